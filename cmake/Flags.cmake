@@ -1,0 +1,26 @@
+# Warnings stay clean; floating point is not contracted so every client computes
+# the same bits where the game relies on single-precision arithmetic.
+add_compile_options(-Wall -Wextra -ffp-contract=off)
+
+if(TOLVAN_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Collects the sources of one folder. New files are picked up at the next build.
+function(tolvan_collect_sources out)
+  set(all)
+  foreach(dir ${ARGN})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+         ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+    list(APPEND all ${found})
+  endforeach()
+  set(${out} ${all} PARENT_SCOPE)
+endfunction()
+
+if(TOLVAN_FUZZ)
+  # Coverage feedback for the whole library, not only the fuzz entry points.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()

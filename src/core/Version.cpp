@@ -1,0 +1,3 @@
+namespace tolvan {
+const char* GameName() { return "tolvan"; }
+}

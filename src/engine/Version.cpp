@@ -1,0 +1,3 @@
+namespace tolvan::engine {
+const char* EngineName() { return "tolvan-engine"; }
+}

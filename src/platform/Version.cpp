@@ -1,0 +1,3 @@
+namespace tolvan::platform {
+const char* PlatformName() { return "tolvan-platform"; }
+}
