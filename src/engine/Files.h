@@ -1,0 +1,60 @@
+#pragma once
+
+// File access for the engine and the game: whole-file reads, atomic replacement
+// (temp file, fsync, rename) and folder helpers. Failures are logged with the path and
+// reported through the result; nothing here throws.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvan::engine {
+
+class Files {
+public:
+    // The steps of WriteAtomic, in order; a fault hook can fail any of them.
+    enum class WriteStep { Open, Write, Sync, Rename };
+    using FaultHook = std::function<bool(WriteStep step, const std::filesystem::path& target)>;
+
+    // nullopt when the file is missing or unreadable; a missing file is not logged.
+    static std::optional<std::string> ReadText(const std::filesystem::path& file);
+    static std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& file);
+
+    // Replaces `file` with `contents` so that a reader sees either the old or the new file,
+    // never a part: writes "<file>.tmp" (created with `mode`), syncs it, renames it over
+    // `file` and syncs the folder. Creates missing parent folders. On failure the previous
+    // file is left as it was and the temp file is removed.
+    static bool WriteAtomic(const std::filesystem::path& file, std::string_view contents,
+                            std::filesystem::perms mode = DefaultMode());
+    static bool WriteAtomic(const std::filesystem::path& file, const std::vector<std::uint8_t>& contents,
+                            std::filesystem::perms mode = DefaultMode());
+
+    // The name WriteAtomic writes before the rename.
+    static std::filesystem::path TempPathFor(const std::filesystem::path& file);
+
+    static bool EnsureDirectory(const std::filesystem::path& folder);
+    // Entries of a folder, sorted by name; empty when it does not exist.
+    static std::vector<std::filesystem::path> List(const std::filesystem::path& folder);
+    // Removes a folder and everything in it; true when it is gone afterwards.
+    static bool DeleteDirectory(const std::filesystem::path& folder);
+    static bool DeleteFile(const std::filesystem::path& file);
+
+    // For tests: called before each step of WriteAtomic; returning false makes that step
+    // fail as if the system had refused it. nullptr removes the hook.
+    static void SetFaultHook(FaultHook hook);
+
+    static constexpr std::filesystem::perms DefaultMode() {
+        using std::filesystem::perms;
+        return perms::owner_read | perms::owner_write | perms::group_read | perms::others_read;
+    }
+    static constexpr std::filesystem::perms OwnerOnlyMode() {
+        using std::filesystem::perms;
+        return perms::owner_read | perms::owner_write;
+    }
+};
+
+}  // namespace tolvan::engine
