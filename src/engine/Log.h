@@ -111,11 +111,7 @@ public:
     static void RemoveAllLogCallbacks();
 
 private:
-    template <typename... Args>
-    static std::string_view View(const fmt::format_string<Args...>& format) {
-        const fmt::string_view text = format.get();
-        return {text.data(), text.size()};
-    }
+    static std::string_view View(fmt::string_view text) { return {text.data(), text.size()}; }
 };
 
 // The engine's own output: "[Type] message" lines on stderr (or a stream set for tests),
