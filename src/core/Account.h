@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tolvan {
+
+// The signed-in player's account facts.
+class Account {
+public:
+    Account() = default;
+
+    // Copies the server's free-name-change flag; the system-message handler passes the
+    // message's `freeNameChange`.
+    void UpdateFreeNameChange(bool freeNameChange) { HasFreeNameChange = freeNameChange; }
+
+    int64_t MyPlayerId = 0;  // 0 until the login answer stores the server's entity id
+    bool IsFirstSession = false;
+    bool HasFreeNameChange = false;
+};
+
+}  // namespace tolvan

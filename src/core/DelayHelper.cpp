@@ -1,0 +1,23 @@
+#include "core/DelayHelper.h"
+
+#include <utility>
+
+namespace tolvan {
+
+DelayHelper::DelayHelper(float delayPerCall_, std::function<float()> now_)
+    : delayPerCall(delayPerCall_), now(std::move(now_)) {}
+
+float DelayHelper::GetNextDelay() {
+    const float currentTime = now ? now() : 0.0f;
+    if (currentTime > nextUpdateAllowedAtTime) {
+        delayCount = 0;
+        nextUpdateAllowedAtTime = currentTime + delayPerCall;
+        return 0.0f;
+    }
+    ++delayCount;
+    const float delay = delayPerCall * static_cast<float>(delayCount);
+    nextUpdateAllowedAtTime = currentTime + delay;
+    return delay;
+}
+
+}  // namespace tolvan

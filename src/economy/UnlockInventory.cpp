@@ -1,0 +1,17 @@
+#include "economy/UnlockInventory.h"
+
+#include "engine/Log.h"
+
+namespace tolvan {
+
+void UnlockInventory::Update(const std::vector<DescAmount>& entries) {
+    unlocks.clear();
+    for (const DescAmount& entry : entries) {
+        if (!unlocks.emplace(entry.descId, entry.amount).second) {
+            engine::Debug::LogErrorFormat("UnlockInventory: unlock {} listed twice; keeping the first",
+                                          entry.descId);
+        }
+    }
+}
+
+}  // namespace tolvan

@@ -1,0 +1,27 @@
+#pragma once
+
+// The unlocks the player owns, by desc id.
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "world/DescAmount.h"
+
+namespace tolvan {
+
+class UnlockInventory {
+public:
+    UnlockInventory() = default;
+
+    bool Has(int32_t descId) const { return unlocks.contains(descId); }
+
+    // Replaces the owned unlocks by the server's list. A desc id sent twice is logged
+    // and the first entry kept.
+    void Update(const std::vector<DescAmount>& entries);
+
+private:
+    std::map<int32_t, int32_t> unlocks;
+};
+
+}  // namespace tolvan

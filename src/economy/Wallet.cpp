@@ -1,0 +1,32 @@
+#include "economy/Wallet.h"
+
+#include "engine/Log.h"
+
+namespace tolvan {
+
+int32_t Wallet::GetAmount(int32_t descId) const {
+    const auto found = currencies.find(descId);
+    return found == currencies.end() ? 0 : found->second;
+}
+
+void Wallet::SetWalletData(const std::vector<DescAmount>& list) {
+    currencies.clear();
+    for (const DescAmount& currency : list) {
+        if (!currencies.emplace(currency.descId, currency.amount).second) {
+            engine::Debug::LogErrorFormat("Wallet: currency {} listed twice; keeping the first amount",
+                                          currency.descId);
+        }
+    }
+    hasWalletData = true;
+}
+
+void Wallet::UpdateCurrency(const DescAmount& currency) {
+    if (!hasWalletData) {
+        engine::Debug::LogErrorFormat("Wallet: update of currency {} before the wallet data arrived",
+                                      currency.descId);
+        return;
+    }
+    currencies[currency.descId] = currency.amount;
+}
+
+}  // namespace tolvan

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace tolvan {
+
+// The stored and active farm buffs.
+class FarmBuffs {
+public:
+    FarmBuffs() = default;
+};
+
+}  // namespace tolvan

@@ -1,0 +1,28 @@
+#pragma once
+
+// The shared storage: item amounts by desc id and its capacity.
+
+#include <cstdint>
+#include <map>
+
+namespace tolvan {
+
+class Storage {
+public:
+    Storage() = default;
+
+    // The stored amount of that item; 0 when absent.
+    int32_t GetItemAmount(int32_t descId) const;
+
+    // Replaces the stored goods with the server's list; the occupied capacity becomes
+    // their sum and the predicted capacity 0.
+    void Update(const std::map<int32_t, int32_t>& items, int32_t capacity, int32_t ignoreLimitationTokens);
+
+    std::map<int32_t, int32_t> Items;
+    int64_t OccupiedCapacity = 0;
+    int64_t PredictedCapacity = 0;
+    int32_t Capacity = 0;
+    int32_t IgnoreLimitationTokens = 0;
+};
+
+}  // namespace tolvan
