@@ -1,0 +1,164 @@
+#pragma once
+
+// Small stateless helpers the whole client calls on objects of other types: conversions
+// between ground-plane, engine and wire vectors, calls of optional callbacks, map lookups
+// with a default, small array operations and a log-friendly text of an argument list.
+//
+// The ground plane of the world is the engine's x-z plane: a 2D vector (x, y) on the
+// ground stands for the world point (x, height, y). Wire vectors carry the engine's axes
+// unchanged and unscaled.
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "core/util/Vector2Int.h"
+#include "engine/Log.h"
+#include "protocol/PathModule.h"
+#include "protocol/Vector2IntModule.h"
+#include "protocol/Vector3fModule.h"
+
+namespace tolvan {
+
+class ExtensionMethods {
+public:
+    // ---- Vector conversions ---------------------------------------------------------
+
+    static glm::vec2 ToV2(const glm::vec3& v) { return {v.x, v.z}; }
+    static glm::vec2 ToV2(const glm::vec4& v) { return {v.x, v.z}; }
+    static glm::vec3 ToV3(const glm::vec2& v) { return {v.x, 0.0f, v.y}; }
+    static glm::vec3 ToV3(const glm::vec2& v, float yValue) { return {v.x, yValue, v.y}; }
+    static glm::vec3 ToV3(const protocol::Vector3fModule& v) { return {v.x, v.y, v.z}; }
+    static protocol::Vector3fModule ToV3Module(const glm::vec3& v) { return protocol::Vector3fModule(v.x, v.y, v.z); }
+    static protocol::Vector2IntModule ToV2IntModule(const Vector2Int& v) { return protocol::Vector2IntModule(v.x, v.y); }
+    static protocol::PathModule ToPathModule(std::span<const glm::vec3> waypoints);
+    // (cos r, 0, sin r) × magnitude.
+    static glm::vec3 RadianToVector3(float radians, float magnitude);
+    // Component-wise a / b.
+    static glm::vec3 Divide(const glm::vec3& a, const glm::vec3& b) { return {a.x / b.x, a.y / b.y, a.z / b.z}; }
+
+    // ---- Optional callbacks ---------------------------------------------------------
+
+    // Invokes the callback when it is set; an unset one does nothing.
+    template <typename... Params, typename... Args>
+    static void Call(const std::function<void(Params...)>& callback, Args&&... args) {
+        if (callback) {
+            callback(std::forward<Args>(args)...);
+        }
+    }
+
+    // Runs the action when maybeObject is set, otherwise logs the message as an error.
+    // For a weak engine handle, "set" means assigned: a destroyed object still counts as
+    // present (IsReallyNull).
+    template <typename T>
+    static void CallOrLogIfNull(const T* maybeObject, const std::function<void()>& action, std::string_view message) {
+        if (maybeObject != nullptr) {
+            Call(action);
+        } else {
+            engine::Debug::LogError(message);
+        }
+    }
+    template <typename Handle>
+        requires requires(const Handle& h) { h.IsReallyNull(); }
+    static void CallOrLogIfNull(const Handle& maybeObject, const std::function<void()>& action,
+                                std::string_view message) {
+        if (!maybeObject.IsReallyNull()) {
+            Call(action);
+        } else {
+            engine::Debug::LogError(message);
+        }
+    }
+
+    // ---- Maps and arrays ------------------------------------------------------------
+
+    template <typename Map, typename Key>
+        requires(!std::is_invocable_v<const typename Map::mapped_type&>)
+    static typename Map::mapped_type GetValueOrDefault(const Map& map, const Key& key,
+                                                       const typename Map::mapped_type& defaultValue) {
+        const auto found = map.find(key);
+        return found != map.end() ? found->second : defaultValue;
+    }
+    // The provider runs only for a missing key; its result is not stored.
+    template <typename Map, typename Key, typename Provider>
+        requires std::is_invocable_r_v<typename Map::mapped_type, Provider&>
+    static typename Map::mapped_type GetValueOrDefault(const Map& map, const Key& key, Provider&& defaultValueProvider) {
+        const auto found = map.find(key);
+        if (found != map.end()) {
+            return found->second;
+        }
+        return defaultValueProvider();
+    }
+
+    template <typename TInput, typename TResult, typename Function>
+    static std::vector<TResult> MapToArray(const std::vector<TInput>& list, Function&& mapFunction) {
+        std::vector<TResult> result;
+        result.reserve(list.size());
+        for (const TInput& element : list) {
+            result.push_back(mapFunction(element));
+        }
+        return result;
+    }
+    template <typename TInput, typename Function>
+    static auto MapToArray(const std::vector<TInput>& list, Function&& mapFunction) {
+        using TResult = std::decay_t<std::invoke_result_t<Function&, const TInput&>>;
+        return MapToArray<TInput, TResult>(list, std::forward<Function>(mapFunction));
+    }
+
+    // Exchanges two elements in place; an index outside the list throws std::out_of_range.
+    template <typename T>
+    static std::vector<T>& Swap(std::vector<T>& list, std::size_t indexA, std::size_t indexB) {
+        std::swap(list.at(indexA), list.at(indexB));
+        return list;
+    }
+
+    template <typename T>
+    static std::vector<T> Concat(const std::vector<T>& x, const std::vector<T>& y) {
+        std::vector<T> result;
+        result.reserve(x.size() + y.size());
+        result.insert(result.end(), x.begin(), x.end());
+        result.insert(result.end(), y.begin(), y.end());
+        return result;
+    }
+
+    // ---- Text -----------------------------------------------------------------------
+
+    // "{ '1', 'a' }"; no elements give "{ }".
+    static std::string AsString(std::span<const std::string> texts);
+    // Each argument as fmt prints it; a null pointer or an empty optional shows as "null".
+    template <typename... Args>
+    static std::string AsStringOf(const Args&... args) {
+        const std::vector<std::string> texts{ToText(args)...};
+        return AsString(texts);
+    }
+
+private:
+    template <typename T>
+    static std::string ToText(const T& value) {
+        if constexpr (std::is_same_v<T, std::nullptr_t>) {
+            return "null";
+        } else if constexpr (std::is_pointer_v<T> && std::is_convertible_v<T, std::string_view>) {
+            return value == nullptr ? std::string("null") : std::string(value);
+        } else if constexpr (std::is_pointer_v<T> && !std::is_convertible_v<T, std::string_view>) {
+            return value == nullptr ? std::string("null") : ToText(*value);
+        } else if constexpr (requires { value.has_value(); *value; }) {
+            return value.has_value() ? ToText(*value) : std::string("null");
+        } else if constexpr (std::is_convertible_v<T, std::string_view>) {
+            return std::string(std::string_view(value));
+        } else {
+            return fmt::format("{}", value);
+        }
+    }
+};
+
+}  // namespace tolvan
