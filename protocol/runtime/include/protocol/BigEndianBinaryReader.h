@@ -1,0 +1,33 @@
+#pragma once
+
+#include "protocol/EndianBinaryReader.h"
+
+namespace tolvan::protocol {
+
+// The reader of the wire protocol. Its reads convert from big-endian with the
+// byte order fixed at compile time.
+class BigEndianBinaryReader final : public EndianBinaryReader {
+public:
+    explicit BigEndianBinaryReader(std::span<const uint8_t> bytes) noexcept
+        : EndianBinaryReader(Endian::Big, bytes) {}
+
+    int16_t ReadInt16() { return takeBig<int16_t>(); }
+    uint16_t ReadUInt16() { return takeBig<uint16_t>(); }
+    int32_t ReadInt32() { return takeBig<int32_t>(); }
+    uint32_t ReadUInt32() { return takeBig<uint32_t>(); }
+    int64_t ReadInt64() { return takeBig<int64_t>(); }
+    uint64_t ReadUInt64() { return takeBig<uint64_t>(); }
+    float ReadSingle() { return takeBig<float>(); }
+    double ReadDouble() { return takeBig<double>(); }
+
+private:
+    template <class T>
+    T takeBig() {
+        require(sizeof(T));
+        T v = detail::loadBig<T>(pos_);
+        pos_ += sizeof(T);
+        return v;
+    }
+};
+
+}  // namespace tolvan::protocol

@@ -1,0 +1,182 @@
+#pragma once
+
+// Building blocks of the generated readers and writers.
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "protocol/BigEndianBinaryReader.h"
+#include "protocol/BigEndianBinaryWriter.h"
+#include "protocol/Catalogue.h"
+#include "protocol/ClassInfo.h"
+#include "protocol/Nested.h"
+
+namespace tolvan::protocol::detail {
+
+inline constexpr int kMaxNestingDepth = 64;
+inline constexpr std::size_t kMaxStringBytes = 32767;
+inline constexpr std::size_t kMaxShortCount = 255;
+inline constexpr std::size_t kMaxWideCount = 32767;
+
+// The sender rotates right, the receiver left, within the value's width.
+inline int32_t rotateOut(int32_t v, int k) noexcept { return static_cast<int32_t>(std::rotr(static_cast<uint32_t>(v), k)); }
+inline int16_t rotateOut(int16_t v, int k) noexcept { return static_cast<int16_t>(std::rotr(static_cast<uint16_t>(v), k)); }
+inline int8_t rotateOut(int8_t v, int k) noexcept { return static_cast<int8_t>(std::rotr(static_cast<uint8_t>(v), k)); }
+inline int32_t rotateIn(int32_t v, int k) noexcept { return static_cast<int32_t>(std::rotl(static_cast<uint32_t>(v), k)); }
+inline int16_t rotateIn(int16_t v, int k) noexcept { return static_cast<int16_t>(std::rotl(static_cast<uint16_t>(v), k)); }
+inline int8_t rotateIn(int8_t v, int k) noexcept { return static_cast<int8_t>(std::rotl(static_cast<uint8_t>(v), k)); }
+
+// A long travels as a double and is truncated toward zero on reading. A value that
+// no 64-bit integer holds (NaN, infinities, beyond the range) would make the plain
+// conversion undefined; those saturate, NaN reads as 0.
+inline int64_t doubleToLong(double d) noexcept {
+    if (std::isnan(d)) return 0;
+    if (d >= 9223372036854775808.0) return std::numeric_limits<int64_t>::max();
+    if (d < -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(d);
+}
+
+inline int64_t readLong(BigEndianBinaryReader& r) { return doubleToLong(r.ReadDouble()); }
+inline void writeLong(BigEndianBinaryWriter& w, int64_t v) { w.Write(static_cast<double>(v)); }
+
+inline void readString(BigEndianBinaryReader& r, std::string& out) {
+    int16_t n = r.ReadInt16();
+    if (n < 0) [[unlikely]] r.fail("negative string length " + std::to_string(n));
+    auto bytes = r.ReadSpan(static_cast<std::size_t>(n));
+    out.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+inline void writeString(BigEndianBinaryWriter& w, const std::string& s) {
+    if (s.size() > kMaxStringBytes) [[unlikely]]
+        w.fail("string of " + std::to_string(s.size()) + " bytes exceeds the limit of 32767");
+    w.Write(static_cast<int16_t>(s.size()));
+    w.Write(std::string_view(s));
+}
+
+inline std::size_t readCount(BigEndianBinaryReader& r, bool wide) {
+    if (!wide) return r.ReadByte();
+    int16_t n = r.ReadInt16();
+    if (n < 0) [[unlikely]] r.fail("negative collection count " + std::to_string(n));
+    return static_cast<std::size_t>(n);
+}
+
+inline void writeCount(BigEndianBinaryWriter& w, std::size_t n, bool wide) {
+    if (n > (wide ? kMaxWideCount : kMaxShortCount)) [[unlikely]]
+        w.fail("collection of " + std::to_string(n) + " elements exceeds its " +
+               (wide ? "16-bit count (at most 32767)" : "1-byte count (at most 255)"));
+    if (wide) w.Write(static_cast<int16_t>(n));
+    else w.Write(static_cast<uint8_t>(n));
+}
+
+// Fails before anything is allocated when the count cannot fit in what remains.
+inline void requireElements(BigEndianBinaryReader& r, std::size_t count, std::size_t minElementSize) {
+    if (count * minElementSize > r.remaining()) [[unlikely]]
+        r.fail("collection of " + std::to_string(count) + " elements needs at least " +
+               std::to_string(count * minElementSize) + " bytes, " + std::to_string(r.remaining()) + " left");
+}
+
+inline void readIntList(BigEndianBinaryReader& r, std::vector<int32_t>& out, bool wide, int k) {
+    std::size_t n = readCount(r, wide);
+    requireElements(r, n, 4);
+    out.resize(n);
+    for (auto& v : out) v = rotateIn(r.ReadInt32(), k);
+}
+
+inline void writeIntList(BigEndianBinaryWriter& w, const std::vector<int32_t>& v, bool wide, int k) {
+    writeCount(w, v.size(), wide);
+    for (int32_t x : v) w.Write(rotateOut(x, k));
+}
+
+inline void readLongList(BigEndianBinaryReader& r, std::vector<int64_t>& out, bool wide) {
+    std::size_t n = readCount(r, wide);
+    requireElements(r, n, 8);
+    out.resize(n);
+    for (auto& v : out) v = readLong(r);
+}
+
+inline void writeLongList(BigEndianBinaryWriter& w, const std::vector<int64_t>& v, bool wide) {
+    writeCount(w, v.size(), wide);
+    for (int64_t x : v) writeLong(w, x);
+}
+
+// Bounds the nesting of modules on both sides.
+class DepthGuard {
+public:
+    explicit DepthGuard(BigEndianBinaryReader& r) : depth_(r.depth) {
+        if (++depth_ > kMaxNestingDepth) [[unlikely]] r.fail("modules nested more than 64 deep");
+    }
+    explicit DepthGuard(BigEndianBinaryWriter& w) : depth_(w.depth) {
+        if (++depth_ > kMaxNestingDepth) [[unlikely]] w.fail("modules nested more than 64 deep");
+    }
+    ~DepthGuard() { --depth_; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+
+private:
+    int& depth_;
+};
+
+// Fails for an id that does not open a module of the declared class.
+[[noreturn]] void failModuleId(BigEndianBinaryReader& r, uint16_t id, const ClassInfo& declared, bool element);
+
+template <class T>
+void readNested(BigEndianBinaryReader& r, Nested<T>& field) {
+    uint16_t id = r.ReadUInt16();
+    if (id == 0) {
+        field.reset();
+        return;
+    }
+    DepthGuard guard(r);
+    if (static_cast<int16_t>(id) == T::kId) {
+        field.emplace().read(r);
+        return;
+    }
+    if constexpr (std::is_final_v<T>) {
+        failModuleId(r, id, T::kInfo, false);
+    } else {
+        const ClassInfo* cls = findClass(static_cast<int16_t>(id));
+        if (!cls || !cls->isA(T::kInfo)) failModuleId(r, id, T::kInfo, false);
+        auto m = cls->create();
+        m->read(r);
+        field.setModule(std::move(m));
+    }
+}
+
+template <class T>
+void writeNested(BigEndianBinaryWriter& w, const Nested<T>& field) {
+    if (field.empty()) {
+        w.Write(static_cast<uint16_t>(0));
+        return;
+    }
+    DepthGuard guard(w);
+    field->write(w);
+}
+
+// Collections hold complete modules of their declared class, which has no subclasses.
+template <class T>
+void readModuleList(BigEndianBinaryReader& r, std::vector<T>& out, bool wide) {
+    static_assert(std::is_final_v<T>, "module collections hold classes without subclasses");
+    std::size_t n = readCount(r, wide);
+    requireElements(r, n, T::kMinWireSize);
+    out.clear();
+    out.resize(n);
+    DepthGuard guard(r);
+    for (auto& e : out) {
+        uint16_t id = r.ReadUInt16();
+        if (static_cast<int16_t>(id) != T::kId) [[unlikely]] failModuleId(r, id, T::kInfo, true);
+        e.read(r);
+    }
+}
+
+template <class T>
+void writeModuleList(BigEndianBinaryWriter& w, const std::vector<T>& v, bool wide) {
+    writeCount(w, v.size(), wide);
+    DepthGuard guard(w);
+    for (const auto& e : v) e.write(w);
+}
+
+}  // namespace tolvan::protocol::detail
