@@ -1,0 +1,74 @@
+#include "core/TolvanEvent.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tolvan {
+namespace {
+
+TEST(TolvanEventTest, EveryMemberRoundTripsThroughItsName) {
+    std::set<std::string> seen;
+    for (std::int32_t value = 0; value < TolvanEventCount; ++value) {
+        const auto member = static_cast<TolvanEvent>(value);
+        SCOPED_TRACE(value);
+        ASSERT_TRUE(IsDefinedTolvanEvent(member));
+        const std::string name = TolvanEventName(member);
+        EXPECT_FALSE(name.empty());
+        EXPECT_TRUE(seen.insert(name).second) << "duplicate name " << name;
+        const auto back = TolvanEventFromName(name);
+        ASSERT_TRUE(back.has_value()) << name;
+        EXPECT_EQ(*back, member);
+    }
+    EXPECT_EQ(seen.size(), 161u);
+}
+
+TEST(TolvanEventTest, NamesAndNumbersAreTheStoredOnes) {
+    // Tutorial data names events by these exact strings, spelling slips included.
+    struct Case {
+        std::int32_t value;
+        TolvanEvent member;
+        const char* name;
+    };
+    const std::vector<Case> cases = {
+        {0, TolvanEvent::IntroScreenDestroyed, "IntroScreenDestroyed"},
+        {7, TolvanEvent::SceneLoadingProgress, "SceneLoadingProgress"},
+        {14, TolvanEvent::FriendAZInviteRecieved, "FriendAZInviteRecieved"},
+        {37, TolvanEvent::Login, "Login"},
+        {52, TolvanEvent::StorageDataChanged, "StorageDataChanged"},
+        {90, TolvanEvent::CropPlantedClientside, "CropPlantedClientside"},
+        {93, TolvanEvent::PlotUpdatedServerside, "PlotUpdatedServerside"},
+        {100, TolvanEvent::UiElementInteracted, "UiElementInteracted"},
+        {127, TolvanEvent::OnCurrencyUpdated, "OnCurrencyUpdated"},
+        {146, TolvanEvent::OnEVoucherResponseUpdate, "OnEVoucherResponseUpdate"},
+        {153, TolvanEvent::DescLiveUpdate, "DescLiveUpdate"},
+        {160, TolvanEvent::OnFirstTimeAchievementsUiOpened, "OnFirstTimeAchievementsUiOpened"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(static_cast<std::int32_t>(c.member), c.value);
+        EXPECT_EQ(TolvanEventName(c.member), c.name);
+        EXPECT_EQ(TolvanEventFromName(c.name), c.member);
+    }
+}
+
+TEST(TolvanEventTest, NamesThatMatchNoMemberAreRefused) {
+    for (const char* name : {"", "login", "LOGIN", "Login ", " Login", "FriendAZInviteReceived", "37", "Login\n",
+                             "OnCurrencyUpdatedX"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(TolvanEventFromName(name).has_value());
+    }
+}
+
+TEST(TolvanEventTest, ValuesOutsideTheMembersPrintAsNumbers) {
+    for (const std::int32_t value : {-1, 161, 100000}) {
+        const auto member = static_cast<TolvanEvent>(value);
+        EXPECT_FALSE(IsDefinedTolvanEvent(member));
+        EXPECT_EQ(TolvanEventName(member), std::to_string(value));
+    }
+}
+
+}  // namespace
+}  // namespace tolvan
