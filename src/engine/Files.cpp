@@ -99,6 +99,13 @@ std::optional<std::vector<std::uint8_t>> Files::ReadBytes(const fs::path& file) 
     return ReadWhole<std::vector<std::uint8_t>>(file);
 }
 
+fs::path Files::Absolute(fs::path path) {
+    if (path.empty() || path.is_absolute()) return path;
+    std::error_code error;
+    fs::path absolute = fs::absolute(path, error);
+    return error ? path : absolute;
+}
+
 fs::path Files::TempPathFor(const fs::path& file) {
     fs::path temp = file;
     temp += ".tmp";

@@ -33,6 +33,9 @@ public:
     static bool WriteAtomic(const std::filesystem::path& file, const std::vector<std::uint8_t>& contents,
                             std::filesystem::perms mode = DefaultMode());
 
+    // `path` made absolute against the current working folder; empty stays empty.
+    static std::filesystem::path Absolute(std::filesystem::path path);
+
     // The name WriteAtomic writes before the rename.
     static std::filesystem::path TempPathFor(const std::filesystem::path& file);
 

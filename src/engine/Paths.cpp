@@ -6,6 +6,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include "engine/Files.h"
+
 namespace fs = std::filesystem;
 
 namespace tolvan::engine {
@@ -44,11 +46,7 @@ fs::path Paths::DataRoot() {
 
 void Paths::SetDataRoot(fs::path root) {
     // Fixed now, so a later change of the working folder does not move the data.
-    std::error_code error;
-    if (!root.empty() && root.is_relative()) {
-        fs::path absolute = fs::absolute(root, error);
-        if (!error) root = std::move(absolute);
-    }
+    root = Files::Absolute(std::move(root));
     std::lock_guard lock(rootMutex);
     rootOverride = std::move(root);
 }

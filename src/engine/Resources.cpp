@@ -56,11 +56,7 @@ fs::path Resources::ContentRoot() {
 }
 
 void Resources::SetContentRoot(fs::path root) {
-    std::error_code error;
-    if (!root.empty() && root.is_relative()) {
-        fs::path absolute = fs::absolute(root, error);
-        if (!error) root = std::move(absolute);
-    }
+    root = Files::Absolute(std::move(root));
     std::lock_guard lock(rootMutex);
     rootOverride = std::move(root);
 }

@@ -22,6 +22,9 @@ public:
     static std::filesystem::path ContentRoot();
     // An empty path returns to the default.
     static void SetContentRoot(std::filesystem::path root);
+    // The folder of files shipped with the app that are read as files (bundled asset
+    // bundles live in "<it>/assetbundledata"): the package folder itself.
+    static std::filesystem::path StreamingAssetsPath() { return ContentRoot(); }
 
     // A text asset: "<name>.txt", else "<name>.json", "<name>.bytes", "<name>.xml",
     // "<name>.csv".
