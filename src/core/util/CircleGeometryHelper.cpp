@@ -9,27 +9,27 @@ namespace tolvan {
 
 namespace {
 
-float SquaredDistance(glm::vec2 a, glm::vec2 b) {
-    const glm::vec2 d = a - b;
+float SquaredDistance(engine::Vector2 a, engine::Vector2 b) {
+    const engine::Vector2 d = a - b;
     return d.x * d.x + d.y * d.y;
 }
 
 }  // namespace
 
-void CircleGeometryHelper::FindMinimalBoundingCircle(const std::vector<glm::vec2>& points, glm::vec2& center,
+void CircleGeometryHelper::FindMinimalBoundingCircle(const std::vector<engine::Vector2>& points, engine::Vector2& center,
                                                      float& radius) {
     if (points.empty()) {
         throw std::invalid_argument("FindMinimalBoundingCircle needs at least one point");
     }
-    const std::vector<glm::vec2> hull = MakeConvexHull(points);
+    const std::vector<engine::Vector2> hull = MakeConvexHull(points);
     constexpr float start = std::numeric_limits<float>::max();
-    glm::vec2 bestCenter = points.front();
+    engine::Vector2 bestCenter = points.front();
     float bestRadius2 = start;
 
     const int count = static_cast<int>(hull.size());
     for (int i = 0; i < count - 1; ++i) {
         for (int j = i + 1; j < count; ++j) {
-            const glm::vec2 testCenter((hull[i].x + hull[j].x) / 2.0f, (hull[i].y + hull[j].y) / 2.0f);
+            const engine::Vector2 testCenter((hull[i].x + hull[j].x) / 2.0f, (hull[i].y + hull[j].y) / 2.0f);
             const float testRadius2 = SquaredDistance(testCenter, hull[i]);
             if (testRadius2 < bestRadius2 && CircleEnclosesPoints(testCenter, testRadius2, hull, i, j, -1)) {
                 bestCenter = testCenter;
@@ -40,7 +40,7 @@ void CircleGeometryHelper::FindMinimalBoundingCircle(const std::vector<glm::vec2
     for (int i = 0; i < count - 2; ++i) {
         for (int j = i + 1; j < count - 1; ++j) {
             for (int k = j + 1; k < count; ++k) {
-                glm::vec2 testCenter;
+                engine::Vector2 testCenter;
                 float testRadius2 = 0.0f;
                 FindCircle(hull[i], hull[j], hull[k], testCenter, testRadius2);
                 if (testRadius2 < bestRadius2 && CircleEnclosesPoints(testCenter, testRadius2, hull, i, j, k)) {
@@ -55,26 +55,26 @@ void CircleGeometryHelper::FindMinimalBoundingCircle(const std::vector<glm::vec2
     radius = bestRadius2 == start ? 0.0f : std::sqrt(bestRadius2);
 }
 
-std::vector<glm::vec2> CircleGeometryHelper::MakeConvexHull(const std::vector<glm::vec2>& points) {
+std::vector<engine::Vector2> CircleGeometryHelper::MakeConvexHull(const std::vector<engine::Vector2>& points) {
     if (points.empty()) {
         throw std::invalid_argument("MakeConvexHull needs at least one point");
     }
-    std::vector<glm::vec2> candidates = HullCull(points);
+    std::vector<engine::Vector2> candidates = HullCull(points);
 
     std::size_t startIndex = 0;
     for (std::size_t i = 1; i < candidates.size(); ++i) {
-        const glm::vec2 p = candidates[i];
-        const glm::vec2 best = candidates[startIndex];
+        const engine::Vector2 p = candidates[i];
+        const engine::Vector2 best = candidates[startIndex];
         if (p.y < best.y || (p.y == best.y && p.x < best.x)) {
             startIndex = i;
         }
     }
-    std::vector<glm::vec2> hull{candidates[startIndex]};
+    std::vector<engine::Vector2> hull{candidates[startIndex]};
     candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(startIndex));
 
     float sweep = 0.0f;
     while (!candidates.empty()) {
-        const glm::vec2 last = hull.back();
+        const engine::Vector2 last = hull.back();
         std::size_t bestIndex = 0;
         float bestAngle = 3600.0f;
         for (std::size_t i = 0; i < candidates.size(); ++i) {
@@ -95,13 +95,13 @@ std::vector<glm::vec2> CircleGeometryHelper::MakeConvexHull(const std::vector<gl
     return hull;
 }
 
-std::vector<glm::vec2> CircleGeometryHelper::HullCull(const std::vector<glm::vec2>& points) {
+std::vector<engine::Vector2> CircleGeometryHelper::HullCull(const std::vector<engine::Vector2>& points) {
     if (points.empty()) {
         return {};
     }
-    const GeometryRect box = GetMinMaxBox(points);
-    std::vector<glm::vec2> result;
-    for (const glm::vec2 p : points) {
+    const engine::Rect box = GetMinMaxBox(points);
+    std::vector<engine::Vector2> result;
+    for (const engine::Vector2 p : points) {
         if (p.x <= box.xMin() || p.x >= box.xMax() || p.y <= box.yMin() || p.y >= box.yMax()) {
             result.push_back(p);
         }
@@ -109,23 +109,23 @@ std::vector<glm::vec2> CircleGeometryHelper::HullCull(const std::vector<glm::vec
     return result;
 }
 
-GeometryRect CircleGeometryHelper::GetMinMaxBox(const std::vector<glm::vec2>& points) {
-    glm::vec2 ul, ur, ll, lr;
+engine::Rect CircleGeometryHelper::GetMinMaxBox(const std::vector<engine::Vector2>& points) {
+    engine::Vector2 ul, ur, ll, lr;
     GetMinMaxCorners(points, ul, ur, ll, lr);
     const float xMin = std::max(ul.x, ll.x);
     const float yMin = std::max(ul.y, ur.y);
     const float xMax = std::min(ur.x, lr.x);
     const float yMax = std::min(ll.y, lr.y);
-    return GeometryRect{xMin, yMin, xMax - xMin, yMax - yMin};
+    return engine::Rect{xMin, yMin, xMax - xMin, yMax - yMin};
 }
 
-void CircleGeometryHelper::GetMinMaxCorners(const std::vector<glm::vec2>& points, glm::vec2& ul, glm::vec2& ur,
-                                            glm::vec2& ll, glm::vec2& lr) {
+void CircleGeometryHelper::GetMinMaxCorners(const std::vector<engine::Vector2>& points, engine::Vector2& ul, engine::Vector2& ur,
+                                            engine::Vector2& ll, engine::Vector2& lr) {
     if (points.empty()) {
         throw std::invalid_argument("GetMinMaxCorners needs at least one point");
     }
     ul = ur = ll = lr = points.front();
-    for (const glm::vec2 p : points) {
+    for (const engine::Vector2 p : points) {
         if (-p.x - p.y > -ul.x - ul.y) {
             ul = p;
         }
@@ -154,7 +154,7 @@ float CircleGeometryHelper::AngleValue(float x1, float y1, float x2, float y2) {
     return value * 90.0f;
 }
 
-bool CircleGeometryHelper::CircleEnclosesPoints(glm::vec2 center, float radius2, const std::vector<glm::vec2>& points,
+bool CircleGeometryHelper::CircleEnclosesPoints(engine::Vector2 center, float radius2, const std::vector<engine::Vector2>& points,
                                                 int skip1, int skip2, int skip3) {
     for (int i = 0; i < static_cast<int>(points.size()); ++i) {
         if (i == skip1 || i == skip2 || i == skip3) {
@@ -167,33 +167,33 @@ bool CircleGeometryHelper::CircleEnclosesPoints(glm::vec2 center, float radius2,
     return true;
 }
 
-void CircleGeometryHelper::FindCircle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2& center, float& radius2) {
-    const glm::vec2 m1((a.x + b.x) / 2.0f, (a.y + b.y) / 2.0f);
-    const glm::vec2 m2((b.x + c.x) / 2.0f, (b.y + c.y) / 2.0f);
-    const glm::vec2 d1(-(b.y - a.y), b.x - a.x);
-    const glm::vec2 d2(-(c.y - b.y), c.x - b.x);
+void CircleGeometryHelper::FindCircle(engine::Vector2 a, engine::Vector2 b, engine::Vector2 c, engine::Vector2& center, float& radius2) {
+    const engine::Vector2 m1((a.x + b.x) / 2.0f, (a.y + b.y) / 2.0f);
+    const engine::Vector2 m2((b.x + c.x) / 2.0f, (b.y + c.y) / 2.0f);
+    const engine::Vector2 d1(-(b.y - a.y), b.x - a.x);
+    const engine::Vector2 d2(-(c.y - b.y), c.x - b.x);
     bool linesIntersect = false;
     bool segmentsIntersect = false;
-    glm::vec2 closeP1, closeP2;
+    engine::Vector2 closeP1, closeP2;
     FindIntersection(m1, m1 + d1, m2, m2 + d2, linesIntersect, segmentsIntersect, center, closeP1, closeP2);
     radius2 = SquaredDistance(center, a);
 }
 
-void CircleGeometryHelper::FindIntersection(glm::vec2 p1, glm::vec2 p2, glm::vec2 p3, glm::vec2 p4,
-                                            bool& linesIntersect, bool& segmentsIntersect, glm::vec2& intersection,
-                                            glm::vec2& closeP1, glm::vec2& closeP2) {
-    const glm::vec2 u = p2 - p1;
-    const glm::vec2 v = p4 - p3;
+void CircleGeometryHelper::FindIntersection(engine::Vector2 p1, engine::Vector2 p2, engine::Vector2 p3, engine::Vector2 p4,
+                                            bool& linesIntersect, bool& segmentsIntersect, engine::Vector2& intersection,
+                                            engine::Vector2& closeP1, engine::Vector2& closeP2) {
+    const engine::Vector2 u = p2 - p1;
+    const engine::Vector2 v = p4 - p3;
     const float den = u.y * v.x - u.x * v.y;
     float t1 = ((p1.x - p3.x) * v.y + (p3.y - p1.y) * v.x) / den;
     float t2 = ((p3.x - p1.x) * u.y + (p1.y - p3.y) * u.x) / -den;
     linesIntersect = true;
-    intersection = glm::vec2(p1.x + u.x * t1, p1.y + u.y * t1);
+    intersection = engine::Vector2(p1.x + u.x * t1, p1.y + u.y * t1);
     segmentsIntersect = t1 >= 0.0f && t1 <= 1.0f && t2 >= 0.0f && t2 <= 1.0f;
     t1 = std::clamp(t1, 0.0f, 1.0f);
     t2 = std::clamp(t2, 0.0f, 1.0f);
-    closeP1 = glm::vec2(p1.x + u.x * t1, p1.y + u.y * t1);
-    closeP2 = glm::vec2(p3.x + v.x * t2, p3.y + v.y * t2);
+    closeP1 = engine::Vector2(p1.x + u.x * t1, p1.y + u.y * t1);
+    closeP2 = engine::Vector2(p3.x + v.x * t2, p3.y + v.y * t2);
 }
 
 }  // namespace tolvan

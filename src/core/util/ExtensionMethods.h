@@ -19,12 +19,10 @@
 #include <vector>
 
 #include <fmt/format.h>
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
 
 #include "core/util/Vector2Int.h"
 #include "engine/Log.h"
+#include "engine/Math.h"
 #include "protocol/PathModule.h"
 #include "protocol/Vector2IntModule.h"
 #include "protocol/Vector3fModule.h"
@@ -35,18 +33,18 @@ class ExtensionMethods {
 public:
     // ---- Vector conversions ---------------------------------------------------------
 
-    static glm::vec2 ToV2(const glm::vec3& v) { return {v.x, v.z}; }
-    static glm::vec2 ToV2(const glm::vec4& v) { return {v.x, v.z}; }
-    static glm::vec3 ToV3(const glm::vec2& v) { return {v.x, 0.0f, v.y}; }
-    static glm::vec3 ToV3(const glm::vec2& v, float yValue) { return {v.x, yValue, v.y}; }
-    static glm::vec3 ToV3(const protocol::Vector3fModule& v) { return {v.x, v.y, v.z}; }
-    static protocol::Vector3fModule ToV3Module(const glm::vec3& v) { return protocol::Vector3fModule(v.x, v.y, v.z); }
+    static engine::Vector2 ToV2(const engine::Vector3& v) { return {v.x, v.z}; }
+    static engine::Vector2 ToV2(const engine::Vector4& v) { return {v.x, v.z}; }
+    static engine::Vector3 ToV3(const engine::Vector2& v) { return {v.x, 0.0f, v.y}; }
+    static engine::Vector3 ToV3(const engine::Vector2& v, float yValue) { return {v.x, yValue, v.y}; }
+    static engine::Vector3 ToV3(const protocol::Vector3fModule& v) { return {v.x, v.y, v.z}; }
+    static protocol::Vector3fModule ToV3Module(const engine::Vector3& v) { return protocol::Vector3fModule(v.x, v.y, v.z); }
     static protocol::Vector2IntModule ToV2IntModule(const Vector2Int& v) { return protocol::Vector2IntModule(v.x, v.y); }
-    static protocol::PathModule ToPathModule(std::span<const glm::vec3> waypoints);
+    static protocol::PathModule ToPathModule(std::span<const engine::Vector3> waypoints);
     // (cos r, 0, sin r) × magnitude.
-    static glm::vec3 RadianToVector3(float radians, float magnitude);
+    static engine::Vector3 RadianToVector3(float radians, float magnitude);
     // Component-wise a / b.
-    static glm::vec3 Divide(const glm::vec3& a, const glm::vec3& b) { return {a.x / b.x, a.y / b.y, a.z / b.z}; }
+    static engine::Vector3 Divide(const engine::Vector3& a, const engine::Vector3& b) { return {a.x / b.x, a.y / b.y, a.z / b.z}; }
 
     // ---- Optional callbacks ---------------------------------------------------------
 

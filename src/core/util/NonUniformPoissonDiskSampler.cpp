@@ -10,7 +10,7 @@ namespace tolvan {
 
 engine::Rng NonUniformPoissonDiskSampler::randonGenerator{};
 
-float NonUniformPoissonDiskSampler::Settings::MinimumDistance(glm::vec2 point) const {
+float NonUniformPoissonDiskSampler::Settings::MinimumDistance(engine::Vector2 point) const {
     const float x = std::trunc(point.x);
     const float y = std::trunc(point.y);
     // Checked before the conversion so a far-away point cannot overflow the int.
@@ -21,20 +21,20 @@ float NonUniformPoissonDiskSampler::Settings::MinimumDistance(glm::vec2 point) c
     return (*MinimumDistanceGrid)(static_cast<int>(x), static_cast<int>(y));
 }
 
-std::vector<glm::vec2> NonUniformPoissonDiskSampler::SampleCircle(glm::vec2 center, float radius,
+std::vector<engine::Vector2> NonUniformPoissonDiskSampler::SampleCircle(engine::Vector2 center, float radius,
                                                                   const DistanceGrid& minimumDistance,
                                                                   int pointsPerIteration) {
-    const glm::vec2 offset(radius, radius);
+    const engine::Vector2 offset(radius, radius);
     return Sample(center - offset, center + offset, radius, minimumDistance, pointsPerIteration);
 }
 
-std::vector<glm::vec2> NonUniformPoissonDiskSampler::SampleRectangle(glm::vec2 topLeft, glm::vec2 lowerRight,
+std::vector<engine::Vector2> NonUniformPoissonDiskSampler::SampleRectangle(engine::Vector2 topLeft, engine::Vector2 lowerRight,
                                                                      const DistanceGrid& minimumDistance,
                                                                      int pointsPerIteration) {
     return Sample(topLeft, lowerRight, std::nullopt, minimumDistance, pointsPerIteration);
 }
 
-std::vector<glm::vec2> NonUniformPoissonDiskSampler::Sample(glm::vec2 topLeft, glm::vec2 lowerRight,
+std::vector<engine::Vector2> NonUniformPoissonDiskSampler::Sample(engine::Vector2 topLeft, engine::Vector2 lowerRight,
                                                             std::optional<float> rejectionDistance,
                                                             const DistanceGrid& minimumDistance,
                                                             int pointsPerIteration) {
@@ -70,14 +70,14 @@ std::vector<glm::vec2> NonUniformPoissonDiskSampler::Sample(glm::vec2 topLeft, g
     settings.GridHeight = static_cast<int>(rows) + 1;
 
     State state;
-    state.Grid = Array2D<std::vector<glm::vec2>>(settings.GridWidth, settings.GridHeight);
+    state.Grid = Array2D<std::vector<engine::Vector2>>(settings.GridWidth, settings.GridHeight);
 
     AddFirstPoint(settings, state);
 
     int passes = 0;
     while (!state.ActivePoints.empty()) {
         const int index = randonGenerator.Range(0, static_cast<std::int32_t>(state.ActivePoints.size()));
-        const glm::vec2 point = state.ActivePoints[static_cast<std::size_t>(index)];
+        const engine::Vector2 point = state.ActivePoints[static_cast<std::size_t>(index)];
         bool found = false;
         if (pointsPerIteration > 0) {
             for (int k = 0; k < pointsPerIteration; ++k) {
@@ -96,16 +96,16 @@ std::vector<glm::vec2> NonUniformPoissonDiskSampler::Sample(glm::vec2 topLeft, g
 }
 
 void NonUniformPoissonDiskSampler::AddFirstPoint(const Settings& settings, State& state) {
-    glm::vec2 point;
+    engine::Vector2 point;
     while (true) {
         const double r1 = NextDouble();
         const double r2 = NextDouble();
-        point = glm::vec2(static_cast<float>(settings.TopLeft.x + r1 * settings.Dimensions.x),
+        point = engine::Vector2(static_cast<float>(settings.TopLeft.x + r1 * settings.Dimensions.x),
                           static_cast<float>(settings.TopLeft.y + r2 * settings.Dimensions.y));
         if (!settings.RejectionSqDistance) {
             break;
         }
-        const glm::vec2 d = settings.Center - point;
+        const engine::Vector2 d = settings.Center - point;
         if (d.x * d.x + d.y * d.y <= *settings.RejectionSqDistance) {
             break;
         }
@@ -115,16 +115,16 @@ void NonUniformPoissonDiskSampler::AddFirstPoint(const Settings& settings, State
     state.Points.push_back(point);
 }
 
-bool NonUniformPoissonDiskSampler::AddNextPoint(glm::vec2 point, const Settings& settings, State& state) {
+bool NonUniformPoissonDiskSampler::AddNextPoint(engine::Vector2 point, const Settings& settings, State& state) {
     const float distance = settings.MinimumDistance(point);
-    const glm::vec2 q = GenerateRandomAround(point, distance);
+    const engine::Vector2 q = GenerateRandomAround(point, distance);
 
     if (!(settings.TopLeft.x <= q.x && q.x < settings.LowerRight.x && settings.TopLeft.y < q.y &&
           q.y < settings.LowerRight.y)) {
         return false;
     }
     if (settings.RejectionSqDistance) {
-        const glm::vec2 d = settings.Center - q;
+        const engine::Vector2 d = settings.Center - q;
         if (d.x * d.x + d.y * d.y > *settings.RejectionSqDistance) {
             return false;
         }
@@ -133,8 +133,8 @@ bool NonUniformPoissonDiskSampler::AddNextPoint(glm::vec2 point, const Settings&
     const glm::ivec2 cell = Denormalize(q, settings.TopLeft, settings.CellSize);
     for (int i = std::max(0, cell.x - 2); i < std::min(settings.GridWidth, cell.x + 3); ++i) {
         for (int j = std::max(0, cell.y - 2); j < std::min(settings.GridHeight, cell.y + 3); ++j) {
-            for (const glm::vec2 other : state.Grid(i, j)) {
-                const glm::vec2 d = other - q;
+            for (const engine::Vector2 other : state.Grid(i, j)) {
+                const engine::Vector2 d = other - q;
                 if (std::sqrt(d.x * d.x + d.y * d.y) < distance) {
                     return false;
                 }
@@ -148,7 +148,7 @@ bool NonUniformPoissonDiskSampler::AddNextPoint(glm::vec2 point, const Settings&
     return true;
 }
 
-glm::vec2 NonUniformPoissonDiskSampler::GenerateRandomAround(glm::vec2 center, float minimumDistance) {
+engine::Vector2 NonUniformPoissonDiskSampler::GenerateRandomAround(engine::Vector2 center, float minimumDistance) {
     const double r1 = NextDouble();
     const double r2 = NextDouble();
     const double radius = minimumDistance + minimumDistance * r1;
@@ -157,13 +157,13 @@ glm::vec2 NonUniformPoissonDiskSampler::GenerateRandomAround(glm::vec2 center, f
             static_cast<float>(center.y + radius * std::cos(angle))};
 }
 
-glm::ivec2 NonUniformPoissonDiskSampler::Denormalize(glm::vec2 point, glm::vec2 origin, double cellSize) {
+glm::ivec2 NonUniformPoissonDiskSampler::Denormalize(engine::Vector2 point, engine::Vector2 origin, double cellSize) {
     const float dx = point.x - origin.x;
     const float dy = point.y - origin.y;
     return {static_cast<int>(dx / cellSize), static_cast<int>(dy / cellSize)};
 }
 
-void NonUniformPoissonDiskSampler::StoreInGrid(glm::vec2 point, const Settings& settings, State& state) {
+void NonUniformPoissonDiskSampler::StoreInGrid(engine::Vector2 point, const Settings& settings, State& state) {
     glm::ivec2 cell = Denormalize(point, settings.TopLeft, settings.CellSize);
     // A point on the far edge can round into the cell just past the grid; it belongs to
     // the last one.

@@ -9,7 +9,9 @@
 
 #include <glm/vec2.hpp>
 
+
 #include "core/util/Array2D.h"
+#include "engine/Math.h"
 #include "engine/Rng.h"
 
 namespace tolvan {
@@ -26,10 +28,10 @@ public:
     using DistanceGrid = Array2D<float>;
 
     struct Settings {
-        glm::vec2 TopLeft{0.0f};
-        glm::vec2 LowerRight{0.0f};
-        glm::vec2 Center{0.0f};
-        glm::vec2 Dimensions{0.0f};
+        engine::Vector2 TopLeft{0.0f};
+        engine::Vector2 LowerRight{0.0f};
+        engine::Vector2 Center{0.0f};
+        engine::Vector2 Dimensions{0.0f};
         std::optional<float> RejectionSqDistance;
         float CellSize = 0.0f;
         int GridWidth = 0;
@@ -37,28 +39,28 @@ public:
         const DistanceGrid* MinimumDistanceGrid = nullptr;
 
         // Throws std::out_of_range for a point outside the caller's grid.
-        float MinimumDistance(glm::vec2 point) const;
+        float MinimumDistance(engine::Vector2 point) const;
     };
 
     struct State {
         // Every accepted point by cell. Where the distance varies, a cell (sized for the
         // largest distance) can hold several points; keeping only one would let later
         // points land on forgotten ones.
-        Array2D<std::vector<glm::vec2>> Grid;
-        std::vector<glm::vec2> ActivePoints;
-        std::vector<glm::vec2> Points;
+        Array2D<std::vector<engine::Vector2>> Grid;
+        std::vector<engine::Vector2> ActivePoints;
+        std::vector<engine::Vector2> Points;
     };
 
     // Samples the square centre ± radius, keeping points within radius of the centre.
-    static std::vector<glm::vec2> SampleCircle(glm::vec2 center, float radius, const DistanceGrid& minimumDistance,
+    static std::vector<engine::Vector2> SampleCircle(engine::Vector2 center, float radius, const DistanceGrid& minimumDistance,
                                                int pointsPerIteration = DefaultPointsPerIteration);
-    static std::vector<glm::vec2> SampleRectangle(glm::vec2 topLeft, glm::vec2 lowerRight,
+    static std::vector<engine::Vector2> SampleRectangle(engine::Vector2 topLeft, engine::Vector2 lowerRight,
                                                   const DistanceGrid& minimumDistance,
                                                   int pointsPerIteration = DefaultPointsPerIteration);
     // Points in the order they were accepted. The grid must cover every integer coordinate
     // of the area (std::out_of_range otherwise); a grid without a positive distance gives
     // no points and an error line, as it leaves no cell size to work with.
-    static std::vector<glm::vec2> Sample(glm::vec2 topLeft, glm::vec2 lowerRight,
+    static std::vector<engine::Vector2> Sample(engine::Vector2 topLeft, engine::Vector2 lowerRight,
                                          std::optional<float> rejectionDistance,
                                          const DistanceGrid& minimumDistance, int pointsPerIteration);
 
@@ -68,10 +70,10 @@ public:
 
 private:
     static void AddFirstPoint(const Settings& settings, State& state);
-    static bool AddNextPoint(glm::vec2 point, const Settings& settings, State& state);
-    static glm::vec2 GenerateRandomAround(glm::vec2 center, float minimumDistance);
-    static glm::ivec2 Denormalize(glm::vec2 point, glm::vec2 origin, double cellSize);
-    static void StoreInGrid(glm::vec2 point, const Settings& settings, State& state);
+    static bool AddNextPoint(engine::Vector2 point, const Settings& settings, State& state);
+    static engine::Vector2 GenerateRandomAround(engine::Vector2 center, float minimumDistance);
+    static glm::ivec2 Denormalize(engine::Vector2 point, engine::Vector2 origin, double cellSize);
+    static void StoreInGrid(engine::Vector2 point, const Settings& settings, State& state);
     static double NextDouble();
 };
 

@@ -9,11 +9,11 @@
 namespace tolvan {
 namespace {
 
-using Points = std::vector<glm::vec2>;
+using Points = std::vector<engine::Vector2>;
 
 TEST(CircleGeometryHelperTest, AngleValueGrowsCounterClockwiseFromPlusX) {
     struct Case {
-        glm::vec2 to;
+        engine::Vector2 to;
         float angle;
     };
     const Case cases[] = {
@@ -36,13 +36,13 @@ TEST(CircleGeometryHelperTest, HullCullDropsPointsStrictlyInsideTheCullingBox) {
 
 TEST(CircleGeometryHelperTest, MinMaxCornersAndBox) {
     const Points points{{0, 0}, {4, 0}, {4, 4}, {0, 4}, {2, 2}};
-    glm::vec2 ul, ur, ll, lr;
+    engine::Vector2 ul, ur, ll, lr;
     CircleGeometryHelper::GetMinMaxCorners(points, ul, ur, ll, lr);
-    EXPECT_EQ(ul, glm::vec2(0, 0));
-    EXPECT_EQ(ur, glm::vec2(4, 0));
-    EXPECT_EQ(ll, glm::vec2(0, 4));
-    EXPECT_EQ(lr, glm::vec2(4, 4));
-    const GeometryRect box = CircleGeometryHelper::GetMinMaxBox(points);
+    EXPECT_EQ(ul, engine::Vector2(0, 0));
+    EXPECT_EQ(ur, engine::Vector2(4, 0));
+    EXPECT_EQ(ll, engine::Vector2(0, 4));
+    EXPECT_EQ(lr, engine::Vector2(4, 4));
+    const engine::Rect box = CircleGeometryHelper::GetMinMaxBox(points);
     EXPECT_EQ(box.xMin(), 0.0f);
     EXPECT_EQ(box.yMin(), 0.0f);
     EXPECT_EQ(box.xMax(), 4.0f);
@@ -65,7 +65,7 @@ TEST(CircleGeometryHelperTest, MinimalBoundingCircle) {
     struct Case {
         const char* name;
         Points points;
-        glm::vec2 center;
+        engine::Vector2 center;
         float radius;
     };
     const Case cases[] = {
@@ -80,13 +80,13 @@ TEST(CircleGeometryHelperTest, MinimalBoundingCircle) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        glm::vec2 center;
+        engine::Vector2 center;
         float radius = -1.0f;
         CircleGeometryHelper::FindMinimalBoundingCircle(c.points, center, radius);
         EXPECT_NEAR(center.x, c.center.x, 1e-5f);
         EXPECT_NEAR(center.y, c.center.y, 1e-5f);
         EXPECT_NEAR(radius, c.radius, 1e-5f);
-        for (const glm::vec2 p : c.points) {
+        for (const engine::Vector2 p : c.points) {
             EXPECT_LE(std::hypot(p.x - center.x, p.y - center.y), radius + 1e-5f);
         }
     }
@@ -101,21 +101,21 @@ TEST(CircleGeometryHelperTest, CircleEnclosesPointsHonoursTheSkipIndices) {
 
 TEST(CircleGeometryHelperTest, FindIntersectionOfLinesAndSegments) {
     bool lines = false, segments = true;
-    glm::vec2 at, close1, close2;
+    engine::Vector2 at, close1, close2;
     CircleGeometryHelper::FindIntersection({0, 0}, {2, 2}, {0, 2}, {2, 0}, lines, segments, at, close1, close2);
     EXPECT_TRUE(lines);
     EXPECT_TRUE(segments);
-    EXPECT_EQ(at, glm::vec2(1, 1));
-    EXPECT_EQ(close1, glm::vec2(1, 1));
-    EXPECT_EQ(close2, glm::vec2(1, 1));
+    EXPECT_EQ(at, engine::Vector2(1, 1));
+    EXPECT_EQ(close1, engine::Vector2(1, 1));
+    EXPECT_EQ(close2, engine::Vector2(1, 1));
 
     // The lines meet beyond the end of the first segment.
     CircleGeometryHelper::FindIntersection({0, 0}, {1, 0}, {3, -1}, {3, 1}, lines, segments, at, close1, close2);
     EXPECT_TRUE(lines);
     EXPECT_FALSE(segments);
-    EXPECT_EQ(at, glm::vec2(3, 0));
-    EXPECT_EQ(close1, glm::vec2(1, 0));
-    EXPECT_EQ(close2, glm::vec2(3, 0));
+    EXPECT_EQ(at, engine::Vector2(3, 0));
+    EXPECT_EQ(close1, engine::Vector2(1, 0));
+    EXPECT_EQ(close2, engine::Vector2(3, 0));
 
     // Parallel lines have no intersection: the outputs are not finite, nothing traps.
     CircleGeometryHelper::FindIntersection({0, 0}, {1, 0}, {0, 1}, {1, 1}, lines, segments, at, close1, close2);
@@ -123,7 +123,7 @@ TEST(CircleGeometryHelperTest, FindIntersectionOfLinesAndSegments) {
 }
 
 TEST(CircleGeometryHelperTest, FindCircleThroughThreePoints) {
-    glm::vec2 center;
+    engine::Vector2 center;
     float radius2 = 0.0f;
     CircleGeometryHelper::FindCircle({1, 0}, {0, 1}, {-1, 0}, center, radius2);
     EXPECT_NEAR(center.x, 0.0f, 1e-6f);

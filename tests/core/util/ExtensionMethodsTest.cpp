@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/util/UtilLogCapture.h"
+#include "support/LogCapture.h"
 
 namespace tolvan {
 namespace {
@@ -18,25 +18,25 @@ namespace {
 using EM = ExtensionMethods;
 
 TEST(ExtensionMethodsTest, GroundPlaneConversions) {
-    EXPECT_EQ(EM::ToV2(glm::vec3(1, 2, 3)), glm::vec2(1, 3));
-    EXPECT_EQ(EM::ToV3(EM::ToV2(glm::vec3(1, 2, 3))), glm::vec3(1, 0, 3));
-    EXPECT_EQ(EM::ToV2(glm::vec4(1, 2, 3, 4)), glm::vec2(1, 3));
-    EXPECT_EQ(EM::ToV3(glm::vec2(5, -6), 7.5f), glm::vec3(5, 7.5f, -6));
-    EXPECT_EQ(EM::Divide(glm::vec3(6, -8, 1), glm::vec3(3, 2, 4)), glm::vec3(2, -4, 0.25f));
+    EXPECT_EQ(EM::ToV2(engine::Vector3(1, 2, 3)), engine::Vector2(1, 3));
+    EXPECT_EQ(EM::ToV3(EM::ToV2(engine::Vector3(1, 2, 3))), engine::Vector3(1, 0, 3));
+    EXPECT_EQ(EM::ToV2(engine::Vector4(1, 2, 3, 4)), engine::Vector2(1, 3));
+    EXPECT_EQ(EM::ToV3(engine::Vector2(5, -6), 7.5f), engine::Vector3(5, 7.5f, -6));
+    EXPECT_EQ(EM::Divide(engine::Vector3(6, -8, 1), engine::Vector3(3, 2, 4)), engine::Vector3(2, -4, 0.25f));
 }
 
 TEST(ExtensionMethodsTest, WireVectorsKeepTheEngineAxes) {
-    const protocol::Vector3fModule wire = EM::ToV3Module(glm::vec3(1.5f, -2.0f, 3.25f));
+    const protocol::Vector3fModule wire = EM::ToV3Module(engine::Vector3(1.5f, -2.0f, 3.25f));
     EXPECT_EQ(wire.x, 1.5f);
     EXPECT_EQ(wire.y, -2.0f);
     EXPECT_EQ(wire.z, 3.25f);
-    EXPECT_EQ(EM::ToV3(wire), glm::vec3(1.5f, -2.0f, 3.25f));
+    EXPECT_EQ(EM::ToV3(wire), engine::Vector3(1.5f, -2.0f, 3.25f));
 
     const protocol::Vector2IntModule grid = EM::ToV2IntModule(Vector2Int(-4, 9));
     EXPECT_EQ(grid.x, -4);
     EXPECT_EQ(grid.y, 9);
 
-    const std::vector<glm::vec3> corners{{0, 0, 0}, {1, 0, 2}, {3, 1, 2}};
+    const std::vector<engine::Vector3> corners{{0, 0, 0}, {1, 0, 2}, {3, 1, 2}};
     const protocol::PathModule path = EM::ToPathModule(corners);
     ASSERT_EQ(path.points.size(), 3u);
     for (std::size_t i = 0; i < corners.size(); ++i) {
@@ -47,9 +47,9 @@ TEST(ExtensionMethodsTest, WireVectorsKeepTheEngineAxes) {
 
 TEST(ExtensionMethodsTest, RadianToVector3LiesOnTheGround) {
     const float quarter = 1.5707964f;
-    const glm::vec3 east = EM::RadianToVector3(0.0f, 2.0f);
-    const glm::vec3 north = EM::RadianToVector3(quarter, 2.0f);
-    EXPECT_EQ(east, glm::vec3(2, 0, 0));
+    const engine::Vector3 east = EM::RadianToVector3(0.0f, 2.0f);
+    const engine::Vector3 north = EM::RadianToVector3(quarter, 2.0f);
+    EXPECT_EQ(east, engine::Vector3(2, 0, 0));
     EXPECT_NEAR(north.x, 0.0f, 1e-6f);
     EXPECT_EQ(north.y, 0.0f);
     EXPECT_FLOAT_EQ(north.z, 2.0f);
@@ -73,7 +73,7 @@ struct FakeHandle {
 };
 
 TEST(ExtensionMethodsTest, CallOrLogIfNull) {
-    utiltest::UtilLogCapture log;
+    testing::LogCapture log;
     int calls = 0;
     const int value = 3;
     EM::CallOrLogIfNull(&value, [&] { ++calls; }, "never logged");

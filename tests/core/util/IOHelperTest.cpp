@@ -2,13 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
 
 #include "core/util/PathHelper.h"
-#include "core/util/UtilLogCapture.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace tolvan {
 namespace {
@@ -18,16 +18,11 @@ namespace fs = std::filesystem;
 class IOHelperTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("tolvan_iohelper_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_);
+        root_ = temp_.Path();
         IOHelper::SetWaitHook([this](std::chrono::milliseconds wait) { waits_.push_back(wait); });
     }
     void TearDown() override {
         IOHelper::SetWaitHook(nullptr);
-        fs::remove_all(root_);
     }
     std::string Path(const std::string& name) const { return (root_ / name).string(); }
     static void Write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
@@ -36,9 +31,10 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
+    testing::TempFolder temp_;
     fs::path root_;
     std::vector<std::chrono::milliseconds> waits_;
-    utiltest::UtilLogCapture log_;
+    testing::LogCapture log_;
 };
 
 TEST_F(IOHelperTest, RetryLogsAndWaitsAfterEachFailure) {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/util/UtilLogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/Random.h"
 
 namespace tolvan {
@@ -15,7 +15,7 @@ using Sampler = NonUniformPoissonDiskSampler;
 
 // A new point keeps the distance required around the point it grew from, so no pair is
 // closer than the smallest distance of the grid.
-void ExpectMinimumDistance(const std::vector<glm::vec2>& points, float required) {
+void ExpectMinimumDistance(const std::vector<engine::Vector2>& points, float required) {
     for (std::size_t i = 0; i < points.size(); ++i) {
         for (std::size_t j = i + 1; j < points.size(); ++j) {
             ASSERT_GE(std::hypot(points[i].x - points[j].x, points[i].y - points[j].y), required)
@@ -27,11 +27,11 @@ void ExpectMinimumDistance(const std::vector<glm::vec2>& points, float required)
 TEST(NonUniformPoissonDiskSamplerTest, RectanglePointsKeepTheDistanceAndStayInside) {
     engine::Random::InitState(1234);
     const Sampler::DistanceGrid grid(20, 10, 1.5f);
-    const std::vector<glm::vec2> points = Sampler::SampleRectangle({0, 0}, {20, 10}, grid);
+    const std::vector<engine::Vector2> points = Sampler::SampleRectangle({0, 0}, {20, 10}, grid);
 
     // 200 square units with a spacing of 1.5 hold far more than a handful of points.
     EXPECT_GT(points.size(), 40u);
-    for (const glm::vec2 p : points) {
+    for (const engine::Vector2 p : points) {
         EXPECT_GE(p.x, 0.0f);
         EXPECT_LT(p.x, 20.0f);
         EXPECT_GE(p.y, 0.0f);
@@ -48,14 +48,14 @@ TEST(NonUniformPoissonDiskSamplerTest, DenserWhereTheDistanceIsSmaller) {
             grid(x, y) = 0.75f;
         }
     }
-    utiltest::UtilLogCapture log;
-    const std::vector<glm::vec2> points = Sampler::SampleRectangle({0, 0}, {20, 10}, grid);
+    testing::LogCapture log;
+    const std::vector<engine::Vector2> points = Sampler::SampleRectangle({0, 0}, {20, 10}, grid);
     // Cells sized for the largest distance hold several of the closer points; each of
     // them still counts when a new point is checked.
     ExpectMinimumDistance(points, 0.75f);
-    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(log.Entries().empty());
     int left = 0;
-    for (const glm::vec2 p : points) {
+    for (const engine::Vector2 p : points) {
         left += p.x < 10.0f ? 1 : 0;
     }
     EXPECT_GT(left, 2 * (static_cast<int>(points.size()) - left));
@@ -64,10 +64,10 @@ TEST(NonUniformPoissonDiskSamplerTest, DenserWhereTheDistanceIsSmaller) {
 TEST(NonUniformPoissonDiskSamplerTest, CirclePointsStayWithinTheRadius) {
     engine::Random::InitState(7);
     const Sampler::DistanceGrid grid(20, 20, 1.0f);
-    const glm::vec2 center(10, 10);
-    const std::vector<glm::vec2> points = Sampler::SampleCircle(center, 6.0f, grid);
+    const engine::Vector2 center(10, 10);
+    const std::vector<engine::Vector2> points = Sampler::SampleCircle(center, 6.0f, grid);
     EXPECT_GT(points.size(), 30u);
-    for (const glm::vec2 p : points) {
+    for (const engine::Vector2 p : points) {
         EXPECT_LE(std::hypot(p.x - center.x, p.y - center.y), 6.0f + 1e-4f);
     }
     ExpectMinimumDistance(points, 1.0f);
@@ -89,7 +89,7 @@ TEST(NonUniformPoissonDiskSamplerTest, NoTriesPerIterationKeepsOnlyTheFirstPoint
 }
 
 TEST(NonUniformPoissonDiskSamplerTest, GridWithoutPositiveDistanceGivesNoPoints) {
-    utiltest::UtilLogCapture log;
+    testing::LogCapture log;
     const Sampler::DistanceGrid grid(10, 10, 0.0f);
     EXPECT_TRUE(Sampler::SampleRectangle({0, 0}, {10, 10}, grid).empty());
     EXPECT_EQ(log.Messages(engine::LogType::Error).size(), 1u);
@@ -104,7 +104,7 @@ TEST(NonUniformPoissonDiskSamplerTest, StopsAfterTheLastPass) {
     // About 28,000 points fit, and every point takes at least one pass to retire.
     engine::Random::InitState(3);
     const Sampler::DistanceGrid grid(100, 100, 0.5f);
-    utiltest::UtilLogCapture log;
+    testing::LogCapture log;
     const auto points = Sampler::SampleRectangle({0, 0}, {100, 100}, grid);
     EXPECT_GT(points.size(), 1000u);
     EXPECT_EQ(log.Messages(engine::LogType::Log), std::vector<std::string>{"D'oh!"});

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "core/util/BitUtils.h"
+#include "core/util/ColorUtils.h"
+#include "core/util/TimeUtilities.h"
+#include "core/util/Vector3f.h"
 #include "core/util/RectangleInt.h"
 #include "core/util/Trace.h"
-#include "core/util/UtilLogCapture.h"
+#include "support/LogCapture.h"
 #include "core/util/Vector2Int.h"
 
 namespace tolvan {
@@ -87,8 +90,70 @@ TEST(BitUtilsTest, SetClearAndTestSingleBits) {
     EXPECT_EQ(BitUtils::InvertMask(~4), 4);
 }
 
+TEST(Vector3fTest, CopiesTheEngineVector) {
+    EXPECT_EQ(Vector3f().ToVector3(), engine::Vector3(0, 0, 0));
+    const Vector3f v(engine::Vector3(1.5f, -2, 3));
+    EXPECT_EQ(v.x, 1.5f);
+    EXPECT_EQ(v.y, -2.0f);
+    EXPECT_EQ(v.z, 3.0f);
+    EXPECT_EQ(v.ToVector3(), engine::Vector3(1.5f, -2, 3));
+}
+
+TEST(ColorUtilsTest, LerpsClampTheirFactor) {
+    const engine::Color a(0.0f, 0.2f, 0.4f, 0.5f);
+    const engine::Color b(1.0f, 0.6f, 0.0f, 1.0f);
+    struct Case {
+        float t;
+        engine::Color rgb;
+        engine::Color alpha;
+    };
+    const Case cases[] = {
+        {0.5f, {0.5f, 0.4f, 0.2f, 0.5f}, {0.0f, 0.2f, 0.4f, 0.75f}},
+        {2.0f, {1.0f, 0.6f, 0.0f, 0.5f}, {0.0f, 0.2f, 0.4f, 1.0f}},
+        {-1.0f, a, a},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.t);
+        const engine::Color rgb = ColorUtils::LerpRGB(a, b, c.t);
+        EXPECT_FLOAT_EQ(rgb.r, c.rgb.r);
+        EXPECT_FLOAT_EQ(rgb.g, c.rgb.g);
+        EXPECT_FLOAT_EQ(rgb.b, c.rgb.b);
+        EXPECT_FLOAT_EQ(rgb.a, c.rgb.a);
+        const engine::Color alpha = ColorUtils::LerpAlpha(a, b, c.t);
+        EXPECT_EQ(alpha.r, c.alpha.r);
+        EXPECT_EQ(alpha.g, c.alpha.g);
+        EXPECT_EQ(alpha.b, c.alpha.b);
+        EXPECT_FLOAT_EQ(alpha.a, c.alpha.a);
+    }
+}
+
+TEST(ColorUtilsTest, FromHexString) {
+    testing::LogCapture log;
+    const engine::Color green = ColorUtils::FromHexString("#008000");
+    EXPECT_EQ(green.r, 0.0f);
+    EXPECT_FLOAT_EQ(green.g, 0.5019608f);
+    EXPECT_EQ(green.b, 0.0f);
+    EXPECT_EQ(green.a, 1.0f);
+    const engine::Color salmon = ColorUtils::FromHexString("#fa764e");
+    EXPECT_FLOAT_EQ(salmon.r, 250.0f / 255.0f);
+    EXPECT_FLOAT_EQ(salmon.g, 118.0f / 255.0f);
+    EXPECT_FLOAT_EQ(salmon.b, 78.0f / 255.0f);
+    EXPECT_TRUE(log.Entries().empty());
+
+    EXPECT_EQ(ColorUtils::FromHexString("#zz0000"), engine::Color(1, 0, 1, 1));
+    EXPECT_EQ(log.Messages(engine::LogType::Error),
+              std::vector<std::string>{"Couldn't parse color #zz0000 to Color."});
+}
+
+TEST(TimeUtilitiesTest, EpochAndNow) {
+    EXPECT_EQ(TimeUtilities::Jan1st1970.time_since_epoch().count(), 0);
+    const auto now = TimeUtilities::UtcNow();
+    // Any clock of a running device is past 2020-01-01.
+    EXPECT_GT((now - TimeUtilities::Jan1st1970).count(), 1577836800000LL);
+}
+
 TEST(TraceTest, LogsAndAssertions) {
-    utiltest::UtilLogCapture log;
+    testing::LogCapture log;
     Trace::Log("plain");
     Trace::UILog("ui");
     Trace::Log([] { return std::string("lazy"); });
