@@ -32,7 +32,7 @@ std::int32_t Random::Range(std::int32_t min, std::int32_t maxExclusive) {
     return Shared().Range(min, maxExclusive);
 }
 
-glm::vec2 Random::InsideUnitCircle() { return Shared().InsideUnitCircle(); }
+Vector2 Random::InsideUnitCircle() { return Shared().InsideUnitCircle(); }
 
 Rng::State Random::GetState() { return Shared().GetState(); }
 

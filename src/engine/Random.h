@@ -18,7 +18,7 @@ public:
     static float Value();
     static float Range(float min, float maxInclusive);
     static std::int32_t Range(std::int32_t min, std::int32_t maxExclusive);
-    static glm::vec2 InsideUnitCircle();
+    static Vector2 InsideUnitCircle();
 
     static Rng::State GetState();
     static void SetState(const Rng::State& state);

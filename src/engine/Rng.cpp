@@ -75,11 +75,11 @@ std::int32_t Rng::Range(std::int32_t min, std::int32_t maxExclusive) {
     return static_cast<std::int32_t>(static_cast<std::int64_t>(min) + draw % span);
 }
 
-glm::vec2 Rng::InsideUnitCircle() {
+Vector2 Rng::InsideUnitCircle() {
     for (;;) {
         const float x = Value() * 2.0f - 1.0f;
         const float y = Value() * 2.0f - 1.0f;
-        if (x * x + y * y < 1.0f) return {x, y};
+        if (x * x + y * y < 1.0f) return Vector2(x, y);
     }
 }
 

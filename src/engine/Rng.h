@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include <glm/vec2.hpp>
+#include "engine/Math.h"
 
 namespace tolvan::engine {
 
@@ -28,7 +28,7 @@ public:
     // Uniform in [min, max); min when max <= min.
     std::int32_t Range(std::int32_t min, std::int32_t maxExclusive);
     // Uniform in the unit disc.
-    glm::vec2 InsideUnitCircle();
+    Vector2 InsideUnitCircle();
 
     State GetState() const { return state_; }
     // An all-zero state (which would stick at zero) is replaced as if seeded with 0.

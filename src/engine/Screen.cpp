@@ -10,7 +10,7 @@ namespace {
 struct State {
     int width = 1920;
     int height = 1080;
-    std::optional<ScreenRect> safeArea;  // none: the whole screen
+    std::optional<Rect> safeArea;  // none: the whole screen
 };
 
 State& Get() {
@@ -18,7 +18,7 @@ State& Get() {
     return state;
 }
 
-ScreenRect Clip(const ScreenRect& area, int width, int height) {
+Rect Clip(const Rect& area, int width, int height) {
     const float left = std::clamp(area.x, 0.0f, static_cast<float>(width));
     const float bottom = std::clamp(area.y, 0.0f, static_cast<float>(height));
     const float right = std::clamp(area.x + area.width, left, static_cast<float>(width));
@@ -39,13 +39,13 @@ void Screen::SetResolution(int width, int height) {
     if (state.safeArea.has_value()) state.safeArea = Clip(*state.safeArea, state.width, state.height);
 }
 
-ScreenRect Screen::SafeArea() {
+Rect Screen::SafeArea() {
     const State& state = Get();
     if (state.safeArea.has_value()) return *state.safeArea;
     return {0.0f, 0.0f, static_cast<float>(state.width), static_cast<float>(state.height)};
 }
 
-void Screen::SetSafeArea(const ScreenRect& area) {
+void Screen::SetSafeArea(const Rect& area) {
     State& state = Get();
     state.safeArea = Clip(area, state.width, state.height);
 }

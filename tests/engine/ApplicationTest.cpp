@@ -104,18 +104,18 @@ TEST_F(ApplicationTest, FixedFactsAndIdentifier) {
 TEST_F(ApplicationTest, ScreenDefaultsAndSafeArea) {
     EXPECT_EQ(Screen::Width(), 1920);
     EXPECT_EQ(Screen::Height(), 1080);
-    EXPECT_EQ(Screen::SafeArea(), (ScreenRect{0, 0, 1920, 1080}));
+    EXPECT_EQ(Screen::SafeArea(), (Rect{0, 0, 1920, 1080}));
 
     Screen::SetResolution(1280, 720);
-    EXPECT_EQ(Screen::SafeArea(), (ScreenRect{0, 0, 1280, 720}));
+    EXPECT_EQ(Screen::SafeArea(), (Rect{0, 0, 1280, 720}));
 
     Screen::SetSafeArea({88, 0, 1104, 720});
-    EXPECT_EQ(Screen::SafeArea(), (ScreenRect{88, 0, 1104, 720}));
+    EXPECT_EQ(Screen::SafeArea(), (Rect{88, 0, 1104, 720}));
     // A smaller screen clips the safe area; one that reaches outside is clipped too.
     Screen::SetResolution(1000, 500);
-    EXPECT_EQ(Screen::SafeArea(), (ScreenRect{88, 0, 912, 500}));
+    EXPECT_EQ(Screen::SafeArea(), (Rect{88, 0, 912, 500}));
     Screen::SetSafeArea({-10, -10, 2000, 2000});
-    EXPECT_EQ(Screen::SafeArea(), (ScreenRect{0, 0, 1000, 500}));
+    EXPECT_EQ(Screen::SafeArea(), (Rect{0, 0, 1000, 500}));
     Screen::SetResolution(0, -5);
     EXPECT_EQ(Screen::Width(), 1);
     EXPECT_EQ(Screen::Height(), 1);

@@ -150,7 +150,7 @@ TEST(RngTest, InsideUnitCircleStaysInsideAndCoversTheDisc) {
     Rng rng(3);
     int quadrants[4] = {};
     for (int i = 0; i < 4000; ++i) {
-        const glm::vec2 p = rng.InsideUnitCircle();
+        const Vector2 p = rng.InsideUnitCircle();
         ASSERT_LT(p.x * p.x + p.y * p.y, 1.0f);
         ++quadrants[(p.x >= 0 ? 1 : 0) + (p.y >= 0 ? 2 : 0)];
     }
@@ -165,7 +165,7 @@ TEST(RandomTest, SharedGeneratorFollowsItsSeed) {
     const Rng::State saved = Random::GetState();
     const std::int32_t a = Random::Range(0, 1000);
     const float b = Random::Range(0.0f, 1.0f);
-    const glm::vec2 c = Random::InsideUnitCircle();
+    const Vector2 c = Random::InsideUnitCircle();
     Random::SetState(saved);
     EXPECT_EQ(Random::Range(0, 1000), a);
     EXPECT_EQ(Random::Range(0.0f, 1.0f), b);
