@@ -1,3 +1,0 @@
-namespace tolvan::platform {
-const char* PlatformName() { return "tolvan-platform"; }
-}

@@ -1,0 +1,93 @@
+#pragma once
+
+// A WebSocket client (ws:// and wss://) on the main thread's I/O context. Its
+// events (open, binary message, closed, error) arrive from inside
+// IoService::Poll(), in the order they happened on the wire: messages that
+// came before a close or an error are delivered before it.
+//
+// After an error or a close the socket is closed and nothing more is
+// delivered; destroying the client (also from inside one of its own events)
+// closes the socket at once and delivers nothing more either.
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolvan::platform {
+
+class IoService;
+
+struct WebSocketSettings {
+    // An extra trusted CA (PEM) besides the system's, e.g. a test server's.
+    std::string CaFile;
+    // Resolve, connect, TLS and upgrade together; an error event when exceeded.
+    std::chrono::milliseconds OpenTimeout{10000};
+    // How long a polite Close() waits for the server's close frame before the
+    // socket is dropped.
+    std::chrono::milliseconds CloseTimeout{3000};
+    std::size_t MaxMessageSize = 16 * 1024 * 1024;
+};
+
+struct WebSocketError {
+    // What went wrong; never contains the URL (its query carries credentials).
+    std::string Message;
+    // Set when the server answered the upgrade with an HTTP response other than
+    // 101: its status code and message.
+    int StatusCode = 0;
+    std::string StatusMessage;
+
+    bool HasResponse() const { return StatusCode != 0; }
+};
+
+class WebSocketClient {
+public:
+    using OpenHandler = std::function<void()>;
+    using MessageHandler = std::function<void(const std::vector<std::uint8_t>&)>;
+    using ClosedHandler = std::function<void(std::uint16_t code, const std::string& reason)>;
+    using ErrorHandler = std::function<void(const WebSocketError&)>;
+
+    // The URL's query values must already be escaped (UrlEncode).
+    WebSocketClient(IoService& io, std::string url, WebSocketSettings settings = {});
+    ~WebSocketClient();
+    WebSocketClient(const WebSocketClient&) = delete;
+    WebSocketClient& operator=(const WebSocketClient&) = delete;
+
+    void SetOnOpen(OpenHandler handler);
+    void SetOnBinaryMessage(MessageHandler handler);
+    void SetOnClosed(ClosedHandler handler);
+    void SetOnError(ErrorHandler handler);
+
+    // Starts opening; returns at once. An invalid URL is reported as an error
+    // event at the next poll. Opening twice does nothing.
+    void Open();
+
+    // Queues one binary message; messages go out one at a time, in order.
+    // Returns false (and sends nothing) unless the socket is open.
+    bool SendBinary(std::span<const std::uint8_t> bytes);
+
+    // Sends what is queued, then the close frame; the closed event follows the
+    // server's answer (or CloseTimeout). Before the socket is open, the attempt
+    // is abandoned quietly.
+    void Close(std::uint16_t code = 1000, std::string_view reason = {});
+
+    // True from the open event until a close starts, an error or the closed event.
+    bool IsOpen() const;
+
+    class Session;
+    struct Handlers;
+
+private:
+    IoService& io;
+    std::string url;
+    WebSocketSettings settings;
+    std::shared_ptr<Handlers> handlers;
+    std::shared_ptr<Session> session;
+};
+
+}  // namespace tolvan::platform

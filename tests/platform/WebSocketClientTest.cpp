@@ -1,0 +1,355 @@
+#include "platform/WebSocketClient.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/asio/ip/tcp.hpp>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/IoService.h"
+#include "platform/Url.h"
+#include "support/TestCertificates.h"
+#include "testserver/net/WebSocketEndpoint.h"
+
+namespace tolvan::platform {
+namespace {
+
+using namespace std::chrono_literals;
+using testserver::Frame;
+using testserver::ServerOptions;
+using testserver::WebSocketEndpoint;
+using testsupport::TestCertificates;
+
+constexpr auto kWait = 5000ms;
+
+struct Opened {};
+struct Message {
+    std::vector<std::uint8_t> bytes;
+};
+struct Closed {
+    std::uint16_t code;
+    std::string reason;
+};
+using Event = std::variant<Opened, Message, Closed, WebSocketError>;
+
+// A client whose events are recorded in order.
+struct RecordingClient {
+    RecordingClient(IoService& io, const std::string& url, WebSocketSettings settings = {})
+        : client(std::make_unique<WebSocketClient>(io, url, std::move(settings))) {
+        client->SetOnOpen([this] { events.emplace_back(Opened{}); });
+        client->SetOnBinaryMessage([this](const std::vector<std::uint8_t>& m) { events.emplace_back(Message{m}); });
+        client->SetOnClosed([this](std::uint16_t c, const std::string& r) { events.emplace_back(Closed{c, r}); });
+        client->SetOnError([this](const WebSocketError& e) { events.emplace_back(e); });
+    }
+
+    template <class T>
+    std::size_t Count() const {
+        std::size_t n = 0;
+        for (const auto& e : events) n += std::holds_alternative<T>(e) ? 1 : 0;
+        return n;
+    }
+    template <class T>
+    const T* Last() const {
+        for (auto it = events.rbegin(); it != events.rend(); ++it) {
+            if (auto* e = std::get_if<T>(&*it)) return e;
+        }
+        return nullptr;
+    }
+    bool Ended() const { return Count<Closed>() + Count<WebSocketError>() > 0; }
+
+    std::unique_ptr<WebSocketClient> client;
+    std::vector<Event> events;
+};
+
+class WebSocketClientTest : public ::testing::Test {
+protected:
+    ServerOptions Options(bool tls = false, const testsupport::CertificatePair* pair = nullptr) {
+        ServerOptions options;
+        options.WaitPump = [this] { io.Poll(); };
+        if (tls) {
+            const auto& certs = pair != nullptr ? *pair : TestCertificates::Get().Server;
+            options.Tls = true;
+            options.CertFile = certs.CertFile;
+            options.KeyFile = certs.KeyFile;
+        }
+        return options;
+    }
+
+    WebSocketSettings TrustTestCa() {
+        WebSocketSettings settings;
+        settings.CaFile = TestCertificates::Get().CaFile;
+        return settings;
+    }
+
+    // Opens `recorder` against `server` and returns the server's side of it.
+    std::shared_ptr<testserver::Peer> OpenAndAccept(RecordingClient& recorder, WebSocketEndpoint& server) {
+        recorder.client->Open();
+        auto peer = server.WaitForConnection(kWait);
+        EXPECT_TRUE(peer);
+        EXPECT_TRUE(io.PollUntil([&] { return recorder.client->IsOpen() || recorder.Ended(); }, kWait));
+        EXPECT_TRUE(recorder.client->IsOpen());
+        return peer;
+    }
+
+    IoService io;
+};
+
+TEST_F(WebSocketClientTest, RoundTripOverPlainSocketKeepsTargetAndOrder) {
+    WebSocketEndpoint server(Options());
+    const std::string token = "a&b=c#d%";
+    RecordingClient recorder(io, server.Url("/game?token_type=guest&token=" + UrlEncode(token)));
+    auto peer = OpenAndAccept(recorder, server);
+    ASSERT_TRUE(peer);
+    EXPECT_EQ(peer->Target(), "/game?token_type=guest&token=a%26b%3Dc%23d%25");
+
+    const std::vector<std::uint8_t> first{0x00, 0x2a, 0xff}, second{0x01};
+    EXPECT_TRUE(recorder.client->SendBinary(first));
+    EXPECT_TRUE(recorder.client->SendBinary(second));
+    EXPECT_EQ(peer->WaitForFrame(kWait), Frame(first));
+    EXPECT_EQ(peer->WaitForFrame(kWait), Frame(second));
+
+    peer->Send(std::vector<std::uint8_t>{9, 8, 7});
+    peer->Send(std::vector<std::uint8_t>{6});
+    ASSERT_TRUE(io.PollUntil([&] { return recorder.Count<Message>() == 2; }, kWait));
+    ASSERT_EQ(recorder.events.size(), 3u);
+    EXPECT_TRUE(std::holds_alternative<Opened>(recorder.events[0]));
+    EXPECT_EQ(std::get<Message>(recorder.events[1]).bytes, (std::vector<std::uint8_t>{9, 8, 7}));
+    EXPECT_EQ(std::get<Message>(recorder.events[2]).bytes, (std::vector<std::uint8_t>{6}));
+}
+
+class WebSocketTlsHostTest : public WebSocketClientTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WebSocketTlsHostTest, RoundTripOverTlsWithTheTestCa) {
+    WebSocketEndpoint server(Options(true));
+    RecordingClient recorder(io, std::string("wss://") + GetParam() + ":" + std::to_string(server.Port()) + "/game",
+                             TrustTestCa());
+    auto peer = OpenAndAccept(recorder, server);
+    ASSERT_TRUE(peer);
+    recorder.client->SendBinary(std::vector<std::uint8_t>{1, 2, 3});
+    EXPECT_EQ(peer->WaitForFrame(kWait), (Frame{1, 2, 3}));
+    peer->Send(std::vector<std::uint8_t>{4});
+    ASSERT_TRUE(io.PollUntil([&] { return recorder.Count<Message>() == 1; }, kWait));
+    EXPECT_EQ(recorder.Last<Message>()->bytes, (std::vector<std::uint8_t>{4}));
+}
+
+INSTANTIATE_TEST_SUITE_P(NameAndAddress, WebSocketTlsHostTest, ::testing::Values("localhost", "127.0.0.1"),
+                         [](const auto& info) { return info.index == 0 ? std::string("Name") : std::string("Address"); });
+
+struct RefusedTlsCase {
+    const char* name;
+    enum { Server, OtherHost, UnknownCa } certificate;
+    bool trustTestCa;
+    const char* reason;  // part of the error text
+};
+
+void PrintTo(const RefusedTlsCase& c, std::ostream* out) { *out << c.name; }
+
+class WebSocketTlsRefusedTest : public WebSocketClientTest, public ::testing::WithParamInterface<RefusedTlsCase> {};
+
+TEST_P(WebSocketTlsRefusedTest, VerificationFailureIsAnErrorEvent) {
+    const auto& param = GetParam();
+    const auto& certs = TestCertificates::Get();
+    const testsupport::CertificatePair* pair = param.certificate == RefusedTlsCase::Server      ? &certs.Server
+                                               : param.certificate == RefusedTlsCase::OtherHost ? &certs.OtherHost
+                                                                                                : &certs.UnknownCa;
+    WebSocketEndpoint server(Options(true, pair));
+    RecordingClient recorder(io, server.Url("/game"), param.trustTestCa ? TrustTestCa() : WebSocketSettings{});
+    recorder.client->Open();
+    ASSERT_TRUE(io.PollUntil([&] { return recorder.Ended(); }, kWait));
+
+    ASSERT_EQ(recorder.events.size(), 1u);
+    const auto* error = recorder.Last<WebSocketError>();
+    ASSERT_NE(error, nullptr);
+    EXPECT_NE(error->Message.find("TLS handshake failed"), std::string::npos) << error->Message;
+    EXPECT_NE(error->Message.find(param.reason), std::string::npos) << error->Message;
+    EXPECT_FALSE(error->HasResponse());
+    EXPECT_FALSE(recorder.client->IsOpen());
+    EXPECT_EQ(server.AcceptedCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WebSocketTlsRefusedTest,
+    ::testing::Values(RefusedTlsCase{"UnknownCa", RefusedTlsCase::UnknownCa, true, "unable to get local issuer"},
+                      RefusedTlsCase{"HostNameMismatch", RefusedTlsCase::OtherHost, true, "hostname mismatch"},
+                      RefusedTlsCase{"TestCaNotTrusted", RefusedTlsCase::Server, false, "unable to get local issuer"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WebSocketClientTest, MessagesBeforeTheCloseAreDeliveredFirst) {
+    WebSocketEndpoint server(Options());
+    RecordingClient recorder(io, server.Url("/game"));
+    auto peer = OpenAndAccept(recorder, server);
+    ASSERT_TRUE(peer);
+
+    // Two binary frames and a close frame (4000, "bye") written as one burst,
+    // so they are on the client's socket before it polls again.
+    peer->SendRaw(std::vector<std::uint8_t>{0x82, 0x02, 0xaa, 0xbb, 0x82, 0x01, 0xcc,
+                                            0x88, 0x05, 0x0f, 0xa0, 'b', 'y', 'e'});
+    ASSERT_TRUE(peer->WaitForSendsDone(kWait));
+    ASSERT_TRUE(io.PollUntil([&] { return recorder.Ended(); }, kWait));
+
+    ASSERT_EQ(recorder.events.size(), 4u);
+    EXPECT_EQ(std::get<Message>(recorder.events[1]).bytes, (std::vector<std::uint8_t>{0xaa, 0xbb}));
+    EXPECT_EQ(std::get<Message>(recorder.events[2]).bytes, (std::vector<std::uint8_t>{0xcc}));
+    const auto& closed = std::get<Closed>(recorder.events[3]);
+    EXPECT_EQ(closed.code, 4000);
+    EXPECT_EQ(closed.reason, "bye");
+    EXPECT_FALSE(recorder.client->IsOpen());
+}
+
+TEST_F(WebSocketClientTest, ServerCloseIsReportedWithCodeAndReason) {
+    WebSocketEndpoint server(Options());
+    RecordingClient recorder(io, server.Url("/game"));
+    auto peer = OpenAndAccept(recorder, server);
+    ASSERT_TRUE(peer);
+    peer->Send(std::vector<std::uint8_t>{1});
+    peer->Close(4002, "going away");
+    ASSERT_TRUE(io.PollUntil([&] { return recorder.Ended(); }, kWait));
+    ASSERT_EQ(recorder.Count<Message>(), 1u);
+    ASSERT_NE(recorder.Last<Closed>(), nullptr);
+    EXPECT_EQ(recorder.Last<Closed>()->code, 4002);
+    EXPECT_EQ(recorder.Last<Closed>()->reason, "going away");
+    EXPECT_TRUE(peer->WaitForClose(kWait));
+}
+
+TEST_F(WebSocketClientTest, ProtocolErrorClosesTheSocketAndNothingFollows) {
+    WebSocketEndpoint server(Options());
+    RecordingClient recorder(io, server.Url("/game"));
+    auto peer = OpenAndAccept(recorder, server);
+    ASSERT_TRUE(peer);
+
+    // A good frame, a frame with an undefined opcode, then more good frames.
+    peer->SendRaw(std::vector<std::uint8_t>{0x82, 0x01, 0x11, 0x83, 0x01, 0x00, 0x82, 0x01, 0x22});
+    peer->Send(std::vector<std::uint8_t>{0x33});
+    ASSERT_TRUE(io.PollUntil([&] { return recorder.Ended(); }, kWait));
+
+    // The server sees the connection end: the client closed it, it did not
+    // merely stop listening.
+    EXPECT_TRUE(peer->WaitForClose(kWait));
+    io.PollUntil([] { return false; }, 100ms);
+
+    ASSERT_EQ(recorder.events.size(), 3u);
+    EXPECT_EQ(std::get<Message>(recorder.events[1]).bytes, (std::vector<std::uint8_t>{0x11}));
+    EXPECT_TRUE(std::holds_alternative<WebSocketError>(recorder.events[2]));
+    EXPECT_FALSE(recorder.client->IsOpen());
+    EXPECT_FALSE(recorder.client->SendBinary(std::vector<std::uint8_t>{1}));
+}
+
+TEST_F(WebSocketClientTest, AbruptDropIsAnError) {
+    WebSocketEndpoint server(Options());
+    RecordingClient recorder(io, server.Url("/game"));
+    auto peer = OpenAndAccept(recorder, server);
+    ASSERT_TRUE(peer);
+    peer->Drop();
+    ASSERT_TRUE(io.PollUntil([&] { return recorder.Ended(); }, kWait));
+    ASSERT_NE(recorder.Last<WebSocketError>(), nullptr);
+    EXPECT_NE(recorder.Last<WebSocketError>()->Message.find("Connection lost"), std::string::npos);
+    EXPECT_EQ(recorder.Count<Closed>(), 0u);
+    EXPECT_FALSE(recorder.client->IsOpen());
+}
+
+class WebSocketRefusedUpgradeTest : public WebSocketClientTest,
+                                    public ::testing::WithParamInterface<std::pair<int, const char*>> {};
+
+TEST_P(WebSocketRefusedUpgradeTest, ErrorCarriesTheServersStatus) {
+    WebSocketEndpoint server(Options());
+    server.RefuseUpgrades(testserver::UpgradeRefusal{GetParam().first, GetParam().second, "no"});
+    RecordingClient recorder(io, server.Url("/game"));
+    recorder.client->Open();
+    ASSERT_TRUE(io.PollUntil([&] { return recorder.Ended(); }, kWait));
+    ASSERT_EQ(recorder.events.size(), 1u);
+    const auto* error = recorder.Last<WebSocketError>();
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->StatusCode, GetParam().first);
+    EXPECT_EQ(error->StatusMessage, GetParam().second);
+    EXPECT_EQ(server.RefusedCount(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, WebSocketRefusedUpgradeTest,
+                         ::testing::Values(std::pair{401, "Bad token"}, std::pair{503, "Service Unavailable"}),
+                         [](const auto& info) { return "Status" + std::to_string(info.param.first); });
+
+TEST_F(WebSocketClientTest, CloseSendsQueuedMessagesFirstThenReportsClosed) {
+    WebSocketEndpoint server(Options());
+    RecordingClient recorder(io, server.Url("/game"));
+    auto peer = OpenAndAccept(recorder, server);
+    ASSERT_TRUE(peer);
+    for (std::uint8_t i = 0; i < 3; ++i) recorder.client->SendBinary(std::vector<std::uint8_t>{i});
+    recorder.client->Close(4001, "done");
+    EXPECT_FALSE(recorder.client->IsOpen());
+    EXPECT_FALSE(recorder.client->SendBinary(std::vector<std::uint8_t>{9}));
+
+    for (std::uint8_t i = 0; i < 3; ++i) EXPECT_EQ(peer->WaitForFrame(kWait), (Frame{i}));
+    ASSERT_TRUE(peer->WaitForClose(kWait));
+    EXPECT_EQ(peer->ClientCloseCode(), 4001);
+    ASSERT_TRUE(io.PollUntil([&] { return recorder.Ended(); }, kWait));
+    EXPECT_EQ(recorder.Count<Closed>(), 1u);
+    EXPECT_EQ(recorder.Count<WebSocketError>(), 0u);
+    EXPECT_EQ(peer->QueuedFrames(), 0u);
+}
+
+TEST_F(WebSocketClientTest, DestroyingTheClientInsideAnEventStopsEverything) {
+    WebSocketEndpoint server(Options());
+    RecordingClient recorder(io, server.Url("/game"));
+    auto peer = OpenAndAccept(recorder, server);
+    ASSERT_TRUE(peer);
+    int messages = 0;
+    recorder.client->SetOnBinaryMessage([&](const std::vector<std::uint8_t>&) {
+        ++messages;
+        recorder.client.reset();
+    });
+    peer->SendRaw(std::vector<std::uint8_t>{0x82, 0x01, 0x01, 0x82, 0x01, 0x02});
+    ASSERT_TRUE(io.PollUntil([&] { return messages > 0; }, kWait));
+    EXPECT_TRUE(peer->WaitForClose(kWait));
+    io.PollUntil([] { return false; }, 100ms);
+    EXPECT_EQ(messages, 1);
+    EXPECT_EQ(recorder.events.size(), 1u);  // only the open
+}
+
+TEST_F(WebSocketClientTest, OpeningFailuresAreErrorEvents) {
+    // A port nothing listens on: bound, then released.
+    std::uint16_t freePort;
+    {
+        boost::asio::io_context context;
+        boost::asio::ip::tcp::acceptor acceptor(context, {boost::asio::ip::make_address("127.0.0.1"), 0});
+        freePort = acceptor.local_endpoint().port();
+    }
+    struct Case {
+        std::string url;
+        const char* message;
+    };
+    const std::vector<Case> cases{
+        {"ws://127.0.0.1:" + std::to_string(freePort) + "/game", "Connecting failed"},
+        {"http://127.0.0.1:1/game", "Invalid WebSocket URL"},
+        {"ws://bad host/game", "Invalid WebSocket URL"},
+    };
+    for (const auto& c : cases) {
+        RecordingClient recorder(io, c.url);
+        recorder.client->Open();
+        EXPECT_TRUE(recorder.events.empty()) << "events come from Poll only: " << c.url;
+        ASSERT_TRUE(io.PollUntil([&] { return recorder.Ended(); }, kWait)) << c.url;
+        ASSERT_EQ(recorder.events.size(), 1u) << c.url;
+        const auto* error = recorder.Last<WebSocketError>();
+        ASSERT_NE(error, nullptr) << c.url;
+        EXPECT_NE(error->Message.find(c.message), std::string::npos) << error->Message;
+    }
+}
+
+TEST_F(WebSocketClientTest, SilentServerTimesOutTheOpening) {
+    // Accepts the connection and never answers the upgrade.
+    boost::asio::io_context context;
+    boost::asio::ip::tcp::acceptor acceptor(context, {boost::asio::ip::make_address("127.0.0.1"), 0});
+    WebSocketSettings settings;
+    settings.OpenTimeout = 200ms;
+    RecordingClient recorder(io, "ws://127.0.0.1:" + std::to_string(acceptor.local_endpoint().port()) + "/game",
+                             settings);
+    recorder.client->Open();
+    ASSERT_TRUE(io.PollUntil([&] { return recorder.Ended(); }, kWait));
+    const auto* error = recorder.Last<WebSocketError>();
+    ASSERT_NE(error, nullptr);
+    EXPECT_NE(error->Message.find("timed out"), std::string::npos) << error->Message;
+}
+
+}  // namespace
+}  // namespace tolvan::platform
