@@ -1,5 +1,7 @@
 #include "economy/UnlockInventory.h"
 
+#include "core/EventBus.h"
+#include "core/Game.h"
 #include "engine/Log.h"
 
 namespace tolvan {
@@ -12,6 +14,7 @@ void UnlockInventory::Update(const std::vector<DescAmount>& entries) {
                                           entry.descId);
         }
     }
+    Game::EventBus().Post(TolvanEvent::InventoryUnlockUpdated, entries);
 }
 
 }  // namespace tolvan

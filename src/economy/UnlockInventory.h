@@ -17,7 +17,7 @@ public:
     bool Has(int32_t descId) const { return unlocks.contains(descId); }
 
     // Replaces the owned unlocks by the server's list. A desc id sent twice is logged
-    // and the first entry kept.
+    // and the first entry kept. Posts `InventoryUnlockUpdated` with the list.
     void Update(const std::vector<DescAmount>& entries);
 
 private:

@@ -1,5 +1,7 @@
 #include "economy/Wallet.h"
 
+#include "core/EventBus.h"
+#include "core/Game.h"
 #include "engine/Log.h"
 
 namespace tolvan {
@@ -18,6 +20,7 @@ void Wallet::SetWalletData(const std::vector<DescAmount>& list) {
         }
     }
     hasWalletData = true;
+    Game::EventBus().Post(TolvanEvent::OnWalletReset);
 }
 
 void Wallet::UpdateCurrency(const DescAmount& currency) {

@@ -20,7 +20,7 @@ public:
     // The held amount of that currency; 0 when the wallet holds no entry for it.
     int32_t GetAmount(int32_t descId) const;
 
-    // Replaces the wallet by the server's list. A desc id sent twice is logged and the
+    // Replaces the wallet by the server's list and posts `OnWalletReset`. A desc id sent twice is logged and the
     // first entry kept.
     void SetWalletData(const std::vector<DescAmount>& currencies);
 

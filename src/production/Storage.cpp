@@ -1,5 +1,8 @@
 #include "production/Storage.h"
 
+#include "core/EventBus.h"
+#include "core/Game.h"
+
 namespace tolvan {
 
 int32_t Storage::GetItemAmount(int32_t descId) const {
@@ -14,6 +17,7 @@ void Storage::Update(const std::map<int32_t, int32_t>& items, int32_t capacity, 
     PredictedCapacity = 0;
     Capacity = capacity;
     IgnoreLimitationTokens = ignoreLimitationTokens;
+    Game::EventBus().Post(TolvanEvent::StorageDataChanged);
 }
 
 }  // namespace tolvan

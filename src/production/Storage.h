@@ -15,7 +15,7 @@ public:
     int32_t GetItemAmount(int32_t descId) const;
 
     // Replaces the stored goods with the server's list; the occupied capacity becomes
-    // their sum and the predicted capacity 0.
+    // their sum and the predicted capacity 0; posts `StorageDataChanged`.
     void Update(const std::map<int32_t, int32_t>& items, int32_t capacity, int32_t ignoreLimitationTokens);
 
     std::map<int32_t, int32_t> Items;

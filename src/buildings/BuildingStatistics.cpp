@@ -1,0 +1,13 @@
+#include "buildings/BuildingStatistics.h"
+
+#include "core/EventBus.h"
+#include "core/Game.h"
+
+namespace tolvan {
+
+void BuildingStatistics::ClearData() {
+    Counts.clear();
+    Game::EventBus().Post(TolvanEvent::OnBuildingCountUpdated);
+}
+
+}  // namespace tolvan

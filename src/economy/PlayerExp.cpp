@@ -1,0 +1,28 @@
+#include "economy/PlayerExp.h"
+
+#include "core/EventBus.h"
+#include "core/Game.h"
+
+namespace tolvan {
+
+PlayerExp::PlayerExp() {
+    isLevelUpUiAllowed.Set();
+    Game::EventBus().Subscribe(TolvanEvent::LoadingFarmForEvent,
+                               EventHandler(this, &PlayerExp::OnLoadingFarmForEvent));
+}
+
+// The registry keeps its managers for the whole run, so this only runs when a test
+// makes its own instance.
+PlayerExp::~PlayerExp() = default;
+
+void PlayerExp::OnLoadingFarmForEvent(const EventPayload&) {
+    isLevelUpUiAllowed.Unset();
+    Game::EventBus().Subscribe(TolvanEvent::SceneSynced, EventHandler(this, &PlayerExp::OnSceneSynced));
+}
+
+void PlayerExp::OnSceneSynced(const EventPayload&) {
+    Game::EventBus().Unsubscribe(TolvanEvent::SceneSynced, EventHandler(this, &PlayerExp::OnSceneSynced));
+    isLevelUpUiAllowed.Set();
+}
+
+}  // namespace tolvan

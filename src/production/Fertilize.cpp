@@ -1,0 +1,13 @@
+#include "production/Fertilize.h"
+
+#include "core/EventBus.h"
+#include "core/Game.h"
+
+namespace tolvan {
+
+void Fertilize::Update(int32_t availableFertilizers) {
+    AvailableFertilizers = availableFertilizers;
+    Game::EventBus().Post(TolvanEvent::AvailableFertilizersUpdated, availableFertilizers);
+}
+
+}  // namespace tolvan

@@ -1,0 +1,18 @@
+#include "tutorial/TutorialHacks.h"
+
+#include "core/EventBus.h"
+#include "core/Game.h"
+
+namespace tolvan {
+
+void TutorialHacks::HandleIsTutorialCompletedResponse(bool completed) {
+    const std::optional<bool> previous = completedFlag;
+    completedFlag = completed;
+    if (!previous.has_value()) {
+        Game::EventBus().Post(TolvanEvent::HasTutorialCompletedFlagInitialized);
+    } else if (completed && !*previous) {
+        Game::EventBus().Post(TolvanEvent::TutorialCompleted);
+    }
+}
+
+}  // namespace tolvan
