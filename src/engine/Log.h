@@ -71,7 +71,9 @@ private:
 using LogCallback =
     std::function<void(const std::string& logString, const std::string& stackTrace, LogType type)>;
 
-// The static facade the game logs through.
+// The static facade the game logs through. Format strings are checked at compile time;
+// a format known only at run time goes in as fmt::runtime(text), and a mismatch then shows
+// in the line instead of throwing (FormatLogMessage).
 class Debug {
 public:
     static ::tolvan::engine::Logger& Logger();
