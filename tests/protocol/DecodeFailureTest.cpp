@@ -1,0 +1,152 @@
+// Malformed frames: each fails as a whole with an error naming the class and field,
+// without reading past the end or building a half-read module.
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "protocol/AllModules.h"
+#include "protocol/DecodeError.h"
+#include "protocol/EncodeError.h"
+#include "protocol/ModuleCodec.h"
+
+namespace tolvan::protocol {
+namespace {
+
+std::vector<uint8_t> operator+(std::vector<uint8_t> a, const std::vector<uint8_t>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+std::vector<uint8_t> idBytes(int16_t id) {
+    return {static_cast<uint8_t>(static_cast<uint16_t>(id) >> 8), static_cast<uint8_t>(id)};
+}
+
+struct FailureCase {
+    const char* name;
+    std::vector<uint8_t> frame;
+    const char* className;
+    const char* fieldName;
+    const char* reasonPart;
+};
+
+class DecodeFailureTest : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(DecodeFailureTest, FailsNamingClassAndField) {
+    const auto& c = GetParam();
+    try {
+        decodeModule(c.frame);
+        FAIL() << "decoded";
+    } catch (const DecodeError& e) {
+        EXPECT_EQ(e.className(), c.className) << e.what();
+        EXPECT_EQ(e.fieldName(), c.fieldName) << e.what();
+        EXPECT_NE(e.reason().find(c.reasonPart), std::string::npos) << e.what();
+    }
+    auto r = tryDecodeModule(c.frame);
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.error.find(c.className), std::string::npos) << r.error;
+}
+
+const FailureCase kFailureCases[] = {
+    {"NegativeStringLength", idBytes(SetNameRequestModule::kId) + std::vector<uint8_t>{0xFF, 0xFE},
+     "SetNameRequestModule", "name", "negative string length -2"},
+    {"StringLongerThanTheFrame", idBytes(SetNameRequestModule::kId) + std::vector<uint8_t>{0x00, 0x05, 'a', 'b'},
+     "SetNameRequestModule", "name", "needs 5 bytes, 2 left"},
+    {"NegativeSixteenBitCount", idBytes(RankingModule::kId) + std::vector<uint8_t>{0x80, 0x00}, "RankingModule",
+     "rankings", "negative collection count"},
+    {"EmptyCollectionElement", idBytes(QuestListResponseModule::kId) + std::vector<uint8_t>{0x01, 0x00, 0x00} +
+         std::vector<uint8_t>(7, 0),
+     "QuestListResponseModule", "quests", "element id 0"},
+    {"ElementOutsideTheCatalogue", idBytes(QuestListResponseModule::kId) + std::vector<uint8_t>{0x01, 0x00, 0x01} +
+         std::vector<uint8_t>(7, 0),
+     "QuestListResponseModule", "quests", "id 1 is not in the catalogue"},
+    {"ElementOfAnotherClass",
+     idBytes(QuestListResponseModule::kId) + std::vector<uint8_t>{0x01} + idBytes(DescAmountModule::kId) +
+         std::vector<uint8_t>(8, 0),
+     "QuestListResponseModule", "quests", "opens a DescAmountModule, which is not a QuestModule"},
+    // Reading an unknown nested module as empty would read its bytes as the next fields.
+    {"NestedModuleOutsideTheCatalogue",
+     idBytes(FriendUpdateResponseModule::kId) + std::vector<uint8_t>{0x00, 0x01, 0x00, 0x00},
+     "FriendUpdateResponseModule", "friend", "id 1 is not in the catalogue"},
+    {"NestedModuleOfAnotherClass",
+     idBytes(FriendUpdateResponseModule::kId) + idBytes(PingPongModule::kId) + std::vector<uint8_t>{0x00, 0x00},
+     "FriendUpdateResponseModule", "friend", "opens a PingPongModule, which is not a FriendModule"},
+    {"CountBeyondWhatRemains", idBytes(TryComboRequestModule::kId) + idBytes(DescModule::kId) +
+                                   std::vector<uint8_t>{0, 0, 0, 0, 0xFF, 1, 2, 3},
+     "TryComboRequestModule", "ingredients", "needs at least 1020 bytes, 3 left"},
+    {"TruncatedInsideANestedModule",
+     idBytes(TeleportResponseModule::kId) + idBytes(ObjectModule::kId) + std::vector<uint8_t>{0, 0, 0, 1} +
+         idBytes(Vector3fModule::kId) + std::vector<uint8_t>{0x3F, 0x80},
+     "Vector3fModule", "y", "needs 4 bytes, 2 left"},
+    {"TruncatedBaseId", idBytes(TeleportResponseModule::kId) + std::vector<uint8_t>{0x5D},
+     "TeleportResponseModule", "(base part)", "needs 2 bytes, 1 left"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Frames, DecodeFailureTest, ::testing::ValuesIn(kFailureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DecodeLimitsTest, AFrameShorterThanAnIdFails) {
+    EXPECT_THROW(decodeModule(std::vector<uint8_t>{0x12}), DecodeError);
+    EXPECT_THROW(decodeModule(std::vector<uint8_t>{}), DecodeError);
+}
+
+std::vector<uint8_t> nestedItems(int depth) {
+    // ItemModule: items (list), itemId, level, position, uuid, stackCount; each level
+    // opens one child before its own fields.
+    std::vector<uint8_t> frame;
+    for (int i = 0; i < depth; ++i) frame = frame + idBytes(ItemModule::kId) + std::vector<uint8_t>{0x01};
+    return frame;
+}
+
+TEST(DecodeLimitsTest, DeeplyNestedTreesFailInsteadOfExhaustingTheStack) {
+    auto frame = nestedItems(5000);
+    try {
+        decodeModule(frame);
+        FAIL() << "decoded";
+    } catch (const DecodeError& e) {
+        EXPECT_NE(e.reason().find("nested more than 64 deep"), std::string::npos) << e.what();
+    }
+}
+
+TEST(DecodeLimitsTest, TreesWithinTheDepthLimitTravelBothWays) {
+    auto build = [](int depth) {
+        ItemModule root;
+        ItemModule* at = &root;
+        for (int i = 1; i < depth; ++i) {
+            at->items.emplace_back();
+            at = &at->items.back();
+            at->itemId = i;
+        }
+        return root;
+    };
+    ItemModule ok = build(60);
+    auto back = decodeModule(encodeModule(ok));
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->equals(ok));
+    EXPECT_THROW(encodeModule(build(70)), EncodeError);
+}
+
+TEST(DecodeLimitsTest, LongsThatNoIntegerHoldsSaturate) {
+    struct Case {
+        std::vector<uint8_t> dbl;
+        int64_t expected;
+    };
+    const Case cases[] = {
+        {{0x7F, 0xF8, 0, 0, 0, 0, 0, 0}, 0},                                          // NaN
+        {{0x7F, 0xF0, 0, 0, 0, 0, 0, 0}, std::numeric_limits<int64_t>::max()},         // +inf
+        {{0xFF, 0xF0, 0, 0, 0, 0, 0, 0}, std::numeric_limits<int64_t>::min()},         // -inf
+        {{0x7E, 0x37, 0xE4, 0x3C, 0x88, 0x00, 0x75, 0x9C}, std::numeric_limits<int64_t>::max()},  // 1e300
+        {{0xC0, 0x09, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, -3},                        // -3.125 truncates
+    };
+    for (const auto& c : cases) {
+        auto m = decodeModule(idBytes(TimeRequestModule::kId) + c.dbl);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(static_cast<TimeRequestModule&>(*m).clientTime, c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace tolvan::protocol

@@ -1,0 +1,75 @@
+// Every class of the catalogue: generated values survive the wire, and every
+// truncation of an encoding fails cleanly with an error naming what was being read.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ModuleSamples.h"
+#include "protocol/Catalogue.h"
+#include "protocol/DecodeError.h"
+#include "protocol/ModuleCodec.h"
+
+namespace tolvan::protocol {
+namespace {
+
+class EveryClassTest : public ::testing::TestWithParam<const ClassInfo*> {};
+
+TEST_P(EveryClassTest, EmptyModuleEncodesAndDecodesBack) {
+    const ClassInfo& cls = *GetParam();
+    auto m = cls.create();
+    auto bytes = encodeModule(*m);
+    // The empty module holds new empty nested modules; the minimum counts them as id 0.
+    bool nests = false;
+    for (const FieldInfo* f : allFields(cls)) nests = nests || f->kind == FieldKind::Module;
+    if (nests) {
+        EXPECT_GT(bytes.size(), cls.minWireSize);
+    } else {
+        EXPECT_EQ(bytes.size(), cls.minWireSize);
+    }
+    auto back = decodeModule(bytes);
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->equals(*m));
+}
+
+TEST_P(EveryClassTest, GeneratedValuesRoundTrip) {
+    const ClassInfo& cls = *GetParam();
+    for (uint32_t seed = 0; seed < 8; ++seed) {
+        testing::ModuleSampler sampler(static_cast<uint32_t>(cls.unsignedId()) * 131u + seed);
+        auto m = sampler.make(cls);
+        auto bytes = encodeModule(*m);
+        auto back = decodeModule(bytes);
+        ASSERT_NE(back, nullptr);
+        EXPECT_TRUE(back->equals(*m)) << "seed " << seed;
+        EXPECT_EQ(encodeModule(*back), bytes) << "seed " << seed;
+        auto copy = m->clone();
+        EXPECT_TRUE(copy->equals(*m));
+    }
+}
+
+TEST_P(EveryClassTest, EveryTruncationFailsCleanly) {
+    const ClassInfo& cls = *GetParam();
+    testing::ModuleSampler sampler(static_cast<uint32_t>(cls.unsignedId()));
+    auto m = sampler.make(cls);
+    auto bytes = encodeModule(*m);
+    for (std::size_t n = 0; n < bytes.size(); ++n) {
+        std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
+        try {
+            decodeModule(cut);
+            ADD_FAILURE() << "decoded " << n << " of " << bytes.size() << " bytes";
+        } catch (const DecodeError& e) {
+            EXPECT_LE(e.offset(), n);
+            if (n >= 2) {
+                EXPECT_FALSE(e.className().empty()) << e.what();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, EveryClassTest, ::testing::ValuesIn(allClasses().begin(), allClasses().end()),
+                         [](const auto& info) { return std::string(info.param->name); });
+
+}  // namespace
+}  // namespace tolvan::protocol
