@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -9,13 +10,20 @@
 
 #include "core/EveryoneEscapeFromAreaEventData.h"
 #include "core/LoadingScreenCreatedEventData.h"
-#include "core/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace tolvan {
 namespace {
 
 using engine::LogType;
 using testing::LogCapture;
+
+std::vector<std::string> Errors(const LogCapture& log) { return log.Messages(LogType::Error); }
+
+std::size_t Count(const LogCapture& log, LogType type, const std::string& message) {
+    const auto messages = log.Messages(type);
+    return static_cast<std::size_t>(std::count(messages.begin(), messages.end(), message));
+}
 
 const std::string kPendingAddError =
     "Handler pending to be added, which would be called. If you need this feature, we need to implement it!";
@@ -62,7 +70,7 @@ TEST_F(EventBusTest, SubscribeTakesEffectAtTheStartOfTheNextPost) {
     bus.Post(TolvanEvent::Login);
     EXPECT_EQ(calls, Calls{"a.First"});
     EXPECT_FALSE(bus.IsCurrentlyExecutingPost());
-    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_TRUE(Errors(log).empty());
 }
 
 TEST_F(EventBusTest, HandlersRunInSubscriptionOrderAndTwiceWhenSubscribedTwice) {
@@ -95,13 +103,13 @@ TEST_F(EventBusTest, HandlerSubscribedDuringAPostWaitsForTheNextOutermostPost) {
 
     // The nested post delivered to a only; b was called by neither post.
     EXPECT_EQ(calls, (Calls{"a.First", "a.First"}));
-    EXPECT_EQ(log.Count(LogType::Error, kPendingAddError), 1u);
+    EXPECT_EQ(Count(log, LogType::Error, kPendingAddError), 1u);
 
     calls.clear();
     log.Clear();
     bus.Post(TolvanEvent::Login);
     EXPECT_EQ(calls, (Calls{"a.First", "b.First"}));
-    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_TRUE(Errors(log).empty());
 }
 
 TEST_F(EventBusTest, PendingAddErrorIsLoggedOncePerQueuedPairOfThePostedEventOnly) {
@@ -113,7 +121,7 @@ TEST_F(EventBusTest, PendingAddErrorIsLoggedOncePerQueuedPairOfThePostedEventOnl
     };
     bus.Subscribe(TolvanEvent::Login, a.FirstHandler());
     bus.Post(TolvanEvent::Login);
-    EXPECT_EQ(log.Count(LogType::Error, kPendingAddError), 2u);
+    EXPECT_EQ(Count(log, LogType::Error, kPendingAddError), 2u);
     EXPECT_EQ(calls, Calls{"a.First"});
 
     bus.Post(TolvanEvent::PlayerLevelUp);
@@ -147,7 +155,7 @@ TEST_F(EventBusTest, HandlerThatUnsubscribesItselfLetsTheDeliveryGoOn) {
     bus.Post(TolvanEvent::Login);
     EXPECT_EQ(calls, Calls{"b.First"});
     EXPECT_EQ(bus.GetSubscriberCount(TolvanEvent::Login), 1u);
-    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_TRUE(Errors(log).empty());
 }
 
 TEST_F(EventBusTest, HandlerUnsubscribedByAnEarlierHandlerIsSkippedWithAPlainLine) {
@@ -156,8 +164,8 @@ TEST_F(EventBusTest, HandlerUnsubscribedByAnEarlierHandlerIsSkippedWithAPlainLin
     bus.Subscribe(TolvanEvent::Login, b.FirstHandler());
     bus.Post(TolvanEvent::Login);
     EXPECT_EQ(calls, Calls{"a.First"});
-    EXPECT_EQ(log.Count(LogType::Log, kSkipLine), 1u);
-    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_EQ(Count(log, LogType::Log, kSkipLine), 1u);
+    EXPECT_TRUE(Errors(log).empty());
 }
 
 TEST_F(EventBusTest, SubscribeThenUnsubscribeBeforeAPostLeavesNothingBehind) {
@@ -167,7 +175,7 @@ TEST_F(EventBusTest, SubscribeThenUnsubscribeBeforeAPostLeavesNothingBehind) {
     bus.Post(TolvanEvent::Login);
     EXPECT_TRUE(calls.empty());
     EXPECT_FALSE(bus.HasSubscriberList(TolvanEvent::Login));
-    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_TRUE(Errors(log).empty());
 }
 
 TEST_F(EventBusTest, UnsubscribingAnUnknownHandlerLogsWhichCaseItWas) {
@@ -189,7 +197,7 @@ TEST_F(EventBusTest, UnsubscribingAnUnknownHandlerLogsWhichCaseItWas) {
         }
         log.Clear();
         fresh.Unsubscribe(TolvanEvent::OnCurrencyUpdated, a.FirstHandler());
-        EXPECT_EQ(log.Errors(), std::vector<std::string>{c.expected});
+        EXPECT_EQ(Errors(log), std::vector<std::string>{c.expected});
         EXPECT_EQ(fresh.GetPendingRemoveCount(), 0u);
     }
 }
@@ -204,7 +212,7 @@ TEST_F(EventBusTest, UnsubscribingTwiceRemovesBothRegistrationsOfAHandlerSubscri
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(bus.GetSubscriberCount(TolvanEvent::Login), 0u);
     EXPECT_TRUE(bus.HasSubscriberList(TolvanEvent::Login));  // lists stay, empty
-    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_TRUE(Errors(log).empty());
 }
 
 TEST_F(EventBusTest, UnsubscribingAHandlerAlreadyBeingRemovedIsQuiet) {
@@ -213,13 +221,13 @@ TEST_F(EventBusTest, UnsubscribingAHandlerAlreadyBeingRemovedIsQuiet) {
     bus.Post(TolvanEvent::FriendNew);
     bus.Unsubscribe(TolvanEvent::Login, a.FirstHandler());
     bus.Unsubscribe(TolvanEvent::Login, a.FirstHandler());
-    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_TRUE(Errors(log).empty());
     bus.Post(TolvanEvent::Login);
     EXPECT_TRUE(calls.empty());
 
     // Once it is gone, a further unsubscribe is an unknown handler again.
     bus.Unsubscribe(TolvanEvent::Login, a.FirstHandler());
-    EXPECT_EQ(log.Errors(), std::vector<std::string>{"Unsubscribe: Tried to unsubscribe unknown handler! Login"});
+    EXPECT_EQ(Errors(log), std::vector<std::string>{"Unsubscribe: Tried to unsubscribe unknown handler! Login"});
 }
 
 TEST_F(EventBusTest, HandlerThatThrowsStopsThePostAndLeavesTheBusUsable) {
@@ -284,7 +292,7 @@ TEST_F(EventBusTest, ListChangedDuringDeliveryRaisesAfterRestoringTheFlag) {
 TEST_F(EventBusTest, PostingAnEventNobodySubscribedToCreatesNoList) {
     bus.Post(TolvanEvent::OnWalletReset);
     EXPECT_FALSE(bus.HasSubscriberList(TolvanEvent::OnWalletReset));
-    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(log.Entries().empty());
 }
 
 TEST_F(EventBusTest, HandlersBuiltAnewForTheSameObjectAndMethodAreEqual) {
@@ -356,7 +364,7 @@ TEST(EventPayloadTest, HandlersReadBackWhatThePosterPassed) {
     EXPECT_TRUE(received.IsNull());
     EXPECT_EQ(received.As<int>(), nullptr);  // null is allowed and silent for As
 
-    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_TRUE(Errors(log).empty());
 }
 
 TEST(EventPayloadTest, ReadingTheWrongTypeIsALoggedErrorNotAReinterpretation) {
@@ -369,7 +377,7 @@ TEST(EventPayloadTest, ReadingTheWrongTypeIsALoggedErrorNotAReinterpretation) {
         EXPECT_EQ(data.ValueOr<std::int32_t>(-1), 42);
     });
     bus.Post(TolvanEvent::ProductionUiOpened, std::int32_t{42});
-    const auto errors = log.Errors();
+    const auto errors = Errors(log);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0], "EventPayload: read as float but holds int (event ProductionUiOpened)");
     EXPECT_EQ(errors[1], "EventPayload: read as long but holds int (event ProductionUiOpened)");
@@ -377,7 +385,7 @@ TEST(EventPayloadTest, ReadingTheWrongTypeIsALoggedErrorNotAReinterpretation) {
     log.Clear();
     const EventPayload null;
     EXPECT_EQ(null.ValueOr(7), 7);
-    EXPECT_EQ(log.Errors(), std::vector<std::string>{"EventPayload: read as int but the payload is null"});
+    EXPECT_EQ(Errors(log), std::vector<std::string>{"EventPayload: read as int but the payload is null"});
 }
 
 }  // namespace
