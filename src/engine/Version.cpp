@@ -1,3 +1,0 @@
-namespace tolvan::engine {
-const char* EngineName() { return "tolvan-engine"; }
-}
