@@ -1,5 +1,6 @@
 #include "core/util/ExtensionMethods.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tolvan {
@@ -15,6 +16,71 @@ protocol::PathModule ExtensionMethods::ToPathModule(std::span<const engine::Vect
 
 engine::Vector3 ExtensionMethods::RadianToVector3(float radians, float magnitude) {
     return engine::Vector3(std::cos(radians), 0.0f, std::sin(radians)) * magnitude;
+}
+
+void ExtensionMethods::SetLayer(engine::GameObject* object, int newLayer, bool includeInactive) {
+    if (object == nullptr) {
+        return;
+    }
+    for (engine::GameObject* each : object->SubtreePreOrder(true)) {
+        if (includeInactive || each->activeInHierarchy()) {
+            each->SetLayer(newLayer);
+        }
+    }
+}
+
+void ExtensionMethods::DestroyChildren(engine::Transform* transform) {
+    if (transform == nullptr) {
+        return;
+    }
+    for (int i = transform->childCount() - 1; i >= 0; --i) {
+        engine::Object::Destroy(transform->GetChild(i)->gameObject());
+    }
+}
+
+void ExtensionMethods::DestroyChildrenImmediate(engine::Transform* transform) {
+    if (transform == nullptr) {
+        return;
+    }
+    // Immediate destruction detaches the child, so take the last one each time.
+    for (int i = transform->childCount() - 1; i >= 0; i = std::min(i - 1, transform->childCount() - 1)) {
+        engine::Object::DestroyImmediate(transform->GetChild(i)->gameObject());
+    }
+}
+
+engine::GameObject* ExtensionMethods::CreateEmptyChild(engine::GameObject* parent, std::string name) {
+    const bool parentIsUi = parent != nullptr && parent->GetComponent(kRectTransformType) != nullptr;
+    return CreateEmptyChild(parent, std::move(name), parentIsUi);
+}
+
+engine::GameObject* ExtensionMethods::CreateEmptyChild(engine::GameObject* parent, std::string name,
+                                                       bool isUiObject) {
+    engine::GameObject* child = isUiObject ? engine::GameObject::CreateWithRectTransform(std::move(name))
+                                           : engine::GameObject::Create(std::move(name));
+    engine::Transform* transform = child->transform();
+    transform->SetParent(parent != nullptr ? parent->transform() : nullptr, false);
+    transform->SetLocalPosition(engine::Vector3::zero);
+    transform->SetLocalRotation(engine::Quaternion::identity);
+    transform->SetLocalScale(engine::Vector3::one);
+    return child;
+}
+
+std::string ExtensionMethods::GetHierarchyPath(const engine::GameObject* object) {
+    if (object == nullptr) {
+        return {};
+    }
+    std::vector<const engine::Transform*> chain;
+    for (const engine::Transform* t = object->transform(); t != nullptr; t = t->parent()) {
+        chain.push_back(t);
+    }
+    std::string path;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (!path.empty() || it != chain.rbegin()) {
+            path += "|";
+        }
+        path += (*it)->gameObject()->name();
+    }
+    return path;
 }
 
 std::string ExtensionMethods::AsString(std::span<const std::string> texts) {

@@ -9,6 +9,7 @@
 // unchanged and unscaled.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -21,9 +22,13 @@
 #include <fmt/format.h>
 
 #include "core/util/Vector2Int.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
+#include "engine/Transform.h"
 #include "protocol/PathModule.h"
+#include "protocol/ProductionSlotModule.h"
 #include "protocol/Vector2IntModule.h"
 #include "protocol/Vector3fModule.h"
 
@@ -31,6 +36,11 @@ namespace tolvan {
 
 class ExtensionMethods {
 public:
+    // ---- Derived values of server records ------------------------------------------
+
+    // The slot's duration in whole seconds, the remainder dropped (1999 ms is 1 s).
+    static std::int32_t DurationInSeconds(const protocol::ProductionSlotModule& slot) { return slot.duration / 1000; }
+
     // ---- Vector conversions ---------------------------------------------------------
 
     static engine::Vector2 ToV2(const engine::Vector3& v) { return {v.x, v.z}; }
@@ -45,6 +55,36 @@ public:
     static engine::Vector3 RadianToVector3(float radians, float magnitude);
     // Component-wise a / b.
     static engine::Vector3 Divide(const engine::Vector3& a, const engine::Vector3& b) { return {a.x / b.x, a.y / b.y, a.z / b.z}; }
+
+    // ---- Scene hierarchy and layers ------------------------------------------------
+
+    // The object and every descendant that is active in the hierarchy.
+    static void SetLayer(engine::GameObject* object, int newLayer) { SetLayer(object, newLayer, false); }
+    // The object and every descendant; inactive ones only with includeInactive.
+    static void SetLayer(engine::GameObject* object, int newLayer, bool includeInactive);
+    // Destroys the object of every direct child, last child first, at the end of the frame.
+    static void DestroyChildren(engine::Transform* transform);
+    // The same, at once.
+    static void DestroyChildrenImmediate(engine::Transform* transform);
+    // A new object under the parent at local position zero, identity rotation and scale
+    // one; a UI object (rectangle transform) exactly when the parent has one.
+    static engine::GameObject* CreateEmptyChild(engine::GameObject* parent, std::string name);
+    static engine::GameObject* CreateEmptyChild(engine::GameObject* parent, std::string name, bool isUiObject);
+    template <typename T>
+    static T* GetOrAddComponent(engine::GameObject* object) {
+        return object->GetOrAddComponent<T>();
+    }
+    // True only for a reference that was never set; a destroyed object is not null.
+    template <typename T>
+    static bool IsReallyNull(const engine::Handle<T>& reference) {
+        return reference.IsReallyNull();
+    }
+    template <typename T>
+    static bool IsReallyNull(const T* reference) {
+        return reference == nullptr;
+    }
+    // The names from the root down to the object, joined by "|".
+    static std::string GetHierarchyPath(const engine::GameObject* object);
 
     // ---- Optional callbacks ---------------------------------------------------------
 
@@ -141,6 +181,9 @@ public:
     }
 
 private:
+    // The UI toolkit's rectangle transform, by its registered name.
+    static constexpr std::string_view kRectTransformType = "Engine.RectTransform";
+
     template <typename T>
     static std::string ToText(const T& value) {
         if constexpr (std::is_same_v<T, std::nullptr_t>) {

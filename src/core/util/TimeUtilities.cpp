@@ -1,9 +1,12 @@
 #include "core/util/TimeUtilities.h"
 
+#include "engine/Time.h"
+
 namespace tolvan {
 
 TimeUtilities::DateTime TimeUtilities::UtcNow() {
-    return std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
+    // The player's clock, so tests can step or skew the device clock.
+    return Jan1st1970 + std::chrono::milliseconds(engine::Time::UtcNowMilliseconds());
 }
 
 }  // namespace tolvan

@@ -13,6 +13,7 @@ public:
     // 1970-01-01 00:00:00 UTC.
     static constexpr DateTime Jan1st1970{};
 
+    // The device clock of the frame loop (the system clock when no loop runs).
     static DateTime UtcNow();
 };
 

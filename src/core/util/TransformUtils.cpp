@@ -30,4 +30,16 @@ bool TransformUtils::ComputeTRS(const engine::Matrix4x4& matrix, engine::Vector3
     return true;
 }
 
+void TransformUtils::SetTransform(engine::Transform* transform, const engine::Matrix4x4& matrix) {
+    if (transform == nullptr) {
+        return;
+    }
+    engine::Vector3 position, scale;
+    engine::Quaternion rotation;
+    ComputeTRS(matrix, position, rotation, scale);
+    transform->SetPosition(position);
+    transform->SetRotation(rotation);
+    transform->SetLocalScale(scale);
+}
+
 }  // namespace tolvan

@@ -3,6 +3,8 @@
 // Decomposes a 4 x 4 transform matrix (translation, rotation, scale).
 
 #include "engine/Math.h"
+#include "engine/GameObject.h"  // before Transform.h, which cannot come first
+#include "engine/Transform.h"
 
 namespace tolvan {
 
@@ -18,6 +20,8 @@ public:
     // The three above; always true.
     static bool ComputeTRS(const engine::Matrix4x4& matrix, engine::Vector3& position, engine::Quaternion& rotation,
                            engine::Vector3& scale);
+    // World position and rotation from the matrix; its scale becomes the local scale.
+    static void SetTransform(engine::Transform* transform, const engine::Matrix4x4& matrix);
 };
 
 }  // namespace tolvan
