@@ -1,0 +1,89 @@
+#include "core/LocalizationSerializer.h"
+
+#include <system_error>
+
+namespace tolvan {
+
+std::string LocalizationSerializer::EscapeAttribute(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '&': escaped += "&amp;"; break;
+            case '<': escaped += "&lt;"; break;
+            case '>': escaped += "&gt;"; break;
+            case '"': escaped += "&quot;"; break;
+            default: escaped += c; break;
+        }
+    }
+    return escaped;
+}
+
+std::string LocalizationSerializer::AsCData(std::string_view text) {
+    // "]]>" cannot stand inside a section: end the section after "]]" and open the next
+    // one before ">".
+    std::string result = "<![CDATA[";
+    std::size_t start = 0;
+    for (std::size_t found = text.find("]]>"); found != std::string_view::npos; found = text.find("]]>", start)) {
+        result.append(text.substr(start, found + 2 - start));
+        result += "]]><![CDATA[";
+        start = found + 2;
+    }
+    result.append(text.substr(start));
+    result += "]]>";
+    return result;
+}
+
+void LocalizationSerializer::WriteLocalization(const std::filesystem::path& filePath,
+                                               const std::vector<LocalizationExportData>& data) {
+    if (data.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(filePath, ignored);
+        return;
+    }
+    LocalizationSerializer serializer(filePath);
+    serializer.WriteHeader();
+    for (const LocalizationExportData& record : data) {
+        serializer.WriteItem(record);
+    }
+    serializer.WriteFooter();
+}
+
+LocalizationSerializer::LocalizationSerializer(const std::filesystem::path& filePath)
+    : file(filePath, std::ios::binary | std::ios::trunc) {
+    if (!file) {
+        throw LocalizationExportError("Could not open localization export file " + filePath.string());
+    }
+}
+
+void LocalizationSerializer::WriteLine(std::string_view line) {
+    file << line << LineEnd;
+    file.flush();
+}
+
+void LocalizationSerializer::WriteHeader() {
+    file << ByteOrderMark;
+    WriteLine(XmlDeclaration);
+    WriteLine(RootStart);
+}
+
+void LocalizationSerializer::WriteItem(const LocalizationExportData& record) {
+    if (keySet.contains(record.Key)) {
+        file.close();
+        throw LocalizationExportError("Duplicate key!: " + record.Key);
+    }
+    keySet.insert(record.Key);
+    std::string line = " <item name=\"" + EscapeAttribute(record.Key) + "\"";
+    if (!record.Comment.empty()) {
+        line += " comment=\"" + EscapeAttribute(record.Comment) + "\"";
+    }
+    line += ">" + AsCData(record.Value) + "</item>";
+    WriteLine(line);
+}
+
+void LocalizationSerializer::WriteFooter() {
+    WriteLine(RootEnd);
+    file.close();
+}
+
+}  // namespace tolvan

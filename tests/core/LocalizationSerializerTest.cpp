@@ -1,0 +1,86 @@
+#include "core/LocalizationSerializer.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/TempFolder.h"
+
+namespace tolvan {
+namespace {
+
+using ::testing::HasSubstr;
+using tolvan::testing::TempFolder;
+
+constexpr const char* kHeader = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<language>\n";
+
+// Reads back what an XML reader would see: every CDATA section of a line joined.
+std::string CDataText(const std::string& line) {
+    std::string text;
+    std::size_t position = 0;
+    while ((position = line.find("<![CDATA[", position)) != std::string::npos) {
+        position += 9;
+        const std::size_t end = line.find("]]>", position);
+        text += line.substr(position, end - position);
+        position = end + 3;
+    }
+    return text;
+}
+
+TEST(LocalizationSerializerTest, WritesTheFileFormat) {
+    TempFolder folder;
+    const auto file = folder / "loca.xml";
+    LocalizationSerializer::WriteLocalization(
+        file, {{"intro.title", "Welcome <b>home</b>"}, {"intro.body", "Text", "Shown on \"first\" start"}});
+    EXPECT_EQ(TempFolder::Read(file),
+              std::string(kHeader) +
+                  " <item name=\"intro.title\"><![CDATA[Welcome <b>home</b>]]></item>\n"
+                  " <item name=\"intro.body\" comment=\"Shown on &quot;first&quot; start\"><![CDATA[Text]]></item>\n"
+                  "</language>\n");
+}
+
+TEST(LocalizationSerializerTest, MarkupCharactersInKeysAndCommentsAreEscaped) {
+    TempFolder folder;
+    const auto file = folder / "loca.xml";
+    LocalizationSerializer::WriteLocalization(file, {{"a&b<c>\"d", "x", "1 < 2 & \"3\" > 0"}});
+    EXPECT_THAT(TempFolder::Read(file),
+                HasSubstr(" <item name=\"a&amp;b&lt;c&gt;&quot;d\" comment=\"1 &lt; 2 &amp; &quot;3&quot; &gt; 0\">"));
+}
+
+TEST(LocalizationSerializerTest, TextsHoldingTheCDataEndMarkerReadBackUnchanged) {
+    const std::vector<std::string> texts = {"a]]>b", "]]>", "x]]>y]]>z", "]]]>", "plain", ""};
+    for (const auto& text : texts) {
+        const std::string written = LocalizationSerializer::AsCData(text);
+        EXPECT_EQ(CDataText(written), text) << written;
+        EXPECT_TRUE(written.starts_with("<![CDATA[") && written.ends_with("]]>")) << written;
+    }
+}
+
+TEST(LocalizationSerializerTest, EmptyListRemovesAnExistingFileAndCreatesNone) {
+    TempFolder folder;
+    const auto existing = folder.Write("old.xml", "old");
+    LocalizationSerializer::WriteLocalization(existing, {});
+    EXPECT_FALSE(std::filesystem::exists(existing));
+    const auto absent = folder / "absent.xml";
+    LocalizationSerializer::WriteLocalization(absent, {});
+    EXPECT_FALSE(std::filesystem::exists(absent));
+}
+
+TEST(LocalizationSerializerTest, RepeatedKeyFailsAndKeepsTheLinesBefore) {
+    TempFolder folder;
+    const auto file = folder.Write("loca.xml", "previous contents that are longer than the new ones");
+    try {
+        LocalizationSerializer::WriteLocalization(file, {{"a", "1"}, {"b", "2"}, {"a", "3"}, {"c", "4"}});
+        FAIL() << "expected a failure";
+    } catch (const LocalizationExportError& error) {
+        EXPECT_STREQ(error.what(), "Duplicate key!: a");
+    }
+    EXPECT_EQ(TempFolder::Read(file), std::string(kHeader) + " <item name=\"a\"><![CDATA[1]]></item>\n" +
+                                          " <item name=\"b\"><![CDATA[2]]></item>\n");
+}
+
+}  // namespace
+}  // namespace tolvan
