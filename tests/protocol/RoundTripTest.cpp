@@ -17,52 +17,51 @@ namespace {
 
 class EveryClassTest : public ::testing::TestWithParam<const ClassInfo*> {};
 
-TEST_P(EveryClassTest, EmptyModuleEncodesAndDecodesBack) {
+// One test per class (each runs in a process of its own) with three checks.
+TEST_P(EveryClassTest, SurvivesTheWireAndFailsCleanlyWhenCut) {
     const ClassInfo& cls = *GetParam();
-    auto m = cls.create();
-    auto bytes = encodeModule(*m);
-    // The empty module holds new empty nested modules; the minimum counts them as id 0.
-    bool nests = false;
-    for (const FieldInfo* f : allFields(cls)) nests = nests || f->kind == FieldKind::Module;
-    if (nests) {
-        EXPECT_GT(bytes.size(), cls.minWireSize);
-    } else {
-        EXPECT_EQ(bytes.size(), cls.minWireSize);
+    {
+        SCOPED_TRACE("the empty module");
+        auto m = cls.create();
+        auto bytes = encodeModule(*m);
+        // The empty module holds new empty nested modules; the minimum counts them as id 0.
+        bool nests = false;
+        for (const FieldInfo* f : allFields(cls)) nests = nests || f->kind == FieldKind::Module;
+        if (nests) {
+            EXPECT_GT(bytes.size(), cls.minWireSize);
+        } else {
+            EXPECT_EQ(bytes.size(), cls.minWireSize);
+        }
+        auto back = decodeModule(bytes);
+        ASSERT_NE(back, nullptr);
+        EXPECT_TRUE(back->equals(*m));
     }
-    auto back = decodeModule(bytes);
-    ASSERT_NE(back, nullptr);
-    EXPECT_TRUE(back->equals(*m));
-}
-
-TEST_P(EveryClassTest, GeneratedValuesRoundTrip) {
-    const ClassInfo& cls = *GetParam();
     for (uint32_t seed = 0; seed < 8; ++seed) {
+        SCOPED_TRACE("generated values, seed " + std::to_string(seed));
         testing::ModuleSampler sampler(static_cast<uint32_t>(cls.unsignedId()) * 131u + seed);
         auto m = sampler.make(cls);
         auto bytes = encodeModule(*m);
         auto back = decodeModule(bytes);
         ASSERT_NE(back, nullptr);
-        EXPECT_TRUE(back->equals(*m)) << "seed " << seed;
-        EXPECT_EQ(encodeModule(*back), bytes) << "seed " << seed;
-        auto copy = m->clone();
-        EXPECT_TRUE(copy->equals(*m));
+        EXPECT_TRUE(back->equals(*m));
+        EXPECT_EQ(encodeModule(*back), bytes);
+        EXPECT_TRUE(m->clone()->equals(*m));
     }
-}
-
-TEST_P(EveryClassTest, EveryTruncationFailsCleanly) {
-    const ClassInfo& cls = *GetParam();
-    testing::ModuleSampler sampler(static_cast<uint32_t>(cls.unsignedId()));
-    auto m = sampler.make(cls);
-    auto bytes = encodeModule(*m);
-    for (std::size_t n = 0; n < bytes.size(); ++n) {
-        std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
-        try {
-            decodeModule(cut);
-            ADD_FAILURE() << "decoded " << n << " of " << bytes.size() << " bytes";
-        } catch (const DecodeError& e) {
-            EXPECT_LE(e.offset(), n);
-            if (n >= 2) {
-                EXPECT_FALSE(e.className().empty()) << e.what();
+    {
+        SCOPED_TRACE("every truncation");
+        testing::ModuleSampler sampler(static_cast<uint32_t>(cls.unsignedId()));
+        auto m = sampler.make(cls);
+        auto bytes = encodeModule(*m);
+        for (std::size_t n = 0; n < bytes.size(); ++n) {
+            std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
+            try {
+                decodeModule(cut);
+                ADD_FAILURE() << "decoded " << n << " of " << bytes.size() << " bytes";
+            } catch (const DecodeError& e) {
+                EXPECT_LE(e.offset(), n);
+                if (n >= 2) {
+                    EXPECT_FALSE(e.className().empty()) << e.what();
+                }
             }
         }
     }
