@@ -336,6 +336,17 @@ TEST_F(WebSocketClientTest, OpeningFailuresAreErrorEvents) {
     }
 }
 
+TEST_F(WebSocketClientTest, UnreadableCaFileIsAnErrorEvent) {
+    WebSocketSettings settings;
+    settings.CaFile = "/nonexistent/ca.pem";
+    RecordingClient recorder(io, "wss://localhost:1/game", settings);
+    recorder.client->Open();
+    ASSERT_TRUE(io.PollUntil([&] { return recorder.Ended(); }, kWait));
+    const auto* error = recorder.Last<WebSocketError>();
+    ASSERT_NE(error, nullptr);
+    EXPECT_NE(error->Message.find("TLS set-up failed"), std::string::npos) << error->Message;
+}
+
 TEST_F(WebSocketClientTest, SilentServerTimesOutTheOpening) {
     // Accepts the connection and never answers the upgrade.
     boost::asio::io_context context;
