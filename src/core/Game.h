@@ -16,11 +16,7 @@
 #include <string_view>
 #include <vector>
 
-
-namespace tolvan::engine {
-template <typename T>
-class Handle;
-}  // namespace tolvan::engine
+#include "engine/Handle.h"
 
 namespace tolvan {
 
@@ -207,6 +203,7 @@ public:
 
 private:
     struct Registry;
+    static Registry* registry;
     static Registry& Instance();
 };
 

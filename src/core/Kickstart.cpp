@@ -1,0 +1,70 @@
+#include "core/Kickstart.h"
+
+#include "core/Game.h"
+#include "core/GameSettings.h"
+#include "core/TolvanLogHandler.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/TypeRegistry.h"
+#include "services/Tracking.h"
+#include "world/FrontEnd.h"
+
+namespace tolvan {
+
+void Kickstart::RegisterType() {
+    static const bool registered = [] {
+        engine::TypeRegistry::Register<Kickstart>("Tolvan.Kickstart");
+        return true;
+    }();
+    (void)registered;
+}
+
+std::optional<int> Kickstart::TargetFrameRateOf(GraphicsQualities quality) {
+    switch (quality) {
+        case GraphicsQualities::Low:
+        case GraphicsQualities::Medium:
+        case GraphicsQualities::High:
+            return TargetFrameRateFor(quality);
+    }
+    return std::nullopt;
+}
+
+void Kickstart::Awake() {
+    TolvanLogHandler::Install();
+
+    // The first use of Game builds the registry.
+    const GraphicsQualities quality = Game::Settings().GraphicsQuality.CurrentSetting();
+    if (const std::optional<int> frameRate = TargetFrameRateOf(quality)) {
+        engine::Time::SetTargetFrameRate(*frameRate);
+    }
+
+    logCallbackId = engine::Debug::AddLogCallback(&Kickstart::LogMessageRecieved);
+    engine::Time::SetMaximumDeltaTime(MaximumFrameTimeStep);
+    FrontEnd::Create(VisualDB);
+    engine::Object::DontDestroyOnLoad(gameObject());
+}
+
+void Kickstart::OnDestroy() {
+    if (logCallbackId != 0) {
+        engine::Debug::RemoveLogCallback(logCallbackId);
+        logCallbackId = 0;
+    }
+}
+
+void Kickstart::LogMessageRecieved(const std::string& logString, const std::string& stackTrace,
+                                   engine::LogType type) {
+    switch (type) {
+        case engine::LogType::Error:
+        case engine::LogType::Assert:
+            Tracking::TrackLogging(logString, type);
+            break;
+        case engine::LogType::Exception:
+            Tracking::TrackException(logString, stackTrace);
+            break;
+        case engine::LogType::Warning:
+        case engine::LogType::Log:
+            break;
+    }
+}
+
+}  // namespace tolvan

@@ -1,0 +1,30 @@
+#pragma once
+
+// One granted reward as the reward flow shows it.
+
+#include <cstdint>
+#include <memory>
+
+#include "world/ObjDesc.h"
+
+namespace tolvan {
+
+class RewardData {
+public:
+    // -1 means none for the source object, the replaced desc and the effect desc.
+    RewardData(std::shared_ptr<const ObjDesc> desc_, int32_t amount_, int32_t sourceObjectId_ = -1,
+               int32_t replacedDescId_ = -1, int32_t rewardEffectDataDescId_ = -1)
+        : desc(std::move(desc_)),
+          amount(amount_),
+          sourceObjectId(sourceObjectId_),
+          replacedDescId(replacedDescId_),
+          rewardEffectDataDescId(rewardEffectDataDescId_) {}
+
+    std::shared_ptr<const ObjDesc> desc;
+    int32_t amount;
+    int32_t sourceObjectId;
+    int32_t replacedDescId;
+    int32_t rewardEffectDataDescId;
+};
+
+}  // namespace tolvan

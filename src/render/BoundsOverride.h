@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+
+namespace tolvan {
+
+// Marks an object whose renderers are left out of the bounds measures.
+class BoundsOverride : public engine::Component {
+public:
+    std::string comment;  // a note for the scene's author
+};
+
+}  // namespace tolvan

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace tolvan {
+
+// Plays the game's fanfares on game events; placed by the scene's content.
+class AudioDirector : public engine::Component {
+public:
+    void Awake() override;
+
+    int frameLastFanfarePlayed = -1;
+};
+
+}  // namespace tolvan

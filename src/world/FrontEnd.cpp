@@ -1,0 +1,57 @@
+#include "world/FrontEnd.h"
+
+#include <utility>
+
+#include "avatars/ActorView.h"
+#include "avatars/FarmerView.h"
+#include "engine/Log.h"
+#include "world/ObjView.h"
+
+namespace tolvan {
+
+namespace {
+std::unique_ptr<FrontEnd>& InstanceSlot() {
+    static std::unique_ptr<FrontEnd> instance;
+    return instance;
+}
+}  // namespace
+
+FrontEnd::FrontEnd(std::shared_ptr<::tolvan::VisualDB> visualDB_)
+    : visualDB(std::move(visualDB_)), designDB(std::make_unique<::tolvan::DesignDB>()) {
+    if (!visualDB) {
+        engine::Debug::LogError("FrontEnd: created without a visual database; using an empty one");
+        visualDB = std::make_shared<::tolvan::VisualDB>();
+    }
+    RegisterObjectViewHandlers();
+}
+
+FrontEnd& FrontEnd::Create(std::shared_ptr<::tolvan::VisualDB> visualDB) {
+    std::unique_ptr<FrontEnd>& slot = InstanceSlot();
+    if (slot) {
+        engine::Debug::LogError("FrontEnd.Create called a second time; keeping the first front end");
+        return *slot;
+    }
+    slot.reset(new FrontEnd(std::move(visualDB)));
+    engine::Debug::Log("<color=#80FF80>Frontend instance created!</color>");
+    return *slot;
+}
+
+FrontEnd* FrontEnd::Instance() { return InstanceSlot().get(); }
+
+void FrontEnd::AttachDispatcher(std::shared_ptr<::tolvan::TolvanDispatcher> dispatcher_,
+                                std::shared_ptr<::tolvan::SystemMessageHandlers> systemMessageHandlers_) {
+    dispatcher = std::move(dispatcher_);
+    systemMessageHandlers = std::move(systemMessageHandlers_);
+}
+
+void FrontEnd::RegisterObjectViewHandlers() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    // In the order of the view class family; the classes not listed yet join here as
+    // their subsystems arrive.
+    ObjView::RegisterModules<ActorView>("ActorView");
+    ObjView::RegisterModules<FarmerView>("FarmerView");
+}
+
+}  // namespace tolvan

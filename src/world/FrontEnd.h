@@ -1,0 +1,54 @@
+#pragma once
+
+// The one front end of the client: the design and visual databases and the dispatch of
+// incoming messages. Created once at start-up by the first scene's start-up component,
+// before any scene object uses it; everything else reaches it through Instance().
+
+#include <memory>
+
+#include "world/DesignDB.h"
+#include "world/VisualDB.h"
+
+namespace tolvan {
+
+class TolvanDispatcher;
+class SystemMessageHandlers;
+
+class FrontEnd {
+public:
+    // Builds the instance: keeps the visual database, creates the design database,
+    // registers the object-view message handlers, then creates the dispatcher and the
+    // system-message handlers on it. A second call logs an error and keeps the first
+    // instance, so nothing holding the first databases is left dangling.
+    static FrontEnd& Create(std::shared_ptr<::tolvan::VisualDB> visualDB);
+
+    // The instance, or nullptr before Create.
+    static FrontEnd* Instance();
+    static bool IsInstantiated() { return Instance() != nullptr; }
+
+    ::tolvan::VisualDB& VisualDB() { return *visualDB; }
+    ::tolvan::DesignDB& DesignDB() { return *designDB; }
+
+    // The dispatcher of incoming messages; nullptr until the connection layer provides
+    // one (AttachDispatcher).
+    ::tolvan::TolvanDispatcher* TolvanDispatcher() { return dispatcher.get(); }
+
+    // The connection layer hands its dispatcher and the system-message handlers
+    // registered on it over to the front end, which keeps both for the run.
+    void AttachDispatcher(std::shared_ptr<::tolvan::TolvanDispatcher> dispatcher,
+                          std::shared_ptr<::tolvan::SystemMessageHandlers> systemMessageHandlers);
+
+    // Registers the handlers of every object-view class in the table of object-view
+    // message handlers; runs once per process.
+    static void RegisterObjectViewHandlers();
+
+private:
+    explicit FrontEnd(std::shared_ptr<::tolvan::VisualDB> visualDB);
+
+    std::shared_ptr<::tolvan::VisualDB> visualDB;
+    std::unique_ptr<::tolvan::DesignDB> designDB;
+    std::shared_ptr<::tolvan::TolvanDispatcher> dispatcher;
+    std::shared_ptr<::tolvan::SystemMessageHandlers> systemMessageHandlers;
+};
+
+}  // namespace tolvan

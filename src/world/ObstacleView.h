@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace tolvan {
+
+// A moving obstacle of the scene; listed in `Game.ObstaclesInScene`.
+class ObstacleView : public engine::Component {
+public:
+    float walkSpeed = 5.0f;
+    float runSpeed = 5.0f;
+};
+
+}  // namespace tolvan

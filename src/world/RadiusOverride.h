@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace tolvan {
+
+// Fixes the radius (world units) of the object it sits on.
+class RadiusOverride : public engine::Component {
+public:
+    float Radius = 0.0f;
+};
+
+}  // namespace tolvan

@@ -1,0 +1,24 @@
+#include "world/SceneView.h"
+
+#include "core/Game.h"
+#include "engine/GameObject.h"
+#include "render/CameraController.h"
+#include "render/PointerInputController.h"
+#include "world/NavMeshHelper.h"
+
+namespace tolvan {
+
+void SceneView::Awake() { Game::GameLevel() = this; }
+
+void SceneView::SetUpScene() {
+    engine::GameObject* object = gameObject();
+    Game::CameraController() = object->GetComponent<CameraController>() != nullptr
+                                   ? object->GetComponent<CameraController>()
+                                   : object->AddComponent<CameraController>();
+    Game::PointerInputController() = object->GetComponent<PointerInputController>() != nullptr
+                                         ? object->GetComponent<PointerInputController>()
+                                         : object->AddComponent<PointerInputController>();
+    Game::NavMeshHelper() = std::make_shared<NavMeshHelper>();
+}
+
+}  // namespace tolvan

@@ -1,0 +1,31 @@
+#pragma once
+
+// The view of the object that stands for the current scene. It becomes `Game.GameLevel`
+// when it wakes and sets the scene's controllers up when it spawns.
+
+#include <memory>
+
+#include "world/ObjView.h"
+#include "world/SceneGroupDesc.h"
+
+namespace tolvan {
+
+class SceneView : public ObjView {
+public:
+    using BaseView = ObjView;
+
+    void Awake() override;
+
+    // The spawn step of a scene: the camera and pointer-input controllers on this object
+    // and a new navigation-mesh helper go to the registry.
+    void SetUpScene();
+
+    // Whether the current scene is a farm; only the farm and adventure views can say yes.
+    virtual bool IsAnyFarm() const { return false; }
+    // A farm that is not the player's own.
+    virtual bool IsFriendsFarm() const { return false; }
+
+    std::shared_ptr<::tolvan::SceneGroupDesc> SceneGroupDesc_;
+};
+
+}  // namespace tolvan
