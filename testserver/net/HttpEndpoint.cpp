@@ -8,6 +8,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 
+#include "testserver/net/Listener.h"
 #include "testserver/net/ServerThread.h"
 
 namespace tolvan::testserver {
@@ -18,25 +19,23 @@ namespace http = boost::beast::http;
 using tcp = boost::asio::ip::tcp;
 using boost::system::error_code;
 
-struct HttpEndpoint::Shared {
+struct HttpEndpoint::Shared : std::enable_shared_from_this<HttpEndpoint::Shared> {
     Shared(std::shared_ptr<ServerThread> thread, ServerOptions options)
-        : thread(std::move(thread)), options(std::move(options)), acceptor(this->thread->Context()),
+        : thread(std::move(thread)), options(std::move(options)), listener(*this->thread),
           waiter(this->options.WaitPump) {}
 
     std::shared_ptr<ServerThread> thread;
     ServerOptions options;
     std::shared_ptr<net::ssl::context> tls;
-    tcp::acceptor acceptor;
+    Listener listener;
     Waiter waiter;
 
-    mutable std::mutex mutex;  // guards everything below but `live`
+    mutable std::mutex mutex;  // guards everything below
     std::condition_variable changed;
     std::map<std::string, HttpAnswer> routes;
     std::function<std::optional<HttpAnswer>(const std::string&)> handler;
     bool silent = false;
     std::vector<std::string> requests;
-
-    std::vector<std::function<void()>> live;  // server thread only: closes an open connection
 
     // Records the request; nullopt when the endpoint is silent.
     std::optional<HttpAnswer> Answer(const std::string& target) {
@@ -70,7 +69,7 @@ public:
 
     void Start() {
         std::weak_ptr<HttpConnection> weak = this->shared_from_this();
-        shared->live.push_back([weak] {
+        shared->listener.Track([weak] {
             if (auto self = weak.lock()) self->CloseSocket();
         });
         if constexpr (Tls) {
@@ -131,40 +130,23 @@ private:
     http::response<http::string_body> response;
 };
 
-void Accept(const std::shared_ptr<HttpEndpoint::Shared>& shared) {
-    shared->acceptor.async_accept([shared](error_code ec, tcp::socket socket) {
-        if (ec == net::error::operation_aborted || !shared->acceptor.is_open()) return;
-        if (!ec) {
-            if (shared->tls) {
-                std::make_shared<HttpConnection<true>>(shared, std::move(socket))->Start();
-            } else {
-                std::make_shared<HttpConnection<false>>(shared, std::move(socket))->Start();
-            }
-        }
-        Accept(shared);
-    });
-}
-
 }  // namespace
 
 HttpEndpoint::HttpEndpoint(ServerOptions options)
     : thread(std::make_shared<ServerThread>()), shared(std::make_shared<Shared>(thread, std::move(options))) {
     if (shared->options.Tls) shared->tls = MakeServerTlsContext(shared->options);
-    const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), 0);
-    shared->acceptor.open(endpoint.protocol());
-    shared->acceptor.bind(endpoint);
-    shared->acceptor.listen();
-    port = shared->acceptor.local_endpoint().port();
-    thread->Post([s = shared] { Accept(s); });
+    port = shared->listener.Port();
+    shared->listener.Start([s = shared.get()](tcp::socket socket) {
+        if (s->tls) {
+            std::make_shared<HttpConnection<true>>(s->shared_from_this(), std::move(socket))->Start();
+        } else {
+            std::make_shared<HttpConnection<false>>(s->shared_from_this(), std::move(socket))->Start();
+        }
+    });
 }
 
 HttpEndpoint::~HttpEndpoint() {
-    thread->Shutdown([s = shared] {
-        error_code ignored;
-        s->acceptor.close(ignored);
-        for (auto& close : s->live) close();
-        s->live.clear();
-    });
+    thread->Shutdown([s = shared] { s->listener.CloseAll(); });
 }
 
 std::string HttpEndpoint::Url(const std::string& path) const {

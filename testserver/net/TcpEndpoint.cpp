@@ -8,6 +8,7 @@
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
 
+#include "testserver/net/Listener.h"
 #include "testserver/net/ServerThread.h"
 
 namespace tolvan::testserver {
@@ -16,19 +17,18 @@ namespace net = boost::asio;
 using tcp = boost::asio::ip::tcp;
 using boost::system::error_code;
 
-struct TcpEndpoint::Shared {
+struct TcpEndpoint::Shared : std::enable_shared_from_this<TcpEndpoint::Shared> {
     Shared(std::shared_ptr<ServerThread> thread, ServerOptions options)
-        : thread(std::move(thread)), options(std::move(options)), acceptor(this->thread->Context()),
+        : thread(std::move(thread)), options(std::move(options)), listener(*this->thread),
           connections(Waiter(this->options.WaitPump)) {}
 
     std::shared_ptr<ServerThread> thread;
     ServerOptions options;
-    tcp::acceptor acceptor;
+    Listener listener;
     ConnectionQueue connections;
     std::mutex mutex;
     FrameHandler frameHandler;
     std::atomic<std::size_t> protocolErrors{0};
-    std::vector<std::weak_ptr<Peer>> live;  // server thread only
 
     FrameHandler CurrentFrameHandler() {
         std::lock_guard lock(mutex);
@@ -158,38 +158,23 @@ private:
     bool finished = false;
 };
 
-void Accept(const std::shared_ptr<TcpEndpoint::Shared>& shared) {
-    shared->acceptor.async_accept([shared](error_code ec, tcp::socket socket) {
-        if (ec == net::error::operation_aborted || !shared->acceptor.is_open()) return;
-        if (!ec) {
-            auto peer = std::make_shared<TcpPeer>(shared, std::move(socket));
-            peer->Start();
-            shared->live.push_back(peer);
-        }
-        Accept(shared);
-    });
-}
-
 }  // namespace
 
 TcpEndpoint::TcpEndpoint(ServerOptions options)
     : thread(std::make_shared<ServerThread>()), shared(std::make_shared<Shared>(thread, std::move(options))) {
-    const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), 0);
-    shared->acceptor.open(endpoint.protocol());
-    shared->acceptor.bind(endpoint);
-    shared->acceptor.listen();
-    port = shared->acceptor.local_endpoint().port();
-    thread->Post([s = shared] { Accept(s); });
+    port = shared->listener.Port();
+    shared->listener.Start([s = shared.get()](tcp::socket socket) {
+        auto peer = std::make_shared<TcpPeer>(s->shared_from_this(), std::move(socket));
+        peer->Start();
+        s->listener.Track([weak = std::weak_ptr<Peer>(peer)] {
+            if (auto p = weak.lock()) p->Shutdown();
+        });
+    });
 }
 
 TcpEndpoint::~TcpEndpoint() {
     thread->Shutdown([s = shared] {
-        error_code ignored;
-        s->acceptor.close(ignored);
-        for (auto& weak : s->live) {
-            if (auto peer = weak.lock()) peer->Shutdown();
-        }
-        s->live.clear();
+        s->listener.CloseAll();
         s->connections.Clear();
     });
 }

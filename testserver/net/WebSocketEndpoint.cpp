@@ -11,6 +11,7 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
+#include "testserver/net/Listener.h"
 #include "testserver/net/ServerThread.h"
 
 namespace tolvan::testserver {
@@ -22,15 +23,15 @@ namespace websocket = boost::beast::websocket;
 using tcp = boost::asio::ip::tcp;
 using boost::system::error_code;
 
-struct WebSocketEndpoint::Shared {
+struct WebSocketEndpoint::Shared : std::enable_shared_from_this<WebSocketEndpoint::Shared> {
     Shared(std::shared_ptr<ServerThread> thread, ServerOptions options)
-        : thread(std::move(thread)), options(std::move(options)), acceptor(this->thread->Context()),
+        : thread(std::move(thread)), options(std::move(options)), listener(*this->thread),
           connections(Waiter(this->options.WaitPump)) {}
 
     std::shared_ptr<ServerThread> thread;
     ServerOptions options;
     std::shared_ptr<net::ssl::context> tls;
-    tcp::acceptor acceptor;
+    Listener listener;
     ConnectionQueue connections;
 
     std::mutex mutex;  // guards the three settings below
@@ -40,7 +41,6 @@ struct WebSocketEndpoint::Shared {
 
     std::atomic<std::size_t> refused{0};
     std::atomic<std::size_t> failedHandshakes{0};
-    std::vector<std::weak_ptr<Peer>> live;  // server thread only
 
     std::optional<UpgradeRefusal> Decide(const std::string& target) {
         std::lock_guard lock(mutex);
@@ -234,23 +234,12 @@ private:
     bool finished = false;
 };
 
-void Accept(const std::shared_ptr<WebSocketEndpoint::Shared>& shared) {
-    shared->acceptor.async_accept([shared](error_code ec, tcp::socket socket) {
-        if (ec == net::error::operation_aborted || !shared->acceptor.is_open()) return;
-        if (!ec) {
-            std::shared_ptr<Peer> peer;
-            if (shared->tls) {
-                auto session = std::make_shared<WebSocketPeer<true>>(shared, std::move(socket));
-                session->Start();
-                peer = session;
-            } else {
-                auto session = std::make_shared<WebSocketPeer<false>>(shared, std::move(socket));
-                session->Start();
-                peer = session;
-            }
-            shared->live.push_back(peer);
-        }
-        Accept(shared);
+template <bool Tls>
+void StartPeer(WebSocketEndpoint::Shared& shared, tcp::socket socket) {
+    auto peer = std::make_shared<WebSocketPeer<Tls>>(shared.shared_from_this(), std::move(socket));
+    peer->Start();
+    shared.listener.Track([weak = std::weak_ptr<Peer>(peer)] {
+        if (auto p = weak.lock()) p->Shutdown();
     });
 }
 
@@ -259,22 +248,19 @@ void Accept(const std::shared_ptr<WebSocketEndpoint::Shared>& shared) {
 WebSocketEndpoint::WebSocketEndpoint(ServerOptions options)
     : thread(std::make_shared<ServerThread>()), shared(std::make_shared<Shared>(thread, std::move(options))) {
     if (shared->options.Tls) shared->tls = MakeServerTlsContext(shared->options);
-    const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), 0);
-    shared->acceptor.open(endpoint.protocol());
-    shared->acceptor.bind(endpoint);
-    shared->acceptor.listen();
-    port = shared->acceptor.local_endpoint().port();
-    thread->Post([s = shared] { Accept(s); });
+    port = shared->listener.Port();
+    shared->listener.Start([s = shared.get()](tcp::socket socket) {
+        if (s->tls) {
+            StartPeer<true>(*s, std::move(socket));
+        } else {
+            StartPeer<false>(*s, std::move(socket));
+        }
+    });
 }
 
 WebSocketEndpoint::~WebSocketEndpoint() {
     thread->Shutdown([s = shared] {
-        error_code ignored;
-        s->acceptor.close(ignored);
-        for (auto& weak : s->live) {
-            if (auto peer = weak.lock()) peer->Shutdown();
-        }
-        s->live.clear();
+        s->listener.CloseAll();
         s->connections.Clear();
     });
 }

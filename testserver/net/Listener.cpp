@@ -1,0 +1,41 @@
+#include "testserver/net/Listener.h"
+
+#include "testserver/net/ServerThread.h"
+
+namespace tolvan::testserver {
+
+namespace net = boost::asio;
+using tcp = boost::asio::ip::tcp;
+using boost::system::error_code;
+
+Listener::Listener(ServerThread& thread) : thread(thread), acceptor(thread.Context()) {
+    const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), 0);
+    acceptor.open(endpoint.protocol());
+    acceptor.bind(endpoint);
+    acceptor.listen();
+    port = acceptor.local_endpoint().port();
+}
+
+void Listener::Start(OnSocket handler) {
+    onSocket = std::move(handler);
+    thread.Post([this] { AcceptNext(); });
+}
+
+void Listener::AcceptNext() {
+    acceptor.async_accept([this](error_code ec, tcp::socket socket) {
+        if (ec == net::error::operation_aborted || !acceptor.is_open()) return;
+        if (!ec) onSocket(std::move(socket));
+        AcceptNext();
+    });
+}
+
+void Listener::Track(std::function<void()> close) { closers.push_back(std::move(close)); }
+
+void Listener::CloseAll() {
+    error_code ignored;
+    acceptor.close(ignored);
+    for (auto& close : closers) close();
+    closers.clear();
+}
+
+}  // namespace tolvan::testserver
