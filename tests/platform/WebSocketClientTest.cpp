@@ -117,6 +117,15 @@ TEST_F(WebSocketClientTest, RoundTripOverPlainSocketKeepsTargetAndOrder) {
     EXPECT_TRUE(std::holds_alternative<Opened>(recorder.events[0]));
     EXPECT_EQ(std::get<Message>(recorder.events[1]).bytes, (std::vector<std::uint8_t>{9, 8, 7}));
     EXPECT_EQ(std::get<Message>(recorder.events[2]).bytes, (std::vector<std::uint8_t>{6}));
+
+    // Messages larger than a socket read stay whole in both directions.
+    std::vector<std::uint8_t> large(200000);
+    for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<std::uint8_t>(i * 7);
+    recorder.client->SendBinary(large);
+    EXPECT_EQ(peer->WaitForFrame(kWait), Frame(large));
+    peer->Send(large);
+    ASSERT_TRUE(io.PollUntil([&] { return recorder.Count<Message>() == 3; }, kWait));
+    EXPECT_EQ(recorder.Last<Message>()->bytes, large);
 }
 
 class WebSocketTlsHostTest : public WebSocketClientTest, public ::testing::WithParamInterface<const char*> {};
