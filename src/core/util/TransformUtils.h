@@ -3,7 +3,7 @@
 // Decomposes a 4 x 4 transform matrix (translation, rotation, scale).
 
 #include "engine/Math.h"
-#include "engine/GameObject.h"  // before Transform.h, which cannot come first
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 
 namespace tolvan {
