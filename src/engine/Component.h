@@ -95,6 +95,7 @@ protected:
 private:
     friend class World;
     friend class GameObject;
+    friend class RoutineScheduler;
 
     GameObject* gameObject_ = nullptr;
     const TypeInfo* type_ = nullptr;

@@ -88,12 +88,18 @@ public:
     // Components whose registered type is `typeName` or derives from it.
     Component* GetComponent(std::string_view typeName) const;
 
+    // Hierarchy shortcuts (the same as through transform()).
+    std::size_t ChildObjectCount() const;
+    GameObject* ChildObject(std::size_t index) const;
+    GameObject* ParentObject() const;
+
     // The objects of this subtree in pre-order (this object first).
     std::vector<GameObject*> SubtreePreOrder(bool includeInactive = true) const;
 
 private:
     friend class World;
     friend class Transform;
+    friend class Component;
     GameObject();
 
     Component* AddComponentOfType(const TypeInfo& type, bool runLifecycle);
@@ -113,7 +119,6 @@ private:
 }  // namespace tolvan::engine
 
 #include "engine/TypeRegistry.h"
-#include "engine/Transform.h"
 
 namespace tolvan::engine {
 
@@ -150,9 +155,8 @@ template <typename T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (T* found = GetComponent<T>()) return found;
-    for (int i = 0; i < transform_->childCount(); ++i) {
-        if (T* found = transform_->GetChild(i)->gameObject()->GetComponentInChildren<T>(includeInactive))
-            return found;
+    for (std::size_t i = 0; i < ChildObjectCount(); ++i) {
+        if (T* found = ChildObject(i)->template GetComponentInChildren<T>(includeInactive)) return found;
     }
     return nullptr;
 }
@@ -170,10 +174,9 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 
 template <typename T>
 T* GameObject::GetComponentInParent(bool includeInactive) const {
-    for (const Transform* t = transform_; t != nullptr; t = t->parent()) {
-        const GameObject* object = t->gameObject();
+    for (const GameObject* object = this; object != nullptr; object = object->ParentObject()) {
         if (!includeInactive && !object->activeInHierarchy()) continue;
-        if (T* found = object->GetComponent<T>()) return found;
+        if (T* found = object->template GetComponent<T>()) return found;
     }
     return nullptr;
 }
@@ -191,3 +194,6 @@ template <typename T> T* Component::GetComponentInParent(bool includeInactive) c
 }
 
 }  // namespace tolvan::engine
+
+// Most users of GameObject also place it.
+#include "engine/Transform.h"

@@ -151,7 +151,7 @@ struct Quaternion : glm::quat {
 inline Quaternion operator*(const Quaternion& a, const Quaternion& b) {
     return Quaternion(static_cast<const glm::quat&>(a) * static_cast<const glm::quat&>(b));
 }
-inline Vector3 operator*(const Quaternion& q, const Vector3& v) {
+inline Vector3 operator*(const Quaternion& q, const glm::vec3& v) {
     return Vector3(static_cast<const glm::quat&>(q) * static_cast<const glm::vec3&>(v));
 }
 

@@ -74,6 +74,7 @@ private:
     ObjectId id_{};
     int instanceId_ = 0;
     bool destroyRequested_ = false;
+    bool destroying_ = false;  // its destruction sequence has begun
 };
 
 }  // namespace tolvan::engine

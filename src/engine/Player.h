@@ -77,6 +77,9 @@ public:
     int AddPhaseCallback(FramePhase phase, std::function<void()> callback);
     void RemovePhaseCallback(int id);
 
+    // Clock seconds since the player started.
+    double RealtimeSinceStart() const { return clock_->Now() - startClock_; }
+
     // Quit was delivered to the components (step 2); the executable ends its loop.
     bool quitRequested() const { return quitRequested_; }
 
@@ -94,6 +97,7 @@ private:
 
     std::shared_ptr<IClock> clock_;
     double lastClock_ = 0.0;
+    double startClock_ = 0.0;
     std::vector<std::vector<PhaseCallback>> phases_;
     int nextCallbackId_ = 1;
     bool quitRequested_ = false;

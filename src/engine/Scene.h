@@ -31,6 +31,7 @@ public:
 private:
     friend class SceneManager;
     friend class World;
+    friend class GameObject;
     explicit Scene(int handle) : handle_(handle) {}
     int handle_ = 0;
 };

@@ -19,6 +19,9 @@ class Transform : public Component {
 public:
     Transform();
     ~Transform() override;
+    // Copies the local placement only, never the place in the hierarchy.
+    Transform(const Transform& other);
+    Transform& operator=(const Transform& other);
 
     // --- local placement
     const Vector3& localPosition() const { return localPosition_; }

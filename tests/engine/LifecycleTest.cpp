@@ -1,0 +1,283 @@
+// The order of component callbacks: creation, frames, enabling, deactivation, destruction.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "EngineTestSupport.h"
+#include "engine/Handle.h"
+#include "engine/Template.h"
+
+namespace tolvan::engine::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+
+// Root "A" with children "B" (with child "C") and "D"; every object has a Recorder.
+Template Tree(bool childActive = true) {
+    return Template(nlohmann::json::parse(R"({
+        "name": "A", "components": [{"$type": "Test.Recorder", "label": "A", "recordUpdates": false}],
+        "children": [
+            {"name": "B", "active": )" + std::string(childActive ? "true" : "false") + R"(,
+             "components": [{"$type": "Test.Recorder", "label": "B", "recordUpdates": false}],
+             "children": [{"name": "C", "components": [{"$type": "Test.Recorder", "label": "C", "recordUpdates": false}]}]},
+            {"name": "D", "components": [{"$type": "Test.Recorder", "label": "D", "recordUpdates": false}]}
+        ]})"));
+}
+
+class LifecycleTest : public EngineTest {};
+
+TEST_F(LifecycleTest, InstantiateWakesAndEnablesInPreOrderBeforeReturning) {
+    GameObject* a = Tree().Instantiate();
+    ASSERT_NE(a, nullptr);
+    EXPECT_THAT(TakeJournal(), ElementsAre("A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "C.Awake", "C.OnEnable",
+                                           "D.Awake", "D.OnEnable"));
+    Step();
+    EXPECT_THAT(TakeJournal(), ElementsAre("A.Start", "B.Start", "C.Start", "D.Start"));
+    Step();
+    EXPECT_THAT(TakeJournal(), IsEmpty());
+}
+
+TEST_F(LifecycleTest, InactiveSubtreeWakesAtFirstActivation) {
+    GameObject* a = Tree(false).Instantiate();
+    EXPECT_THAT(TakeJournal(), ElementsAre("A.Awake", "A.OnEnable", "D.Awake", "D.OnEnable"));
+    GameObject* b = a->transform()->Find("B")->gameObject();
+    EXPECT_FALSE(b->activeInHierarchy());
+    EXPECT_FALSE(b->transform()->Find("C")->gameObject()->activeInHierarchy());
+    Step();
+    TakeJournal();
+    b->SetActive(true);
+    EXPECT_THAT(TakeJournal(), ElementsAre("B.Awake", "B.OnEnable", "C.Awake", "C.OnEnable"));
+    Step();
+    EXPECT_THAT(TakeJournal(), ElementsAre("B.Start", "C.Start"));
+}
+
+TEST_F(LifecycleTest, ComponentThatNeverWokeGetsNoOnDestroy) {
+    GameObject* a = Tree(false).Instantiate();
+    TakeJournal();
+    Object::DestroyImmediate(a);
+    EXPECT_THAT(TakeJournal(), ElementsAre("A.OnDisable", "D.OnDisable", "A.OnDestroy", "D.OnDestroy"));
+}
+
+TEST_F(LifecycleTest, DeactivationDisablesSubtreeInPreOrderAndReactivationReenables) {
+    GameObject* a = Tree().Instantiate();
+    Step();
+    TakeJournal();
+    a->SetActive(false);
+    EXPECT_THAT(TakeJournal(), ElementsAre("A.OnDisable", "B.OnDisable", "C.OnDisable", "D.OnDisable"));
+    EXPECT_FALSE(a->transform()->Find("B/C")->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(a->transform()->Find("B/C")->gameObject()->activeSelf());
+    a->SetActive(true);
+    EXPECT_THAT(TakeJournal(), ElementsAre("A.OnEnable", "B.OnEnable", "C.OnEnable", "D.OnEnable"));
+    Step();
+    EXPECT_THAT(TakeJournal(), IsEmpty()) << "Start runs only once";
+}
+
+TEST_F(LifecycleTest, EnabledFlagCallsOnEnableAndOnDisableForOneComponent) {
+    struct Case {
+        const char* name;
+        std::function<void(Recorder*)> act;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"disable", [](Recorder* r) { r->SetEnabled(false); }, {"R.OnDisable"}},
+        {"disable twice", [](Recorder* r) { r->SetEnabled(false); r->SetEnabled(false); }, {"R.OnDisable"}},
+        {"disable then enable", [](Recorder* r) { r->SetEnabled(false); r->SetEnabled(true); },
+         {"R.OnDisable", "R.OnEnable"}},
+        {"enable while enabled", [](Recorder* r) { r->SetEnabled(true); }, {}},
+        {"disable on inactive object",
+         [](Recorder* r) { r->gameObject()->SetActive(false); r->SetEnabled(false); r->gameObject()->SetActive(true); },
+         {"R.OnDisable"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* object = GameObject::Create("R");
+        Recorder* recorder = object->AddComponent<Recorder>();
+        recorder->recordUpdates = false;
+        TakeJournal();
+        c.act(recorder);
+        EXPECT_THAT(TakeJournal(), ElementsAreArray(c.expected));
+        Object::DestroyImmediate(object);
+        TakeJournal();
+    }
+}
+
+TEST_F(LifecycleTest, StartWaitsUntilTheComponentIsEnabledThenRunsBeforeFirstUpdate) {
+    GameObject* object = GameObject::Create("R");
+    Recorder* recorder = object->AddComponent<Recorder>();
+    recorder->SetEnabled(false);
+    TakeJournal();
+    Step();
+    Step();
+    EXPECT_THAT(TakeJournal(), IsEmpty());
+    recorder->SetEnabled(true);
+    EXPECT_THAT(TakeJournal(), ElementsAre("R.OnEnable"));
+    Step();
+    EXPECT_THAT(TakeJournal(), ElementsAre("R.Start", "R.Update", "R.LateUpdate", "R.EndOfFrame"));
+}
+
+TEST_F(LifecycleTest, AddComponentDuringAFrameStartsNextFrame) {
+    GameObject* host = GameObject::Create("Host");
+    struct Adder : Component {
+        bool added = false;
+        void Update() override {
+            if (added) return;
+            added = true;
+            Journal().push_back("Adder.Update");
+            gameObject()->AddComponent<Recorder>();
+        }
+    };
+    host->AddComponent<Adder>();
+    Step();  // Adder starts, updates and adds
+    EXPECT_THAT(TakeJournal(), ElementsAre("Adder.Update", "Host.Awake", "Host.OnEnable"));
+    Step();
+    EXPECT_THAT(TakeJournal(), ElementsAre("Host.Start", "Host.Update", "Host.LateUpdate", "Host.EndOfFrame"));
+}
+
+TEST_F(LifecycleTest, UpdatesRunInOrderOfFirstEnable) {
+    GameObject* first = GameObject::Create("First");
+    GameObject* second = GameObject::Create("Second");
+    Recorder* later = second->AddComponent<Recorder>();
+    Recorder* earlier = first->AddComponent<Recorder>();
+    (void)earlier;
+    later->SetEnabled(false);
+    later->SetEnabled(true);  // re-enabling keeps its place
+    Step();
+    TakeJournal();
+    Step();
+    EXPECT_THAT(TakeJournal(), ElementsAre("Second.Update", "First.Update", "Second.LateUpdate", "First.LateUpdate",
+                                           "Second.EndOfFrame", "First.EndOfFrame"));
+}
+
+TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrameAndTheObjectWorksUntilThen) {
+    GameObject* victim = GameObject::Create("Victim");
+    victim->AddComponent<Recorder>();
+    Handle<GameObject> handle = victim;
+    struct Killer : Component {
+        Handle<GameObject> target;
+        bool seenInLateUpdate = false;
+        void Update() override {
+            if (target) Object::Destroy(target.Get());
+        }
+        void LateUpdate() override { seenInLateUpdate = target.Exists() && GameObject::Find("Victim") != nullptr; }
+    };
+    GameObject* killerObject = GameObject::Create("Killer");
+    Killer* killer = killerObject->AddComponent<Killer>();
+    killer->target = victim;
+    Step();
+    EXPECT_TRUE(killer->seenInLateUpdate);
+    EXPECT_FALSE(handle.Exists());
+    EXPECT_FALSE(handle.IsReallyNull());
+    EXPECT_THAT(TakeJournal(), ElementsAre("Victim.Awake", "Victim.OnEnable", "Victim.Start", "Victim.Update",
+                                           "Victim.LateUpdate", "Victim.EndOfFrame", "Victim.OnDisable",
+                                           "Victim.OnDestroy"));
+}
+
+TEST_F(LifecycleTest, DestroyImmediateRunsTheSequenceAtOnce) {
+    GameObject* a = Tree().Instantiate();
+    Step();
+    TakeJournal();
+    Handle<GameObject> c = a->transform()->Find("B/C")->gameObject();
+    Object::DestroyImmediate(a->transform()->Find("B")->gameObject());
+    EXPECT_THAT(TakeJournal(), ElementsAre("B.OnDisable", "C.OnDisable", "B.OnDestroy", "C.OnDestroy"));
+    EXPECT_FALSE(c);
+    EXPECT_EQ(a->transform()->childCount(), 1);
+    EXPECT_EQ(a->transform()->GetChild(0)->name(), "D");
+}
+
+TEST_F(LifecycleTest, DestroyingOneComponentLeavesTheObject) {
+    GameObject* object = GameObject::Create("R");
+    Recorder* recorder = object->AddComponent<Recorder>();
+    Handle<Recorder> handle = recorder;
+    TakeJournal();
+    Object::Destroy(recorder);
+    EXPECT_TRUE(handle);
+    Step();
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(object->components().size(), 1u);
+    // Awake/OnEnable ran, so it is disabled and destroyed in the same frame's destruction step.
+    EXPECT_THAT(TakeJournal(), ElementsAre("R.Start", "R.Update", "R.LateUpdate", "R.EndOfFrame", "R.OnDisable",
+                                           "R.OnDestroy"));
+}
+
+TEST_F(LifecycleTest, DestroyAfterSecondsOfGameTime) {
+    struct Case {
+        float timeScale;
+        int framesAlive;  // frames of 0.1 s before it is gone
+    };
+    for (const Case c : {Case{1.0f, 10}, Case{0.5f, 20}}) {
+        SCOPED_TRACE(c.timeScale);
+        Time::SetTimeScale(c.timeScale);
+        GameObject* object = GameObject::Create("Timed");
+        Handle<GameObject> handle = object;
+        Object::Destroy(object, 1.0f);
+        int frames = 0;
+        while (handle && frames < 100) {
+            Step(0.1);
+            ++frames;
+        }
+        // Due when game time reaches 1 s; float steps of 0.1 may land a hair short.
+        EXPECT_GE(frames, c.framesAlive);
+        EXPECT_LE(frames, c.framesAlive + 1);
+    }
+}
+
+TEST_F(LifecycleTest, SetParentUnderInactiveParentDisablesAndBack) {
+    GameObject* parent = GameObject::Create("Parent");
+    parent->SetActive(false);
+    GameObject* child = GameObject::Create("R");
+    child->AddComponent<Recorder>()->recordUpdates = false;
+    TakeJournal();
+    child->transform()->SetParent(parent->transform());
+    EXPECT_THAT(TakeJournal(), ElementsAre("R.OnDisable"));
+    child->transform()->SetParent(nullptr);
+    EXPECT_THAT(TakeJournal(), ElementsAre("R.OnEnable"));
+}
+
+TEST_F(LifecycleTest, AppEventsReachActiveEnabledComponentsAtFrameStart) {
+    GameObject* on = GameObject::Create("On");
+    on->AddComponent<Recorder>()->recordUpdates = false;
+    GameObject* off = GameObject::Create("Off");
+    off->AddComponent<Recorder>()->recordUpdates = false;
+    off->SetActive(false);
+    Step();
+    TakeJournal();
+    Application::QueuePause(true);
+    Application::QueueFocus(false);
+    Application::Quit();
+    EXPECT_THAT(TakeJournal(), IsEmpty());
+    Step();
+    EXPECT_THAT(TakeJournal(), ElementsAre("On.Pause(true)", "On.Focus(false)", "On.Quit"));
+    EXPECT_TRUE(player->quitRequested());
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(LifecycleTest, ShutdownDestroysEverythingWithCallbacks) {
+    GameObject* object = GameObject::Create("R");
+    object->AddComponent<Recorder>()->recordUpdates = false;
+    Object::DontDestroyOnLoad(object);
+    TakeJournal();
+    player->Shutdown();
+    EXPECT_THAT(TakeJournal(), ElementsAre("R.OnDisable", "R.OnDestroy"));
+}
+
+TEST_F(LifecycleTest, ExceptionInACallbackIsLoggedAndTheFrameGoesOn) {
+    struct Thrower : Component {
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    GameObject::Create("T")->AddComponent<Thrower>();
+    GameObject::Create("R")->AddComponent<Recorder>();
+    Step();
+    TakeJournal();
+    Step();
+    EXPECT_THAT(TakeJournal(), ElementsAre("R.Update", "R.LateUpdate", "R.EndOfFrame"));
+}
+
+}  // namespace
+}  // namespace tolvan::engine::testing
