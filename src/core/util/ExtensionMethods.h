@@ -143,7 +143,6 @@ public:
     // ---- Maps and arrays ------------------------------------------------------------
 
     template <typename Map, typename Key>
-        requires(!std::is_invocable_v<const typename Map::mapped_type&>)
     static typename Map::mapped_type GetValueOrDefault(const Map& map, const Key& key,
                                                        const typename Map::mapped_type& defaultValue) {
         const auto found = map.find(key);
