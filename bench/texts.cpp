@@ -1,0 +1,117 @@
+// Cost of looking up texts: 100,000 lookups per round over a table of 100,000 keys, in
+// the current language and through the English fallback, and the common way a text
+// reaches the screen (LocalizableString::Get with the global values, with and without a
+// placeholder). "ns_per_lookup" is the time of one lookup.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GlobalResolverData.h"
+#include "core/Loca.h"
+#include "core/LocalizableString.h"
+#include "core/TolvanLogHandler.h"
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Preferences.h"
+
+namespace {
+
+using namespace tolvan;
+
+constexpr int kKeys = 100000;
+
+std::string KeyOf(int i) { return "bench.section" + std::to_string(i % 97) + ".text_" + std::to_string(i); }
+
+// English holds every key, German every other one, so half of the German lookups fall
+// back.
+void InstallTables() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    engine::Preferences::UseStore(std::make_unique<engine::PreferenceStore>());
+    LocalizationDataList english("en-US");
+    LocalizationDataList german("de-DE");
+    english.Data.emplace_back();
+    german.Data.emplace_back();
+    for (int i = 0; i < kKeys; ++i) {
+        english.Data[0].Data.emplace_back(KeyOf(i), "English text number " + std::to_string(i));
+        if (i % 2 == 0) german.Data[0].Data.emplace_back(KeyOf(i), "Deutscher Text Nummer " + std::to_string(i));
+    }
+    english.Data[0].Data.emplace_back("bench.greeting", "Hello {playername}, welcome back!");
+    LocaSources sources;
+    sources.BuiltInLanguages = [set = std::make_shared<const LocaSources::LanguageSet>(
+                                    LocaSources::LanguageSet{std::move(english), std::move(german)})] { return set; };
+    Loca::SetSources(std::move(sources));
+    Loca::ResetInstance();
+    GlobalResolverSources globals;
+    globals.PlayerName = [] { return std::optional<std::string>("Mira"); };
+    GlobalResolverData::SetSources(std::move(globals));
+    // The fallback's log line is a plain line, which the client's filter drops.
+    TolvanLogHandler::Install();
+}
+
+const std::vector<std::string>& Keys() {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> all;
+        all.reserve(kKeys);
+        // Visit the table out of order, as screens do.
+        for (int i = 0; i < kKeys; ++i) all.push_back(KeyOf(static_cast<int>((i * 7919LL) % kKeys)));
+        return all;
+    }();
+    return keys;
+}
+
+void Report(benchmark::State& state) {
+    state.SetItemsProcessed(state.iterations() * kKeys);
+    state.counters["ns_per_lookup"] = benchmark::Counter(
+        static_cast<double>(kKeys) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_LocaLookupCurrentLanguage(benchmark::State& state) {
+    InstallTables();
+    Loca::SetLanguage("en-US");
+    const auto& keys = Keys();
+    for (auto _ : state) {
+        for (const std::string& key : keys) benchmark::DoNotOptimize(Loca::GetExternal(key));
+    }
+    Report(state);
+}
+BENCHMARK(BM_LocaLookupCurrentLanguage)->Unit(benchmark::kMillisecond);
+
+void BM_LocaLookupHalfFallback(benchmark::State& state) {
+    InstallTables();
+    Loca::SetLanguage("de-DE");
+    const auto& keys = Keys();
+    for (auto _ : state) {
+        for (const std::string& key : keys) benchmark::DoNotOptimize(Loca::GetExternal(key));
+    }
+    Report(state);
+    Loca::SetLanguage("en-US");
+}
+BENCHMARK(BM_LocaLookupHalfFallback)->Unit(benchmark::kMillisecond);
+
+void BM_LocalizableStringGet(benchmark::State& state) {
+    InstallTables();
+    Loca::SetLanguage("en-US");
+    const auto& keys = Keys();
+    for (auto _ : state) {
+        for (const std::string& key : keys) benchmark::DoNotOptimize(LocalizableString::Get(key));
+    }
+    Report(state);
+}
+BENCHMARK(BM_LocalizableStringGet)->Unit(benchmark::kMillisecond);
+
+void BM_LocalizableStringGetWithPlaceholder(benchmark::State& state) {
+    InstallTables();
+    Loca::SetLanguage("en-US");
+    for (auto _ : state) {
+        for (int i = 0; i < kKeys; ++i) benchmark::DoNotOptimize(LocalizableString::Get("bench.greeting"));
+    }
+    Report(state);
+}
+BENCHMARK(BM_LocalizableStringGetWithPlaceholder)->Unit(benchmark::kMillisecond);
+
+}  // namespace
