@@ -179,6 +179,10 @@ TEST(CatalogueTest, FieldValuesAreReadGenericallyByName) {
     const FieldInfo* f = findField(m.getClassInfo(), "playerLevel");
     EXPECT_NE(f->pointer<int32_t>(m), nullptr);
     EXPECT_EQ(f->pointer<int64_t>(m), nullptr);
+    ASSERT_NE(fieldPointer<int32_t>(m, "objId"), nullptr);
+    EXPECT_EQ(*fieldPointer<int32_t>(m, "objId"), 12);
+    EXPECT_EQ(fieldPointer<int32_t>(m, "name"), nullptr);
+    ASSERT_NE(fieldPointer<Nested<CharacterPartSelectionModule>>(m, "partSelection"), nullptr);
 
     PingPongModule ping;
     auto type = std::get<EnumValue>(*getFieldValue(ping, "type"));
@@ -187,6 +191,8 @@ TEST(CatalogueTest, FieldValuesAreReadGenericallyByName) {
     ProductionBuildingUpdateResponseModule slots;
     slots.slots.resize(2);
     slots.slots[1].recipeDescId = 77;
+    ASSERT_NE(fieldPointer<std::vector<ProductionSlotModule>>(slots, "slots"), nullptr);
+    EXPECT_EQ(fieldPointer<std::vector<ProductionSlotModule>>(slots, "slots")->size(), 2u);
     auto list = std::get<ModuleListValue>(*getFieldValue(slots, "slots"));
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(std::get<int32_t>(*getFieldValue(list[1], "recipeDescId")), 77);

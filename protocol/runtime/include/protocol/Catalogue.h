@@ -35,4 +35,13 @@ const FieldInfo* findField(const ClassInfo& cls, std::string_view name) noexcept
 // All fields of the class in wire order: the root's first, own fields last.
 std::vector<const FieldInfo*> allFields(const ClassInfo& cls);
 
+// The member of the field of that catalogue name as T ("objId" as int32_t, "slots" as
+// std::vector<ProductionSlotModule>, ...), or nullptr when m's class has no such field
+// or the field is not of type T.
+template <class T>
+const T* fieldPointer(const IModule& m, std::string_view name) noexcept {
+    const FieldInfo* f = findField(m.getClassInfo(), name);
+    return f ? f->pointer<T>(m) : nullptr;
+}
+
 }  // namespace tolvan::protocol
