@@ -4,7 +4,10 @@
 // Posters pass the value itself (an int desc id, a float, a bool, a std::string, a value
 // record, a pointer or handle to a client object); handlers read it back with As<T>() or
 // ValueOr<T>(). Reading it as another type than the poster stored is a logged error and
-// yields nothing, never a reinterpretation of the bytes.
+// yields nothing, never a reinterpretation of the bytes. The type must match exactly (no
+// base-class or numeric conversions), so each event's posters and readers agree on one
+// type. Scene objects travel as engine::Handle<T>, which reads empty once the object is
+// destroyed, rather than as raw pointers.
 //
 //   bus.Post(TolvanEvent::ProductionUiOpened, descId);          // std::int32_t
 //   if (const auto* id = data.As<std::int32_t>()) { ... }
