@@ -16,11 +16,11 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Object.h"
+#include "engine/Scene.h"
 
 namespace tolvan::engine {
 
 class Transform;
-class Scene;
 class TypeInfo;
 
 class GameObject final : public Object {

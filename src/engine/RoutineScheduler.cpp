@@ -146,6 +146,7 @@ void RoutineScheduler::Clear() {
         Entry& e = entries_[index];
         if (e.live && !e.running) Finish(index, false);
     }
+    endOfFrameDone_ = -1;
 }
 
 void RoutineScheduler::Resume(std::uint32_t index) {

@@ -130,6 +130,11 @@ TypeInfo& TypeRegistry::Entry() {
 template <typename T>
 TypeBuilder<T> TypeRegistry::Register(std::string fullName) {
     TypeInfo& info = Entry<T>();
+    // Registering again starts the description over, so it never lists a field twice.
+    info.fields_.clear();
+    info.methods_.clear();
+    info.base_ = nullptr;
+    info.toBase_ = nullptr;
     Name(info, std::move(fullName));
     return TypeBuilder<T>(info);
 }

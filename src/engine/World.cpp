@@ -700,6 +700,9 @@ void World::DestroyEverything() {
     scenes_.clear();
     activeScene = 0;
     sceneOperations.clear();
+    // A new run starts without the last run's listeners and sources.
+    listeners.clear();
+    sceneSources.clear();
     timedDestroys_.clear();
     deferredDestroys_.clear();
     startQueue_.clear();

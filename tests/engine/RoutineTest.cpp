@@ -1,0 +1,271 @@
+// Routines and frame time on the manual clock.
+
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "EngineTestSupport.h"
+#include "engine/Routine.h"
+#include "support/LogCapture.h"
+
+namespace tolvan::engine::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class Host : public Component {};
+
+class RoutineTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        object = GameObject::Create("Host");
+        host = object->AddComponent<Host>();
+    }
+
+    // Frames until the flag is set (at most 1000).
+    int FramesUntil(const bool& flag, double dt) {
+        int frames = 0;
+        while (!flag && frames < 1000) {
+            Step(dt);
+            ++frames;
+        }
+        return frames;
+    }
+
+    GameObject* object = nullptr;
+    Host* host = nullptr;
+};
+
+Routine SetAfter(bool& done, float seconds, bool realtime) {
+    if (realtime) {
+        co_await WaitForSecondsRealtime{seconds};
+    } else {
+        co_await WaitForSeconds{seconds};
+    }
+    done = true;
+}
+
+TEST_F(RoutineTest, GameTimeWaitsFollowTheTimeScaleAndRealtimeWaitsDoNot) {
+    struct Case {
+        const char* name;
+        float timeScale;
+        bool realtime;
+        int frames;  // frames of 0.1 s for a 1 s wait
+    };
+    const std::vector<Case> cases = {
+        {"game time", 1.0f, false, 10},
+        {"game time at half speed", 0.5f, false, 20},
+        {"game time at double speed", 2.0f, false, 5},
+        {"real time at half speed", 0.5f, true, 10},
+        {"real time at double speed", 2.0f, true, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Time::SetTimeScale(c.timeScale);
+        bool done = false;
+        host->StartCoroutine(SetAfter(done, 1.0f, c.realtime));
+        const int frames = FramesUntil(done, 0.1);
+        // Sums of 0.1 may end a hair below a whole second, so one frame of slack.
+        EXPECT_GE(frames, c.frames);
+        EXPECT_LE(frames, c.frames + 1);
+    }
+}
+
+TEST_F(RoutineTest, GameTimeWaitIsCappedByTheMaximumDeltaTime) {
+    Time::SetMaximumDeltaTime(0.2f);
+    bool done = false;
+    host->StartCoroutine(SetAfter(done, 1.0f, false));
+    // Frames of one whole second advance game time by 0.2 s only.
+    EXPECT_EQ(FramesUntil(done, 1.0), 5);
+}
+
+TEST_F(RoutineTest, FrameTimeIsCappedAndScaled) {
+    struct Case {
+        double dt;
+        float maxDelta;
+        float scale;
+        float expectedDelta;
+    };
+    const std::vector<Case> cases = {
+        {0.1, 0.333f, 1.0f, 0.1f},
+        {1.0, 0.333f, 1.0f, 0.333f},
+        {1.0, 0.2f, 1.0f, 0.2f},
+        {1.0, 0.2f, 0.5f, 0.1f},
+        {0.05, 0.2f, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        Time::SetMaximumDeltaTime(c.maxDelta);
+        Time::SetTimeScale(c.scale);
+        const int frame = Time::frameCount();
+        const float real = Time::realtimeSinceStartup();
+        const float game = Time::time();
+        Step(c.dt);
+        EXPECT_EQ(Time::frameCount(), frame + 1);
+        EXPECT_NEAR(Time::deltaTime(), c.expectedDelta, 1e-6f);
+        EXPECT_NEAR(Time::unscaledDeltaTime(), c.dt, 1e-6f);
+        EXPECT_NEAR(Time::realtimeSinceStartup() - real, c.dt, 1e-5f);
+        EXPECT_NEAR(Time::time() - game, c.expectedDelta, 1e-5f);
+    }
+}
+
+Routine Steps(std::vector<std::string>& log) {
+    log.push_back("start");
+    co_await NextFrame{};
+    log.push_back("frame " + std::to_string(Time::frameCount()));
+    co_await WaitForEndOfFrame{};
+    log.push_back("end of frame " + std::to_string(Time::frameCount()));
+    co_await WaitUntil{[] { return Time::frameCount() >= 4; }};
+    log.push_back("until " + std::to_string(Time::frameCount()));
+    co_await WaitWhile{[] { return Time::frameCount() < 6; }};
+    log.push_back("while " + std::to_string(Time::frameCount()));
+}
+
+TEST_F(RoutineTest, RunsAtOnceToItsFirstWaitThenOncePerStep) {
+    std::vector<std::string> log;
+    RoutineHandle handle = host->StartCoroutine(Steps(log));
+    EXPECT_THAT(log, ElementsAre("start"));
+    EXPECT_TRUE(handle.IsRunning());
+    player->RunFrames(6);
+    EXPECT_THAT(log, ElementsAre("start", "frame 1", "end of frame 1", "until 4", "while 6"));
+    EXPECT_FALSE(handle.IsRunning());
+}
+
+Routine Child(std::vector<std::string>& log) {
+    log.push_back("child start");
+    co_await NextFrame{};
+    co_await NextFrame{};
+    log.push_back("child end " + std::to_string(Time::frameCount()));
+}
+
+Routine Instant(std::vector<std::string>& log) {
+    log.push_back("instant");
+    co_return;
+}
+
+Routine Parent(std::vector<std::string>& log) {
+    co_await Instant(log);
+    log.push_back("after instant");
+    co_await Child(log);
+    log.push_back("parent resumed " + std::to_string(Time::frameCount()));
+}
+
+TEST_F(RoutineTest, AwaitingAnotherRoutineResumesWhenItEnds) {
+    std::vector<std::string> log;
+    host->StartCoroutine(Parent(log));
+    EXPECT_THAT(log, ElementsAre("instant", "after instant", "child start"));
+    player->RunFrames(3);
+    EXPECT_THAT(log, ElementsAre("instant", "after instant", "child start", "child end 2", "parent resumed 2"));
+}
+
+Routine Forever(int& ticks) {
+    for (;;) {
+        co_await NextFrame{};
+        ++ticks;
+    }
+}
+
+TEST_F(RoutineTest, StoppingByHandleHostDeactivationAndDestructionButNotDisabling) {
+    int a = 0, b = 0;
+    RoutineHandle first = host->StartCoroutine(Forever(a));
+    host->StartCoroutine(Forever(b));
+    Step();
+    EXPECT_EQ(a, 1);
+    first.Stop();
+    EXPECT_FALSE(first.IsRunning());
+    host->SetEnabled(false);
+    Step();
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 2) << "disabling the component does not stop its routines";
+    object->SetActive(false);
+    object->SetActive(true);
+    Step();
+    EXPECT_EQ(b, 2) << "deactivating the host stopped them";
+
+    host->SetEnabled(true);
+    int c = 0;
+    RoutineHandle third = host->StartCoroutine(Forever(c));
+    Object::Destroy(host);
+    Step();
+    EXPECT_FALSE(third.IsRunning());
+    const int after = c;
+    Step();
+    EXPECT_EQ(c, after);
+}
+
+TEST_F(RoutineTest, StopAllAndStartingOnAnInactiveHost) {
+    int a = 0, b = 0;
+    host->StartCoroutine(Forever(a));
+    host->StartCoroutine(Forever(b));
+    host->StopAllCoroutines();
+    Step();
+    EXPECT_EQ(a + b, 0);
+
+    ::tolvan::testing::LogCapture log;
+    object->SetActive(false);
+    RoutineHandle refused = host->StartCoroutine(Forever(a));
+    EXPECT_FALSE(refused.IsRunning());
+    EXPECT_TRUE(log.Contains(LogType::Error, "inactive"));
+}
+
+Routine StopsItself(RoutineHandle& self, int& ticks) {
+    co_await NextFrame{};
+    ++ticks;
+    self.Stop();
+    ++ticks;  // runs on until the next wait
+    co_await NextFrame{};
+    ++ticks;
+}
+
+Routine Throws() {
+    co_await NextFrame{};
+    throw std::runtime_error("routine failed");
+}
+
+TEST_F(RoutineTest, SelfStopAndExceptions) {
+    RoutineHandle self;
+    int ticks = 0;
+    self = host->StartCoroutine(StopsItself(self, ticks));
+    player->RunFrames(3);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_FALSE(self.IsRunning());
+
+    ::tolvan::testing::LogCapture log;
+    RoutineHandle failing = host->StartCoroutine(Throws());
+    Step();
+    EXPECT_FALSE(failing.IsRunning());
+    EXPECT_TRUE(log.Contains(LogType::Exception, "routine failed"));
+}
+
+TEST_F(RoutineTest, PhaseCallbacksRunInFrameOrder) {
+    std::vector<std::string> order;
+    struct Updater : Component {
+        std::vector<std::string>* order;
+        void Update() override { order->push_back("Update"); }
+        void LateUpdate() override { order->push_back("LateUpdate"); }
+    };
+    GameObject::Create("U")->AddComponent<Updater>()->order = &order;
+    const std::vector<std::pair<FramePhase, const char*>> phases = {
+        {FramePhase::Scenes, "Scenes"},         {FramePhase::NetworkPoll, "NetworkPoll"},
+        {FramePhase::Input, "Input"},           {FramePhase::Animation, "Animation"},
+        {FramePhase::Render, "Render"},         {FramePhase::AppEvents, "AppEvents"},
+        {FramePhase::Destroy, "Destroy"},       {FramePhase::EndOfFrame, "EndOfFrame"},
+        {FramePhase::RigidBody, "RigidBody"},   {FramePhase::Routines, "Routines"},
+    };
+    for (const auto& [phase, name] : phases) {
+        std::string label = name;
+        player->AddPhaseCallback(phase, [&order, label] { order.push_back(label); });
+    }
+    const int removed = player->AddPhaseCallback(FramePhase::Input, [&order] { order.push_back("removed"); });
+    player->RemovePhaseCallback(removed);
+    Step();
+    order.clear();
+    Step();
+    EXPECT_THAT(order, ElementsAre("AppEvents", "Input", "NetworkPoll", "RigidBody", "Update", "Routines", "Animation",
+                                   "LateUpdate", "Render", "EndOfFrame", "Destroy", "Scenes"));
+}
+
+}  // namespace
+}  // namespace tolvan::engine::testing
