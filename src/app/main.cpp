@@ -1,2 +1,183 @@
-// The client executable. It builds the first scene and runs the frame loop.
-int main() { return 0; }
+// The client executable: reads its command line, builds the first scene and runs the frame
+// loop on the real clock at the target frame rate until a frame or time limit, a quit
+// request or SIGINT / SIGTERM.
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "app/FirstScene.h"
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Paths.h"
+#include "engine/Player.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void OnStopSignal(int) { stopSignal = 1; }
+
+struct Options {
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    std::optional<std::filesystem::path> content;
+    std::optional<std::filesystem::path> dataDir;
+    bool help = false;
+};
+
+constexpr const char* Usage =
+    "usage: tolvan [--frames N] [--seconds S] [--content DIR] [--data-dir DIR]\n"
+    "  --frames N      stop after N frames (N >= 1)\n"
+    "  --seconds S     stop after S seconds of real time (S > 0)\n"
+    "  --content DIR   the app package (default: content/ beside the executable)\n"
+    "  --data-dir DIR  the user's data folder (default: $XDG_DATA_HOME/tolvan)\n";
+
+struct UsageError {
+    std::string message;
+};
+
+long long ParseFrames(const std::string& text) {
+    std::size_t used = 0;
+    long long value = 0;
+    try {
+        value = std::stoll(text, &used);
+    } catch (const std::exception&) {
+        throw UsageError{"--frames needs a whole number, not \"" + text + "\""};
+    }
+    if (used != text.size()) throw UsageError{"--frames needs a whole number, not \"" + text + "\""};
+    if (value < 1) throw UsageError{"--frames needs at least 1"};
+    return value;
+}
+
+double ParseSeconds(const std::string& text) {
+    std::size_t used = 0;
+    double value = 0;
+    try {
+        value = std::stod(text, &used);
+    } catch (const std::exception&) {
+        throw UsageError{"--seconds needs a number, not \"" + text + "\""};
+    }
+    if (used != text.size() || !(value > 0.0) || value > 1e9)
+        throw UsageError{"--seconds needs a positive number of seconds, not \"" + text + "\""};
+    return value;
+}
+
+Options ParseOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::optional<std::string> value;
+        if (arg == "-h" || arg == "--help") {
+            options.help = true;
+            continue;
+        }
+        if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+        }
+        auto take = [&]() -> std::string {
+            if (value) return *value;
+            if (i + 1 >= argc) throw UsageError{arg + " needs a value"};
+            return argv[++i];
+        };
+        if (arg == "--frames") {
+            options.frames = ParseFrames(take());
+        } else if (arg == "--seconds") {
+            options.seconds = ParseSeconds(take());
+        } else if (arg == "--content") {
+            const std::string dir = take();
+            if (dir.empty() || !std::filesystem::is_directory(dir))
+                throw UsageError{"--content: \"" + dir + "\" is not a folder"};
+            options.content = dir;
+        } else if (arg == "--data-dir") {
+            const std::string dir = take();
+            if (dir.empty()) throw UsageError{"--data-dir needs a folder"};
+            options.dataDir = dir;
+        } else {
+            throw UsageError{"unknown option \"" + arg + "\""};
+        }
+    }
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace tolvan;
+    Options options;
+    try {
+        options = ParseOptions(argc, argv);
+    } catch (const UsageError& error) {
+        std::cerr << "tolvan: " << error.message << "\n" << Usage;
+        return 2;
+    }
+    if (options.help) {
+        std::cout << Usage;
+        return 0;
+    }
+
+    if (options.content) engine::Resources::SetContentRoot(*options.content);
+    if (options.dataDir) {
+        std::error_code error;
+        std::filesystem::create_directories(*options.dataDir, error);
+        if (error) {
+            std::cerr << "tolvan: --data-dir: cannot create \"" << options.dataDir->string() << "\": "
+                      << error.message() << "\n";
+            return 2;
+        }
+        engine::Paths::SetDataRoot(*options.dataDir);
+    }
+
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+
+    auto clock = std::make_shared<engine::RealClock>();
+    long long frames = 0;
+    double elapsed = 0.0;
+    {
+        engine::Player player(clock);
+        app::BuildFirstScene(player);
+
+        const double start = clock->Now();
+        double next = start;
+        bool quitQueued = false;
+        for (;;) {
+            if (stopSignal && !quitQueued) {
+                // The quit reaches the components at the next frame's start.
+                engine::Application::Quit();
+                quitQueued = true;
+            }
+            player.Frame();
+            ++frames;
+            elapsed = clock->Now() - start;
+            if (player.quitRequested()) break;
+            if (options.frames && frames >= *options.frames) break;
+            if (options.seconds && elapsed >= *options.seconds) break;
+
+            const int fps = engine::Time::targetFrameRate();
+            if (fps > 0) {
+                const double period = 1.0 / fps;
+                next += period;
+                const double now = clock->Now();
+                if (next < now - period) next = now;  // fell behind: do not try to catch up
+                double wait = next - now;
+                if (options.seconds) wait = std::min(wait, start + *options.seconds - now);
+                if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+            }
+        }
+        // Components hear of the quit even when a limit ended the run.
+        player.Quit();
+        player.Shutdown();
+    }
+    std::cout << "tolvan: ran " << frames << " frames in " << elapsed << " s\n";
+    return 0;
+}

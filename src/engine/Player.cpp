@@ -183,6 +183,16 @@ bool Player::RunUntil(const std::function<bool()>& predicate, int maxFrames, dou
     return predicate();
 }
 
+void Player::Quit() {
+    if (!quitRequested_) {
+        // Anything queued meanwhile (pause, focus) goes first, in order; a queued Quit
+        // among them counts as this one.
+        Application::Quit();
+        DeliverAppEvents();
+    }
+    Application::NotifyQuitting();
+}
+
 void Player::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;

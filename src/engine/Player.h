@@ -83,6 +83,10 @@ public:
     // Quit was delivered to the components (step 2); the executable ends its loop.
     bool quitRequested() const { return quitRequested_; }
 
+    // Ends the run as a quit would: active components get OnApplicationQuit (unless a queued
+    // quit already reached them) and the before-quit notices run. The executable calls it.
+    void Quit();
+
     // Destroys every scene object (persistent ones too) with OnDisable / OnDestroy. Also run
     // by the destructor.
     void Shutdown();

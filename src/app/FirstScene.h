@@ -1,0 +1,26 @@
+#pragma once
+
+// The first scene of the client. Its start-up object is where the start-up component goes:
+// it is the first root of the first scene, so its components wake before anything else.
+// (Only src/app/main.cpp is compiled into the executable, so this stays header-only.)
+
+#include "engine/GameObject.h"
+#include "engine/Player.h"
+#include "engine/SceneManager.h"
+
+namespace tolvan::app {
+
+inline constexpr const char* FirstSceneName = "Start";
+inline constexpr const char* StartUpObjectName = "Kickstart";
+
+// Creates the first scene and its start-up object; returns that object.
+inline engine::GameObject* BuildFirstScene(engine::Player& /*player*/) {
+    engine::Scene scene = engine::SceneManager::CreateScene(FirstSceneName);
+    engine::SceneManager::SetActiveScene(scene);
+    engine::GameObject* startUp = engine::GameObject::Create(StartUpObjectName);
+    // The start-up component is attached here, as the object's first component, once the
+    // client core provides it: e.g. Kickstart::RegisterType(); startUp->AddComponent<Kickstart>();
+    return startUp;
+}
+
+}  // namespace tolvan::app
