@@ -102,19 +102,24 @@ TEST_F(GameSettingsTest, ValuesSurviveARestart) {
     Preferences::UseStore(std::make_unique<PreferenceStore>(file));
     {
         GameSettings settings;
-        settings.AudioMusicEnabled.ChangeSetting(false, true, true);
-        settings.UiBlurEnabled.ToggleSetting(true, true);
+        for (const auto& key : kKeys) {
+            if (key.isBool) settings.ChangeSettingByName(key.field, key.defaultInt == 1 ? "False" : "True", false);
+        }
         settings.GraphicsQuality.ChangeSetting(GraphicsQualities::Medium, true, true);
         settings.GfxAALevel.ChangeSetting(8, true, true);
         ASSERT_TRUE(Preferences::Save());
     }
     Preferences::UseStore(std::make_unique<PreferenceStore>(file));
     GameSettings reloaded;
-    EXPECT_FALSE(reloaded.AudioMusicEnabled);
-    EXPECT_TRUE(reloaded.UiBlurEnabled);
+    const auto& all = reloaded.AllLocalSettings();
+    for (std::size_t i = 0; i < kKeys.size(); ++i) {
+        if (kKeys[i].isBool) {
+            EXPECT_EQ(std::any_cast<bool>(all[i]->GetCurrentSettingNonGeneric()), kKeys[i].defaultInt == 0)
+                << kKeys[i].field;
+        }
+    }
     EXPECT_EQ(reloaded.GraphicsQuality.CurrentSetting(), GraphicsQualities::Medium);
     EXPECT_EQ(reloaded.GfxAALevel.CurrentSetting(), 8);
-    EXPECT_TRUE(reloaded.AudioFxEnabled);
     EXPECT_EQ(reloaded.AudioMusicEnabled.PlayerId(), 0);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace tolvan {
 namespace {
@@ -161,6 +162,20 @@ TEST_F(LocaTest, LanguageChangeTakesEffectOnTheNextLookupAndIsStoredOnlyOnSave) 
     EXPECT_FALSE(engine::Preferences::HasKey("tolvan.language"));
     Loca::Save();
     EXPECT_EQ(engine::Preferences::GetString("tolvan.language"), "de-DE");
+}
+
+TEST_F(LocaTest, StoredLanguageSurvivesARestart) {
+    testing::TempFolder folder;
+    const auto file = folder / "preferences.json";
+    engine::Preferences::UseStore(std::make_unique<engine::PreferenceStore>(file));
+    Loca::SetLanguage("de-DE");
+    Loca::Save();
+    ASSERT_TRUE(engine::Preferences::Save());
+
+    engine::Preferences::UseStore(std::make_unique<engine::PreferenceStore>(file));
+    Loca::ResetInstance();
+    EXPECT_EQ(Loca::GetLanguage(), "de-DE");
+    EXPECT_EQ(Loca::GetExternal("greeting"), "Hallo");
 }
 
 TEST_F(LocaTest, TakesTheFullSetWhenTheTutorialStageLoads) {
