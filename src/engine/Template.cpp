@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/TypeRegistry.h"
+#include "engine/TemplatePlan.h"
 #include "engine/World.h"
 
 namespace tolvan::engine {
@@ -35,6 +36,11 @@ Template Template::Parse(std::string_view text) {
 
 const nlohmann::json& Template::tree() const { return tree_ ? *tree_ : EmptyTree(); }
 
+const TemplatePlan& Template::Plan() const {
+    if (!plan_ || plan_->generation != TypeRegistry::Generation()) plan_ = TemplatePlan::Compile(tree_);
+    return *plan_;
+}
+
 GameObject* Template::Instantiate(Transform* parent) const {
     if (empty()) {
         Debug::LogError("Instantiate: the template is empty");
@@ -42,8 +48,7 @@ GameObject* Template::Instantiate(Transform* parent) const {
     }
     World& world = World::Get();
     ReadContext context;
-    GameObject* root = world.BuildTree(*tree_, parent, 0, context);
-    if (root == nullptr) return nullptr;
+    GameObject* root = world.BuildFromPlan(Plan().root, parent, 0, context);
     root->SetName(root->name() + "(Clone)");
     const ObjectId id = root->objectId();
     context.RunDeferred();
@@ -58,8 +63,7 @@ GameObject* Template::Instantiate(const Vector3& position, const Quaternion& rot
     }
     World& world = World::Get();
     ReadContext context;
-    GameObject* root = world.BuildTree(*tree_, parent, 0, context);
-    if (root == nullptr) return nullptr;
+    GameObject* root = world.BuildFromPlan(Plan().root, parent, 0, context);
     root->SetName(root->name() + "(Clone)");
     root->transform()->SetPosition(position);
     root->transform()->SetRotation(rotation);
@@ -71,83 +75,158 @@ GameObject* Template::Instantiate(const Vector3& position, const Quaternion& rot
 
 // --- building from data ---------------------------------------------------------------------
 
+namespace {
+
+TemplatePlan::ComponentPlan PlanComponent(const TypeInfo& type, const nlohmann::json& json) {
+    TemplatePlan::ComponentPlan plan;
+    plan.type = &type;
+    if (auto e = json.find("enabled"); e != json.end() && e->is_boolean()) plan.enabled = e->get<bool>();
+    for (const TypeInfo* t = &type; t != nullptr; t = t->base()) {
+        TemplatePlan::Level level;
+        level.type = t;
+        for (const FieldInfo& field : t->fields()) {
+            auto value = json.find(field.name);
+            if (value != json.end() && field.read) level.reads.push_back({&field, &*value});
+        }
+        plan.levels.push_back(std::move(level));
+    }
+    return plan;
+}
+
+void PlanNode(const nlohmann::json& node, TemplatePlan::Node& plan) {
+    if (auto it = node.find("name"); it != node.end() && it->is_string()) plan.name = it->get<std::string>();
+    if (auto it = node.find("active"); it != node.end() && it->is_boolean()) plan.active = it->get<bool>();
+    if (auto it = node.find("layer"); it != node.end()) {
+        if (it->is_number_integer() && it->get<long long>() >= 0 && it->get<long long>() <= 31) {
+            plan.layer = it->get<int>();
+        } else {
+            plan.errors.push_back("layer out of range");
+        }
+    }
+    if (auto it = node.find("tag"); it != node.end() && it->is_string()) plan.tag = &it->get_ref<const std::string&>();
+
+    const TypeInfo& plain = TypeRegistry::Of<Transform>();
+    const nlohmann::json* transformJson = nullptr;
+    if (auto it = node.find("transform"); it != node.end()) {
+        if (!it->is_object()) {
+            plan.errors.push_back("\"transform\" must be an object");
+        } else {
+            transformJson = &*it;
+            if (auto t = it->find("$type"); t != it->end() && t->is_string()) {
+                const TypeInfo* type = TypeRegistry::Find(t->get<std::string>());
+                if (type == nullptr || !type->IsSubclassOf(plain) || !type->canCreate()) {
+                    plan.errors.push_back("unknown transform type " + t->get<std::string>());
+                } else {
+                    plan.transformType = type;
+                }
+            }
+        }
+    }
+    // Only a transform given in the data has fields to read (pointers into the tree, so no
+    // temporary may stand in for it).
+    if (transformJson != nullptr) {
+        plan.transform = PlanComponent(plan.transformType ? *plan.transformType : plain, *transformJson);
+    }
+
+    if (auto it = node.find("components"); it != node.end()) {
+        if (!it->is_array()) {
+            plan.errors.push_back("\"components\" must be an array");
+        } else {
+            for (const auto& entry : *it) {
+                auto typeIt = entry.is_object() ? entry.find("$type") : entry.end();
+                if (!entry.is_object() || typeIt == entry.end() || !typeIt->is_string()) {
+                    plan.errors.push_back("a component needs a \"$type\"");
+                    continue;
+                }
+                const std::string& typeName = typeIt->get_ref<const std::string&>();
+                const TypeInfo* type = TypeRegistry::Find(typeName);
+                if (type == nullptr || !type->isComponent() || type->IsSubclassOf(plain) || !type->canCreate()) {
+                    plan.errors.push_back("unknown component type " + typeName);
+                    continue;
+                }
+                plan.components.push_back(PlanComponent(*type, entry));
+            }
+        }
+    }
+    if (auto it = node.find("children"); it != node.end()) {
+        if (!it->is_array()) {
+            plan.errors.push_back("\"children\" must be an array");
+        } else {
+            for (const auto& child : *it) {
+                if (!child.is_object()) {
+                    plan.errors.push_back("an object tree must be a JSON object");
+                    continue;
+                }
+                plan.children.emplace_back();
+                PlanNode(child, plan.children.back());
+            }
+        }
+    }
+}
+
+void ApplyFields(const TemplatePlan::ComponentPlan& plan, Component* component, ReadContext& context) {
+    void* p = plan.type->FromComponent(component);
+    for (const TemplatePlan::Level& level : plan.levels) {
+        if (p == nullptr) break;
+        for (const TemplatePlan::FieldRead& read : level.reads) {
+            context.fieldType = &plan.type->fullName();
+            context.fieldName = &read.field->name;
+            try {
+                read.field->read(p, *read.value, context);
+            } catch (const std::exception& error) {
+                context.Error(error.what());
+            }
+        }
+        p = level.type->ToBase(p);
+    }
+    context.fieldType = nullptr;
+    context.fieldName = nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<TemplatePlan> TemplatePlan::Compile(std::shared_ptr<const nlohmann::json> tree) {
+    auto plan = std::make_shared<TemplatePlan>();
+    plan->generation = TypeRegistry::Generation();
+    plan->tree = std::move(tree);
+    if (plan->tree && plan->tree->is_object()) {
+        PlanNode(*plan->tree, plan->root);
+        plan->valid = true;
+    }
+    return plan;
+}
+
 GameObject* World::BuildTree(const nlohmann::json& node, Transform* parent, int sceneHandle, ReadContext& context) {
     if (!node.is_object()) {
         context.Error("an object tree must be a JSON object");
         return nullptr;
     }
-    std::string name = "GameObject";
-    if (auto it = node.find("name"); it != node.end() && it->is_string()) name = it->get<std::string>();
+    // A plan that points into `node`, used once.
+    auto plan = TemplatePlan::Compile(std::shared_ptr<const nlohmann::json>(&node, [](const nlohmann::json*) {}));
+    return BuildFromPlan(plan->root, parent, sceneHandle, context);
+}
 
-    const TypeInfo* transformType = nullptr;
-    const nlohmann::json* transformJson = nullptr;
-    if (auto it = node.find("transform"); it != node.end() && it->is_object()) {
-        transformJson = &*it;
-        if (auto t = it->find("$type"); t != it->end() && t->is_string()) {
-            transformType = TypeRegistry::Find(t->get<std::string>());
-            if (transformType == nullptr || !transformType->IsSubclassOf(TypeRegistry::Of<Transform>())) {
-                context.where = name;
-                context.Error("unknown transform type " + t->get<std::string>());
-                transformType = nullptr;
-            }
-        }
-    }
-    GameObject* object = CreateObject(std::move(name), transformType, parent, true, sceneHandle);
+GameObject* World::BuildFromPlan(const TemplatePlan::Node& node, Transform* parent, int sceneHandle,
+                                 ReadContext& context) {
+    GameObject* object = CreateObject(node.name, node.transformType, parent, true, sceneHandle);
     if (context.root == nullptr) context.root = object;
-
-    if (auto it = node.find("active"); it != node.end() && it->is_boolean()) object->activeSelf_ = it->get<bool>();
-    if (auto it = node.find("layer"); it != node.end() && it->is_number_integer()) {
-        const int layer = it->get<int>();
-        if (layer >= 0 && layer <= 31) {
-            object->layer_ = layer;
-        } else {
-            context.where = object->name();
-            context.Error("layer out of range");
-        }
+    for (const std::string& error : node.errors) {
+        context.where = node.name;
+        context.Error(error);
     }
-    if (auto it = node.find("tag"); it != node.end() && it->is_string()) object->tag_ = it->get<std::string>();
-
-    if (transformJson != nullptr) {
-        Transform* t = object->transform_;
-        const TypeInfo& type = *t->type_;
-        type.ReadFields(type.FromComponent(t), *transformJson, context);
+    object->activeSelf_ = node.active;
+    object->layer_ = node.layer;
+    if (node.tag != nullptr) object->tag_ = *node.tag;
+    if (!node.transform.levels.empty()) ApplyFields(node.transform, object->transform_, context);
+    object->components_.reserve(1 + node.components.size());
+    for (const TemplatePlan::ComponentPlan& plan : node.components) {
+        Component* component = AttachComponent(object, *plan.type, false);
+        if (component == nullptr) continue;
+        if (plan.enabled) component->enabled_ = *plan.enabled;
+        ApplyFields(plan, component, context);
     }
-
-    if (auto it = node.find("components"); it != node.end()) {
-        if (!it->is_array()) {
-            context.where = object->name();
-            context.Error("\"components\" must be an array");
-        } else {
-            for (const auto& entry : *it) {
-                if (!entry.is_object() || !entry.contains("$type") || !entry["$type"].is_string()) {
-                    context.where = object->name();
-                    context.Error("a component needs a \"$type\"");
-                    continue;
-                }
-                const std::string typeName = entry["$type"].get<std::string>();
-                const TypeInfo* type = TypeRegistry::Find(typeName);
-                if (type == nullptr || !type->isComponent() || type->IsSubclassOf(TypeRegistry::Of<Transform>())) {
-                    context.where = object->name();
-                    context.Error("unknown component type " + typeName);
-                    continue;
-                }
-                Component* component = AttachComponent(object, *type, false);
-                if (component == nullptr) continue;
-                if (auto e = entry.find("enabled"); e != entry.end() && e->is_boolean())
-                    component->enabled_ = e->get<bool>();
-                type->ReadFields(type->FromComponent(component), entry, context);
-            }
-        }
-    }
-
-    if (auto it = node.find("children"); it != node.end()) {
-        if (!it->is_array()) {
-            context.where = object->name();
-            context.Error("\"children\" must be an array");
-        } else {
-            for (const auto& child : *it) BuildTree(child, object->transform_, sceneHandle, context);
-        }
-    }
+    object->transform_->children_.reserve(node.children.size());
+    for (const TemplatePlan::Node& child : node.children) BuildFromPlan(child, object->transform_, sceneHandle, context);
     return object;
 }
 

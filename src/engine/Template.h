@@ -33,6 +33,7 @@ namespace tolvan::engine {
 
 class GameObject;
 class Transform;
+struct TemplatePlan;
 
 class Template {
 public:
@@ -50,7 +51,11 @@ public:
     GameObject* Instantiate(const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr) const;
 
 private:
+    // Checked against the type registry once, again after registrations change.
+    const TemplatePlan& Plan() const;
+
     std::shared_ptr<const nlohmann::json> tree_;
+    mutable std::shared_ptr<const TemplatePlan> plan_;
     std::string name_;
 };
 

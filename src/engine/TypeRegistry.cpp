@@ -102,6 +102,16 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) {
     return it == r.byType.end() ? nullptr : it->second.get();
 }
 
+namespace {
+std::uint64_t generation = 1;
+}
+
+std::uint64_t TypeRegistry::Generation() { return generation; }
+void TypeRegistry::Changed() { ++generation; }
+namespace detail {
+void RegistryChanged() { ++generation; }
+}  // namespace detail
+
 std::vector<const TypeInfo*> TypeRegistry::All() {
     std::vector<const TypeInfo*> result;
     for (const auto& [name, info] : TheRegistry().byName) result.push_back(info);
@@ -147,8 +157,11 @@ void* TypeInfo::CastTo(void* instance, const TypeInfo& target) const {
 
 void TypeInfo::ReadFields(void* instance, const nlohmann::json& json, ReadContext& context) const {
     if (!json.is_object()) {
+        const std::string* outerType = context.fieldType;
+        context.fieldType = nullptr;
         context.where = fullName_;
         context.Error("expected an object of fields");
+        context.fieldType = outerType;
         return;
     }
     // Base parts first, each with a pointer to its own part of the instance.
@@ -159,12 +172,14 @@ void TypeInfo::ReadFields(void* instance, const nlohmann::json& json, ReadContex
         if (t->base_ == nullptr || t->toBase_ == nullptr) break;
         p = t->toBase_(p);
     }
-    const std::string outer = context.where;
+    const std::string* outerType = context.fieldType;
+    const std::string* outerName = context.fieldName;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         for (const FieldInfo& field : it->first->fields_) {
             auto value = json.find(field.name);
             if (value == json.end() || !field.read) continue;
-            context.where = fullName_ + "." + field.name;
+            context.fieldType = &fullName_;
+            context.fieldName = &field.name;
             try {
                 field.read(it->second, *value, context);
             } catch (const std::exception& error) {
@@ -172,7 +187,8 @@ void TypeInfo::ReadFields(void* instance, const nlohmann::json& json, ReadContex
             }
         }
     }
-    context.where = outer;
+    context.fieldType = outerType;
+    context.fieldName = outerName;
 }
 
 void TypeInfo::RemapFields(void* instance, const ReferenceMap& map) const {
@@ -228,8 +244,13 @@ void ReadContext::RunDeferred() {
     }
 }
 
+std::string ReadContext::Where() const {
+    if (fieldType != nullptr && fieldName != nullptr) return *fieldType + "." + *fieldName;
+    return where.empty() ? std::string("data") : where;
+}
+
 void ReadContext::Error(std::string_view message) const {
-    Debug::LogErrorFormat("Reading {}: {}", where.empty() ? std::string("data") : where, message);
+    Debug::LogErrorFormat("Reading {}: {}", Where(), message);
 }
 
 GameObject* ReadContext::ResolvePath(std::string_view path) const {

@@ -62,8 +62,12 @@ class ReadContext {
 public:
     // The object a "$path" reference starts from (a template's root), if any.
     GameObject* root = nullptr;
-    // Where errors are reported ("Tolvan.Foo.speed").
+    // Where errors are reported: "<type>.<field>" while a registered field is read
+    // (fieldType / fieldName, set by ReadFields), else `where`.
     std::string where;
+    const std::string* fieldType = nullptr;
+    const std::string* fieldName = nullptr;
+    std::string Where() const;
 
     // Runs `resolve` once the whole tree has been built (before Awake).
     void Defer(std::function<void()> resolve) { deferred_.push_back(std::move(resolve)); }
@@ -123,6 +127,8 @@ public:
         copy_(from, to);
         return true;
     }
+    // From a pointer to this type to its registered base's part; nullptr without a base.
+    void* ToBase(void* instance) const { return toBase_ ? toBase_(instance) : nullptr; }
     // From a pointer to this exact type to a pointer to `target` (a base); nullptr otherwise.
     void* CastTo(void* instance, const TypeInfo& target) const;
 
@@ -160,6 +166,9 @@ private:
 
 template <typename T> struct FieldReader;
 class TypeRegistry;
+namespace detail {
+void RegistryChanged();
+}
 
 template <typename T>
 class TypeBuilder {
@@ -180,6 +189,7 @@ public:
             reader(*static_cast<T*>(instance), value, context);
         };
         info_.fields_.push_back(std::move(field));
+        detail::RegistryChanged();
         return *this;
     }
 
@@ -215,6 +225,8 @@ public:
     static const TypeInfo* Find(std::type_index type);
     // Every registered type, by full name.
     static std::vector<const TypeInfo*> All();
+    // Grows whenever a registration changes; cached plans built from the registry check it.
+    static std::uint64_t Generation();
 
 private:
     template <typename T> friend class TypeBuilder;
@@ -222,6 +234,7 @@ private:
     static TypeInfo& Entry();
     static TypeInfo& EntryFor(std::type_index type, bool& created);
     static void Name(TypeInfo& info, std::string fullName);
+    static void Changed();
 };
 
 // ---------------------------------------------------------------------------------------------

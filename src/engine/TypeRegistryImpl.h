@@ -26,12 +26,20 @@ void FieldReader<T>::ReadHandle(H& out, const nlohmann::json& j, ReadContext& co
         context.Error("expected a reference {\"$path\": ...}");
         return;
     }
-    std::string path = j["$path"].template get<std::string>();
-    std::string type;
-    if (j.contains("$type") && j["$type"].is_string()) type = j["$type"].template get<std::string>();
+    // The document outlives the deferred resolution (it runs before the read returns to its
+    // caller), so the reference is kept by pointer.
+    const nlohmann::json* reference = &j;
     ReadContext* ctx = &context;
-    std::string where = context.where;
-    context.Defer([&out, path, type, ctx, where] {
+    const std::string* fieldType = context.fieldType;
+    const std::string* fieldName = context.fieldName;
+    context.Defer([&out, reference, ctx, fieldType, fieldName] {
+        const auto& path = (*reference)["$path"].template get_ref<const std::string&>();
+        static const std::string none;
+        auto typeIt = reference->find("$type");
+        const std::string& type =
+            typeIt != reference->end() && typeIt->is_string() ? typeIt->template get_ref<const std::string&>() : none;
+        ctx->fieldType = fieldType;
+        ctx->fieldName = fieldName;
         GameObject* object = ctx->ResolvePath(path);
         if (object == nullptr) return;
         U* target = nullptr;
@@ -43,9 +51,7 @@ void FieldReader<T>::ReadHandle(H& out, const nlohmann::json& j, ReadContext& co
             target = dynamic_cast<U*>(found);
         }
         if (target == nullptr) {
-            ReadContext report;
-            report.where = where;
-            report.Error("no matching component at \"" + path + "\"");
+            ctx->Error("no matching component at \"" + path + "\"");
             return;
         }
         out = H(target);
@@ -136,6 +142,7 @@ TypeBuilder<T> TypeRegistry::Register(std::string fullName) {
     info.base_ = nullptr;
     info.toBase_ = nullptr;
     Name(info, std::move(fullName));
+    Changed();
     return TypeBuilder<T>(info);
 }
 
@@ -145,6 +152,7 @@ TypeBuilder<T>& TypeBuilder<T>::Base() {
     static_assert(std::is_base_of_v<B, T>, "Base<B>() needs a base class of T");
     info_.base_ = &TypeRegistry::Entry<B>();
     info_.toBase_ = [](void* p) -> void* { return static_cast<B*>(static_cast<T*>(p)); };
+    TypeRegistry::Changed();
     return *this;
 }
 
@@ -168,6 +176,7 @@ TypeBuilder<T>& TypeBuilder<T>::Field(std::string name, M T::*member) {
         }
     }
     info_.fields_.push_back(std::move(field));
+    TypeRegistry::Changed();
     return *this;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/RoutineScheduler.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/TemplatePlan.h"
 
 namespace tolvan::engine {
 
@@ -46,6 +47,7 @@ public:
     // active in the hierarchy.
     void FinishBuild(GameObject* root);
     GameObject* BuildTree(const nlohmann::json& node, Transform* parent, int sceneHandle, ReadContext& context);
+    GameObject* BuildFromPlan(const TemplatePlan::Node& node, Transform* parent, int sceneHandle, ReadContext& context);
     // Before waking, the root is placed at the world position / rotation when given.
     GameObject* CopyTree(const GameObject* original, Transform* parent, const Vector3* position = nullptr,
                          const Quaternion* rotation = nullptr);

@@ -215,6 +215,22 @@ TEST_F(TemplateTest, BadFieldValuesAreLoggedAndSkipped) {
     EXPECT_TRUE(log.Contains(LogType::Error, "Missing"));
 }
 
+class Late : public Component {
+public:
+    int value = 0;
+};
+
+TEST_F(TemplateTest, ATemplateSeesTypesRegisteredAfterItsFirstUse) {
+    ::tolvan::testing::LogCapture log;
+    const Template late(nlohmann::json::parse(R"({"name": "L", "components": [{"$type": "Test.Late", "value": 4}]})"));
+    EXPECT_EQ(late.Instantiate()->GetComponent<Late>(), nullptr);
+    EXPECT_TRUE(log.Contains(LogType::Error, "Test.Late"));
+    TypeRegistry::Register<Late>("Test.Late").Base<Component>().Field("value", &Late::value);
+    Late* made = late.Instantiate()->GetComponent<Late>();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->value, 4);
+}
+
 TEST_F(TemplateTest, LookupsInHierarchyOrderAndByInterface) {
     GameObject* root = Windmill().Instantiate();
     auto all = root->GetComponentsInChildren<Spinner>();
