@@ -6,6 +6,8 @@
 #include "core/EventBus.h"
 #include "core/Game.h"
 #include "engine/Log.h"
+#include "protocol/FarmerNameChangeResponseModule.h"
+#include "protocol/PlayerLevelUpdatedResponseModule.h"
 #include "world/LevelController.h"
 
 namespace tolvan {
@@ -24,6 +26,24 @@ void FarmerView::OnSpawn(const std::string& name, int64_t playerId, int32_t play
         Game::EventBus().Post(TolvanEvent::OnPlayerSpawned);
     }
 }
+
+void FarmerView::RegisterHandlers(ObjViewHandlers::Registrar<FarmerView>& registrar) {
+    registrar.Handle<protocol::PlayerLevelUpdatedResponseModule>(
+        "PlayerLevelUpdatedResponseModule", &FarmerView::PlayerLevelUpdatedResponseModule, {"objId", "level"});
+    registrar.Handle<protocol::FarmerNameChangeResponseModule>("FarmerNameChanged", &FarmerView::FarmerNameChanged,
+                                                               {"objId", "name"});
+}
+
+bool FarmerView::IsMe() const { return Game::Me().Get() == this; }
+
+void FarmerView::PlayerLevelUpdatedResponseModule(int32_t, int32_t level) {
+    RemotePlayerLevel = level;
+    if (!IsMe()) {
+        Game::EventBus().Post(TolvanEvent::RemotePlayerLevelUpdated, engine::Handle<FarmerView>(this));
+    }
+}
+
+void FarmerView::FarmerNameChanged(int32_t, std::string name) { PlayerName = std::move(name); }
 
 void FarmerView::Remove(int32_t reason) {
     auto& players = Game::PlayersInScene();

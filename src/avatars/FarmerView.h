@@ -13,7 +13,13 @@ class FarmerView : public ActorView {
 public:
     using BaseView = ActorView;
 
-    static void RegisterHandlers(ObjViewHandlers::Registrar<FarmerView>&) {}
+    static void RegisterHandlers(ObjViewHandlers::Registrar<FarmerView>& registrar);
+
+    // Handler of `PlayerLevelUpdatedResponseModule`: keeps the level; for any farmer but
+    // the player's own also posts `RemotePlayerLevelUpdated` with the view.
+    void PlayerLevelUpdatedResponseModule(int32_t objId, int32_t level);
+    // Handler of `FarmerNameChangeResponseModule`: keeps the new name.
+    void FarmerNameChanged(int32_t objId, std::string name);
 
     // The spawn step: takes the farmer's name, player id and level, joins
     // `Game.PlayersInScene`, and for the player's own id becomes the possessed farmer and
@@ -21,6 +27,9 @@ public:
     void OnSpawn(const std::string& name, int64_t playerId, int32_t playerLevel);
 
     void Remove(int32_t reason) override;
+
+    // Whether this is the player's own farmer.
+    bool IsMe() const;
 
     int64_t PlayerId = 0;
     std::string PlayerName;

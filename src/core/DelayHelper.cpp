@@ -2,13 +2,15 @@
 
 #include <utility>
 
+#include "engine/Time.h"
+
 namespace tolvan {
 
 DelayHelper::DelayHelper(float delayPerCall_, std::function<float()> now_)
     : delayPerCall(delayPerCall_), now(std::move(now_)) {}
 
 float DelayHelper::GetNextDelay() {
-    const float currentTime = now ? now() : 0.0f;
+    const float currentTime = now ? now() : engine::Time::realtimeSinceStartup();
     if (currentTime > nextUpdateAllowedAtTime) {
         delayCount = 0;
         nextUpdateAllowedAtTime = currentTime + delayPerCall;

@@ -28,9 +28,9 @@ void ObjView::Remove(int32_t /*reason*/) {
     OnRemove();
 }
 
-void ObjView::DispatchErased(const std::type_info& messageType, const void* message, const std::string& messageText,
-                             int32_t objId) {
-    const ObjViewHandlers::Entry* entry = ObjViewHandlers::Table().Find(messageType);
+void ObjView::Dispatch(const protocol::IModule& message, int32_t objId) {
+    const std::string messageText = message.getClassInfo().name;
+    const ObjViewHandlers::Entry* entry = ObjViewHandlers::Table().Find(message.getClassInfo());
     if (entry == nullptr) {
         engine::Debug::LogWarning("No method handler implemented for module type " + messageText);
         return;

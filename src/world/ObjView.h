@@ -6,9 +6,9 @@
 
 #include <cstdint>
 #include <string>
-#include <typeinfo>
 
 #include "engine/Component.h"
+#include "protocol/IModule.h"
 #include "world/ObjViewHandlers.h"
 
 namespace tolvan {
@@ -45,13 +45,7 @@ public:
     // Hands an object message to the handler registered for its exact class, on the view
     // registered under `objId`. Missing handler, missing view, a view of another class
     // and an exception from the handler are logged; nothing propagates.
-    template <typename M>
-    static void Dispatch(const M& message, int32_t objId) {
-        DispatchErased(typeid(message), &message, std::string(ModuleFields<M>::Name), objId);
-    }
-
-    static void DispatchErased(const std::type_info& messageType, const void* message,
-                               const std::string& messageText, int32_t objId);
+    static void Dispatch(const protocol::IModule& message, int32_t objId);
 
 protected:
     // Runs after the base removal.

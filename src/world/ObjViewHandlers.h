@@ -1,10 +1,10 @@
 #pragma once
 
 // The table of object-view message handlers: per message class, the one view method that
-// handles it and how its parameters are filled from the message's fields.
+// handles it and which message field fills each of its parameters.
 //
 // Each view class registers its handlers once, at start-up, naming the message class and
-// the message field behind each parameter:
+// the message field behind each parameter (own and inherited fields alike):
 //
 //   static void RegisterHandlers(ObjViewHandlers::Registrar<FarmerView>& r) {
 //       r.Handle<protocol::PlayerLevelUpdatedResponseModule>(
@@ -12,25 +12,23 @@
 //           {"objId", "level"});
 //   }
 //
-// The registration checks the binding against the message's field metadata: the parameter
-// count must equal the field count, every parameter must name a field and have its type.
-// Each mismatch is logged and the handler is left out, so a wrong binding shows at
-// start-up instead of corrupting a call later. A second handler for one message class is
-// accepted only from a class derived from the first handler's class (the first stays);
-// any other second handler is a programming error ("Duplicate message handler").
+// The registration checks the binding against the message's generated field metadata:
+// the parameter count must equal the field count, every parameter must name a field and
+// have that field's C++ type. Each mismatch is logged and the handler is left out, so a
+// wrong binding shows at start-up instead of reading the wrong bytes later. A second
+// handler for one message class is accepted only from a class derived from the first
+// handler's class (the first stays); any other second handler is a programming error
+// ("Duplicate message handler").
 //
 // A view class that derives from another view class declares `using BaseView = ...;` so
 // that the duplicate check can see the relationship.
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
+#include <cstring>
 #include <functional>
-#include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
@@ -39,7 +37,9 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "world/ModuleFields.h"
+#include "protocol/ClassInfo.h"
+#include "protocol/FieldInfo.h"
+#include "protocol/IModule.h"
 
 namespace tolvan {
 
@@ -69,9 +69,9 @@ void AppendViewAncestry(std::vector<std::type_index>& out) {
 
 class ObjViewHandlers {
 public:
-    // Calls the handler on `view` with the parameters taken from `message` (a pointer to
-    // the registered message class). False when `view` is not of the handler's class.
-    using Invoker = std::function<bool(ObjView& view, const void* message)>;
+    // Calls the handler on `view` with the parameters taken from `message`. False when
+    // `view` is not of the handler's class.
+    using Invoker = std::function<bool(ObjView& view, const protocol::IModule& message)>;
 
     struct Entry {
         std::string messageName;
@@ -80,6 +80,9 @@ public:
         std::string viewTypeName;
         Invoker invoke;
     };
+
+    // Every field of a message class, inherited ones first, each in wire order.
+    static std::vector<const protocol::FieldInfo*> AllFields(const protocol::ClassInfo& messageClass);
 
     template <typename View>
     class Registrar {
@@ -94,97 +97,74 @@ public:
         template <typename M, typename... P>
         bool Handle(std::string_view methodName, void (View::*method)(P...),
                     std::array<std::string_view, sizeof...(P)> paramNames) {
-            using Fields = ModuleFields<M>;
-            constexpr std::size_t fieldCount = std::tuple_size_v<std::decay_t<decltype(Fields::Fields)>>;
+            return HandleClass(M::kInfo, methodName, method, paramNames);
+        }
+
+        // The same with the message class given by its metadata.
+        template <typename... P>
+        bool HandleClass(const protocol::ClassInfo& messageClass, std::string_view methodName,
+                         void (View::*method)(P...), std::array<std::string_view, sizeof...(P)> paramNames) {
+            const std::vector<const protocol::FieldInfo*> fields = AllFields(messageClass);
             bool ok = true;
-            if (sizeof...(P) != fieldCount) {
-                engine::Debug::LogErrorFormat(
-                    "Handler '{}' of {} takes {} parameters but message {} has {} fields", methodName,
-                    viewTypeName_, sizeof...(P), Fields::Name, fieldCount);
+            if (sizeof...(P) != fields.size()) {
+                engine::Debug::LogErrorFormat("Handler '{}' of {} takes {} parameters but message {} has {} fields",
+                                              methodName, viewTypeName_, sizeof...(P), messageClass.name,
+                                              fields.size());
                 ok = false;
             }
-            std::array<std::size_t, sizeof...(P)> fieldIndex{};
-            ok = BindAll<M, P...>(methodName, paramNames, fieldIndex, std::index_sequence_for<P...>{}) && ok;
+            std::array<const protocol::FieldInfo*, sizeof...(P)> bound{};
+            ok = BindAll<P...>(messageClass, fields, methodName, paramNames, bound, std::index_sequence_for<P...>{}) &&
+                 ok;
             if (!ok) return false;
 
-            Invoker invoker = [method, fieldIndex](ObjView& view, const void* message) {
+            Invoker invoker = [method, bound](ObjView& view, const protocol::IModule& message) {
                 View* typed = dynamic_cast<View*>(&view);
                 if (typed == nullptr) return false;
-                const M& msg = *static_cast<const M*>(message);
-                Call<M, P...>(*typed, method, msg, fieldIndex, std::index_sequence_for<P...>{});
+                Call<P...>(*typed, method, message, bound, std::index_sequence_for<P...>{});
                 return true;
             };
-            return table_.Add(std::type_index(typeid(M)), std::string(Fields::Name), std::string(methodName),
-                              ancestry_, viewTypeName_, std::move(invoker));
+            return table_.Add(messageClass, std::string(methodName), ancestry_, viewTypeName_, std::move(invoker));
         }
 
     private:
-        template <typename M, typename... P, std::size_t... I>
-        bool BindAll(std::string_view methodName, const std::array<std::string_view, sizeof...(P)>& names,
-                     std::array<std::size_t, sizeof...(P)>& fieldIndex, std::index_sequence<I...>) {
+        template <typename... P, std::size_t... I>
+        bool BindAll(const protocol::ClassInfo& messageClass, const std::vector<const protocol::FieldInfo*>& fields,
+                     std::string_view methodName, const std::array<std::string_view, sizeof...(P)>& names,
+                     std::array<const protocol::FieldInfo*, sizeof...(P)>& bound, std::index_sequence<I...>) {
             bool ok = true;
-            ((ok = BindOne<M, std::decay_t<P>>(methodName, names[I], fieldIndex[I]) && ok), ...);
+            ((ok = BindOne(messageClass, fields, methodName, names[I], &protocol::kTypeTag<std::decay_t<P>>,
+                           bound[I]) &&
+                   ok),
+             ...);
             return ok;
         }
 
-        // Finds the field called `name` and checks its type against the parameter's.
-        template <typename M, typename Param>
-        bool BindOne(std::string_view methodName, std::string_view name, std::size_t& index) {
-            using Fields = ModuleFields<M>;
-            bool found = false;
-            bool typeMatches = false;
-            std::size_t i = 0;
-            std::apply(
-                [&](const auto&... field) {
-                    (([&] {
-                         if (!found && field.name == name) {
-                             found = true;
-                             index = i;
-                             using FieldType = typename std::decay_t<decltype(field)>::Type;
-                             typeMatches = std::is_same_v<FieldType, Param>;
-                         }
-                         ++i;
-                     }()),
-                     ...);
-                },
-                Fields::Fields);
-            if (!found) {
-                engine::Debug::LogErrorFormat("Handler '{}' of {}: parameter '{}' names no field of message {}",
-                                              methodName, viewTypeName_, name, Fields::Name);
-                return false;
+        // Finds the field called `name` and checks its C++ type against the parameter's.
+        bool BindOne(const protocol::ClassInfo& messageClass, const std::vector<const protocol::FieldInfo*>& fields,
+                     std::string_view methodName, std::string_view name, const protocol::TypeTag* paramType,
+                     const protocol::FieldInfo*& bound) {
+            for (const protocol::FieldInfo* field : fields) {
+                if (name != field->name) continue;
+                if (field->cppType != paramType) {
+                    engine::Debug::LogErrorFormat(
+                        "Handler '{}' of {}: parameter '{}' does not have the type of that field of message {} ({})",
+                        methodName, viewTypeName_, name, messageClass.name, field->typeName);
+                    return false;
+                }
+                bound = field;
+                return true;
             }
-            if (!typeMatches) {
-                engine::Debug::LogErrorFormat(
-                    "Handler '{}' of {}: parameter '{}' does not have the type of that field of message {}",
-                    methodName, viewTypeName_, name, Fields::Name);
-                return false;
-            }
-            return true;
+            engine::Debug::LogErrorFormat("Handler '{}' of {}: parameter '{}' names no field of message {}",
+                                          methodName, viewTypeName_, name, messageClass.name);
+            return false;
         }
 
-        template <typename M, std::size_t N, typename Param>
-        static const Param& FieldValue(const M& msg, std::size_t index) {
-            const Param* result = nullptr;
-            std::size_t i = 0;
-            std::apply(
-                [&](const auto&... field) {
-                    (([&] {
-                         using FieldType = typename std::decay_t<decltype(field)>::Type;
-                         if constexpr (std::is_same_v<FieldType, Param>) {
-                             if (i == index) result = &(msg.*(field.member));
-                         }
-                         ++i;
-                     }()),
-                     ...);
-                },
-                ModuleFields<M>::Fields);
-            return *result;  // the binding was checked at registration
-        }
-
-        template <typename M, typename... P, std::size_t... I>
-        static void Call(View& view, void (View::*method)(P...), const M& msg,
-                         const std::array<std::size_t, sizeof...(P)>& fieldIndex, std::index_sequence<I...>) {
-            (view.*method)(FieldValue<M, I, std::decay_t<P>>(msg, fieldIndex[I])...);
+        template <typename... P, std::size_t... I>
+        static void Call(View& view, void (View::*method)(P...), const protocol::IModule& message,
+                         const std::array<const protocol::FieldInfo*, sizeof...(P)>& bound,
+                         std::index_sequence<I...>) {
+            // The types were checked at registration, so every pointer is set.
+            (view.*method)(*bound[I]->template pointer<std::decay_t<P>>(message)...);
         }
 
         ObjViewHandlers& table_;
@@ -193,7 +173,7 @@ public:
     };
 
     // The handler for that exact message class, or none.
-    const Entry* Find(const std::type_info& messageType) const;
+    const Entry* Find(const protocol::ClassInfo& messageClass) const;
 
     std::size_t Count() const { return entries_.size(); }
 
@@ -201,10 +181,10 @@ public:
     static ObjViewHandlers& Table();
 
 private:
-    bool Add(std::type_index messageType, std::string messageName, std::string methodName,
+    bool Add(const protocol::ClassInfo& messageClass, std::string methodName,
              const std::vector<std::type_index>& viewAncestry, const std::string& viewTypeName, Invoker invoke);
 
-    std::unordered_map<std::type_index, Entry> entries_;
+    std::unordered_map<const protocol::ClassInfo*, Entry> entries_;
 };
 
 }  // namespace tolvan

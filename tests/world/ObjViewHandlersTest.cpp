@@ -11,53 +11,12 @@
 #include "support/LogCapture.h"
 #include "world/ObjView.h"
 #include "world/ObjViewRegistry.h"
+#include "protocol/CancelActivityResponseModule.h"
+#include "protocol/EmoteResponseModule.h"
+#include "protocol/FarmerNameChangeResponseModule.h"
+#include "protocol/PlayerLevelUpdatedResponseModule.h"
 
 namespace tolvan {
-
-namespace testmsg {
-
-struct ObjectModule {
-    int32_t objId = 0;
-};
-struct LevelModule : ObjectModule {
-    int32_t level = 0;
-    std::string reason;
-};
-struct NameModule : ObjectModule {
-    std::string name;
-};
-struct OtherModule : ObjectModule {
-    int64_t playerId = 0;
-};
-struct UnhandledModule : ObjectModule {};
-
-}  // namespace testmsg
-
-template <>
-struct ModuleFields<testmsg::LevelModule> {
-    static constexpr std::string_view Name = "LevelModule";
-    static constexpr auto Fields =
-        std::make_tuple(ModuleField{"objId", &testmsg::ObjectModule::objId},
-                        ModuleField{"level", &testmsg::LevelModule::level},
-                        ModuleField{"reason", &testmsg::LevelModule::reason});
-};
-template <>
-struct ModuleFields<testmsg::NameModule> {
-    static constexpr std::string_view Name = "NameModule";
-    static constexpr auto Fields = std::make_tuple(ModuleField{"objId", &testmsg::ObjectModule::objId},
-                                                   ModuleField{"name", &testmsg::NameModule::name});
-};
-template <>
-struct ModuleFields<testmsg::OtherModule> {
-    static constexpr std::string_view Name = "OtherModule";
-    static constexpr auto Fields = std::make_tuple(ModuleField{"objId", &testmsg::ObjectModule::objId},
-                                                   ModuleField{"playerId", &testmsg::OtherModule::playerId});
-};
-template <>
-struct ModuleFields<testmsg::UnhandledModule> {
-    static constexpr std::string_view Name = "UnhandledModule";
-    static constexpr auto Fields = std::make_tuple(ModuleField{"objId", &testmsg::ObjectModule::objId});
-};
 
 namespace {
 
@@ -65,9 +24,9 @@ class LevelView : public ObjView {
 public:
     using BaseView = ObjView;
 
-    // Parameters in another order than the message's fields: binding is by name.
-    void OnLevel(std::string reason, int32_t level, int32_t id) {
-        lastReason = reason;
+    // Parameters in another order than the message's fields: binding is by name, and the
+    // object id is an inherited field.
+    void OnLevel(int32_t level, int32_t id) {
         lastLevel = level;
         lastId = id;
         ++calls;
@@ -78,11 +37,10 @@ public:
     }
 
     static void RegisterHandlers(ObjViewHandlers::Registrar<LevelView>& r) {
-        r.Handle<testmsg::LevelModule>("OnLevel", &LevelView::OnLevel, {"reason", "level", "objId"});
-        r.Handle<testmsg::NameModule>("OnName", &LevelView::OnName, {"name", "objId"});
+        r.Handle<protocol::PlayerLevelUpdatedResponseModule>("OnLevel", &LevelView::OnLevel, {"level", "objId"});
+        r.Handle<protocol::FarmerNameChangeResponseModule>("OnName", &LevelView::OnName, {"name", "objId"});
     }
 
-    std::string lastReason;
     std::string lastName;
     int32_t lastLevel = 0;
     int32_t lastId = 0;
@@ -93,9 +51,10 @@ public:
 class DerivedLevelView : public LevelView {
 public:
     using BaseView = LevelView;
-    void OnLevelAgain(int32_t, int32_t, std::string) {}
+    void OnLevelAgain(int32_t, int32_t) {}
     static void RegisterHandlers(ObjViewHandlers::Registrar<DerivedLevelView>& r) {
-        r.Handle<testmsg::LevelModule>("OnLevelAgain", &DerivedLevelView::OnLevelAgain, {"objId", "level", "reason"});
+        r.Handle<protocol::PlayerLevelUpdatedResponseModule>("OnLevelAgain", &DerivedLevelView::OnLevelAgain,
+                                                             {"objId", "level"});
     }
 };
 
@@ -103,17 +62,17 @@ public:
 class RivalView : public ObjView {
 public:
     using BaseView = ObjView;
-    void OnLevel(int32_t, int32_t, std::string) {}
+    void OnLevel(int32_t, int32_t) {}
     static void RegisterHandlers(ObjViewHandlers::Registrar<RivalView>& r) {
-        r.Handle<testmsg::LevelModule>("OnLevel", &RivalView::OnLevel, {"objId", "level", "reason"});
+        r.Handle<protocol::PlayerLevelUpdatedResponseModule>("OnLevel", &RivalView::OnLevel, {"objId", "level"});
     }
 };
 
 class BadBindingView : public ObjView {
 public:
     void TooFew(int32_t) {}
-    void UnknownName(int32_t, int64_t) {}
-    void WrongType(int32_t, int32_t) {}
+    void UnknownName(int32_t, int32_t) {}
+    void WrongType(int32_t, int64_t) {}
     static void RegisterHandlers(ObjViewHandlers::Registrar<BadBindingView>&) {}
 };
 
@@ -137,19 +96,14 @@ protected:
 
 TEST_F(ObjViewHandlersTest, DispatchFillsParametersByFieldName) {
     LevelView* view = Spawn(7);
-    testmsg::LevelModule message;
-    message.objId = 7;
-    message.level = 12;
-    message.reason = "quest";
-    ObjView::Dispatch(message, 7);
+    ObjView::Dispatch(protocol::PlayerLevelUpdatedResponseModule(7, 12), 7);
     EXPECT_EQ(view->calls, 1);
     EXPECT_EQ(view->lastLevel, 12);
-    EXPECT_EQ(view->lastReason, "quest");
     EXPECT_EQ(view->lastId, 7);
 }
 
 TEST_F(ObjViewHandlersTest, DerivedClassKeepsTheBaseHandler) {
-    const ObjViewHandlers::Entry* entry = ObjViewHandlers::Table().Find(typeid(testmsg::LevelModule));
+    const ObjViewHandlers::Entry* entry = ObjViewHandlers::Table().Find(protocol::PlayerLevelUpdatedResponseModule::kInfo);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->methodName, "OnLevel");
     EXPECT_EQ(entry->viewTypeName, "LevelView");
@@ -162,7 +116,7 @@ TEST_F(ObjViewHandlersTest, UnrelatedSecondHandlerIsAProgrammingError) {
     } catch (const std::logic_error& error) {
         EXPECT_STREQ(error.what(), "Duplicate message handler");
     }
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Duplicate message handler for LevelModule"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Duplicate message handler for PlayerLevelUpdatedResponseModule"));
 }
 
 struct BindingCase {
@@ -186,40 +140,40 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BindingCase{"ParameterCount",
                     [](auto& r) {
-                        return r.template Handle<testmsg::OtherModule>("TooFew", &BadBindingView::TooFew, {"objId"});
+                        return r.template Handle<protocol::EmoteResponseModule>("TooFew", &BadBindingView::TooFew,
+                                                                                {"objId"});
                     },
-                    "takes 1 parameters but message OtherModule has 2 fields"},
+                    "takes 1 parameters but message EmoteResponseModule has 2 fields"},
         BindingCase{"UnknownFieldName",
                     [](auto& r) {
-                        return r.template Handle<testmsg::OtherModule>("UnknownName", &BadBindingView::UnknownName,
-                                                                       {"objId", "playerID"});
+                        return r.template Handle<protocol::EmoteResponseModule>(
+                            "UnknownName", &BadBindingView::UnknownName, {"objId", "emoteDescID"});
                     },
-                    "parameter 'playerID' names no field of message OtherModule"},
+                    "parameter 'emoteDescID' names no field of message EmoteResponseModule"},
         BindingCase{"WrongFieldType",
                     [](auto& r) {
-                        return r.template Handle<testmsg::OtherModule>("WrongType", &BadBindingView::WrongType,
-                                                                       {"objId", "playerId"});
+                        return r.template Handle<protocol::EmoteResponseModule>("WrongType", &BadBindingView::WrongType,
+                                                                                {"objId", "emoteDescId"});
                     },
-                    "parameter 'playerId' does not have the type of that field of message OtherModule"}),
+                    "parameter 'emoteDescId' does not have the type of that field of message EmoteResponseModule"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ObjViewHandlersTest, MessageWithoutHandlerIsDroppedWithAWarning) {
     Spawn(3);
-    ObjView::Dispatch(testmsg::UnhandledModule{}, 3);
-    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "No method handler implemented for module type UnhandledModule"));
+    ObjView::Dispatch(protocol::CancelActivityResponseModule(), 3);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                             "No method handler implemented for module type CancelActivityResponseModule"));
 }
 
 TEST_F(ObjViewHandlersTest, MessageForAnUnknownObjectIsDroppedWithAnError) {
-    testmsg::LevelModule message;
-    message.objId = 404;
-    ObjView::Dispatch(message, 404);
+    ObjView::Dispatch(protocol::PlayerLevelUpdatedResponseModule(404, 1), 404);
     EXPECT_TRUE(log.Contains(engine::LogType::Error,
                              "Error invoking message handling method 'OnLevel' but object is null with id 404"));
 }
 
 TEST_F(ObjViewHandlersTest, HandlerExceptionIsLoggedAndDoesNotPropagate) {
     LevelView* view = Spawn(9);
-    testmsg::NameModule message;
+    protocol::FarmerNameChangeResponseModule message;
     message.objId = 9;
     message.name = "boom";
     EXPECT_NO_THROW(ObjView::Dispatch(message, 9));
@@ -234,8 +188,7 @@ TEST_F(ObjViewHandlersTest, ViewOfAnotherClassIsRefused) {
     auto* rival = object->AddComponent<RivalView>();
     rival->InitSpawn(11);
     ObjViewRegistry::Instance().Register(11, rival);
-    testmsg::LevelModule message;
-    EXPECT_NO_THROW(ObjView::Dispatch(message, 11));
+    EXPECT_NO_THROW(ObjView::Dispatch(protocol::PlayerLevelUpdatedResponseModule(11, 3), 11));
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "the view is not a LevelView"));
 }
 

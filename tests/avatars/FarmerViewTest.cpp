@@ -1,0 +1,121 @@
+// Farmers in the scene: the own farmer is possessed on spawn, every farmer is listed in
+// the registry while it lives, and their object messages arrive through the checked
+// handler table.
+
+#include "avatars/FarmerView.h"
+
+#include <gtest/gtest.h>
+
+#include "core/Account.h"
+#include "core/EventBus.h"
+#include "core/Flag.h"
+#include "core/Game.h"
+#include "engine/GameObject.h"
+#include "protocol/FarmerNameChangeResponseModule.h"
+#include "protocol/PlayerLevelUpdatedResponseModule.h"
+#include "support/LogCapture.h"
+#include "world/FrontEnd.h"
+#include "world/LevelController.h"
+#include "world/ObjViewRegistry.h"
+
+namespace tolvan {
+namespace {
+
+constexpr int64_t kMyId = 1001;
+
+class FarmerViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Game::Account().MyPlayerId = kMyId;
+        level = engine::GameObject::Create("Level");
+        level->AddComponent<LevelController>();
+        Game::EventBus().Subscribe(TolvanEvent::OnPlayerSpawned, EventHandler(this, &FarmerViewTest::OnSpawned));
+        Game::EventBus().Subscribe(TolvanEvent::RemotePlayerLevelUpdated,
+                                   EventHandler(this, &FarmerViewTest::OnRemoteLevel));
+    }
+    // Leaves the scene as it found it, so the cases also hold when run in one process.
+    void TearDown() override {
+        ObjViewRegistry::Instance().DestroyAllViews();
+        engine::Object::DestroyImmediate(level);
+        for (engine::GameObject* object : spawned) engine::Object::DestroyImmediate(object);
+        Game::PlayersInScene().clear();
+        Game::ViewsInScene().clear();
+        Game::Me().Reset();
+        Game::IsMeSet().Unset();
+        Game::EventBus().Unsubscribe(TolvanEvent::OnPlayerSpawned, EventHandler(this, &FarmerViewTest::OnSpawned));
+        Game::EventBus().Unsubscribe(TolvanEvent::RemotePlayerLevelUpdated,
+                                     EventHandler(this, &FarmerViewTest::OnRemoteLevel));
+    }
+
+    FarmerView* Spawn(int32_t objId, int64_t playerId, const std::string& name) {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        spawned.push_back(object);
+        auto* view = object->AddComponent<FarmerView>();
+        view->InitSpawn(objId);
+        ObjViewRegistry::Instance().Register(objId, view);
+        view->OnSpawn(name, playerId, 7);
+        return view;
+    }
+
+    void OnSpawned(const EventPayload&) { ++spawnedPosts; }
+    void OnRemoteLevel(const EventPayload& data) {
+        if (const auto* view = data.As<engine::Handle<FarmerView>>()) remoteLevelViews.push_back(*view);
+    }
+
+    engine::GameObject* level = nullptr;
+    std::vector<engine::GameObject*> spawned;
+    int spawnedPosts = 0;
+    std::vector<engine::Handle<FarmerView>> remoteLevelViews;
+};
+
+TEST_F(FarmerViewTest, OwnFarmerIsPossessedAndAnnounced) {
+    Spawn(1, 555, "Other");
+    EXPECT_FALSE(Game::IsMeSet().IsTrue());
+    EXPECT_EQ(spawnedPosts, 0);
+
+    FarmerView* me = Spawn(2, kMyId, "Me");
+    EXPECT_EQ(Game::Me().Get(), me);
+    EXPECT_TRUE(Game::IsMeSet().IsTrue());
+    EXPECT_EQ(spawnedPosts, 1);
+    EXPECT_EQ(Game::PlayersInScene().size(), 2u);
+    EXPECT_EQ(Game::ViewsInScene().size(), 2u);
+}
+
+TEST_F(FarmerViewTest, GetPlayerByIdFindsListedFarmersOnly) {
+    FarmerView* other = Spawn(1, 555, "Other");
+    Spawn(2, kMyId, "Me");
+    EXPECT_EQ(Game::GetPlayerById(555).Get(), other);
+    EXPECT_FALSE(Game::GetPlayerById(12345).Exists());
+    EXPECT_TRUE(Game::GetPlayerById(12345).IsReallyNull());
+
+    other->Remove(ObjView::HARD_REMOVE);
+    EXPECT_FALSE(Game::GetPlayerById(555).Exists());
+    EXPECT_EQ(Game::PlayersInScene().size(), 1u);
+    EXPECT_EQ(Game::ViewsInScene().size(), 1u);
+}
+
+TEST_F(FarmerViewTest, HandlersBindToTheGeneratedMessagesAtStartUp) {
+    tolvan::testing::LogCapture log;
+    FrontEnd::RegisterObjectViewHandlers();
+    EXPECT_TRUE(log.Messages(engine::LogType::Error).empty()) << log.Output();
+    const ObjViewHandlers::Entry* entry =
+        ObjViewHandlers::Table().Find(protocol::PlayerLevelUpdatedResponseModule::kInfo);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->viewTypeName, "FarmerView");
+
+    FarmerView* other = Spawn(1, 555, "Other");
+    FarmerView* me = Spawn(2, kMyId, "Me");
+    ObjView::Dispatch(protocol::PlayerLevelUpdatedResponseModule(1, 12), 1);
+    ObjView::Dispatch(protocol::PlayerLevelUpdatedResponseModule(2, 13), 2);
+    EXPECT_EQ(other->RemotePlayerLevel, 12);
+    EXPECT_EQ(me->RemotePlayerLevel, 13);
+    // Only the other player's level change is announced.
+    ASSERT_EQ(remoteLevelViews.size(), 1u);
+    EXPECT_EQ(remoteLevelViews[0].Get(), other);
+
+    ObjView::Dispatch(protocol::FarmerNameChangeResponseModule(1, "Renamed"), 1);
+    EXPECT_EQ(other->PlayerName, "Renamed");
+}
+
+}  // namespace
+}  // namespace tolvan
