@@ -12,8 +12,8 @@ int32_t Storage::GetItemAmount(int32_t descId) const {
 
 void Storage::Update(const std::map<int32_t, int32_t>& items, int32_t capacity, int32_t ignoreLimitationTokens) {
     Items = items;
-    OccupiedCapacity = 0;
-    for (const auto& [descId, amount] : Items) OccupiedCapacity += amount;
+    occupiedCapacity = 0;
+    for (const auto& [descId, amount] : Items) occupiedCapacity += amount;
     PredictedCapacity = 0;
     Capacity = capacity;
     IgnoreLimitationTokens = ignoreLimitationTokens;

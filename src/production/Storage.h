@@ -18,9 +18,15 @@ public:
     // their sum and the predicted capacity 0; posts `StorageDataChanged`.
     void Update(const std::map<int32_t, int32_t>& items, int32_t capacity, int32_t ignoreLimitationTokens);
 
+    // Units stored plus units predicted to arrive; every room test uses this sum.
+    int32_t OccupiedCapacity() const { return PredictedCapacity + occupiedCapacity; }
+    bool IsEmpty() const { return Items.empty(); }
+
     std::map<int32_t, int32_t> Items;
-    int64_t OccupiedCapacity = 0;
-    int64_t PredictedCapacity = 0;
+    // Predicted by the client, not yet confirmed; only Update clears it.
+    int32_t PredictedCapacity = 0;
+    // The sum of the amounts of the last storage message.
+    int32_t occupiedCapacity = 0;
     int32_t Capacity = 0;
     int32_t IgnoreLimitationTokens = 0;
 };
