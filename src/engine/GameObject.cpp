@@ -126,6 +126,19 @@ GameObject* GameObject::Find(std::string_view name) {
     return found;
 }
 
+std::vector<GameObject*> GameObject::AllObjects(bool includeInactive) {
+    std::vector<GameObject*> result;
+    World& world = World::Get();
+    auto add = [&](const std::vector<Transform*>& roots) {
+        for (Transform* root : roots) {
+            for (GameObject* object : root->gameObject()->SubtreePreOrder(includeInactive)) result.push_back(object);
+        }
+    };
+    for (const auto& scene : world.scenes()) add(scene->roots);
+    add(world.persistentScene().roots);
+    return result;
+}
+
 Component* GameObject::AddComponent(std::string_view typeName) {
     const TypeInfo* type = TypeRegistry::Find(typeName);
     if (type == nullptr || !type->isComponent()) {

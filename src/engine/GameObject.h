@@ -58,6 +58,11 @@ public:
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
     // An active object by name; "a/b" is a path from a root.
     static GameObject* Find(std::string_view name);
+    // Every object of the loaded scenes and the persistent scene, in hierarchy order.
+    static std::vector<GameObject*> AllObjects(bool includeInactive);
+    // Every component that is a T in the loaded scenes, in hierarchy order.
+    template <typename T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
     // Components in list order (the transform first).
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -179,6 +184,17 @@ T* GameObject::GetComponentInParent(bool includeInactive) const {
         if (T* found = object->template GetComponent<T>()) return found;
     }
     return nullptr;
+}
+
+template <typename T>
+std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
+    std::vector<T*> result;
+    for (GameObject* object : AllObjects(includeInactive)) {
+        for (const auto& c : object->components_) {
+            if (auto* found = dynamic_cast<T*>(c.get())) result.push_back(found);
+        }
+    }
+    return result;
 }
 
 template <typename T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }

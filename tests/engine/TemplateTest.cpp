@@ -41,6 +41,9 @@ public:
 class FastSpinner : public Spinner {
 public:
     bool turbo = false;
+    std::vector<std::string> events;
+    void Footstep() { events.push_back("Footstep"); }
+    void Shout(std::string text) { events.push_back("Shout " + text); }
 };
 
 struct Payload {
@@ -72,7 +75,11 @@ protected:
             .Field("partner", &Spinner::partner)
             .Field("outside", &Spinner::outside)
             .Field("marks", &Spinner::marks);
-        TypeRegistry::Register<FastSpinner>("Test.FastSpinner").Base<Spinner>().Field("turbo", &FastSpinner::turbo);
+        TypeRegistry::Register<FastSpinner>("Test.FastSpinner")
+            .Base<Spinner>()
+            .Field("turbo", &FastSpinner::turbo)
+            .Method("Footstep", &FastSpinner::Footstep)
+            .Method("Shout", &FastSpinner::Shout);
         TypeRegistry::Register<Payload>("Test.Payload").Field("amount", &Payload::amount);
         TypeRegistry::Register<BigPayload>("Test.BigPayload").Base<Payload>().Field("extra", &BigPayload::extra);
         TypeRegistry::Register<Carrier>("Test.Carrier")
@@ -261,6 +268,22 @@ TEST_F(TemplateTest, LookupsInHierarchyOrderAndByInterface) {
     EXPECT_EQ(door->GetOrAddComponent<FastSpinner>(), byName);
     EXPECT_NE(door->GetOrAddComponent<Carrier>(), nullptr);
     EXPECT_EQ(door->GetComponents<Component>().size(), 3u);
+}
+
+TEST_F(TemplateTest, NamedMethodsAndSceneWideFinds) {
+    GameObject* root = Windmill().Instantiate();
+    auto* blades = root->GetComponentInChildren<FastSpinner>();
+    const TypeInfo& type = blades->GetType();
+    void* self = type.FromComponent(blades);
+    EXPECT_TRUE(type.InvokeMethod(self, "Footstep"));
+    EXPECT_TRUE(type.InvokeMethod(self, "Shout", nlohmann::json("hey")));
+    EXPECT_FALSE(type.InvokeMethod(self, "Missing"));
+    EXPECT_THAT(blades->events, ElementsAre("Footstep", "Shout hey"));
+
+    Windmill().Instantiate()->SetActive(false);
+    EXPECT_EQ(GameObject::FindObjectsOfType<Spinner>(false).size(), 2u);
+    EXPECT_EQ(GameObject::FindObjectsOfType<Spinner>(true).size(), 4u);
+    EXPECT_EQ(GameObject::FindObjectsOfType<FastSpinner>(true).size(), 2u);
 }
 
 TEST_F(TemplateTest, HandlesReadEmptyAliveAndDestroyed) {
