@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "protocol/SetFreeNameChangeResponseModule.h"
+
 namespace tolvan {
 
 // The signed-in player's account facts.
@@ -9,9 +11,10 @@ class Account {
 public:
     Account() = default;
 
-    // Copies the server's free-name-change flag; the system-message handler passes the
-    // message's `freeNameChange`.
-    void UpdateFreeNameChange(bool freeNameChange) { HasFreeNameChange = freeNameChange; }
+    // Copies the server's free-name-change flag.
+    void UpdateFreeNameChange(const protocol::SetFreeNameChangeResponseModule& message) {
+        HasFreeNameChange = message.freeNameChange;
+    }
 
     int64_t MyPlayerId = 0;  // 0 until the login answer stores the server's entity id
     bool IsFirstSession = false;

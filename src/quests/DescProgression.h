@@ -1,11 +1,30 @@
 #pragma once
 
+// Progression values by desc id (seen, new, claimed), as the server keeps them.
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "world/DescAmount.h"
+
 namespace tolvan {
 
-// Progression values by desc id (seen, new, claimed).
 class DescProgression {
 public:
     DescProgression() = default;
+
+    // Replaces the table by the server's pairs, marks it received and posts
+    // `OnDescProgressionUpdated`. A desc id sent twice is logged and the first kept.
+    void UpdateDescIds(const std::vector<DescAmount>& descs);
+
+    // The stored value, 0 when the desc has none.
+    int32_t GetValue(int32_t descId) const;
+    bool IsReceived() const { return received; }
+
+private:
+    std::map<int32_t, int32_t> values;
+    bool received = false;
 };
 
 }  // namespace tolvan

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Account.h"
+#include "protocol/SetFreeNameChangeResponseModule.h"
 #include "core/EventBus.h"
 #include "core/Flag.h"
 #include "economy/PlayerExp.h"
@@ -110,9 +111,12 @@ TEST(GameRegistry, ConstructorSubscriptionsReachTheBus) {
 }
 
 TEST(GameRegistry, AccountTakesTheFreeNameChangeFlag) {
-    Game::Account().UpdateFreeNameChange(true);
+    protocol::SetFreeNameChangeResponseModule message;
+    message.freeNameChange = true;
+    Game::Account().UpdateFreeNameChange(message);
     EXPECT_TRUE(Game::Account().HasFreeNameChange);
-    Game::Account().UpdateFreeNameChange(false);
+    message.freeNameChange = false;
+    Game::Account().UpdateFreeNameChange(message);
     EXPECT_FALSE(Game::Account().HasFreeNameChange);
 }
 
