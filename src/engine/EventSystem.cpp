@@ -1,0 +1,246 @@
+#include "engine/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/BaseRaycaster.h"
+#include "engine/EventSystemHandlers.h"
+#include "engine/ExecuteEvents.h"
+#include "engine/FrameHooks.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+
+namespace tolvan::engine {
+
+GameObject* BaseEventData::selectedObject() const {
+    return eventSystem ? eventSystem->currentSelectedGameObject() : nullptr;
+}
+
+EventSystem* EventSystem::current() { return systems_.empty() ? nullptr : systems_.back(); }
+
+void EventSystem::OnEnable() {
+    FrameHooks::EnsureInstalled();
+    systems_.push_back(this);
+    if (firstSelectedGameObject && !selected_) SetSelectedGameObject(firstSelectedGameObject.Get());
+}
+
+void EventSystem::OnDisable() {
+    systems_.erase(std::remove(systems_.begin(), systems_.end(), this), systems_.end());
+    pointers_.clear();
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* object) {
+    BaseEventData data;
+    data.eventSystem = this;
+    SetSelectedGameObject(object, data);
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* object, BaseEventData& data) {
+    if (selecting_) return;  // a select or deselect handler selecting again is ignored
+    if (selected_.Get() == object) return;
+    selecting_ = true;
+    ExecuteEvents::Execute<IDeselectHandler>(selected_.Get(), data,
+                                             [](IDeselectHandler& h, BaseEventData& d) { h.OnDeselect(d); });
+    selected_ = Handle<GameObject>(object);
+    if (object == nullptr) selected_.Reset();
+    ExecuteEvents::Execute<ISelectHandler>(object, data, [](ISelectHandler& h, BaseEventData& d) { h.OnSelect(d); });
+    selecting_ = false;
+}
+
+int EventSystem::DefaultCompare(const RaycastResult& a, const RaycastResult& b) {
+    if (a.module != b.module && a.module != nullptr && b.module != nullptr) {
+        const float da = a.module->eventCameraDepth();
+        const float db = b.module->eventCameraDepth();
+        if (a.module->eventCamera() && b.module->eventCamera() && da != db) return da > db ? -1 : 1;
+        if (a.module->sortOrderPriority() != b.module->sortOrderPriority())
+            return a.module->sortOrderPriority() > b.module->sortOrderPriority() ? -1 : 1;
+        if (a.module->renderOrderPriority() != b.module->renderOrderPriority())
+            return a.module->renderOrderPriority() > b.module->renderOrderPriority() ? -1 : 1;
+    }
+    if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer ? -1 : 1;
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder ? -1 : 1;
+    if (a.depth != b.depth && a.module == b.module) return a.depth > b.depth ? -1 : 1;
+    if (a.distance != b.distance) return a.distance < b.distance ? -1 : 1;
+    if (a.index != b.index) return a.index < b.index ? -1 : 1;
+    return 0;
+}
+
+void EventSystem::SetRaycastComparer(Comparer comparer) { comparer_ = std::move(comparer); }
+
+void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const {
+    results.clear();
+    const std::vector<BaseRaycaster*> raycasters = BaseRaycaster::All();
+    for (BaseRaycaster* r : raycasters)
+        if (r->isActiveAndEnabled()) r->Raycast(data, results);
+    const Comparer& compare = comparer_ ? comparer_ : Comparer(&EventSystem::DefaultCompare);
+    std::stable_sort(results.begin(), results.end(),
+                     [&](const RaycastResult& a, const RaycastResult& b) { return compare(a, b) < 0; });
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    for (const auto& [id, data] : pointers_)
+        if ((pointerId < 0 || id == pointerId) && data.pointerEnter.Exists()) return true;
+    return false;
+}
+
+PointerEventData* EventSystem::GetPointerEventData(int pointerId) {
+    auto it = pointers_.find(pointerId);
+    return it == pointers_.end() ? nullptr : &it->second;
+}
+
+void EventSystem::ProcessCurrent() {
+    if (EventSystem* system = current(); system != nullptr && system->isActiveAndEnabled()) system->Process();
+}
+
+void EventSystem::Process() {
+    if (GameObject* selected = selected_.Get()) {
+        BaseEventData data;
+        data.eventSystem = this;
+        ExecuteEvents::Execute<IUpdateSelectedHandler>(
+            selected, data, [](IUpdateSelectedHandler& h, BaseEventData& d) { h.OnUpdateSelected(d); });
+    }
+    const std::vector<Touch> touches = Input::touches();
+    for (const Touch& touch : touches) {
+        auto [it, created] = pointers_.try_emplace(touch.fingerId);
+        PointerEventData& data = it->second;
+        data.Reset();
+        data.eventSystem = this;
+        data.pointerId = touch.fingerId;
+        data.delta = created || touch.phase == TouchPhase::Began ? Vector2(0.0f, 0.0f) : touch.position - data.position;
+        data.position = touch.position;
+        data.button = PointerEventData::InputButton::Left;
+        std::vector<RaycastResult> results;
+        RaycastAll(data, results);
+        if (results.empty()) data.pointerCurrentRaycast.Clear();
+        else data.pointerCurrentRaycast = results.front();
+
+        const bool pressed = touch.phase == TouchPhase::Began;
+        const bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+        ProcessPress(data, pressed, released);
+        if (!released) {
+            HandlePointerExitAndEnter(data, data.pointerCurrentRaycast.gameObject.Get());
+            ProcessDrag(data);
+            last_ = data;
+        } else {
+            last_ = data;
+            pointers_.erase(touch.fingerId);
+        }
+    }
+}
+
+void EventSystem::DeselectIfSelectionChanged(GameObject* currentOverGo, BaseEventData& data) {
+    GameObject* selectHandler = ExecuteEvents::GetEventHandler<ISelectHandler>(currentOverGo);
+    if (selectHandler != selected_.Get()) SetSelectedGameObject(nullptr, data);
+}
+
+void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool released) {
+    GameObject* currentOverGo = data.pointerCurrentRaycast.gameObject.Get();
+    auto down = [](IPointerDownHandler& h, PointerEventData& d) { h.OnPointerDown(d); };
+    auto up = [](IPointerUpHandler& h, PointerEventData& d) { h.OnPointerUp(d); };
+    if (pressed) {
+        data.eligibleForClick = true;
+        data.delta = Vector2(0.0f, 0.0f);
+        data.dragging = false;
+        data.useDragThreshold = true;
+        data.pressPosition = data.position;
+        data.pointerPressRaycast = data.pointerCurrentRaycast;
+        DeselectIfSelectionChanged(currentOverGo, data);
+        if (data.pointerEnter.Get() != currentOverGo) HandlePointerExitAndEnter(data, currentOverGo);
+        GameObject* newPressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(currentOverGo, data, down);
+        if (newPressed == nullptr) newPressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOverGo);
+        const float now = Time::unscaledTime();
+        if (newPressed != nullptr && newPressed == data.lastPress.Get() && now - data.clickTime < 0.3f) ++data.clickCount;
+        else data.clickCount = 1;
+        data.clickTime = now;
+        data.pointerPress = newPressed;
+        data.rawPointerPress = currentOverGo;
+        data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(currentOverGo);
+        if (GameObject* drag = data.pointerDrag.Get())
+            ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+                drag, data, [](IInitializePotentialDragHandler& h, PointerEventData& d) { h.OnInitializePotentialDrag(d); });
+    }
+    if (released) {
+        ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.Get(), data, up);
+        GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOverGo);
+        GameObject* press = data.pointerPress.Get();
+        if (press != nullptr && press == clickHandler && data.eligibleForClick) {
+            ExecuteEvents::Execute<IPointerClickHandler>(
+                press, data, [](IPointerClickHandler& h, PointerEventData& d) { h.OnPointerClick(d); });
+        } else if (data.pointerDrag.Exists() && data.dragging) {
+            ExecuteEvents::ExecuteHierarchy<IDropHandler>(currentOverGo, data,
+                                                          [](IDropHandler& h, PointerEventData& d) { h.OnDrop(d); });
+        }
+        data.eligibleForClick = false;
+        if (press != nullptr) data.lastPress = press;
+        data.pointerPress.Reset();
+        data.rawPointerPress.Reset();
+        if (data.pointerDrag.Exists() && data.dragging)
+            ExecuteEvents::Execute<IEndDragHandler>(data.pointerDrag.Get(), data,
+                                                    [](IEndDragHandler& h, PointerEventData& d) { h.OnEndDrag(d); });
+        data.dragging = false;
+        data.pointerDrag.Reset();
+        // A lifted finger hovers nothing.
+        HandlePointerExitAndEnter(data, nullptr);
+    }
+}
+
+void EventSystem::ProcessDrag(PointerEventData& data) {
+    GameObject* drag = data.pointerDrag.Get();
+    if (drag == nullptr || !data.IsPointerMoving()) return;
+    if (!data.dragging) {
+        const Vector2 moved = data.pressPosition - data.position;
+        const float threshold = static_cast<float>(pixelDragThreshold);
+        if (!data.useDragThreshold || moved.sqrMagnitude() >= threshold * threshold) {
+            ExecuteEvents::Execute<IBeginDragHandler>(drag, data,
+                                                      [](IBeginDragHandler& h, PointerEventData& d) { h.OnBeginDrag(d); });
+            data.dragging = true;
+        }
+    }
+    if (data.dragging) {
+        if (data.pointerPress.Get() != drag) {
+            ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.Get(), data,
+                                                      [](IPointerUpHandler& h, PointerEventData& d) { h.OnPointerUp(d); });
+            data.eligibleForClick = false;
+            data.pointerPress.Reset();
+            data.rawPointerPress.Reset();
+        }
+        if (GameObject* d = data.pointerDrag.Get())
+            ExecuteEvents::Execute<IDragHandler>(d, data, [](IDragHandler& h, PointerEventData& e) { h.OnDrag(e); });
+    }
+}
+
+namespace {
+GameObject* CommonRoot(GameObject* a, GameObject* b) {
+    for (GameObject* x = a; x != nullptr; x = x->ParentObject())
+        for (GameObject* y = b; y != nullptr; y = y->ParentObject())
+            if (x == y) return x;
+    return nullptr;
+}
+}  // namespace
+
+void EventSystem::HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnter) {
+    auto exit = [](IPointerExitHandler& h, PointerEventData& d) { h.OnPointerExit(d); };
+    auto enter = [](IPointerEnterHandler& h, PointerEventData& d) { h.OnPointerEnter(d); };
+    GameObject* oldEnter = data.pointerEnter.Get();
+    if (newEnter == nullptr || oldEnter == nullptr) {
+        const auto hovered = data.hovered;
+        for (const Handle<GameObject>& h : hovered) ExecuteEvents::Execute<IPointerExitHandler>(h.Get(), data, exit);
+        data.hovered.clear();
+        data.pointerEnter.Reset();
+        if (newEnter == nullptr) return;
+    }
+    if (oldEnter == newEnter && oldEnter != nullptr) return;
+    GameObject* root = CommonRoot(data.pointerEnter.Get(), newEnter);
+    for (GameObject* o = data.pointerEnter.Get(); o != nullptr && o != root; o = o->ParentObject()) {
+        ExecuteEvents::Execute<IPointerExitHandler>(o, data, exit);
+        data.hovered.erase(std::remove(data.hovered.begin(), data.hovered.end(), Handle<GameObject>(o)),
+                           data.hovered.end());
+    }
+    data.pointerEnter = newEnter;
+    for (GameObject* o = newEnter; o != nullptr && o != root; o = o->ParentObject()) {
+        ExecuteEvents::Execute<IPointerEnterHandler>(o, data, enter);
+        data.hovered.push_back(Handle<GameObject>(o));
+    }
+}
+
+}  // namespace tolvan::engine

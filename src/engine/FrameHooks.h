@@ -1,0 +1,23 @@
+#pragma once
+
+// Plugs the UI toolkit, animators and tweens into the running Player's frame phases:
+//   Input      touches become current, then the event system routes them
+//   Routines   tweens advance (game time)
+//   Animation  animators advance
+//   Render     canvases follow the screen, marked layouts rebuild
+//   EndOfFrame the UI presenter prints what changed (when enabled)
+// EnsureInstalled() does it once per Player; canvases, event systems, animators, tweens and
+// injected input call it, so a scene works without set-up. Install() is the explicit form.
+
+namespace tolvan::engine {
+
+class Player;
+
+class FrameHooks {
+public:
+    // On Player::Current(), if it has not got them yet; nothing without a player.
+    static void EnsureInstalled();
+    static void Install(Player& player);
+};
+
+}  // namespace tolvan::engine

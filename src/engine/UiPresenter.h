@@ -1,0 +1,33 @@
+#pragma once
+
+// The headless stand-in for the display. After each frame in which something visible changed
+// it prints one line per changed element, in draw order:
+//     <path of the object from its scene root>: <what it shows>
+// What an object shows, joined by spaces: its visible text (markup removed, line breaks as
+// " / "), a slider's value or a filled image's fill as a whole percentage ("8%"), a toggle as
+// "[x]" or "[ ]". Only what the player could see counts: active objects under an enabled
+// canvas, drawn graphics with visible alpha above 0 (canvas groups included). An element that
+// disappears prints "<path>: (hidden)" once.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tolvan::engine {
+
+class UiPresenter {
+public:
+    static void Enable(std::ostream& out);
+    static void Disable();
+    static bool enabled();
+
+    // What is visible now, one "path: text" line per element, in draw order.
+    static std::vector<std::string> Snapshot();
+    // The lines that changed since the last call (prints them when enabled); the frame's
+    // end step calls it.
+    static std::vector<std::string> PresentFrame();
+    // Forgets what was shown.
+    static void Reset();
+};
+
+}  // namespace tolvan::engine
