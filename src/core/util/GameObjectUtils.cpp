@@ -1,5 +1,11 @@
 #include "core/util/GameObjectUtils.h"
 
+#include <limits>
+#include <memory>
+
+#include "engine/AnimatorController.h"
+#include "engine/Log.h"
+
 namespace tolvan {
 
 void GameObjectUtils::SetLayerRecursively(engine::GameObject* object, int layer) {
@@ -105,6 +111,67 @@ bool GameObjectUtils::IsChildOf(const engine::Transform* child, const engine::Tr
 
 bool GameObjectUtils::IsChildOf(const engine::GameObject* child, const engine::GameObject* parent, bool trueIfSame) {
     return child != nullptr && parent != nullptr && IsChildOf(child->transform(), parent->transform(), trueIfSame);
+}
+
+void GameObjectUtils::ReplaceAnimClip(engine::Animator* animator, std::string_view oldClipName,
+                                      engine::AnimationClipRef newClip, bool rebind, bool pushBackState) {
+    if (animator == nullptr) {
+        return;
+    }
+    const std::shared_ptr<engine::RuntimeAnimatorController>& controller = animator->runtimeAnimatorController();
+    const auto overrides = std::dynamic_pointer_cast<engine::AnimatorOverrideController>(controller);
+    if (!overrides) {
+        engine::Debug::LogError(
+            "ReplaceAnimClip() failed. Method is only implemented and tested for override controllers. GO: " +
+            animator->gameObject()->name() + " Controller: " + (controller ? controller->name() : std::string("null")));
+        return;
+    }
+
+    struct LayerState {
+        std::int32_t fullPathHash;
+        float normalizedTime;
+    };
+    std::vector<LayerState> states;
+    for (int layer = 0; layer < animator->layerCount(); ++layer) {
+        const engine::AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(layer);
+        states.push_back({info.fullPathHash, info.normalizedTime});
+    }
+
+    bool found = false;
+    for (const auto& [original, replacement] : overrides->GetOverrides()) {
+        if (original && original->name == oldClipName) {
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        engine::Debug::LogError("ReplaceAnimClip(): Couldn't swap animation clip. Didn't find any overriden clip named: " +
+                                std::string(oldClipName));
+        return;
+    }
+    overrides->Set(oldClipName, std::move(newClip));
+
+    if (rebind) {
+        animator->Rebind();
+    }
+    if (pushBackState) {
+        for (int layer = 0; layer < static_cast<int>(states.size()); ++layer) {
+            // After a rebind the state starts again without a time of its own.
+            const float time = rebind ? -std::numeric_limits<float>::infinity() : states[layer].normalizedTime;
+            animator->Play(states[layer].fullPathHash, layer, time);
+        }
+    }
+    animator->Update(0.0f);
+}
+
+void GameObjectUtils::SetAnimTime(engine::Animator* animator, float normalizedTimeOffset) {
+    if (animator == nullptr) {
+        return;
+    }
+    for (int layer = 0; layer < animator->layerCount(); ++layer) {
+        animator->Play(animator->GetCurrentAnimatorStateInfo(layer).fullPathHash, layer, normalizedTimeOffset);
+    }
+    animator->Update(0.0f);
 }
 
 }  // namespace tolvan

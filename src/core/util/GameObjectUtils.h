@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/AnimationClip.h"
+#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 
@@ -38,6 +40,16 @@ public:
     // True when `parent` lies above `child`; also when they are the same and trueIfSame.
     static bool IsChildOf(const engine::Transform* child, const engine::Transform* parent, bool trueIfSame);
     static bool IsChildOf(const engine::GameObject* child, const engine::GameObject* parent, bool trueIfSame);
+
+    // Swaps the clip that an override controller plays in place of oldClipName while the
+    // animation keeps playing: each layer's state and time are put back afterwards (with
+    // pushBackState; after a rebind the states restart without a time). Only override
+    // controllers are supported; other controllers and unknown clip names log an error
+    // and change nothing.
+    static void ReplaceAnimClip(engine::Animator* animator, std::string_view oldClipName,
+                                engine::AnimationClipRef newClip, bool rebind = false, bool pushBackState = true);
+    // Restarts every layer's current state at that normalized time and applies the pose.
+    static void SetAnimTime(engine::Animator* animator, float normalizedTimeOffset);
 };
 
 }  // namespace tolvan
