@@ -1,0 +1,175 @@
+#include "net/ServerTime.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include <fmt/format.h>
+
+#include "engine/Time.h"
+
+namespace tolvan {
+
+namespace {
+
+constexpr std::int64_t MillisPerDay = 86'400'000;
+
+struct State {
+    std::vector<TimeSync> syncs;
+    std::int64_t clockDelta = 0;
+};
+
+State& Clock() {
+    static State state;
+    return state;
+}
+
+}  // namespace
+
+std::int64_t ServerTime::FloorDiv(std::int64_t value, std::int64_t divisor) {
+    std::int64_t q = value / divisor;
+    if ((value % divisor != 0) && ((value < 0) != (divisor < 0))) --q;
+    return q;
+}
+
+std::int64_t ServerTime::CurrentTimeMillis() {
+    return (TimeUtilities::UtcNow() - TimeUtilities::Jan1st1970).count();
+}
+
+std::int64_t ServerTime::GetCurrentServerTime() { return CurrentTimeMillis() + Clock().clockDelta; }
+
+std::int64_t ServerTime::ClockDelta() { return Clock().clockDelta; }
+
+const std::vector<TimeSync>& ServerTime::Syncs() { return Clock().syncs; }
+
+std::int64_t ServerTime::GetTimeToTimestampInMillis(std::int64_t timestampMillis) {
+    return std::max<std::int64_t>(timestampMillis - GetCurrentServerTime(), 0);
+}
+
+std::int64_t ServerTime::GetPassedMillis(std::int64_t startTimeMillis) {
+    return GetCurrentServerTime() - startTimeMillis;
+}
+
+std::int64_t ServerTime::GetRemainingDurationFromMillisInMillis(std::int64_t startTimeMillis,
+                                                                std::int64_t durationMillis) {
+    return std::max<std::int64_t>(0, startTimeMillis + durationMillis - GetCurrentServerTime());
+}
+
+std::int64_t ServerTime::GetRemainingDurationFromSecondsInMillis(std::int64_t startTimeMillis,
+                                                                 std::int32_t durationSeconds) {
+    return GetRemainingDurationFromMillisInMillis(startTimeMillis, SecondsToMillisecondsTime(durationSeconds));
+}
+
+std::int64_t ServerTime::GetRemainingDurationFromEndTimeAndOffsetInMinutesInMillis(std::int64_t endTimeMillis,
+                                                                                  std::int32_t durationMinutes) {
+    return std::max<std::int64_t>(0, endTimeMillis - MinutesToMillisecondsTime(durationMinutes) -
+                                         GetCurrentServerTime());
+}
+
+float ServerTime::GetProgressFromSeconds(std::int64_t startTimeMillis, std::int32_t durationSeconds) {
+    const std::int64_t durationMillis = SecondsToMillisecondsTime(durationSeconds);
+    const auto remaining =
+        static_cast<float>(GetRemainingDurationFromMillisInMillis(startTimeMillis, durationMillis));
+    const auto duration = static_cast<float>(durationMillis);
+    if (!(duration > 0.0f)) return remaining > 0.0f ? 0.0f : 1.0f;
+    float progress = 1.0f - remaining / duration;
+    progress = std::max(progress, 0.0f);
+    return std::min(progress, 1.0f);
+}
+
+bool ServerTime::IsInsideFromSecondsDuration(std::int64_t startTimeMillis, std::int32_t durationSeconds) {
+    return GetRemainingDurationFromSecondsInMillis(startTimeMillis, durationSeconds) > 0 &&
+           startTimeMillis < GetCurrentServerTime();
+}
+
+bool ServerTime::IsDurationCompleted(std::int64_t startTimeMillis, std::int32_t durationSeconds) {
+    return GetRemainingDurationFromSecondsInMillis(startTimeMillis, durationSeconds) <= 0;
+}
+
+bool ServerTime::IsStartTimeInFuture(std::int64_t startTimeMillis) {
+    return startTimeMillis >= GetCurrentServerTime();
+}
+
+ServerTime::DateTime ServerTime::GetDateTimeFromTimeMillis(std::int64_t timeMillis) {
+    return TimeUtilities::Jan1st1970 + std::chrono::milliseconds(timeMillis);
+}
+
+std::int64_t ServerTime::GetTodayMidnightTimeInMillis() {
+    return FloorDiv(GetCurrentServerTime(), MillisPerDay) * MillisPerDay;
+}
+
+std::int64_t ServerTime::GetNextMidnightTimeInMillis() { return GetTodayMidnightTimeInMillis() + MillisPerDay; }
+
+std::int64_t ServerTime::GetMilisecondsToMidnightInMillis() {
+    return GetNextMidnightTimeInMillis() - GetCurrentServerTime();
+}
+
+bool ServerTime::IsBeforeTodayMidnight(std::int64_t timestampMillis) {
+    return timestampMillis < GetTodayMidnightTimeInMillis();
+}
+
+std::int32_t ServerTime::SecondsToMillisecondsDuration(std::int32_t seconds) {
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(seconds) * 1000);
+}
+
+std::int64_t ServerTime::SecondsToMillisecondsTime(std::int32_t seconds) {
+    return static_cast<std::int64_t>(seconds) * 1000;
+}
+
+std::int64_t ServerTime::MinutesToMillisecondsTime(std::int32_t minutes) {
+    return static_cast<std::int64_t>(minutes) * 60000;
+}
+
+std::int32_t ServerTime::MillisecondsToSecondsDuration(std::int64_t milliseconds) {
+    return static_cast<std::int32_t>(milliseconds / 1000);
+}
+
+std::int32_t ServerTime::GetPassedSecondsNoClockDelta(std::int64_t startTimeMillis) {
+    return static_cast<std::int32_t>((CurrentTimeMillis() - startTimeMillis) / 1000);
+}
+
+void ServerTime::TimeResponse(std::int64_t clientTime, std::int64_t serverTime) {
+    const std::int64_t now = CurrentTimeMillis();
+    const std::int64_t latency = (now - clientTime) / 2;
+    const std::int64_t clockDelta = (serverTime - now) + latency;
+    Clock().syncs.push_back(TimeSync{latency, clockDelta});
+    RecalculateClockDelta();
+}
+
+void ServerTime::RecalculateClockDelta() {
+    State& state = Clock();
+    if (state.syncs.empty()) {
+        state.clockDelta = 0;
+        return;
+    }
+    std::int64_t sum = 0;
+    for (const TimeSync& sync : state.syncs) sum += sync.clockDelta;
+    state.clockDelta = sum / static_cast<std::int64_t>(state.syncs.size());
+}
+
+std::int64_t ServerTime::GetAvgLatency() {
+    const State& state = Clock();
+    if (state.syncs.empty()) return -1;
+    std::int64_t sum = 0;
+    for (const TimeSync& sync : state.syncs) sum += sync.latency;
+    return sum / static_cast<std::int64_t>(state.syncs.size());
+}
+
+std::string ServerTime::FormattedTime() { return UnixTimeToReadableTime(CurrentTimeMillis()); }
+
+std::string ServerTime::UnixTimeToReadableTime(std::int64_t timestamp) {
+    return UnixTimeToReadableTimeUTC(timestamp +
+                                     static_cast<std::int64_t>(engine::Time::LocalUtcOffsetMinutes()) * 60000);
+}
+
+std::string ServerTime::UnixTimeToReadableTimeUTC(std::int64_t timestamp) {
+    const std::int64_t ofDay = timestamp - FloorDiv(timestamp, MillisPerDay) * MillisPerDay;
+    return fmt::format("{:02}:{:02}:{:02}.{:03}", ofDay / 3'600'000, ofDay / 60'000 % 60, ofDay / 1000 % 60,
+                       ofDay % 1000);
+}
+
+void ServerTime::Reset() {
+    Clock().syncs.clear();
+    Clock().clockDelta = 0;
+}
+
+}  // namespace tolvan

@@ -1,0 +1,29 @@
+#include "net/TolvanDispatcherLaggy.h"
+
+#include <utility>
+
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+
+namespace tolvan {
+
+TolvanDispatcherLaggy::TolvanDispatcherLaggy(float delayMin_, float delayMax_)
+    : delayMin(delayMin_), delayMax(delayMax_) {
+    engine::GameObject* host = engine::GameObject::Create("DispatchDelayer");
+    ActionDelayer* delayer = host->AddComponent<ActionDelayer>();
+    delayer->SetDelay(delayMin, delayMax);
+    actionDelayer = engine::Handle<ActionDelayer>(delayer);
+}
+
+TolvanDispatcherLaggy::~TolvanDispatcherLaggy() {
+    if (actionDelayer) engine::Object::DestroyImmediate(actionDelayer->gameObject());
+}
+
+void TolvanDispatcherLaggy::Dispatch(ModulePtr module) {
+    if (!actionDelayer) return TolvanDispatcher::Dispatch(std::move(module));
+    actionDelayer->AddAction([this, module = std::move(module)]() mutable {
+        TolvanDispatcher::Dispatch(std::move(module));
+    });
+}
+
+}  // namespace tolvan
