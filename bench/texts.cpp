@@ -1,12 +1,14 @@
 // Cost of looking up texts: 100,000 lookups per round over a table of 100,000 keys, in
 // the current language and through the English fallback, and the common way a text
 // reaches the screen (LocalizableString::Get with the global values, with and without a
-// placeholder). "ns_per_lookup" is the time of one lookup.
+// placeholder). "per_lookup" is the time of one lookup; the baseline is one bare hash-map
+// lookup with a copy of the text, what a lookup cannot do without.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/GlobalResolverData.h"
@@ -66,9 +68,21 @@ const std::vector<std::string>& Keys() {
 
 void Report(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kKeys);
-    state.counters["ns_per_lookup"] = benchmark::Counter(
-        static_cast<double>(kKeys) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // Seconds per lookup, shown with an SI prefix ("250n" is 250 ns).
+    state.counters["per_lookup"] = benchmark::Counter(
+        static_cast<double>(kKeys), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+void BM_BaselineOneMapLookup(benchmark::State& state) {
+    std::unordered_map<std::string, std::string> table;
+    for (int i = 0; i < kKeys; ++i) table.emplace(KeyOf(i), "English text number " + std::to_string(i));
+    const auto& keys = Keys();
+    for (auto _ : state) {
+        for (const std::string& key : keys) benchmark::DoNotOptimize(std::string(table.find(key)->second));
+    }
+    Report(state);
+}
+BENCHMARK(BM_BaselineOneMapLookup)->Unit(benchmark::kMillisecond);
 
 void BM_LocaLookupCurrentLanguage(benchmark::State& state) {
     InstallTables();

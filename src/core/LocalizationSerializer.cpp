@@ -77,7 +77,9 @@ void LocalizationSerializer::WriteItem(const LocalizationExportData& record) {
     if (!record.Comment.empty()) {
         line += " comment=\"" + EscapeAttribute(record.Comment) + "\"";
     }
-    line += ">" + AsCData(record.Value) + "</item>";
+    line += '>';
+    line += AsCData(record.Value);
+    line += "</item>";
     WriteLine(line);
 }
 

@@ -15,7 +15,7 @@ bool ResolvableBool::ParseValue(std::string_view text) const {
     if (const auto parsed = TryParse(text)) {
         return *parsed;
     }
-    engine::Debug::LogError("'" + std::string(text) + "' is not a boolean; reading it as False");
+    engine::Debug::LogErrorFormat("'{}' is not a boolean; reading it as False", text);
     return false;
 }
 

@@ -15,7 +15,7 @@ std::int32_t ResolvableInt::ParseValue(std::string_view text) const {
     if (const auto parsed = TryParse(text)) {
         return *parsed;
     }
-    engine::Debug::LogError("'" + std::string(text) + "' is not an integer; reading it as 0");
+    engine::Debug::LogErrorFormat("'{}' is not an integer; reading it as 0", text);
     return 0;
 }
 

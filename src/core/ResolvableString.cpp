@@ -56,7 +56,10 @@ std::string ResolvableString::FillPlaceholders(const ResolverData& data, std::st
             std::string replacement;
             const StringPair* pair = data.GetPair(name);
             if (pair == nullptr) {
-                replacement = "*" + std::string(name) + "*";
+                replacement.reserve(name.size() + 2);
+                replacement += '*';
+                replacement.append(name);
+                replacement += '*';
             } else {
                 replacement = pair->Value();
                 if (pair->IsOutsideValue) {

@@ -46,7 +46,8 @@ std::string XmlFormattedText::GetTagName(std::string_view tag) {
 
 std::size_t XmlFormattedText::FindCorrespondingClosingTag(std::string_view text, std::size_t from,
                                                           std::string_view name, std::string_view closing) {
-    const std::string opening = "<" + std::string(name);
+    std::string opening(1, '<');
+    opening.append(name);
     int depth = 1;
     std::size_t openSearch = from;
     std::size_t closeSearch = from;
