@@ -4,9 +4,13 @@
 // it is the first root of the first scene, so its components wake before anything else.
 // (Only src/app/main.cpp is compiled into the executable, so this stays header-only.)
 
+#include <memory>
+
+#include "core/Kickstart.h"
 #include "engine/GameObject.h"
 #include "engine/Player.h"
 #include "engine/SceneManager.h"
+#include "world/VisualDB.h"
 
 namespace tolvan::app {
 
@@ -18,8 +22,13 @@ inline engine::GameObject* BuildFirstScene(engine::Player& /*player*/) {
     engine::Scene scene = engine::SceneManager::CreateScene(FirstSceneName);
     engine::SceneManager::SetActiveScene(scene);
     engine::GameObject* startUp = engine::GameObject::Create(StartUpObjectName);
-    // The start-up component is attached here, as the object's first component, once the
-    // client core provides it: e.g. Kickstart::RegisterType(); startUp->AddComponent<Kickstart>();
+    // The start-up component runs when it wakes; it is given its visual configuration
+    // while the object is inactive, so that it is in place before Awake.
+    Kickstart::RegisterType();
+    startUp->SetActive(false);
+    auto* kickstart = startUp->AddComponent<Kickstart>();
+    kickstart->VisualDB = std::make_shared<::tolvan::VisualDB>();
+    startUp->SetActive(true);
     return startUp;
 }
 
