@@ -1,8 +1,9 @@
 #pragma once
 
 // ScrollRect: moves its content inside the viewport by dragging, with inertia after release.
-// Clamped and Elastic keep the content over the viewport (Elastic snaps back at release);
-// Unrestricted does not. normalizedPosition is (0, 0) at the bottom left, (1, 1) at the top
+// Clamped and Elastic keep the content over the viewport (Elastic has no rubber band here);
+// Unrestricted does not. The drag is measured from the press, so the content stays under the
+// finger across the drag threshold. normalizedPosition is (0, 0) at the bottom left, (1, 1) at the top
 // right; axes without room to scroll read 0.
 
 #include "engine/Component.h"

@@ -5,6 +5,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
+#include "engine/FrameHooks.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Slider.h"
@@ -91,7 +92,10 @@ std::vector<std::pair<std::string, std::string>> Collect() {
 
 }  // namespace
 
-void UiPresenter::Enable(std::ostream& out) { S().out = &out; }
+void UiPresenter::Enable(std::ostream& out) {
+    S().out = &out;
+    FrameHooks::EnsureInstalled();
+}
 void UiPresenter::Disable() { S().out = nullptr; }
 bool UiPresenter::enabled() { return S().out != nullptr; }
 
