@@ -9,12 +9,17 @@
 #include <gtest/gtest.h>
 
 #include "core/GlobalResolverData.h"
+#include "core/LocaBehavior.h"
+#include "core/LocaBehaviorRichText.h"
 #include "core/Loca.h"
 #include "core/ResolvableBool.h"
 #include "core/ResolvableInt.h"
 #include "core/ResolverData.h"
 #include "core/RichText.h"
+#include "engine/GameObject.h"
 #include "engine/PreferenceStore.h"
+#include "engine/Text.h"
+#include "engine/World.h"
 #include "engine/Preferences.h"
 #include "support/LogCapture.h"
 
@@ -176,6 +181,27 @@ TEST_F(LocalizableStringTest, FollowsALanguageChangeAndTheTestLanguage) {
     Loca::SetLanguage("test");
     EXPECT_EQ(text.ToString(), "XxX");
     EXPECT_EQ(LocalizableString::Get("greet"), "XxX");
+}
+
+TEST_F(LocalizableStringTest, TextComponentsGetTheirKeysTextWhenTheyStart) {
+    playerName = "Mira";
+    engine::GameObject* label = engine::GameObject::Create("Label");
+    auto* text = label->AddComponent<engine::Text>();
+    label->AddComponent<LocaBehavior>()->LocaKey = "greet";
+    engine::GameObject* rich = engine::GameObject::Create("Rich");
+    auto* richText = rich->AddComponent<engine::Text>();
+    rich->AddComponent<LocaBehaviorRichText>()->LocaKey = "item.apple";
+    engine::GameObject* bare = engine::GameObject::Create("Bare");
+    bare->AddComponent<LocaBehavior>()->LocaKey = "greet";
+    bare->AddComponent<LocaBehaviorRichText>()->LocaKey = "greet";
+
+    LogCapture log;
+    engine::World::Get().RunStarts();
+    EXPECT_EQ(text->text(), "Hello Mira!");
+    EXPECT_EQ(richText->text(), "Apple");
+    EXPECT_TRUE(log.Contains(LogType::Error, "LocaBehavior behavior is missing Text component!"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "LocaBehaviorRichText behavior is missing"));
+    for (auto* object : {label, rich, bare}) engine::Object::DestroyImmediate(object);
 }
 
 TEST(ResolverDataTest, OwnValuesComeFirstThenAttachmentsInOrder) {
