@@ -43,6 +43,8 @@ public:
     void Flush() override {}
     void Dispose() override;
 
+    // Whether a socket is held: from Connect until a close, an error or Dispose.
+    bool HoldsSocket() const { return webSocket != nullptr; }
     // Decoded modules waiting for Read.
     std::size_t QueuedModules() const { return receivedModules.size(); }
 

@@ -21,7 +21,7 @@ using boost::system::error_code;
 
 struct HttpEndpoint::Shared : std::enable_shared_from_this<HttpEndpoint::Shared> {
     Shared(std::shared_ptr<ServerThread> thread, ServerOptions options)
-        : thread(std::move(thread)), options(std::move(options)), listener(*this->thread),
+        : thread(std::move(thread)), options(std::move(options)), listener(*this->thread, this->options.Port),
           waiter(this->options.WaitPump) {}
 
     std::shared_ptr<ServerThread> thread;

@@ -8,9 +8,10 @@ namespace net = boost::asio;
 using tcp = boost::asio::ip::tcp;
 using boost::system::error_code;
 
-Listener::Listener(ServerThread& thread) : thread(thread), acceptor(thread.Context()) {
-    const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), 0);
+Listener::Listener(ServerThread& thread, std::uint16_t requestedPort) : thread(thread), acceptor(thread.Context()) {
+    const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), requestedPort);
     acceptor.open(endpoint.protocol());
+    if (requestedPort != 0) acceptor.set_option(tcp::acceptor::reuse_address(true));
     acceptor.bind(endpoint);
     acceptor.listen();
     port = acceptor.local_endpoint().port();

@@ -18,8 +18,9 @@ class Listener {
 public:
     using OnSocket = std::function<void(boost::asio::ip::tcp::socket)>;
 
-    // Bound and listening once constructed, so Port() is known at once.
-    explicit Listener(ServerThread& thread);
+    // Bound and listening once constructed, so Port() is known at once; port 0
+    // picks a free port.
+    explicit Listener(ServerThread& thread, std::uint16_t port = 0);
 
     std::uint16_t Port() const { return port; }
 

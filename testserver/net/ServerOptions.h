@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,8 @@
 namespace tolvan::testserver {
 
 struct ServerOptions {
+    // The port to listen on (127.0.0.1); 0 picks a free one, as tests always do.
+    std::uint16_t Port = 0;
     // Serve TLS with this certificate chain and key (PEM files).
     bool Tls = false;
     std::string CertFile;

@@ -19,7 +19,7 @@ using boost::system::error_code;
 
 struct TcpEndpoint::Shared : std::enable_shared_from_this<TcpEndpoint::Shared> {
     Shared(std::shared_ptr<ServerThread> thread, ServerOptions options)
-        : thread(std::move(thread)), options(std::move(options)), listener(*this->thread),
+        : thread(std::move(thread)), options(std::move(options)), listener(*this->thread, this->options.Port),
           connections(Waiter(this->options.WaitPump)) {}
 
     std::shared_ptr<ServerThread> thread;

@@ -25,7 +25,7 @@ using boost::system::error_code;
 
 struct WebSocketEndpoint::Shared : std::enable_shared_from_this<WebSocketEndpoint::Shared> {
     Shared(std::shared_ptr<ServerThread> thread, ServerOptions options)
-        : thread(std::move(thread)), options(std::move(options)), listener(*this->thread),
+        : thread(std::move(thread)), options(std::move(options)), listener(*this->thread, this->options.Port),
           connections(Waiter(this->options.WaitPump)) {}
 
     std::shared_ptr<ServerThread> thread;

@@ -1,0 +1,111 @@
+// The loopback game server as a program: WebSocket (plain or TLS), raw TCP and HTTP
+// endpoints on 127.0.0.1. Prints the bound ports, one "name port" line each, then serves
+// until SIGINT or SIGTERM.
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "testserver/game/GameServer.h"
+#include "testserver/net/HttpEndpoint.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopSignal = 0;
+extern "C" void OnStopSignal(int) { stopSignal = 1; }
+
+constexpr const char* Usage =
+    "usage: tolvan-testserver [--ws-port N] [--tcp-port N] [--http-port N] [--tls CERT KEY]\n"
+    "  --ws-port N     WebSocket game endpoint (default 0: a free port)\n"
+    "  --tcp-port N    raw TCP game endpoint (default 0: a free port)\n"
+    "  --http-port N   HTTP endpoint (default 0: a free port)\n"
+    "  --tls CERT KEY  serve the WebSocket and HTTP endpoints over TLS with these PEM files\n"
+    "Every endpoint listens on 127.0.0.1 only.\n";
+
+struct UsageError {
+    std::string message;
+};
+
+std::uint16_t ParsePort(const std::string& option, const char* text) {
+    if (text == nullptr) throw UsageError{option + " needs a port number"};
+    const std::string value = text;
+    std::size_t used = 0;
+    unsigned long port = 0;
+    try {
+        port = std::stoul(value, &used);
+    } catch (const std::exception&) {
+        throw UsageError{option + " needs a port number, not \"" + value + "\""};
+    }
+    if (used != value.size() || port > 65535) throw UsageError{option + " needs a port from 0 to 65535"};
+    return static_cast<std::uint16_t>(port);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace tolvan::testserver;
+    GameServerOptions game;
+    ServerOptions http;
+    try {
+        for (int i = 1; i < argc; ++i) {
+            const std::string arg = argv[i];
+            const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
+            if (arg == "-h" || arg == "--help") {
+                std::cout << Usage;
+                return 0;
+            } else if (arg == "--ws-port") {
+                game.WebSocket.Port = ParsePort(arg, next);
+                ++i;
+            } else if (arg == "--tcp-port") {
+                game.TcpPort = ParsePort(arg, next);
+                ++i;
+            } else if (arg == "--http-port") {
+                http.Port = ParsePort(arg, next);
+                ++i;
+            } else if (arg == "--tls") {
+                if (i + 2 >= argc) throw UsageError{"--tls needs a certificate file and a key file"};
+                game.WebSocket.Tls = http.Tls = true;
+                game.WebSocket.CertFile = http.CertFile = argv[i + 1];
+                game.WebSocket.KeyFile = http.KeyFile = argv[i + 2];
+                i += 2;
+            } else {
+                throw UsageError{"unknown option \"" + arg + "\""};
+            }
+        }
+    } catch (const UsageError& e) {
+        std::cerr << "tolvan-testserver: " << e.message << "\n" << Usage;
+        return 2;
+    }
+
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+    try {
+        GameServer server(game);
+        HttpEndpoint httpEndpoint(http);
+        std::cout << "ws-port " << server.WebSocket()->Port() << "\n"
+                  << "tcp-port " << server.TcpPort() << "\n"
+                  << "http-port " << httpEndpoint.Port() << std::endl;
+        while (stopSignal == 0) {
+            // Connections are served on the endpoints' own threads; the script side of a
+            // connection (beyond time and ping answers) belongs to whoever embeds the server.
+            while (auto connection = server.WaitForConnection(std::chrono::milliseconds(200))) {
+                std::cout << "connection " << connection->Target().substr(0, connection->Target().find('?'))
+                          << std::endl;
+            }
+            while (server.WaitForTcpConnection(std::chrono::milliseconds(0))) {
+                std::cout << "tcp connection" << std::endl;
+            }
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "tolvan-testserver: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
