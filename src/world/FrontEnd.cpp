@@ -5,6 +5,7 @@
 #include "avatars/ActorView.h"
 #include "avatars/FarmerView.h"
 #include "engine/Log.h"
+#include "net/TolvanDispatcher.h"
 #include "world/ObjView.h"
 
 namespace tolvan {
@@ -32,6 +33,8 @@ FrontEnd& FrontEnd::Create(std::shared_ptr<::tolvan::VisualDB> visualDB) {
         return *slot;
     }
     slot.reset(new FrontEnd(std::move(visualDB)));
+    // The one dispatcher of incoming messages; the system-message handlers register on it.
+    slot->dispatcher = std::make_shared<::tolvan::TolvanDispatcher>();
     engine::Debug::Log("<color=#80FF80>Frontend instance created!</color>");
     return *slot;
 }

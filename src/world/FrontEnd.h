@@ -29,12 +29,11 @@ public:
     ::tolvan::VisualDB& VisualDB() { return *visualDB; }
     ::tolvan::DesignDB& DesignDB() { return *designDB; }
 
-    // The dispatcher of incoming messages; nullptr until the connection layer provides
-    // one (AttachDispatcher).
+    // The dispatcher of incoming messages, made by Create.
     ::tolvan::TolvanDispatcher* TolvanDispatcher() { return dispatcher.get(); }
 
-    // The connection layer hands its dispatcher and the system-message handlers
-    // registered on it over to the front end, which keeps both for the run.
+    // Replaces the dispatcher and keeps the system-message handlers registered on it for
+    // the run.
     void AttachDispatcher(std::shared_ptr<::tolvan::TolvanDispatcher> dispatcher,
                           std::shared_ptr<::tolvan::SystemMessageHandlers> systemMessageHandlers);
 

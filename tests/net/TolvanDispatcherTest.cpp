@@ -20,6 +20,8 @@
 #include "protocol/PingPongModule.h"
 #include "protocol/TimeResponseModule.h"
 #include "support/LogCapture.h"
+#include "world/FrontEnd.h"
+#include "world/VisualDB.h"
 
 namespace tolvan {
 namespace {
@@ -172,6 +174,16 @@ TEST_F(TolvanDispatcherTest, ASecondDispatcherIsLoggedAndTakesOver) {
     EXPECT_EQ(TolvanDispatcher::Instance(), second.get());
     second.reset();
     EXPECT_EQ(TolvanDispatcher::Instance(), nullptr);
+}
+
+TEST(FrontEndDispatcherTest, TheFrontEndMakesTheOneDispatcher) {
+    FrontEnd& frontEnd = FrontEnd::Create(std::make_shared<VisualDB>());
+    ASSERT_NE(frontEnd.TolvanDispatcher(), nullptr);
+    EXPECT_EQ(frontEnd.TolvanDispatcher(), TolvanDispatcher::Instance());
+    testing::LogCapture log;
+    FrontEnd::Create(std::make_shared<VisualDB>());
+    EXPECT_FALSE(log.Contains(engine::LogType::Error, "TolvanDispatcher instance not null?"));
+    EXPECT_EQ(frontEnd.TolvanDispatcher(), TolvanDispatcher::Instance());
 }
 
 }  // namespace
