@@ -12,6 +12,10 @@
 #include "engine/Object.h"
 #include "engine/Player.h"
 #include "engine/Time.h"
+#include "core/Flag.h"
+#include "core/Game.h"
+#include "net/TolvanDispatcherLaggy.h"
+#include "protocol/TimeResponseModule.h"
 
 namespace tolvan {
 namespace {
@@ -67,6 +71,20 @@ TEST_F(ActionDelayerTest, NothingRunsOnceTheComponentIsGone) {
     engine::Object::DestroyImmediate(delayer->gameObject());
     player.RunFrames(10, 0.125);
     EXPECT_TRUE(ran.empty());
+}
+
+TEST_F(ActionDelayerTest, TheLaggyDispatcherDelaysEveryModuleAndKeepsTheirOrder) {
+    Game::ProcessNetworkModules() = true;
+    TolvanDispatcherLaggy dispatcher(0.5f, 0.5f);
+    dispatcher.AddSystemMessageHandler<protocol::TimeResponseModule>(
+        [this](const protocol::TimeResponseModule& m) { ran.push_back(std::to_string(m.clientTime)); });
+    dispatcher.Dispatch(std::make_shared<protocol::TimeResponseModule>(1, 0));
+    dispatcher.Dispatch(std::make_shared<protocol::TimeResponseModule>(2, 0));
+    ASSERT_NE(engine::GameObject::Find("DispatchDelayer"), nullptr);
+    player.RunFrames(4, 0.125);
+    EXPECT_TRUE(ran.empty());
+    player.RunFrames(2, 0.125);
+    EXPECT_THAT(ran, ElementsAre("1", "2"));
 }
 
 }  // namespace
