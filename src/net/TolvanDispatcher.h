@@ -71,6 +71,9 @@ public:
     void HandleSceneLoaded();
 
     std::size_t QueuedModules() const { return moduleQueue.size(); }
+    // Drops what is held back, for a new connection: messages of the old one must not
+    // reach the scene the new one builds.
+    void ClearHeldModules() { moduleQueue.clear(); }
 
 private:
     std::unordered_map<const protocol::ClassInfo*, HandleMessage<protocol::IModule>> handlers;

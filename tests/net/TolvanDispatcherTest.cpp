@@ -130,6 +130,15 @@ TEST_F(TolvanDispatcherTest, MessagesDuringASceneChangeWaitAndReplayInArrivalOrd
     EXPECT_EQ(journal.back(), "time 3");
 }
 
+TEST_F(TolvanDispatcherTest, HeldModulesOfAnOldConnectionCanBeDropped) {
+    BeginSceneChange();
+    Dispatch<protocol::TimeResponseModule>(1, 0);
+    dispatcher->ClearHeldModules();
+    Dispatch<protocol::TimeResponseModule>(2, 0);
+    Game::IsSceneLoaded().Set();
+    EXPECT_THAT(journal, ElementsAre("time 2"));
+}
+
 TEST_F(TolvanDispatcherTest, ASceneChangeWithNothingHeldOnlyTurnsProcessingBackOn) {
     BeginSceneChange();
     Game::IsSceneLoaded().Set();
