@@ -113,6 +113,7 @@ public:
     void Rebind();
     // One step of dt seconds (0 applies pending changes without moving time).
     void Update(float dt);
+    using Component::Update;
 
     // Behaviour instances of this animator (all states) that are a T.
     template <typename T>

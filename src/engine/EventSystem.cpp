@@ -26,7 +26,8 @@ void EventSystem::OnEnable() {
 
 void EventSystem::OnDisable() {
     systems_.erase(std::remove(systems_.begin(), systems_.end(), this), systems_.end());
-    pointers_.clear();
+    if (processing_) clearAfterProcessing_ = true;
+    else pointers_.clear();
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* object) {
@@ -100,7 +101,10 @@ void EventSystem::Process() {
             selected, data, [](IUpdateSelectedHandler& h, BaseEventData& d) { h.OnUpdateSelected(d); });
     }
     const std::vector<Touch> touches = Input::touches();
+    Handle<Component> self(this);
+    processing_ = true;
     for (const Touch& touch : touches) {
+        if (!self.Exists() || !isActiveAndEnabled()) break;
         auto [it, created] = pointers_.try_emplace(touch.fingerId);
         PointerEventData& data = it->second;
         data.Reset();
@@ -125,6 +129,12 @@ void EventSystem::Process() {
             last_ = data;
             pointers_.erase(touch.fingerId);
         }
+    }
+    if (!self.Exists()) return;
+    processing_ = false;
+    if (clearAfterProcessing_) {
+        clearAfterProcessing_ = false;
+        pointers_.clear();
     }
 }
 

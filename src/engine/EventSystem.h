@@ -72,6 +72,10 @@ private:
 
     Handle<GameObject> selected_;
     bool selecting_ = false;
+    // A handler may disable the event system while it routes a touch; the records stay valid
+    // until the routing is done.
+    bool processing_ = false;
+    bool clearAfterProcessing_ = false;
     std::map<int, PointerEventData> pointers_;
     PointerEventData last_;
     static inline std::vector<EventSystem*> systems_;

@@ -235,6 +235,26 @@ TEST_F(EventSystemTest, ButtonUnderNonInteractableGroupIgnoresTaps) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(EventSystemTest, HandlerThatDisablesTheEventSystemEndsRoutingSafely) {
+    GameObject* object = Place("Quit", canvasObject, Vector2(300, 300), Vector2(100, 50));
+    object->AddComponent<Image>();
+    Button* button = object->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&] {
+        ++clicks;
+        eventSystem->SetEnabled(false);
+    });
+    // Two fingers: the second is not routed once the first disabled the system.
+    Input::InjectTap(Vector2(300, 300), 0);
+    Input::InjectTap(Vector2(300, 300), 1);
+    Step();
+    Step();
+    EXPECT_EQ(clicks, 1);
+    eventSystem->SetEnabled(true);
+    TapCenterOf(object);
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(EventSystemTest, HiddenOrDisabledCanvasesAreNotHit) {
     GameObject* target = Target("Target", canvasObject, Vector2(300, 300), Vector2(100, 100));
     TakeJournal();
