@@ -10,7 +10,9 @@
 #include "engine/CanvasGroup.h"
 #include "engine/CanvasScaler.h"
 #include "engine/ContentSizeFitter.h"
+#include "engine/GridLayoutGroup.h"
 #include "engine/HorizontalLayoutGroup.h"
+#include "engine/Slider.h"
 #include "engine/Image.h"
 #include "engine/LayoutElement.h"
 #include "engine/LayoutRebuilder.h"
@@ -248,6 +250,39 @@ TEST_F(UiLayoutTest, TemplatesBuildWidgetsByRegisteredName) {
     EXPECT_EQ(text->fontSize(), 18);
     EXPECT_EQ(text->color(), Color(0, 1, 0, 1));
     EXPECT_FLOAT_EQ(root->GetComponent<CanvasGroup>()->alpha(), 0.5f);
+}
+
+TEST_F(UiLayoutTest, GridFillsRowsFromTheUpperLeft) {
+    GameObject* gridObject = Place("Grid", canvasObject, Vector2(150, 150), Vector2(300, 300));
+    auto* grid = gridObject->AddComponent<GridLayoutGroup>();
+    grid->cellSize = Vector2(80, 50);
+    grid->spacing = Vector2(10, 5);
+    grid->padding = RectOffset{5, 0, 7, 0};
+    std::vector<GameObject*> cells;
+    for (int i = 0; i < 5; ++i) cells.push_back(GameObject::CreateWithRectTransform("Cell", gridObject->transform()));
+    Step();
+    // (300 - 5 + 10) / 90 = 3 columns; rows go down from 7 below the top.
+    ExpectRect(cells[0], Rect(5, 300 - 7 - 50, 80, 50));
+    ExpectRect(cells[2], Rect(185, 300 - 7 - 50, 80, 50));
+    ExpectRect(cells[3], Rect(5, 300 - 7 - 50 - 5 - 50, 80, 50));
+    EXPECT_FLOAT_EQ(grid->preferredHeight(), 7 + 50 + 5 + 50);
+}
+
+TEST_F(UiLayoutTest, TemplateReferencesResolveToWidgetsOfTheCopy) {
+    GameObject* root = Template(nlohmann::json::parse(R"({
+        "name": "Bar", "transform": {"$type": "Engine.RectTransform", "sizeDelta": [400, 20]},
+        "components": [{"$type": "Engine.Slider", "fillRect": {"$path": "Fill"}, "value": 0.25}],
+        "children": [{"name": "Fill", "transform": {"$type": "Engine.RectTransform"},
+                      "components": [{"$type": "Engine.Image"}]}]
+    })")).Instantiate(canvasObject->transform());
+    ASSERT_NE(root, nullptr);
+    Slider* slider = root->GetComponent<Slider>();
+    ASSERT_NE(slider, nullptr);
+    ASSERT_TRUE(slider->fillRect.Exists());
+    EXPECT_EQ(slider->fillRect->gameObject()->name(), "Fill");
+    slider->SetValue(0.5f);
+    EXPECT_EQ(slider->fillRect->anchorMax(), Vector2(0.5f, 1.0f));
+    EXPECT_FLOAT_EQ(slider->fillRect->rect().width, 200.0f + 100.0f);  // its own 100 px size delta on top
 }
 
 }  // namespace
