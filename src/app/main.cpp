@@ -15,10 +15,12 @@
 #include "app/FirstScene.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
+#include "engine/FrameHooks.h"
 #include "engine/Paths.h"
 #include "engine/Player.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "engine/UiPresenter.h"
 
 namespace {
 
@@ -31,15 +33,17 @@ struct Options {
     std::optional<double> seconds;
     std::optional<std::filesystem::path> content;
     std::optional<std::filesystem::path> dataDir;
+    bool showUi = false;
     bool help = false;
 };
 
 constexpr const char* Usage =
-    "usage: tolvan [--frames N] [--seconds S] [--content DIR] [--data-dir DIR]\n"
+    "usage: tolvan [--frames N] [--seconds S] [--content DIR] [--data-dir DIR] [--show-ui]\n"
     "  --frames N      stop after N frames (N >= 1)\n"
     "  --seconds S     stop after S seconds of real time (S > 0)\n"
     "  --content DIR   the app package (default: content/ beside the executable)\n"
-    "  --data-dir DIR  the user's data folder (default: $XDG_DATA_HOME/tolvan)\n";
+    "  --data-dir DIR  the user's data folder (default: $XDG_DATA_HOME/tolvan)\n"
+    "  --show-ui       print what the player would see, a line per changed element\n";
 
 struct UsageError {
     std::string message;
@@ -78,6 +82,10 @@ Options ParseOptions(int argc, char** argv) {
         std::optional<std::string> value;
         if (arg == "-h" || arg == "--help") {
             options.help = true;
+            continue;
+        }
+        if (arg == "--show-ui") {
+            options.showUi = true;
             continue;
         }
         if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
@@ -145,6 +153,8 @@ int main(int argc, char** argv) {
     double elapsed = 0.0;
     {
         engine::Player player(clock);
+        engine::FrameHooks::Install(player);
+        if (options.showUi) engine::UiPresenter::Enable(std::cout);
         app::BuildFirstScene(player);
 
         const double start = clock->Now();

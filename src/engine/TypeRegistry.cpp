@@ -1,4 +1,5 @@
 #include "engine/TypeRegistry.h"
+#include "engine/UiTypes.h"
 
 #include <memory>
 #include <mutex>
@@ -60,6 +61,8 @@ void RegisterEngineTypes() {
             FieldReader<Vector3>::Read(v, j, c);
             t.SetLocalScale(v);
         });
+    // The UI toolkit's types are engine types too: templates name them before any UI code runs.
+    RegisterUiTypes();
 }
 
 }  // namespace
