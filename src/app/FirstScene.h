@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "core/ClientTypes.h"
 #include "core/Kickstart.h"
 #include "engine/GameObject.h"
 #include "engine/Player.h"
@@ -24,7 +25,7 @@ inline engine::GameObject* BuildFirstScene(engine::Player& /*player*/) {
     engine::GameObject* startUp = engine::GameObject::Create(StartUpObjectName);
     // The start-up component runs when it wakes; it is given its visual configuration
     // while the object is inactive, so that it is in place before Awake.
-    Kickstart::RegisterType();
+    RegisterClientTypes();
     startUp->SetActive(false);
     auto* kickstart = startUp->AddComponent<Kickstart>();
     kickstart->VisualDB = std::make_shared<::tolvan::VisualDB>();

@@ -1,0 +1,19 @@
+#include "core/ClientTypes.h"
+
+#include "core/Kickstart.h"
+#include "core/LocaBehavior.h"
+#include "core/LocaBehaviorRichText.h"
+#include "core/util/DeviceSafeArea.h"
+#include "core/util/GameObjectActivator.h"
+
+namespace tolvan {
+
+void RegisterClientTypes() {
+    Kickstart::RegisterType();
+    LocaBehavior::RegisterType();
+    LocaBehaviorRichText::RegisterType();
+    GameObjectActivator::RegisterType();
+    DeviceSafeArea::RegisterType();
+}
+
+}  // namespace tolvan
