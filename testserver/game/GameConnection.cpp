@@ -1,6 +1,7 @@
 #include "testserver/game/GameConnection.h"
 
 #include "protocol/ModuleCodec.h"
+#include "testserver/net/TcpEndpoint.h"
 
 namespace tolvan::testserver {
 
@@ -12,6 +13,33 @@ void GameConnection::Send(const protocol::IModule& module) {
 }
 
 void GameConnection::SendFrame(std::span<const std::uint8_t> bytes) { peer->Send(bytes); }
+
+std::vector<std::uint8_t> GameConnection::FrameBatch(std::span<const Frame> frames) const {
+    // A WebSocket upgrade always has a target; a TCP connection has none.
+    const bool webSocket = !peer->Target().empty();
+    std::vector<std::uint8_t> bytes;
+    for (const Frame& frame : frames) {
+        const std::size_t n = frame.size();
+        if (webSocket) {
+            bytes.push_back(0x82);  // FIN, binary; server frames are not masked
+            if (n < 126) {
+                bytes.push_back(static_cast<std::uint8_t>(n));
+            } else if (n <= 0xFFFF) {
+                bytes.insert(bytes.end(), {126, static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n)});
+            } else {
+                bytes.push_back(127);
+                for (int shift = 56; shift >= 0; shift -= 8) bytes.push_back(static_cast<std::uint8_t>(n >> shift));
+            }
+            bytes.insert(bytes.end(), frame.begin(), frame.end());
+        } else {
+            const Frame framed = EncodeTcpFrame(frame);
+            bytes.insert(bytes.end(), framed.begin(), framed.end());
+        }
+    }
+    return bytes;
+}
+
+void GameConnection::SendFrames(std::span<const Frame> frames) { peer->SendRaw(FrameBatch(frames)); }
 
 void GameConnection::SendRaw(std::span<const std::uint8_t> bytes) { peer->SendRaw(bytes); }
 

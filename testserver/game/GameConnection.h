@@ -28,6 +28,12 @@ public:
     void Send(const protocol::IModule& module);
     // One frame holding exactly these bytes (e.g. a frame that does not decode).
     void SendFrame(std::span<const std::uint8_t> bytes);
+    // Many frames in one write: the connection's framing (unmasked WebSocket binary
+    // frames, or TCP length prefixes) is built here and the bytes go out at once, so a
+    // stream of small modules is not one system call each.
+    void SendFrames(std::span<const Frame> frames);
+    // The bytes SendFrames writes, for a caller that sends the same batch many times.
+    std::vector<std::uint8_t> FrameBatch(std::span<const Frame> frames) const;
     // Bytes straight onto the connection, outside any framing.
     void SendRaw(std::span<const std::uint8_t> bytes);
     void Close(std::uint16_t code = 1000, std::string reason = {});
