@@ -1,0 +1,34 @@
+#include "ui/BaseUi.h"
+
+#include <utility>
+
+#include "engine/TypeRegistry.h"
+
+namespace tolvan {
+
+void BaseUi::RegisterType() {
+    static const bool registered = [] {
+        engine::TypeRegistry::Register<BaseUi>("Tolvan.BaseUi").Base<engine::Component>();
+        return true;
+    }();
+    (void)registered;
+}
+
+void BaseUi::TryRunOnPostAwake() {
+    if (!OnPostAwake) return;
+    PostAwakeHook hook = std::exchange(OnPostAwake, nullptr);
+    hook(this);
+}
+
+void BaseUi::OnEnable() {
+    TryRunOnPostAwake();
+    OnSubscribe();
+    OnEnableUi();
+}
+
+void BaseUi::OnDisable() {
+    OnDisableUi();
+    OnUnsubscribe();
+}
+
+}  // namespace tolvan
