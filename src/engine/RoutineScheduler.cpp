@@ -124,6 +124,12 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
         // It is executing right now (it stopped itself, or a callee did): it ends when it
         // next suspends.
         e.stopRequested = true;
+        // The host may be freed before it suspends (it destroyed its own object), so the
+        // routine lets go of it now.
+        if (e.host != nullptr) {
+            --e.host->routineCount_;
+            e.host = nullptr;
+        }
         return;
     }
     Finish(handle.index_, false);
