@@ -267,7 +267,11 @@ void TweenManager::Tick(float deltaTime, float unscaledDeltaTime) {
             continue;
         }
         const float e = Easing::Evaluate(t.ease_, t.elapsed_ / t.duration_);
-        if (t.apply_) t.apply_(t, e);
+        if (t.apply_) {
+            t.apply_(t, e);
+            // A custom apply step may have cancelled this very tween.
+            if (S().tweens.find(id) == S().tweens.end()) continue;
+        }
         // The callback may cancel this very tween; read nothing of it afterwards.
         if (t.onUpdate_) {
             auto onUpdate = t.onUpdate_;
