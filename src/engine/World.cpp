@@ -505,6 +505,10 @@ void World::DestroyGameObject(GameObject* root) {
     } else {
         RemoveRoot(t);
     }
+    // Objects its callbacks created under it (never woken: it was already inactive) go too.
+    for (GameObject* object : liveRoot->SubtreePreOrder(true)) {
+        if (!object->destroying_) ids.push_back(object->objectId());
+    }
     // Children first, so no freed object is ever reachable from a live one.
     for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
         if (GameObject* object = ObjectOf(*it)) FreeGameObject(object);
