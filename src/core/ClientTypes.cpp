@@ -5,6 +5,8 @@
 #include "core/LocaBehaviorRichText.h"
 #include "core/util/DeviceSafeArea.h"
 #include "core/util/GameObjectActivator.h"
+#include "ui/BaseUi.h"
+#include "ui/UiManager.h"
 
 namespace tolvan {
 
@@ -14,6 +16,8 @@ void RegisterClientTypes() {
     LocaBehaviorRichText::RegisterType();
     GameObjectActivator::RegisterType();
     DeviceSafeArea::RegisterType();
+    BaseUi::RegisterType();
+    UiManager::RegisterType();
 }
 
 }  // namespace tolvan
