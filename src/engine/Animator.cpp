@@ -52,6 +52,7 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<RuntimeAnimatorContr
 }
 
 void Animator::Bind() {
+    ++bindCount_;
     parameters_.clear();
     behaviours_.clear();
     if (controller_) {
@@ -357,11 +358,13 @@ bool Animator::CallBehaviours(int layer, int state, int kind) {
     const AnimatorStateInfo info = isNext ? Info(layer, state, l.nextTime, l.nextFresh) : Info(layer, state, l.time, l.fresh);
     std::vector<StateMachineBehaviour*> snapshot;
     for (auto& b : list[static_cast<std::size_t>(state)]) snapshot.push_back(b.get());
+    const std::uint32_t bound = bindCount_;
     for (StateMachineBehaviour* b : snapshot) {
         if (kind == kEnter) b->OnStateEnter(*this, info, layer);
         else if (kind == kUpdate) b->OnStateUpdate(*this, info, layer);
         else b->OnStateExit(*this, info, layer);
-        if (!self.Exists()) return false;
+        // A new controller frees these behaviours and the layer state this step works on.
+        if (!self.Exists() || bindCount_ != bound) return false;
     }
     return true;
 }
@@ -410,9 +413,11 @@ bool Animator::AdvanceState(int layer, int state, float& time, bool& fresh, floa
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return dueAt[a] < dueAt[b]; });
     Handle<Animator> self(this);
     const AnimationClipRef keep = clip;  // events may swap the controller
+    const std::uint32_t bound = bindCount_;
     for (std::size_t i : order) {
         FireAnimationEvent(gameObject(), due[i]->functionName, due[i]->argument);
-        if (!self.Exists() || !isActiveAndEnabled()) return false;
+        // After a swap the layer and state indices of this step mean nothing any more.
+        if (!self.Exists() || !isActiveAndEnabled() || bindCount_ != bound) return false;
     }
     return true;
 }

@@ -199,6 +199,8 @@ private:
     std::vector<std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>>> behaviours_;
     std::vector<std::string> history_;
     bool enabledBefore_ = false;
+    // Counts controller (re)binds, so a callback that swapped the controller is noticed.
+    std::uint32_t bindCount_ = 0;
 
     static inline bool manualMode_ = false;
     static inline std::vector<Animator*> enabled_;
