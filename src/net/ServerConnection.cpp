@@ -112,7 +112,8 @@ void ServerConnection::Update() {
     }
     if (IsConnecting) return;
     engine::Debug::LogError(Prefix() + ": Connection to server has been lost");
-    if (OnDisconnect) OnDisconnect();
+    // A copy: the owner usually lets go of this connection from inside the callback.
+    if (std::function<void()> callback = OnDisconnect) callback();
 }
 
 void ServerConnection::Disconnect() {

@@ -22,6 +22,8 @@
 #include "net/TimeSyncBehaviour.h"
 #include "net/TolvanDispatcher.h"
 #include "net/WebSocketNetworkLayer.h"
+#include "net/WebSocketNetworkLayerLaggy.h"
+#include "protocol/ModuleFactory.h"
 #include "platform/IoService.h"
 #include "protocol/DisconnectModule.h"
 #include "protocol/ObjectInteractionModule.h"
@@ -393,6 +395,43 @@ TEST_F(ConnectionTest, ATcpFrameWaitsUntilItsLengthHasArrived) {
     peer->SendRaw(rest);
     EXPECT_TRUE(FramesUntil([&] { return !journal.empty(); }));
     EXPECT_THAT(journal, ElementsAre("pong"));
+}
+
+TEST_F(ConnectionTest, TheLaggyLayerDelaysBothDirectionsAndKeepsTheOrder) {
+    Server();
+    connection = std::make_unique<ServerConnection>();
+    connection->SetNetworkLayer(
+        std::make_unique<WebSocketNetworkLayerLaggy>(protocol::ModuleFactory::get(), dispatcher, 0.5f, 0.5f));
+    connection->Connect(server->WebSocketUrl(), 0, GameserverLoginData{AuthProvider::guest, kToken, "s", "en"});
+    peer = server->WaitForConnection();
+    ASSERT_TRUE(peer);
+    ASSERT_TRUE(FramesUntil([&] { return connection->IsConnected(); }));
+    connection->IsConnecting = false;
+
+    connection->Send(protocol::TimeRequestModule(kStart + 1));
+    connection->Send(protocol::TimeRequestModule(kStart + 2));
+    player.RunFrames(4, 0.125);  // half a second: not yet later than the delay
+    EXPECT_EQ(server->AnsweredCount(protocol::TimeRequestModule::kInfo), 0u);
+    player.RunFrames(2, 0.125);
+    ASSERT_TRUE(server->WaitForAnswered(protocol::TimeRequestModule::kInfo, 2));
+
+    // The answers wait half a second of real time after they arrive.
+    ASSERT_TRUE(FramesUntil([&] {
+        clock->Advance(0.125);
+        return journal.size() == 2;
+    }));
+    EXPECT_THAT(journal, ElementsAre("time 1", "time 2"));
+}
+
+TEST_F(ConnectionTest, ANegativeTcpFrameLengthEndsTheConnection) {
+    Server();
+    Connect(Transport::Tcp);
+    testing::LogCapture log;
+    const std::array<std::uint8_t, 4> bytes{0x80, 0x00, 0xA2, 0xDF};
+    peer->SendRaw(bytes);
+    ASSERT_TRUE(FramesUntil([&] { return JournalHas("lost"); }));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "the server sent a frame length of -32768"));
+    EXPECT_TRUE(peer->WaitForClose());
 }
 
 }  // namespace

@@ -157,6 +157,16 @@ TEST_F(ServerConnectionTest, WhatArrivedBeforeTheEndIsDispatchedBeforeTheLossIsR
     EXPECT_THAT(order, ElementsAre("disconnect: dispatched 1"));
 }
 
+TEST_F(ServerConnectionTest, TheOwnerMayLetGoOfTheConnectionInsideOnDisconnect) {
+    auto connection = Connected();
+    ServerConnection* raw = connection.get();
+    connection->OnDisconnect = [&] { connection.reset(); };
+    layer->connected = false;
+    raw->Update();
+    EXPECT_EQ(connection, nullptr);
+    EXPECT_EQ(ServerConnection::Instance(), nullptr);
+}
+
 TEST_F(ServerConnectionTest, ConnectionsNumberThemselvesAndTheNewestIsTheInstance) {
     testing::LogCapture log;
     ServerConnection first;
