@@ -21,6 +21,7 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/UiPresenter.h"
+#include "net/NetworkPoll.h"
 
 namespace {
 
@@ -154,6 +155,7 @@ int main(int argc, char** argv) {
     {
         engine::Player player(clock);
         engine::FrameHooks::Install(player);
+        NetworkPoll::Install(player);
         if (options.showUi) engine::UiPresenter::Enable(std::cout);
         app::BuildFirstScene(player);
 
