@@ -63,7 +63,16 @@ std::int64_t ExtensionMethods::EndTime(const protocol::PrivateOfferModule& offer
         engine::Debug::LogError("Invalid descId '" + std::to_string(offer.descId) + "' in PrivateOfferModule");
         return offer.startTime;
     }
-    return offer.startTime + static_cast<std::int64_t>(desc->timeLimit) * 60000;
+    // The start comes from the server and may lie at either end of the range: the end
+    // stops there rather than wrapping.
+    const std::int64_t limitMs = static_cast<std::int64_t>(desc->timeLimit) * 60000;
+    if (limitMs > 0 && offer.startTime > std::numeric_limits<std::int64_t>::max() - limitMs) {
+        return std::numeric_limits<std::int64_t>::max();
+    }
+    if (limitMs < 0 && offer.startTime < std::numeric_limits<std::int64_t>::min() - limitMs) {
+        return std::numeric_limits<std::int64_t>::min();
+    }
+    return offer.startTime + limitMs;
 }
 
 std::shared_ptr<::tolvan::PrivateOfferDesc> ExtensionMethods::PrivateOfferDesc(

@@ -137,5 +137,35 @@ TEST_F(ExtensionMethodsRecordsTest, PrivateOfferEndTimeAndRecords) {
               std::vector<std::string>{"Invalid descId '12345' in PrivateOfferModule"});
 }
 
+// The start time comes from the server and may be anything a long holds (a huge value
+// saturates on reading); the end is then the far end of the range, never a wrapped time.
+TEST_F(ExtensionMethodsRecordsTest, PrivateOfferEndTimeSaturatesAtTheEndsOfTheRange) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    auto negative = std::make_shared<::tolvan::PrivateOfferDesc>();
+    negative->id = 302;
+    negative->timeLimit = -30;
+    db().Register(negative);
+    struct Case {
+        int descId;
+        std::int64_t start;
+        std::int64_t end;
+    };
+    const Case cases[] = {
+        {300, kMax, kMax},
+        {300, kMax - 1800000, kMax},
+        {300, kMax - 1800001, kMax - 1},
+        {302, kMin, kMin},
+        {302, kMin + 1800000, kMin},
+        {302, kMin + 1800001, kMin + 1},
+        {302, 0, -1800000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.descId << " from " << c.start);
+        EXPECT_EQ(EM::EndTime(Offer(c.descId, c.start)), c.end);
+    }
+    EXPECT_TRUE(log_.Messages(engine::LogType::Error).empty());
+}
+
 }  // namespace
 }  // namespace tolvan
