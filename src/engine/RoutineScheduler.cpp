@@ -216,7 +216,8 @@ void RoutineScheduler::Finish(std::uint32_t index, bool resumeParent) {
     }
 }
 
-bool RoutineScheduler::Ready(const Entry& e, int frame, double time, double realtime) {
+bool RoutineScheduler::Ready(std::uint32_t index, int frame, double time, double realtime) {
+    const Entry& e = entries_[index];
     if (frame < e.readyFrame) return false;
     switch (e.kind) {
         case Routine::WaitKind::NextFrame:
@@ -226,9 +227,18 @@ bool RoutineScheduler::Ready(const Entry& e, int frame, double time, double real
         case Routine::WaitKind::Realtime:
             return realtime >= e.until;
         case Routine::WaitKind::Until:
-            return !e.predicate || e.predicate();
-        case Routine::WaitKind::While:
-            return !e.predicate || !e.predicate();
+        case Routine::WaitKind::While: {
+            if (!e.predicate) return true;
+            const bool until = e.kind == Routine::WaitKind::Until;
+            const std::uint32_t generation = e.generation;
+            // The predicate may start routines (the entries move) or stop this one (its
+            // predicate is cleared), so it runs from here and goes back afterwards.
+            std::function<bool()> predicate = std::move(entries_[index].predicate);
+            const bool value = predicate();
+            Entry& after = entries_[index];
+            if (after.live && after.generation == generation && !after.predicate) after.predicate = std::move(predicate);
+            return until ? value : !value;
+        }
         case Routine::WaitKind::Routine:
             return !IsRunning(e.target);
         default:
@@ -257,15 +267,16 @@ void RoutineScheduler::ResumeFrame() {
         if (index == Dead) continue;
         const Entry& e = entries_[index];
         if (!e.live || e.running || e.stopRequested) continue;
+        const RoutineHandle self(index, e.generation);
         bool ready = false;
         try {
-            ready = Ready(e, frame, time, realtime);
+            ready = Ready(index, frame, time, realtime);
         } catch (const std::exception& exception) {
             Debug::LogException(exception);
-            Stop(RoutineHandle(index, e.generation));
+            Stop(self);
             continue;
         }
-        if (ready) Resume(index);
+        if (ready && IsRunning(self)) Resume(index);
     }
 }
 

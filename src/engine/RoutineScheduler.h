@@ -55,7 +55,7 @@ private:
     std::uint32_t Allocate();
     void Resume(std::uint32_t index);
     void Finish(std::uint32_t index, bool resumeParent);
-    bool Ready(const Entry& entry, int frame, double time, double realtime);
+    bool Ready(std::uint32_t index, int frame, double time, double realtime);
 
     std::vector<Entry> entries_ = std::vector<Entry>(1);  // 0 is never used
     std::vector<std::uint32_t> order_;

@@ -50,6 +50,49 @@ TEST_F(EngineReviewTest, RoutineThatDestroysItsHostAtOnceEndsWithoutTouchingIt) 
     EXPECT_FALSE(resumed);
 }
 
+Routine Idle() {
+    for (;;) co_await NextFrame{};
+}
+
+// The predicate starts routines (the scheduler grows) and then reads its own captures.
+Routine WaitOnBusyPredicate(Host* host, bool& done) {
+    int polls = 0;
+    co_await WaitUntil{[host, &polls] {
+        for (int i = 0; i < 64; ++i) host->StartCoroutine(Idle());
+        return ++polls >= 2;
+    }};
+    done = true;
+}
+
+TEST_F(EngineReviewTest, WaitUntilPredicateMayStartRoutines) {
+    GameObject* object = GameObject::Create("Host");
+    Host* host = object->AddComponent<Host>();
+    bool done = false;
+    host->StartCoroutine(WaitOnBusyPredicate(host, done));
+    Step();
+    Step();
+    Step();
+    EXPECT_TRUE(done);
+}
+
+Routine WaitOnPredicateDestroyingTheHost(GameObject* object, bool& resumed) {
+    co_await WaitUntil{[object] {
+        Object::DestroyImmediate(object);
+        return true;
+    }};
+    resumed = true;
+}
+
+TEST_F(EngineReviewTest, WaitUntilPredicateDestroyingItsHostEndsTheRoutine) {
+    GameObject* object = GameObject::Create("Host");
+    Host* host = object->AddComponent<Host>();
+    bool resumed = false;
+    host->StartCoroutine(WaitOnPredicateDestroyingTheHost(object, resumed));
+    Step();
+    Step();
+    EXPECT_FALSE(resumed);
+}
+
 TEST_F(EngineReviewTest, TweenCancellingItselfFromItsApplyStepReadsNothingOfItAfterwards) {
     GameObject* owner = GameObject::Create("Owner");
     int id = 0;
