@@ -13,6 +13,10 @@ std::string LocalizationSerializer::EscapeAttribute(std::string_view text) {
             case '<': escaped += "&lt;"; break;
             case '>': escaped += "&gt;"; break;
             case '"': escaped += "&quot;"; break;
+            // A reader turns these into spaces unless they are references.
+            case '\t': escaped += "&#9;"; break;
+            case '\n': escaped += "&#10;"; break;
+            case '\r': escaped += "&#13;"; break;
             default: escaped += c; break;
         }
     }

@@ -7,7 +7,8 @@
 //    <item name="key" comment="note"><![CDATA[text]]></item>
 //   </language>
 //
-// Attribute values have &, <, > and " escaped, and a text holding "]]>" is split over two
+// Attribute values have &, <, > and " escaped and tabs and line breaks written as
+// character references, and a text holding "]]>" is split over two
 // CDATA sections, so any XML reader gets back exactly the keys, comments and texts given.
 
 #include <filesystem>
@@ -43,7 +44,7 @@ public:
     static void WriteLocalization(const std::filesystem::path& filePath,
                                   const std::vector<LocalizationExportData>& data);
 
-    // The attribute value with &, <, > and " escaped.
+    // The attribute value with &, <, > and " escaped, tabs and line breaks as references.
     static std::string EscapeAttribute(std::string_view text);
     // The text as CDATA, split where it holds "]]>".
     static std::string AsCData(std::string_view text);

@@ -50,6 +50,24 @@ TEST(LocalizationSerializerTest, MarkupCharactersInKeysAndCommentsAreEscaped) {
                 HasSubstr(" <item name=\"a&amp;b&lt;c&gt;&quot;d\" comment=\"1 &lt; 2 &amp; &quot;3&quot; &gt; 0\">"));
 }
 
+// An XML reader turns a raw tab, line feed or carriage return in an attribute value into a
+// space; written as character references they read back as they were.
+TEST(LocalizationSerializerTest, WhiteSpaceControlsInAttributesAreWrittenAsReferences) {
+    struct Case {
+        const char* text;
+        const char* escaped;
+    };
+    const Case cases[] = {
+        {"line one\nline two", "line one&#10;line two"},
+        {"a\r\nb", "a&#13;&#10;b"},
+        {"col\tcol", "col&#9;col"},
+        {"plain text", "plain text"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LocalizationSerializer::EscapeAttribute(c.text), c.escaped);
+    }
+}
+
 TEST(LocalizationSerializerTest, TextsHoldingTheCDataEndMarkerReadBackUnchanged) {
     const std::vector<std::string> texts = {"a]]>b", "]]>", "x]]>y]]>z", "]]]>", "plain", ""};
     for (const auto& text : texts) {
