@@ -54,7 +54,7 @@ void LocalizationSerializer::WriteLocalization(const std::filesystem::path& file
 }
 
 LocalizationSerializer::LocalizationSerializer(const std::filesystem::path& filePath)
-    : file(filePath, std::ios::binary | std::ios::trunc) {
+    : filePath(filePath), file(filePath, std::ios::binary | std::ios::trunc) {
     if (!file) {
         throw LocalizationExportError("Could not open localization export file " + filePath.string());
     }
@@ -63,6 +63,11 @@ LocalizationSerializer::LocalizationSerializer(const std::filesystem::path& file
 void LocalizationSerializer::WriteLine(std::string_view line) {
     file << line << LineEnd;
     file.flush();
+    // A full disk or a lost device leaves a cut file behind: a failed export, not a done one.
+    if (!file) {
+        file.close();
+        throw LocalizationExportError("Could not write localization export file " + filePath.string());
+    }
 }
 
 void LocalizationSerializer::WriteHeader() {

@@ -23,7 +23,7 @@
 
 namespace tolvan {
 
-// The write met a key it had already written.
+// The write met a key it had already written, or the file could not be opened or written.
 class LocalizationExportError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -40,7 +40,7 @@ public:
     // An empty list removes the file at the path and writes nothing. Otherwise the file is
     // created or emptied and written; a repeated key throws LocalizationExportError
     // ("Duplicate key!: " + key) with the lines before it kept in the file. A file that
-    // cannot be opened throws LocalizationExportError too.
+    // cannot be opened or written throws LocalizationExportError too.
     static void WriteLocalization(const std::filesystem::path& filePath,
                                   const std::vector<LocalizationExportData>& data);
 
@@ -56,6 +56,7 @@ private:
     void WriteFooter();
     void WriteLine(std::string_view line);
 
+    std::filesystem::path filePath;
     std::ofstream file;
     std::set<std::string, std::less<>> keySet;
 };

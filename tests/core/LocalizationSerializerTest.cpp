@@ -100,5 +100,15 @@ TEST(LocalizationSerializerTest, RepeatedKeyFailsAndKeepsTheLinesBefore) {
                                           " <item name=\"b\"><![CDATA[2]]></item>\n");
 }
 
+// A file that opens but cannot take the bytes (a full disk) is a failed export, not a
+// finished one.
+TEST(LocalizationSerializerTest, AWriteThatFailsIsReportedAsAFailure) {
+    const std::filesystem::path full = "/dev/full";
+    if (!std::filesystem::exists(full)) {
+        GTEST_SKIP() << "no device that refuses writes";
+    }
+    EXPECT_THROW(LocalizationSerializer::WriteLocalization(full, {{"a", "1"}}), LocalizationExportError);
+}
+
 }  // namespace
 }  // namespace tolvan
