@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,10 @@
 #include "engine/Handle.h"
 
 namespace tolvan {
+
+namespace protocol {
+class IModule;
+}
 
 class EventBus;
 class Flag;
@@ -173,6 +178,22 @@ public:
     static bool& IsExitingPlayMode();
     // Empty until the first scene load.
     static std::string& CurrentSceneName();
+
+    // Scene travel (GameTravel.cpp). The requests ask the server; the server's load-scene
+    // answer then starts TravelToScene.
+    static void TravelTo(int32_t descId);
+    static void TravelTo(int32_t descId, bool shouldLeaveGame);
+    static void TravelToFarm();
+    static void TravelToFriendFarm(int64_t playerId);
+    static void TravelToFriendHouse(int64_t playerId);
+    static void TravelInviteFriendTo(int32_t descId, int64_t playerId);
+    static void TravelAcceptInviteFriendTo(int32_t adventureGroupDescId, int64_t playerId);
+    static void TravelToSceneGroupSafe(std::shared_ptr<const protocol::IModule> requestModule, int32_t sceneGroupDescId,
+                                       const std::string& travelMethod, std::optional<int64_t> friendPlayerId,
+                                       bool skipTracking);
+    static void TravelToScene(int32_t sceneDescId);
+    static void ResetState();
+    static void HideLoadingScreen();
 
     // True when `UI` holds a live window manager.
     static bool IsGameMode();

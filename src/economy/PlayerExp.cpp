@@ -2,6 +2,7 @@
 
 #include "core/EventBus.h"
 #include "core/Game.h"
+#include "engine/Log.h"
 
 namespace tolvan {
 
@@ -23,6 +24,23 @@ void PlayerExp::OnLoadingFarmForEvent(const EventPayload&) {
 void PlayerExp::OnSceneSynced(const EventPayload&) {
     Game::EventBus().Unsubscribe(TolvanEvent::SceneSynced, EventHandler(this, &PlayerExp::OnSceneSynced));
     isLevelUpUiAllowed.Set();
+}
+
+}  // namespace tolvan
+
+namespace tolvan {
+
+void PlayerExp::UpdateData(const protocol::PlayerExpResponseModule& response) {
+    if (response.expModule.empty()) {
+        engine::Debug::LogWarning("PlayerExp.UpdateData: experience record is empty; keeping the current total");
+        return;
+    }
+    Experience = response.expModule->amount;
+    IsLoaded.Set();
+}
+
+void PlayerExp::OnExpGained(const protocol::PlayerExpGainedResponseModule& response) {
+    Experience += response.amount;
 }
 
 }  // namespace tolvan

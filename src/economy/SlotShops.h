@@ -1,11 +1,23 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "protocol/SlotShopListResponseModule.h"
+
 namespace tolvan {
 
-// The slot-shop offers by desc id.
+// The slot shops' offers by shop desc id.
 class SlotShops {
 public:
     SlotShops() = default;
+
+    // Replaces the offers (a shop sent twice is logged, the first kept); posts
+    // `TailorOffersUpdated`.
+    void SetOffers(const protocol::SlotShopListResponseModule& message);
+
+    std::map<int32_t, std::vector<int32_t>> Offers;
 };
 
 }  // namespace tolvan

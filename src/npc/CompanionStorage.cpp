@@ -13,3 +13,13 @@ void CompanionStorage::SetEquippedCompanionDescId(int32_t descId) {
 }
 
 }  // namespace tolvan
+
+namespace tolvan {
+
+void CompanionStorage::Update(const protocol::CompanionListResponse& message) {
+    Companions.clear();
+    for (const auto& companion : message.companions) Companions.emplace(companion.descId, companion.name);
+    equippedCompanionDescId = message.equippedCompanion;
+}
+
+}  // namespace tolvan

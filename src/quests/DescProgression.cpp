@@ -3,6 +3,8 @@
 #include "core/EventBus.h"
 #include "core/Game.h"
 #include "engine/Log.h"
+#include "net/ServerConnection.h"
+#include "protocol/SetDescProgressionRequestModule.h"
 
 namespace tolvan {
 
@@ -21,6 +23,21 @@ void DescProgression::UpdateDescIds(const std::vector<DescAmount>& descs) {
 int32_t DescProgression::GetValue(int32_t descId) const {
     const auto found = values.find(descId);
     return found == values.end() ? 0 : found->second;
+}
+
+void DescProgression::SetDesc(int32_t descId, int32_t value) {
+    auto held = values.find(descId);
+    if (held != values.end() && held->second == value) return;
+    values[descId] = value;
+    protocol::SetDescProgressionRequestModule request;
+    request.descIds = {descId};
+    request.values = {value};
+    if (ServerConnection* connection = ServerConnection::Instance()) {
+        connection->Send(request);
+    } else {
+        engine::Debug::LogWarningFormat("DescProgression.SetDesc: no connection for the progression of {}", descId);
+    }
+    if (value > 0) Game::EventBus().Post(TolvanEvent::DescProgressionAdded, descId);
 }
 
 }  // namespace tolvan

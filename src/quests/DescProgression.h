@@ -18,6 +18,11 @@ public:
     // `OnDescProgressionUpdated`. A desc id sent twice is logged and the first kept.
     void UpdateDescIds(const std::vector<DescAmount>& descs);
 
+    // When the stored value differs: stores the new one, sends one progression request
+    // with it and, for a value above 0, posts `DescProgressionAdded` with the desc id.
+    // Otherwise nothing.
+    void SetDesc(int32_t descId, int32_t value);
+
     // The stored value, 0 when the desc has none.
     int32_t GetValue(int32_t descId) const;
     bool IsReceived() const { return received; }

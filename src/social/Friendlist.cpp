@@ -1,10 +1,128 @@
 #include "social/Friendlist.h"
 
+#include <algorithm>
+
 #include "core/EventBus.h"
 #include "core/Game.h"
+#include "engine/Log.h"
 
 namespace tolvan {
 
+namespace {
+template <class List>
+void RemoveById(List& list, int64_t playerId) {
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& entry) {
+                   if constexpr (std::is_same_v<std::decay_t<decltype(entry)>, Friend>) {
+                       return entry.PlayerId() == playerId;
+                   } else {
+                       return entry.playerId == playerId;
+                   }
+               }),
+               list.end());
+}
+}  // namespace
+
+std::vector<Friend>& Friendlist::List(FriendType type) { return lists[type]; }
+
+const std::vector<Friend>& Friendlist::GetList(FriendType type) const {
+    static const std::vector<Friend> none;
+    auto found = lists.find(type);
+    return found == lists.end() ? none : found->second;
+}
+
+void Friendlist::Upsert(FriendType type, const protocol::FriendModule& data) {
+    std::vector<Friend>& list = List(type);
+    for (Friend& entry : list) {
+        if (entry.PlayerId() == data.playerId) {
+            entry.Data = data;
+            return;
+        }
+    }
+    list.emplace_back(data);
+}
+
+void Friendlist::UpdateFriendlist(const protocol::FriendlistResponseModule& message) {
+    // The join block is this run's knowledge and survives a list refresh.
+    std::vector<int64_t> blocked;
+    for (const Friend& entry : GetList(FriendType::FRIEND))
+        if (entry.FarmJoinBlocked) blocked.push_back(entry.PlayerId());
+    lists.clear();
+    for (const auto& data : message.friendlist) Upsert(FriendType::FRIEND, data);
+    for (const auto& data : message.pendingInvites) Upsert(FriendType::FRIEND_INVITE, data);
+    for (const auto& data : message.recentlyPlayed) Upsert(FriendType::RECENTLY_PLAYED, data);
+    for (Friend& entry : List(FriendType::FRIEND))
+        if (std::find(blocked.begin(), blocked.end(), entry.PlayerId()) != blocked.end()) entry.FarmJoinBlocked = true;
+    SentInvites = message.myFriendInvites;
+    Cooldowns.clear();
+    for (const auto& cooldown : message.cooldowns) Cooldowns[cooldown.playerId] = cooldown.cooldownUntil;
+    Game::EventBus().Post(TolvanEvent::OnFriendlistUpdated);
+}
+
+void Friendlist::UpdateFriend(const protocol::FriendUpdateResponseModule& message) {
+    if (message.friend_.empty()) {
+        engine::Debug::LogWarning("Friendlist.UpdateFriend: empty friend record; skipped");
+        return;
+    }
+    Upsert(message.friendType, *message.friend_);
+    Game::EventBus().Post(TolvanEvent::OnFriendlistUpdated);
+}
+
+void Friendlist::AddFriend(const protocol::FriendAddResponseModule& message) {
+    if (message.friend_.empty()) {
+        engine::Debug::LogWarning("Friendlist.AddFriend: empty friend record; skipped");
+        return;
+    }
+    const protocol::FriendModule& data = *message.friend_;
+    if (message.friendType == FriendType::FRIEND) {
+        RemoveById(List(FriendType::FRIEND_INVITE), data.playerId);
+        RemoveById(SentInvites, data.playerId);
+    }
+    Upsert(message.friendType, data);
+    Game::EventBus().Post(TolvanEvent::OnFriendlistUpdated);
+}
+
+void Friendlist::RemoveFriend(const protocol::FriendRemoveResponseModule& message) {
+    RemoveById(List(message.friendType), message.playerId);
+    if (message.friendType == FriendType::FRIEND_INVITE) RemoveById(SentInvites, message.playerId);
+    Game::EventBus().Post(TolvanEvent::OnFriendlistUpdated);
+}
+
+void Friendlist::FindFriendByNameResponse(const std::vector<protocol::FriendModule>& players) {
+    SearchResult = players;
+    Game::EventBus().Post(TolvanEvent::OnFindPlayerResponse);
+}
+
+void Friendlist::FriendInviteResponse(const protocol::FriendModule& player,
+                                      protocol::FriendInviteResponseModule::InviteState inviteState) {
+    using InviteState = protocol::FriendInviteResponseModule::InviteState;
+    switch (inviteState) {
+        case InviteState::SENT:
+            RemoveById(SentInvites, player.playerId);
+            SentInvites.push_back(player);
+            break;
+        case InviteState::ACCEPTED:
+            RemoveById(SentInvites, player.playerId);
+            RemoveById(List(FriendType::FRIEND_INVITE), player.playerId);
+            Upsert(FriendType::FRIEND, player);
+            break;
+        case InviteState::DECLINED:
+            RemoveById(SentInvites, player.playerId);
+            RemoveById(List(FriendType::FRIEND_INVITE), player.playerId);
+            break;
+    }
+    Game::EventBus().Post(TolvanEvent::OnFriendInviteResponse, inviteState);
+}
+
 void Friendlist::SceneChange(int64_t, int32_t) { Game::EventBus().Post(TolvanEvent::OnFriendlistUpdated); }
+
+void Friendlist::UpdateCooldown(int64_t playerId, int64_t cooldownUntil) { Cooldowns[playerId] = cooldownUntil; }
+
+Friend* Friendlist::GetFriendById(int64_t playerId) {
+    auto found = lists.find(FriendType::FRIEND);
+    if (found == lists.end()) return nullptr;
+    for (Friend& entry : found->second)
+        if (entry.PlayerId() == playerId) return &entry;
+    return nullptr;
+}
 
 }  // namespace tolvan

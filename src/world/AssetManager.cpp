@@ -3,6 +3,9 @@
 #include "core/EventBus.h"
 #include "core/Game.h"
 #include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "net/ServerConnection.h"
+#include "protocol/PlayerHasAssetDataRequestModule.h"
 
 namespace tolvan {
 
@@ -11,9 +14,35 @@ AssetManager& AssetManager::Instance() {
     return instance;
 }
 
+void AssetManager::SendPlayerHasAssetData() {
+    if (ServerConnection* connection = ServerConnection::Instance()) {
+        connection->Send(protocol::PlayerHasAssetDataRequestModule());
+    } else {
+        engine::Debug::LogWarning("AssetManager: no connection to report the loaded asset data on");
+    }
+}
+
 void AssetManager::SetRequiredStage(AssetStage stage) {
+    const bool sameAsBefore = requiredStageSet && stage == requiredStage;
     requiredStage = stage;
+    requiredStageSet = true;
     Game::EventBus().Post(TolvanEvent::AssetManagerRequiredStageSet, stage);
+    if (sameAsBefore && anyStageLoaded) {
+        SendPlayerHasAssetData();
+        return;
+    }
+    if (LoadStagesImmediately && !IsStageLoaded(stage)) {
+        // Every stage up to the required one, in order, as a download would finish them.
+        for (int32_t next = anyStageLoaded ? static_cast<int32_t>(highestLoadedStage) + 1 : 0;
+             next <= static_cast<int32_t>(stage); ++next) {
+            OnStageLoaded(static_cast<AssetStage>(next));
+        }
+    }
+}
+
+void AssetManager::LoadScene(const std::string& sceneName, bool additive) {
+    engine::SceneManager::LoadSceneAsync(sceneName, additive ? engine::LoadSceneMode::Additive
+                                                             : engine::LoadSceneMode::Single);
 }
 
 bool AssetManager::IsStageLoaded(AssetStage stage) const {
@@ -25,9 +54,11 @@ void AssetManager::OnStageLoaded(AssetStage stage) {
     if (!anyStageLoaded || static_cast<int32_t>(stage) > static_cast<int32_t>(highestLoadedStage)) {
         highestLoadedStage = stage;
     }
+    const bool first = !anyStageLoaded;
     anyStageLoaded = true;
     engine::Debug::Log("Posting AssetManagerStageLoaded: " + AssetStageName(stage));
     Game::EventBus().Post(TolvanEvent::AssetManagerStageLoaded, stage);
+    if (first) SendPlayerHasAssetData();
 }
 
 }  // namespace tolvan

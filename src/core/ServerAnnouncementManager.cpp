@@ -1,0 +1,20 @@
+#include "core/ServerAnnouncementManager.h"
+
+#include "engine/Log.h"
+#include "net/ServerTime.h"
+
+namespace tolvan {
+
+void ServerAnnouncementManager::ShowAnnouncement(const protocol::ShowAnnouncementResponseModule& announcement) {
+    if (announcement.timeout < ServerTime::GetCurrentServerTime()) return;
+    activeAnnouncement = announcement;
+    engine::Debug::LogWarning("ANNOUNCEMENT: " + announcement.text);
+}
+
+void ServerAnnouncementManager::RefreshAnnouncement() {
+    if (activeAnnouncement) ShowAnnouncement(*activeAnnouncement);
+}
+
+void ServerAnnouncementManager::ClearAnnouncement() { activeAnnouncement.reset(); }
+
+}  // namespace tolvan

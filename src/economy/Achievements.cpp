@@ -1,0 +1,30 @@
+#include "economy/Achievements.h"
+
+#include "core/EventBus.h"
+#include "core/Game.h"
+#include "engine/Log.h"
+
+namespace tolvan {
+
+void Achievements::UpdateAll(const protocol::AchievementListResponseModule& response) {
+    Counters.clear();
+    for (const auto& counter : response.counters) {
+        if (!Counters.emplace(counter.descId, counter.counter).second) {
+            engine::Debug::LogErrorFormat("Achievements: counter {} listed twice; keeping the first", counter.descId);
+        }
+    }
+    Completed = std::set<int32_t>(response.completedAchievements.begin(), response.completedAchievements.end());
+    Game::EventBus().Post(TolvanEvent::OnAchievementsUpdated);
+}
+
+void Achievements::UpdateSingle(const protocol::AchievementCounterResponseModule& response) {
+    Counters[response.descId] = response.counter;
+    Game::EventBus().Post(TolvanEvent::OnAchievementsSingleUpdate, response.descId);
+}
+
+int32_t Achievements::GetCounter(int32_t descId) const {
+    auto found = Counters.find(descId);
+    return found == Counters.end() ? 0 : found->second;
+}
+
+}  // namespace tolvan

@@ -1,0 +1,9 @@
+#include "economy/DailyLogin.h"
+
+namespace tolvan {
+
+void DailyLogin::ShowDailyLogin(const protocol::DailyLoginRewardResponseModule& response) { LoginDay = response.day; }
+
+void DailyLogin::ShowNewsPopup() { ++NewsPopupChecks; }
+
+}  // namespace tolvan

@@ -1,0 +1,31 @@
+#include "economy/LimitedShops.h"
+
+#include <algorithm>
+
+#include "core/EventBus.h"
+#include "core/Game.h"
+#include "engine/Log.h"
+
+namespace tolvan {
+
+void LimitedShops::SetShopData(const protocol::LimitedShopListResponseModule& message) {
+    Shops.clear();
+    for (const auto& shop : message.shops) {
+        if (!Shops.emplace(shop.descId, shop).second) {
+            engine::Debug::LogErrorFormat("LimitedShops: shop {} listed twice; keeping the first", shop.descId);
+        }
+    }
+    PurchaseCounts.clear();
+    const std::size_t ids = message.purchasedDescIds.size();
+    const std::size_t amounts = message.purchasedDescIdsAmounts.size();
+    if (ids != amounts) {
+        engine::Debug::LogWarningFormat("LimitedShops: {} purchased desc ids but {} amounts; pairing the first {}",
+                                        ids, amounts, std::min(ids, amounts));
+    }
+    for (std::size_t i = 0; i < std::min(ids, amounts); ++i) {
+        PurchaseCounts[message.purchasedDescIds[i]] = message.purchasedDescIdsAmounts[i];
+    }
+    Game::EventBus().Post(TolvanEvent::LimitShopOffersUpdated);
+}
+
+}  // namespace tolvan

@@ -1,0 +1,13 @@
+#include "economy/PrivateOffer.h"
+
+#include "core/EventBus.h"
+#include "core/Game.h"
+
+namespace tolvan {
+
+void PrivateOffer::Update(const protocol::PrivateOfferResponseModule& response) {
+    ActiveOffers = response.activeOffers;
+    Game::EventBus().Post(TolvanEvent::PrivateOffer);
+}
+
+}  // namespace tolvan

@@ -1,0 +1,55 @@
+#include "orders/Cargoboards.h"
+
+#include "core/EventBus.h"
+#include "core/Game.h"
+#include "engine/Log.h"
+
+namespace tolvan {
+
+namespace {
+protocol::CargoModule* FindCargo(std::vector<protocol::CargoModule>& cargos, int32_t cargoIndex) {
+    for (auto& cargo : cargos) {
+        if (cargo.cargoIndex == cargoIndex) return &cargo;
+    }
+    return nullptr;
+}
+}  // namespace
+
+void Cargoboards::Update(const protocol::CargoboardUpdateResponseModule& message) {
+    std::vector<protocol::CargoModule> previous = std::move(Cargos);
+    OwnerId = message.ownerId;
+    Cargos = message.cargos;
+    for (const auto& cargo : Cargos) {
+        const protocol::CargoModule* before = FindCargo(previous, cargo.cargoIndex);
+        if (before != nullptr && cargo.returnTime > before->returnTime)
+            Game::EventBus().Post(TolvanEvent::OnCargoFilled, cargo.cargoIndex);
+    }
+    Game::EventBus().Post(TolvanEvent::CargoboardUpdate);
+}
+
+void Cargoboards::UpdateSlot(const protocol::CargoEntryUpdateResponseModule& message) {
+    protocol::CargoModule* cargo = FindCargo(Cargos, message.cargoIndex);
+    if (cargo == nullptr || message.slotIndex < 0 || static_cast<std::size_t>(message.slotIndex) >= cargo->slots.size()) {
+        engine::Debug::LogErrorFormat("Cargoboards.UpdateSlot: no crate {} on boat {}", message.slotIndex,
+                                      message.cargoIndex);
+        return;
+    }
+    if (message.entry.empty()) {
+        engine::Debug::LogWarningFormat("Cargoboards.UpdateSlot: empty crate {} on boat {}; skipped",
+                                        message.slotIndex, message.cargoIndex);
+        return;
+    }
+    cargo->slots[static_cast<std::size_t>(message.slotIndex)] = *message.entry;
+    Game::EventBus().Post(TolvanEvent::CargoboardUpdate);
+    Game::EventBus().Post(TolvanEvent::CargoEntryUpdate, message.cargoIndex);
+}
+
+void Cargoboards::UpdateAnimationStarted(const protocol::CargoSetAnimationStartedResponseModule& message) {
+    if (protocol::CargoModule* cargo = FindCargo(Cargos, message.cargoIndex)) {
+        cargo->animationStarted = true;
+    } else {
+        engine::Debug::LogErrorFormat("Cargoboards: no boat {} for the started animation", message.cargoIndex);
+    }
+}
+
+}  // namespace tolvan

@@ -1,0 +1,27 @@
+#include "orders/Expeditions.h"
+
+#include "core/EventBus.h"
+#include "core/Game.h"
+#include "engine/Log.h"
+#include "orders/ExpeditionDesc.h"
+#include "world/FrontEnd.h"
+
+namespace tolvan {
+
+void Expeditions::Update(const protocol::ExpeditionUpdateResponseModule& message) {
+    Entries[message.descId] = message.entries;
+    Game::EventBus().Post(TolvanEvent::OnExpeditionsUpdate);
+}
+
+int32_t Expeditions::GetExpeditionDescId(int32_t sceneGroupDescId) const {
+    if (FrontEnd* frontEnd = FrontEnd::Instance()) {
+        for (const auto& [descId, entries] : Entries) {
+            auto desc = frontEnd->DesignDB().GetById<ExpeditionDesc>(descId);
+            if (desc && desc->sceneGroupDescId == sceneGroupDescId) return descId;
+        }
+    }
+    engine::Debug::LogError("Could not find any Expedition to the sceneGroupDescId: " + std::to_string(sceneGroupDescId));
+    return -1;
+}
+
+}  // namespace tolvan

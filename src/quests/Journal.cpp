@@ -1,0 +1,18 @@
+#include "quests/Journal.h"
+
+#include "core/EventBus.h"
+#include "core/Game.h"
+
+namespace tolvan {
+
+void Journal::Update(const protocol::JournalQuestListResponseModule& response) {
+    CompletedQuests = response.completedQuests;
+    if (response.activeQuest.empty() || response.activeQuest->descId <= 0) {
+        ChapterQuest.reset();
+    } else {
+        ChapterQuest = *response.activeQuest;
+    }
+    Game::EventBus().Post(TolvanEvent::OnJournalQuestsUpdate);
+}
+
+}  // namespace tolvan

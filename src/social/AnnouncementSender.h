@@ -1,0 +1,27 @@
+#pragma once
+
+// Builders of the short announcements about other players; each posts one
+// `SimpleAnnouncement` on the bus. No state.
+
+#include <cstdint>
+#include <string>
+
+namespace tolvan {
+
+class AnnouncementSender {
+public:
+    AnnouncementSender() = delete;
+
+    // Another player shared loot of `descId` with this player.
+    static void SendSharedLootMessage(const std::string& playerName, int32_t descId);
+    // A gift arrived; the sender must be a friend (or the player), else a warning only.
+    static void SendGiftReceivedMessage(int64_t playerId);
+    // The friend's farm cannot be joined; the same condition as above.
+    static void SendCannotJoinFarmMessage(int64_t playerId);
+
+private:
+    // The sender's display name, or nothing (logged) when the player is no friend.
+    static bool TryGetKnownPlayerName(int64_t playerId, std::string& name, const char* caller);
+};
+
+}  // namespace tolvan

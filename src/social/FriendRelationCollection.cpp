@@ -1,0 +1,31 @@
+#include "social/FriendRelationCollection.h"
+
+#include "core/EventBus.h"
+#include "core/Game.h"
+#include "engine/Log.h"
+
+namespace tolvan {
+
+void FriendRelationCollection::SetFriendRelations(const protocol::FriendExpListResponseModule& response) {
+    Relations.clear();
+    for (const auto& entry : response.friendExpEntries) {
+        if (!Relations.emplace(entry.playerId, entry.exp).second) {
+            engine::Debug::LogErrorFormat("FriendRelationCollection: player {} listed twice; keeping the first",
+                                          entry.playerId);
+            continue;
+        }
+        Game::EventBus().Post(TolvanEvent::OnFriendRelationSet, entry.playerId);
+    }
+}
+
+void FriendRelationCollection::AddFriendExp(const protocol::FriendExpGainedResponseModule& response) {
+    engine::Debug::LogWarning("FriendRelationCollection.AddFriendExp: friend experience gain is not expected any more");
+    Relations[response.friendPlayerId] += response.amount;
+}
+
+int32_t FriendRelationCollection::GetExp(int64_t playerId) const {
+    auto found = Relations.find(playerId);
+    return found == Relations.end() ? 0 : found->second;
+}
+
+}  // namespace tolvan
