@@ -171,17 +171,20 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
     }
     if (released) {
         ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.Get(), data, up);
+        // The up handler may have destroyed the object under the pointer at once.
+        currentOverGo = data.pointerCurrentRaycast.gameObject.Get();
         GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOverGo);
-        GameObject* press = data.pointerPress.Get();
-        if (press != nullptr && press == clickHandler && data.eligibleForClick) {
+        const Handle<GameObject> press = data.pointerPress;
+        const bool pressAlive = press.Exists();
+        if (press.Get() != nullptr && press.Get() == clickHandler && data.eligibleForClick) {
             ExecuteEvents::Execute<IPointerClickHandler>(
-                press, data, [](IPointerClickHandler& h, PointerEventData& d) { h.OnPointerClick(d); });
+                press.Get(), data, [](IPointerClickHandler& h, PointerEventData& d) { h.OnPointerClick(d); });
         } else if (data.pointerDrag.Exists() && data.dragging) {
             ExecuteEvents::ExecuteHierarchy<IDropHandler>(currentOverGo, data,
                                                           [](IDropHandler& h, PointerEventData& d) { h.OnDrop(d); });
         }
         data.eligibleForClick = false;
-        if (press != nullptr) data.lastPress = press;
+        if (pressAlive) data.lastPress = press;
         data.pointerPress.Reset();
         data.rawPointerPress.Reset();
         if (data.pointerDrag.Exists() && data.dragging)

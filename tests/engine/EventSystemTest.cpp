@@ -255,6 +255,30 @@ TEST_F(EventSystemTest, HandlerThatDisablesTheEventSystemEndsRoutingSafely) {
     EXPECT_EQ(clicks, 2);
 }
 
+// Destroys its own object at once from the pointer event it is set to.
+class DestroyedByPointer : public Component, public IPointerUpHandler, public IPointerClickHandler {
+public:
+    bool onUp = false;
+    void OnPointerUp(PointerEventData&) override {
+        if (onUp) Object::DestroyImmediate(gameObject());
+    }
+    void OnPointerClick(PointerEventData&) override {
+        if (!onUp) Object::DestroyImmediate(gameObject());
+    }
+};
+
+TEST_F(EventSystemTest, HandlerThatDestroysItsObjectAtOnceEndsRoutingSafely) {
+    for (const bool onUp : {true, false}) {
+        GameObject* object = Place("Close", canvasObject, Vector2(300, 300), Vector2(100, 50));
+        object->AddComponent<Image>();
+        object->AddComponent<DestroyedByPointer>()->onUp = onUp;
+        const Handle<GameObject> handle(object);
+        TapCenterOf(object);
+        EXPECT_TRUE(handle.IsDestroyed()) << (onUp ? "up" : "click");
+        Tap(Vector2(300, 300));
+    }
+}
+
 TEST_F(EventSystemTest, HiddenOrDisabledCanvasesAreNotHit) {
     GameObject* target = Target("Target", canvasObject, Vector2(300, 300), Vector2(100, 100));
     TakeJournal();
