@@ -25,13 +25,25 @@ std::string LocalizationSerializer::EscapeAttribute(std::string_view text) {
 
 std::string LocalizationSerializer::AsCData(std::string_view text) {
     // "]]>" cannot stand inside a section: end the section after "]]" and open the next
-    // one before ">".
+    // one before ">". A carriage return inside a section reads back as a line feed, so it
+    // stands between two sections as a character reference.
     std::string result = "<![CDATA[";
     std::size_t start = 0;
-    for (std::size_t found = text.find("]]>"); found != std::string_view::npos; found = text.find("]]>", start)) {
-        result.append(text.substr(start, found + 2 - start));
-        result += "]]><![CDATA[";
-        start = found + 2;
+    while (true) {
+        const std::size_t marker = text.find("]]>", start);
+        const std::size_t cr = text.find('\r', start);
+        if (marker == std::string_view::npos && cr == std::string_view::npos) {
+            break;
+        }
+        if (cr < marker) {
+            result.append(text.substr(start, cr - start));
+            result += "]]>&#13;<![CDATA[";
+            start = cr + 1;
+        } else {
+            result.append(text.substr(start, marker + 2 - start));
+            result += "]]><![CDATA[";
+            start = marker + 2;
+        }
     }
     result.append(text.substr(start));
     result += "]]>";

@@ -46,7 +46,8 @@ public:
 
     // The attribute value with &, <, > and " escaped, tabs and line breaks as references.
     static std::string EscapeAttribute(std::string_view text);
-    // The text as CDATA, split where it holds "]]>".
+    // The text as CDATA, split where it holds "]]>"; carriage returns stand between
+    // sections as character references.
     static std::string AsCData(std::string_view text);
 
 private:

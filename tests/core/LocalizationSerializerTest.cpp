@@ -17,14 +17,26 @@ using tolvan::testing::TempFolder;
 
 constexpr const char* kHeader = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<language>\n";
 
-// Reads back what an XML reader would see: every CDATA section of a line joined.
+// Reads back what an XML reader would see: every CDATA section of a line joined, with the
+// carriage-return references between sections. A raw carriage return inside a section is
+// a line end to a reader, which hands it over as a line feed.
 std::string CDataText(const std::string& line) {
     std::string text;
     std::size_t position = 0;
-    while ((position = line.find("<![CDATA[", position)) != std::string::npos) {
-        position += 9;
+    std::size_t start;
+    while ((start = line.find("<![CDATA[", position)) != std::string::npos) {
+        for (std::size_t between = line.find("&#13;", position); between < start;
+             between = line.find("&#13;", between + 5)) {
+            text += '\r';
+        }
+        position = start + 9;
         const std::size_t end = line.find("]]>", position);
-        text += line.substr(position, end - position);
+        std::string section = line.substr(position, end - position);
+        for (std::size_t cr = section.find('\r'); cr != std::string::npos; cr = section.find('\r', cr)) {
+            const bool pair = cr + 1 < section.size() && section[cr + 1] == '\n';
+            section.replace(cr, pair ? 2 : 1, "\n");
+        }
+        text += section;
         position = end + 3;
     }
     return text;
@@ -74,6 +86,17 @@ TEST(LocalizationSerializerTest, TextsHoldingTheCDataEndMarkerReadBackUnchanged)
         const std::string written = LocalizationSerializer::AsCData(text);
         EXPECT_EQ(CDataText(written), text) << written;
         EXPECT_TRUE(written.starts_with("<![CDATA[") && written.ends_with("]]>")) << written;
+    }
+}
+
+// Texts from sheets saved with Windows line ends hold carriage returns, which a reader
+// would turn into line feeds inside a section.
+TEST(LocalizationSerializerTest, CarriageReturnsInTextsReadBackUnchanged) {
+    const std::vector<std::string> texts = {"one\r\ntwo", "\r", "a\rb]]>c\r", "\r\r]]>"};
+    for (const auto& text : texts) {
+        const std::string written = LocalizationSerializer::AsCData(text);
+        EXPECT_EQ(CDataText(written), text) << written;
+        EXPECT_EQ(written.find('\r'), std::string::npos) << written;
     }
 }
 
