@@ -1,0 +1,36 @@
+#include "core/ProtocolMismatchUi.h"
+
+#include <utility>
+
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Math.h"
+#include "engine/TypeRegistry.h"
+
+namespace tolvan {
+
+void ProtocolMismatchUi::RegisterType() {
+    static const bool registered = [] {
+        engine::TypeRegistry::Register<ProtocolMismatchUi>("Tolvan.ProtocolMismatchUi");
+        return true;
+    }();
+    (void)registered;
+}
+
+void ProtocolMismatchUi::AddButtonListener(std::function<void()> call) {
+    if (button) button->onClick.AddListener(std::move(call));
+}
+
+void ProtocolMismatchUi::SetEnabled() {
+    gameObject()->SetActive(true);
+    if (button) button->SetInteractable(true);
+}
+
+void ProtocolMismatchUi::SetDisabled() {
+    if (button) {
+        if (auto* image = button->gameObject()->GetComponent<engine::Image>()) image->SetColor(engine::Color::white);
+    }
+    gameObject()->SetActive(false);
+}
+
+}  // namespace tolvan

@@ -1,0 +1,25 @@
+#pragma once
+
+// The notice shown when the server speaks another protocol version; its one button leads
+// to the app store.
+
+#include <functional>
+
+#include "engine/Button.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+namespace tolvan {
+
+class ProtocolMismatchUi : public engine::Component {
+public:
+    static void RegisterType();
+
+    engine::Handle<engine::Button> button;
+
+    void AddButtonListener(std::function<void()> call);
+    void SetEnabled();
+    void SetDisabled();
+};
+
+}  // namespace tolvan

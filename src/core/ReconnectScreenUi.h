@@ -1,0 +1,39 @@
+#pragma once
+
+// The notice shown while the connection to the game server is lost, with the button that
+// starts a new attempt. While an attempt runs the button is locked and a busy indicator
+// shows; a fail-safe unlocks the button after 6 s of game time in case no answer ever
+// re-enables it.
+
+#include <functional>
+
+#include "engine/Button.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Routine.h"
+
+namespace tolvan {
+
+class ReconnectScreenUi : public engine::Component {
+public:
+    static constexpr float FailSafeSeconds = 6.0f;
+
+    static void RegisterType();
+
+    engine::Handle<engine::Button> button;
+    engine::Handle<engine::GameObject> LoadingCircle;
+
+    void AddButtonListener(std::function<void()> call);
+    void SetEnabled();
+    void SetLoading();
+    void SetDisabled();
+
+    bool IsFailSafeRunning() const { return failSafe.IsRunning(); }
+
+private:
+    void StopFailSafe();
+    engine::RoutineHandle failSafe;
+};
+
+}  // namespace tolvan

@@ -1,0 +1,23 @@
+#pragma once
+
+// The status endpoint's answer.
+
+#include <optional>
+#include <string_view>
+#include <string>
+
+namespace tolvan {
+
+class JsonStatus {
+public:
+    std::string build_name;
+    std::string protocol_hash;
+    int version_code = 0;
+
+    // One JSON object with the strings "build_name" and "protocol_hash" and, optionally,
+    // the whole number "version_code" (0 when absent); other members are ignored.
+    // Anything else is nullopt.
+    static std::optional<JsonStatus> Parse(std::string_view body);
+};
+
+}  // namespace tolvan

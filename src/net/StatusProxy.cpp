@@ -1,0 +1,109 @@
+#include "net/StatusProxy.h"
+
+#include <charconv>
+#include <cstdio>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "net/GameVersion.h"
+#include "net/JsonStatus.h"
+#include "net/TolvanPaths.h"
+
+namespace tolvan {
+
+std::string StatusProxy::TrimConfigText(std::string_view text) {
+    constexpr std::string_view blanks = " \r\n";
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(blanks);
+    return std::string(text.substr(first, last - first + 1));
+}
+
+int StatusProxy::ParseVersionCode(std::string_view text) {
+    const std::string trimmed = TrimConfigText(text);
+    int value = 0;
+    const char* begin = trimmed.data();
+    const char* end = begin + trimmed.size();
+    if (begin != end && *begin == '+') ++begin;
+    const auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || ptr != end || begin == end) return 0;
+    return value;
+}
+
+std::chrono::milliseconds& StatusProxy::RequestTimeout() {
+    static std::chrono::milliseconds timeout{10000};
+    return timeout;
+}
+
+StatusProxy::StatusProxy(NetworkConfig networkConfig, StatusResponse onStatusResponse,
+                         StatusResponseFailed onStatusResponseFailed)
+    : StatusProxy(std::move(networkConfig), std::move(onStatusResponse), std::move(onStatusResponseFailed),
+                  platform::HttpClient::Main()) {}
+
+StatusProxy::StatusProxy(NetworkConfig networkConfig, StatusResponse onStatusResponse,
+                         StatusResponseFailed onStatusResponseFailed, platform::HttpClient& http)
+    : networkConfig(std::move(networkConfig)),
+      onStatusResponse(std::move(onStatusResponse)),
+      onStatusResponseFailed(std::move(onStatusResponseFailed)),
+      http(http) {
+    clientProtocolHash = TrimConfigText(
+        engine::Resources::LoadText(TolvanPaths::ProtocolVersionResourcePath).value_or(std::string()));
+    clientVersionCode =
+        ParseVersionCode(engine::Resources::LoadText(TolvanPaths::GameVersionCodeResourcePath).value_or(std::string()));
+}
+
+StatusProxy::~StatusProxy() { request.Abort(); }
+
+std::string StatusProxy::StatusUrl() const {
+    return fmt::format("{0}://{1}:{2}{3}", networkConfig.AuthenticationProtocol, networkConfig.AuthenticationHost,
+                       networkConfig.AuthenticationPort, "/status");
+}
+
+void StatusProxy::GetStatus() {
+    const std::string url = StatusUrl();
+    engine::Debug::Log("Requesting server status with query: " + url);
+    requestStartTime = engine::Time::realtimeSinceStartupAsDouble();
+    request.Abort();
+    request = http.Get(url, [this](const platform::HttpResult& result) { OnServerStatusResponse(result); },
+                       RequestTimeout());
+}
+
+void StatusProxy::LogFailure(const std::string& message, const StatusResponseFailed& onFailure) {
+    engine::Debug::LogError(message);
+    if (onFailure) onFailure(message);
+}
+
+void StatusProxy::OnServerStatusResponse(const platform::HttpResult& result) {
+    // Either callback may destroy this proxy (a new attempt replaces it): keep copies.
+    const StatusResponseFailed onFailed = onStatusResponseFailed;
+    const std::string duration =
+        fmt::format("{:.2f}s", engine::Time::realtimeSinceStartupAsDouble() - requestStartTime);
+    if (!result.HasResponse()) {
+        LogFailure("Status response is NULL. Duration: " + duration, onFailed);
+        return;
+    }
+    const platform::HttpResponse& response = *result.Response;
+    const std::string body = response.BodyText();
+    engine::Debug::Log("Status response status:" + std::to_string(response.StatusCode) + ": " +
+                       response.StatusMessage + " - Duration: " + duration);
+    engine::Debug::Log("Status response content: " + body);
+    const std::optional<JsonStatus> status = JsonStatus::Parse(body);
+    if (!status) {
+        LogFailure("Status query failed, response: " + body, onFailed);
+        return;
+    }
+    engine::Debug::Log("Client: " + clientProtocolHash);
+    engine::Debug::Log("Server: " + status->protocol_hash);
+    engine::Debug::Log("Client Version: " + std::to_string(clientVersionCode));
+    engine::Debug::Log("Server Version: " + std::to_string(status->version_code));
+    GameVersion::ClientVersionCode = std::to_string(clientVersionCode);
+    GameVersion::ServerVersionCode = std::to_string(status->version_code);
+    StatusResponse callback = onStatusResponse;
+    if (callback) callback(status->protocol_hash == clientProtocolHash, status->version_code < clientVersionCode);
+}
+
+}  // namespace tolvan
