@@ -18,7 +18,12 @@ void GridLayoutGroup::Counts(int& columns, int& rows) const {
         columns = (n + rows - 1) / rows;
     } else {
         const float width = rectTransform()->rect().width - static_cast<float>(padding.horizontal()) + spacing.x;
-        columns = std::max(1, static_cast<int>(std::floor((width + 0.001f) / (cellSize.x + spacing.x))));
+        // As many as fit, counted in float so no count beyond int is ever cast; cells that
+        // take no width all fit.
+        const int most = std::max(1, n);
+        const float step = cellSize.x + spacing.x;
+        const float fit = step > 0.0f ? std::floor((width + 0.001f) / step) : static_cast<float>(most);
+        columns = !(fit < static_cast<float>(most)) ? most : fit < 1.0f ? 1 : static_cast<int>(fit);
         rows = (n + columns - 1) / columns;
     }
     columns = std::max(1, std::min(columns, std::max(1, n)));

@@ -268,6 +268,16 @@ TEST_F(UiLayoutTest, GridFillsRowsFromTheUpperLeft) {
     EXPECT_FLOAT_EQ(grid->preferredHeight(), 7 + 50 + 5 + 50);
 }
 
+TEST_F(UiLayoutTest, GridCellsWithoutWidthAllFitInOneRow) {
+    GameObject* gridObject = Place("Grid", canvasObject, Vector2(150, 150), Vector2(300, 300));
+    auto* grid = gridObject->AddComponent<GridLayoutGroup>();
+    grid->cellSize = Vector2(0, 50);
+    grid->spacing = Vector2(0, 5);
+    for (int i = 0; i < 3; ++i) GameObject::CreateWithRectTransform("Cell", gridObject->transform());
+    Step();
+    EXPECT_FLOAT_EQ(grid->preferredHeight(), 50);
+}
+
 TEST_F(UiLayoutTest, TemplateReferencesResolveToWidgetsOfTheCopy) {
     GameObject* root = Template(nlohmann::json::parse(R"({
         "name": "Bar", "transform": {"$type": "Engine.RectTransform", "sizeDelta": [400, 20]},
