@@ -41,22 +41,13 @@ const TemplatePlan& Template::Plan() const {
     return *plan_;
 }
 
-GameObject* Template::Instantiate(Transform* parent) const {
-    if (empty()) {
-        Debug::LogError("Instantiate: the template is empty");
-        return nullptr;
-    }
-    World& world = World::Get();
-    ReadContext context;
-    GameObject* root = world.BuildFromPlan(Plan().root, parent, 0, context);
-    root->SetName(root->name() + "(Clone)");
-    const ObjectId id = root->objectId();
-    context.RunDeferred();
-    world.FinishBuild(root);
-    return static_cast<GameObject*>(detail::LookupObject(id));
-}
+GameObject* Template::Instantiate(Transform* parent) const { return Build(parent, nullptr, nullptr); }
 
 GameObject* Template::Instantiate(const Vector3& position, const Quaternion& rotation, Transform* parent) const {
+    return Build(parent, &position, &rotation);
+}
+
+GameObject* Template::Build(Transform* parent, const Vector3* position, const Quaternion* rotation) const {
     if (empty()) {
         Debug::LogError("Instantiate: the template is empty");
         return nullptr;
@@ -65,8 +56,9 @@ GameObject* Template::Instantiate(const Vector3& position, const Quaternion& rot
     ReadContext context;
     GameObject* root = world.BuildFromPlan(Plan().root, parent, 0, context);
     root->SetName(root->name() + "(Clone)");
-    root->transform()->SetPosition(position);
-    root->transform()->SetRotation(rotation);
+    // Placed before it wakes, so Awake already sees the final pose.
+    if (position != nullptr) root->transform()->SetPosition(*position);
+    if (rotation != nullptr) root->transform()->SetRotation(*rotation);
     const ObjectId id = root->objectId();
     context.RunDeferred();
     world.FinishBuild(root);

@@ -53,6 +53,8 @@ public:
 private:
     // Checked against the type registry once, again after registrations change.
     const TemplatePlan& Plan() const;
+    // Both Instantiate forms; the pose, when given, is set before the copy wakes.
+    GameObject* Build(Transform* parent, const Vector3* position, const Quaternion* rotation) const;
 
     std::shared_ptr<const nlohmann::json> tree_;
     mutable std::shared_ptr<const TemplatePlan> plan_;
