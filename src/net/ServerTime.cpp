@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -12,6 +13,20 @@ namespace tolvan {
 namespace {
 
 constexpr std::int64_t MillisPerDay = 86'400'000;
+
+// Timestamps come from the server: a value near either end of the range must not overflow
+// the arithmetic of a countdown, so sums and differences stop at the ends instead.
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+    std::int64_t result = 0;
+    if (!__builtin_add_overflow(a, b, &result)) return result;
+    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
+std::int64_t SaturatingSub(std::int64_t a, std::int64_t b) {
+    std::int64_t result = 0;
+    if (!__builtin_sub_overflow(a, b, &result)) return result;
+    return b < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
 
 struct State {
     std::vector<TimeSync> syncs;
@@ -42,16 +57,17 @@ std::int64_t ServerTime::ClockDelta() { return Clock().clockDelta; }
 const std::vector<TimeSync>& ServerTime::Syncs() { return Clock().syncs; }
 
 std::int64_t ServerTime::GetTimeToTimestampInMillis(std::int64_t timestampMillis) {
-    return std::max<std::int64_t>(timestampMillis - GetCurrentServerTime(), 0);
+    return std::max<std::int64_t>(SaturatingSub(timestampMillis, GetCurrentServerTime()), 0);
 }
 
 std::int64_t ServerTime::GetPassedMillis(std::int64_t startTimeMillis) {
-    return GetCurrentServerTime() - startTimeMillis;
+    return SaturatingSub(GetCurrentServerTime(), startTimeMillis);
 }
 
 std::int64_t ServerTime::GetRemainingDurationFromMillisInMillis(std::int64_t startTimeMillis,
                                                                 std::int64_t durationMillis) {
-    return std::max<std::int64_t>(0, startTimeMillis + durationMillis - GetCurrentServerTime());
+    return std::max<std::int64_t>(
+        0, SaturatingSub(SaturatingAdd(startTimeMillis, durationMillis), GetCurrentServerTime()));
 }
 
 std::int64_t ServerTime::GetRemainingDurationFromSecondsInMillis(std::int64_t startTimeMillis,
@@ -61,8 +77,9 @@ std::int64_t ServerTime::GetRemainingDurationFromSecondsInMillis(std::int64_t st
 
 std::int64_t ServerTime::GetRemainingDurationFromEndTimeAndOffsetInMinutesInMillis(std::int64_t endTimeMillis,
                                                                                   std::int32_t durationMinutes) {
-    return std::max<std::int64_t>(0, endTimeMillis - MinutesToMillisecondsTime(durationMinutes) -
-                                         GetCurrentServerTime());
+    return std::max<std::int64_t>(
+        0, SaturatingSub(SaturatingSub(endTimeMillis, MinutesToMillisecondsTime(durationMinutes)),
+                         GetCurrentServerTime()));
 }
 
 float ServerTime::GetProgressFromSeconds(std::int64_t startTimeMillis, std::int32_t durationSeconds) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -164,6 +165,22 @@ TEST_F(ServerTimeTest, ReadableTimes) {
     clock->SetLocalUtcOffsetMinutes(90);
     EXPECT_EQ(ServerTime::UnixTimeToReadableTime(3'723'004), "02:32:03.004");
     EXPECT_EQ(ServerTime::FormattedTime(), "01:30:00.000");
+}
+
+// Server timestamps at the ends of the range give countdowns that stop at the ends,
+// never an overflowed value.
+TEST_F(ServerTimeTest, TimestampsAtTheEndsOfTheRangeDoNotOverflow) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    EXPECT_EQ(ServerTime::GetTimeToTimestampInMillis(kMax), kMax - kStart);
+    EXPECT_EQ(ServerTime::GetTimeToTimestampInMillis(kMin), 0);
+    EXPECT_EQ(ServerTime::GetPassedMillis(kMin), kMax);
+    EXPECT_EQ(ServerTime::GetPassedMillis(kMax), kStart - kMax);
+    EXPECT_EQ(ServerTime::GetRemainingDurationFromMillisInMillis(kMax, kMax), kMax - kStart);
+    EXPECT_EQ(ServerTime::GetRemainingDurationFromMillisInMillis(kMin, kMin), 0);
+    EXPECT_EQ(ServerTime::GetRemainingDurationFromEndTimeAndOffsetInMinutesInMillis(kMin, 60), 0);
+    EXPECT_EQ(ServerTime::GetRemainingDurationFromEndTimeAndOffsetInMinutesInMillis(kMax, -60), kMax - kStart);
+    EXPECT_FLOAT_EQ(ServerTime::GetProgressFromSeconds(kMax, 60), 0.0f);
 }
 
 }  // namespace
