@@ -29,7 +29,10 @@ void Wallet::UpdateCurrency(const DescAmount& currency) {
                                       currency.descId);
         return;
     }
-    currencies[currency.descId] = currency.amount;
+    int32_t& held = currencies[currency.descId];  // a currency not held yet starts at 0
+    const int32_t change = currency.amount - held;
+    held = currency.amount;
+    if (change < 0) Game::EventBus().Post(TolvanEvent::OnCurrencyUpdated, CurrencyUpdatedEventData{currency, change});
 }
 
 }  // namespace tolvan

@@ -10,6 +10,12 @@
 
 namespace tolvan {
 
+// Payload of `OnCurrencyUpdated`: the currency as it is now and the (negative) change.
+struct CurrencyUpdatedEventData {
+    DescAmount Currency;
+    int32_t Change = 0;
+};
+
 class Wallet {
 public:
     static constexpr int32_t SoftCurrencyDescId = 50001;
@@ -24,7 +30,7 @@ public:
     // first entry kept.
     void SetWalletData(const std::vector<DescAmount>& currencies);
 
-    // Sets one currency's amount. Before the first wallet list it is logged and ignored,
+    // Sets one currency's amount; when it went down, posts `OnCurrencyUpdated`. Before the first wallet list it is logged and ignored,
     // since an amount without the list would be overwritten and misread as the balance.
     void UpdateCurrency(const DescAmount& currency);
 
