@@ -1,0 +1,354 @@
+// The login flow against the loopback test server: status endpoint, WebSocket login, the
+// login answer, losses and reconnects. Real sockets; the client's frames on a manual clock.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/Game.h"
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/CredentialStore.h"
+#include "engine/Player.h"
+#include "engine/Preferences.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/Text.h"
+#include "net/AuthenticationProxy.h"
+#include "net/GameServerConfig.h"
+#include "net/LoginScene.h"
+#include "net/NetworkPoll.h"
+#include "net/TolvanDispatcher.h"
+#include "platform/IoService.h"
+#include "platform/Permissions.h"
+#include "platform/SystemBrowser.h"
+#include "protocol/DisconnectModule.h"
+#include "protocol/LoginResponseModule.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+#include "testserver/game/GameServer.h"
+#include "testserver/net/HttpEndpoint.h"
+
+namespace tolvan {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::LogType;
+using testserver::GameConnection;
+using testserver::GameServer;
+using testserver::GameServerOptions;
+using testserver::HttpAnswer;
+using testserver::HttpEndpoint;
+
+constexpr const char* kHash = "hash-1";
+
+std::string StatusBody(const std::string& hash, int versionCode) {
+    return nlohmann::json{{"build_name", "test"}, {"protocol_hash", hash}, {"version_code", versionCode}}.dump();
+}
+
+class LoginFlowTest : public ::testing::Test {
+protected:
+    LoginFlowTest() : clock(std::make_shared<engine::ManualClock>()), player(clock) {
+        engine::Resources::SetContentRoot(folder.Path());
+        folder.Write("Config/ProtocolVersion.txt", std::string(kHash) + "\n");
+        folder.Write("Config/GameVersionCode.txt", "5");
+        engine::Preferences::UseStore(std::make_unique<engine::PreferenceStore>());
+        engine::CredentialStore::UseDefault(std::make_unique<engine::CredentialStore>());
+        platform::Permissions::Use(nullptr);
+        AuthenticationProxy::ResetStatics();
+        GameServerConfig::Reset();
+        Game::ProcessNetworkModules() = true;
+        NetworkPoll::Install(player);
+
+        GameServerOptions options;
+        options.WebSocket.WaitPump = [] { platform::IoService::Main().Poll(); };
+        options.EnableTcp = false;
+        server = std::make_unique<GameServer>(options);
+        status.SetRoute("/status", {200, "", "application/json", StatusBody(kHash, 5)});
+        WriteEnvironment();
+
+        dispatcher = std::make_shared<TolvanDispatcher>();
+        // What the login and disconnect handlers of the system messages do.
+        dispatcher->AddSystemMessageHandler<protocol::LoginResponseModule>([](const protocol::LoginResponseModule& m) {
+            if (m.state == protocol::LoginState::Success && LoginScript::Instance()) LoginScript::Instance()->OnLoginSuccess();
+        });
+        dispatcher->AddSystemMessageHandler<protocol::DisconnectModule>([](const protocol::DisconnectModule& m) {
+            if ((m.reason == protocol::DisconnectReason::Timeout ||
+                 m.reason == protocol::DisconnectReason::DuplicateConnection) &&
+                LoginScript::Instance())
+                LoginScript::Instance()->AutoReconnectEnabled = false;
+        });
+    }
+
+    ~LoginFlowTest() override {
+        for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+            engine::Object::DestroyImmediate(root);
+        engine::Resources::SetContentRoot({});
+        engine::CredentialStore::UseDefault(nullptr);
+        engine::Preferences::UseStore(nullptr);
+        platform::Permissions::Use(nullptr);
+        platform::SystemBrowser::Use(nullptr);
+        AuthenticationProxy::ResetStatics();
+        GameServerConfig::Reset();
+        engine::Application::Reset();
+    }
+
+    void WriteEnvironment(nlohmann::json extra = nlohmann::json::object()) {
+        nlohmann::json environment{{"Environment", "Localhost"},
+                                   {"NetworkLayer", "WebSocket"},
+                                   {"GamePath", "/game"},
+                                   {"Host", "localhost"},
+                                   {"Port", server->WebSocket()->Port()},
+                                   {"AuthenticationProtocol", "http"},
+                                   {"AuthenticationHost", "127.0.0.1"},
+                                   {"AuthenticationPort", status.Port()}};
+        environment.update(extra);
+        folder.Write("Config/Environment.json", environment.dump());
+    }
+
+    void Start() { scene = LoginScene::Build(); }
+
+    // One frame of `dt` game seconds, with the sockets polled.
+    void Frame(double dt = 0.05) {
+        clock->Advance(dt);
+        player.Frame();
+        platform::IoService::Main().PollUntil([] { return false; }, 1ms);
+    }
+    // Frames without advancing the clock until `done` (5 s of real time at most).
+    bool FramesUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            clock->Advance(0.0);
+            player.Frame();
+            if (done()) return true;
+            platform::IoService::Main().PollUntil([] { return false; }, 1ms);
+        }
+        return false;
+    }
+    // `seconds` of game time in frames of 0.1 s, waiting for each status answer on the way.
+    void Advance(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.1) {
+            Frame(0.1);
+            FramesUntil([&] { return !scene.Login->IsStatusCheckRunning(); });
+        }
+    }
+
+    std::shared_ptr<GameConnection> LoggedIn() {
+        auto connection = AwaitConnection();
+        if (!connection) return nullptr;
+        connection->Send(protocol::LoginResponseModule(7, protocol::LoginState::Success, "DE", "cfg", 0, 0));
+        EXPECT_TRUE(FramesUntil([&] { return scene.Login->GotLoginResponse(); }));
+        return connection;
+    }
+    std::shared_ptr<GameConnection> AwaitConnection() {
+        std::shared_ptr<GameConnection> connection;
+        FramesUntil([&] { return (connection = server->WaitForConnection(0ms)) != nullptr; });
+        return connection;
+    }
+
+    std::string BarText() const { return scene.IntroScreen->loadingBarMessageText->text(); }
+    bool ReconnectShown() const { return scene.ReconnectScreen->gameObject()->activeSelf(); }
+    bool ReconnectButtonEnabled() const { return scene.ReconnectScreen->button->interactable(); }
+
+    testing::TempFolder folder;
+    std::shared_ptr<engine::ManualClock> clock;
+    engine::Player player;
+    HttpEndpoint status;
+    std::unique_ptr<GameServer> server;
+    std::shared_ptr<TolvanDispatcher> dispatcher;
+    LoginScene scene;
+};
+
+TEST_F(LoginFlowTest, GuestLoginKeepsItsIdAcrossAttempts) {
+    testing::LogCapture log;
+    Start();
+    auto first = LoggedIn();
+    ASSERT_TRUE(first);
+    const auto guestId = engine::CredentialStore::Default().Get(AuthenticationProxy::DeviceUniqueIdentifierPrefKey);
+    ASSERT_TRUE(guestId);
+    EXPECT_EQ(first->Target().rfind("/game?token_type=guest&token=" + *guestId + "&sessionId=", 0), 0u)
+        << first->Target();
+    EXPECT_NE(first->Target().find("&lang=en"), std::string::npos);
+    EXPECT_TRUE(log.AnyContains("Detected host 'localhost', changing to 127.0.0.1"));
+    EXPECT_EQ(BarText(), "intro_screen.message.connecting 9%");
+    EXPECT_FALSE(ReconnectShown());
+    EXPECT_FALSE(log.AnyContains(*guestId));
+
+    // The server drops the connection: a new attempt a second later, with the same id.
+    first->Drop();
+    ASSERT_TRUE(FramesUntil([&] { return ReconnectShown(); }));
+    Advance(1.1);
+    auto second = LoggedIn();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second->Target().find("token=" + *guestId + "&"), std::string::npos);
+    EXPECT_FALSE(ReconnectShown());
+    EXPECT_EQ(scene.Login->AutoReconnectTries(), 0);
+}
+
+TEST_F(LoginFlowTest, BearerTokenFromTheEnvironment) {
+    WriteEnvironment({{"AuthenticationToken", "bear&er"}});
+    Start();
+    auto connection = AwaitConnection();
+    ASSERT_TRUE(connection);
+    EXPECT_EQ(connection->Target(), "/game?token_type=sas&token=bear%26er");
+}
+
+TEST_F(LoginFlowTest, ProtocolMismatchShowsTheMismatchScreenAndConnectsNowhere) {
+    auto browser = std::make_unique<platform::ScriptedSystemBrowser>();
+    auto* opened = browser.get();
+    platform::SystemBrowser::Use(std::move(browser));
+    status.SetRoute("/status", {200, "", "application/json", StatusBody("other-hash", 5)});
+    Start();
+    ASSERT_TRUE(FramesUntil([&] { return scene.ProtocolMismatchScreen->gameObject()->activeSelf(); }));
+    Advance(2.0);
+    EXPECT_FALSE(server->WaitForConnection(50ms));
+    EXPECT_EQ(scene.Login->Connection(), nullptr);
+    EXPECT_EQ(status.Requests().size(), 1u);
+    scene.ProtocolMismatchScreen->button->onClick.Invoke();
+    ASSERT_EQ(opened->Opened.size(), 1u);
+    EXPECT_EQ(opened->Opened[0].rfind("market://details?id=", 0), 0u);
+    EXPECT_TRUE(engine::Application::IsQuitRequested());
+}
+
+TEST_F(LoginFlowTest, ClientNewerRedirectsOnceToTheAlternative) {
+    struct Case {
+        const char* name;
+        bool alternative;
+        int alternativeServerCode;
+        bool connects;
+    };
+    const Case cases[] = {
+        {"no alternative: go on", false, 0, true},
+        {"alternative answers with an equal code", true, 5, true},
+        {"alternative is older too: no second redirect", true, 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpEndpoint alternative;
+        alternative.SetRoute("/status", {200, "", "application/json", StatusBody(kHash, c.alternativeServerCode)});
+        status.SetRoute("/status", {200, "", "application/json", StatusBody(kHash, 4)});
+        nlohmann::json extra = nlohmann::json::object();
+        if (c.alternative) {
+            extra["AlternativeEnvironmentData"] = {{"NetworkLayer", "WebSocket"},
+                                                   {"GamePath", "/game"},
+                                                   {"Host", "127.0.0.1"},
+                                                   {"Port", server->WebSocket()->Port()},
+                                                   {"AuthenticationProtocol", "http"},
+                                                   {"AuthenticationHost", "127.0.0.1"},
+                                                   {"AuthenticationPort", alternative.Port()}};
+        }
+        WriteEnvironment(extra);
+        testing::LogCapture log;
+        Start();
+        if (c.connects) {
+            EXPECT_TRUE(AwaitConnection());
+        } else {
+            EXPECT_TRUE(FramesUntil([&] { return scene.ProtocolMismatchScreen->gameObject()->activeSelf(); }));
+            EXPECT_FALSE(server->WaitForConnection(50ms));
+        }
+        EXPECT_EQ(alternative.Requests().size(), c.alternative ? 1u : 0u);
+        EXPECT_EQ(scene.ProtocolMismatchScreen->gameObject()->activeSelf(), !c.connects);
+        EXPECT_TRUE(scene.IntroScreen->stagingMarker->activeSelf());
+        if (!c.alternative) {
+            EXPECT_TRUE(log.Contains(LogType::Warning, "Client VersionCode newer, but no alternative is set up!"));
+        }
+        for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+            engine::Object::DestroyImmediate(root);
+        Frame();
+    }
+}
+
+TEST_F(LoginFlowTest, StatusDownGivesThreeAutomaticAttemptsThenTheButton) {
+    status.RemoveRoute("/status");
+    Start();
+    ASSERT_TRUE(FramesUntil([&] { return ReconnectShown(); }));
+    EXPECT_EQ(status.Requests().size(), 1u);
+    Advance(0.9);
+    EXPECT_EQ(status.Requests().size(), 1u);
+    Advance(0.2);
+    EXPECT_EQ(status.Requests().size(), 2u);
+    Advance(2.2);
+    EXPECT_EQ(status.Requests().size(), 4u);
+    EXPECT_TRUE(ReconnectButtonEnabled());
+    Advance(5.0);
+    EXPECT_EQ(status.Requests().size(), 4u);
+
+    scene.ReconnectScreen->button->onClick.Invoke();
+    FramesUntil([&] { return !scene.Login->IsStatusCheckRunning(); });
+    Advance(3.5);
+    EXPECT_EQ(status.Requests().size(), 8u);
+    EXPECT_TRUE(ReconnectButtonEnabled());
+}
+
+TEST_F(LoginFlowTest, MissingLoginAnswerForcesAReconnectAfterTenSeconds) {
+    struct Case {
+        const char* name;
+        bool sendEnqueued;
+    };
+    for (const Case& c : {Case{"no answer", false}, Case{"enqueued", true}}) {
+        SCOPED_TRACE(c.name);
+        testing::LogCapture log;
+        Start();
+        auto connection = AwaitConnection();
+        ASSERT_TRUE(connection);
+        if (c.sendEnqueued)
+            connection->Send(protocol::LoginResponseModule(7, protocol::LoginState::Enqueued, "", "", 0, 12));
+        const std::size_t before = status.Requests().size();
+        Advance(9.8);
+        EXPECT_EQ(status.Requests().size(), before);
+        Advance(0.4);
+        EXPECT_EQ(status.Requests().size(), before + 1);
+        EXPECT_TRUE(log.Contains(LogType::Error, "Got no login response after 10 seconds! Forcing reconnect!"));
+        EXPECT_TRUE(AwaitConnection());
+        for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+            engine::Object::DestroyImmediate(root);
+        Frame();
+    }
+}
+
+TEST_F(LoginFlowTest, DuplicateConnectionLeavesTheButtonWithoutAutomaticAttempts) {
+    Start();
+    auto connection = LoggedIn();
+    ASSERT_TRUE(connection);
+    const std::size_t before = status.Requests().size();
+    connection->Send(protocol::DisconnectModule(protocol::DisconnectReason::DuplicateConnection));
+    connection->Close();
+    ASSERT_TRUE(FramesUntil([&] { return ReconnectShown(); }));
+    EXPECT_TRUE(ReconnectButtonEnabled());
+    Advance(3.0);
+    EXPECT_EQ(status.Requests().size(), before);
+    scene.ReconnectScreen->button->onClick.Invoke();
+    EXPECT_TRUE(LoggedIn());
+}
+
+TEST_F(LoginFlowTest, RefusedStoragePermissionWaitsForThePopup) {
+    auto permissions = std::make_unique<platform::ScriptedPermissions>();
+    auto* scripted = permissions.get();
+    scripted->Refused.insert(platform::Permissions::WriteExternalStorage);
+    platform::Permissions::Use(std::move(permissions));
+    Start();
+    ASSERT_TRUE(FramesUntil([&] { return scene.PermissionPopup->activeSelf(); }));
+    engine::GameObject* popup = scene.PermissionPopup;
+    Advance(1.0);
+    EXPECT_TRUE(status.Requests().empty());
+
+    auto* button = popup->transform()->children().at(2)->gameObject()->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr);
+    button->onClick.Invoke();  // still refused: the popup stays
+    Advance(0.5);
+    EXPECT_TRUE(status.Requests().empty());
+    EXPECT_EQ(scripted->Requests, 1);
+
+    scripted->GrantOnRequest = true;
+    button->onClick.Invoke();
+    EXPECT_TRUE(AwaitConnection());
+    EXPECT_EQ(status.Requests().size(), 1u);
+}
+
+}  // namespace
+}  // namespace tolvan
