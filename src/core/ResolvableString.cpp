@@ -82,6 +82,11 @@ std::string ResolvableString::FillPlaceholders(const ResolverData& data, std::st
             }
             found = replacements.emplace(std::string(name), std::move(replacement)).first;
         }
+        if (result.size() + found->second.size() > MaxFilledLength) {
+            engine::Debug::LogError("Filled text grows beyond " + std::to_string(MaxFilledLength) +
+                                    " bytes at '" + std::string(name) + "'; the rest is left out");
+            return result;
+        }
         result += found->second;
         position = close + 1;
     }

@@ -10,6 +10,7 @@
 // "{ownername}". Values from outside the tables (StringPair::Outside) are never looked
 // up and have their markup escaped.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ class ResolvableString : public ResolvableBase<std::string> {
 public:
     // How deep looked-up values may bring further texts with placeholders.
     static constexpr int MaxNestedTexts = 8;
+    // A filled text stops growing here: a text that repeats a placeholder whose own text
+    // repeats it again would otherwise grow with the power of the nesting depth.
+    static constexpr std::size_t MaxFilledLength = 64 * 1024;
 
     ResolvableString() = default;
     ResolvableString(std::string key, std::string value) : ResolvableBase(std::move(key), std::move(value)) {}

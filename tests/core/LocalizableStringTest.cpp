@@ -14,6 +14,7 @@
 #include "core/Loca.h"
 #include "core/ResolvableBool.h"
 #include "core/ResolvableInt.h"
+#include "core/ResolvableString.h"
 #include "core/ResolverData.h"
 #include "core/RichText.h"
 #include "engine/GameObject.h"
@@ -49,6 +50,7 @@ protected:
             {"unclosed", "a {b"},
             {"close.first", "a } {count}"},
             {"self", "again {self}"},
+            {"fan", "{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}"},
         };
         english.Data.push_back(std::move(table));
         LocaSources sources;
@@ -142,6 +144,13 @@ TEST_F(LocalizableStringTest, AuthoredTextsThatReferToThemselvesStopAtTheDepthBo
     EXPECT_TRUE(text.starts_with("again again "));
     EXPECT_LT(text.size(), 200u);
     EXPECT_TRUE(log.Contains(LogType::Error, "nest deeper"));
+}
+
+TEST_F(LocalizableStringTest, AuthoredTextsThatRepeatThemselvesStopAtTheLengthBound) {
+    LogCapture log;
+    const std::string text = LocalizableString("fan", "fan", "fan", true).ToString();
+    EXPECT_LE(text.size(), ResolvableString::MaxFilledLength);
+    EXPECT_TRUE(log.Contains(LogType::Error, "grows beyond"));
 }
 
 TEST_F(LocalizableStringTest, OutsideValuesAreNeverLookedUpAndCannotAddMarkup) {
