@@ -1,0 +1,175 @@
+// The client against the scripted new-player session of the test server on loopback:
+// from the login answer to the synced farm, then a travel request answered by the server.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Account.h"
+#include "core/EventBus.h"
+#include "core/Flag.h"
+#include "core/Game.h"
+#include "economy/Wallet.h"
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Player.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneSource.h"
+#include "net/NetworkPoll.h"
+#include "net/ServerConnection.h"
+#include "net/ServerTime.h"
+#include "net/SystemMessageHandlers.h"
+#include "net/TolvanDispatcher.h"
+#include "platform/IoService.h"
+#include "production/Storage.h"
+#include "protocol/PlayerHasAssetDataRequestModule.h"
+#include "quests/Quests.h"
+#include "support/LogCapture.h"
+#include "testserver/game/GameServer.h"
+#include "testserver/scenario/NewPlayerScenario.h"
+#include "tutorial/Tutorials.h"
+#include "world/AssetManager.h"
+#include "world/FrontEnd.h"
+#include "world/SceneDesc.h"
+#include "world/SceneGroupDesc.h"
+#include "world/VisualDB.h"
+
+namespace tolvan {
+namespace {
+
+using namespace std::chrono_literals;
+using testserver::NewPlayerScenario;
+
+std::vector<TolvanEvent>* seen = nullptr;
+template <TolvanEvent E>
+void Note(const EventPayload&) {
+    seen->push_back(E);
+}
+
+class TravelNewPlayerTest : public ::testing::Test {
+protected:
+    TravelNewPlayerTest() : clock(std::make_shared<engine::ManualClock>()), player(clock) {
+        seen = &events;
+        Game::ProcessNetworkModules() = true;
+        ServerTime::Reset();
+        NetworkPoll::Install(player);
+        FrontEnd& frontEnd = FrontEnd::Create(std::make_shared<VisualDB>());
+        SystemMessageHandlers::AttachTo(frontEnd);
+        SystemMessageHandlers::Hooks().OnLoginSuccess = [this] { ++loginSuccesses; };
+
+        auto group = std::make_shared<SceneGroupDesc>();
+        group->id = NewPlayerScenario::kFarmSceneGroup;
+        group->name = "farm";
+        frontEnd.DesignDB().Register(group);
+        auto farm = std::make_shared<SceneDesc>();
+        farm->id = NewPlayerScenario::kFarmScene;
+        farm->SceneLevelName = "Farm";
+        frontEnd.DesignDB().Register(farm);
+        engine::SceneRegistry::Instance().Register("Farm", nlohmann::json::parse(R"({"roots": [{"name": "Farm"}]})"));
+
+        Game::EventBus().Subscribe(TolvanEvent::Login, EventHandler(&Note<TolvanEvent::Login>));
+        Game::EventBus().Subscribe(TolvanEvent::SceneSynced, EventHandler(&Note<TolvanEvent::SceneSynced>));
+        Game::EventBus().Subscribe(TolvanEvent::LoadingScreenDestroyed,
+                                   EventHandler(&Note<TolvanEvent::LoadingScreenDestroyed>));
+
+        testserver::GameServerOptions options;
+        options.WebSocket.WaitPump = [] { platform::IoService::Main().Poll(); };
+        server = std::make_unique<testserver::GameServer>(options);
+        player.AddPhaseCallback(engine::FramePhase::Update, [this] {
+            if (connection) connection->Update();
+        });
+    }
+
+    ~TravelNewPlayerTest() override {
+        connection.reset();
+        engine::Application::Reset();
+        ServerTime::Reset();
+    }
+
+    void Connect() {
+        connection = std::make_unique<ServerConnection>();
+        connection->InitializeNetworkLayer(NetworkLayerTypes::WebSocket);
+        connection->Connect(server->WebSocketUrl(), 0, GameserverLoginData{AuthProvider::guest, "token", "s", "en"});
+        auto peer = server->WaitForConnection();
+        ASSERT_TRUE(peer);
+        ASSERT_TRUE(FramesUntil([&] { return connection->IsConnected(); }));
+        connection->IsConnecting = false;
+        scenario = std::make_unique<NewPlayerScenario>(peer);
+    }
+
+    // Frames of 0.1 s until `done`, with the scenario answering in between.
+    bool FramesUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 5000ms) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < deadline) {
+            clock->Advance(0.1);
+            player.Frame();
+            if (scenario) scenario->Pump();
+            if (done()) return true;
+            platform::IoService::Main().PollUntil([] { return false; }, 1ms);
+        }
+        return false;
+    }
+
+    std::vector<TolvanEvent> events;
+    int loginSuccesses = 0;
+    std::shared_ptr<engine::ManualClock> clock;
+    engine::Player player;
+    std::unique_ptr<testserver::GameServer> server;
+    std::unique_ptr<ServerConnection> connection;
+    std::unique_ptr<NewPlayerScenario> scenario;
+};
+
+TEST_F(TravelNewPlayerTest, FromTheLoginAnswerToTheSyncedFarmAndBackOnRequest) {
+    Connect();
+    scenario->Start();
+    ASSERT_TRUE(FramesUntil([] { return Game::IsSceneSyncCompleted().IsTrue() && Game::IsSceneLoaded().IsTrue(); }));
+
+    EXPECT_EQ(Game::Account().MyPlayerId, NewPlayerScenario::kPlayerId);
+    EXPECT_EQ(loginSuccesses, 1);
+    EXPECT_EQ(Game::CurrentSceneName(), "Farm");
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Farm");
+    EXPECT_EQ(Game::Wallet().GetAmount(50001), 500);
+    EXPECT_EQ(Game::Items().GetItemAmount(30001), 3);
+    EXPECT_EQ(Game::Quests().ActiveQuests.size(), 1u);
+    EXPECT_EQ(Game::Tutorials().ActiveTutorialQuests.size(), 1u);
+    EXPECT_TRUE(AssetManager::Instance().IsRequiredStageLoaded());
+    EXPECT_THAT(events, ::testing::ElementsAre(TolvanEvent::Login, TolvanEvent::SceneSynced));
+    ASSERT_TRUE(FramesUntil([&] { return !scenario->Received().empty(); }));
+    EXPECT_EQ(scenario->Received().front(), "PlayerHasAssetDataRequestModule");
+
+    // A travel to the farm goes to the server; its answer reloads the farm behind the
+    // loading screen, which goes once the scene is synced again.
+    events.clear();
+    ASSERT_TRUE(FramesUntil([] { return Game::ShowLoadingScreenTransitionOnMapChange(); }));
+    Game::TravelToFarm();
+    ASSERT_TRUE(FramesUntil([&] {
+        return std::find(events.begin(), events.end(), TolvanEvent::LoadingScreenDestroyed) != events.end();
+    }));
+    EXPECT_THAT(scenario->Received(), ::testing::Contains("LoadSceneRequestModule"));
+    EXPECT_THAT(events, ::testing::ElementsAre(TolvanEvent::SceneSynced, TolvanEvent::LoadingScreenDestroyed));
+    EXPECT_TRUE(Game::IsSceneSyncCompleted().IsTrue());
+}
+
+TEST_F(TravelNewPlayerTest, EverySystemMessageOfTheCatalogueCanBeSentAndIsHandledWithoutAFault) {
+    testing::LogCapture log;
+    Connect();
+    Game::IsSceneLoaded().Set();
+    const auto names = NewPlayerScenario::SystemMessageClasses();
+    ASSERT_GE(names.size(), 93u);
+    for (const std::string& name : names) {
+        auto module = NewPlayerScenario::Make(name);
+        ASSERT_NE(module, nullptr) << name;
+        if (name == "LoadSceneResponseModule" || name == "DisconnectModule") continue;
+        scenario->Send(*module);
+    }
+    scenario->Send(protocol::PingPongModule());
+    ASSERT_TRUE(FramesUntil([&] { return log.AnyContains("** keep alive ack received"); }));
+    EXPECT_TRUE(connection->IsConnected());
+}
+
+}  // namespace
+}  // namespace tolvan

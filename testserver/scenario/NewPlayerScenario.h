@@ -1,0 +1,61 @@
+#pragma once
+
+// A scripted game server session for a new player: the login answer, the asset stage,
+// the load of the own farm, a few records, and the end of the scene's data; then every
+// travel request is answered with the load of the scene asked for. Tests and the
+// executable drive it on one connection; the scenario only sends what the real server
+// would send in that order.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "protocol/IModule.h"
+#include "testserver/game/GameConnection.h"
+
+namespace tolvan::testserver {
+
+class NewPlayerScenario {
+public:
+    static constexpr std::int64_t kPlayerId = 1001;
+    static constexpr std::int32_t kFarmSceneGroup = 210001;
+    static constexpr std::int32_t kFarmScene = 60001;
+    static constexpr std::int32_t kHouseScene = 60008;
+
+    explicit NewPlayerScenario(std::shared_ptr<GameConnection> connection);
+
+    // The opening: login answer, asset stage ALL, the farm's load, wallet, storage and
+    // quest lists, scene sync completed.
+    void Start();
+
+    // Answers what the client sent since the last call: a load-scene request with the
+    // load of its scene group's scene, a join-player request with the load of the named
+    // scene, each followed by the end of the scene's data. Returns how many it answered.
+    int Pump();
+
+    // The scene loaded for a scene group (the farm unless mapped otherwise).
+    void MapSceneGroup(std::int32_t sceneGroupDescId, std::int32_t sceneDescId);
+
+    // Any module, as one frame.
+    void Send(const protocol::IModule& module) { connection->Send(module); }
+
+    // One empty module of any class of the catalogue by name, for a test to fill and
+    // send; nullptr for an unknown name.
+    static std::unique_ptr<protocol::IModule> Make(const std::string& className);
+    // Every server-sent class of the catalogue that is not about one scene object.
+    static std::vector<std::string> SystemMessageClasses();
+
+    // The requests the client sent, by class name, in order.
+    const std::vector<std::string>& Received() const { return received; }
+
+private:
+    void SendLoad(std::int32_t sceneDescId);
+
+    std::shared_ptr<GameConnection> connection;
+    std::map<std::int32_t, std::int32_t> sceneForGroup;
+    std::vector<std::string> received;
+};
+
+}  // namespace tolvan::testserver
