@@ -492,6 +492,7 @@ bool Animator::EvaluateTransitions(int layer, float prevNormalized) {
         for (float k = std::floor(std::max(prevNormalized, 0.0f)); k <= std::floor(now); k += 1.0f) {
             const float at = k + fraction;
             if (at > prevNormalized && at <= now) return true;
+            if (k + 1.0f == k) break;  // past float's integer steps the loop would never end
         }
         return false;
     };

@@ -170,5 +170,26 @@ TEST_F(EngineReviewTest, AnimationEventSwappingTheControllerEndsTheStepSafely) {
     ControllerSwapper::Replacement().reset();
 }
 
+TEST_F(EngineReviewTest, ExitTimeCheckEndsAtNormalizedTimesBeyondFloatSteps) {
+    Animator::SetManualMode(false);
+    GameObject* object = GameObject::Create("Animated");
+    Animator* animator = object->AddComponent<Animator>();
+    animator->SetRuntimeAnimatorController(AnimatorController::FromJson(nlohmann::json::parse(R"({
+      "name": "Long",
+      "parameters": [{"name": "Leave", "type": "Bool"}],
+      "clips": [{"name": "Clip", "length": 1.0, "loop": true}],
+      "layers": [{"name": "Base Layer", "defaultState": "Idle",
+        "states": [{"name": "Idle", "clip": "Clip"}, {"name": "Out"}],
+        "transitions": [{"from": "Idle", "to": "Out", "hasExitTime": true, "exitTime": 0.5,
+                         "conditions": [{"parameter": "Leave", "mode": "If"}]}]}]
+    })")));
+    Step();
+    // Past 2^24 adding one to a float changes nothing.
+    animator->Play("Idle", 0, 16777216.0f);
+    Step();
+    Step();
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Idle");
+}
+
 }  // namespace
 }  // namespace tolvan::engine::testing
