@@ -12,8 +12,10 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "testserver/game/GameServer.h"
+#include "testserver/login/LoginService.h"
 #include "testserver/net/HttpEndpoint.h"
 
 namespace {
@@ -27,6 +29,8 @@ constexpr const char* Usage =
     "  --tcp-port N    raw TCP game endpoint (default 0: a free port)\n"
     "  --http-port N   HTTP endpoint (default 0: a free port)\n"
     "  --tls CERT KEY  serve the WebSocket and HTTP endpoints over TLS with these PEM files\n"
+    "  --protocol-hash H  the protocol hash \"/status\" reports (default empty)\n"
+    "  --version-code N   the version code \"/status\" reports (default 0)\n"
     "Every endpoint listens on 127.0.0.1 only.\n";
 
 struct UsageError {
@@ -53,6 +57,7 @@ int main(int argc, char** argv) {
     using namespace tolvan::testserver;
     GameServerOptions game;
     ServerOptions http;
+    StatusSettings status;
     try {
         for (int i = 1; i < argc; ++i) {
             const std::string arg = argv[i];
@@ -75,6 +80,18 @@ int main(int argc, char** argv) {
                 game.WebSocket.CertFile = http.CertFile = argv[i + 1];
                 game.WebSocket.KeyFile = http.KeyFile = argv[i + 2];
                 i += 2;
+            } else if (arg == "--protocol-hash") {
+                if (next == nullptr) throw UsageError{"--protocol-hash needs a value"};
+                status.ProtocolHash = next;
+                ++i;
+            } else if (arg == "--version-code") {
+                if (next == nullptr) throw UsageError{"--version-code needs a number"};
+                try {
+                    status.VersionCode = std::stoi(next);
+                } catch (const std::exception&) {
+                    throw UsageError{"--version-code needs a number"};
+                }
+                ++i;
             } else {
                 throw UsageError{"unknown option \"" + arg + "\""};
             }
@@ -89,15 +106,24 @@ int main(int argc, char** argv) {
     try {
         GameServer server(game);
         HttpEndpoint httpEndpoint(http);
+        LoginService::ServeStatus(httpEndpoint, status);
         std::cout << "ws-port " << server.WebSocket()->Port() << "\n"
                   << "tcp-port " << server.TcpPort() << "\n"
                   << "http-port " << httpEndpoint.Port() << std::endl;
+        std::vector<std::shared_ptr<GameConnection>> sessions;
         while (stopSignal == 0) {
             // Connections are served on the endpoints' own threads; the script side of a
             // connection (beyond time and ping answers) belongs to whoever embeds the server.
             while (auto connection = server.WaitForConnection(std::chrono::milliseconds(200))) {
                 std::cout << "connection " << connection->Target().substr(0, connection->Target().find('?'))
                           << std::endl;
+                // The token itself is never printed.
+                if (auto login = LoginService::AnswerLogin(*connection, tolvan::protocol::LoginState::Success, 1001)) {
+                    std::cout << "login " << login->TokenType << " accepted" << std::endl;
+                    sessions.push_back(connection);
+                } else {
+                    std::cout << "login refused: malformed login query" << std::endl;
+                }
             }
             while (server.WaitForTcpConnection(std::chrono::milliseconds(0))) {
                 std::cout << "tcp connection" << std::endl;
