@@ -5,6 +5,7 @@
 #include "avatars/ActorView.h"
 #include "avatars/FarmerView.h"
 #include "engine/Log.h"
+#include "net/SystemMessageHandlers.h"
 #include "net/TolvanDispatcher.h"
 #include "world/ObjView.h"
 
@@ -35,6 +36,7 @@ FrontEnd& FrontEnd::Create(std::shared_ptr<::tolvan::VisualDB> visualDB) {
     slot.reset(new FrontEnd(std::move(visualDB)));
     // The one dispatcher of incoming messages; the system-message handlers register on it.
     slot->dispatcher = std::make_shared<::tolvan::TolvanDispatcher>();
+    SystemMessageHandlers::AttachTo(*slot);
     engine::Debug::Log("<color=#80FF80>Frontend instance created!</color>");
     return *slot;
 }
