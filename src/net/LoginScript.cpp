@@ -1,5 +1,6 @@
 #include "net/LoginScript.h"
 
+#include <cstdint>
 #include <exception>
 #include <sstream>
 
@@ -21,6 +22,7 @@
 #include "net/BuildEnvironmentData.h"
 #include "net/GameServerConfig.h"
 #include "net/SocialPlatformConnect.h"
+#include "net/SystemMessageHandlers.h"
 #include "net/FacebookConnect.h"
 #include "net/TimeSyncBehaviour.h"
 #include "net/TolvanDispatcher.h"
@@ -115,6 +117,18 @@ void LoginScript::Start() {
     }
     Game::SocialPlatform().LoadAuthenticationPreference();
     Game::Facebook().Init();
+
+    // The system-message handlers reach the login flow through these.
+    SystemMessageHandlerHooks& hooks = SystemMessageHandlers::Hooks();
+    hooks.OnLoginSuccess = [] {
+        if (LoginScript* login = Instance()) login->OnLoginSuccess();
+    };
+    hooks.SetAutoReconnectEnabled = [](bool enabled) {
+        if (LoginScript* login = Instance()) login->AutoReconnectEnabled = enabled;
+    };
+    hooks.SetAuthenticationPlatform = [](std::int32_t provider) {
+        Game::SocialPlatform().SetAuthenticationPlatform(static_cast<AuthProvider>(provider));
+    };
 }
 
 void LoginScript::Update() {
