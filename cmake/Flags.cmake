@@ -24,3 +24,10 @@ if(TOLVAN_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# GCC 12 reports std::vector and std::string copies as overlapping or overreading once
+# they are inlined at -O2 (false positives of that release); the sanitized builds check
+# the real thing.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options(-Wno-restrict -Wno-stringop-overread -Wno-stringop-overflow)
+endif()
