@@ -27,6 +27,7 @@
 #include "engine/Log.h"
 #include "minigames/ComboMinigames.h"
 #include "minigames/Minigame.h"
+#include "net/LoginScript.h"
 #include "net/ServerTime.h"
 #include "net/TolvanDispatcher.h"
 #include "npc/CompanionStorage.h"
@@ -98,6 +99,16 @@ void CallHook(const F& hook, const char* what, Args&&... args) {
 }
 
 constexpr const char* kConsoleMarker = "quillmor4ever";
+
+void SetAutoReconnectEnabled(bool enabled) {
+    if (SystemMessageHandlers::Hooks().SetAutoReconnectEnabled) {
+        SystemMessageHandlers::Hooks().SetAutoReconnectEnabled(enabled);
+    } else if (LoginScript* login = LoginScript::Instance()) {
+        login->AutoReconnectEnabled = enabled;
+    } else {
+        engine::Debug::LogWarning("SystemMessageHandlers: no login component to switch reconnects on");
+    }
+}
 
 }  // namespace
 
@@ -253,11 +264,11 @@ void SystemMessageHandlers::HandleDisconnect(const protocol::DisconnectModule& m
     switch (message.reason) {
         case Reason::Timeout:
             engine::Debug::LogError("Server disconnected us! Reason: Timeout");
-            CallHook(Hooks().SetAutoReconnectEnabled, "SetAutoReconnectEnabled", false);
+            SetAutoReconnectEnabled(false);
             break;
         case Reason::DuplicateConnection:
             engine::Debug::LogWarning("Duplicate connection! Not retrying connection!");
-            CallHook(Hooks().SetAutoReconnectEnabled, "SetAutoReconnectEnabled", false);
+            SetAutoReconnectEnabled(false);
             break;
         case Reason::Shutdown:
         case Reason::Error:
@@ -292,7 +303,13 @@ void SystemMessageHandlers::HandleLoginResponse(const protocol::LoginResponseMod
     Tracking::SetCountry(message.geoCountry);
     Game::Account().MyPlayerId = message.entityId;
     Game::EventBus().Post(TolvanEvent::Login, message.state);
-    CallHook(Hooks().OnLoginSuccess, "OnLoginSuccess");
+    if (Hooks().OnLoginSuccess) {
+        Hooks().OnLoginSuccess();
+    } else if (LoginScript* login = LoginScript::Instance()) {
+        login->OnLoginSuccess();
+    } else {
+        engine::Debug::LogWarning("SystemMessageHandlers: no login component to report the login to");
+    }
 }
 
 void SystemMessageHandlers::HandlePingPongResponse(const protocol::PingPongModule&) {

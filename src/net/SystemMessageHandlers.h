@@ -36,9 +36,10 @@ struct FriendMapQuestStatusData {
     std::vector<int64_t> FriendPlayerIds;  // sorted, each once
 };
 
-// The calls into components that live in other parts of the client (the login flow, the
-// windows, the scene's mood). Each is optional: unset, the step is logged and skipped, so
-// a handler never fails because a window or component does not exist (yet).
+// The calls into components that live in other parts of the client (the windows, the
+// scene's mood). Each is optional: unset, the step is logged and skipped, so a handler
+// never fails because a window or component does not exist (yet). The two login calls
+// go to the login component when unset.
 struct SystemMessageHandlerHooks {
     std::function<void()> OnLoginSuccess;
     std::function<void(bool)> SetAutoReconnectEnabled;
