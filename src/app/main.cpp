@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/FirstScene.h"
+#include "app/LoginOptions.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/FrameHooks.h"
@@ -40,6 +41,7 @@ struct Options {
 
 constexpr const char* Usage =
     "usage: tolvan [--frames N] [--seconds S] [--content DIR] [--data-dir DIR] [--show-ui]\n"
+    "              [--server HOST:PORT] [--status HOST:PORT]\n"
     "  --frames N      stop after N frames (N >= 1)\n"
     "  --seconds S     stop after S seconds of real time (S > 0)\n"
     "  --content DIR   the app package (default: content/ beside the executable)\n"
@@ -111,6 +113,12 @@ Options ParseOptions(int argc, char** argv) {
             const std::string dir = take();
             if (dir.empty()) throw UsageError{"--data-dir needs a folder"};
             options.dataDir = dir;
+        } else if (arg == "--server" || arg == "--status") {
+            try {
+                tolvan::app::ApplyLoginOption(arg, take());
+            } catch (const std::invalid_argument& error) {
+                throw UsageError{error.what()};
+            }
         } else {
             throw UsageError{"unknown option \"" + arg + "\""};
         }
@@ -124,13 +132,17 @@ int main(int argc, char** argv) {
     using namespace tolvan;
     Options options;
     try {
+        tolvan::app::ApplyLoginEnvironment();
         options = ParseOptions(argc, argv);
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "tolvan: " << error.what() << "\n" << Usage << tolvan::app::LoginOptionsUsage;
+        return 2;
     } catch (const UsageError& error) {
-        std::cerr << "tolvan: " << error.message << "\n" << Usage;
+        std::cerr << "tolvan: " << error.message << "\n" << Usage << tolvan::app::LoginOptionsUsage;
         return 2;
     }
     if (options.help) {
-        std::cout << Usage;
+        std::cout << Usage << tolvan::app::LoginOptionsUsage;
         return 0;
     }
 
@@ -158,6 +170,7 @@ int main(int argc, char** argv) {
         NetworkPoll::Install(player);
         if (options.showUi) engine::UiPresenter::Enable(std::cout);
         app::BuildFirstScene(player);
+        app::BuildLoginScene();
 
         const double start = clock->Now();
         double next = start;
