@@ -22,6 +22,7 @@
 #include "engine/Text.h"
 #include "engine/World.h"
 #include "engine/Preferences.h"
+#include "support/LocaTables.h"
 #include "support/LogCapture.h"
 
 namespace tolvan {
@@ -35,9 +36,7 @@ class LocalizableStringTest : public ::testing::Test {
 protected:
     LocalizableStringTest() {
         engine::Preferences::UseStore(std::make_unique<engine::PreferenceStore>());
-        LocalizationDataList english("en-US");
-        LocalizationData table;
-        table.Data = {
+        testing::UseEnglishTable({
             {"greet", "Hello {playername}!"},
             {"twice", "{count} and {count}"},
             {"count.text", "Count: {count}"},
@@ -51,13 +50,7 @@ protected:
             {"close.first", "a } {count}"},
             {"self", "again {self}"},
             {"fan", "{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}"},
-        };
-        english.Data.push_back(std::move(table));
-        LocaSources sources;
-        sources.BuiltInLanguages = [set = std::make_shared<const LocaSources::LanguageSet>(
-                                        LocaSources::LanguageSet{std::move(english)})] { return set; };
-        Loca::SetSources(std::move(sources));
-        Loca::ResetInstance();
+        });
 
         GlobalResolverData::SetSources(GlobalResolverSources{
             [this] { return playerName; }, [this] { return location; }, [this] { return farmOwner; }});

@@ -13,6 +13,7 @@
 #include "engine/PreferenceStore.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
+#include "support/LocaTables.h"
 #include "support/LogCapture.h"
 
 namespace tolvan {
@@ -136,15 +137,7 @@ class HintMessageHelperTest : public ::testing::Test {
 protected:
     HintMessageHelperTest() {
         engine::Preferences::UseStore(std::make_unique<engine::PreferenceStore>());
-        LocalizationDataList english("en-US");
-        LocalizationData table;
-        table.Data = {{"hint.1", "First"}, {"hint.2", "Second"}, {"hint.3", "Third"}};
-        english.Data.push_back(std::move(table));
-        LocaSources sources;
-        sources.BuiltInLanguages = [set = std::make_shared<const LocaSources::LanguageSet>(
-                                        LocaSources::LanguageSet{std::move(english)})] { return set; };
-        Loca::SetSources(std::move(sources));
-        Loca::ResetInstance();
+        testing::UseEnglishTable({{"hint.1", "First"}, {"hint.2", "Second"}, {"hint.3", "Third"}});
         target.SetText = [this](const std::string& text) { shown.push_back(text); };
         target.FadeAlpha = [this](float alpha, float seconds, std::function<void()> done) {
             fades.emplace_back(alpha, seconds);

@@ -11,6 +11,7 @@
 #include "core/LocalizationDataList.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Preferences.h"
+#include "support/LocaTables.h"
 #include "support/LogCapture.h"
 
 namespace tolvan {
@@ -20,20 +21,12 @@ class TimeFormatterTest : public ::testing::Test {
 protected:
     TimeFormatterTest() {
         engine::Preferences::UseStore(std::make_unique<engine::PreferenceStore>());
-        LocalizationDataList english("en-US");
-        LocalizationData table;
-        table.Data = {
+        testing::UseEnglishTable({
             {"time.abbreviation_days", "d"},
             {"time.abbreviation_hours", "h"},
             {"time.abbreviation_minutes", "m"},
             {"time.abbreviation_seconds", "s"},
-        };
-        english.Data.push_back(std::move(table));
-        LocaSources sources;
-        sources.BuiltInLanguages = [set = std::make_shared<const LocaSources::LanguageSet>(
-                                        LocaSources::LanguageSet{std::move(english)})] { return set; };
-        Loca::SetSources(std::move(sources));
-        Loca::ResetInstance();
+        });
     }
     ~TimeFormatterTest() override {
         Loca::ResetInstance();
