@@ -107,12 +107,12 @@ Routine WaitFrames() {
     for (;;) co_await NextFrame{};
 }
 
-// One frame with 10,000 routines waiting for game time (goal: <= 0.5 ms).
-void BM_Frame10kWaitingRoutines(benchmark::State& state) {
+// Frames of 10,000 routines made by `make`, spread over 100 hosts.
+void RunFramesWith10kRoutines(benchmark::State& state, Routine (*make)()) {
     Player player;
     std::vector<Host*> hosts;
     for (int i = 0; i < 100; ++i) hosts.push_back(GameObject::Create("Host")->AddComponent<Host>());
-    for (int i = 0; i < 10000; ++i) hosts[static_cast<std::size_t>(i % 100)]->StartCoroutine(WaitLong());
+    for (int i = 0; i < 10000; ++i) hosts[static_cast<std::size_t>(i % 100)]->StartCoroutine(make());
     player.RunFrames(2);
     ManualClock& clock = *player.manualClock();
     for (auto _ : state) {
@@ -121,22 +121,13 @@ void BM_Frame10kWaitingRoutines(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 10000);
 }
+
+// One frame with 10,000 routines waiting for game time (goal: <= 0.5 ms).
+void BM_Frame10kWaitingRoutines(benchmark::State& state) { RunFramesWith10kRoutines(state, WaitLong); }
 BENCHMARK(BM_Frame10kWaitingRoutines)->Unit(benchmark::kMicrosecond);
 
 // One frame with 10,000 routines resuming every frame.
-void BM_Frame10kResumingRoutines(benchmark::State& state) {
-    Player player;
-    std::vector<Host*> hosts;
-    for (int i = 0; i < 100; ++i) hosts.push_back(GameObject::Create("Host")->AddComponent<Host>());
-    for (int i = 0; i < 10000; ++i) hosts[static_cast<std::size_t>(i % 100)]->StartCoroutine(WaitFrames());
-    player.RunFrames(2);
-    ManualClock& clock = *player.manualClock();
-    for (auto _ : state) {
-        clock.Advance(1.0 / 60.0);
-        player.Frame();
-    }
-    state.SetItemsProcessed(state.iterations() * 10000);
-}
+void BM_Frame10kResumingRoutines(benchmark::State& state) { RunFramesWith10kRoutines(state, WaitFrames); }
 BENCHMARK(BM_Frame10kResumingRoutines)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
