@@ -3,7 +3,10 @@
 // The client-side visual configuration handed to the front end at start-up. Its
 // templates, sprites, colours and sounds join as the features that read them arrive.
 
+#include <memory>
 #include <string>
+
+#include "engine/Template.h"
 
 namespace tolvan {
 
@@ -11,10 +14,22 @@ class VisualDB {
 public:
     virtual ~VisualDB() = default;
 
+    // The configuration the app ships with: each template from "UI/<field name>" in the
+    // content folder. A template that is missing or unreadable stays empty (logged), and
+    // whoever needs it reports that when it is used.
+    static std::shared_ptr<VisualDB> LoadFromContent();
+
     // The scene that plays as the start cinematic of a new player; empty when none.
     std::string StartCinematicSceneName;
     // Press-and-hold time after which a tooltip opens.
     int TooltipDelayMillis = 0;
+
+    // General UI templates (miscellaneous elements).
+    engine::Template LoadingScreen;
+
+    // Popup templates.
+    engine::Template AccountAlreadyLinkedPopup;
+    engine::Template AccountAlreadyLinkedConfirmation;
 };
 
 }  // namespace tolvan
