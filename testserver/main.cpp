@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -17,6 +18,7 @@
 #include "testserver/game/GameServer.h"
 #include "testserver/login/LoginService.h"
 #include "testserver/net/HttpEndpoint.h"
+#include "testserver/scenario/NewPlayerScenario.h"
 
 namespace {
 
@@ -110,24 +112,40 @@ int main(int argc, char** argv) {
         std::cout << "ws-port " << server.WebSocket()->Port() << "\n"
                   << "tcp-port " << server.TcpPort() << "\n"
                   << "http-port " << httpEndpoint.Port() << std::endl;
-        std::vector<std::shared_ptr<GameConnection>> sessions;
+        // Each accepted login plays the new player's opening: the login answer, the asset
+        // stage, the farm with its records and its sync; then travel requests are answered.
+        std::vector<std::unique_ptr<NewPlayerScenario>> sessions;
         while (stopSignal == 0) {
-            // Connections are served on the endpoints' own threads; the script side of a
-            // connection (beyond time and ping answers) belongs to whoever embeds the server.
-            while (auto connection = server.WaitForConnection(std::chrono::milliseconds(200))) {
+            while (auto connection = server.WaitForConnection(std::chrono::milliseconds(20))) {
                 std::cout << "connection " << connection->Target().substr(0, connection->Target().find('?'))
                           << std::endl;
                 // The token itself is never printed.
-                if (auto login = LoginService::AnswerLogin(*connection, tolvan::protocol::LoginState::Success, 1001)) {
-                    std::cout << "login " << login->TokenType << " accepted" << std::endl;
-                    sessions.push_back(connection);
-                } else {
+                auto login = LoginService::ParseLoginQuery(connection->Target());
+                if (!login) {
+                    connection->Close(4001, "malformed login");
                     std::cout << "login refused: malformed login query" << std::endl;
+                    continue;
                 }
+                std::cout << "login " << login->TokenType << " accepted" << std::endl;
+                auto session = std::make_unique<NewPlayerScenario>(connection);
+                session->Start();
+                std::cout << "scene 60001 sent and synced" << std::endl;
+                sessions.push_back(std::move(session));
             }
             while (server.WaitForTcpConnection(std::chrono::milliseconds(0))) {
                 std::cout << "tcp connection" << std::endl;
             }
+            for (auto& session : sessions) {
+                const std::size_t before = session->Received().size();
+                if (session->Pump() > 0) std::cout << "travel answered" << std::endl;
+                for (std::size_t i = before; i < session->Received().size(); ++i)
+                    std::cout << "received " << session->Received()[i] << std::endl;
+            }
+            std::erase_if(sessions, [](const std::unique_ptr<NewPlayerScenario>& session) {
+                if (!session->Connection().IsClosed()) return false;
+                std::cout << "connection closed" << std::endl;
+                return true;
+            });
         }
     } catch (const std::exception& e) {
         std::cerr << "tolvan-testserver: " << e.what() << "\n";

@@ -11,6 +11,8 @@
 #include "engine/GameObject.h"
 #include "engine/Player.h"
 #include "engine/SceneManager.h"
+#include "world/DesignDB.h"
+#include "world/FrontEnd.h"
 #include "world/VisualDB.h"
 
 namespace tolvan::app {
@@ -28,8 +30,11 @@ inline engine::GameObject* BuildFirstScene(engine::Player& /*player*/) {
     RegisterClientTypes();
     startUp->SetActive(false);
     auto* kickstart = startUp->AddComponent<Kickstart>();
-    kickstart->VisualDB = std::make_shared<::tolvan::VisualDB>();
+    kickstart->VisualDB = ::tolvan::VisualDB::LoadFromContent();
     startUp->SetActive(true);
+    // The front end exists once the start-up component woke; the records shipped with the
+    // app stand in for the design bundles.
+    if (FrontEnd* frontEnd = FrontEnd::Instance()) frontEnd->DesignDB().LoadFromContent();
     return startUp;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/UiPresenter.h"
 
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "engine/Canvas.h"
@@ -8,6 +9,7 @@
 #include "engine/FrameHooks.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/SceneManager.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
@@ -19,6 +21,7 @@ namespace {
 struct State {
     std::ostream* out = nullptr;
     std::vector<std::pair<std::string, std::string>> last;  // key, line
+    std::optional<std::string> activeScene;                 // unset until the first frame
 };
 
 State& S() {
@@ -111,6 +114,12 @@ std::vector<std::string> UiPresenter::PresentFrame() {
     std::map<std::string, std::string> before(s.last.begin(), s.last.end());
     std::map<std::string, bool> present;
     std::vector<std::string> changed;
+    // The world behind the UI: a change of the active scene is what the player sees of a
+    // finished scene load. The scene at the first frame is the starting point, not a change.
+    const Scene active = SceneManager::GetActiveScene();
+    const std::string sceneName = active.IsValid() ? active.name() : std::string();
+    if (s.activeScene && *s.activeScene != sceneName) changed.push_back("scene: " + sceneName);
+    s.activeScene = sceneName;
     for (const auto& [key, line] : now) {
         present[key] = true;
         auto it = before.find(key);
@@ -126,6 +135,9 @@ std::vector<std::string> UiPresenter::PresentFrame() {
     return changed;
 }
 
-void UiPresenter::Reset() { S().last.clear(); }
+void UiPresenter::Reset() {
+    S().last.clear();
+    S().activeScene.reset();
+}
 
 }  // namespace tolvan::engine

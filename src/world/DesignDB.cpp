@@ -1,6 +1,12 @@
 #include "world/DesignDB.h"
 
+#include <functional>
+#include <string>
+
 #include "engine/Log.h"
+#include "engine/Resources.h"
+#include "world/SceneDesc.h"
+#include "world/SceneGroupDesc.h"
 
 namespace tolvan {
 
@@ -20,6 +26,82 @@ void DesignDB::Register(std::shared_ptr<ObjDesc> desc) {
 std::shared_ptr<ObjDesc> DesignDB::GetById(int32_t descId) const {
     const auto found = objectMap.find(descId);
     return found == objectMap.end() ? nullptr : found->second;
+}
+
+namespace {
+
+// Reads the fields every record has; throws nlohmann::json::exception on a wrong type.
+void ReadObjDesc(const nlohmann::json& record, ObjDesc& desc) {
+    desc.id = record.at("id").get<int32_t>();
+    desc.name = record.value("name", std::string());
+    desc.locaName = record.value("locaName", std::string());
+    desc.locaNamePlural = record.value("locaNamePlural", std::string());
+}
+
+std::shared_ptr<ObjDesc> ReadRecord(const std::string& kind, const nlohmann::json& record) {
+    if (kind == "SceneDesc") {
+        auto desc = std::make_shared<SceneDesc>();
+        ReadObjDesc(record, *desc);
+        desc->SceneLevelName = record.value("SceneLevelName", std::string());
+        return desc;
+    }
+    if (kind == "SceneGroupDesc") {
+        auto desc = std::make_shared<SceneGroupDesc>();
+        ReadObjDesc(record, *desc);
+        desc->levelRequirement = record.value("levelRequirement", 0);
+        desc->isExpedition = record.value("isExpedition", false);
+        return desc;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int DesignDB::LoadRecords(const nlohmann::json& records) {
+    if (!records.is_array()) {
+        engine::Debug::LogError("DesignDB: the records are not a list; nothing loaded");
+        return 0;
+    }
+    int loaded = 0;
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        const nlohmann::json& record = records[index];
+        if (!record.is_object() || !record.contains("kind") || !record["kind"].is_string()) {
+            engine::Debug::LogErrorFormat("DesignDB: record {} has no kind; skipped", index);
+            continue;
+        }
+        const std::string kind = record["kind"].get<std::string>();
+        std::shared_ptr<ObjDesc> desc;
+        try {
+            desc = ReadRecord(kind, record);
+        } catch (const nlohmann::json::exception& error) {
+            engine::Debug::LogErrorFormat("DesignDB: record {} ({}) is malformed: {}; skipped", index, kind,
+                                          error.what());
+            continue;
+        }
+        if (!desc) {
+            engine::Debug::LogErrorFormat("DesignDB: record {} has the unknown kind \"{}\"; skipped", index, kind);
+            continue;
+        }
+        if (!IsValidDescId(desc->id)) {
+            engine::Debug::LogErrorFormat("DesignDB: record {} ({}) has the invalid desc id {}; skipped", index,
+                                          kind, desc->id);
+            continue;
+        }
+        Register(std::move(desc));
+        ++loaded;
+    }
+    return loaded;
+}
+
+int DesignDB::LoadFromContent() {
+    constexpr const char* asset = "Design/Records";
+    if (!engine::Resources::Exists(asset)) return 0;
+    auto records = engine::Resources::LoadJson(asset);
+    if (!records) {
+        engine::Debug::LogErrorFormat("DesignDB: \"{}\" could not be read", asset);
+        return 0;
+    }
+    return LoadRecords(*records);
 }
 
 }  // namespace tolvan

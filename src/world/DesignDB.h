@@ -8,6 +8,8 @@
 #include <memory>
 #include <unordered_map>
 
+#include <nlohmann/json.hpp>
+
 #include "world/ObjDesc.h"
 
 namespace tolvan {
@@ -37,6 +39,14 @@ public:
     }
 
     static bool IsValidDescId(int32_t maybeDescId) { return maybeDescId > 0; }
+
+    // The records the app package ships with, until the design bundles are read: a JSON
+    // array of objects with "kind" (the record class), "id" and the record's fields.
+    // A record of an unknown kind or with a field of the wrong type is logged and skipped;
+    // the rest still load. Returns how many were registered.
+    int LoadRecords(const nlohmann::json& records);
+    // LoadRecords of the content asset "Design/Records"; 0 when it is missing.
+    int LoadFromContent();
 
 private:
     std::unordered_map<int32_t, std::shared_ptr<ObjDesc>> objectMap;

@@ -10,6 +10,7 @@
 #include "UiTestSupport.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
+#include "engine/SceneManager.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
@@ -98,6 +99,17 @@ TEST_F(PresenterTest, NothingIsPrintedWhileDisabled) {
     Step();
     EXPECT_THAT(TakeLines(), IsEmpty());
     EXPECT_EQ(UiPresenter::Snapshot().size(), 5u);
+}
+
+TEST_F(PresenterTest, AChangeOfTheActiveSceneIsShownOnce) {
+    Step();
+    TakeLines();
+    Scene farm = SceneManager::CreateScene("Farm");
+    SceneManager::SetActiveScene(farm);
+    Step();
+    EXPECT_THAT(TakeLines(), ElementsAre("scene: Farm"));
+    Step();
+    EXPECT_THAT(TakeLines(), IsEmpty());
 }
 
 }  // namespace

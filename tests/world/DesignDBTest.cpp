@@ -7,6 +7,8 @@
 #include "support/LogCapture.h"
 #include "world/ExchangeableDesc.h"
 #include "world/ItemDesc.h"
+#include "world/SceneDesc.h"
+#include "world/SceneGroupDesc.h"
 #include "world/SpawnableObjectDesc.h"
 
 namespace tolvan {
@@ -57,6 +59,30 @@ TEST(DesignDB, ValidDescIdsArePositive) {
     EXPECT_TRUE(DesignDB::IsValidDescId(1));
     EXPECT_FALSE(DesignDB::IsValidDescId(0));
     EXPECT_FALSE(DesignDB::IsValidDescId(-1));
+}
+
+TEST(DesignDB, ShippedRecordsLoadAndBadOnesAreSkipped) {
+    testing::LogCapture log;
+    DesignDB db;
+    const int loaded = db.LoadRecords(nlohmann::json::parse(R"([
+        {"kind": "SceneGroupDesc", "id": 210001, "name": "farm", "isExpedition": false},
+        {"kind": "SceneDesc", "id": 60001, "SceneLevelName": "Farm"},
+        {"kind": "SceneDesc", "id": "60002", "SceneLevelName": "Wrong id type"},
+        {"kind": "SceneDesc", "id": 0, "SceneLevelName": "Invalid id"},
+        {"kind": "NoSuchDesc", "id": 5},
+        {"id": 6},
+        42
+    ])"));
+    EXPECT_EQ(loaded, 2);
+    ASSERT_NE(db.GetById<SceneDesc>(60001), nullptr);
+    EXPECT_EQ(db.GetById<SceneDesc>(60001)->SceneLevelName, "Farm");
+    ASSERT_NE(db.GetById<SceneGroupDesc>(210001), nullptr);
+    EXPECT_EQ(db.GetById<SceneGroupDesc>(210001)->name, "farm");
+    EXPECT_EQ(db.GetById(60002), nullptr);
+    EXPECT_EQ(log.Messages(engine::LogType::Error).size(), 5u);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "unknown kind \"NoSuchDesc\""));
+
+    EXPECT_EQ(db.LoadRecords(nlohmann::json::object()), 0);
 }
 
 }  // namespace

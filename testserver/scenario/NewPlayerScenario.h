@@ -38,6 +38,8 @@ public:
     // The scene loaded for a scene group (the farm unless mapped otherwise).
     void MapSceneGroup(std::int32_t sceneGroupDescId, std::int32_t sceneDescId);
 
+    GameConnection& Connection() const { return *connection; }
+
     // Any module, as one frame.
     void Send(const protocol::IModule& module) { connection->Send(module); }
 
