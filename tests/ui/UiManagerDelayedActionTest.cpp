@@ -1,0 +1,201 @@
+// The window manager's frame- and time-delayed actions: when they run, in which order,
+// what a scene change drops, and actions that add actions or destroy the manager.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "core/Game.h"
+#include "engine/EngineTestSupport.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/Template.h"
+#include "engine/Time.h"
+#include "ui/TestUiElements.h"
+#include "ui/UiManager.h"
+
+namespace tolvan {
+namespace {
+
+using engine::GameObject;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class UiManagerDelayedActionTest : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        testing::RegisterTestUiTypes();
+        root = GameObject::CreateWithRectTransform("UI");
+        manager = root->AddComponent<UiManager>();
+    }
+
+    std::function<void()> Note(std::string what) {
+        return [this, what] { ran.push_back(what); };
+    }
+    std::vector<std::string> Take() {
+        std::vector<std::string> taken;
+        taken.swap(ran);
+        return taken;
+    }
+
+    GameObject* root = nullptr;
+    UiManager* manager = nullptr;
+    std::vector<std::string> ran;
+};
+
+TEST_F(UiManagerDelayedActionTest, FrameActionsRunAfterTheirFramesAndSameFrameOnesInTheOrderAdded) {
+    manager->AddFrameDelayedAction(Note("two-a"), 2);
+    manager->AddFrameDelayedAction(Note("one"));
+    manager->AddFrameDelayedAction(Note("three"), 3);
+    manager->AddFrameDelayedAction(Note("two-b"), 2);
+
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("one"));
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("two-a", "two-b"));
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("three"));
+    Step();
+    EXPECT_THAT(Take(), IsEmpty());
+    EXPECT_EQ(manager->PendingFrameDelayedActions(), 0u);
+}
+
+TEST_F(UiManagerDelayedActionTest, TimeActionsRunByTimeAndEqualTimesInTheOrderAdded) {
+    manager->AddTimeDelayedAction(Note("late"), 1.0f);
+    manager->AddTimeDelayedAction(Note("early"), 0.25f);
+    manager->AddTimeDelayedAction(Note("late-again"), 1.0f);
+    manager->AddTimeDelayedAction(Note("middle"), 0.5f);
+    manager->AddTimeDelayedAction(Note("late-third"), 1.0f);
+
+    Step(0.25);
+    EXPECT_THAT(Take(), ElementsAre("early"));
+    Step(0.125);
+    EXPECT_THAT(Take(), IsEmpty());
+    Step(0.125);
+    EXPECT_THAT(Take(), ElementsAre("middle"));
+    Step(0.25);
+    EXPECT_THAT(Take(), IsEmpty());
+    // All three fall due in one frame and keep their order of addition.
+    Step(0.5);
+    EXPECT_THAT(Take(), ElementsAre("late", "late-again", "late-third"));
+}
+
+TEST_F(UiManagerDelayedActionTest, TimeActionsCountRealTimeNotScaledGameTime) {
+    engine::Time::SetTimeScale(0.0f);
+    manager->AddTimeDelayedAction(Note("due"), 0.5f);
+    Step(0.25);
+    EXPECT_THAT(Take(), IsEmpty());
+    Step(0.25);
+    EXPECT_THAT(Take(), ElementsAre("due"));
+    engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(UiManagerDelayedActionTest, DisposeDropsOnlyTheActionsMarkedForASceneChange) {
+    manager->AddFrameDelayedAction(Note("frame-kept"), 1, false);
+    manager->AddFrameDelayedAction(Note("frame-dropped"), 1, true);
+    manager->AddTimeDelayedAction(Note("time-dropped"), 0.1f, true);
+    manager->AddTimeDelayedAction(Note("time-kept"), 0.1f, false);
+
+    manager->Dispose();
+    Step(0.25);
+
+    EXPECT_THAT(Take(), ElementsAre("frame-kept", "time-kept"));
+}
+
+TEST_F(UiManagerDelayedActionTest, DisposeDestroysTheCreatedElementsAndLeavesTheRest) {
+    GameObject* container = GameObject::CreateWithRectTransform("Dynamic", root->transform());
+    manager->dynamicElements = container;
+    GameObject* fixed = GameObject::CreateWithRectTransform("Fixed", container->transform());
+    const nlohmann::json node = {{"name", "Window"}, {"components", {{{"$type", "Test.WindowUi"}}}}};
+    const engine::Handle<GameObject> created(manager->CreateChild(engine::Template(node)));
+    const engine::Handle<GameObject> elsewhere(manager->CreateChild(engine::Template(node), root->transform()));
+    ASSERT_TRUE(created);
+    ASSERT_TRUE(elsewhere);
+
+    manager->Dispose();
+    Step();
+
+    EXPECT_FALSE(created);
+    EXPECT_FALSE(elsewhere);
+    EXPECT_TRUE(engine::Handle<GameObject>(fixed));
+    EXPECT_TRUE(engine::Handle<UiManager>(manager));
+}
+
+TEST_F(UiManagerDelayedActionTest, AnActionThatAddsActionsLeavesThemForALaterPass) {
+    manager->AddFrameDelayedAction([this] {
+        ran.push_back("outer");
+        manager->AddFrameDelayedAction(Note("inner-next-update"), 0);
+        manager->AddFrameDelayedAction(Note("inner-one-frame"), 1);
+        manager->AddTimeDelayedAction(Note("inner-timed-now"), 0.0f);
+    });
+    manager->AddFrameDelayedAction(Note("sibling"));
+
+    // Time-delayed actions are looked at after the frame-delayed ones of the same update.
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("outer", "sibling", "inner-timed-now"));
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("inner-next-update", "inner-one-frame"));
+}
+
+TEST_F(UiManagerDelayedActionTest, AnActionThatReaddsItselfRunsOncePerFrame) {
+    int runs = 0;
+    std::function<void()> again;
+    again = [&] {
+        ++runs;
+        manager->AddTimeDelayedAction(again, 0.0f);
+    };
+    manager->AddTimeDelayedAction(again, 0.0f);
+
+    Step();
+    Step();
+    Step();
+
+    EXPECT_EQ(runs, 3);
+}
+
+TEST_F(UiManagerDelayedActionTest, AnActionThatDestroysTheManagerEndsThePass) {
+    manager->AddFrameDelayedAction([this] {
+        ran.push_back("destroyer");
+        engine::Object::DestroyImmediate(root);
+    });
+    manager->AddFrameDelayedAction(Note("after"));
+    manager->AddTimeDelayedAction(Note("timed"), 0.0f);
+
+    Step();
+    Step();
+
+    EXPECT_THAT(Take(), ElementsAre("destroyer"));
+    EXPECT_FALSE(Game::UI());
+}
+
+TEST_F(UiManagerDelayedActionTest, AnActionThatRequestsTheManagersDestructionLetsTheFrameFinish) {
+    manager->AddFrameDelayedAction([this] {
+        ran.push_back("destroyer");
+        engine::Object::Destroy(root);
+    });
+    manager->AddFrameDelayedAction(Note("same-frame"));
+    manager->AddFrameDelayedAction(Note("next-frame"), 2);
+
+    Step();
+    Step();
+
+    EXPECT_THAT(Take(), ElementsAre("destroyer", "same-frame"));
+}
+
+TEST_F(UiManagerDelayedActionTest, ACopiedManagerStartsWithoutTheOriginalsActions) {
+    manager->AddFrameDelayedAction(Note("original"));
+    GameObject* copy = engine::Object::Instantiate(root);
+    ASSERT_NE(copy, nullptr);
+
+    EXPECT_EQ(copy->GetComponent<UiManager>()->PendingFrameDelayedActions(), 0u);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("original"));
+}
+
+}  // namespace
+}  // namespace tolvan
