@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -49,13 +50,23 @@ float Mathf::LerpAngle(float a, float b, float t) {
     if (delta > 180.0f) delta -= 360.0f;
     return a + delta * Clamp01(t);
 }
+namespace {
+// A float outside int's range (or NaN) cannot be converted in C++ without undefined
+// behaviour; such values saturate, and NaN becomes int's minimum as x86 hardware gives.
+int SaturatingToInt(float whole) {
+    if (std::isnan(whole)) return std::numeric_limits<int>::min();
+    if (whole >= 2147483648.0f) return std::numeric_limits<int>::max();
+    if (whole < -2147483648.0f) return std::numeric_limits<int>::min();
+    return static_cast<int>(whole);
+}
+}  // namespace
 int Mathf::RoundToInt(float value) {
     // nearbyint uses the current rounding mode, which is round-half-to-even by default.
-    return static_cast<int>(std::nearbyint(value));
+    return SaturatingToInt(std::nearbyint(value));
 }
 float Mathf::Round(float value) { return std::nearbyint(value); }
-int Mathf::FloorToInt(float value) { return static_cast<int>(std::floor(value)); }
-int Mathf::CeilToInt(float value) { return static_cast<int>(std::ceil(value)); }
+int Mathf::FloorToInt(float value) { return SaturatingToInt(std::floor(value)); }
+int Mathf::CeilToInt(float value) { return SaturatingToInt(std::ceil(value)); }
 float Mathf::Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
 bool Mathf::Approximately(float a, float b) {
     return std::fabs(b - a) <

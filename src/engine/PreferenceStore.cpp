@@ -93,7 +93,16 @@ void PreferenceStore::Load() {
     fs::remove(Files::TempPathFor(file), ignored);
 
     const std::optional<std::string> text = Files::ReadText(file);
-    if (!text.has_value()) return;  // first run
+    if (!text.has_value()) {
+        std::error_code error;
+        if (!fs::exists(file, error) && !error) return;  // first run
+        // The file is there but cannot be read (permissions, I/O): saving over it would
+        // lose every stored preference, so this run keeps its changes in memory only.
+        Debug::LogErrorFormat("PreferenceStore: {} exists but cannot be read; preferences will not be saved this run",
+                              file.string());
+        unreadable_ = true;
+        return;
+    }
 
     bool damaged = false;
     const json document = json::parse(*text, nullptr, /*allow_exceptions=*/false);
@@ -193,6 +202,10 @@ bool PreferenceStore::Save() {
         return true;
     }
     if (!dirty_) return true;
+    if (unreadable_) {
+        Debug::LogErrorFormat("PreferenceStore: not saving over the unreadable {}", file_->string());
+        return false;
+    }
 
     json values = json::object();
     for (const auto& [key, value] : values_) values[key] = ValueToJson(value);

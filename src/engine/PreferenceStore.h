@@ -59,6 +59,7 @@ private:
     std::optional<std::filesystem::path> file_;
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
+    bool unreadable_ = false;  // the file exists but could not be read: never overwritten
 };
 
 }  // namespace tolvan::engine

@@ -223,6 +223,19 @@ TEST_F(PreferenceStoreTest, UnreadableFilesOfManyShapesStartEmpty) {
     }
 }
 
+TEST_F(PreferenceStoreTest, AStoreThatExistsButCannotBeReadIsNeverSavedOver) {
+    // A folder where the file should be: it exists, and reading it fails.
+    fs::create_directories(File());
+    PreferenceStore store(File());
+    EXPECT_TRUE(log.Contains(LogType::Error, "exists but cannot be read"));
+    store.SetString("k", "new");
+    EXPECT_EQ(store.GetString("k"), "new");
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(log.Contains(LogType::Error, "not saving over the unreadable"));
+    EXPECT_FALSE(fs::exists(Files::TempPathFor(File())));
+    EXPECT_TRUE(fs::is_directory(File()));
+}
+
 TEST_F(PreferenceStoreTest, BadEntriesAreDroppedAndTheRestKept) {
     folder.Write("preferences.json", R"({"version":1,"values":{
         "good": {"type":"int","value":7},

@@ -1,6 +1,8 @@
 // Placement maths: Euler conventions, world/local conversions, hierarchy operations.
 
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -78,6 +80,15 @@ TEST(MathfTest, RoundingAndAngles) {
     const std::vector<std::pair<float, int>> rounding = {
         {0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4}, {-0.5f, 0}, {-1.5f, -2}, {2.4f, 2}, {2.6f, 3}, {-2.6f, -3}};
     for (const auto& [value, expected] : rounding) EXPECT_EQ(Mathf::RoundToInt(value), expected) << value;
+    // Out of int's range and NaN saturate instead of being converted undefined.
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
+    for (const auto& [value, expected] : std::vector<std::pair<float, int>>{
+             {inf, top}, {-inf, bottom}, {3e9f, top}, {-3e9f, bottom}, {std::nanf(""), bottom}}) {
+        EXPECT_EQ(Mathf::RoundToInt(value), expected) << value;
+        EXPECT_EQ(Mathf::FloorToInt(value), expected) << value;
+        EXPECT_EQ(Mathf::CeilToInt(value), expected) << value;
+    }
     EXPECT_FLOAT_EQ(Mathf::DeltaAngle(350.0f, 10.0f), 20.0f);
     EXPECT_FLOAT_EQ(Mathf::DeltaAngle(10.0f, 350.0f), -20.0f);
     EXPECT_FLOAT_EQ(Mathf::Repeat(-1.0f, 360.0f), 359.0f);
