@@ -154,16 +154,24 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
         data.useDragThreshold = true;
         data.pressPosition = data.position;
         data.pointerPressRaycast = data.pointerCurrentRaycast;
-        DeselectIfSelectionChanged(currentOverGo, data);
-        if (data.pointerEnter.Get() != currentOverGo) HandlePointerExitAndEnter(data, currentOverGo);
-        GameObject* newPressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(currentOverGo, data, down);
-        if (newPressed == nullptr) newPressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOverGo);
+        // Deselect, enter and down handlers may destroy objects at once: every object is
+        // read again through its handle after a handler ran.
+        const Handle<GameObject>& over = data.pointerCurrentRaycast.gameObject;
+        DeselectIfSelectionChanged(over.Get(), data);
+        if (data.pointerEnter.Get() != over.Get()) HandlePointerExitAndEnter(data, over.Get());
+        Handle<GameObject> newPressed(ExecuteEvents::GetEventHandler<IPointerDownHandler>(over.Get()));
+        if (GameObject* target = newPressed.Get()) ExecuteEvents::Execute<IPointerDownHandler>(target, data, down);
+        if (newPressed.IsReallyNull())
+            newPressed = Handle<GameObject>(ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.Get()));
+        currentOverGo = over.Get();
         const float now = Time::unscaledTime();
-        if (newPressed != nullptr && newPressed == data.lastPress.Get() && now - data.clickTime < 0.3f) ++data.clickCount;
-        else data.clickCount = 1;
+        if (newPressed.Get() != nullptr && newPressed.Get() == data.lastPress.Get() && now - data.clickTime < 0.3f)
+            ++data.clickCount;
+        else
+            data.clickCount = 1;
         data.clickTime = now;
         data.pointerPress = newPressed;
-        data.rawPointerPress = currentOverGo;
+        data.rawPointerPress = Handle<GameObject>(currentOverGo);
         data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(currentOverGo);
         if (GameObject* drag = data.pointerDrag.Get())
             ExecuteEvents::Execute<IInitializePotentialDragHandler>(
@@ -244,15 +252,23 @@ void EventSystem::HandlePointerExitAndEnter(PointerEventData& data, GameObject* 
     }
     if (oldEnter == newEnter && oldEnter != nullptr) return;
     GameObject* root = CommonRoot(data.pointerEnter.Get(), newEnter);
-    for (GameObject* o = data.pointerEnter.Get(); o != nullptr && o != root; o = o->ParentObject()) {
-        ExecuteEvents::Execute<IPointerExitHandler>(o, data, exit);
-        data.hovered.erase(std::remove(data.hovered.begin(), data.hovered.end(), Handle<GameObject>(o)),
-                           data.hovered.end());
+    // Both chains are taken before any handler runs: a handler may destroy objects at once.
+    auto chain = [root](GameObject* from) {
+        std::vector<Handle<GameObject>> objects;
+        for (GameObject* o = from; o != nullptr && o != root; o = o->ParentObject()) objects.emplace_back(o);
+        return objects;
+    };
+    const std::vector<Handle<GameObject>> exiting = chain(data.pointerEnter.Get());
+    const std::vector<Handle<GameObject>> entering = chain(newEnter);
+    const Handle<GameObject> entered(newEnter);
+    for (const Handle<GameObject>& o : exiting) {
+        ExecuteEvents::Execute<IPointerExitHandler>(o.Get(), data, exit);
+        data.hovered.erase(std::remove(data.hovered.begin(), data.hovered.end(), o), data.hovered.end());
     }
-    data.pointerEnter = newEnter;
-    for (GameObject* o = newEnter; o != nullptr && o != root; o = o->ParentObject()) {
-        ExecuteEvents::Execute<IPointerEnterHandler>(o, data, enter);
-        data.hovered.push_back(Handle<GameObject>(o));
+    data.pointerEnter = entered;
+    for (const Handle<GameObject>& o : entering) {
+        ExecuteEvents::Execute<IPointerEnterHandler>(o.Get(), data, enter);
+        data.hovered.push_back(o);
     }
 }
 

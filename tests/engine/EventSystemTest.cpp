@@ -256,26 +256,40 @@ TEST_F(EventSystemTest, HandlerThatDisablesTheEventSystemEndsRoutingSafely) {
 }
 
 // Destroys its own object at once from the pointer event it is set to.
-class DestroyedByPointer : public Component, public IPointerUpHandler, public IPointerClickHandler {
+class DestroyedByPointer : public Component,
+                           public IPointerEnterHandler,
+                           public IPointerDownHandler,
+                           public IPointerUpHandler,
+                           public IPointerClickHandler {
 public:
-    bool onUp = false;
-    void OnPointerUp(PointerEventData&) override {
-        if (onUp) Object::DestroyImmediate(gameObject());
-    }
-    void OnPointerClick(PointerEventData&) override {
-        if (!onUp) Object::DestroyImmediate(gameObject());
+    enum class When { Enter, Down, Up, Click };
+    When when = When::Click;
+    void OnPointerEnter(PointerEventData&) override { DestroyIf(When::Enter); }
+    void OnPointerDown(PointerEventData&) override { DestroyIf(When::Down); }
+    void OnPointerUp(PointerEventData&) override { DestroyIf(When::Up); }
+    void OnPointerClick(PointerEventData&) override { DestroyIf(When::Click); }
+
+private:
+    void DestroyIf(When now) {
+        if (now == when) Object::DestroyImmediate(gameObject());
     }
 };
 
 TEST_F(EventSystemTest, HandlerThatDestroysItsObjectAtOnceEndsRoutingSafely) {
-    for (const bool onUp : {true, false}) {
-        GameObject* object = Place("Close", canvasObject, Vector2(300, 300), Vector2(100, 50));
+    using When = DestroyedByPointer::When;
+    for (const When when : {When::Enter, When::Down, When::Up, When::Click}) {
+        // The destroyed object sits inside a parent that also hears the events.
+        GameObject* parent = Target("Panel", canvasObject, Vector2(300, 300), Vector2(400, 200));
+        GameObject* object = Place("Close", parent, Vector2(200, 100), Vector2(100, 50));
         object->AddComponent<Image>();
-        object->AddComponent<DestroyedByPointer>()->onUp = onUp;
+        object->AddComponent<DestroyedByPointer>()->when = when;
         const Handle<GameObject> handle(object);
-        TapCenterOf(object);
-        EXPECT_TRUE(handle.IsDestroyed()) << (onUp ? "up" : "click");
+        TakeJournal();
         Tap(Vector2(300, 300));
+        EXPECT_TRUE(handle.IsDestroyed()) << static_cast<int>(when);
+        Tap(Vector2(300, 300));
+        EXPECT_THAT(TakeJournal(), ::testing::Contains("Panel.Click")) << static_cast<int>(when);
+        Object::DestroyImmediate(parent);
     }
 }
 
