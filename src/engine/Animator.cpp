@@ -369,10 +369,17 @@ bool Animator::CallBehaviours(int layer, int state, int kind) {
     return true;
 }
 
+namespace {
+constexpr long kMaxLoopsPerStep = 64;
+}  // namespace
+
 bool Animator::AdvanceState(int layer, int state, float& time, bool& fresh, float dt, bool fireEvents) {
     const auto& s = controller_->layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
     const float prev = time;
-    time += dt * speed * s.speed;
+    const float next = time + dt * speed * s.speed;
+    // An infinite or NaN speed (or a time overflowing float) leaves the state where it is:
+    // there is no sound place to move it to.
+    if (std::isfinite(next)) time = next;
     const bool wasFresh = fresh;
     fresh = false;
     AnimationClipRef clip = ClipOf(layer, state);
@@ -391,8 +398,14 @@ bool Animator::AdvanceState(int layer, int state, float& time, bool& fresh, floa
         }
         const float at = std::clamp(e.time, 0.0f, length);
         if (LoopOf(layer, state)) {
-            const long first = static_cast<long>(std::floor(std::max(prev, 0.0f) / length));
-            const long last = static_cast<long>(std::floor(std::max(time, 0.0f) / length));
+            // Loop counts are taken in double: a tiny clip length would overflow the conversion.
+            const double lastLoop = std::floor(static_cast<double>(std::max(time, 0.0f)) / length);
+            const double firstLoop = std::floor(static_cast<double>(std::max(prev, 0.0f)) / length);
+            if (!(lastLoop < 9.0e18)) continue;  // past long's range: no loop number to fire at
+            const long last = static_cast<long>(lastLoop);
+            // A clip far shorter than the step fires each event for the latest loops only,
+            // so one step never runs an unbounded number of events.
+            const long first = std::max(static_cast<long>(firstLoop), last - kMaxLoopsPerStep);
             for (long k = first; k <= last; ++k) {
                 const float t = static_cast<float>(k) * length + at;
                 // The end of one loop is the start of the next: fire it once.

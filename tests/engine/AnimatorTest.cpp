@@ -1,6 +1,7 @@
 // The animator's state machine: transitions on parameters and exit time, state behaviours,
 // animation events on clip time, and the manual mode tests use.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,26 @@ TEST_F(AnimatorTest, LoopingClipFiresItsEventEachLoop) {
         for (const std::string& e : TakeJournal()) fired += e == "SpawnFootStep";
     }
     EXPECT_EQ(fired, 4);
+}
+
+TEST_F(AnimatorTest, ExtremeClipLengthsAndSpeedsStayBounded) {
+    animator->SetRuntimeAnimatorController(AnimatorController::FromJson(nlohmann::json::parse(R"({
+      "clips": [{"name": "Tick", "length": 1e-9, "loop": true, "events": [{"time": 0.0, "function": "SpawnFootStep"}]}],
+      "layers": [{"name": "Base Layer", "defaultState": "Tick", "states": [{"name": "Tick", "clip": "Tick"}]}]})")));
+    // 0.1 s of a clip a billionth of a second long: the latest loops fire, not a hundred million.
+    Step();
+    Step();
+    const auto fired = TakeJournal().size();
+    EXPECT_GT(fired, 0u);
+    EXPECT_LE(fired, 200u);
+
+    const float before = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    for (const float speed : {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+        animator->speed = speed;
+        Step();
+        EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, before);
+        EXPECT_THAT(TakeJournal(), IsEmpty());
+    }
 }
 
 TEST_F(AnimatorTest, DisabledAnimatorFiresNothing) {
