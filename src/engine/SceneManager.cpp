@@ -2,18 +2,41 @@
 
 #include <algorithm>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 
 namespace tolvan::engine {
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+std::optional<nlohmann::json> SceneManager::FindSceneDescription(std::string_view name) {
     World& world = World::Get();
     std::optional<nlohmann::json> description;
-    for (auto it = world.sceneSources.rbegin(); it != world.sceneSources.rend() && !description; ++it) {
+    // A source may add sources while it is asked; walk a copy.
+    const auto sources = world.sceneSources;
+    for (auto it = sources.rbegin(); it != sources.rend() && !description; ++it) {
         if (*it) description = (*it)->FindScene(name);
     }
     if (!description) description = SceneRegistry::Instance().FindScene(name);
+    return description;
+}
+
+std::vector<GameObject*> SceneManager::BuildSceneObjects(const nlohmann::json& description,
+                                                         const std::function<bool(const nlohmann::json&)>& accept) {
+    std::vector<GameObject*> result;
+    const nlohmann::json* roots = World::SceneRootsOf(description);
+    if (roots == nullptr) {
+        Debug::LogError("BuildSceneObjects: the scene description has no list of root objects");
+        return result;
+    }
+    World& world = World::Get();
+    for (ObjectId id : world.BuildSceneRoots(*roots, 0, accept))
+        if (auto* object = static_cast<GameObject*>(detail::LookupObject(id))) result.push_back(object);
+    return result;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+    std::optional<nlohmann::json> description = FindSceneDescription(name);
+    World& world = World::Get();
     auto operation = std::make_shared<AsyncOperation>();
     operation->sceneName_ = std::string(name);
     if (!description) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "engine/SceneSource.h"
 
 namespace tolvan::engine {
+
+class GameObject;
 
 enum class LoadSceneMode { Single, Additive };
 
@@ -53,6 +56,17 @@ public:
     // Called when a loaded scene's objects have been created.
     static int AddSceneLoadedListener(std::function<void(Scene scene, LoadSceneMode mode)> listener);
     static void RemoveListener(int id);
+
+    // The description of a scene as a load would find it (the sources, latest first, then
+    // the SceneRegistry); nothing when none has it (logs nothing itself).
+    static std::optional<nlohmann::json> FindSceneDescription(std::string_view name);
+    // Builds a description's root objects into the active scene at once, as a completed load
+    // would ("/Root/Child" references between them, then wake root by root in order), but
+    // without a load operation or loaded notification. `accept`, when given, picks the root
+    // trees to build. The built roots in order; none (and an error) when the description has
+    // no list of roots.
+    static std::vector<GameObject*> BuildSceneObjects(const nlohmann::json& description,
+                                                      const std::function<bool(const nlohmann::json& root)>& accept = {});
 
     // Sources asked before the built-in SceneRegistry, latest first.
     static void AddSceneSource(std::shared_ptr<ISceneSource> source);

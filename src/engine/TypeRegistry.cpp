@@ -256,13 +256,30 @@ void ReadContext::Error(std::string_view message) const {
     Debug::LogErrorFormat("Reading {}: {}", Where(), message);
 }
 
-GameObject* ReadContext::ResolvePath(std::string_view path) const {
-    if (root == nullptr) {
+GameObject* ReadContext::ResolvePath(std::string_view path, GameObject* from) const {
+    if (!path.empty() && path.front() == '/') {
+        if (sceneRoots.empty()) {
+            Error("\"" + std::string(path) + "\" names a scene root, but no scene is being built");
+            return nullptr;
+        }
+        const std::string_view rest = path.substr(1);
+        const std::size_t slash = rest.find('/');
+        const std::string_view rootName = rest.substr(0, slash);
+        for (GameObject* candidate : sceneRoots) {
+            if (candidate == nullptr || candidate->name() != rootName) continue;
+            if (slash == std::string_view::npos) return candidate;
+            if (Transform* t = candidate->transform()->Find(rest.substr(slash + 1))) return t->gameObject();
+            break;
+        }
+        Error("no object at \"" + std::string(path) + "\" in the scene");
+        return nullptr;
+    }
+    if (from == nullptr) {
         Error("a reference needs a template root");
         return nullptr;
     }
-    if (path.empty()) return root;
-    Transform* t = root->transform()->Find(path);
+    if (path.empty()) return from;
+    Transform* t = from->transform()->Find(path);
     if (t == nullptr) {
         Error("no object at \"" + std::string(path) + "\"");
         return nullptr;

@@ -14,9 +14,11 @@
 //   .FieldWith("pos", [](Transform& t, const nlohmann::json& j, ReadContext& c) { ... })
 //
 // References inside a template: a Handle<T> field reads {"$path": "Child/Grandchild"} (from
-// the template's root; "" is the root) with an optional "$type" naming the component type;
-// without one, the object (GameObject), its transform (Transform) or its first component
-// that is a T. References are resolved after the whole tree exists, before Awake.
+// the root of the tree being read; "" is the root) with an optional "$type" naming the
+// component type; without one, the object (GameObject), its transform (Transform) or its
+// first component that is a T. In a scene description a path starting with "/" names a root
+// of that scene first: "/IntroScreen/LoadingBar". References are resolved after the whole
+// tree (or scene) exists, before Awake.
 
 #include <functional>
 #include <map>
@@ -60,8 +62,10 @@ private:
 // What a field reader may need while reading one document.
 class ReadContext {
 public:
-    // The object a "$path" reference starts from (a template's root), if any.
+    // The object a "$path" reference starts from (the root of the tree being read), if any.
     GameObject* root = nullptr;
+    // The roots of the scene being built, for "/Root/Child" references; empty elsewhere.
+    std::vector<GameObject*> sceneRoots;
     // Where errors are reported: "<type>.<field>" while a registered field is read
     // (fieldType / fieldName, set by ReadFields), else `where`.
     std::string where;
@@ -75,7 +79,10 @@ public:
     // Logs "Reading <where>: <message>" as an error; reading goes on.
     void Error(std::string_view message) const;
     // Resolves a "$path" reference against root; nullptr (and an error) if it is absent.
-    GameObject* ResolvePath(std::string_view path) const;
+    GameObject* ResolvePath(std::string_view path) const { return ResolvePath(path, root); }
+    // Against `from`, the root that was current when the reference was read; a path
+    // starting with "/" against sceneRoots instead.
+    GameObject* ResolvePath(std::string_view path, GameObject* from) const;
 
 private:
     std::vector<std::function<void()>> deferred_;

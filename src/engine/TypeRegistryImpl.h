@@ -32,7 +32,9 @@ void FieldReader<T>::ReadHandle(H& out, const nlohmann::json& j, ReadContext& co
     ReadContext* ctx = &context;
     const std::string* fieldType = context.fieldType;
     const std::string* fieldName = context.fieldName;
-    context.Defer([&out, reference, ctx, fieldType, fieldName] {
+    // The root current now: a scene resolves after all of its roots were read.
+    GameObject* from = context.root;
+    context.Defer([&out, reference, ctx, fieldType, fieldName, from] {
         const auto& path = (*reference)["$path"].template get_ref<const std::string&>();
         static const std::string none;
         auto typeIt = reference->find("$type");
@@ -40,7 +42,7 @@ void FieldReader<T>::ReadHandle(H& out, const nlohmann::json& j, ReadContext& co
             typeIt != reference->end() && typeIt->is_string() ? typeIt->template get_ref<const std::string&>() : none;
         ctx->fieldType = fieldType;
         ctx->fieldName = fieldName;
-        GameObject* object = ctx->ResolvePath(path);
+        GameObject* object = ctx->ResolvePath(path, from);
         if (object == nullptr) return;
         U* target = nullptr;
         if constexpr (std::is_same_v<U, GameObject>) {

@@ -630,31 +630,44 @@ void World::CompleteLoad(SceneOperation& operation) {
         FindScene(activeScene)->persistent) {
         activeScene = handle;
     }
-    const nlohmann::json* roots = nullptr;
-    if (operation.description.is_array()) {
-        roots = &operation.description;
-    } else if (operation.description.is_object() && operation.description.contains("roots") &&
-               operation.description["roots"].is_array()) {
-        roots = &operation.description["roots"];
+    if (const nlohmann::json* roots = SceneRootsOf(operation.description)) {
+        BuildSceneRoots(*roots, handle, nullptr);
     } else {
         Debug::LogErrorFormat("Scene '{}' has no list of root objects", operation.name);
-    }
-    if (roots != nullptr) {
-        // Build everything first, then wake in creation order, root by root.
-        std::vector<ObjectId> built;
-        ReadContext context;
-        for (const auto& node : *roots) {
-            context.root = nullptr;
-            if (GameObject* object = BuildTree(node, nullptr, handle, context)) built.push_back(object->objectId());
-        }
-        context.RunDeferred();
-        for (ObjectId id : built)
-            if (GameObject* object = ObjectOf(id)) FinishBuild(object);
     }
     auto current = listeners;
     for (const Listener& listener : current) {
         if (listener.loaded) Guard([&] { listener.loaded(Scene(handle), operation.mode); });
     }
+}
+
+const nlohmann::json* World::SceneRootsOf(const nlohmann::json& description) {
+    if (description.is_array()) return &description;
+    if (description.is_object()) {
+        auto it = description.find("roots");
+        if (it != description.end() && it->is_array()) return &*it;
+    }
+    return nullptr;
+}
+
+std::vector<ObjectId> World::BuildSceneRoots(const nlohmann::json& roots, int sceneHandle,
+                                             const std::function<bool(const nlohmann::json&)>& accept) {
+    // Build everything first (references may point from one root into another), then wake
+    // in creation order, root by root.
+    std::vector<ObjectId> built;
+    ReadContext context;
+    for (const auto& node : roots) {
+        if (accept && !accept(node)) continue;
+        context.root = nullptr;
+        if (GameObject* object = BuildTree(node, nullptr, sceneHandle, context)) {
+            built.push_back(object->objectId());
+            context.sceneRoots.push_back(object);
+        }
+    }
+    context.RunDeferred();
+    for (ObjectId id : built)
+        if (GameObject* object = ObjectOf(id)) FinishBuild(object);
+    return built;
 }
 
 void World::AdvanceSceneOperations() {

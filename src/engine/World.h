@@ -48,6 +48,13 @@ public:
     void FinishBuild(GameObject* root);
     GameObject* BuildTree(const nlohmann::json& node, Transform* parent, int sceneHandle, ReadContext& context);
     GameObject* BuildFromPlan(const TemplatePlan::Node& node, Transform* parent, int sceneHandle, ReadContext& context);
+    // The list of root trees of a scene description ({"roots": [...]} or a bare array), or
+    // nullptr when it has none.
+    static const nlohmann::json* SceneRootsOf(const nlohmann::json& description);
+    // Builds the root trees (those `accept` takes, all when it is empty) into the scene,
+    // resolves references across them, then wakes them root by root. The built roots.
+    std::vector<ObjectId> BuildSceneRoots(const nlohmann::json& roots, int sceneHandle,
+                                          const std::function<bool(const nlohmann::json&)>& accept);
     // Before waking, the root is placed at the world position / rotation when given.
     GameObject* CopyTree(const GameObject* original, Transform* parent, const Vector3* position = nullptr,
                          const Quaternion* rotation = nullptr);
