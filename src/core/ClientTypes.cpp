@@ -1,10 +1,14 @@
 #include "core/ClientTypes.h"
 
+#include "core/IntroScreenUi.h"
 #include "core/Kickstart.h"
 #include "core/LocaBehavior.h"
 #include "core/LocaBehaviorRichText.h"
+#include "core/ProtocolMismatchUi.h"
+#include "core/ReconnectScreenUi.h"
 #include "core/util/DeviceSafeArea.h"
 #include "core/util/GameObjectActivator.h"
+#include "net/LoginScript.h"
 #include "ui/BaseUi.h"
 #include "ui/UiManager.h"
 
@@ -18,6 +22,10 @@ void RegisterClientTypes() {
     DeviceSafeArea::RegisterType();
     BaseUi::RegisterType();
     UiManager::RegisterType();
+    IntroScreenUi::RegisterType();
+    ReconnectScreenUi::RegisterType();
+    ProtocolMismatchUi::RegisterType();
+    LoginScript::RegisterType();
 }
 
 }  // namespace tolvan

@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/GameSettings.h"
+#include "core/LoadingScreenUi.h"
 #include "core/TolvanLogHandler.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -13,7 +14,15 @@ namespace tolvan {
 
 void Kickstart::RegisterType() {
     static const bool registered = [] {
-        engine::TypeRegistry::Register<Kickstart>("Tolvan.Kickstart");
+        // "VisualDB": "Content" names the configuration the app ships in its content folder.
+        engine::TypeRegistry::Register<Kickstart>("Tolvan.Kickstart")
+            .FieldWith("VisualDB", [](Kickstart& kickstart, const nlohmann::json& value, engine::ReadContext& context) {
+                if (value.is_string() && value.get<std::string>() == VisualDBFromContent) {
+                    kickstart.VisualDB = ::tolvan::VisualDB::LoadFromContent();
+                } else {
+                    context.Error(std::string("expected \"") + VisualDBFromContent + "\"");
+                }
+            });
         return true;
     }();
     (void)registered;
@@ -41,6 +50,7 @@ void Kickstart::Awake() {
     logCallbackId = engine::Debug::AddLogCallback(&Kickstart::LogMessageRecieved);
     engine::Time::SetMaximumDeltaTime(MaximumFrameTimeStep);
     FrontEnd::Create(VisualDB);
+    LoadingScreenUi::ConnectToTravel();
     engine::Object::DontDestroyOnLoad(gameObject());
 }
 

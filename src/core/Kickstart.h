@@ -26,6 +26,8 @@ namespace tolvan {
 class Kickstart : public engine::Component {
 public:
     static constexpr float MaximumFrameTimeStep = 0.2f;
+    // The value of the template field "VisualDB" that loads VisualDB::LoadFromContent().
+    static constexpr const char* VisualDBFromContent = "Content";
 
     // Registers the component type "Tolvan.Kickstart" (once; later calls do nothing).
     static void RegisterType();

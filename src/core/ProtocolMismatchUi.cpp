@@ -11,7 +11,8 @@ namespace tolvan {
 
 void ProtocolMismatchUi::RegisterType() {
     static const bool registered = [] {
-        engine::TypeRegistry::Register<ProtocolMismatchUi>("Tolvan.ProtocolMismatchUi");
+        engine::TypeRegistry::Register<ProtocolMismatchUi>("Tolvan.ProtocolMismatchUi")
+            .Field("button", &ProtocolMismatchUi::button);
         return true;
     }();
     (void)registered;

@@ -11,7 +11,9 @@ namespace tolvan {
 
 void ReconnectScreenUi::RegisterType() {
     static const bool registered = [] {
-        engine::TypeRegistry::Register<ReconnectScreenUi>("Tolvan.ReconnectScreenUi");
+        engine::TypeRegistry::Register<ReconnectScreenUi>("Tolvan.ReconnectScreenUi")
+            .Field("button", &ReconnectScreenUi::button)
+            .Field("LoadingCircle", &ReconnectScreenUi::LoadingCircle);
         return true;
     }();
     (void)registered;

@@ -1,11 +1,18 @@
 #include "net/LoginScene.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "core/ClientTypes.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
+#include "engine/ContentSceneSource.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/SceneManager.h"
 #include "engine/Text.h"
 
 namespace tolvan {
@@ -35,13 +42,90 @@ engine::Button* MakeButton(engine::GameObject* parent, const std::string& captio
     return button;
 }
 
+// The start-up object: it runs before this part is built and keeps itself (and the window
+// manager under it) alive across scene loads.
+bool IsStartUpRoot(const nlohmann::json& root) {
+    if (!root.is_object()) return false;
+    auto components = root.find("components");
+    if (components == root.end() || !components->is_array()) return false;
+    for (const auto& component : *components) {
+        if (!component.is_object()) continue;
+        auto type = component.find("$type");
+        if (type != component.end() && type->is_string() && type->get<std::string>() == "Tolvan.Kickstart") return true;
+    }
+    return false;
+}
+
+template <typename T>
+T* FindAmong(const std::vector<engine::GameObject*>& roots) {
+    for (engine::GameObject* root : roots)
+        if (T* found = root->GetComponentInChildren<T>(true)) return found;
+    return nullptr;
+}
+
 }  // namespace
 
+bool LoginScene::IsComplete() const {
+    return IntroScreen != nullptr && ReconnectScreen != nullptr && ProtocolMismatchScreen != nullptr &&
+           PermissionPopup != nullptr && Login != nullptr && Login->introScreen.Get() == IntroScreen &&
+           Login->reconnectScreen.Get() == ReconnectScreen &&
+           Login->protocolMismatchScreen.Get() == ProtocolMismatchScreen &&
+           Login->permissionRequestPopup.Get() == PermissionPopup;
+}
+
 LoginScene LoginScene::Build() {
-    IntroScreenUi::RegisterType();
-    ReconnectScreenUi::RegisterType();
-    ProtocolMismatchUi::RegisterType();
-    LoginScript::RegisterType();
+    RegisterClientTypes();
+    std::optional<nlohmann::json> description = engine::SceneManager::FindSceneDescription(StartSceneName);
+    if (!description) description = engine::ContentSceneSource().FindScene(StartSceneName);
+    if (!description) {
+        engine::Debug::LogErrorFormat("LoginScene: no description of the scene \"{}\"; building the login screens in code",
+                                      StartSceneName);
+        return BuildInCode();
+    }
+    LoginScene scene = BuildFromDescription(*description);
+    if (!scene.IsComplete()) {
+        engine::Debug::LogErrorFormat("LoginScene: the scene \"{}\" gives no usable login part; building the login "
+                                      "screens in code",
+                                      StartSceneName);
+        return BuildInCode();
+    }
+    return scene;
+}
+
+LoginScene LoginScene::BuildFromDescription(const nlohmann::json& description) {
+    RegisterClientTypes();
+    // A part that did not build cleanly (unknown types, broken references) is not used.
+    int errors = 0;
+    const int callback = engine::Debug::AddLogCallback(
+        [&errors](const std::string&, const std::string&, engine::LogType type) {
+            if (type == engine::LogType::Error || type == engine::LogType::Exception ||
+                type == engine::LogType::Assert)
+                ++errors;
+        });
+    std::vector<engine::GameObject*> roots =
+        engine::SceneManager::BuildSceneObjects(description, [](const nlohmann::json& root) { return !IsStartUpRoot(root); });
+    engine::Debug::RemoveLogCallback(callback);
+
+    LoginScene scene;
+    scene.IntroScreen = FindAmong<IntroScreenUi>(roots);
+    scene.ReconnectScreen = FindAmong<ReconnectScreenUi>(roots);
+    scene.ProtocolMismatchScreen = FindAmong<ProtocolMismatchUi>(roots);
+    scene.Login = FindAmong<LoginScript>(roots);
+    if (scene.Login != nullptr) scene.PermissionPopup = scene.Login->permissionRequestPopup.Get();
+    if (errors == 0 && scene.IsComplete()) return scene;
+
+    engine::Debug::LogErrorFormat("LoginScene: the start scene's login part is {}",
+                                  errors > 0 ? "broken (errors while building it)"
+                                             : "incomplete (a screen, the popup or the login flow is missing or not "
+                                               "wired to it)");
+    // Its login flow has not started yet (that happens with the next frame): nothing of it
+    // stays behind.
+    for (engine::GameObject* root : roots) engine::Object::DestroyImmediate(root);
+    return LoginScene();
+}
+
+LoginScene LoginScene::BuildInCode() {
+    RegisterClientTypes();
 
     LoginScene scene;
 

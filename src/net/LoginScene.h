@@ -3,6 +3,14 @@
 // The login part of the start scene: the intro screen, the reconnect and protocol-mismatch
 // screens, the storage-permission popup and the login flow wired to them. Each screen is a
 // canvas of its own at the scene root ("IntroScreen/LoadingBar" shows the bar's text).
+//
+// The part comes from the start scene's description ("Start": the scene sources, else the
+// content folder's "Scenes/Start"): every root but the start-up object (the one carrying
+// Kickstart, which already runs, with the window manager it keeps). When the description is
+// missing, cannot be built without errors or lacks a piece, that is logged and the same
+// screens are built in code instead, so the client still starts.
+
+#include <nlohmann/json.hpp>
 
 #include "core/IntroScreenUi.h"
 #include "core/ProtocolMismatchUi.h"
@@ -19,8 +27,18 @@ struct LoginScene {
     engine::GameObject* PermissionPopup = nullptr;
     LoginScript* Login = nullptr;
 
+    static constexpr const char* StartSceneName = "Start";
+
     // Into the active scene. The login flow starts with the next frame.
     static LoginScene Build();
+    // From a start-scene description (see above); everything empty (and an error logged,
+    // nothing left behind) when it does not give a complete login part.
+    static LoginScene BuildFromDescription(const nlohmann::json& description);
+    // The screens in code: the fallback.
+    static LoginScene BuildInCode();
+
+    // All five pieces are there and the login flow points at the four it uses.
+    bool IsComplete() const;
 };
 
 }  // namespace tolvan

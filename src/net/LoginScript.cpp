@@ -76,7 +76,11 @@ LoginScript* LoginScript::Instance() { return InstanceSlot(); }
 
 void LoginScript::RegisterType() {
     static const bool registered = [] {
-        engine::TypeRegistry::Register<LoginScript>("Tolvan.LoginScript");
+        engine::TypeRegistry::Register<LoginScript>("Tolvan.LoginScript")
+            .Field("introScreen", &LoginScript::introScreen)
+            .Field("reconnectScreen", &LoginScript::reconnectScreen)
+            .Field("protocolMismatchScreen", &LoginScript::protocolMismatchScreen)
+            .Field("permissionRequestPopup", &LoginScript::permissionRequestPopup);
         return true;
     }();
     (void)registered;
