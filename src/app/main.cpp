@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,10 +17,12 @@
 #include "app/LoginOptions.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
+#include "engine/ContentSceneSource.h"
 #include "engine/FrameHooks.h"
 #include "engine/Paths.h"
 #include "engine/Player.h"
 #include "engine/Resources.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/UiPresenter.h"
 #include "net/NetworkPoll.h"
@@ -169,6 +172,8 @@ int main(int argc, char** argv) {
         engine::FrameHooks::Install(player);
         NetworkPoll::Install(player);
         if (options.showUi) engine::UiPresenter::Enable(std::cout);
+        // Scenes shipped in the app package; asset bundles add their own source later.
+        engine::SceneManager::AddSceneSource(std::make_shared<engine::ContentSceneSource>());
         app::BuildFirstScene(player);
         app::BuildLoginScene();
 
