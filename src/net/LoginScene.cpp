@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/ClientTypes.h"
+#include "core/Kickstart.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/ContentSceneSource.h"
@@ -42,9 +43,16 @@ engine::Button* MakeButton(engine::GameObject* parent, const std::string& captio
     return button;
 }
 
-// The start-up object: it runs before this part is built and keeps itself (and the window
-// manager under it) alive across scene loads.
-bool IsStartUpRoot(const nlohmann::json& root) {
+template <typename T>
+T* FindAmong(const std::vector<engine::GameObject*>& roots) {
+    for (engine::GameObject* root : roots)
+        if (T* found = root->GetComponentInChildren<T>(true)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+bool LoginScene::IsStartUpRoot(const nlohmann::json& root) {
     if (!root.is_object()) return false;
     auto components = root.find("components");
     if (components == root.end() || !components->is_array()) return false;
@@ -56,14 +64,24 @@ bool IsStartUpRoot(const nlohmann::json& root) {
     return false;
 }
 
-template <typename T>
-T* FindAmong(const std::vector<engine::GameObject*>& roots) {
-    for (engine::GameObject* root : roots)
-        if (T* found = root->GetComponentInChildren<T>(true)) return found;
-    return nullptr;
+std::optional<nlohmann::json> LoginScene::FindStartScene() {
+    std::optional<nlohmann::json> description = engine::SceneManager::FindSceneDescription(StartSceneName);
+    if (!description) description = engine::ContentSceneSource().FindScene(StartSceneName);
+    if (!description) engine::Debug::LogErrorFormat("LoginScene: no description of the scene \"{}\"", StartSceneName);
+    return description;
 }
 
-}  // namespace
+engine::GameObject* LoginScene::BuildStartUp() {
+    RegisterClientTypes();
+    const std::optional<nlohmann::json> description = FindStartScene();
+    if (!description) return nullptr;
+    std::vector<engine::GameObject*> roots = engine::SceneManager::BuildSceneObjects(*description, &IsStartUpRoot);
+    for (engine::GameObject* root : roots)
+        if (root->GetComponent<Kickstart>() != nullptr) return root;
+    engine::Debug::LogErrorFormat("LoginScene: the scene \"{}\" has no start-up object", StartSceneName);
+    for (engine::GameObject* root : roots) engine::Object::DestroyImmediate(root);
+    return nullptr;
+}
 
 bool LoginScene::IsComplete() const {
     return IntroScreen != nullptr && ReconnectScreen != nullptr && ProtocolMismatchScreen != nullptr &&
@@ -75,11 +93,9 @@ bool LoginScene::IsComplete() const {
 
 LoginScene LoginScene::Build() {
     RegisterClientTypes();
-    std::optional<nlohmann::json> description = engine::SceneManager::FindSceneDescription(StartSceneName);
-    if (!description) description = engine::ContentSceneSource().FindScene(StartSceneName);
+    const std::optional<nlohmann::json> description = FindStartScene();
     if (!description) {
-        engine::Debug::LogErrorFormat("LoginScene: no description of the scene \"{}\"; building the login screens in code",
-                                      StartSceneName);
+        engine::Debug::LogError("LoginScene: building the login screens in code");
         return BuildInCode();
     }
     LoginScene scene = BuildFromDescription(*description);

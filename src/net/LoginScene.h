@@ -10,6 +10,8 @@
 // missing, cannot be built without errors or lacks a piece, that is logged and the same
 // screens are built in code instead, so the client still starts.
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "core/IntroScreenUi.h"
@@ -28,6 +30,17 @@ struct LoginScene {
     LoginScript* Login = nullptr;
 
     static constexpr const char* StartSceneName = "Start";
+
+    // The start scene's description as the scene sources give it, else from the content
+    // folder; nothing (and an error) when neither has it.
+    static std::optional<nlohmann::json> FindStartScene();
+    // The start-up object of the start scene (the root carrying Kickstart, and the window
+    // manager under it, which Kickstart keeps across scene loads), built into the active
+    // scene, so it wakes before anything else. Null (and an error) when the description is
+    // missing or has no such root; the caller then starts up in code. Once built it is kept
+    // even when its data had errors (they are logged): it has already started up.
+    static engine::GameObject* BuildStartUp();
+    static bool IsStartUpRoot(const nlohmann::json& root);
 
     // Into the active scene. The login flow starts with the next frame.
     static LoginScene Build();
