@@ -4,7 +4,8 @@
 // source over bundles; content and tests register descriptions in SceneRegistry.
 //
 // A description is {"roots": [object tree, ...]} (object trees as in Template.h); a bare
-// array of trees is accepted too.
+// array of trees is accepted too. A reference may name another root of the same scene:
+// {"$path": "/IntroScreen/LoadingBar"} (TypeRegistry.h). Content scenes: ContentSceneSource.h.
 
 #include <map>
 #include <memory>
