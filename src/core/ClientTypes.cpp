@@ -9,7 +9,15 @@
 #include "core/util/DeviceSafeArea.h"
 #include "core/util/GameObjectActivator.h"
 #include "net/LoginScript.h"
+#include "ui/BasePopup.h"
 #include "ui/BaseUi.h"
+#include "ui/BaseUiElement.h"
+#include "ui/BaseWindow.h"
+#include "ui/NotificationPopup.h"
+#include "ui/PopupHeader.h"
+#include "ui/SimpleTextPopup.h"
+#include "ui/TolvanButton.h"
+#include "ui/TolvanText.h"
 #include "ui/UiManager.h"
 
 namespace tolvan {
@@ -22,6 +30,14 @@ void RegisterClientTypes() {
     DeviceSafeArea::RegisterType();
     BaseUi::RegisterType();
     UiManager::RegisterType();
+    TolvanText::RegisterType();
+    TolvanButton::RegisterType();
+    PopupHeader::RegisterType();
+    BaseUiElement::RegisterType();
+    BaseWindow::RegisterType();
+    BasePopup::RegisterType();
+    NotificationPopup::RegisterType();
+    SimpleTextPopup::RegisterType();
     IntroScreenUi::RegisterType();
     ReconnectScreenUi::RegisterType();
     ProtocolMismatchUi::RegisterType();

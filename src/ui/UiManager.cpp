@@ -1,15 +1,50 @@
 #include "ui/UiManager.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/Game.h"
+#include "core/TravelServices.h"
 #include "engine/Object.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/TypeRegistry.h"
+#include "ui/NotificationPopup.h"
+#include "ui/SimpleTextPopup.h"
 
 namespace tolvan {
+
+namespace {
+
+// The manager whose notification popup scene travel uses.
+engine::Handle<UiManager>& TravelPopupOwner() {
+    static engine::Handle<UiManager> owner;
+    return owner;
+}
+
+template <typename T>
+void RegisterContentTemplate(std::string_view typeName) {
+    const std::string resource = "UI/" + std::string(typeName);
+    const std::optional<std::string> text = engine::Resources::LoadText(resource);
+    if (!text) {
+        engine::Debug::LogErrorFormat("UiManager: the template {} is missing", resource);
+        return;
+    }
+    engine::Template parsed = engine::Template::Parse(*text);
+    if (parsed.empty()) {
+        engine::Debug::LogErrorFormat("UiManager: the template {} could not be read", resource);
+        return;
+    }
+    UiManager::RegisterElementTemplate<T>(std::move(parsed));
+}
+
+}  // namespace
+
+UiManager::UiManager() = default;
 
 UiManager::UiManager(const UiManager& other) : engine::Component(other), dynamicElements(other.dynamicElements) {}
 
@@ -28,7 +63,46 @@ void UiManager::RegisterType() {
     (void)registered;
 }
 
-void UiManager::Awake() { Game::UI() = this; }
+std::unordered_map<std::type_index, engine::Template>& UiManager::ElementTemplates() {
+    static std::unordered_map<std::type_index, engine::Template> templates;
+    return templates;
+}
+
+void UiManager::RegisterContentElementTemplates() {
+    RegisterContentTemplate<NotificationPopup>("NotificationPopup");
+    RegisterContentTemplate<SimpleTextPopup>("SimpleTextPopup");
+}
+
+void UiManager::Awake() {
+    Game::UI() = this;
+    ConnectTravelServices();
+}
+
+void UiManager::OnDestroy() {
+    if (TravelPopupOwner().Get() == this) {
+        TravelServices::Instance().OpenNotificationPopup = nullptr;
+        TravelPopupOwner() = nullptr;
+    }
+}
+
+void UiManager::ConnectTravelServices() {
+    TravelPopupOwner() = this;
+    TravelServices::Instance().OpenNotificationPopup = [self = engine::Handle<UiManager>(this)](
+                                                            NotificationPopupRequest request) {
+        UiManager* ui = self.Get();
+        if (ui == nullptr) return;
+        ui->OpenElement<NotificationPopup>([&request](NotificationPopup& popup) {
+            popup.Setup(request.HeaderKey, request.BodyKey);
+            if (!request.CancelKey.empty()) {
+                popup.SetupNewButton(NotificationPopup::ButtonType::TextButtonRed, request.CancelKey);
+            }
+            if (!request.ConfirmKey.empty()) {
+                popup.SetupNewButton(NotificationPopup::ButtonType::TextButtonBlue, request.ConfirmKey,
+                                     std::move(request.OnConfirm));
+            }
+        });
+    };
+}
 
 engine::Transform* UiManager::DynamicParent() const {
     if (engine::GameObject* container = dynamicElements.Get()) return container->transform();
@@ -55,7 +129,12 @@ void UiManager::TrackCreated(engine::GameObject* created) {
 
 void UiManager::AddFrameDelayedAction(std::function<void()> action, int frames, bool removeOnSceneChange) {
     if (!action) return;
-    frameDelayedActions_.push_back({std::move(action), engine::Time::frameCount() + frames, removeOnSceneChange});
+    const int executionFrame = engine::Time::frameCount() + frames;
+    // Before the first later action, after any due in the same frame.
+    const auto at = std::upper_bound(
+        frameDelayedActions_.begin(), frameDelayedActions_.end(), executionFrame,
+        [](int frame, const FrameDelayedAction& queued) { return frame < queued.dueFrame; });
+    frameDelayedActions_.insert(at, {std::move(action), executionFrame, removeOnSceneChange});
 }
 
 void UiManager::AddTimeDelayedAction(std::function<void()> action, float delaySeconds, bool removeOnSceneChange) {
@@ -69,53 +148,55 @@ void UiManager::AddTimeDelayedAction(std::function<void()> action, float delaySe
 }
 
 void UiManager::Update() {
-    if (!RunDueFrameActions()) return;
-    RunDueTimeActions();
+    if (!RunDueTimeActions()) return;
+    RunDueFrameActions();
 }
 
-// The due actions are taken out before any of them runs: an action may add actions (they
-// wait for a later pass, so one that re-adds itself cannot spin this frame) or destroy the
-// manager (then the rest is dropped and nothing of the freed manager is touched).
-bool UiManager::RunDueFrameActions() {
-    if (frameDelayedActions_.empty()) return true;
-    const int frame = engine::Time::frameCount();
-    std::vector<FrameDelayedAction> due;
-    std::vector<FrameDelayedAction> waiting;
-    for (FrameDelayedAction& queued : frameDelayedActions_) {
-        (queued.dueFrame <= frame ? due : waiting).push_back(std::move(queued));
-    }
-    frameDelayedActions_ = std::move(waiting);
+// Each entry leaves its list before its action runs, so an action that adds or drops
+// actions (or disposes the manager's scene state) cannot make another entry be skipped or
+// run twice. An action added while the list is worked through joins this pass when it is
+// due already (no delay). An action that destroys the manager ends the pass: nothing of
+// the freed manager is touched afterwards.
+bool UiManager::RunDueTimeActions() {
     const engine::Handle<UiManager> self(this);
-    for (FrameDelayedAction& entry : due) {
-        entry.action();
+    while (!timeDelayedActions_.empty() &&
+           timeDelayedActions_.front().executionTime <= engine::Time::realtimeSinceStartup()) {
+        const std::function<void()> action = std::move(timeDelayedActions_.front().action);
+        timeDelayedActions_.erase(timeDelayedActions_.begin());
+        action();
         if (!self) return false;
     }
     return true;
 }
 
-bool UiManager::RunDueTimeActions() {
-    if (timeDelayedActions_.empty()) return true;
-    const float now = engine::Time::realtimeSinceStartup();
-    const auto firstLater =
-        std::find_if(timeDelayedActions_.begin(), timeDelayedActions_.end(),
-                     [now](const TimeDelayedAction& queued) { return queued.executionTime > now; });
-    std::vector<TimeDelayedAction> due(std::make_move_iterator(timeDelayedActions_.begin()),
-                                       std::make_move_iterator(firstLater));
-    timeDelayedActions_.erase(timeDelayedActions_.begin(), firstLater);
+bool UiManager::RunDueFrameActions() {
     const engine::Handle<UiManager> self(this);
-    for (TimeDelayedAction& entry : due) {
-        entry.action();
+    while (!frameDelayedActions_.empty() && frameDelayedActions_.front().dueFrame <= engine::Time::frameCount()) {
+        const std::function<void()> action = std::move(frameDelayedActions_.front().action);
+        frameDelayedActions_.erase(frameDelayedActions_.begin());
+        action();
         if (!self) return false;
     }
     return true;
 }
 
 void UiManager::Dispose() {
+    // Everything under the container of dynamic elements goes; without a container (the
+    // elements went under the manager's own object) only what the manager created there,
+    // so the scene's own UI stays.
     std::vector<engine::Handle<engine::GameObject>> created = std::move(createdElements_);
     createdElements_.clear();
-    for (const engine::Handle<engine::GameObject>& element : created) {
-        if (engine::GameObject* object = element.Get()) engine::Object::Destroy(object);
+    if (engine::GameObject* container = dynamicElements.Get()) {
+        engine::Transform* parent = container->transform();
+        for (int i = 0; i < parent->childCount(); ++i) engine::Object::Destroy(parent->GetChild(i)->gameObject());
+    } else {
+        engine::Transform* own = transform();
+        for (const engine::Handle<engine::GameObject>& element : created) {
+            engine::GameObject* object = element.Get();
+            if (object != nullptr && object->transform()->parent() == own) engine::Object::Destroy(object);
+        }
     }
+    uiCache_.clear();
     std::erase_if(frameDelayedActions_, [](const FrameDelayedAction& queued) { return queued.removeOnSceneChange; });
     std::erase_if(timeDelayedActions_, [](const TimeDelayedAction& queued) { return queued.removeOnSceneChange; });
 }

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Component.h"
@@ -11,6 +14,7 @@
 #include "engine/Template.h"
 #include "engine/TypeRegistry.h"
 #include "ui/BaseUi.h"
+#include "ui/WindowsStackManager.h"
 
 namespace tolvan {
 
@@ -25,7 +29,7 @@ public:
     // scene). While it is unset or gone, they go under the manager's own object.
     engine::Handle<engine::GameObject> dynamicElements;
 
-    UiManager() = default;
+    UiManager();
     // A copy (Instantiate of a live manager) takes the serialized fields only: pending
     // actions and created elements belong to the original.
     UiManager(const UiManager& other);
@@ -36,13 +40,40 @@ public:
 
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
+
+    // The open windows (created with the manager).
+    ::tolvan::WindowsStackManager& WindowsStackManager() const { return *windowsStackManager_; }
+
+    // The template an element type is created from by OpenElement<T> and
+    // GetUiElementInstance<T>; one per type, for the whole run (a later registration
+    // replaces an earlier one).
+    template <typename T>
+    static void RegisterElementTemplate(engine::Template elementTemplate) {
+        ElementTemplates()[std::type_index(typeid(T))] = std::move(elementTemplate);
+    }
+    template <typename T>
+    static bool HasElementTemplate() {
+        return ElementTemplates().contains(std::type_index(typeid(T)));
+    }
+    // Registers the templates shipped in the content folder: "UI/<TypeName>" for each
+    // element type of the window family that has one. Missing or bad files are logged.
+    static void RegisterContentElementTemplates();
+
+    // The one cached instance of T: created (inactive) from its registered template when
+    // missing or destroyed, moved under the current dynamic parent when it is elsewhere.
+    // Null, with an error logged, when T has no template or cannot be created.
+    template <typename T>
+    T* GetUiElementInstance();
+    // Gets the instance, runs the set-up with it (when given), then opens it.
+    template <typename T>
+    T* OpenElement(const std::function<void(T&)>& setupDelegate = {});
 
     // The parent that new elements without a parent of their own are created under.
     engine::Transform* DynamicParent() const;
 
     // Instantiates the template under `parent`, or under the dynamic parent when `parent` is
-    // null. Null (and an error logged) when nothing could be created. The new object counts
-    // as a dynamically created element: Dispose destroys it.
+    // null. Null (and an error logged) when nothing could be created.
     engine::GameObject* CreateChild(const engine::Template& childPrototype, engine::Transform* parent = nullptr);
 
     // As above; then runs the pending one-shot hook on the new root's BaseUi (if no enable
@@ -52,17 +83,20 @@ public:
     T* CreateChild(const engine::Template& childPrototype, engine::Transform* parent = nullptr);
 
     // Runs `action` on the main thread after `frames` frames (counted from the current
-    // frame; 0 or less means the manager's next update). Actions due in the same frame run
-    // in the order they were added.
+    // frame; 0 or less means the manager's next update, or the running pass when added by a
+    // delayed action). Actions due in the same frame run in the order they were added.
     void AddFrameDelayedAction(std::function<void()> action, int frames = 1, bool removeOnSceneChange = false);
 
     // Runs `action` once the real time since start-up has reached now + `delaySeconds`.
     // Actions are kept sorted by that time; one added with the same time as others runs
-    // after them.
+    // after them. Each frame the due time-delayed actions run first, then the frame-delayed
+    // ones; one added without delay by a running action still runs in the same pass.
     void AddTimeDelayedAction(std::function<void()> action, float delaySeconds, bool removeOnSceneChange = false);
 
-    // Scene change: destroys every dynamically created element, empties the cache of single
-    // elements, and drops the delayed actions marked removeOnSceneChange.
+    // Scene change: destroys every dynamically created element (the children of the
+    // container of dynamic elements; without a container, the elements created under the
+    // manager's own object), empties the cache of single elements, and drops the delayed
+    // actions marked removeOnSceneChange. Elements created under other parents die with them.
     void Dispose();
 
     // Pending delayed actions (frame-delayed, time-delayed).
@@ -81,15 +115,68 @@ private:
         bool removeOnSceneChange = false;
     };
 
+    template <typename T>
+    T* CreateAndCacheUiElement();
+    static std::unordered_map<std::type_index, engine::Template>& ElementTemplates();
+    void ConnectTravelServices();
+
     void TrackCreated(engine::GameObject* created);
-    // Runs the due actions of this frame; false once an action destroyed the manager.
+    // Run the due actions; false once an action destroyed the manager.
     bool RunDueFrameActions();
     bool RunDueTimeActions();
 
     std::vector<FrameDelayedAction> frameDelayedActions_;
     std::vector<TimeDelayedAction> timeDelayedActions_;
     std::vector<engine::Handle<engine::GameObject>> createdElements_;
+    std::unordered_map<std::type_index, engine::Handle<BaseUi>> uiCache_;
+    std::shared_ptr<::tolvan::WindowsStackManager> windowsStackManager_ =
+        std::make_shared<::tolvan::WindowsStackManager>();
 };
+
+template <typename T>
+T* UiManager::GetUiElementInstance() {
+    const std::type_index key(typeid(T));
+    T* instance = nullptr;
+    if (auto cached = uiCache_.find(key); cached != uiCache_.end()) {
+        instance = dynamic_cast<T*>(cached->second.Get());
+        if (instance == nullptr) uiCache_.erase(cached);
+    }
+    if (instance == nullptr) instance = CreateAndCacheUiElement<T>();
+    if (instance == nullptr) return nullptr;
+    engine::Transform* parent = DynamicParent();
+    if (instance->transform()->parent() != parent) instance->transform()->SetParent(parent, false);
+    return instance;
+}
+
+template <typename T>
+T* UiManager::CreateAndCacheUiElement() {
+    const std::type_index key(typeid(T));
+    const auto found = ElementTemplates().find(key);
+    if (found == ElementTemplates().end() || found->second.empty()) {
+        engine::Debug::LogErrorFormat("UiManager: no template for {}", engine::TypeRegistry::Of<T>().fullName());
+        return nullptr;
+    }
+    const engine::Template prototype = found->second;
+    T* created = CreateChild<T>(prototype);
+    if (created == nullptr) return nullptr;
+    // Hidden until something opens it.
+    created->gameObject()->SetActive(false);
+    const engine::Handle<T> alive(created);
+    if (!alive) return nullptr;
+    uiCache_[key] = engine::Handle<BaseUi>(created);
+    return created;
+}
+
+template <typename T>
+T* UiManager::OpenElement(const std::function<void(T&)>& setupDelegate) {
+    T* element = GetUiElementInstance<T>();
+    if (element == nullptr) return nullptr;
+    const engine::Handle<T> alive(element);
+    if (setupDelegate) setupDelegate(*element);
+    if (!alive) return nullptr;
+    element->Open();
+    return alive.Get();
+}
 
 template <typename T>
 T* UiManager::CreateChild(const engine::Template& childPrototype, engine::Transform* parent) {

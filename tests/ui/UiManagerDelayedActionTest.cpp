@@ -104,13 +104,13 @@ TEST_F(UiManagerDelayedActionTest, DisposeDropsOnlyTheActionsMarkedForASceneChan
     manager->Dispose();
     Step(0.25);
 
-    EXPECT_THAT(Take(), ElementsAre("frame-kept", "time-kept"));
+    EXPECT_THAT(Take(), ElementsAre("time-kept", "frame-kept"));
 }
 
-TEST_F(UiManagerDelayedActionTest, DisposeDestroysTheCreatedElementsAndLeavesTheRest) {
+TEST_F(UiManagerDelayedActionTest, DisposeEmptiesTheContainerOfDynamicElements) {
     GameObject* container = GameObject::CreateWithRectTransform("Dynamic", root->transform());
     manager->dynamicElements = container;
-    GameObject* fixed = GameObject::CreateWithRectTransform("Fixed", container->transform());
+    const engine::Handle<GameObject> fixed(GameObject::CreateWithRectTransform("Fixed", container->transform()));
     const nlohmann::json node = {{"name", "Window"}, {"components", {{{"$type", "Test.WindowUi"}}}}};
     const engine::Handle<GameObject> created(manager->CreateChild(engine::Template(node)));
     const engine::Handle<GameObject> elsewhere(manager->CreateChild(engine::Template(node), root->transform()));
@@ -120,51 +120,65 @@ TEST_F(UiManagerDelayedActionTest, DisposeDestroysTheCreatedElementsAndLeavesThe
     manager->Dispose();
     Step();
 
+    // Everything in the container goes, what was put elsewhere stays with its parent.
     EXPECT_FALSE(created);
-    EXPECT_FALSE(elsewhere);
-    EXPECT_TRUE(engine::Handle<GameObject>(fixed));
+    EXPECT_FALSE(fixed);
+    EXPECT_TRUE(elsewhere);
     EXPECT_TRUE(engine::Handle<UiManager>(manager));
 }
 
-TEST_F(UiManagerDelayedActionTest, AnActionThatAddsActionsLeavesThemForALaterPass) {
-    manager->AddFrameDelayedAction([this] {
-        ran.push_back("outer");
-        manager->AddFrameDelayedAction(Note("inner-next-update"), 0);
-        manager->AddFrameDelayedAction(Note("inner-one-frame"), 1);
-        manager->AddTimeDelayedAction(Note("inner-timed-now"), 0.0f);
-    });
-    manager->AddFrameDelayedAction(Note("sibling"));
+TEST_F(UiManagerDelayedActionTest, AnActionAddedByARunningActionJoinsThePassOnlyWhenItIsDue) {
+    manager->AddTimeDelayedAction([this] {
+        ran.push_back("timed");
+        manager->AddTimeDelayedAction(Note("timed-now"), 0.0f);
+        manager->AddTimeDelayedAction(Note("timed-later"), 0.25f);
+        manager->AddFrameDelayedAction(Note("frame-now"), 0);
+        manager->AddFrameDelayedAction(Note("frame-next"), 1);
+    }, 0.0f);
+    manager->AddTimeDelayedAction(Note("sibling"), 0.0f);
 
-    // Time-delayed actions are looked at after the frame-delayed ones of the same update.
-    Step();
-    EXPECT_THAT(Take(), ElementsAre("outer", "sibling", "inner-timed-now"));
-    Step();
-    EXPECT_THAT(Take(), ElementsAre("inner-next-update", "inner-one-frame"));
+    // Time-delayed actions are looked at before the frame-delayed ones of the same update.
+    Step(0.125);
+    EXPECT_THAT(Take(), ElementsAre("timed", "sibling", "timed-now", "frame-now"));
+    Step(0.125);
+    EXPECT_THAT(Take(), ElementsAre("frame-next"));
+    Step(0.125);
+    EXPECT_THAT(Take(), ElementsAre("timed-later"));
 }
 
-TEST_F(UiManagerDelayedActionTest, AnActionThatReaddsItselfRunsOncePerFrame) {
-    int runs = 0;
-    std::function<void()> again;
-    again = [&] {
-        ++runs;
-        manager->AddTimeDelayedAction(again, 0.0f);
-    };
-    manager->AddTimeDelayedAction(again, 0.0f);
+TEST_F(UiManagerDelayedActionTest, AFrameActionAddedDuringAFrameNeverRunsInThatFrame) {
+    manager->AddFrameDelayedAction([this] {
+        ran.push_back("first");
+        manager->AddFrameDelayedAction(Note("second"), 1);
+    });
+
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("first"));
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("second"));
+}
+
+TEST_F(UiManagerDelayedActionTest, AnActionThatDisposesDoesNotSkipOrRepeatOthers) {
+    manager->AddFrameDelayedAction([this] {
+        ran.push_back("disposer");
+        manager->Dispose();
+    }, 1, true);
+    manager->AddFrameDelayedAction(Note("kept"), 1, false);
+    manager->AddFrameDelayedAction(Note("dropped"), 1, true);
 
     Step();
     Step();
-    Step();
 
-    EXPECT_EQ(runs, 3);
+    EXPECT_THAT(Take(), ElementsAre("disposer", "kept"));
 }
 
 TEST_F(UiManagerDelayedActionTest, AnActionThatDestroysTheManagerEndsThePass) {
-    manager->AddFrameDelayedAction([this] {
+    manager->AddTimeDelayedAction([this] {
         ran.push_back("destroyer");
         engine::Object::DestroyImmediate(root);
-    });
-    manager->AddFrameDelayedAction(Note("after"));
-    manager->AddTimeDelayedAction(Note("timed"), 0.0f);
+    }, 0.0f);
+    manager->AddTimeDelayedAction(Note("timed-after"), 0.0f);
+    manager->AddFrameDelayedAction(Note("frame"));
 
     Step();
     Step();
@@ -185,6 +199,19 @@ TEST_F(UiManagerDelayedActionTest, AnActionThatRequestsTheManagersDestructionLet
     Step();
 
     EXPECT_THAT(Take(), ElementsAre("destroyer", "same-frame"));
+}
+
+TEST_F(UiManagerDelayedActionTest, WithoutAContainerDisposeDestroysOnlyWhatTheManagerCreated) {
+    const engine::Handle<GameObject> sceneUi(GameObject::CreateWithRectTransform("SceneUi", root->transform()));
+    const nlohmann::json node = {{"name", "Window"}, {"components", {{{"$type", "Test.WindowUi"}}}}};
+    const engine::Handle<GameObject> created(manager->CreateChild(engine::Template(node)));
+    ASSERT_TRUE(created);
+
+    manager->Dispose();
+    Step();
+
+    EXPECT_FALSE(created);
+    EXPECT_TRUE(sceneUi);
 }
 
 TEST_F(UiManagerDelayedActionTest, ACopiedManagerStartsWithoutTheOriginalsActions) {

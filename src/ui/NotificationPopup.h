@@ -1,0 +1,54 @@
+#pragma once
+
+// A message with any number of added buttons (red, blue or green). Each button is a copy
+// of the matching template button, made in the buttons container; a tap runs its action
+// (if any) and then closes the popup.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/Handle.h"
+#include "engine/Transform.h"
+#include "ui/BasePopup.h"
+#include "ui/PopupHeader.h"
+#include "ui/TolvanButton.h"
+#include "ui/TolvanText.h"
+
+namespace tolvan {
+
+class NotificationPopup : public BasePopup {
+public:
+    enum class ButtonType : int {
+        TextButtonRed = 0,
+        TextButtonBlue = 1,
+        TextButtonGreen = 2,
+    };
+
+    engine::Handle<PopupHeader> header;
+    engine::Handle<TolvanText> messageText;
+    engine::Handle<TolvanButton> greenButton;
+    engine::Handle<TolvanButton> blueButton;
+    engine::Handle<TolvanButton> redButton;
+    engine::Handle<engine::Transform> buttonsContainer;
+    engine::Handle<engine::Transform> itemsContainer;
+
+    // Registers "Tolvan.NotificationPopup" (once).
+    static void RegisterType();
+
+    // Header and body from the keys; removes the earlier buttons and item rows; shows the
+    // close button.
+    void Setup(std::string_view headerMessage, std::string_view bodyMessage);
+    // Null (with an error) for a type outside the three.
+    TolvanButton* SetupNewButton(ButtonType buttonType, std::string_view buttonMessage,
+                                 std::function<void()> onClickAction = {});
+    void ShowCloseButton(bool show);
+
+protected:
+    void OnCreate() override;
+
+private:
+    void ClearContainer(const engine::Handle<engine::Transform>& container);
+};
+
+}  // namespace tolvan

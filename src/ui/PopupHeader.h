@@ -1,0 +1,22 @@
+#pragma once
+
+// The header of a popup: its title and its close (and help) buttons, set on the template.
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "ui/TolvanButton.h"
+#include "ui/TolvanText.h"
+
+namespace tolvan {
+
+class PopupHeader : public engine::Component {
+public:
+    engine::Handle<TolvanButton> CloseButton;
+    engine::Handle<TolvanButton> HelpButton;
+    engine::Handle<TolvanText> HeaderText;
+
+    // Registers "Tolvan.PopupHeader" (once).
+    static void RegisterType();
+};
+
+}  // namespace tolvan

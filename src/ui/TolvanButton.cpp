@@ -1,0 +1,82 @@
+#include "ui/TolvanButton.h"
+
+#include <utility>
+
+#include "core/Game.h"
+#include "engine/TypeRegistry.h"
+#include "net/ServerTime.h"
+#include "ui/LockManager.h"
+
+namespace tolvan {
+
+TolvanButton::TolvanButton(const TolvanButton& other) : engine::Button(other) {
+    onClick.RemoveAllListeners();
+    CopySettings(other);
+}
+
+TolvanButton& TolvanButton::operator=(const TolvanButton& other) {
+    if (this == &other) return *this;
+    // The toolkit copies its click event with the rest; the original's subscription must not
+    // come along, or a tap on the copy would run the original's listeners.
+    engine::Button::operator=(other);
+    onClick.RemoveAllListeners();
+    subscribed = false;
+    listeners.clear();
+    CopySettings(other);
+    return *this;
+}
+
+void TolvanButton::CopySettings(const TolvanButton& other) {
+    timeAllowedBetweenClicks = other.timeAllowedBetweenClicks;
+    IgnoreTutorialLock = other.IgnoreTutorialLock;
+    lastClickTimeStamp = other.lastClickTimeStamp;
+    TextComponent = other.TextComponent;
+}
+
+void TolvanButton::RegisterType() {
+    static const bool registered = [] {
+        TolvanText::RegisterType();
+        engine::TypeRegistry::Register<TolvanButton>("Tolvan.TolvanButton")
+            .Base<engine::Button>()
+            .Field("timeAllowedBetweenClicks", &TolvanButton::timeAllowedBetweenClicks)
+            .Field("IgnoreTutorialLock", &TolvanButton::IgnoreTutorialLock)
+            .Field("TextComponent", &TolvanButton::TextComponent);
+        return true;
+    }();
+    (void)registered;
+}
+
+void TolvanButton::Awake() {
+    if (subscribed) return;
+    subscribed = true;
+    onClick.AddListener([self = engine::Handle<TolvanButton>(this)] {
+        if (TolvanButton* button = self.Get()) button->HandleClick();
+    });
+}
+
+void TolvanButton::AddListener(std::function<void()> action) {
+    if (action) listeners.push_back(std::move(action));
+}
+
+void TolvanButton::RemoveAllListeners() { listeners = {}; }
+
+bool TolvanButton::IsTapValid() {
+    if (!IgnoreTutorialLock && !Game::LockManager().IsInteractionAllowed(gameObject())) return false;
+    const std::int64_t now = ServerTime::GetCurrentServerTime();
+    if (now <= lastClickTimeStamp + timeAllowedBetweenClicks) return false;
+    lastClickTimeStamp = now;
+    return true;
+}
+
+void TolvanButton::HandleClick() {
+    if (!IsTapValid()) return;
+    // A listener may add listeners (they wait for the next tap) or destroy the button.
+    const std::vector<std::function<void()>> snapshot = listeners;
+    const engine::Handle<TolvanButton> self(this);
+    for (const std::function<void()>& listener : snapshot) {
+        listener();
+        if (!self) return;
+    }
+}
+
+}  // namespace tolvan
