@@ -2,6 +2,7 @@
 
 #include "core/IntroScreenUi.h"
 #include "core/Kickstart.h"
+#include "core/LoadingScreenUi.h"
 #include "core/LocaBehavior.h"
 #include "core/LocaBehaviorRichText.h"
 #include "core/ProtocolMismatchUi.h"
@@ -39,6 +40,7 @@ void RegisterClientTypes() {
     NotificationPopup::RegisterType();
     SimpleTextPopup::RegisterType();
     IntroScreenUi::RegisterType();
+    LoadingScreenUi::RegisterType();
     ReconnectScreenUi::RegisterType();
     ProtocolMismatchUi::RegisterType();
     LoginScript::RegisterType();

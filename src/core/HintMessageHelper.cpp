@@ -1,10 +1,18 @@
 #include "core/HintMessageHelper.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/LocalizableString.h"
+#include "engine/Button.h"
+#include "engine/CanvasGroup.h"
+#include "engine/EventTrigger.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
 #include "engine/Random.h"
+#include "engine/Text.h"
 #include "engine/Time.h"
+#include "engine/TweenManager.h"
 
 namespace tolvan {
 
@@ -27,6 +35,40 @@ void HintMessageHelper::ShowRandomMessage(const HintTarget& target, float textFa
     } else {
         showNext();
     }
+}
+
+void HintMessageHelper::ShowRandomMessage(engine::Text* hintText, engine::CanvasGroup* fadeGroup,
+                                          float textFadeTime, std::string_view locaKeyPrefix,
+                                          int hintMessageCount, float& textStartTime) {
+    // Handles: the screen may be destroyed while a fade runs.
+    HintTarget target;
+    if (hintText != nullptr) {
+        target.SetText = [text = engine::Handle<engine::Text>(hintText)](const std::string& value) {
+            if (text) text->SetText(value);
+        };
+    }
+    if (fadeGroup != nullptr) {
+        engine::TweenManager::CancelAll(fadeGroup);
+        target.FadeAlpha = [group = engine::Handle<engine::CanvasGroup>(fadeGroup)](
+                               float alpha, float seconds, std::function<void()> done) {
+            if (!group) return;
+            engine::TweenManager::Alpha(group.Get(), alpha, seconds).SetOnComplete(std::move(done));
+        };
+    }
+    ShowRandomMessage(target, textFadeTime, locaKeyPrefix, hintMessageCount, textStartTime);
+}
+
+void HintMessageHelper::ListenForTap(engine::GameObject* trigger, std::function<void()> onTap) {
+    if (trigger == nullptr || !onTap) return;
+    if (auto* button = trigger->GetComponent<engine::Button>()) {
+        button->onClick.AddListener(std::move(onTap));
+        return;
+    }
+    auto* events = trigger->GetComponent<engine::EventTrigger>();
+    if (events == nullptr) events = trigger->AddComponent<engine::EventTrigger>();
+    events->Add(engine::EventTriggerType::PointerClick).AddListener([onTap = std::move(onTap)](engine::BaseEventData&) {
+        onTap();
+    });
 }
 
 }  // namespace tolvan

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "core/AssetBundleDownloadProgressData.h"
 #include "core/EventBus.h"
 #include "core/Game.h"
+#include "core/HintMessageHelper.h"
 #include "core/Loca.h"
 #include "core/TolvanEvent.h"
 #include "engine/Log.h"
@@ -11,6 +13,8 @@
 #include "engine/Routine.h"
 #include "engine/Time.h"
 #include "engine/TypeRegistry.h"
+#include "services/Tracking.h"
+#include "ui/UiManager.h"
 #include "world/AssetStage.h"
 
 namespace tolvan {
@@ -20,6 +24,16 @@ void IntroScreenUi::RegisterType() {
     if (registered) return;
     registered = true;
     engine::TypeRegistry::Register<IntroScreenUi>("Tolvan.IntroScreenUi")
+        .Field("textDisplayTimeSeconds", &IntroScreenUi::textDisplayTimeSeconds)
+        .Field("textFadeTime", &IntroScreenUi::textFadeTime)
+        .Field("loadingBarProgressSlider", &IntroScreenUi::loadingBarProgressSlider)
+        .Field("loadingBarMessageText", &IntroScreenUi::loadingBarMessageText)
+        .Field("helpMessageText", &IntroScreenUi::helpMessageText)
+        .Field("nextTextTrigger", &IntroScreenUi::nextTextTrigger)
+        .Field("textFadeCanvasGroup", &IntroScreenUi::textFadeCanvasGroup)
+        .Field("locaKeyPrefix", &IntroScreenUi::locaKeyPrefix)
+        .Field("hintMessageCount", &IntroScreenUi::hintMessageCount)
+        .Field("stagingMarker", &IntroScreenUi::stagingMarker)
         .Method("OnStartTransitionFinished", &IntroScreenUi::OnStartTransitionFinished)
         .Method("OnEndTransitionFinished", &IntroScreenUi::OnEndTransitionFinished);
 }
@@ -27,30 +41,64 @@ void IntroScreenUi::RegisterType() {
 void IntroScreenUi::Awake() {
     animator = gameObject()->GetComponent<engine::Animator>();
     startActionCalled = false;
+    HintMessageHelper::ListenForTap(nextTextTrigger.Get(), [self = engine::Handle<IntroScreenUi>(this)] {
+        if (self) self->ShowRandomHint();
+    });
     if (loadingBarMessageText) loadingBarMessageText->SetText("");
     if (helpMessageText) helpMessageText->SetText("");
+    ShowRandomHint();
 }
 
 void IntroScreenUi::Start() {
     EventBus& bus = Game::EventBus();
     bus.Subscribe(TolvanEvent::AssetManagerRequiredStageSet, EventHandler(this, &IntroScreenUi::OnDownloadStarted));
+    downloadStartedSubscribed = true;
+    bus.Subscribe(TolvanEvent::AssetDownloaderDownloadProgress, EventHandler(this, &IntroScreenUi::OnDownloadUpdate));
     bus.Subscribe(TolvanEvent::AssetManagerStageLoaded, EventHandler(this, &IntroScreenUi::OnStageLoaded));
+    downloadProgressSubscribed = true;
     bus.Subscribe(TolvanEvent::SceneSynced, EventHandler(this, &IntroScreenUi::OnLeave));
     bus.Subscribe(TolvanEvent::CharacterCreationOpened, EventHandler(this, &IntroScreenUi::OnLeave));
     bus.Subscribe(TolvanEvent::ClientNewerRedirect, EventHandler(this, &IntroScreenUi::OnRedirect));
-    subscribed = true;
+    leaveSubscribed = true;
     // Without an animation there is no opening transition to wait for.
     if (!animator) OnStartTransitionFinished();
 }
 
-void IntroScreenUi::OnDestroy() { UnsubscribeAll(); }
+void IntroScreenUi::Update() {
+    if (engine::Time::time() > textStartTime + textDisplayTimeSeconds) ShowRandomHint();
+}
 
-void IntroScreenUi::UnsubscribeAll() {
-    if (!subscribed) return;
-    subscribed = false;
+void IntroScreenUi::OnDestroy() {
+    UnsubscribeDownloadStarted();
+    UnsubscribeDownloadProgress();
+    UnsubscribeLeave();
+}
+
+void IntroScreenUi::ShowRandomHint() {
+    if (locaKeyPrefix.empty()) return;
+    HintMessageHelper::ShowRandomMessage(helpMessageText.Get(), textFadeCanvasGroup.Get(), textFadeTime, locaKeyPrefix,
+                                         hintMessageCount, textStartTime);
+}
+
+void IntroScreenUi::UnsubscribeDownloadStarted() {
+    if (!downloadStartedSubscribed) return;
+    downloadStartedSubscribed = false;
+    Game::EventBus().Unsubscribe(TolvanEvent::AssetManagerRequiredStageSet,
+                                 EventHandler(this, &IntroScreenUi::OnDownloadStarted));
+}
+
+void IntroScreenUi::UnsubscribeDownloadProgress() {
+    if (!downloadProgressSubscribed) return;
+    downloadProgressSubscribed = false;
     EventBus& bus = Game::EventBus();
-    bus.Unsubscribe(TolvanEvent::AssetManagerRequiredStageSet, EventHandler(this, &IntroScreenUi::OnDownloadStarted));
+    bus.Unsubscribe(TolvanEvent::AssetDownloaderDownloadProgress, EventHandler(this, &IntroScreenUi::OnDownloadUpdate));
     bus.Unsubscribe(TolvanEvent::AssetManagerStageLoaded, EventHandler(this, &IntroScreenUi::OnStageLoaded));
+}
+
+void IntroScreenUi::UnsubscribeLeave() {
+    if (!leaveSubscribed) return;
+    leaveSubscribed = false;
+    EventBus& bus = Game::EventBus();
     bus.Unsubscribe(TolvanEvent::SceneSynced, EventHandler(this, &IntroScreenUi::OnLeave));
     bus.Unsubscribe(TolvanEvent::CharacterCreationOpened, EventHandler(this, &IntroScreenUi::OnLeave));
     bus.Unsubscribe(TolvanEvent::ClientNewerRedirect, EventHandler(this, &IntroScreenUi::OnRedirect));
@@ -95,15 +143,28 @@ void IntroScreenUi::OnStartTransitionFinished() {
 void IntroScreenUi::OnDownloadStarted(const EventPayload&) {
     SetLoadingBarMessage(Loca::GetExternal("intro_screen.message.checkingassets"));
     SetLoadingBarProgress("CheckingAssets", 1.0f);
-    assetBundleDownloadStartTime = engine::Time::realtimeSinceStartupAsDouble();
+    assetBundleDownloadStartTime = engine::Time::realtimeSinceStartup();
+}
+
+void IntroScreenUi::OnDownloadUpdate(const EventPayload& data) {
+    const auto* progress = data.As<AssetBundleDownloadProgressData>();
+    if (progress == nullptr) {
+        engine::Debug::LogError("IntroScreenUi: download progress without its bundle counts");
+        return;
+    }
+    currentFileNumber = progress->LoadedBundleCount;
+    totalFileCount = progress->TotalBundleCount;
+    SetLoadingBarMessage(Loca::GetExternal("intro_screen.message.downloadprogress"));
+    SetLoadingBarProgress("AssetDownload", progress->Fraction());
 }
 
 void IntroScreenUi::OnStageLoaded(const EventPayload& data) {
     const AssetStage* stage = data.As<AssetStage>();
     engine::Debug::Log("Downloaded all required assetbundles for stage: " +
                        (stage ? AssetStageName(*stage) : std::string("?")));
-    Game::EventBus().Unsubscribe(TolvanEvent::AssetManagerStageLoaded,
-                                 EventHandler(this, &IntroScreenUi::OnStageLoaded));
+    UnsubscribeDownloadProgress();
+    const float seconds = engine::Time::realtimeSinceStartup() - assetBundleDownloadStartTime;
+    Tracking::TrackAssetBundleMetrics(static_cast<int>(seconds), 0);
     SetLoadingBarMessage(Loca::GetExternal("intro_screen.message.connected"));
     SetLoadingBarProgress("Connected", 0.0f);
 }
@@ -113,24 +174,37 @@ void IntroScreenUi::OnRedirect(const EventPayload&) {
 }
 
 void IntroScreenUi::OnLeave(const EventPayload&) {
-    if (leaving) return;
-    leaving = true;
-    EventBus& bus = Game::EventBus();
-    bus.Unsubscribe(TolvanEvent::SceneSynced, EventHandler(this, &IntroScreenUi::OnLeave));
-    bus.Unsubscribe(TolvanEvent::CharacterCreationOpened, EventHandler(this, &IntroScreenUi::OnLeave));
-    bus.Unsubscribe(TolvanEvent::ClientNewerRedirect, EventHandler(this, &IntroScreenUi::OnRedirect));
-    StartCoroutine([](IntroScreenUi* self) -> engine::Routine {
-        co_await engine::NextFrame{};
-        if (self->animator) {
-            self->animator->SetTrigger("TransitionIn");
-        } else {
-            self->OnEndTransitionFinished();
-        }
-    }(this));
+    if (!leaveSubscribed) return;
+    UnsubscribeLeave();
+    // One frame later, so whatever opened the character creation or synced the scene has
+    // finished its own frame before the outro starts.
+    auto outro = [self = engine::Handle<IntroScreenUi>(this)] {
+        if (self) self->StartOutro();
+    };
+    if (Game::UI()) {
+        Game::UI()->AddFrameDelayedAction(outro, 1, false);
+    } else if (gameObject()->activeInHierarchy()) {
+        StartCoroutine([](std::function<void()> next) -> engine::Routine {
+            co_await engine::NextFrame{};
+            next();
+        }(outro));
+    } else {
+        outro();
+    }
+}
+
+void IntroScreenUi::StartOutro() {
+    if (animator && animator->isActiveAndEnabled()) {
+        animator->SetTrigger("TransitionIn");
+    } else {
+        OnEndTransitionFinished();
+    }
 }
 
 void IntroScreenUi::OnEndTransitionFinished() {
-    UnsubscribeAll();
+    UnsubscribeDownloadStarted();
+    UnsubscribeDownloadProgress();
+    UnsubscribeLeave();
     Game::EventBus().Post(TolvanEvent::IntroScreenDestroyed);
     engine::Object::Destroy(gameObject());
 }

@@ -2,10 +2,12 @@
 
 // The cover of the start scene from the app's start to the first synced scene: one
 // weighted progress bar for the login and the first asset download, its text with the
-// percentage, and an outro once the first scene is synced (or the character creation
-// opens). Its animations call OnStartTransitionFinished and OnEndTransitionFinished at the
-// end of each transition; without an animator both transitions end at once.
+// percentage, rotating hints, and an outro once the first scene is synced (or the
+// character creation opens). Its animations call OnStartTransitionFinished and
+// OnEndTransitionFinished at the end of each transition; without an animator both
+// transitions end at once.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -14,6 +16,7 @@
 #include "core/EventPayload.h"
 #include "core/util/ProgressCalculator.h"
 #include "engine/Animator.h"
+#include "engine/CanvasGroup.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
@@ -24,18 +27,28 @@ namespace tolvan {
 
 class IntroScreenUi : public engine::Component {
 public:
-    // Registers "Tolvan.IntroScreenUi" with its animation-event methods (once).
+    // Registers "Tolvan.IntroScreenUi" with its settings and animation-event methods (once).
     static void RegisterType();
 
+    // How long a hint stays, and its fade time (seconds).
     float textDisplayTimeSeconds = 7.0f;
     float textFadeTime = 0.2f;
     engine::Handle<engine::Slider> loadingBarProgressSlider;
     engine::Handle<engine::Text> loadingBarMessageText;
     engine::Handle<engine::Text> helpMessageText;
+    // Tapping it shows the next hint at once (a Button, or any object that takes clicks).
+    engine::Handle<engine::GameObject> nextTextTrigger;
+    engine::Handle<engine::CanvasGroup> textFadeCanvasGroup;
+    // Hint keys "<locaKeyPrefix>1" .. "<locaKeyPrefix><hintMessageCount>"; an empty prefix
+    // shows no hints.
+    std::string locaKeyPrefix = "intro_screen.hint.";
+    std::int32_t hintMessageCount = 4;
+    // Shown when the server redirects a newer client to the staging servers.
     engine::Handle<engine::GameObject> stagingMarker;
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     void SetEnabled();
@@ -49,21 +62,34 @@ public:
     void OnEndTransitionFinished();
 
     const ProgressCalculator& Progress() const { return progressCalculator; }
+    std::int32_t CurrentFileNumber() const { return currentFileNumber; }
+    std::int32_t TotalFileCount() const { return totalFileCount; }
+    float TextStartTime() const { return textStartTime; }
 
 private:
+    void ShowRandomHint();
     void OnDownloadStarted(const EventPayload& data);
+    void OnDownloadUpdate(const EventPayload& data);
     void OnStageLoaded(const EventPayload& data);
     void OnLeave(const EventPayload& data);
     void OnRedirect(const EventPayload& data);
-    void UnsubscribeAll();
+    void StartOutro();
+    void UnsubscribeDownloadStarted();
+    void UnsubscribeDownloadProgress();
+    void UnsubscribeLeave();
 
     engine::Handle<engine::Animator> animator;
     std::function<void()> startingTransitionAction;
     bool startActionCalled = false;
-    bool subscribed = false;
-    bool leaving = false;
+    // Which of the bus subscriptions are still held, so each goes exactly once.
+    bool downloadStartedSubscribed = false;
+    bool downloadProgressSubscribed = false;
+    bool leaveSubscribed = false;
+    float textStartTime = 0.0f;
     ProgressCalculator progressCalculator;
-    double assetBundleDownloadStartTime = 0.0;
+    std::int32_t currentFileNumber = 0;
+    std::int32_t totalFileCount = 0;
+    float assetBundleDownloadStartTime = 0.0f;
 };
 
 }  // namespace tolvan

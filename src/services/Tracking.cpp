@@ -71,6 +71,14 @@ void Tracking::TrackException(const std::string& logString, const std::string& s
     TrackEventNoStandardFields(analyticsEvent);
 }
 
+void Tracking::TrackAssetBundleMetrics(int assetBundleDownloadDuration, int failureCount) {
+    AnalyticsEvent analyticsEvent("loading");
+    analyticsEvent.AddParam("stepName", std::string("assetBundleDownloadDuration"))
+        .AddParam("loadingTime", int64_t{assetBundleDownloadDuration})
+        .AddParam("failureCount", int64_t{failureCount});
+    TrackEventNoStandardFields(analyticsEvent);
+}
+
 void Tracking::Reset() { State() = TrackingState{}; }
 
 }  // namespace tolvan

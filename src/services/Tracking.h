@@ -33,6 +33,10 @@ public:
     // An exception log entry becomes an "exceptions" event.
     static void TrackException(const std::string& logString, const std::string& stackTrace);
 
+    // A "loading" event for the first asset-bundle download: its duration in whole seconds
+    // and how many downloads failed on the way.
+    static void TrackAssetBundleMetrics(int assetBundleDownloadDuration, int failureCount);
+
     // Back to the state at start-up (tests).
     static void Reset();
 };
