@@ -17,6 +17,7 @@
 #include "core/EventBus.h"
 #include "core/Flag.h"
 #include "core/Game.h"
+#include "core/Kickstart.h"
 #include "core/LoadingScreenUi.h"
 #include "core/Loca.h"
 #include "core/LocaSources.h"
@@ -364,6 +365,30 @@ TEST_F(LoadingScreenTravelTest, TravelShowsTheScreenWaitsForItsTransitionAndHide
                                     TolvanEvent::LoadingScreenFadeOutStart, TolvanEvent::LoadingScreenDestroyed));
     EXPECT_FALSE(Screen().gameObject()->activeSelf());
     EXPECT_EQ(Screen().gameObject()->scene().name(), "DontDestroyOnLoad");
+}
+
+TEST(LoadingScreenStartUpTest, TheStartUpComponentConnectsTheScreenToTravel) {
+    engine::Player player(std::make_shared<engine::ManualClock>());
+    RegisterClientTypes();
+    engine::Resources::SetContentRoot(ShippedContent());
+    TravelServices::Instance() = TravelServices{};
+    engine::GameObject* object = engine::GameObject::Create("Kickstart");
+    object->SetActive(false);
+    object->AddComponent<Kickstart>()->VisualDB = VisualDB::LoadFromContent();
+    object->SetActive(true);
+
+    TravelServices& services = TravelServices::Instance();
+    ASSERT_TRUE(services.IsLoadingScreenBlocking && services.IsLoadingScreenTransitioning &&
+                services.ShowLoadingScreen && services.HideLoadingScreen);
+    EXPECT_FALSE(services.IsLoadingScreenBlocking());
+    services.ShowLoadingScreen({});
+    EXPECT_TRUE(services.IsLoadingScreenBlocking());
+    EXPECT_TRUE(services.IsLoadingScreenTransitioning());
+    services.HideLoadingScreen({});
+    EXPECT_FALSE(services.IsLoadingScreenBlocking());
+    TravelServices::Instance() = TravelServices{};
+    engine::Resources::SetContentRoot({});
+    engine::Debug::Logger().SetLogHandler(nullptr);
 }
 
 }  // namespace
