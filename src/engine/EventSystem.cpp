@@ -243,11 +243,14 @@ void EventSystem::HandlePointerExitAndEnter(PointerEventData& data, GameObject* 
     auto exit = [](IPointerExitHandler& h, PointerEventData& d) { h.OnPointerExit(d); };
     auto enter = [](IPointerEnterHandler& h, PointerEventData& d) { h.OnPointerEnter(d); };
     GameObject* oldEnter = data.pointerEnter.Get();
+    const Handle<GameObject> entered(newEnter);
     if (newEnter == nullptr || oldEnter == nullptr) {
         const auto hovered = data.hovered;
         for (const Handle<GameObject>& h : hovered) ExecuteEvents::Execute<IPointerExitHandler>(h.Get(), data, exit);
         data.hovered.clear();
         data.pointerEnter.Reset();
+        // An exit handler may have destroyed the object being entered.
+        newEnter = entered.Get();
         if (newEnter == nullptr) return;
     }
     if (oldEnter == newEnter && oldEnter != nullptr) return;
@@ -260,7 +263,6 @@ void EventSystem::HandlePointerExitAndEnter(PointerEventData& data, GameObject* 
     };
     const std::vector<Handle<GameObject>> exiting = chain(data.pointerEnter.Get());
     const std::vector<Handle<GameObject>> entering = chain(newEnter);
-    const Handle<GameObject> entered(newEnter);
     for (const Handle<GameObject>& o : exiting) {
         ExecuteEvents::Execute<IPointerExitHandler>(o.Get(), data, exit);
         data.hovered.erase(std::remove(data.hovered.begin(), data.hovered.end(), o), data.hovered.end());
