@@ -9,6 +9,9 @@
 #include "core/ReconnectScreenUi.h"
 #include "core/util/DeviceSafeArea.h"
 #include "core/util/GameObjectActivator.h"
+#include "net/AccountAlreadyLinkedConfirmationUi.h"
+#include "net/AccountAlreadyLinkedPopupUi.h"
+#include "net/AccountCardUi.h"
 #include "net/LoginScript.h"
 #include "ui/BasePopup.h"
 #include "ui/BaseUi.h"
@@ -39,6 +42,9 @@ void RegisterClientTypes() {
     BasePopup::RegisterType();
     NotificationPopup::RegisterType();
     SimpleTextPopup::RegisterType();
+    AccountCardUi::RegisterType();
+    AccountAlreadyLinkedPopupUi::RegisterType();
+    AccountAlreadyLinkedConfirmationUi::RegisterType();
     IntroScreenUi::RegisterType();
     LoadingScreenUi::RegisterType();
     ReconnectScreenUi::RegisterType();

@@ -1,0 +1,42 @@
+#pragma once
+
+// One account of the account-linking popups: level, last time online, gems, coins and
+// village score of a player, and the button that chooses it.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Image.h"
+#include "ui/TolvanButton.h"
+#include "ui/TolvanText.h"
+
+namespace tolvan::protocol {
+class LinkedAccountDataModule;
+}
+
+namespace tolvan {
+
+class AccountCardUi : public engine::Component {
+public:
+    engine::Handle<engine::Image> imagePortrait;
+    engine::Handle<TolvanText> textLevel;
+    engine::Handle<TolvanText> textLastOnline;
+    engine::Handle<TolvanText> textGems;
+    engine::Handle<TolvanText> textCoins;
+    engine::Handle<TolvanText> textVillageScore;
+    engine::Handle<TolvanButton> button;
+
+    // Registers "Tolvan.AccountCardUi" (once).
+    static void RegisterType();
+
+    // The portrait stays as the template has it: the client has no head snapshot of a
+    // dressed farmer to show yet.
+    void SetData(const protocol::LinkedAccountDataModule& data);
+
+    // The calendar date (UTC) of a server time in the current culture's short date format.
+    static std::string FormatShortDate(std::int64_t serverTimeMillis);
+};
+
+}  // namespace tolvan
