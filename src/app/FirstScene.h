@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Player.h"
 #include "engine/SceneManager.h"
+#include "net/LoginScene.h"
 #include "world/DesignDB.h"
 #include "world/FrontEnd.h"
 #include "world/VisualDB.h"
@@ -20,18 +21,22 @@ namespace tolvan::app {
 inline constexpr const char* FirstSceneName = "Start";
 inline constexpr const char* StartUpObjectName = "Kickstart";
 
-// Creates the first scene and its start-up object; returns that object.
+// Creates the first scene and its start-up object (with the window manager it keeps) from
+// the start scene's data, or in code when the data has none; returns that object.
 inline engine::GameObject* BuildFirstScene(engine::Player& /*player*/) {
     engine::Scene scene = engine::SceneManager::CreateScene(FirstSceneName);
     engine::SceneManager::SetActiveScene(scene);
-    engine::GameObject* startUp = engine::GameObject::Create(StartUpObjectName);
-    // The start-up component runs when it wakes; it is given its visual configuration
-    // while the object is inactive, so that it is in place before Awake.
     RegisterClientTypes();
-    startUp->SetActive(false);
-    auto* kickstart = startUp->AddComponent<Kickstart>();
-    kickstart->VisualDB = ::tolvan::VisualDB::LoadFromContent();
-    startUp->SetActive(true);
+    engine::GameObject* startUp = LoginScene::BuildStartUp();
+    if (startUp == nullptr) {
+        startUp = engine::GameObject::Create(StartUpObjectName);
+        // The start-up component runs when it wakes; it is given its visual configuration
+        // while the object is inactive, so that it is in place before Awake.
+        startUp->SetActive(false);
+        auto* kickstart = startUp->AddComponent<Kickstart>();
+        kickstart->VisualDB = ::tolvan::VisualDB::LoadFromContent();
+        startUp->SetActive(true);
+    }
     // The front end exists once the start-up component woke; the records shipped with the
     // app stand in for the design bundles.
     if (FrontEnd* frontEnd = FrontEnd::Instance()) frontEnd->DesignDB().LoadFromContent();
