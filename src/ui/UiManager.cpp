@@ -44,9 +44,29 @@ void RegisterContentTemplate(std::string_view typeName) {
 
 }  // namespace
 
-UiManager::UiManager() = default;
+UiManager::UiManager() { CreateQueues(); }
 
-UiManager::UiManager(const UiManager& other) : engine::Component(other), dynamicElements(other.dynamicElements) {}
+UiManager::UiManager(const UiManager& other) : engine::Component(other), dynamicElements(other.dynamicElements) {
+    CreateQueues();
+}
+
+// The stack exists before the queue, which listens to its focus changes.
+void UiManager::CreateQueues() {
+    windowsStackManager_ = std::make_shared<::tolvan::WindowsStackManager>();
+    uiElementsQueueManager_ = std::make_shared<::tolvan::UiElementsQueueManager>(*this, *windowsStackManager_);
+    uiElementsQueueManager_->Attach();
+}
+
+void UiManager::EnqueueUiElement(BaseUiElement* element, std::function<void(BaseUiElement&)> setupDelegate,
+                                 float stallSeconds) {
+    const engine::Handle<BaseUiElement> handle(element);
+    uiElementsQueueManager_->EnqueueUiElement(
+        element,
+        [handle, setup = std::move(setupDelegate)] {
+            if (BaseUiElement* queued = handle.Get(); queued != nullptr && setup) setup(*queued);
+        },
+        stallSeconds);
+}
 
 UiManager& UiManager::operator=(const UiManager& other) {
     if (this != &other) dynamicElements = other.dynamicElements;
@@ -197,6 +217,9 @@ void UiManager::Dispose() {
         }
     }
     uiCache_.clear();
+    // What was open or queued belongs to the old scene; nothing is closed, it is destroyed.
+    windowsStackManager_->ForgetWindows();
+    uiElementsQueueManager_->ForgetQueue();
     std::erase_if(frameDelayedActions_, [](const FrameDelayedAction& queued) { return queued.removeOnSceneChange; });
     std::erase_if(timeDelayedActions_, [](const TimeDelayedAction& queued) { return queued.removeOnSceneChange; });
 }

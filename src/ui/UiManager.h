@@ -14,6 +14,8 @@
 #include "engine/Template.h"
 #include "engine/TypeRegistry.h"
 #include "ui/BaseUi.h"
+#include "ui/BaseUiElement.h"
+#include "ui/UiElementsQueueManager.h"
 #include "ui/WindowsStackManager.h"
 
 namespace tolvan {
@@ -42,8 +44,9 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    // The open windows (created with the manager).
+    // The open windows and the popup queue (created with the manager).
     ::tolvan::WindowsStackManager& WindowsStackManager() const { return *windowsStackManager_; }
+    ::tolvan::UiElementsQueueManager& UiElementsQueueManager() const { return *uiElementsQueueManager_; }
 
     // The template an element type is created from by OpenElement<T> and
     // GetUiElementInstance<T>; one per type, for the whole run (a later registration
@@ -68,6 +71,13 @@ public:
     // Gets the instance, runs the set-up with it (when given), then opens it.
     template <typename T>
     T* OpenElement(const std::function<void(T&)>& setupDelegate = {});
+    // Queues the instance of T behind the elements already queued (the popup queue); when
+    // its turn comes the set-up runs with it, then it opens. A stall holds the queue back
+    // for that many seconds of real time.
+    template <typename T>
+    void EnqueueUiElement(std::function<void(T&)> setupDelegate, float stallSeconds = 0.0f);
+    void EnqueueUiElement(BaseUiElement* element, std::function<void(BaseUiElement&)> setupDelegate,
+                          float stallSeconds = 0.0f);
 
     // The parent that new elements without a parent of their own are created under.
     engine::Transform* DynamicParent() const;
@@ -119,6 +129,7 @@ private:
     T* CreateAndCacheUiElement();
     static std::unordered_map<std::type_index, engine::Template>& ElementTemplates();
     void ConnectTravelServices();
+    void CreateQueues();
 
     void TrackCreated(engine::GameObject* created);
     // Run the due actions; false once an action destroyed the manager.
@@ -129,9 +140,21 @@ private:
     std::vector<TimeDelayedAction> timeDelayedActions_;
     std::vector<engine::Handle<engine::GameObject>> createdElements_;
     std::unordered_map<std::type_index, engine::Handle<BaseUi>> uiCache_;
-    std::shared_ptr<::tolvan::WindowsStackManager> windowsStackManager_ =
-        std::make_shared<::tolvan::WindowsStackManager>();
+    std::shared_ptr<::tolvan::WindowsStackManager> windowsStackManager_;
+    std::shared_ptr<::tolvan::UiElementsQueueManager> uiElementsQueueManager_;
 };
+
+template <typename T>
+void UiManager::EnqueueUiElement(std::function<void(T&)> setupDelegate, float stallSeconds) {
+    T* element = GetUiElementInstance<T>();
+    if (element == nullptr) return;
+    EnqueueUiElement(
+        element,
+        [setup = std::move(setupDelegate)](BaseUiElement& queued) {
+            if (T* typed = dynamic_cast<T*>(&queued); typed != nullptr && setup) setup(*typed);
+        },
+        stallSeconds);
+}
 
 template <typename T>
 T* UiManager::GetUiElementInstance() {
