@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # The client executable against the test server executable, as scripts/play runs them: the
 # presenter must show the login steps, the farm scene and the intro leaving, and the server
-# must see the login and the asset request. Usage: play_against_testserver.sh CLIENT SERVER CONTENT
+# must see the login and the asset request. Then the server goes away: the client must show
+# the reconnect screen, try three times, and offer the reconnect button.
+# Usage: play_against_testserver.sh CLIENT SERVER CONTENT
 set -euo pipefail
 client=$1 server=$2 content=$3
 work=$(mktemp -d)
 server_pid=""
+client_pid=""
 cleanup() {
+    [ -n "$client_pid" ] && kill "$client_pid" 2>/dev/null && wait "$client_pid" 2>/dev/null || true
     [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -25,23 +29,42 @@ http_port=$(awk '/^http-port /{print $2}' "$work/server.log")
 [ -n "$ws_port" ] && [ -n "$http_port" ] || { cat "$work/server.log"; echo "no ports from the test server"; exit 1; }
 
 TOLVAN_SERVER="127.0.0.1:$ws_port" TOLVAN_STATUS="127.0.0.1:$http_port" \
-    "$client" --content "$content" --data-dir "$work/data" --show-ui --seconds 6 >"$work/client.log" 2>&1
-sleep 0.3
+    "$client" --content "$content" --data-dir "$work/data" --show-ui --seconds 14 >"$work/client.log" 2>&1 &
+client_pid=$!
+for _ in $(seq 1 80); do
+    grep -qF "scene: Farm" "$work/client.log" && break
+    sleep 0.1
+done
+sleep 1  # the intro's outro and the first idle frames
+kill "$server_pid" && wait "$server_pid" 2>/dev/null || true
+server_pid=""
+client_status=0
+wait "$client_pid" || client_status=$?
+client_pid=""
+[ "$client_status" -eq 0 ] || { echo "the client exited with $client_status"; cat "$work/client.log"; exit 1; }
+
+# What the client printed while the server was there, and after it went.
+sed -E '/Websocket Error|Connection to server has been lost/,$d' "$work/client.log" >"$work/online.log"
+sed -nE '/Websocket Error|Connection to server has been lost/,$p' "$work/client.log" >"$work/offline.log"
 
 status=0
 expect() {  # file, fixed text
     grep -qF -- "$2" "$1" || { echo "missing in $(basename "$1"): $2"; status=1; }
 }
-expect "$work/client.log" "IntroScreen/LoadingBar: Checking server status..."
-expect "$work/client.log" "IntroScreen/LoadingBar: Connecting..."
-expect "$work/client.log" "IntroScreen/LoadingBar: Connected"
-expect "$work/client.log" "scene: Farm"
-expect "$work/client.log" "IntroScreen/LoadingBar: (hidden)"
+expect "$work/online.log" "IntroScreen/LoadingBar: Checking server status..."
+expect "$work/online.log" "IntroScreen/LoadingBar: Connecting..."
+expect "$work/online.log" "IntroScreen/LoadingBar: Connected"
+expect "$work/online.log" "scene: Farm"
+expect "$work/online.log" "IntroScreen/LoadingBar: (hidden)"
 expect "$work/server.log" "login guest accepted"
 expect "$work/server.log" "received PlayerHasAssetDataRequestModule"
-if grep -q '^\[Error\]' "$work/client.log"; then
-    echo "the client logged errors:"; grep '^\[Error\]' "$work/client.log"; status=1
+if grep -q '^\[Error\]' "$work/online.log"; then
+    echo "the client logged errors while online:"; grep '^\[Error\]' "$work/online.log"; status=1
 fi
+expect "$work/offline.log" "ReconnectScreen/Message: Connection lost"
+expect "$work/offline.log" "ReconnectScreen/Button/Text: Reconnect"
+attempts=$(grep -c "Status response is NULL" "$work/offline.log" || true)
+[ "$attempts" -eq 3 ] || { echo "expected 3 automatic attempts after the loss, saw $attempts"; status=1; }
 if [ "$status" -ne 0 ]; then
     echo "--- client"; cat "$work/client.log"; echo "--- server"; cat "$work/server.log"
 fi
