@@ -127,7 +127,8 @@ void BaseUiElement::StartCloseFailSafe() {
     if (!gameObject()->activeInHierarchy()) return;
     StopCloseFailSafe();
     runningCloseFailSafe = StartCoroutine([](BaseUiElement* self) -> engine::Routine {
-        co_await engine::WaitForSeconds{CloseFailSafeSeconds};
+        // Real time: a paused game must not leave a window closing for ever.
+        co_await engine::WaitForSecondsRealtime{CloseFailSafeSeconds};
         if (!self->nextWindowTriggerPending) co_return;
         engine::Debug::LogWarningFormat("{}: the close did not finish within {} seconds; finishing it now",
                                         self->name(), CloseFailSafeSeconds);

@@ -5,7 +5,7 @@
 // the popup queue learn that the element has gone) and posts OnFullyClosed, which hides
 // the element. With an animator and parameter hashes set, the animation drives the close
 // through its events (OnTriggerNextWindow, OnCloseAnimationFinished); a fail-safe finishes
-// the close after 2 s of game time when they never come. Without an animator the close
+// the close after 2 s of real time when they never come (also while the game is paused). Without an animator the close
 // completes at once.
 
 #include <cstdint>

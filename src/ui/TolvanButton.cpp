@@ -63,7 +63,8 @@ void TolvanButton::RemoveAllListeners() { listeners = {}; }
 bool TolvanButton::IsTapValid() {
     if (!IgnoreTutorialLock && !Game::LockManager().IsInteractionAllowed(gameObject())) return false;
     const std::int64_t now = ServerTime::GetCurrentServerTime();
-    if (now <= lastClickTimeStamp + timeAllowedBetweenClicks) return false;
+    // A server clock corrected backwards would otherwise refuse every tap until it caught up.
+    if (now >= lastClickTimeStamp && now - lastClickTimeStamp <= timeAllowedBetweenClicks) return false;
     lastClickTimeStamp = now;
     return true;
 }

@@ -3,7 +3,8 @@
 // The game's button. Every click of the toolkit's button goes through IsTapValid: the
 // interaction lock must allow the button's object (unless it ignores the tutorial lock)
 // and strictly more than timeAllowedBetweenClicks milliseconds of server time must have
-// passed since the last accepted tap. Accepted taps run the listeners in the order added.
+// passed since the last accepted tap (or the clock went back behind it). Accepted taps run
+// the listeners in the order added.
 // A button that is not interactable takes no taps at all.
 
 #include <cstdint>

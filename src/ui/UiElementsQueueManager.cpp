@@ -73,9 +73,12 @@ void UiElementsQueueManager::DequeueNextElement() {
     CurrentlyShownElement = element;
     engine::Debug::LogFormat("Dequeued one Ui element. {} Elements left: {}", NameOf(element), elementsQueue.size());
     if (element == nullptr) {
+        // Skipped, so the elements behind it need not wait for another trigger.
         engine::Debug::LogError(
             "UiElementsQueueManager.DequeueNextElement(): Dequeued a null (=destroyed?) element. This shouldn't "
             "happen. Exiting.");
+        CurrentlyShownElement = nullptr;
+        DequeueNextElement();
         return;
     }
     const engine::Handle<BaseUiElement> handle = next.Element;

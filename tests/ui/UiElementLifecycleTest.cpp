@@ -124,7 +124,7 @@ TEST_F(UiElementLifecycleTest, TheCloseAnimationsEventsFinishTheCloseAndTheNextW
     EXPECT_THAT(Take(), IsEmpty());
 }
 
-TEST_F(UiElementLifecycleTest, ACloseWithoutAnimationEventsIsFinishedByTheFailSafeAfterTwoSecondsOfGameTime) {
+TEST_F(UiElementLifecycleTest, ACloseWithoutAnimationEventsIsFinishedByTheFailSafeAfterTwoSeconds) {
     NotificationPopup* popup = AnimatedPopup("Stuck");
     popup->Open();
     Take();
@@ -139,17 +139,18 @@ TEST_F(UiElementLifecycleTest, ACloseWithoutAnimationEventsIsFinishedByTheFailSa
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Stuck: the close did not finish within 2 seconds"));
 }
 
-TEST_F(UiElementLifecycleTest, ThePausedGameKeepsTheCloseWaiting) {
+TEST_F(UiElementLifecycleTest, ThePausedGameDoesNotKeepTheCloseWaiting) {
     NotificationPopup* popup = AnimatedPopup("Paused");
     popup->Open();
     Take();
     engine::Time::SetTimeScale(0.0f);
 
     popup->Close();
-    player->RunFor(3.0);
-
+    player->RunFor(1.9, 0.1);
     EXPECT_THAT(Take(), IsEmpty());
-    EXPECT_TRUE(popup->IsClosing);
+    player->RunFor(0.2, 0.1);
+
+    EXPECT_THAT(Take(), ElementsAre("Paused.next", "Paused.closed"));
     engine::Time::SetTimeScale(1.0f);
 }
 
@@ -267,7 +268,7 @@ TEST_F(PopupQueueTest, ASceneChangeDropsTheQueueAndThePendingOpen) {
     EXPECT_THAT(Take(), ::testing::Not(::testing::Contains("First.shown")));
 }
 
-TEST_F(PopupQueueTest, ADestroyedQueuedElementIsAnErrorAndTheRestWaits) {
+TEST_F(PopupQueueTest, ADestroyedQueuedElementIsAnErrorAndTheNextOneGoesOn) {
     tolvan::testing::LogCapture log;
     auto* window = PlainElement<NotificationPopup>("Window");
     auto* gone = PlainElement<NotificationPopup>("Gone");
@@ -276,12 +277,14 @@ TEST_F(PopupQueueTest, ADestroyedQueuedElementIsAnErrorAndTheRestWaits) {
     Enqueue(gone);
     Enqueue(later);
     engine::Object::DestroyImmediate(gone->gameObject());
+    Take();
 
     window->Close();
     Step();
 
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "Dequeued a null (=destroyed?) element"));
-    EXPECT_EQ(manager->UiElementsQueueManager().Count(), 1u);
+    EXPECT_EQ(manager->UiElementsQueueManager().Count(), 0u);
+    EXPECT_THAT(Take(), ElementsAre("Window.next", "Window.closed", "Later.setup", "Later.shown"));
 }
 
 }  // namespace

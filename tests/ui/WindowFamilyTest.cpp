@@ -301,6 +301,18 @@ TEST_F(WindowFamilyTest, ARefusedTapLeavesTheSpacingClockAlone) {
     EXPECT_EQ(accepted, 2);
 }
 
+TEST_F(WindowFamilyTest, ATapAfterTheClockWentBackIsAccepted) {
+    auto* button = GameObject::CreateWithRectTransform("Button", container->transform())->AddComponent<TolvanButton>();
+    int accepted = 0;
+    button->AddListener([&accepted] { ++accepted; });
+    Tap(button);
+    // The server clock was corrected backwards by a minute.
+    button->lastClickTimeStamp += 60000;
+    Tap(button);
+
+    EXPECT_EQ(accepted, 2);
+}
+
 TEST_F(WindowFamilyTest, ACopiedButtonRunsOnlyItsOwnListeners) {
     auto* original = GameObject::CreateWithRectTransform("Button", container->transform())->AddComponent<TolvanButton>();
     std::vector<std::string> seen;
