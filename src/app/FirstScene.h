@@ -12,6 +12,7 @@
 #include "engine/Player.h"
 #include "engine/SceneManager.h"
 #include "net/LoginScene.h"
+#include "ui/UiManager.h"
 #include "world/DesignDB.h"
 #include "world/FrontEnd.h"
 #include "world/VisualDB.h"
@@ -27,6 +28,8 @@ inline engine::GameObject* BuildFirstScene(engine::Player& /*player*/) {
     engine::Scene scene = engine::SceneManager::CreateScene(FirstSceneName);
     engine::SceneManager::SetActiveScene(scene);
     RegisterClientTypes();
+    // The popups the window manager makes from the app package's templates.
+    UiManager::RegisterContentElementTemplates();
     engine::GameObject* startUp = LoginScene::BuildStartUp();
     if (startUp == nullptr) {
         startUp = engine::GameObject::Create(StartUpObjectName);

@@ -28,16 +28,29 @@ ws_port=$(awk '/^ws-port /{print $2}' "$work/server.log")
 http_port=$(awk '/^http-port /{print $2}' "$work/server.log")
 [ -n "$ws_port" ] && [ -n "$http_port" ] || { cat "$work/server.log"; echo "no ports from the test server"; exit 1; }
 
+# Waits until the client's output holds `text` at least `count` times (default once); the
+# limits are generous because the test may run beside many others on a loaded machine.
+wait_for() {  # text, seconds, [count]
+    local text=$1 limit=$(( $2 * 10 )) count=${3:-1}
+    for _ in $(seq 1 "$limit"); do
+        [ "$(grep -cF -- "$text" "$work/client.log" || true)" -ge "$count" ] && return 0
+        kill -0 "$client_pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
 TOLVAN_SERVER="127.0.0.1:$ws_port" TOLVAN_STATUS="127.0.0.1:$http_port" \
-    "$client" --content "$content" --data-dir "$work/data" --show-ui --seconds 14 >"$work/client.log" 2>&1 &
+    "$client" --content "$content" --data-dir "$work/data" --show-ui --seconds 100 >"$work/client.log" 2>&1 &
 client_pid=$!
-for _ in $(seq 1 80); do
-    grep -qF "scene: Farm" "$work/client.log" && break
-    sleep 0.1
-done
-sleep 1  # the intro's outro and the first idle frames
+# Online until the intro has left the synced farm; then the server goes away.
+wait_for "IntroScreen/LoadingBar: (hidden)" 40 || true
 kill "$server_pid" && wait "$server_pid" 2>/dev/null || true
 server_pid=""
+# Three automatic attempts, then the client is asked to quit (SIGTERM quits it cleanly).
+wait_for "Status response is NULL" 30 3 || true
+sleep 0.5
+kill -TERM "$client_pid" 2>/dev/null || true
 client_status=0
 wait "$client_pid" || client_status=$?
 client_pid=""
