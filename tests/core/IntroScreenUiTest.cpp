@@ -31,6 +31,7 @@
 #include "services/Tracking.h"
 #include "support/LocaTables.h"
 #include "support/LogCapture.h"
+#include "support/RecordingTracker.h"
 #include "ui/UiManager.h"
 #include "world/AssetStage.h"
 
@@ -73,15 +74,7 @@ const char* kIntro = R"({
     {"name": "Staging", "active": false}]
 })";
 
-class RecordingTracker : public ITracker {
-public:
-    bool IsInitialized() const override { return true; }
-    bool IsEnabled() const override { return true; }
-    std::string NewSession() override { return "session"; }
-    void Setup() override {}
-    void RecordEvent(const AnalyticsEvent& analyticsEvent) override { events.push_back(analyticsEvent); }
-    std::vector<AnalyticsEvent> events;
-};
+using tolvan::testing::RecordingTracker;
 
 class IntroScreenUiTest : public ::testing::Test {
 protected:
@@ -97,17 +90,21 @@ protected:
         Tracking::Reset();
         Tracking::Initialize(tracker);
         Game::EventBus().Subscribe(TolvanEvent::IntroScreenDestroyed,
-                                   EventHandler([this](const EventPayload&) { ++destroyedPosts; }));
+                                   EventHandler(this, &IntroScreenUiTest::OnIntroScreenDestroyed));
         object = engine::Template(nlohmann::json::parse(kIntro)).Instantiate();
         intro = object->GetComponent<IntroScreenUi>();
     }
     ~IntroScreenUiTest() override {
+        // The bus outlives the fixture.
+        Game::EventBus().Unsubscribe(TolvanEvent::IntroScreenDestroyed,
+                                     EventHandler(this, &IntroScreenUiTest::OnIntroScreenDestroyed));
         Tracking::Reset();
         Loca::ResetInstance();
         Loca::SetSources(LocaSources::Default());
         engine::Preferences::UseStore(nullptr);
     }
     void Run(double seconds) { player.RunFor(seconds, 0.05); }
+    void OnIntroScreenDestroyed(const EventPayload&) { ++destroyedPosts; }
     std::string BarText() const { return intro->loadingBarMessageText->text(); }
 
     std::shared_ptr<engine::ManualClock> clock;

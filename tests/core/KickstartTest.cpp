@@ -13,27 +13,13 @@
 #include "engine/Time.h"
 #include "services/Tracking.h"
 #include "support/LogCapture.h"
+#include "support/RecordingTracker.h"
 #include "world/FrontEnd.h"
 
 namespace tolvan {
 namespace {
 
-class RecordingTracker : public ITracker {
-public:
-    bool IsInitialized() const override { return true; }
-    bool IsEnabled() const override { return true; }
-    std::string NewSession() override { return "session"; }
-    void Setup() override {}
-    void RecordEvent(const AnalyticsEvent& analyticsEvent) override { events.push_back(analyticsEvent); }
-
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& e : events) names.push_back(e.name);
-        return names;
-    }
-
-    std::vector<AnalyticsEvent> events;
-};
+using tolvan::testing::RecordingTracker;
 
 struct QualityCase {
     int quality;
