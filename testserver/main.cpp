@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "protocol/PingPongModule.h"
 #include "testserver/game/GameServer.h"
 #include "testserver/login/LoginService.h"
 #include "testserver/net/HttpEndpoint.h"
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
         // Each accepted login plays the new player's opening: the login answer, the asset
         // stage, the farm with its records and its sync; then travel requests are answered.
         std::vector<std::unique_ptr<NewPlayerScenario>> sessions;
+        std::size_t pings = 0;
         while (stopSignal == 0) {
             while (auto connection = server.WaitForConnection(std::chrono::milliseconds(20))) {
                 std::cout << "connection " << connection->Target().substr(0, connection->Target().find('?'))
@@ -141,6 +143,9 @@ int main(int argc, char** argv) {
                 for (std::size_t i = before; i < session->Received().size(); ++i)
                     std::cout << "received " << session->Received()[i] << std::endl;
             }
+            // The server answers keep-alive pings itself; say so, so an idle client shows it is alive.
+            const std::size_t answeredPings = server.AnsweredCount(tolvan::protocol::PingPongModule::kInfo);
+            for (; pings < answeredPings; ++pings) std::cout << "keep-alive ping answered" << std::endl;
             std::erase_if(sessions, [](const std::unique_ptr<NewPlayerScenario>& session) {
                 if (!session->Connection().IsClosed()) return false;
                 std::cout << "connection closed" << std::endl;
