@@ -58,7 +58,12 @@ void UiElementsQueueManager::DequeueNextElement() {
             stalledElementWaitingForDequeuing = true;
             owner.AddTimeDelayedAction(
                 [weak = weak_from_this()] {
-                    if (auto queue = weak.lock()) queue->DequeueNextElement();
+                    auto queue = weak.lock();
+                    if (!queue) return;
+                    // A window or another element may have come up during the stall; their
+                    // end hands over as usual.
+                    queue->stalledElementWaitingForDequeuing = false;
+                    queue->DequeueWhenFree();
                 },
                 timeNextDequeueAllowed - now, true);
         }
@@ -93,12 +98,15 @@ void UiElementsQueueManager::DequeueNextElement() {
         1, true);
 }
 
-void UiElementsQueueManager::OnElementEnded(const engine::Handle<BaseUiElement>& element) {
+void UiElementsQueueManager::DequeueWhenFree() {
+    if (stack.IsStackEmpty() && !IsShowingElement()) DequeueNextElement();
+}
+
+void UiElementsQueueManager::OnElementEnded(const engine::Handle<BaseUiElement>&) {
     CurrentlyShownElement = nullptr;
-    // A window hands over through the stack (its removal runs after this); anything else
-    // hands over itself.
-    const bool isWindow = dynamic_cast<BaseWindow*>(element.Get()) != nullptr;
-    if (!isWindow && stack.IsStackEmpty() && !elementsQueue.empty()) {
+    // A window that is still on the stack hands over through the stack (its removal runs
+    // after this); a window already off the stack and anything else hand over here.
+    if (stack.IsStackEmpty() && !elementsQueue.empty()) {
         engine::Debug::LogFormat("Stack still empty. Popping element from queue: {} Items left: {}", HeadName(),
                                  elementsQueue.size());
         DequeueNextElement();
@@ -107,6 +115,8 @@ void UiElementsQueueManager::OnElementEnded(const engine::Handle<BaseUiElement>&
 
 void UiElementsQueueManager::OnFocussedWindowChanged(StackedWindowType type) {
     if (type != StackedWindowType::LastWindowOnStack || elementsQueue.empty()) return;
+    // One at a time: the element shown from the queue hands over when it ends.
+    if (IsShowingElement()) return;
     engine::Debug::LogFormat("Stack empty. Popping element from queue...{} Items left: {}", HeadName(),
                              elementsQueue.size() - 1);
     DequeueNextElement();

@@ -47,6 +47,8 @@ private:
     };
 
     bool IsShowingElement() const;
+    // Takes the next element when no window is open and none is shown.
+    void DequeueWhenFree();
     void OnFocussedWindowChanged(StackedWindowType type);
     void OnElementEnded(const engine::Handle<BaseUiElement>& element);
     std::string HeadName() const;

@@ -57,8 +57,9 @@ protected:
     }
 
     template <typename T>
-    T* PlainElement(const std::string& name) {
-        GameObject* object = GameObject::CreateWithRectTransform(name, container->transform());
+    T* PlainElement(const std::string& name, engine::Transform* parent = nullptr) {
+        GameObject* object =
+            GameObject::CreateWithRectTransform(name, parent != nullptr ? parent : container->transform());
         object->SetActive(false);
         auto* element = object->AddComponent<T>();
         object->SetActive(true);
@@ -249,6 +250,61 @@ TEST_F(PopupQueueTest, AnElementThatIsNoWindowHandsOverItself) {
     Step();
 
     EXPECT_THAT(Take(), ElementsAre("Bar.next", "Bar.closed", "Next.setup", "Next.shown"));
+}
+
+TEST_F(PopupQueueTest, AWindowClosingWhileAQueuedElementIsShownLeavesTheNextOneWaiting) {
+    auto* bar = PlainElement<SimpleTextPopup>("Bar");
+    auto* next = PlainElement<SimpleTextPopup>("Next");
+    auto* window = PlainElement<NotificationPopup>("Window");
+    Enqueue(bar);
+    Enqueue(next);
+    Step();
+    Take();
+
+    window->Open();
+    window->Close();
+    Step();
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("Window.shown", "Window.next", "Window.closed"));
+
+    bar->Close();
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("Bar.next", "Bar.closed", "Next.setup", "Next.shown"));
+}
+
+TEST_F(PopupQueueTest, ClearingSeveralWindowsShowsOneQueuedPopup) {
+    auto* lower = PlainElement<NotificationPopup>("Lower");
+    auto* upper = PlainElement<NotificationPopup>("Upper");
+    auto* first = PlainElement<NotificationPopup>("First");
+    auto* second = PlainElement<NotificationPopup>("Second");
+    lower->Open();
+    upper->Open();
+    Enqueue(first);
+    Enqueue(second);
+    Take();
+
+    manager->WindowsStackManager().ClearStack();
+    Step();
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("Lower.next", "Lower.closed", "Upper.next", "Upper.closed", "First.setup",
+                                    "First.shown"));
+
+    first->Close();
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("First.next", "First.closed", "Second.setup", "Second.shown"));
+}
+
+TEST_F(PopupQueueTest, AStallEndingWhileAWindowIsOpenWaitsForTheWindow) {
+    auto* first = PlainElement<SimpleTextPopup>("First");
+    auto* window = PlainElement<NotificationPopup>("Window");
+    Enqueue(first, 1.0f);
+    window->Open();
+    player->RunFor(1.5, 0.1);
+    EXPECT_THAT(Take(), ElementsAre("Window.shown"));
+
+    window->Close();
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("Window.next", "Window.closed", "First.setup", "First.shown"));
 }
 
 TEST_F(PopupQueueTest, ASceneChangeDropsTheQueueAndThePendingOpen) {
