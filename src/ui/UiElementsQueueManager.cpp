@@ -102,7 +102,10 @@ void UiElementsQueueManager::DequeueWhenFree() {
     if (stack.IsStackEmpty() && !IsShowingElement()) DequeueNextElement();
 }
 
-void UiElementsQueueManager::OnElementEnded(const engine::Handle<BaseUiElement>&) {
+void UiElementsQueueManager::OnElementEnded(const engine::Handle<BaseUiElement>& element) {
+    // An element forgotten on a scene change may end later (when it is destroyed); the
+    // element shown since then is not its business.
+    if (CurrentlyShownElement.id() != element.id()) return;
     CurrentlyShownElement = nullptr;
     // A window that is still on the stack hands over through the stack (its removal runs
     // after this); a window already off the stack and anything else hand over here.

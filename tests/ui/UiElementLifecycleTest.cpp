@@ -324,6 +324,28 @@ TEST_F(PopupQueueTest, ASceneChangeDropsTheQueueAndThePendingOpen) {
     EXPECT_THAT(Take(), ::testing::Not(::testing::Contains("First.shown")));
 }
 
+TEST_F(PopupQueueTest, AnElementOfTheOldSceneEndingLateLeavesTheNewSceneQueueAlone) {
+    auto* old = PlainElement<SimpleTextPopup>("Old");
+    Enqueue(old);
+    Step();
+    auto* shown = PlainElement<SimpleTextPopup>("New", root->transform());
+    auto* later = PlainElement<SimpleTextPopup>("Later", root->transform());
+    Take();
+
+    // The old element is destroyed at the end of the frame, after the new scene queued its own.
+    manager->Dispose();
+    Enqueue(shown);
+    Enqueue(later);
+    Step();
+    Step();
+
+    EXPECT_EQ(manager->UiElementsQueueManager().CurrentlyShownElement.Get(), shown);
+    EXPECT_THAT(Take(), ::testing::Not(::testing::Contains("Later.shown")));
+    shown->Close();
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("New.next", "New.closed", "Later.setup", "Later.shown"));
+}
+
 TEST_F(PopupQueueTest, ADestroyedQueuedElementIsAnErrorAndTheNextOneGoesOn) {
     tolvan::testing::LogCapture log;
     auto* window = PlainElement<NotificationPopup>("Window");
