@@ -331,6 +331,8 @@ void Game::ResetState() {
     engine::Debug::Log("Scene change detected, destroying all views!");
     Game::Tutorials().Clear();
     Game::FarmerPortraitGenerator().ClearGenerationTasks();
+    // The window manager outlives the scene; its scene windows and scene-bound actions do not.
+    if (UiManager* ui = Game::UI().Get()) ui->Dispose();
     ObjViewRegistry::Instance().DestroyAllViews();
     Game::BuildingStatistics().ClearData();
     Game::Minigame().OnSceneChange();

@@ -23,6 +23,7 @@
 #include "orders/ExpeditionDesc.h"
 #include "quests/DescProgression.h"
 #include "support/LogCapture.h"
+#include "ui/UiManager.h"
 #include "world/AssetManager.h"
 #include "world/FrontEnd.h"
 #include "world/SceneDesc.h"
@@ -319,6 +320,25 @@ TEST_F(TravelTest, InviteToAKnownExpeditionGoesAhead) {
     Receive(update);
     Game::TravelInviteFriendTo(kExpeditionGroup, 77);
     EXPECT_EQ(Game::DescProgression().GetValue(kExpeditionGroup), 2);
+}
+
+TEST_F(TravelTest, ASceneChangeDisposesTheWindowManagersSceneWindowsAndActions) {
+    engine::GameObject* root = engine::GameObject::Create("UI");
+    engine::Object::DontDestroyOnLoad(root);
+    engine::GameObject* container = engine::GameObject::Create("Dynamic", root->transform());
+    auto* ui = root->AddComponent<UiManager>();
+    ui->dynamicElements = container;
+    const engine::Handle<engine::GameObject> sceneWindow(engine::GameObject::Create("Window", container->transform()));
+    std::vector<std::string> ran;
+    ui->AddTimeDelayedAction([&ran] { ran.push_back("scene-bound"); }, 0.5f, true);
+    ui->AddTimeDelayedAction([&ran] { ran.push_back("kept"); }, 0.5f, false);
+
+    LoadScene(kFarmScene);
+    ASSERT_TRUE(StepUntil([] { return Game::IsSceneLoaded().IsTrue(); }));
+    player->RunFor(1.0, 0.1);
+
+    EXPECT_FALSE(sceneWindow);
+    EXPECT_THAT(ran, ElementsAre("kept"));
 }
 
 }  // namespace
