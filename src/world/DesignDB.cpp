@@ -1,6 +1,9 @@
 #include "world/DesignDB.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/Log.h"
@@ -30,9 +33,26 @@ std::shared_ptr<ObjDesc> DesignDB::GetById(int32_t descId) const {
 
 namespace {
 
-// Reads the fields every record has; throws nlohmann::json::exception on a wrong type.
+// A whole number within int32_t. The json library would convert a fraction, a value out of
+// range (wrapped: 4294967297 would become desc id 1) or a huge float (undefined) silently.
+int32_t ReadInt32(const nlohmann::json& record, const char* key, std::optional<int32_t> fallback = std::nullopt) {
+    const auto found = record.find(key);
+    if (found == record.end()) {
+        if (fallback) return *fallback;
+        throw std::invalid_argument(std::string("\"") + key + "\" is missing");
+    }
+    const bool inRange =
+        (found->is_number_unsigned() && found->get<std::uint64_t>() <= std::uint64_t{INT32_MAX}) ||
+        (found->is_number_integer() && !found->is_number_unsigned() && found->get<std::int64_t>() >= INT32_MIN &&
+         found->get<std::int64_t>() <= INT32_MAX);
+    if (!inRange) throw std::invalid_argument(std::string("\"") + key + "\" is not a whole number of 32 bits");
+    return static_cast<int32_t>(found->get<std::int64_t>());
+}
+
+// Reads the fields every record has; throws nlohmann::json::exception or
+// std::invalid_argument on a wrong type.
 void ReadObjDesc(const nlohmann::json& record, ObjDesc& desc) {
-    desc.id = record.at("id").get<int32_t>();
+    desc.id = ReadInt32(record, "id");
     desc.name = record.value("name", std::string());
     desc.locaName = record.value("locaName", std::string());
     desc.locaNamePlural = record.value("locaNamePlural", std::string());
@@ -48,7 +68,7 @@ std::shared_ptr<ObjDesc> ReadRecord(const std::string& kind, const nlohmann::jso
     if (kind == "SceneGroupDesc") {
         auto desc = std::make_shared<SceneGroupDesc>();
         ReadObjDesc(record, *desc);
-        desc->levelRequirement = record.value("levelRequirement", 0);
+        desc->levelRequirement = ReadInt32(record, "levelRequirement", 0);
         desc->isExpedition = record.value("isExpedition", false);
         return desc;
     }
@@ -73,7 +93,7 @@ int DesignDB::LoadRecords(const nlohmann::json& records) {
         std::shared_ptr<ObjDesc> desc;
         try {
             desc = ReadRecord(kind, record);
-        } catch (const nlohmann::json::exception& error) {
+        } catch (const std::exception& error) {
             engine::Debug::LogErrorFormat("DesignDB: record {} ({}) is malformed: {}; skipped", index, kind,
                                           error.what());
             continue;

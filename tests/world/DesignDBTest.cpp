@@ -85,5 +85,24 @@ TEST(DesignDB, ShippedRecordsLoadAndBadOnesAreSkipped) {
     EXPECT_EQ(db.LoadRecords(nlohmann::json::object()), 0);
 }
 
+TEST(DesignDB, RecordNumbersThatAreNoWholeInt32AreSkipped) {
+    testing::LogCapture log;
+    DesignDB db;
+    const int loaded = db.LoadRecords(nlohmann::json::parse(R"([
+        {"kind": "SceneDesc", "id": 4294967297, "SceneLevelName": "Wraps to 1"},
+        {"kind": "SceneDesc", "id": -4294967294, "SceneLevelName": "Wraps to 2"},
+        {"kind": "SceneDesc", "id": 3.5, "SceneLevelName": "Fraction"},
+        {"kind": "SceneDesc", "id": 1e30, "SceneLevelName": "Huge"},
+        {"kind": "SceneGroupDesc", "id": 210002, "levelRequirement": 1e30},
+        {"kind": "SceneGroupDesc", "id": 210003, "levelRequirement": 7}
+    ])"));
+
+    EXPECT_EQ(loaded, 1);
+    for (int32_t id : {1, 2, 3, 210002}) EXPECT_EQ(db.GetById(id), nullptr) << id;
+    ASSERT_NE(db.GetById<SceneGroupDesc>(210003), nullptr);
+    EXPECT_EQ(db.GetById<SceneGroupDesc>(210003)->levelRequirement, 7);
+    EXPECT_EQ(log.Messages(engine::LogType::Error).size(), 5u);
+}
+
 }  // namespace
 }  // namespace tolvan
