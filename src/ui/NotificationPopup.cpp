@@ -42,6 +42,7 @@ void NotificationPopup::OnCreate() {
 void NotificationPopup::Setup(std::string_view headerMessage, std::string_view bodyMessage) {
     if (header && header->HeaderText) header->HeaderText->SetLocalizedText(headerMessage);
     if (messageText) messageText->SetLocalizedText(bodyMessage);
+    ++setupCount;
     ClearContainer(buttonsContainer);
     ClearContainer(itemsContainer);
     ShowCloseButton(true);
@@ -88,9 +89,11 @@ TolvanButton* NotificationPopup::SetupNewButton(ButtonType buttonType, std::stri
     if (button == nullptr) return nullptr;
     button->IgnoreTutorialLock = true;
     if (button->TextComponent) button->TextComponent->SetLocalizedText(buttonMessage);
-    button->AddListener([self = engine::Handle<NotificationPopup>(this), action = std::move(onClickAction)] {
+    button->AddListener([self = engine::Handle<NotificationPopup>(this), action = std::move(onClickAction),
+                         question = setupCount] {
         if (action) action();
-        if (NotificationPopup* popup = self.Get()) popup->Close();
+        // The one instance may have been set up with the next question by the action.
+        if (NotificationPopup* popup = self.Get(); popup != nullptr && popup->setupCount == question) popup->Close();
     });
     if (engine::Animator* appear = copy->GetComponent<engine::Animator>()) {
         if (appear->HasParameter("TriggerAppear")) appear->SetTrigger("TriggerAppear");

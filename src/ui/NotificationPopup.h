@@ -39,7 +39,8 @@ public:
     // Header and body from the keys; removes the earlier buttons and item rows; shows the
     // close button.
     void Setup(std::string_view headerMessage, std::string_view bodyMessage);
-    // Null (with an error) for a type outside the three.
+    // Null (with an error) for a type outside the three. A click runs the action, then
+    // closes the popup, unless the action set the popup up anew (a follow-up question).
     TolvanButton* SetupNewButton(ButtonType buttonType, std::string_view buttonMessage,
                                  std::function<void()> onClickAction = {});
     void ShowCloseButton(bool show);
@@ -49,6 +50,9 @@ protected:
 
 private:
     void ClearContainer(const engine::Handle<engine::Transform>& container);
+
+    // Counts Setup calls, so a button knows whether the popup still shows its question.
+    int setupCount = 0;
 };
 
 }  // namespace tolvan

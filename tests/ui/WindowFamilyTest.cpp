@@ -164,6 +164,28 @@ TEST_F(WindowFamilyTest, NotificationPopupButtonRunsItsActionThenCloses) {
     }
 }
 
+TEST_F(WindowFamilyTest, ANotificationButtonWhoseActionAsksTheNextQuestionLeavesItOpen) {
+    bool confirmed = false;
+    NotificationPopup* popup = OpenNotice([&](NotificationPopup& first) {
+        first.SetupNewButton(NotificationPopup::ButtonType::TextButtonBlue, "buttons.ok", [&] {
+            OpenNotice([&](NotificationPopup& second) {
+                second.SetupNewButton(NotificationPopup::ButtonType::TextButtonGreen, "buttons.ok",
+                                      [&] { confirmed = true; });
+            });
+        });
+    });
+    ASSERT_NE(popup, nullptr);
+    Tap(ButtonsIn(popup->buttonsContainer.Get()).at(0));
+    Step(2.0);
+
+    EXPECT_TRUE(popup->IsShown);
+    const std::vector<TolvanButton*> buttons = ButtonsIn(popup->buttonsContainer.Get());
+    ASSERT_EQ(buttons.size(), 1u);
+    Tap(buttons[0]);
+    EXPECT_TRUE(confirmed);
+    EXPECT_FALSE(popup->IsShown);
+}
+
 TEST_F(WindowFamilyTest, NotificationPopupSetupRemovesEarlierButtonsAndRefusesUnknownTypes) {
     tolvan::testing::LogCapture log;
     NotificationPopup* popup = OpenNotice([](NotificationPopup& p) {
