@@ -36,8 +36,9 @@ struct TravelServices {
                        std::optional<int64_t> friendPlayerId)>
         TrackTravel;
     std::function<void(float seconds)> TrackSceneLoadDuration;
-    // Scene-bound state of other parts, cleared on every scene change: the window
-    // manager's scene windows, the level mood controller, the full-screen building window.
+    // Scene-bound state of parts not built yet, cleared on every scene change: the level
+    // mood controller, the full-screen building window. (The window manager is disposed by
+    // the reset itself.)
     std::function<void()> ResetSceneState;
 
     static TravelServices& Instance() {

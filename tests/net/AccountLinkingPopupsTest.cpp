@@ -106,6 +106,7 @@ protected:
         container = GameObject::CreateWithRectTransform("Dynamic", root->transform());
         manager = root->AddComponent<UiManager>();
         manager->dynamicElements = container;
+        originalHandler = AccountAlreadyLinkedConfirmationUi::SelectAccountHandler();
         AccountAlreadyLinkedConfirmationUi::SelectAccountHandler() =
             [this](const protocol::AccountAlreadyLinkedResponseModule& data, AccountSelection selection) {
                 selected.push_back({data.otherAccount->playerId, selection});
@@ -114,12 +115,16 @@ protected:
         Step(2.0);
     }
     void TearDown() override {
+        // The handler is static; the fixture it points into is not.
+        AccountAlreadyLinkedConfirmationUi::SelectAccountHandler() = originalHandler;
         EngineTest::TearDown();
         engine::Culture::ResetToInvariant();
         Loca::ResetInstance();
         Loca::SetSources(LocaSources::Default());
         engine::Preferences::UseStore(nullptr);
     }
+
+    AccountAlreadyLinkedConfirmationUi::SelectAccountFunction originalHandler;
 
     // The shown popups of type T under the dynamic parent.
     template <typename T>
