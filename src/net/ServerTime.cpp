@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/Log.h"
 #include "engine/Time.h"
 
 namespace tolvan {
@@ -26,6 +27,20 @@ std::int64_t SaturatingSub(std::int64_t a, std::int64_t b) {
     std::int64_t result = 0;
     if (!__builtin_sub_overflow(a, b, &result)) return result;
     return b < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
+// The non-negative remainder of a millisecond time within its UTC day.
+std::int64_t MillisOfDay(std::int64_t timestamp) {
+    return ((timestamp % MillisPerDay) + MillisPerDay) % MillisPerDay;
+}
+
+// The integer mean, rounded toward zero, of one field of the samples; the sum is taken
+// wide enough that no number of samples can overflow it.
+template <class Field>
+std::int64_t Mean(const std::vector<TimeSync>& syncs, Field field) {
+    __int128 sum = 0;
+    for (const TimeSync& sync : syncs) sum += sync.*field;
+    return static_cast<std::int64_t>(sum / static_cast<__int128>(syncs.size()));
 }
 
 struct State {
@@ -50,7 +65,7 @@ std::int64_t ServerTime::CurrentTimeMillis() {
     return (TimeUtilities::UtcNow() - TimeUtilities::Jan1st1970).count();
 }
 
-std::int64_t ServerTime::GetCurrentServerTime() { return CurrentTimeMillis() + Clock().clockDelta; }
+std::int64_t ServerTime::GetCurrentServerTime() { return SaturatingAdd(CurrentTimeMillis(), Clock().clockDelta); }
 
 std::int64_t ServerTime::ClockDelta() { return Clock().clockDelta; }
 
@@ -111,13 +126,16 @@ ServerTime::DateTime ServerTime::GetDateTimeFromTimeMillis(std::int64_t timeMill
 }
 
 std::int64_t ServerTime::GetTodayMidnightTimeInMillis() {
-    return FloorDiv(GetCurrentServerTime(), MillisPerDay) * MillisPerDay;
+    const std::int64_t now = GetCurrentServerTime();
+    return SaturatingSub(now, MillisOfDay(now));
 }
 
-std::int64_t ServerTime::GetNextMidnightTimeInMillis() { return GetTodayMidnightTimeInMillis() + MillisPerDay; }
+std::int64_t ServerTime::GetNextMidnightTimeInMillis() {
+    return SaturatingAdd(GetTodayMidnightTimeInMillis(), MillisPerDay);
+}
 
 std::int64_t ServerTime::GetMilisecondsToMidnightInMillis() {
-    return GetNextMidnightTimeInMillis() - GetCurrentServerTime();
+    return SaturatingSub(GetNextMidnightTimeInMillis(), GetCurrentServerTime());
 }
 
 bool ServerTime::IsBeforeTodayMidnight(std::int64_t timestampMillis) {
@@ -146,8 +164,18 @@ std::int32_t ServerTime::GetPassedSecondsNoClockDelta(std::int64_t startTimeMill
 
 void ServerTime::TimeResponse(std::int64_t clientTime, std::int64_t serverTime) {
     const std::int64_t now = CurrentTimeMillis();
-    const std::int64_t latency = (now - clientTime) / 2;
-    const std::int64_t clockDelta = (serverTime - now) + latency;
+    // Both values come from the server: an answer whose arithmetic leaves the range of a
+    // millisecond time measures nothing and would poison the mean of every later one.
+    std::int64_t roundTrip = 0;
+    std::int64_t offset = 0;
+    std::int64_t clockDelta = 0;
+    if (__builtin_sub_overflow(now, clientTime, &roundTrip) || __builtin_sub_overflow(serverTime, now, &offset) ||
+        __builtin_add_overflow(offset, roundTrip / 2, &clockDelta)) {
+        engine::Debug::LogError("Ignoring a time answer out of range (client time " + std::to_string(clientTime) +
+                                ", server time " + std::to_string(serverTime) + ")");
+        return;
+    }
+    const std::int64_t latency = roundTrip / 2;
     Clock().syncs.push_back(TimeSync{latency, clockDelta});
     RecalculateClockDelta();
 }
@@ -158,28 +186,24 @@ void ServerTime::RecalculateClockDelta() {
         state.clockDelta = 0;
         return;
     }
-    std::int64_t sum = 0;
-    for (const TimeSync& sync : state.syncs) sum += sync.clockDelta;
-    state.clockDelta = sum / static_cast<std::int64_t>(state.syncs.size());
+    state.clockDelta = Mean(state.syncs, &TimeSync::clockDelta);
 }
 
 std::int64_t ServerTime::GetAvgLatency() {
     const State& state = Clock();
     if (state.syncs.empty()) return -1;
-    std::int64_t sum = 0;
-    for (const TimeSync& sync : state.syncs) sum += sync.latency;
-    return sum / static_cast<std::int64_t>(state.syncs.size());
+    return Mean(state.syncs, &TimeSync::latency);
 }
 
 std::string ServerTime::FormattedTime() { return UnixTimeToReadableTime(CurrentTimeMillis()); }
 
 std::string ServerTime::UnixTimeToReadableTime(std::int64_t timestamp) {
-    return UnixTimeToReadableTimeUTC(timestamp +
-                                     static_cast<std::int64_t>(engine::Time::LocalUtcOffsetMinutes()) * 60000);
+    return UnixTimeToReadableTimeUTC(
+        SaturatingAdd(timestamp, static_cast<std::int64_t>(engine::Time::LocalUtcOffsetMinutes()) * 60000));
 }
 
 std::string ServerTime::UnixTimeToReadableTimeUTC(std::int64_t timestamp) {
-    const std::int64_t ofDay = timestamp - FloorDiv(timestamp, MillisPerDay) * MillisPerDay;
+    const std::int64_t ofDay = MillisOfDay(timestamp);
     return fmt::format("{:02}:{:02}:{:02}.{:03}", ofDay / 3'600'000, ofDay / 60'000 % 60, ofDay / 1000 % 60,
                        ofDay % 1000);
 }

@@ -183,5 +183,46 @@ TEST_F(ServerTimeTest, TimestampsAtTheEndsOfTheRangeDoNotOverflow) {
     EXPECT_FLOAT_EQ(ServerTime::GetProgressFromSeconds(kMax, 60), 0.0f);
 }
 
+// A time answer is the server's word: values at the ends of the range (a broken or
+// hostile server) must neither overflow the measurement nor any later reading of the
+// server clock. An answer whose own arithmetic does not fit is no measurement and is dropped.
+TEST_F(ServerTimeTest, TimeAnswersAtTheEndsOfTheRangeNeverOverflowTheClock) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    struct Case {
+        const char* name;
+        std::int64_t clientTime;
+        std::int64_t serverTime;
+        std::size_t kept;
+        std::int64_t serverClock;
+    };
+    const Case cases[] = {
+        {"client time at the lower end", kMin, kStart, 0, kStart},
+        // Fits, however absurd: a round trip of minus half the range.
+        {"client time at the upper end", kMax, kStart, 2, kStart + (kStart - kMax) / 2},
+        {"server time at the lower end", kStart, kMin, 0, kStart},
+        {"server time at the upper end", kStart, kMax, 2, kMax},
+        {"server time just inside the lower end", kStart, kMin + kStart, 2, kMin + kStart},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ServerTime::Reset();
+        ServerTime::TimeResponse(c.clientTime, c.serverTime);
+        ServerTime::TimeResponse(c.clientTime, c.serverTime);
+        EXPECT_EQ(ServerTime::Syncs().size(), c.kept);
+        EXPECT_EQ(ServerTime::GetCurrentServerTime(), c.serverClock);
+        (void)ServerTime::GetAvgLatency();
+        (void)ServerTime::GetTodayMidnightTimeInMillis();
+        EXPECT_GE(ServerTime::GetNextMidnightTimeInMillis(), ServerTime::GetTodayMidnightTimeInMillis());
+        EXPECT_GE(ServerTime::GetMilisecondsToMidnightInMillis(), 0);
+    }
+    // The device clock going on past a server clock at the end stops there.
+    ServerTime::Reset();
+    ServerTime::TimeResponse(kStart, kMax);
+    clock->Advance(2.0);
+    EXPECT_EQ(ServerTime::GetCurrentServerTime(), kMax);
+    EXPECT_EQ(ServerTime::GetNextMidnightTimeInMillis(), kMax);
+}
+
 }  // namespace
 }  // namespace tolvan
