@@ -34,6 +34,17 @@ int StatusProxy::ParseVersionCode(std::string_view text) {
     return value;
 }
 
+namespace {
+// A status answer is a few hundred bytes; a server may still send megabytes (an error page,
+// a misrouted download), and logging them whole would flood the log.
+constexpr std::size_t MaxLoggedBodyLength = 1024;
+
+std::string BodyExcerpt(const std::string& body) {
+    if (body.size() <= MaxLoggedBodyLength) return body;
+    return body.substr(0, MaxLoggedBodyLength) + fmt::format("... ({} bytes)", body.size());
+}
+}  // namespace
+
 std::chrono::milliseconds& StatusProxy::RequestTimeout() {
     static std::chrono::milliseconds timeout{10000};
     return timeout;
@@ -90,10 +101,10 @@ void StatusProxy::OnServerStatusResponse(const platform::HttpResult& result) {
     const std::string body = response.BodyText();
     engine::Debug::Log("Status response status:" + std::to_string(response.StatusCode) + ": " +
                        response.StatusMessage + " - Duration: " + duration);
-    engine::Debug::Log("Status response content: " + body);
+    engine::Debug::Log("Status response content: " + BodyExcerpt(body));
     const std::optional<JsonStatus> status = JsonStatus::Parse(body);
     if (!status) {
-        LogFailure("Status query failed, response: " + body, onFailed);
+        LogFailure("Status query failed, response: " + BodyExcerpt(body), onFailed);
         return;
     }
     engine::Debug::Log("Client: " + clientProtocolHash);

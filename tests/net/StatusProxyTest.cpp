@@ -114,6 +114,20 @@ TEST_F(StatusProxyTest, BodiesWithoutBothStringsFail) {
     }
 }
 
+// The body is the server's: an enormous one must not be copied whole into log lines and
+// the failure message.
+TEST_F(StatusProxyTest, AnEnormousBodyIsLoggedAsAnExcerpt) {
+    const std::string body(1 << 20, 'x');
+    endpoint.SetRoute("/status", {500, "", "text/html", body});
+    testing::LogCapture log;
+    const Outcome outcome = Ask(endpoint.Port());
+    ASSERT_TRUE(outcome.failure);
+    EXPECT_EQ(outcome.failure->rfind("Status query failed, response: xxx", 0), 0u);
+    EXPECT_LT(outcome.failure->size(), 4096u);
+    EXPECT_NE(outcome.failure->find("1048576 bytes"), std::string::npos) << *outcome.failure;
+    for (const auto& entry : log.Entries()) EXPECT_LT(entry.message.size(), 4096u);
+}
+
 TEST_F(StatusProxyTest, NoAnswerFailsAfterTheTimeout) {
     StatusProxy::RequestTimeout() = 300ms;
     endpoint.SetSilent(true);
