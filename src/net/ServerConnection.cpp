@@ -74,6 +74,7 @@ void ServerConnection::SetNetworkLayer(std::unique_ptr<INetworkLayer> layer) {
 
 void ServerConnection::Connect(const std::string& host, int port, const GameserverLoginData& loginData) {
     IsConnecting = true;
+    closedOnPurpose = false;
     if (!network) {
         engine::Debug::LogError(Prefix() + ": Connect called without a network layer");
         return;
@@ -110,7 +111,7 @@ void ServerConnection::Update() {
         }
         return;
     }
-    if (IsConnecting) return;
+    if (IsConnecting || closedOnPurpose) return;
     engine::Debug::LogError(Prefix() + ": Connection to server has been lost");
     // A copy: the owner usually lets go of this connection from inside the callback.
     if (std::function<void()> callback = OnDisconnect) callback();
@@ -118,6 +119,7 @@ void ServerConnection::Update() {
 
 void ServerConnection::Disconnect() {
     engine::Debug::LogError(Prefix() + ": Disconnect called!");
+    closedOnPurpose = true;
     if (network) network->Close();
 }
 

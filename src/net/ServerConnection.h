@@ -39,7 +39,8 @@ public:
 
     // Handed to the layer as its connection-established callback.
     std::function<void()> OnConnect;
-    // Called from Update while the connection is found lost (and IsConnecting is clear).
+    // Called from Update while the connection is found lost (and IsConnecting is clear);
+    // never after Disconnect, which closes on purpose.
     std::function<void()> OnDisconnect;
     // Set by Connect; the owner clears it once the login has succeeded.
     bool IsConnecting = false;
@@ -74,6 +75,8 @@ private:
     std::unique_ptr<INetworkLayer> network;
     double lastMessageSent = 0.0;
     int instanceIndex = 0;
+    // Set by Disconnect until the next Connect.
+    bool closedOnPurpose = false;
 };
 
 }  // namespace tolvan

@@ -326,6 +326,23 @@ TEST_F(LoginFlowTest, DuplicateConnectionLeavesTheButtonWithoutAutomaticAttempts
     EXPECT_TRUE(LoggedIn());
 }
 
+// An account switch closes the connection on purpose and connects again 2 s later; the
+// closed connection must not count as a loss with an automatic attempt of its own.
+TEST_F(LoginFlowTest, ReconnectDelayedWaitsTwoSecondsWithoutAnAutomaticAttempt) {
+    Start();
+    auto connection = LoggedIn();
+    ASSERT_TRUE(connection);
+    const std::size_t before = status.Requests().size();
+    scene.Login->ReconnectDelayed();
+    Advance(1.5);
+    EXPECT_FALSE(ReconnectShown());
+    EXPECT_FALSE(scene.Login->IsAutoReconnectScheduled());
+    EXPECT_EQ(status.Requests().size(), before);
+    Advance(1.0);
+    EXPECT_EQ(status.Requests().size(), before + 1);
+    EXPECT_TRUE(LoggedIn());
+}
+
 TEST_F(LoginFlowTest, RefusedStoragePermissionWaitsForThePopup) {
     auto permissions = std::make_unique<platform::ScriptedPermissions>();
     auto* scripted = permissions.get();

@@ -167,6 +167,24 @@ TEST_F(ServerConnectionTest, TheOwnerMayLetGoOfTheConnectionInsideOnDisconnect) 
     EXPECT_EQ(ServerConnection::Instance(), nullptr);
 }
 
+// Closing the connection on purpose (a reconnect, an account switch) is no loss: reporting
+// it would start the owner's automatic reconnect on top of the attempt it is making.
+TEST_F(ServerConnectionTest, ADisconnectOnPurposeIsNotReportedAsALoss) {
+    auto connection = Connected();
+    int disconnects = 0;
+    connection->OnDisconnect = [&] { ++disconnects; };
+    layer->arrived.push_back(std::make_shared<protocol::PingPongModule>());
+    testing::LogCapture log;
+    connection->Disconnect();
+    layer->connected = false;
+    connection->Update();
+    connection->Update();
+    EXPECT_TRUE(layer->closed);
+    EXPECT_EQ(disconnects, 0);
+    EXPECT_FALSE(log.AnyContains("Connection to server has been lost"));
+    EXPECT_THAT(layer->dispatched, ElementsAre("PingPongModule"));
+}
+
 TEST_F(ServerConnectionTest, ConnectionsNumberThemselvesAndTheNewestIsTheInstance) {
     testing::LogCapture log;
     ServerConnection first;
