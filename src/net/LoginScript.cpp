@@ -249,7 +249,11 @@ void LoginScript::Connect(bool isAutoReconnect) {
 }
 
 void LoginScript::StartStatusCheck() {
-    if (statusProxy) retiredStatusProxies.push_back(std::move(statusProxy));
+    if (statusProxy) {
+        // Its answer belongs to an attempt that is over; it may still be on its way.
+        statusProxy->Abort();
+        retiredStatusProxies.push_back(std::move(statusProxy));
+    }
     statusProxy = std::make_unique<StatusProxy>(
         networkConfig, [this](bool matching, bool newer) { OnStatusResponse(matching, newer); },
         [this](const std::string& message) { OnStatusResponseFailed(message); });

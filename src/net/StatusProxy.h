@@ -36,6 +36,8 @@ public:
     // protocol + "://" + host + ":" + port + "/status".
     std::string StatusUrl() const;
     void GetStatus();
+    // Abandons the request: no callback follows. Harmless from inside one.
+    void Abort() { request.Abort(); }
     static void LogFailure(const std::string& message, const StatusResponseFailed& onFailure);
 
     const std::string& ClientProtocolHash() const { return clientProtocolHash; }

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <future>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -341,6 +345,32 @@ TEST_F(LoginFlowTest, ReconnectDelayedWaitsTwoSecondsWithoutAnAutomaticAttempt) 
     Advance(1.0);
     EXPECT_EQ(status.Requests().size(), before + 1);
     EXPECT_TRUE(LoggedIn());
+}
+
+// A new attempt replaces a status check that is still waiting; the late answer to the old
+// one must not start an authentication of its own next to the new attempt's.
+TEST_F(LoginFlowTest, TheAnswerToAReplacedStatusCheckStartsNothing) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> asked{0};
+    status.SetHandler([&asked, released](const std::string&) -> std::optional<HttpAnswer> {
+        if (asked++ == 0) released.wait();
+        return std::nullopt;
+    });
+    testing::LogCapture log;
+    Start();
+    ASSERT_TRUE(FramesUntil([&] { return status.Requests().size() == 1; }));
+    scene.Login->Connect(false);
+    release.set_value();
+    // Both answers arrive before the next frame lets go of the replaced check.
+    platform::IoService::Main().PollUntil([] { return false; }, 300ms);
+    ASSERT_TRUE(LoggedIn());
+    Advance(0.5);
+    const auto started = log.Messages(engine::LogType::Log);
+    EXPECT_EQ(std::count_if(started.begin(), started.end(),
+                            [](const std::string& line) { return line.rfind("Protocol versions match", 0) == 0; }),
+              1);
+    EXPECT_FALSE(server->WaitForConnection(50ms));
 }
 
 TEST_F(LoginFlowTest, RefusedStoragePermissionWaitsForThePopup) {
