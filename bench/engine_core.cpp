@@ -61,14 +61,18 @@ Template TwentyObjectTemplate() {
     return Template(root);
 }
 
-// Instantiating and destroying a 20-object template 1,000 times (goal: <= 20 ms).
-void BM_InstantiateDestroy20x1000(benchmark::State& state) {
-    Player player;
+void RegisterPayload() {
     TypeRegistry::Register<Payload>("Bench.Payload")
         .Base<Component>()
         .Field("speed", &Payload::speed)
         .Field("count", &Payload::count)
         .Field("pivot", &Payload::pivot);
+}
+
+// Instantiating and destroying a 20-object template 1,000 times (goal: <= 20 ms).
+void BM_InstantiateDestroy20x1000(benchmark::State& state) {
+    Player player;
+    RegisterPayload();
     const Template tree = TwentyObjectTemplate();
     for (auto _ : state) {
         for (int i = 0; i < 1000; ++i) {
@@ -84,11 +88,7 @@ BENCHMARK(BM_InstantiateDestroy20x1000)->Unit(benchmark::kMillisecond);
 // The same with DestroyImmediate, so at most one copy exists at a time.
 void BM_InstantiateDestroyImmediate20x1000(benchmark::State& state) {
     Player player;
-    TypeRegistry::Register<Payload>("Bench.Payload")
-        .Base<Component>()
-        .Field("speed", &Payload::speed)
-        .Field("count", &Payload::count)
-        .Field("pivot", &Payload::pivot);
+    RegisterPayload();
     const Template tree = TwentyObjectTemplate();
     for (auto _ : state) {
         for (int i = 0; i < 1000; ++i) Object::DestroyImmediate(tree.Instantiate());
