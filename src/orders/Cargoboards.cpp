@@ -19,11 +19,13 @@ void Cargoboards::Update(const protocol::CargoboardUpdateResponseModule& message
     std::vector<protocol::CargoModule> previous = std::move(Cargos);
     OwnerId = message.ownerId;
     Cargos = message.cargos;
+    // Collected before posting: a listener may replace the board while it is told.
+    std::vector<int32_t> departed;
     for (const auto& cargo : Cargos) {
         const protocol::CargoModule* before = FindCargo(previous, cargo.cargoIndex);
-        if (before != nullptr && cargo.returnTime > before->returnTime)
-            Game::EventBus().Post(TolvanEvent::OnCargoFilled, cargo.cargoIndex);
+        if (before != nullptr && cargo.returnTime > before->returnTime) departed.push_back(cargo.cargoIndex);
     }
+    for (int32_t cargoIndex : departed) Game::EventBus().Post(TolvanEvent::OnCargoFilled, cargoIndex);
     Game::EventBus().Post(TolvanEvent::CargoboardUpdate);
 }
 
