@@ -1,5 +1,8 @@
 #include "economy/PlayerExp.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/EventBus.h"
 #include "core/Game.h"
 #include "engine/Log.h"
@@ -40,7 +43,10 @@ void PlayerExp::UpdateData(const protocol::PlayerExpResponseModule& response) {
 }
 
 void PlayerExp::OnExpGained(const protocol::PlayerExpGainedResponseModule& response) {
-    Experience += response.amount;
+    // Held at the int range: an absurd gain from the server must not wrap the total.
+    Experience = static_cast<int32_t>(std::clamp<int64_t>(int64_t{Experience} + response.amount,
+                                                          std::numeric_limits<int32_t>::min(),
+                                                          std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace tolvan

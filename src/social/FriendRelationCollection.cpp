@@ -1,5 +1,8 @@
 #include "social/FriendRelationCollection.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/EventBus.h"
 #include "core/Game.h"
 #include "engine/Log.h"
@@ -20,7 +23,11 @@ void FriendRelationCollection::SetFriendRelations(const protocol::FriendExpListR
 
 void FriendRelationCollection::AddFriendExp(const protocol::FriendExpGainedResponseModule& response) {
     engine::Debug::LogWarning("FriendRelationCollection.AddFriendExp: friend experience gain is not expected any more");
-    Relations[response.friendPlayerId] += response.amount;
+    int32_t& total = Relations[response.friendPlayerId];
+    // Held at the int range: an absurd gain from the server must not wrap the total.
+    total = static_cast<int32_t>(std::clamp<int64_t>(int64_t{total} + response.amount,
+                                                     std::numeric_limits<int32_t>::min(),
+                                                     std::numeric_limits<int32_t>::max()));
 }
 
 int32_t FriendRelationCollection::GetExp(int64_t playerId) const {
