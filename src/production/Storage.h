@@ -2,7 +2,9 @@
 
 // The shared storage: item amounts by desc id and its capacity.
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <map>
 
 namespace tolvan {
@@ -19,7 +21,11 @@ public:
     void Update(const std::map<int32_t, int32_t>& items, int32_t capacity, int32_t ignoreLimitationTokens);
 
     // Units stored plus units predicted to arrive; every room test uses this sum.
-    int32_t OccupiedCapacity() const { return PredictedCapacity + occupiedCapacity; }
+    int32_t OccupiedCapacity() const {
+        return static_cast<int32_t>(std::clamp<int64_t>(int64_t{PredictedCapacity} + occupiedCapacity,
+                                                        std::numeric_limits<int32_t>::min(),
+                                                        std::numeric_limits<int32_t>::max()));
+    }
     bool IsEmpty() const { return Items.empty(); }
 
     std::map<int32_t, int32_t> Items;
