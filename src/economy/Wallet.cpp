@@ -1,5 +1,8 @@
 #include "economy/Wallet.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/EventBus.h"
 #include "core/Game.h"
 #include "engine/Log.h"
@@ -30,7 +33,10 @@ void Wallet::UpdateCurrency(const DescAmount& currency) {
         return;
     }
     int32_t& held = currencies[currency.descId];  // a currency not held yet starts at 0
-    const int32_t change = currency.amount - held;
+    // Worked out wide: a negative balance from the server next to a large one must not wrap the change.
+    const int32_t change = static_cast<int32_t>(std::clamp<int64_t>(int64_t{currency.amount} - held,
+                                                                    std::numeric_limits<int32_t>::min(),
+                                                                    std::numeric_limits<int32_t>::max()));
     held = currency.amount;
     if (change < 0) Game::EventBus().Post(TolvanEvent::OnCurrencyUpdated, CurrencyUpdatedEventData{currency, change});
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 #include "core/EventBus.h"
 #include "core/Game.h"
 #include "support/LogCapture.h"
@@ -48,6 +51,28 @@ TEST_F(WalletTest, CurrencyListedTwiceKeepsTheFirstAndLogs) {
     wallet.SetWalletData({{Wallet::SoftCurrencyDescId, 10}, {Wallet::SoftCurrencyDescId, 99}});
     EXPECT_EQ(wallet.GetAmount(Wallet::SoftCurrencyDescId), 10);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "listed twice"));
+}
+
+// The reported fall is worked out without wrapping, whatever balances the server sends.
+TEST_F(WalletTest, ReportedFallIsHeldAtTheIntRange) {
+    std::vector<int32_t> changes;
+    struct Listener {
+        std::vector<int32_t>* changes;
+        void OnUpdated(const EventPayload& data) {
+            if (const auto* update = data.As<CurrencyUpdatedEventData>()) changes->push_back(update->Change);
+        }
+    } listener{&changes};
+    Game::EventBus().Subscribe(TolvanEvent::OnCurrencyUpdated, EventHandler(&listener, &Listener::OnUpdated));
+
+    constexpr int32_t Max = std::numeric_limits<int32_t>::max();
+    constexpr int32_t Min = std::numeric_limits<int32_t>::min();
+    wallet.SetWalletData({{Wallet::SoftCurrencyDescId, 10}, {Wallet::HardCurrencyDescId, Max}});
+    wallet.UpdateCurrency({Wallet::SoftCurrencyDescId, 4});
+    wallet.UpdateCurrency({Wallet::HardCurrencyDescId, Min});
+    Game::EventBus().Unsubscribe(TolvanEvent::OnCurrencyUpdated, EventHandler(&listener, &Listener::OnUpdated));
+
+    EXPECT_EQ(changes, (std::vector<int32_t>{-6, Min}));
+    EXPECT_EQ(wallet.GetAmount(Wallet::HardCurrencyDescId), Min);
 }
 
 }  // namespace
