@@ -1,5 +1,6 @@
 #include "economy/Events.h"
 
+#include "engine/Log.h"
 #include "net/ServerTime.h"
 
 namespace tolvan {
@@ -16,6 +17,11 @@ void Events::Apply(RunningEventState& state, const protocol::EventResponseModule
 void Events::UpdateList(const protocol::EventListResponseModule& message) {
     std::map<int32_t, RunningEventState> next;
     for (const auto& entry : message.events) {
+        if (next.count(entry.uniqueId) > 0) {
+            // A second entry would overwrite the first and lose the start or end already remembered for it.
+            engine::Debug::LogErrorFormat("Events: event {} listed twice; keeping the first", entry.uniqueId);
+            continue;
+        }
         RunningEventState state;
         if (auto held = RunningEvents.find(entry.uniqueId); held != RunningEvents.end()) state = held->second;
         Apply(state, entry);
