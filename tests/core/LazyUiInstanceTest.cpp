@@ -29,6 +29,7 @@ using engine::GameObject;
 using engine::Template;
 using testing::MenuUi;
 using testing::PlainWidget;
+using testing::TakeUiJournal;
 using testing::UiJournal;
 using testing::WindowUi;
 using ::testing::ElementsAre;
@@ -79,12 +80,6 @@ protected:
         return [](WindowUi* element) {
             UiJournal().push_back(element ? element->label + ".postCreation" : std::string("postCreation(null)"));
         };
-    }
-
-    std::vector<std::string> TakeUiJournal() {
-        std::vector<std::string> taken;
-        taken.swap(UiJournal());
-        return taken;
     }
 
     UiManager* manager = nullptr;

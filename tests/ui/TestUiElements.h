@@ -19,6 +19,13 @@ inline std::vector<std::string>& UiJournal() {
     return journal;
 }
 
+// What the journal holds, emptying it.
+inline std::vector<std::string> TakeUiJournal() {
+    std::vector<std::string> taken;
+    taken.swap(UiJournal());
+    return taken;
+}
+
 class RecordingUi : public BaseUi {
 public:
     std::string label;

@@ -28,6 +28,7 @@ using engine::GameObject;
 using engine::Template;
 using testing::PlainWidget;
 using testing::RecordingUi;
+using testing::TakeUiJournal;
 using testing::UiJournal;
 using testing::WindowUi;
 using ::testing::ElementsAre;
@@ -62,12 +63,6 @@ protected:
     void TearDown() override {
         BaseUi::OnPostAwake = nullptr;
         EngineTest::TearDown();
-    }
-
-    std::vector<std::string> TakeUiJournal() {
-        std::vector<std::string> taken;
-        taken.swap(UiJournal());
-        return taken;
     }
 
     GameObject* root = nullptr;
