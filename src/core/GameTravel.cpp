@@ -231,6 +231,17 @@ void Game::TravelTo(int32_t descId, bool shouldLeaveGame) {
     }
 }
 
+namespace {
+// Joins a friend in one of their scenes, from the friend list.
+void JoinFriend(int64_t playerId, int32_t sceneDescId, int32_t sceneGroupDescId) {
+    protocol::JoinPlayerRequestModule request;
+    request.playerId = playerId;
+    request.sceneDescId = sceneDescId;
+    Game::TravelToSceneGroupSafe(std::make_shared<protocol::JoinPlayerRequestModule>(request), sceneGroupDescId,
+                                 "friendList", playerId, false);
+}
+}  // namespace
+
 void Game::TravelToFarm() { TravelTo(kFarmSceneGroup, true); }
 
 void Game::TravelToFriendFarm(int64_t playerId) {
@@ -242,20 +253,10 @@ void Game::TravelToFriendFarm(int64_t playerId) {
                                "friendList", playerId, false);
         return;
     }
-    protocol::JoinPlayerRequestModule request;
-    request.playerId = playerId;
-    request.sceneDescId = kFarmScene;
-    TravelToSceneGroupSafe(std::make_shared<protocol::JoinPlayerRequestModule>(request), kFarmSceneGroup, "friendList",
-                           playerId, false);
+    JoinFriend(playerId, kFarmScene, kFarmSceneGroup);
 }
 
-void Game::TravelToFriendHouse(int64_t playerId) {
-    protocol::JoinPlayerRequestModule request;
-    request.playerId = playerId;
-    request.sceneDescId = kHouseScene;
-    TravelToSceneGroupSafe(std::make_shared<protocol::JoinPlayerRequestModule>(request), kFriendHouseSceneGroup,
-                           "friendList", playerId, false);
-}
+void Game::TravelToFriendHouse(int64_t playerId) { JoinFriend(playerId, kHouseScene, kFriendHouseSceneGroup); }
 
 void Game::TravelInviteFriendTo(int32_t descId, int64_t playerId) {
     auto group = FindSceneGroup(descId);
