@@ -17,9 +17,9 @@
 
 #include "core/Flag.h"
 #include "core/Game.h"
-#include "engine/Clock.h"
-#include "engine/Log.h"
-#include "engine/Player.h"
+#include "engine/time/Clock.h"
+#include "engine/app/Log.h"
+#include "engine/time/Player.h"
 #include "net/NetworkPoll.h"
 #include "net/ServerConnection.h"
 #include "net/TolvanDispatcher.h"

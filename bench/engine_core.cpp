@@ -6,11 +6,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/GameObject.h"
-#include "engine/Player.h"
-#include "engine/Routine.h"
-#include "engine/Template.h"
-#include "engine/TypeRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Player.h"
+#include "engine/time/Routine.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace {
 

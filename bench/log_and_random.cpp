@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "core/TolvanLogHandler.h"
-#include "engine/Log.h"
-#include "engine/Rng.h"
+#include "engine/app/Log.h"
+#include "engine/math/Rng.h"
 
 namespace {
 

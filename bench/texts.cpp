@@ -15,9 +15,9 @@
 #include "core/Loca.h"
 #include "core/LocalizableString.h"
 #include "core/TolvanLogHandler.h"
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Preferences.h"
+#include "engine/app/Log.h"
+#include "engine/io/PreferenceStore.h"
+#include "engine/io/Preferences.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "core/ClientTypes.h"
 #include "core/Kickstart.h"
-#include "engine/GameObject.h"
-#include "engine/Player.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Player.h"
+#include "engine/scene/SceneManager.h"
 #include "net/LoginScene.h"
 #include "ui/UiManager.h"
 #include "world/DesignDB.h"

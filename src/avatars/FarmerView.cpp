@@ -5,7 +5,7 @@
 #include "core/Account.h"
 #include "core/EventBus.h"
 #include "core/Game.h"
-#include "engine/Log.h"
+#include "engine/app/Log.h"
 #include "protocol/FarmerNameChangeResponseModule.h"
 #include "protocol/PlayerLevelUpdatedResponseModule.h"
 #include "world/LevelController.h"

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "engine/Utf8.h"
+#include "engine/io/Utf8.h"
 
 namespace tolvan {
 

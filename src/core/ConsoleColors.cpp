@@ -1,6 +1,6 @@
 #include "core/ConsoleColors.h"
 
-#include "engine/Log.h"
+#include "engine/app/Log.h"
 
 namespace tolvan {
 

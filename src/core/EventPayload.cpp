@@ -7,7 +7,7 @@
 #include <cxxabi.h>
 #endif
 
-#include "engine/Log.h"
+#include "engine/app/Log.h"
 
 namespace tolvan {
 

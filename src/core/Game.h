@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Handle.h"
+#include "engine/scene/Handle.h"
 
 namespace tolvan {
 

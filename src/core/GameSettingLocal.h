@@ -24,8 +24,8 @@
 #include "core/Delegate.h"
 #include "core/IGameSettingLocal.h"
 #include "core/util/EnumHelper.h"
-#include "engine/Log.h"
-#include "engine/Preferences.h"
+#include "engine/app/Log.h"
+#include "engine/io/Preferences.h"
 
 namespace tolvan {
 

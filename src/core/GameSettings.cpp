@@ -3,7 +3,7 @@
 #include <any>
 #include <utility>
 
-#include "engine/Log.h"
+#include "engine/app/Log.h"
 
 namespace tolvan {
 

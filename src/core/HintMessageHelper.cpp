@@ -4,15 +4,15 @@
 #include <utility>
 
 #include "core/LocalizableString.h"
-#include "engine/Button.h"
-#include "engine/CanvasGroup.h"
-#include "engine/EventTrigger.h"
-#include "engine/GameObject.h"
-#include "engine/Handle.h"
-#include "engine/Random.h"
-#include "engine/Text.h"
-#include "engine/Time.h"
-#include "engine/TweenManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "engine/math/Random.h"
+#include "engine/ui/Text.h"
+#include "engine/time/Time.h"
+#include "engine/animation/TweenManager.h"
 
 namespace tolvan {
 

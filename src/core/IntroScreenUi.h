@@ -15,13 +15,13 @@
 
 #include "core/EventPayload.h"
 #include "core/util/ProgressCalculator.h"
-#include "engine/Animator.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Handle.h"
-#include "engine/Slider.h"
-#include "engine/Text.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace tolvan {
 

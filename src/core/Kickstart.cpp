@@ -4,9 +4,9 @@
 #include "core/GameSettings.h"
 #include "core/LoadingScreenUi.h"
 #include "core/TolvanLogHandler.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
-#include "engine/TypeRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/scene/TypeRegistry.h"
 #include "services/Tracking.h"
 #include "world/FrontEnd.h"
 

@@ -17,8 +17,8 @@
 #include <string>
 
 #include "core/GraphicsQualities.h"
-#include "engine/Component.h"
-#include "engine/Log.h"
+#include "engine/scene/Component.h"
+#include "engine/app/Log.h"
 #include "world/VisualDB.h"
 
 namespace tolvan {

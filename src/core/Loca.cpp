@@ -7,9 +7,9 @@
 #include "core/EventBus.h"
 #include "core/Game.h"
 #include "core/LocalizationAssets.h"
-#include "engine/Culture.h"
-#include "engine/Log.h"
-#include "engine/Preferences.h"
+#include "engine/app/Culture.h"
+#include "engine/app/Log.h"
+#include "engine/io/Preferences.h"
 
 namespace tolvan {
 

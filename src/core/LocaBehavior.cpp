@@ -1,10 +1,10 @@
 #include "core/LocaBehavior.h"
 
 #include "core/LocalizableString.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Text.h"
-#include "engine/TypeRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/app/Log.h"
+#include "engine/ui/Text.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace tolvan {
 

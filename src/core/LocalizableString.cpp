@@ -2,7 +2,7 @@
 
 #include "core/GlobalResolverData.h"
 #include "core/util/ExtensionMethods.h"
-#include "engine/Log.h"
+#include "engine/app/Log.h"
 
 namespace tolvan {
 

@@ -22,7 +22,7 @@
 #include "core/ResolvableString.h"
 #include "core/ResolverData.h"
 #include "core/StringPair.h"
-#include "engine/Math.h"
+#include "engine/math/Math.h"
 
 namespace tolvan {
 

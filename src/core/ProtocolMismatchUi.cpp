@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Math.h"
-#include "engine/TypeRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/math/Math.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace tolvan {
 

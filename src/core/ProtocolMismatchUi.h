@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace tolvan {
 

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/Math.h"
-#include "engine/TypeRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/app/Log.h"
+#include "engine/math/Math.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace tolvan {
 

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "core/ResolverData.h"
-#include "engine/Log.h"
+#include "engine/app/Log.h"
 
 namespace tolvan {
 

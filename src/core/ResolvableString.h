@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "core/ResolvableBase.h"
-#include "engine/Math.h"
+#include "engine/math/Math.h"
 
 namespace tolvan {
 

@@ -5,7 +5,7 @@
 #include "core/ResolvableBool.h"
 #include "core/ResolvableInt.h"
 #include "core/ResolvableString.h"
-#include "engine/Log.h"
+#include "engine/app/Log.h"
 
 namespace tolvan {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/StringPair.h"
-#include "engine/Math.h"
+#include "engine/math/Math.h"
 
 namespace tolvan {
 

@@ -1,6 +1,6 @@
 #include "core/ServerAnnouncementManager.h"
 
-#include "engine/Log.h"
+#include "engine/app/Log.h"
 #include "net/ServerTime.h"
 
 namespace tolvan {

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "engine/Log.h"
+#include "engine/app/Log.h"
 
 namespace tolvan {
 

@@ -1,6 +1,6 @@
 #include "economy/Events.h"
 
-#include "engine/Log.h"
+#include "engine/app/Log.h"
 #include "net/ServerTime.h"
 
 namespace tolvan {

@@ -5,7 +5,7 @@
 
 #include "core/EventBus.h"
 #include "core/Game.h"
-#include "engine/Log.h"
+#include "engine/app/Log.h"
 
 namespace tolvan {
 

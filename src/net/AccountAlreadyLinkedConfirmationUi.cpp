@@ -2,9 +2,9 @@
 
 #include "core/Game.h"
 #include "core/LocalizableString.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/TypeRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/TypeRegistry.h"
 #include "net/AccountAlreadyLinkedPopupUi.h"
 #include "net/SocialPlatformConnect.h"
 #include "ui/UiManager.h"

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "engine/Handle.h"
+#include "engine/scene/Handle.h"
 #include "net/AccountCardUi.h"
 #include "net/AccountSelection.h"
 #include "protocol/AccountAlreadyLinkedResponseModule.h"

@@ -6,9 +6,9 @@
 #include <fmt/format.h>
 
 #include "core/LocalizableString.h"
-#include "engine/Culture.h"
-#include "engine/Log.h"
-#include "engine/TypeRegistry.h"
+#include "engine/app/Culture.h"
+#include "engine/app/Log.h"
+#include "engine/scene/TypeRegistry.h"
 #include "net/ServerTime.h"
 #include "protocol/LinkedAccountDataModule.h"
 

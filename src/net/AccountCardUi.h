@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Handle.h"
-#include "engine/Image.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/ui/Image.h"
 #include "ui/TolvanButton.h"
 #include "ui/TolvanText.h"
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/Random.h"
-#include "engine/Time.h"
+#include "engine/math/Random.h"
+#include "engine/time/Time.h"
 
 namespace tolvan {
 

@@ -6,8 +6,8 @@
 #include <deque>
 #include <functional>
 
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/time/Routine.h"
 #include "net/TimedAction.h"
 
 namespace tolvan {

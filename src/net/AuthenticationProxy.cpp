@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "core/Game.h"
-#include "engine/CredentialStore.h"
-#include "engine/CryptoRandom.h"
-#include "engine/Log.h"
-#include "engine/Preferences.h"
-#include "engine/Uuid.h"
+#include "engine/io/CredentialStore.h"
+#include "engine/io/CryptoRandom.h"
+#include "engine/app/Log.h"
+#include "engine/io/Preferences.h"
+#include "engine/io/Uuid.h"
 #include "net/FacebookConnect.h"
 #include "net/SocialPlatformConnect.h"
 #include "platform/AnalyticsSdk.h"

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/app/Log.h"
 #include "net/Dispatcher.h"
 #include "protocol/BigEndianBinaryReader.h"
 #include "protocol/DecodeError.h"

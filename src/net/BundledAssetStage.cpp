@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/app/Log.h"
+#include "engine/io/Resources.h"
 
 namespace tolvan {
 

@@ -1,6 +1,6 @@
 #include "net/FacebookConnect.h"
 
-#include "engine/Log.h"
+#include "engine/app/Log.h"
 #include "platform/SocialNetworkSdk.h"
 
 namespace tolvan {

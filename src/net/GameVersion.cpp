@@ -1,7 +1,7 @@
 #include "net/GameVersion.h"
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/app/Log.h"
+#include "engine/io/Resources.h"
 
 namespace tolvan {
 

@@ -6,15 +6,15 @@
 
 #include "core/ClientTypes.h"
 #include "core/Kickstart.h"
-#include "engine/Button.h"
-#include "engine/Canvas.h"
-#include "engine/ContentSceneSource.h"
-#include "engine/GraphicRaycaster.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/Object.h"
-#include "engine/SceneManager.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/scene/ContentSceneSource.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/app/Log.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
 
 namespace tolvan {
 

@@ -17,7 +17,7 @@
 #include "core/IntroScreenUi.h"
 #include "core/ProtocolMismatchUi.h"
 #include "core/ReconnectScreenUi.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "net/LoginScript.h"
 
 namespace tolvan {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/Player.h"
+#include "engine/time/Player.h"
 #include "platform/IoService.h"
 
 namespace tolvan {

@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/app/Log.h"
+#include "engine/time/Time.h"
 #include "net/TcpSocketNetworkLayer.h"
 #include "net/TolvanDispatcher.h"
 #include "net/WebSocketNetworkLayer.h"

@@ -6,8 +6,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/app/Log.h"
+#include "engine/time/Time.h"
 
 namespace tolvan {
 

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "core/PreferenceKeys.h"
-#include "engine/Base64.h"
-#include "engine/Log.h"
-#include "engine/Preferences.h"
+#include "engine/io/Base64.h"
+#include "engine/app/Log.h"
+#include "engine/io/Preferences.h"
 #include "net/LoginScript.h"
 #include "net/ServerConnection.h"
 #include "platform/GameServicesClient.h"

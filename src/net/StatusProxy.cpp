@@ -6,9 +6,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/Time.h"
+#include "engine/app/Log.h"
+#include "engine/io/Resources.h"
+#include "engine/time/Time.h"
 #include "net/GameVersion.h"
 #include "net/JsonStatus.h"
 #include "net/TolvanPaths.h"

@@ -24,7 +24,7 @@
 #include "economy/SlotShops.h"
 #include "economy/UnlockInventory.h"
 #include "economy/Wallet.h"
-#include "engine/Log.h"
+#include "engine/app/Log.h"
 #include "minigames/ComboMinigames.h"
 #include "minigames/Minigame.h"
 #include "net/LoginScript.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/app/Log.h"
 #include "protocol/EncodeError.h"
 #include "protocol/ModuleCodec.h"
 

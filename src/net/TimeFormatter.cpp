@@ -1,7 +1,7 @@
 #include "net/TimeFormatter.h"
 
 #include "core/LocalizableString.h"
-#include "engine/Log.h"
+#include "engine/app/Log.h"
 
 namespace tolvan {
 

@@ -1,6 +1,6 @@
 #include "net/TimeSyncBehaviour.h"
 
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "net/ServerConnection.h"
 #include "net/ServerTime.h"
 #include "protocol/TimeRequestModule.h"

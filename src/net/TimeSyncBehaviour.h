@@ -4,7 +4,7 @@
 // first 4 s after the component starts. The answers reach ServerTime through the system
 // handler of TimeResponseModule. One per connection attempt, on an object named "TimeSync".
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace tolvan {
 

@@ -14,7 +14,7 @@
 
 #include "core/EventPayload.h"
 #include "net/IDispatcher.h"
-#include "engine/Log.h"
+#include "engine/app/Log.h"
 
 namespace tolvan::protocol {
 class ObjectModule;

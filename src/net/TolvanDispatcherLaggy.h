@@ -3,7 +3,7 @@
 // A dispatcher that hands each module on after a random delay in [delayMin, delayMax]
 // seconds, in order; for trying the client on a bad network. The client never makes one.
 
-#include "engine/Handle.h"
+#include "engine/scene/Handle.h"
 #include "net/ActionDelayer.h"
 #include "net/TolvanDispatcher.h"
 

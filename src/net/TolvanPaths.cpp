@@ -1,6 +1,6 @@
 #include "net/TolvanPaths.h"
 
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 
 namespace tolvan {
 

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Base64.h"
+#include "engine/io/Base64.h"
 
 namespace tolvan {
 

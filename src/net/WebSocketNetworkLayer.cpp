@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/Application.h"
-#include "engine/Log.h"
+#include "engine/app/Application.h"
+#include "engine/app/Log.h"
 #include "net/NetworkPoll.h"
 #include "platform/IoService.h"
 #include "platform/Url.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/GameObject.h"
-#include "engine/Object.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 
 namespace tolvan {
 

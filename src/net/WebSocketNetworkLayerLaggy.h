@@ -4,7 +4,7 @@
 // [delayMin, delayMax] seconds, keeping their order; for trying the client on a bad
 // network. The connection never selects it on its own.
 
-#include "engine/Handle.h"
+#include "engine/scene/Handle.h"
 #include "net/ActionDelayer.h"
 #include "net/WebSocketNetworkLayer.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/Uuid.h"
+#include "engine/io/Uuid.h"
 
 namespace tolvan::platform {
 

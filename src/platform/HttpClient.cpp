@@ -11,7 +11,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 
-#include "engine/Application.h"
+#include "engine/app/Application.h"
 #include "platform/IoService.h"
 #include "platform/TlsSupport.h"
 #include "platform/Url.h"

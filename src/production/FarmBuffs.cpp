@@ -1,6 +1,6 @@
 #include "production/FarmBuffs.h"
 
-#include "engine/Log.h"
+#include "engine/app/Log.h"
 
 namespace tolvan {
 

@@ -1,6 +1,6 @@
 #include "services/AudioManager.h"
 
-#include "engine/Handle.h"
+#include "engine/scene/Handle.h"
 
 namespace tolvan {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/app/Log.h"
 #include "services/ITracker.h"
 
 namespace tolvan {

@@ -6,7 +6,7 @@
 #include "core/Game.h"
 #include "core/Loca.h"
 #include "core/RichText.h"
-#include "engine/Log.h"
+#include "engine/app/Log.h"
 #include "social/Friendlist.h"
 #include "social/SimpleAnnouncementData.h"
 #include "world/FrontEnd.h"

@@ -1,7 +1,7 @@
 #include "ui/BasePopup.h"
 
-#include "engine/Transform.h"
-#include "engine/TypeRegistry.h"
+#include "engine/math/Transform.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace tolvan {
 

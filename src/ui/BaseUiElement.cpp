@@ -1,9 +1,9 @@
 #include "ui/BaseUiElement.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Transform.h"
-#include "engine/TypeRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/app/Log.h"
+#include "engine/math/Transform.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace tolvan {
 

@@ -11,9 +11,9 @@
 #include <cstdint>
 
 #include "core/LocalEvent.h"
-#include "engine/Animator.h"
-#include "engine/Handle.h"
-#include "engine/Routine.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Handle.h"
+#include "engine/time/Routine.h"
 #include "ui/BaseUi.h"
 
 namespace tolvan {

@@ -1,7 +1,7 @@
 #include "ui/BaseWindow.h"
 
 #include "core/Game.h"
-#include "engine/TypeRegistry.h"
+#include "engine/scene/TypeRegistry.h"
 #include "ui/UiManager.h"
 #include "ui/WindowsStackManager.h"
 

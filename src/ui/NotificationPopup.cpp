@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "core/LocalizableString.h"
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Object.h"
-#include "engine/TypeRegistry.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/app/Log.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace tolvan {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Handle.h"
-#include "engine/Transform.h"
+#include "engine/scene/Handle.h"
+#include "engine/math/Transform.h"
 #include "ui/BasePopup.h"
 #include "ui/PopupHeader.h"
 #include "ui/TolvanButton.h"

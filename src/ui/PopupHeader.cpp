@@ -1,6 +1,6 @@
 #include "ui/PopupHeader.h"
 
-#include "engine/TypeRegistry.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace tolvan {
 

@@ -2,8 +2,8 @@
 
 // The header of a popup: its title and its close (and help) buttons, set on the template.
 
-#include "engine/Component.h"
-#include "engine/Handle.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 #include "ui/TolvanButton.h"
 #include "ui/TolvanText.h"
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/GameObject.h"
-#include "engine/TypeRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace tolvan {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Animator.h"
-#include "engine/Handle.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Handle.h"
 #include "ui/BaseUiElement.h"
 #include "ui/PopupHeader.h"
 #include "ui/TolvanButton.h"

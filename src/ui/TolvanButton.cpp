@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/Game.h"
-#include "engine/TypeRegistry.h"
+#include "engine/scene/TypeRegistry.h"
 #include "net/ServerTime.h"
 #include "ui/LockManager.h"
 

@@ -11,8 +11,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Button.h"
-#include "engine/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/scene/Handle.h"
 #include "ui/TolvanText.h"
 
 namespace tolvan {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/LocalizableString.h"
-#include "engine/TypeRegistry.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace tolvan {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 
 namespace tolvan {
 

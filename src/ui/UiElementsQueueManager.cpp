@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/app/Log.h"
+#include "engine/time/Time.h"
 #include "ui/BaseUiElement.h"
 #include "ui/BaseWindow.h"
 #include "ui/UiManager.h"

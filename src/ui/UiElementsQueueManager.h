@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Handle.h"
+#include "engine/scene/Handle.h"
 
 namespace tolvan {
 

@@ -8,11 +8,11 @@
 
 #include "core/Game.h"
 #include "core/TravelServices.h"
-#include "engine/Object.h"
-#include "engine/Resources.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
-#include "engine/TypeRegistry.h"
+#include "engine/scene/Object.h"
+#include "engine/io/Resources.h"
+#include "engine/time/Time.h"
+#include "engine/math/Transform.h"
+#include "engine/scene/TypeRegistry.h"
 #include "ui/NotificationPopup.h"
 #include "ui/SimpleTextPopup.h"
 

@@ -7,12 +7,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Handle.h"
-#include "engine/Log.h"
-#include "engine/Template.h"
-#include "engine/TypeRegistry.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "engine/app/Log.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TypeRegistry.h"
 #include "ui/BaseUi.h"
 #include "ui/BaseUiElement.h"
 #include "ui/UiElementsQueueManager.h"

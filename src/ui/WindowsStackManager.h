@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/LocalEvent.h"
-#include "engine/Handle.h"
+#include "engine/scene/Handle.h"
 
 namespace tolvan {
 

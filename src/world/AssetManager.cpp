@@ -2,8 +2,8 @@
 
 #include "core/EventBus.h"
 #include "core/Game.h"
-#include "engine/Log.h"
-#include "engine/SceneManager.h"
+#include "engine/app/Log.h"
+#include "engine/scene/SceneManager.h"
 #include "net/ServerConnection.h"
 #include "protocol/PlayerHasAssetDataRequestModule.h"
 

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/app/Log.h"
+#include "engine/io/Resources.h"
 #include "world/SceneDesc.h"
 #include "world/SceneGroupDesc.h"
 

@@ -4,7 +4,7 @@
 
 #include "avatars/ActorView.h"
 #include "avatars/FarmerView.h"
-#include "engine/Log.h"
+#include "engine/app/Log.h"
 #include "net/SystemMessageHandlers.h"
 #include "net/TolvanDispatcher.h"
 #include "world/ObjView.h"

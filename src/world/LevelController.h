@@ -4,7 +4,7 @@
 // possession of the player's own farmer.
 
 #include "core/Flag.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace tolvan {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "protocol/IModule.h"
 #include "world/ObjViewHandlers.h"
 

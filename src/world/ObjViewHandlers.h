@@ -36,7 +36,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/app/Log.h"
 #include "protocol/ClassInfo.h"
 #include "protocol/FieldInfo.h"
 #include "protocol/IModule.h"

@@ -1,6 +1,6 @@
 #include "world/ObjViewRegistry.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "world/ObjView.h"
 
 namespace tolvan {

@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/Handle.h"
+#include "engine/scene/Handle.h"
 
 namespace tolvan {
 

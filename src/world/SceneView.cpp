@@ -1,7 +1,7 @@
 #include "world/SceneView.h"
 
 #include "core/Game.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "render/CameraController.h"
 #include "render/PointerInputController.h"
 #include "world/NavMeshHelper.h"

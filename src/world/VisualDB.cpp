@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/app/Log.h"
+#include "engine/io/Resources.h"
 
 namespace tolvan {
 

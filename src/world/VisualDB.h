@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Template.h"
+#include "engine/scene/Template.h"
 
 namespace tolvan {
 

@@ -10,7 +10,7 @@
 #include "core/EventBus.h"
 #include "core/Flag.h"
 #include "core/Game.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "protocol/FarmerNameChangeResponseModule.h"
 #include "protocol/PlayerLevelUpdatedResponseModule.h"
 #include "support/LogCapture.h"

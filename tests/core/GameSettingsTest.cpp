@@ -7,8 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/PreferenceStore.h"
-#include "engine/Preferences.h"
+#include "engine/io/PreferenceStore.h"
+#include "engine/io/Preferences.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 

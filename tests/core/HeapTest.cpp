@@ -10,7 +10,7 @@
 
 #include "core/MaxHeap.h"
 #include "core/MinHeap.h"
-#include "engine/Rng.h"
+#include "engine/math/Rng.h"
 
 namespace tolvan {
 namespace {

@@ -14,9 +14,9 @@
 
 #include "core/Game.h"
 #include "engine/EngineTestSupport.h"
-#include "engine/GameObject.h"
-#include "engine/Template.h"
-#include "engine/Transform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "engine/math/Transform.h"
 #include "support/LogCapture.h"
 #include "ui/BaseUi.h"
 #include "ui/TestUiElements.h"

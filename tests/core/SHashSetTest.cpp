@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/app/Log.h"
 #include "support/LogCapture.h"
 
 namespace tolvan {

@@ -10,9 +10,9 @@
 #include "core/Loca.h"
 #include "core/RichText.h"
 #include "core/XmlFormattedText.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Preferences.h"
-#include "engine/Random.h"
+#include "engine/io/PreferenceStore.h"
+#include "engine/io/Preferences.h"
+#include "engine/math/Random.h"
 #include "support/LocaTables.h"
 #include "support/LogCapture.h"
 

@@ -10,8 +10,8 @@
 
 #include "EngineTestSupport.h"
 #include "support/LogCapture.h"
-#include "engine/Animator.h"
-#include "engine/Template.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Template.h"
 
 namespace tolvan::engine::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/Application.h"
+#include "engine/app/Application.h"
 
 #include <stdexcept>
 #include <string>
@@ -7,7 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/Screen.h"
+#include "engine/app/Screen.h"
 #include "support/LogCapture.h"
 
 namespace tolvan::engine {

@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
-#include "engine/ContentSceneSource.h"
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/ContentSceneSource.h"
+#include "engine/scene/GameObject.h"
+#include "engine/io/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 

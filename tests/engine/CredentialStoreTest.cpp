@@ -1,12 +1,12 @@
-#include "engine/CredentialStore.h"
+#include "engine/io/CredentialStore.h"
 
 #include <sys/stat.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/Files.h"
-#include "engine/Paths.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 

@@ -10,10 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
-#include "engine/Animator.h"
-#include "engine/Handle.h"
-#include "engine/Routine.h"
-#include "engine/TweenManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Handle.h"
+#include "engine/time/Routine.h"
+#include "engine/animation/TweenManager.h"
 
 namespace tolvan::engine::testing {
 namespace {

@@ -8,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/Player.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
-#include "engine/TypeRegistry.h"
+#include "engine/app/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Player.h"
+#include "engine/time/Time.h"
+#include "engine/math/Transform.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace tolvan::engine::testing {
 

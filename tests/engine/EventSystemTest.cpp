@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
-#include "engine/Button.h"
-#include "engine/CanvasGroup.h"
-#include "engine/EventSystemHandlers.h"
-#include "engine/Image.h"
-#include "engine/ScrollRect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystemHandlers.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace tolvan::engine::testing {
 namespace {

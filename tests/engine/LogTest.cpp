@@ -1,4 +1,4 @@
-#include "engine/Log.h"
+#include "engine/app/Log.h"
 
 #include <atomic>
 #include <sstream>

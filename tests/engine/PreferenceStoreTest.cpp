@@ -1,4 +1,4 @@
-#include "engine/PreferenceStore.h"
+#include "engine/io/PreferenceStore.h"
 
 #include <cmath>
 #include <limits>
@@ -6,10 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/Application.h"
-#include "engine/Files.h"
-#include "engine/Paths.h"
-#include "engine/Preferences.h"
+#include "engine/app/Application.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+#include "engine/io/Preferences.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 

@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Image.h"
-#include "engine/SceneManager.h"
-#include "engine/Slider.h"
-#include "engine/Text.h"
-#include "engine/Toggle.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace tolvan::engine::testing {
 namespace {

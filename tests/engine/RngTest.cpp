@@ -1,4 +1,4 @@
-#include "engine/Rng.h"
+#include "engine/math/Rng.h"
 
 #include <array>
 #include <climits>
@@ -8,7 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/Random.h"
+#include "engine/math/Random.h"
 
 namespace tolvan::engine {
 namespace {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
-#include "engine/Routine.h"
+#include "engine/time/Routine.h"
 #include "support/LogCapture.h"
 
 namespace tolvan::engine::testing {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 #include "support/LogCapture.h"
 
 namespace tolvan::engine::testing {

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
-#include "engine/Template.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Template.h"
 #include "support/LogCapture.h"
 
 namespace tolvan::engine::testing {

@@ -1,4 +1,4 @@
-#include "engine/SubtractiveRandom.h"
+#include "engine/math/SubtractiveRandom.h"
 
 #include <array>
 #include <climits>

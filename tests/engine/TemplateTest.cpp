@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
-#include "engine/Handle.h"
-#include "engine/Template.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Template.h"
 #include "support/LogCapture.h"
 
 namespace tolvan::engine::testing {

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
-#include "engine/Math.h"
+#include "engine/math/Math.h"
 
 namespace tolvan::engine::testing {
 namespace {

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Easing.h"
-#include "engine/Image.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/animation/Easing.h"
+#include "engine/ui/Image.h"
 
 namespace tolvan::engine::testing {
 namespace {

@@ -10,15 +10,15 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
-#include "engine/Canvas.h"
-#include "engine/EventSystem.h"
-#include "engine/GraphicRaycaster.h"
-#include "engine/Input.h"
-#include "engine/RectTransform.h"
-#include "engine/RectTransformUtility.h"
-#include "engine/Screen.h"
-#include "engine/TweenManager.h"
-#include "engine/UiPresenter.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/app/Screen.h"
+#include "engine/animation/TweenManager.h"
+#include "engine/ui/UiPresenter.h"
 
 namespace tolvan::engine::testing {
 

@@ -1,4 +1,4 @@
-#include "engine/Utf8.h"
+#include "engine/io/Utf8.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
-#include "engine/Uuid.h"
+#include "engine/io/Uuid.h"
 
 #include <set>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/CryptoRandom.h"
+#include "engine/io/CryptoRandom.h"
 
 namespace tolvan::engine {
 namespace {

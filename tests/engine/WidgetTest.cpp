@@ -8,13 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
-#include "engine/Dropdown.h"
-#include "engine/Image.h"
-#include "engine/InputField.h"
-#include "engine/Slider.h"
-#include "engine/Text.h"
-#include "engine/Toggle.h"
-#include "engine/ToggleGroup.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 
 namespace tolvan::engine::testing {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Clock.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/Player.h"
-#include "engine/Time.h"
+#include "engine/time/Clock.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/time/Player.h"
+#include "engine/time/Time.h"
 #include "core/Flag.h"
 #include "core/Game.h"
 #include "net/TolvanDispatcherLaggy.h"

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 #include "net/BuildEnvironmentData.h"
 #include "net/BundledAssetStage.h"
 #include "net/GameServerAddress.h"

@@ -7,9 +7,9 @@
 #include "core/EventBus.h"
 #include "core/Game.h"
 #include "core/TolvanEvent.h"
-#include "engine/Clock.h"
-#include "engine/Player.h"
-#include "engine/SceneManager.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Player.h"
+#include "engine/scene/SceneManager.h"
 #include "net/LoginScene.h"
 #include "support/LogCapture.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Clock.h"
-#include "engine/Player.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Player.h"
 #include "net/TcpSocketNetworkLayer.h"
 #include "net/WebSocketNetworkLayer.h"
 #include "protocol/DisconnectModule.h"

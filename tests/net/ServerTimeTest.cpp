@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Clock.h"
-#include "engine/Player.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Player.h"
 
 namespace tolvan {
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Resources.h"
+#include "engine/io/Resources.h"
 #include "net/GameVersion.h"
 #include "net/StatusProxy.h"
 #include "platform/HttpClient.h"

@@ -9,8 +9,8 @@
 #include "core/LocaSources.h"
 #include "core/LocalizationData.h"
 #include "core/LocalizationDataList.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Preferences.h"
+#include "engine/io/PreferenceStore.h"
+#include "engine/io/Preferences.h"
 #include "support/LocaTables.h"
 #include "support/LogCapture.h"
 

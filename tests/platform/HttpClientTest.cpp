@@ -4,7 +4,7 @@
 
 #include <boost/asio/ip/tcp.hpp>
 
-#include "engine/Application.h"
+#include "engine/app/Application.h"
 #include "platform/IoService.h"
 #include "support/TestCertificates.h"
 #include "testserver/net/HttpEndpoint.h"

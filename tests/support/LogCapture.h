@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/app/Log.h"
 
 namespace tolvan::testing {
 

@@ -11,12 +11,12 @@
 #include <nlohmann/json.hpp>
 
 #include "core/ClientTypes.h"
-#include "engine/Animator.h"
-#include "engine/AnimatorController.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/EngineTestSupport.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/math/Transform.h"
 #include "support/LogCapture.h"
 #include "ui/NotificationPopup.h"
 #include "ui/SimpleTextPopup.h"

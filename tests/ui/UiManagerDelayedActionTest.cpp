@@ -11,10 +11,10 @@
 
 #include "core/Game.h"
 #include "engine/EngineTestSupport.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/Template.h"
-#include "engine/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
+#include "engine/time/Time.h"
 #include "ui/TestUiElements.h"
 #include "ui/UiManager.h"
 

@@ -12,11 +12,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Game.h"
-#include "engine/Canvas.h"
+#include "engine/ui/Canvas.h"
 #include "engine/EngineTestSupport.h"
-#include "engine/GameObject.h"
-#include "engine/Template.h"
-#include "engine/Transform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "engine/math/Transform.h"
 #include "support/LogCapture.h"
 #include "ui/BaseUi.h"
 #include "ui/TestUiElements.h"

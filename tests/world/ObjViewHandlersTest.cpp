@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "support/LogCapture.h"
 #include "world/ObjView.h"
 #include "world/ObjViewRegistry.h"

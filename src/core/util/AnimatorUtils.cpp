@@ -1,6 +1,6 @@
 #include "core/util/AnimatorUtils.h"
 
-#include "engine/AnimatorController.h"
+#include "engine/animation/AnimatorController.h"
 
 namespace tolvan {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/Animator.h"
+#include "engine/animation/Animator.h"
 
 namespace tolvan {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 
-#include "engine/Math.h"
+#include "engine/math/Math.h"
 
 namespace tolvan {
 

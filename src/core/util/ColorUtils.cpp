@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/app/Log.h"
 
 namespace tolvan {
 

@@ -1,8 +1,8 @@
 #include "core/util/DeviceSafeArea.h"
 
-#include "engine/GameObject.h"
-#include "engine/Screen.h"
-#include "engine/TypeRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/app/Screen.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace tolvan {
 

@@ -5,10 +5,10 @@
 
 #include <map>
 
-#include "engine/Component.h"
-#include "engine/Handle.h"
-#include "engine/Math.h"
-#include "engine/RectTransform.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/math/Math.h"
+#include "engine/ui/RectTransform.h"
 
 namespace tolvan {
 

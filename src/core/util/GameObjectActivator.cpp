@@ -1,6 +1,6 @@
 #include "core/util/GameObjectActivator.h"
 
-#include "engine/TypeRegistry.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace tolvan {
 

@@ -3,8 +3,8 @@
 #include <limits>
 #include <memory>
 
-#include "engine/AnimatorController.h"
-#include "engine/Log.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/app/Log.h"
 
 namespace tolvan {
 

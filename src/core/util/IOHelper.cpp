@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/app/Log.h"
 
 namespace tolvan {
 

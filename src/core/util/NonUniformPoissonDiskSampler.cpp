@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/app/Log.h"
+#include "engine/math/Random.h"
 
 namespace tolvan {
 

@@ -11,8 +11,8 @@
 
 
 #include "core/util/Array2D.h"
-#include "engine/Math.h"
-#include "engine/Rng.h"
+#include "engine/math/Math.h"
+#include "engine/math/Rng.h"
 
 namespace tolvan {
 

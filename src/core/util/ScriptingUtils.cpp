@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "core/util/ExtensionMethods.h"
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
+#include "engine/app/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Routine.h"
 
 namespace tolvan {
 

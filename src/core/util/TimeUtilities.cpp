@@ -1,6 +1,6 @@
 #include "core/util/TimeUtilities.h"
 
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 
 namespace tolvan {
 

@@ -2,9 +2,9 @@
 
 // Decomposes a 4 x 4 transform matrix (translation, rotation, scale).
 
-#include "engine/Math.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/math/Math.h"
+#include "engine/scene/GameObject.h"
+#include "engine/math/Transform.h"
 
 namespace tolvan {
 

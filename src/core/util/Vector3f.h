@@ -3,7 +3,7 @@
 // The plain float triple of the world's authoring records: position, rotation (Euler
 // angles in degrees) and scale of spawn points and object spawners.
 
-#include "engine/Math.h"
+#include "engine/math/Math.h"
 
 namespace tolvan {
 

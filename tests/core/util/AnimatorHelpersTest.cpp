@@ -7,9 +7,9 @@
 
 #include "core/util/AnimatorUtils.h"
 #include "core/util/GameObjectUtils.h"
-#include "engine/AnimatorController.h"
-#include "engine/GameObject.h"
-#include "engine/Player.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Player.h"
 #include "support/LogCapture.h"
 
 namespace tolvan {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "support/LogCapture.h"
-#include "engine/Random.h"
+#include "engine/math/Random.h"
 
 namespace tolvan {
 namespace {

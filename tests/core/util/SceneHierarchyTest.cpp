@@ -13,10 +13,10 @@
 #include "core/util/GameObjectUtils.h"
 #include "core/util/ScriptingUtils.h"
 #include "core/util/TransformUtils.h"
-#include "engine/GameObject.h"
-#include "engine/Handle.h"
-#include "engine/Player.h"
-#include "engine/Transform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "engine/time/Player.h"
+#include "engine/math/Transform.h"
 
 namespace tolvan {
 namespace {

@@ -1,0 +1,732 @@
+#include "engine/scene/internal/World.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/app/Log.h"
+#include "engine/time/Time.h"
+#include "engine/math/Transform.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace tolvan::engine {
+
+namespace {
+
+// Runs one callback of game code; an exception is logged and the engine goes on.
+template <typename F>
+void Guard(F&& call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        Debug::LogException(error);
+    } catch (...) {
+        Debug::LogError("A component callback threw something that is not a std::exception");
+    }
+}
+
+bool Alive(ObjectId id) { return detail::LookupObject(id) != nullptr; }
+
+GameObject* ObjectOf(ObjectId id) { return static_cast<GameObject*>(detail::LookupObject(id)); }
+
+}  // namespace
+
+World& World::Get() {
+    static World world;
+    return world;
+}
+
+World::World() {
+    persistent_.handle = 1;
+    persistent_.name = "DontDestroyOnLoad";
+    persistent_.persistent = true;
+}
+
+// --- identity -------------------------------------------------------------------------------
+
+void World::Register(Object* object) {
+    auto& slots = detail::objectSlots;
+    std::uint32_t index;
+    if (freeSlot_ != 0) {
+        index = freeSlot_;
+        freeSlot_ = slots[index].nextFree;
+    } else {
+        index = static_cast<std::uint32_t>(slots.size());
+        slots.emplace_back();
+    }
+    slots[index].object = object;
+    object->id_ = ObjectId{index, slots[index].generation};
+    object->instanceId_ = nextInstanceId_++;
+}
+
+void World::Unregister(Object* object) {
+    auto& slots = detail::objectSlots;
+    const ObjectId id = object->id_;
+    if (id.IsNull() || id.index >= slots.size() || slots[id.index].object != object) return;
+    detail::ObjectSlot& slot = slots[id.index];
+    slot.object = nullptr;
+    if (++slot.generation == 0) slot.generation = 1;
+    slot.nextFree = freeSlot_;
+    freeSlot_ = id.index;
+    object->id_ = {};
+}
+
+// --- creation -------------------------------------------------------------------------------
+
+GameObject* World::CreateObject(std::string name, const TypeInfo* transformType, Transform* parent, bool building,
+                                int sceneHandle) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject());
+    GameObject* object = owned.get();
+    object->name_ = std::move(name);
+    object->building_ = building;
+    object->worldIndex_ = objects_.size();
+    objects_.push_back(std::move(owned));
+    Register(object);
+
+    Transform* transform = nullptr;
+    if (transformType != nullptr) {
+        void* raw = transformType->CreateRaw();
+        Component* component = raw ? transformType->AsComponent(raw) : nullptr;
+        transform = dynamic_cast<Transform*>(component);
+        if (transform == nullptr && raw != nullptr) transformType->DestroyRaw(raw);
+    }
+    if (transform == nullptr) {
+        transformType = &TypeRegistry::Of<Transform>();
+        transform = new Transform();
+    }
+    transform->gameObject_ = object;
+    transform->type_ = transformType;
+    transform->isTransform_ = true;
+    object->components_.emplace_back(transform);
+    object->transform_ = transform;
+    Register(transform);
+
+    if (parent != nullptr && parent->IsAlive()) {
+        transform->parent_ = parent;
+        parent->children_.push_back(transform);
+        object->sceneId_ = parent->gameObject()->sceneId_;
+        if (!building && !parent->gameObject()->building_) {
+            object->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
+        }
+    } else {
+        SceneData* scene = sceneHandle != 0 ? FindScene(sceneHandle) : nullptr;
+        AddRoot(transform, scene ? *scene : ActiveSceneForNewRoots());
+        if (!building) object->activeInHierarchy_ = true;
+    }
+    return object;
+}
+
+Component* World::AttachComponent(GameObject* object, const TypeInfo& type, bool runLifecycle) {
+    void* raw = type.CreateRaw();
+    Component* component = raw ? type.AsComponent(raw) : nullptr;
+    if (component == nullptr) {
+        if (raw != nullptr) type.DestroyRaw(raw);
+        Debug::LogErrorFormat("Cannot add a component of type '{}' to '{}'", type.fullName(), object->name());
+        return nullptr;
+    }
+    component->gameObject_ = object;
+    component->type_ = &type;
+    object->components_.emplace_back(component);
+    Register(component);
+    if (runLifecycle && !object->building_ && object->activeInHierarchy_) Wake(component);
+    return component;
+}
+
+void World::FinishBuild(GameObject* root) {
+    std::vector<GameObject*> all = root->SubtreePreOrder(true);
+    for (GameObject* object : all) object->building_ = false;
+    const Transform* parent = root->transform_->parent_;
+    const bool parentActive = parent == nullptr || parent->gameObject()->activeInHierarchy_;
+    if (root->activeSelf_ && parentActive) ActivateSubtree(root);
+}
+
+// --- lifecycle ------------------------------------------------------------------------------
+
+void World::Wake(Component* component) {
+    if (component->awoken_) return;
+    component->awoken_ = true;
+    if (!component->startQueued_ && !component->started_) {
+        component->startQueued_ = true;
+        startQueue_.push_back(component->objectId());
+    }
+    const ObjectId id = component->objectId();
+    Guard([&] { component->Awake(); });
+    if (!Alive(id)) return;
+    GameObject* object = component->gameObject_;
+    if (component->enabled_ && object->activeInHierarchy_ && !component->enableCalled_ &&
+        !component->destroying_) {
+        Enable(component);
+    }
+}
+
+void World::Enable(Component* component) {
+    component->enableCalled_ = true;
+    if (!component->everEnabled_) {
+        component->everEnabled_ = true;
+        AddToLists(component);
+    }
+    Guard([&] { component->OnEnable(); });
+}
+
+void World::Disable(Component* component) {
+    component->enableCalled_ = false;
+    Guard([&] { component->OnDisable(); });
+}
+
+void World::ActivateSubtree(GameObject* root) {
+    // Flags first (so callbacks see the final state), then the callbacks in pre-order.
+    std::vector<ObjectId> order;
+    auto mark = [&](auto&& self, GameObject* object) -> void {
+        if (!object->activeSelf_ || object->building_) return;
+        object->activeInHierarchy_ = true;
+        order.push_back(object->objectId());
+        for (Transform* child : object->transform_->children_) self(self, child->gameObject());
+    };
+    mark(mark, root);
+    std::vector<ObjectId> components;
+    for (ObjectId id : order) {
+        GameObject* object = ObjectOf(id);
+        if (object == nullptr || !object->activeInHierarchy_) continue;
+        components.clear();
+        for (const auto& c : object->components_)
+            if (!c->isTransform_) components.push_back(c->objectId());
+        for (ObjectId cid : components) {
+            auto* component = static_cast<Component*>(detail::LookupObject(cid));
+            if (component == nullptr || !object->activeInHierarchy_) continue;
+            if (!component->awoken_) {
+                Wake(component);
+            } else if (component->enabled_ && !component->enableCalled_) {
+                Enable(component);
+            }
+            if (!Alive(id)) break;
+        }
+    }
+}
+
+void World::DeactivateSubtree(GameObject* root) {
+    std::vector<ObjectId> order;
+    auto mark = [&](auto&& self, GameObject* object) -> void {
+        if (!object->activeInHierarchy_) return;
+        object->activeInHierarchy_ = false;
+        order.push_back(object->objectId());
+        for (Transform* child : object->transform_->children_) self(self, child->gameObject());
+    };
+    mark(mark, root);
+    std::vector<ObjectId> components;
+    for (ObjectId id : order) {
+        GameObject* object = ObjectOf(id);
+        if (object == nullptr || object->activeInHierarchy_) continue;
+        components.clear();
+        for (const auto& c : object->components_)
+            if (!c->isTransform_) components.push_back(c->objectId());
+        for (ObjectId cid : components) {
+            auto* component = static_cast<Component*>(detail::LookupObject(cid));
+            if (component == nullptr) continue;
+            if (component->routineCount_ > 0) routines.StopAll(component);
+            if (component->enableCalled_ && !object->activeInHierarchy_) Disable(component);
+            if (!Alive(id)) break;
+        }
+    }
+}
+
+void World::SetParent(Transform* child, Transform* parent, bool worldPositionStays) {
+    if (child == nullptr || !child->IsAlive()) return;
+    if (parent == child->parent_) {
+        // Same parent: Unity-style, it still becomes the last sibling.
+        if (parent != nullptr) child->SetAsLastSibling();
+        return;
+    }
+    if (parent != nullptr && (!parent->IsAlive() || parent->IsChildOf(child))) {
+        Debug::LogErrorFormat("Cannot make '{}' a child of its own subtree", child->name());
+        return;
+    }
+    GameObject* object = child->gameObject();
+    if (object->destroying_ || (parent != nullptr && parent->gameObject()->destroying_)) {
+        Debug::LogErrorFormat("Cannot change the parent of '{}' while it is being destroyed", child->name());
+        return;
+    }
+    const Vector3 worldPosition = child->position();
+    const Quaternion worldRotation = child->rotation();
+    const Vector3 worldScale = child->lossyScale();
+
+    if (child->parent_ != nullptr) {
+        auto& siblings = child->parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), child), siblings.end());
+    } else {
+        RemoveRoot(child);
+    }
+    child->parent_ = parent;
+    if (parent != nullptr) {
+        parent->children_.push_back(child);
+        if (parent->gameObject()->sceneId_ != object->sceneId_) SetSceneOfSubtree(object, parent->gameObject()->sceneId_);
+    } else {
+        SceneData* scene = FindScene(object->sceneId_);
+        AddRoot(child, scene ? *scene : ActiveSceneForNewRoots());
+    }
+
+    if (worldPositionStays) {
+        child->SetPosition(worldPosition);
+        child->SetRotation(worldRotation);
+        const Vector3 parentScale = parent ? parent->lossyScale() : Vector3::one;
+        auto divide = [](float a, float b) { return b == 0.0f ? a : a / b; };
+        child->localScale_ = Vector3(divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                                     divide(worldScale.z, parentScale.z));
+    }
+
+    if (object->building_) return;
+    const bool parentActive = parent == nullptr || parent->gameObject()->activeInHierarchy_;
+    const bool nowActive = object->activeSelf_ && parentActive;
+    if (nowActive && !object->activeInHierarchy_) {
+        ActivateSubtree(object);
+    } else if (!nowActive && object->activeInHierarchy_) {
+        DeactivateSubtree(object);
+    }
+}
+
+// --- per-frame lists ------------------------------------------------------------------------
+
+void World::AddToLists(Component* component) {
+    if (component->isTransform_) return;
+    component->updateIndex_ = static_cast<std::int32_t>(updateList_.size());
+    updateList_.push_back(component);
+    component->lateUpdateIndex_ = static_cast<std::int32_t>(lateUpdateList_.size());
+    lateUpdateList_.push_back(component);
+    component->endOfFrameIndex_ = static_cast<std::int32_t>(endOfFrameList_.size());
+    endOfFrameList_.push_back(component);
+}
+
+void World::DropFromUpdate(Component* c) {
+    if (c->updateIndex_ < 0) return;
+    updateList_[static_cast<std::size_t>(c->updateIndex_)] = nullptr;
+    c->updateIndex_ = -1;
+    ++updateHoles_;
+}
+void World::DropFromLateUpdate(Component* c) {
+    if (c->lateUpdateIndex_ < 0) return;
+    lateUpdateList_[static_cast<std::size_t>(c->lateUpdateIndex_)] = nullptr;
+    c->lateUpdateIndex_ = -1;
+    ++lateUpdateHoles_;
+}
+void World::DropFromEndOfFrame(Component* c) {
+    if (c->endOfFrameIndex_ < 0) return;
+    endOfFrameList_[static_cast<std::size_t>(c->endOfFrameIndex_)] = nullptr;
+    c->endOfFrameIndex_ = -1;
+    ++endOfFrameHoles_;
+}
+
+void World::RemoveFromLists(Component* c) {
+    DropFromUpdate(c);
+    DropFromLateUpdate(c);
+    DropFromEndOfFrame(c);
+}
+
+void World::Compact(std::vector<Component*>& list, std::int32_t Component::*index, std::size_t& holes) {
+    if (holes == 0) return;
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (c == nullptr) continue;
+        c->*index = static_cast<std::int32_t>(out);
+        list[out++] = c;
+    }
+    list.resize(out);
+    holes = 0;
+}
+
+void World::RunStarts() {
+    if (startQueue_.empty()) return;
+    startScratch_.clear();
+    startScratch_.swap(startQueue_);
+    std::vector<ObjectId> waiting;
+    for (ObjectId id : startScratch_) {
+        auto* component = static_cast<Component*>(detail::LookupObject(id));
+        if (component == nullptr || component->started_) continue;
+        if (!component->enableCalled_) {
+            waiting.push_back(id);
+            continue;
+        }
+        component->started_ = true;
+        component->startQueued_ = false;
+        Guard([&] { component->Start(); });
+    }
+    if (!waiting.empty()) {
+        // Those still waiting keep their place ahead of components woken meanwhile.
+        waiting.insert(waiting.end(), startQueue_.begin(), startQueue_.end());
+        startQueue_.swap(waiting);
+    }
+    startScratch_.clear();
+}
+
+void World::RunUpdates() {
+    Compact(updateList_, &Component::updateIndex_, updateHoles_);
+    for (std::size_t i = 0; i < updateList_.size(); ++i) {
+        Component* c = updateList_[i];
+        if (c != nullptr && c->started_ && c->enableCalled_) Guard([c] { c->Update(); });
+    }
+}
+
+void World::RunLateUpdates() {
+    Compact(lateUpdateList_, &Component::lateUpdateIndex_, lateUpdateHoles_);
+    for (std::size_t i = 0; i < lateUpdateList_.size(); ++i) {
+        Component* c = lateUpdateList_[i];
+        if (c != nullptr && c->started_ && c->enableCalled_) Guard([c] { c->LateUpdate(); });
+    }
+}
+
+void World::RunEndOfFrame() {
+    Compact(endOfFrameList_, &Component::endOfFrameIndex_, endOfFrameHoles_);
+    for (std::size_t i = 0; i < endOfFrameList_.size(); ++i) {
+        Component* c = endOfFrameList_[i];
+        if (c != nullptr && c->started_ && c->enableCalled_) Guard([c] { c->OnEndOfFrame(); });
+    }
+}
+
+std::vector<Handle<Component>> World::ActiveComponents() const {
+    std::vector<Handle<Component>> result;
+    auto walk = [&](auto&& self, const Transform* t) -> void {
+        const GameObject* object = t->gameObject();
+        if (!object->activeInHierarchy_) return;
+        for (const auto& c : object->components_)
+            if (c->enableCalled_) result.emplace_back(c.get());
+        for (const Transform* child : t->children_) self(self, child);
+    };
+    for (const auto& scene : scenes_)
+        for (const Transform* root : scene->roots) walk(walk, root);
+    for (const Transform* root : persistent_.roots) walk(walk, root);
+    return result;
+}
+
+// --- destruction ----------------------------------------------------------------------------
+
+void World::RequestDestroy(Object* object, float delaySeconds) {
+    if (delaySeconds > 0.0f) {
+        timedDestroys_.push_back({object->objectId(), Time::timeAsDouble() + delaySeconds});
+        return;
+    }
+    if (object->destroyRequested_) return;
+    object->destroyRequested_ = true;
+    deferredDestroys_.push_back(object->objectId());
+}
+
+void World::RunTimedDestroys() {
+    if (timedDestroys_.empty()) return;
+    const double now = Time::timeAsDouble();
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < timedDestroys_.size(); ++i) {
+        const TimedDestroy entry = timedDestroys_[i];
+        Object* object = detail::LookupObject(entry.id);
+        if (object == nullptr) continue;
+        if (entry.due <= now) {
+            RequestDestroy(object, 0.0f);
+        } else {
+            timedDestroys_[out++] = entry;
+        }
+    }
+    timedDestroys_.resize(out);
+}
+
+void World::RunDeferredDestroys() {
+    // Destruction callbacks may destroy more; those go in this step too.
+    for (std::size_t i = 0; i < deferredDestroys_.size(); ++i) {
+        if (Object* object = detail::LookupObject(deferredDestroys_[i])) DestroyNow(object);
+    }
+    deferredDestroys_.clear();
+}
+
+void World::DestroyNow(Object* object) {
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        DestroyGameObject(go);
+    } else if (auto* component = dynamic_cast<Component*>(object)) {
+        if (component->isTransform_) {
+            Debug::LogErrorFormat("Destroying the transform component of '{}' is not allowed; destroy the object",
+                                  component->name());
+            component->destroyRequested_ = false;
+            return;
+        }
+        DestroyComponent(component);
+    }
+}
+
+void World::DestroyComponent(Component* component) {
+    if (component->destroying_) return;
+    component->destroying_ = true;
+    component->destroyRequested_ = true;
+    const ObjectId id = component->objectId();
+    if (component->routineCount_ > 0) routines.StopAll(component);
+    if (component->enableCalled_) Disable(component);
+    if (!Alive(id)) return;
+    if (component->awoken_) Guard([&] { component->OnDestroy(); });
+    if (!Alive(id)) return;
+    if (component->routineCount_ > 0) routines.StopAll(component);
+    RemoveFromLists(component);
+    GameObject* object = component->gameObject_;
+    auto& list = object->components_;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == component) {
+            list.erase(it);  // frees the component; its slot reads destroyed from here on
+            break;
+        }
+    }
+}
+
+void World::DestroyGameObject(GameObject* root) {
+    if (root->destroying_) return;
+    std::vector<GameObject*> subtree = root->SubtreePreOrder(true);
+    std::vector<ObjectId> ids;
+    ids.reserve(subtree.size());
+    for (GameObject* object : subtree) {
+        object->destroying_ = true;
+        object->destroyRequested_ = true;
+        ids.push_back(object->objectId());
+    }
+    if (root->activeInHierarchy_) DeactivateSubtree(root);
+    std::vector<ObjectId> components;
+    for (ObjectId id : ids) {
+        GameObject* object = ObjectOf(id);
+        if (object == nullptr) continue;
+        components.clear();
+        for (const auto& c : object->components_) components.push_back(c->objectId());
+        for (ObjectId cid : components) {
+            auto* component = static_cast<Component*>(detail::LookupObject(cid));
+            if (component == nullptr) continue;
+            component->destroying_ = true;
+            if (component->routineCount_ > 0) routines.StopAll(component);
+            if (component->awoken_ && !component->isTransform_) Guard([&] { component->OnDestroy(); });
+        }
+    }
+    GameObject* liveRoot = ObjectOf(ids.front());
+    if (liveRoot == nullptr) return;
+    Transform* t = liveRoot->transform_;
+    if (t->parent_ != nullptr) {
+        auto& siblings = t->parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), t), siblings.end());
+        t->parent_ = nullptr;
+    } else {
+        RemoveRoot(t);
+    }
+    // Objects its callbacks created under it (never woken: it was already inactive) go too.
+    for (GameObject* object : liveRoot->SubtreePreOrder(true)) {
+        if (!object->destroying_) ids.push_back(object->objectId());
+    }
+    // Children first, so no freed object is ever reachable from a live one.
+    for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
+        if (GameObject* object = ObjectOf(*it)) FreeGameObject(object);
+    }
+}
+
+void World::FreeGameObject(GameObject* object) {
+    for (const auto& c : object->components_) {
+        if (c->routineCount_ > 0) routines.StopAll(c.get());
+        RemoveFromLists(c.get());
+    }
+    const std::size_t index = object->worldIndex_;
+    std::unique_ptr<GameObject> owned = std::move(objects_[index]);
+    if (index + 1 != objects_.size()) {
+        objects_[index] = std::move(objects_.back());
+        objects_[index]->worldIndex_ = index;
+    }
+    objects_.pop_back();
+    owned.reset();
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+    Transform* t = object->transform_;
+    if (t->parent_ != nullptr) {
+        Debug::LogWarning("DontDestroyOnLoad only works for root game objects or components on root game objects.");
+        return;
+    }
+    if (object->sceneId_ == persistent_.handle) return;
+    RemoveRoot(t);
+    AddRoot(t, persistent_);
+    SetSceneOfSubtree(object, persistent_.handle);
+}
+
+// --- scenes ---------------------------------------------------------------------------------
+
+World::SceneData* World::FindScene(int handle) {
+    if (handle == persistent_.handle) return &persistent_;
+    for (auto& scene : scenes_)
+        if (scene->handle == handle) return scene.get();
+    return nullptr;
+}
+
+World::SceneData& World::CreateSceneData(std::string name) {
+    auto scene = std::make_unique<SceneData>();
+    scene->handle = nextSceneHandle_++;
+    scene->name = std::move(name);
+    scenes_.push_back(std::move(scene));
+    return *scenes_.back();
+}
+
+World::SceneData& World::ActiveSceneForNewRoots() {
+    if (SceneData* scene = FindScene(activeScene); scene != nullptr && !scene->persistent) return *scene;
+    if (!scenes_.empty()) {
+        activeScene = scenes_.front()->handle;
+        return *scenes_.front();
+    }
+    // Something is created before any scene exists: it gets one, as the engine always has.
+    SceneData& scene = CreateSceneData("Untitled");
+    activeScene = scene.handle;
+    return scene;
+}
+
+void World::RemoveRoot(Transform* root) {
+    SceneData* scene = FindScene(root->gameObject()->sceneId_);
+    if (scene == nullptr) return;
+    auto& roots = scene->roots;
+    roots.erase(std::remove(roots.begin(), roots.end(), root), roots.end());
+}
+
+void World::AddRoot(Transform* root, SceneData& scene, int index) {
+    if (index < 0 || index >= static_cast<int>(scene.roots.size())) {
+        scene.roots.push_back(root);
+    } else {
+        scene.roots.insert(scene.roots.begin() + index, root);
+    }
+    if (root->gameObject()->sceneId_ != scene.handle) SetSceneOfSubtree(root->gameObject(), scene.handle);
+}
+
+void World::SetSceneOfSubtree(GameObject* object, int sceneHandle) {
+    object->sceneId_ = sceneHandle;
+    for (Transform* child : object->transform_->children_) SetSceneOfSubtree(child->gameObject(), sceneHandle);
+}
+
+void World::UnloadSceneNow(int handle) {
+    SceneData* scene = FindScene(handle);
+    if (scene == nullptr || scene->persistent) return;
+    const std::string name = scene->name;
+    // Roots may be removed while destroying; work on a copy of the list.
+    std::vector<ObjectId> roots;
+    for (Transform* root : scene->roots) roots.push_back(root->gameObject()->objectId());
+    for (ObjectId id : roots)
+        if (GameObject* object = ObjectOf(id)) DestroyGameObject(object);
+    // Objects created into it during destruction go too.
+    if ((scene = FindScene(handle)) != nullptr) {
+        while (!scene->roots.empty()) {
+            DestroyGameObject(scene->roots.back()->gameObject());
+            scene = FindScene(handle);
+            if (scene == nullptr) break;
+        }
+    }
+    scenes_.erase(std::remove_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s->handle == handle; }),
+                  scenes_.end());
+    if (activeScene == handle) activeScene = scenes_.empty() ? 0 : scenes_.front()->handle;
+    auto current = listeners;
+    for (const Listener& listener : current) {
+        if (listener.unloaded) Guard([&] { listener.unloaded(name); });
+    }
+}
+
+void World::CompleteLoad(SceneOperation& operation) {
+    if (operation.mode == LoadSceneMode::Single) {
+        std::vector<int> handles;
+        for (const auto& scene : scenes_) handles.push_back(scene->handle);
+        for (int handle : handles) UnloadSceneNow(handle);
+    }
+    SceneData& scene = CreateSceneData(operation.name);
+    const int handle = scene.handle;
+    if (operation.mode == LoadSceneMode::Single || FindScene(activeScene) == nullptr ||
+        FindScene(activeScene)->persistent) {
+        activeScene = handle;
+    }
+    if (const nlohmann::json* roots = SceneRootsOf(operation.description)) {
+        BuildSceneRoots(*roots, handle, nullptr);
+    } else {
+        Debug::LogErrorFormat("Scene '{}' has no list of root objects", operation.name);
+    }
+    auto current = listeners;
+    for (const Listener& listener : current) {
+        if (listener.loaded) Guard([&] { listener.loaded(Scene(handle), operation.mode); });
+    }
+}
+
+const nlohmann::json* World::SceneRootsOf(const nlohmann::json& description) {
+    if (description.is_array()) return &description;
+    if (description.is_object()) {
+        auto it = description.find("roots");
+        if (it != description.end() && it->is_array()) return &*it;
+    }
+    return nullptr;
+}
+
+std::vector<ObjectId> World::BuildSceneRoots(const nlohmann::json& roots, int sceneHandle,
+                                             const std::function<bool(const nlohmann::json&)>& accept) {
+    // Build everything first (references may point from one root into another), then wake
+    // in creation order, root by root.
+    std::vector<ObjectId> built;
+    ReadContext context;
+    for (const auto& node : roots) {
+        if (accept && !accept(node)) continue;
+        context.root = nullptr;
+        if (GameObject* object = BuildTree(node, nullptr, sceneHandle, context)) {
+            built.push_back(object->objectId());
+            context.sceneRoots.push_back(object);
+        }
+    }
+    context.RunDeferred();
+    for (ObjectId id : built)
+        if (GameObject* object = ObjectOf(id)) FinishBuild(object);
+    return built;
+}
+
+void World::AdvanceSceneOperations() {
+    if (sceneOperations.empty()) return;
+    // Operations requested by completion callbacks start next frame.
+    std::vector<SceneOperation> pending;
+    pending.swap(sceneOperations);
+    std::vector<SceneOperation> keep;
+    for (SceneOperation& operation : pending) {
+        ++operation.frames;
+        const int frames = operation.load ? std::max(1, loadFrames) : 1;
+        if (operation.frames < frames) {
+            operation.operation->progress_ = 0.9f * static_cast<float>(operation.frames) / static_cast<float>(frames);
+            keep.push_back(std::move(operation));
+            continue;
+        }
+        if (operation.unusedAssets) {
+            auto current = listeners;
+            for (const Listener& listener : current)
+                if (listener.unusedAssets) Guard([&] { listener.unusedAssets(); });
+        } else if (operation.load) {
+            CompleteLoad(operation);
+        } else {
+            UnloadSceneNow(operation.sceneHandle);
+        }
+        operation.operation->Complete(false);
+    }
+    keep.insert(keep.end(), std::make_move_iterator(sceneOperations.begin()),
+                std::make_move_iterator(sceneOperations.end()));
+    sceneOperations.swap(keep);
+}
+
+void World::DestroyEverything() {
+    std::vector<int> handles;
+    for (const auto& scene : scenes_) handles.push_back(scene->handle);
+    for (int handle : handles) {
+        SceneData* scene = FindScene(handle);
+        while (scene != nullptr && !scene->roots.empty()) {
+            DestroyGameObject(scene->roots.back()->gameObject());
+            scene = FindScene(handle);
+        }
+    }
+    while (!persistent_.roots.empty()) DestroyGameObject(persistent_.roots.back()->gameObject());
+    routines.Clear();
+    // Whatever is left (objects built but never placed) goes without callbacks.
+    while (!objects_.empty()) FreeGameObject(objects_.back().get());
+    scenes_.clear();
+    activeScene = 0;
+    sceneOperations.clear();
+    // A new run starts without the last run's listeners and sources.
+    listeners.clear();
+    sceneSources.clear();
+    timedDestroys_.clear();
+    deferredDestroys_.clear();
+    startQueue_.clear();
+    updateList_.clear();
+    lateUpdateList_.clear();
+    endOfFrameList_.clear();
+    updateHoles_ = lateUpdateHoles_ = endOfFrameHoles_ = 0;
+}
+
+}  // namespace tolvan::engine

@@ -1,0 +1,172 @@
+#pragma once
+
+// The engine's internal state: the slot table, the game objects, the per-frame lists, the
+// scenes and the routine scheduler. Not for game code; the public classes reach it.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/AsyncOperation.h"
+#include "engine/scene/Handle.h"
+#include "engine/math/Math.h"
+#include "engine/time/internal/RoutineScheduler.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/internal/TemplatePlan.h"
+
+namespace tolvan::engine {
+
+class Component;
+class GameObject;
+class Transform;
+class TypeInfo;
+class ReadContext;
+
+class World {
+public:
+    static World& Get();
+
+    // --- identity
+    void Register(Object* object);
+    void Unregister(Object* object);
+
+    // --- creation
+    // A new object with a transform of `transformType` (a Transform subclass; plain when
+    // nullptr), under `parent` or as a root of scene `sceneHandle` (the active scene when 0).
+    // `building` objects get no lifecycle until FinishBuild.
+    GameObject* CreateObject(std::string name, const TypeInfo* transformType, Transform* parent,
+                             bool building, int sceneHandle = 0);
+    Component* AttachComponent(GameObject* object, const TypeInfo& type, bool runLifecycle);
+    // Ends the assembly of a tree made with building objects and activates it if it is
+    // active in the hierarchy.
+    void FinishBuild(GameObject* root);
+    GameObject* BuildTree(const nlohmann::json& node, Transform* parent, int sceneHandle, ReadContext& context);
+    GameObject* BuildFromPlan(const TemplatePlan::Node& node, Transform* parent, int sceneHandle, ReadContext& context);
+    // The list of root trees of a scene description ({"roots": [...]} or a bare array), or
+    // nullptr when it has none.
+    static const nlohmann::json* SceneRootsOf(const nlohmann::json& description);
+    // Builds the root trees (those `accept` takes, all when it is empty) into the scene,
+    // resolves references across them, then wakes them root by root. The built roots.
+    std::vector<ObjectId> BuildSceneRoots(const nlohmann::json& roots, int sceneHandle,
+                                          const std::function<bool(const nlohmann::json&)>& accept);
+    // Before waking, the root is placed at the world position / rotation when given.
+    GameObject* CopyTree(const GameObject* original, Transform* parent, const Vector3* position = nullptr,
+                         const Quaternion* rotation = nullptr);
+
+    // --- lifecycle
+    void Wake(Component* component);
+    void Enable(Component* component);
+    void Disable(Component* component);
+    // `object` became active in the hierarchy / stopped being so.
+    void ActivateSubtree(GameObject* object);
+    void DeactivateSubtree(GameObject* object);
+    void SetParent(Transform* child, Transform* parent, bool worldPositionStays);
+
+    // --- destruction
+    void RequestDestroy(Object* object, float delaySeconds);
+    void DestroyNow(Object* object);
+    void DontDestroyOnLoad(GameObject* object);
+
+    // --- frame steps
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    void RunEndOfFrame();
+    void RunTimedDestroys();
+    void RunDeferredDestroys();
+    void AdvanceSceneOperations();
+    // Components enabled on active objects, in hierarchy order of the loaded scenes.
+    std::vector<Handle<Component>> ActiveComponents() const;
+
+    // The base Component::Update / LateUpdate / OnEndOfFrame ran: the class has none.
+    void DropFromUpdate(Component* component);
+    void DropFromLateUpdate(Component* component);
+    void DropFromEndOfFrame(Component* component);
+
+    // --- scenes
+    struct SceneData {
+        int handle = 0;
+        std::string name;
+        std::vector<Transform*> roots;
+        bool persistent = false;
+    };
+    SceneData* FindScene(int handle);
+    SceneData& ActiveSceneForNewRoots();
+    SceneData& CreateSceneData(std::string name);
+    const std::vector<std::unique_ptr<SceneData>>& scenes() const { return scenes_; }
+    SceneData& persistentScene() { return persistent_; }
+    int activeScene = 0;
+    void RemoveRoot(Transform* root);
+    void AddRoot(Transform* root, SceneData& scene, int index = -1);
+    void SetSceneOfSubtree(GameObject* object, int sceneHandle);
+
+    struct SceneOperation {
+        std::shared_ptr<AsyncOperation> operation;
+        bool load = true;
+        std::string name;
+        LoadSceneMode mode = LoadSceneMode::Single;
+        nlohmann::json description;
+        int sceneHandle = 0;  // unloads
+        int frames = 0;
+        bool unusedAssets = false;
+    };
+    std::vector<SceneOperation> sceneOperations;
+    int loadFrames = 3;
+    std::vector<std::shared_ptr<ISceneSource>> sceneSources;
+    struct Listener {
+        int id;
+        std::function<void(const std::string&)> unloaded;
+        std::function<void(Scene, LoadSceneMode)> loaded;
+        std::function<void()> unusedAssets;
+    };
+    std::vector<Listener> listeners;
+    int nextListenerId = 1;
+    void UnloadSceneNow(int handle);
+    void CompleteLoad(SceneOperation& operation);
+
+    // Destroys every object of every scene and forgets the scenes (Player shutdown).
+    void DestroyEverything();
+
+    RoutineScheduler routines;
+
+private:
+    World();
+    void DestroyGameObject(GameObject* object);
+    void DestroyComponent(Component* component);
+    void FreeGameObject(GameObject* object);
+    void AddToLists(Component* component);
+    void RemoveFromLists(Component* component);
+    static void Compact(std::vector<Component*>& list, std::int32_t Component::*index, std::size_t& holes);
+
+    std::uint32_t freeSlot_ = 0;
+    int nextInstanceId_ = 1;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+
+    std::vector<Component*> updateList_;
+    std::vector<Component*> lateUpdateList_;
+    std::vector<Component*> endOfFrameList_;
+    std::size_t updateHoles_ = 0;
+    std::size_t lateUpdateHoles_ = 0;
+    std::size_t endOfFrameHoles_ = 0;
+    std::vector<ObjectId> startQueue_;
+    std::vector<ObjectId> startScratch_;
+
+    struct TimedDestroy {
+        ObjectId id;
+        double due;
+    };
+    std::vector<TimedDestroy> timedDestroys_;
+    std::vector<ObjectId> deferredDestroys_;
+
+    std::vector<std::unique_ptr<SceneData>> scenes_;
+    SceneData persistent_;
+    int nextSceneHandle_ = 2;
+};
+
+}  // namespace tolvan::engine

@@ -1,0 +1,143 @@
+#include "engine/ui/UiPresenter.h"
+
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/time/FrameHooks.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace tolvan::engine {
+
+namespace {
+
+struct State {
+    std::ostream* out = nullptr;
+    std::vector<std::pair<std::string, std::string>> last;  // key, line
+    std::optional<std::string> activeScene;                 // unset until the first frame
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+std::string PathOf(const GameObject* object) {
+    std::string path = object->name();
+    for (const GameObject* p = object->ParentObject(); p != nullptr; p = p->ParentObject()) path = p->name() + "/" + path;
+    return path;
+}
+
+std::string Percent(float fraction) { return std::to_string(Mathf::RoundToInt(Mathf::Clamp01(fraction) * 100.0f)) + "%"; }
+
+std::string OneLine(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') out += " / ";
+        else if (c != '\r') out += c;
+    }
+    return out;
+}
+
+void Visit(Transform* t, Canvas* owner, std::vector<std::pair<std::string, std::string>>& out) {
+    GameObject* object = t->gameObject();
+    if (!object->activeInHierarchy()) return;
+    if (Canvas* c = object->GetComponent<Canvas>(); c && c != owner) {
+        if (!c->enabled()) return;           // a disabled nested canvas hides its subtree
+        if (c->overrideSorting) return;      // presented with its own draw order
+    }
+    if (CanvasGroup::EffectiveAlpha(object) <= 0.0f) return;
+    std::vector<std::string> parts;
+    for (const auto& component : object->components()) {
+        Component* c = component.get();
+        if (auto* text = dynamic_cast<Text*>(c)) {
+            if (text->IsVisible()) {
+                const std::string shown = OneLine(text->visibleText());
+                if (!shown.empty()) parts.push_back(shown);
+            }
+        } else if (auto* image = dynamic_cast<Image*>(c)) {
+            if (image->type == Image::Type::Filled && image->IsVisible()) parts.push_back(Percent(image->fillAmount()));
+        } else if (auto* slider = dynamic_cast<Slider*>(c)) {
+            if (slider->isActiveAndEnabled()) parts.push_back(Percent(slider->normalizedValue()));
+        } else if (auto* toggle = dynamic_cast<Toggle*>(c)) {
+            if (toggle->isActiveAndEnabled()) parts.push_back(toggle->isOn() ? "[x]" : "[ ]");
+        }
+    }
+    if (!parts.empty()) {
+        const std::string path = PathOf(object);
+        std::string line = path + ":";
+        for (const std::string& p : parts) line += " " + p;
+        std::string key = path;
+        int same = 0;
+        for (const auto& [k, l] : out)
+            if (k == key || k.starts_with(key + "#")) ++same;
+        if (same > 0) key += "#" + std::to_string(same);
+        out.emplace_back(std::move(key), std::move(line));
+    }
+    for (Transform* child : t->children()) Visit(child, owner, out);
+}
+
+std::vector<std::pair<std::string, std::string>> Collect() {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (Canvas* canvas : Canvas::SortedDrawCanvases()) {
+        if (!canvas->isActiveAndEnabled()) continue;
+        Visit(canvas->transform(), canvas, out);
+    }
+    return out;
+}
+
+}  // namespace
+
+void UiPresenter::Enable(std::ostream& out) {
+    S().out = &out;
+    FrameHooks::EnsureInstalled();
+}
+void UiPresenter::Disable() { S().out = nullptr; }
+bool UiPresenter::enabled() { return S().out != nullptr; }
+
+std::vector<std::string> UiPresenter::Snapshot() {
+    std::vector<std::string> lines;
+    for (auto& [key, line] : Collect()) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> UiPresenter::PresentFrame() {
+    State& s = S();
+    auto now = Collect();
+    std::map<std::string, std::string> before(s.last.begin(), s.last.end());
+    std::map<std::string, bool> present;
+    std::vector<std::string> changed;
+    // The world behind the UI: a change of the active scene is what the player sees of a
+    // finished scene load. The scene at the first frame is the starting point, not a change.
+    const Scene active = SceneManager::GetActiveScene();
+    const std::string sceneName = active.IsValid() ? active.name() : std::string();
+    if (s.activeScene && *s.activeScene != sceneName) changed.push_back("scene: " + sceneName);
+    s.activeScene = sceneName;
+    for (const auto& [key, line] : now) {
+        present[key] = true;
+        auto it = before.find(key);
+        if (it == before.end() || it->second != line) changed.push_back(line);
+    }
+    for (const auto& [key, line] : s.last)
+        if (!present.count(key)) changed.push_back(key.substr(0, key.find('#')) + ": (hidden)");
+    s.last = std::move(now);
+    if (s.out != nullptr && !changed.empty()) {
+        for (const std::string& line : changed) *s.out << line << '\n';
+        s.out->flush();
+    }
+    return changed;
+}
+
+void UiPresenter::Reset() {
+    S().last.clear();
+    S().activeScene.reset();
+}
+
+}  // namespace tolvan::engine
