@@ -17,6 +17,7 @@
 
 #include "core/Flag.h"
 #include "core/Game.h"
+#include "net/ModuleHold.h"
 #include "engine/time/Clock.h"
 #include "engine/app/Log.h"
 #include "engine/time/Player.h"
@@ -43,7 +44,7 @@ double ThreadCpuSeconds() {
 // One client connected to one server for the whole program.
 struct Rig {
     Rig() : player(std::make_shared<engine::RealClock>()) {
-        Game::ProcessNetworkModules() = true;
+        ModuleHold::Release();
         Game::IsSceneLoaded().Set();
         NetworkPoll::Install(player);
         dispatcher = std::make_shared<TolvanDispatcher>();

@@ -15,7 +15,7 @@
 #include <boost/asio/ip/address.hpp>
 
 #include "net/GameServerConfig.h"
-#include "net/LoginScene.h"
+#include "client/LoginScene.h"
 
 namespace tolvan::app {
 

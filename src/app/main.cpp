@@ -13,7 +13,8 @@
 #include <string_view>
 #include <thread>
 
-#include "app/FirstScene.h"
+#include "client/FirstScene.h"
+#include "client/InstallClient.h"
 #include "app/LoginOptions.h"
 #include "engine/app/Application.h"
 #include "engine/time/Clock.h"
@@ -133,6 +134,7 @@ Options ParseOptions(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     using namespace tolvan;
+    InstallClient();
     Options options;
     try {
         tolvan::app::ApplyLoginEnvironment();
@@ -174,7 +176,7 @@ int main(int argc, char** argv) {
         if (options.showUi) engine::UiPresenter::Enable(std::cout);
         // Scenes shipped in the app package; asset bundles add their own source later.
         engine::SceneManager::AddSceneSource(std::make_shared<engine::ContentSceneSource>());
-        app::BuildFirstScene(player);
+        BuildFirstScene(player);
         app::BuildLoginScene();
 
         const double start = clock->Now();

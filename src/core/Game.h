@@ -6,9 +6,14 @@
 //
 // Every member is reached through a static accessor that returns a reference, so scene
 // code assigns through it (`Game::Me() = farmer;`). The first call of any accessor builds
-// the registry: the bus, then the three scene lists, then the 49 managers in their fixed
-// order, then the remaining fields and the flags. A manager constructor may reach
-// `Game::EventBus()` (it exists by then) but never another manager.
+// the registry: the bus, then the three scene lists, then the managers of GameManagers.h
+// in their order, then the remaining fields and the flags.
+//
+// This header only declares. The registry's storage is core's; the managers are
+// constructed by the client (the composition root installs that step with
+// InstallManagerBuilder before anything uses the registry); the queries that read feature
+// models (CanAfford, GetPlayerById, IsGameMode, ...) are defined by the feature that owns
+// those models; travel goes to the travel the client installs (ITravel).
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/GameManagers.h"
 #include "engine/scene/Handle.h"
 
 namespace tolvan {
@@ -27,6 +33,7 @@ class IModule;
 
 class EventBus;
 class Flag;
+class ITravel;
 class Price;
 class DescAmount;
 
@@ -43,59 +50,49 @@ class TolvanNotificationsManager;
 class AudioDirector;
 class AudioManager;
 
-class Account;
-class GameSettings;
-class FacebookConnect;
-class SocialPlatformConnect;
-class Storage;
-class ToolBelt;
-class Wallet;
-class PlayerExp;
-class UnlockInventory;
-class Friendlist;
-class DescProgression;
-class Achievements;
-class FriendlistController;
-class FriendRelationCollection;
-class FriendReferralData;
-class BuildingStatistics;
-class ShopProducts;
-class BuildingStash;
-class CompanionStorage;
-class NewsStand;
-class MailBox;
-class TutorialManager;
-class ServerAnnouncementManager;
-class MapQuests;
-class DailyQuests;
-class DailyLogin;
-class SlotShops;
-class LimitedShops;
-class Orderboards;
-class Cargoboards;
-class Events;
-class Energy;
-class Fertilize;
-class Quests;
-class Tutorials;
-class Journal;
-class PrivateOffer;
-class GiftingManager;
-class Payment;
-class LockManager;
-class ContextTutorialManager;
-class ABTestManager;
-class FarmerPortraitGenerator;
-class Notifications;
-class Minigame;
-class Expeditions;
-class WhatsNew;
-class FarmBuffs;
-class ComboMinigames;
+#define TOLVAN_DECLARE_MANAGER_TYPE(Accessor, Type, Header) class Type;
+TOLVAN_GAME_MANAGERS(TOLVAN_DECLARE_MANAGER_TYPE)
+#undef TOLVAN_DECLARE_MANAGER_TYPE
 
 class Game {
 public:
     Game() = delete;
+
+    // One slot per manager, in the order of the table.
+    enum class ManagerId : int {
+#define TOLVAN_MANAGER_ID(Accessor, Type, Header) Accessor,
+        TOLVAN_GAME_MANAGERS(TOLVAN_MANAGER_ID)
+#undef TOLVAN_MANAGER_ID
+    };
+    static constexpr int ManagerCount = 0
+#define TOLVAN_COUNT_MANAGER(Accessor, Type, Header) +1
+        TOLVAN_GAME_MANAGERS(TOLVAN_COUNT_MANAGER)
+#undef TOLVAN_COUNT_MANAGER
+        ;
+
+    // What the client's construction step fills: each manager is stored in its slot as it
+    // is constructed, so a constructor that reads a later one fails loudly.
+    class ManagerSlots {
+    public:
+        template <typename T>
+        void Make(ManagerId id, std::string_view typeName) {
+            Store(id, new T(), typeName);
+        }
+
+    private:
+        friend class Game;
+        explicit ManagerSlots(void** slots, std::vector<std::string_view>& order) : slots(slots), order(order) {}
+        void Store(ManagerId id, void* instance, std::string_view typeName);
+        void** slots;
+        std::vector<std::string_view>& order;
+    };
+    using ManagerBuilder = void (*)(ManagerSlots& slots);
+
+    // Installed once by the client before the registry is first used; the managers live
+    // until the process ends.
+    static void InstallManagerBuilder(ManagerBuilder builder);
+    // The travel that the travel operations below hand over to; installed by the client.
+    static void InstallTravel(ITravel* travel);
 
     // The one client-wide bus; created first.
     static ::tolvan::EventBus& EventBus();
@@ -115,61 +112,16 @@ public:
     static engine::Handle<::tolvan::AudioDirector>& AudioDirector();
 
     // The managers, in creation order.
-    static ::tolvan::Account& Account();
-    static GameSettings& Settings();
-    static FacebookConnect& Facebook();
-    static SocialPlatformConnect& SocialPlatform();
-    static Storage& Items();
-    static ::tolvan::ToolBelt& ToolBelt();
-    static ::tolvan::Wallet& Wallet();
-    static ::tolvan::PlayerExp& PlayerExp();
-    static ::tolvan::UnlockInventory& UnlockInventory();
-    static ::tolvan::Friendlist& Friendlist();
-    static ::tolvan::DescProgression& DescProgression();
-    static ::tolvan::Achievements& Achievements();
-    static ::tolvan::FriendlistController& FriendlistController();
-    static FriendRelationCollection& FriendRelations();
-    static FriendReferralData& FriendReferral();
-    static ::tolvan::BuildingStatistics& BuildingStatistics();
-    static ::tolvan::ShopProducts& ShopProducts();
-    static ::tolvan::BuildingStash& BuildingStash();
-    static ::tolvan::CompanionStorage& CompanionStorage();
-    static ::tolvan::NewsStand& NewsStand();
-    static ::tolvan::MailBox& MailBox();
-    static ::tolvan::TutorialManager& TutorialManager();
-    static ::tolvan::ServerAnnouncementManager& ServerAnnouncementManager();
-    static ::tolvan::MapQuests& MapQuests();
-    static ::tolvan::DailyQuests& DailyQuests();
-    static ::tolvan::DailyLogin& DailyLogin();
-    static ::tolvan::SlotShops& SlotShops();
-    static ::tolvan::LimitedShops& LimitedShops();
-    static ::tolvan::Orderboards& Orderboards();
-    static ::tolvan::Cargoboards& Cargoboards();
-    static ::tolvan::Events& Events();
-    static ::tolvan::Energy& Energy();
-    static ::tolvan::Fertilize& Fertilize();
-    static ::tolvan::Quests& Quests();
-    static ::tolvan::Tutorials& Tutorials();
-    static ::tolvan::Journal& Journal();
-    static ::tolvan::PrivateOffer& PrivateOffer();
-    static GiftingManager& Gifting();
-    static ::tolvan::Payment& Payment();
-    static ::tolvan::LockManager& LockManager();
-    static ContextTutorialManager& ContextTutorial();
-    static ::tolvan::ABTestManager& ABTestManager();
-    static ::tolvan::FarmerPortraitGenerator& FarmerPortraitGenerator();
-    static ::tolvan::Notifications& Notifications();
-    static ::tolvan::Minigame& Minigame();
-    static ::tolvan::Expeditions& Expeditions();
-    static ::tolvan::WhatsNew& WhatsNew();
-    static ::tolvan::FarmBuffs& FarmBuffs();
-    static ::tolvan::ComboMinigames& ComboMinigames();
+#define TOLVAN_DECLARE_MANAGER(Accessor, Type, Header) static ::tolvan::Type& Accessor();
+    TOLVAN_GAME_MANAGERS(TOLVAN_DECLARE_MANAGER)
+#undef TOLVAN_DECLARE_MANAGER
 
     static std::string& SurveyURL();
     static int32_t& RatingsOccurrences();
     static bool& ShowLoadingScreenTransitionOnMapChange();
-    // While false the dispatcher holds incoming modules back.
-    static bool& ProcessNetworkModules();
+    // False while a scene change holds incoming modules back. Read-only here: ModuleHold
+    // (net) is the one switch.
+    static bool ProcessNetworkModules();
     static Flag& IsSceneLoaded();
     static Flag& IsLoadingScreenDestroyed();
     static Flag& IsSceneSyncCompleted();
@@ -179,8 +131,8 @@ public:
     // Empty until the first scene load.
     static std::string& CurrentSceneName();
 
-    // Scene travel (GameTravel.cpp). The requests ask the server; the server's load-scene
-    // answer then starts TravelToScene.
+    // Scene travel, carried out by the installed travel (client/Travel.h). The requests
+    // ask the server; the server's load-scene answer then starts TravelToScene.
     static void TravelTo(int32_t descId);
     static void TravelTo(int32_t descId, bool shouldLeaveGame);
     static void TravelToFarm();
@@ -195,10 +147,12 @@ public:
     static void ResetState();
     static void HideLoadingScreen();
 
-    // True when `UI` holds a live window manager.
+    // True when `UI` holds a live window manager (defined in ui/).
     static bool IsGameMode();
+    // The audio manager singleton (defined in services/).
     static ::tolvan::AudioManager* AUDIO();
 
+    // The economy's queries (defined in economy/).
     static bool IsUnlocked(int32_t descId);
     // Currency from the wallet, item from storage, energy from the energy model; 0 for
     // anything else and for an unknown desc id.
@@ -209,7 +163,8 @@ public:
     static bool CanAfford(int32_t descId, int32_t amount);
     // The part of the price the player does not own, entries already covered left out.
     static Price SubtractAffordedPrice(const Price& targetPrice);
-    // The first farmer in the scene with that player id, or an empty handle.
+    // The first farmer in the scene with that player id, or an empty handle (defined in
+    // avatars/).
     static engine::Handle<FarmerView> GetPlayerById(int64_t playerId);
     // Opens the app's store page.
     static void OpenAppStore();
@@ -223,9 +178,13 @@ public:
     static int BuildCount();
 
 private:
+    friend class ModuleHold;
+    static bool& ProcessNetworkModulesField();
+
     struct Registry;
     static Registry* registry;
     static Registry& Instance();
+    static void* Manager(ManagerId id, const char* accessor);
 };
 
 }  // namespace tolvan

@@ -21,6 +21,7 @@
 #include "net/BuildEnvironment.h"
 #include "net/BuildEnvironmentData.h"
 #include "net/GameServerConfig.h"
+#include "net/ModuleHold.h"
 #include "net/SocialPlatformConnect.h"
 #include "net/SystemMessageHandlers.h"
 #include "net/FacebookConnect.h"
@@ -216,7 +217,7 @@ void LoginScript::Connect(bool isAutoReconnect) {
     engine::Debug::Log("Establishing connection to server...  AutoReconnectEnabled: " +
                        std::string(AutoReconnectEnabled ? "True" : "False") +
                        " autoReconnectTries: " + std::to_string(autoReconnectTries));
-    Game::ProcessNetworkModules() = true;
+    ModuleHold::Release();
     redirectedToAlternative = false;
 
     std::optional<BuildEnvironmentData> environment = BuildEnvironmentData::LoadFromResources();

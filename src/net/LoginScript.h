@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/IntroScreenUi.h"
-#include "core/ProtocolMismatchUi.h"
-#include "core/ReconnectScreenUi.h"
+#include "ui/IntroScreenUi.h"
+#include "ui/ProtocolMismatchUi.h"
+#include "ui/ReconnectScreenUi.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"

@@ -39,12 +39,14 @@ double ServerConnection::Now() { return engine::Time::realtimeSinceStartupAsDoub
 
 ServerConnection::ServerConnection() {
     InstanceSlot() = this;
+    ModuleSender::Install(this);
     instanceIndex = ++InstanceCounter();
     lastMessageSent = Now();
 }
 
 ServerConnection::~ServerConnection() {
     if (InstanceSlot() == this) InstanceSlot() = nullptr;
+    ModuleSender::Uninstall(this);
     if (network) network->Close();
 }
 

@@ -4,13 +4,14 @@
 // layer, pumps received modules every frame, sends for the rest of the client, keeps the
 // connection alive when the client has sent nothing for a while, and reports a lost
 // connection to its owner. Each attempt is a new ServerConnection; the newest one is
-// Instance, the target of every send. Main thread only.
+// Instance and the installed module sender, the target of every send. Main thread only.
 
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "core/ModuleSender.h"
 #include "net/GameserverLoginData.h"
 #include "net/INetworkLayer.h"
 #include "net/NetworkLayerTypes.h"
@@ -23,7 +24,7 @@ public:
     using std::logic_error::logic_error;
 };
 
-class ServerConnection {
+class ServerConnection final : public ModuleSender {
 public:
     static constexpr float KeepAliveTimeoutSeconds = 55.0f;
 
@@ -33,7 +34,7 @@ public:
     static int InstanceIndex();
 
     ServerConnection();
-    ~ServerConnection();
+    ~ServerConnection() override;
     ServerConnection(const ServerConnection&) = delete;
     ServerConnection& operator=(const ServerConnection&) = delete;
 
@@ -58,7 +59,7 @@ public:
 
     // Sends through the layer and restarts the keep-alive clock (also when the layer had
     // no socket). An EncodeError reaches the caller; nothing is sent then.
-    void Send(const protocol::IModule& message);
+    void Send(const protocol::IModule& message) override;
 
     // Once per frame, from the owner.
     void Update();

@@ -7,7 +7,7 @@
 #include "engine/app/Log.h"
 #include "engine/io/Preferences.h"
 #include "net/LoginScript.h"
-#include "net/ServerConnection.h"
+#include "core/ModuleSender.h"
 #include "platform/GameServicesClient.h"
 #include "protocol/AccountAlreadyLinkedResponseModule.h"
 #include "protocol/AddAuthProviderRequestModule.h"
@@ -105,14 +105,11 @@ void SocialPlatformConnect::SelectAccount(const protocol::AccountAlreadyLinkedRe
 }
 
 void SocialPlatformConnect::SelectThisAccount(AuthProvider provider, const std::string& token, long long otherPlayerId) {
-    ServerConnection* connection = ServerConnection::Instance();
-    if (!connection) {
-        engine::Debug::LogError("Cannot move the account link: not connected");
-        return;
-    }
     try {
-        connection->Send(protocol::AddAuthProviderRequestModule(
-            2, static_cast<protocol::AuthProvider>(static_cast<int>(provider)), token, otherPlayerId));
+        if (!ModuleSender::SendToServer(protocol::AddAuthProviderRequestModule(
+                2, static_cast<protocol::AuthProvider>(static_cast<int>(provider)), token, otherPlayerId))) {
+            engine::Debug::LogError("Cannot move the account link: not connected");
+        }
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("Sending the account link failed: ") + e.what());
     }

@@ -11,7 +11,7 @@
 #include "core/EventBus.h"
 #include "core/Flag.h"
 #include "core/Game.h"
-#include "core/ServerAnnouncementManager.h"
+#include "net/ServerAnnouncementManager.h"
 #include "economy/Achievements.h"
 #include "economy/DailyLogin.h"
 #include "economy/Energy.h"

@@ -1,7 +1,7 @@
 #include "net/TimeSyncBehaviour.h"
 
 #include "engine/time/Time.h"
-#include "net/ServerConnection.h"
+#include "core/ModuleSender.h"
 #include "net/ServerTime.h"
 #include "protocol/TimeRequestModule.h"
 
@@ -27,9 +27,7 @@ void TimeSyncBehaviour::SyncRequest() {
         running = false;
         return;
     }
-    if (ServerConnection* connection = ServerConnection::Instance()) {
-        connection->Send(protocol::TimeRequestModule(ServerTime::CurrentTimeMillis()));
-    }
+    ModuleSender::SendToServer(protocol::TimeRequestModule(ServerTime::CurrentTimeMillis()));
 }
 
 }  // namespace tolvan

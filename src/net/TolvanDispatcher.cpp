@@ -6,6 +6,7 @@
 #include "core/EventBus.h"
 #include "core/Flag.h"
 #include "core/Game.h"
+#include "net/ModuleHold.h"
 #include "protocol/ObjectModule.h"
 #include "protocol/ObjectRemoveModule.h"
 #include "protocol/ObjectSpawnModule.h"
@@ -100,7 +101,7 @@ void TolvanDispatcher::HandleSceneChange(const EventPayload& /*data*/) {
 
 void TolvanDispatcher::HandleSceneLoaded() {
     if (armedSceneLoads > 0) --armedSceneLoads;
-    Game::ProcessNetworkModules() = true;
+    ModuleHold::Release();
     // Taken out first: a handler may dispatch again (and must not see its own queue
     // change under it). A replayed message that starts the next scene change turns
     // processing off; what is left then waits, still ahead of anything newer.

@@ -2,8 +2,8 @@
 
 // The client's dispatcher of incoming modules. Messages about one world object (the
 // ObjectModule family) go to the object views; every other message goes to the system
-// handler registered for its exact class. While Game::ProcessNetworkModules is off (a scene
-// change is running) everything is held back in arrival order and replayed once the new
+// handler registered for its exact class. While ModuleHold holds them (a scene change is
+// running) everything is held back in arrival order and replayed once the new
 // scene has loaded. Created once, by the front end. Main thread only.
 
 #include <cstdint>

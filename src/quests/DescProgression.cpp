@@ -3,7 +3,7 @@
 #include "core/EventBus.h"
 #include "core/Game.h"
 #include "engine/app/Log.h"
-#include "net/ServerConnection.h"
+#include "core/ModuleSender.h"
 #include "protocol/SetDescProgressionRequestModule.h"
 
 namespace tolvan {
@@ -32,9 +32,7 @@ void DescProgression::SetDesc(int32_t descId, int32_t value) {
     protocol::SetDescProgressionRequestModule request;
     request.descIds = {descId};
     request.values = {value};
-    if (ServerConnection* connection = ServerConnection::Instance()) {
-        connection->Send(request);
-    } else {
+    if (!ModuleSender::SendToServer(request)) {
         engine::Debug::LogWarningFormat("DescProgression.SetDesc: no connection for the progression of {}", descId);
     }
     if (value > 0) Game::EventBus().Post(TolvanEvent::DescProgressionAdded, descId);

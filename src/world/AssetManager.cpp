@@ -4,7 +4,7 @@
 #include "core/Game.h"
 #include "engine/app/Log.h"
 #include "engine/scene/SceneManager.h"
-#include "net/ServerConnection.h"
+#include "core/ModuleSender.h"
 #include "protocol/PlayerHasAssetDataRequestModule.h"
 
 namespace tolvan {
@@ -15,9 +15,7 @@ AssetManager& AssetManager::Instance() {
 }
 
 void AssetManager::SendPlayerHasAssetData() {
-    if (ServerConnection* connection = ServerConnection::Instance()) {
-        connection->Send(protocol::PlayerHasAssetDataRequestModule());
-    } else {
+    if (!ModuleSender::SendToServer(protocol::PlayerHasAssetDataRequestModule())) {
         engine::Debug::LogWarning("AssetManager: no connection to report the loaded asset data on");
     }
 }

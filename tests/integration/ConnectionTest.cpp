@@ -12,6 +12,7 @@
 #include "core/EventBus.h"
 #include "core/Flag.h"
 #include "core/Game.h"
+#include "net/ModuleHold.h"
 #include "engine/app/Application.h"
 #include "engine/time/Clock.h"
 #include "engine/scene/GameObject.h"
@@ -62,7 +63,7 @@ const char* Name(Transport t) {
 class ConnectionTest : public ::testing::Test {
 protected:
     ConnectionTest() : clock(std::make_shared<engine::ManualClock>(kStart)), player(clock) {
-        Game::ProcessNetworkModules() = true;
+        ModuleHold::Release();
         Game::IsSceneLoaded().Set();
         ServerTime::Reset();
         NetworkPoll::Install(player);
@@ -144,7 +145,7 @@ protected:
     }
 
     void BeginSceneChange() {
-        Game::ProcessNetworkModules() = false;
+        ModuleHold::Hold();
         Game::IsSceneLoaded().Unset();
         Game::EventBus().Post(TolvanEvent::OnSceneChange);
     }

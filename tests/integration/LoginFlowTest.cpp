@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Game.h"
+#include "net/ModuleHold.h"
 #include "engine/app/Application.h"
 #include "engine/time/Clock.h"
 #include "engine/io/CredentialStore.h"
@@ -25,7 +26,7 @@
 #include "engine/ui/Text.h"
 #include "net/AuthenticationProxy.h"
 #include "net/GameServerConfig.h"
-#include "net/LoginScene.h"
+#include "client/LoginScene.h"
 #include "net/NetworkPoll.h"
 #include "net/TolvanDispatcher.h"
 #include "platform/IoService.h"
@@ -66,7 +67,7 @@ protected:
         platform::Permissions::Use(nullptr);
         AuthenticationProxy::ResetStatics();
         GameServerConfig::Reset();
-        Game::ProcessNetworkModules() = true;
+        ModuleHold::Release();
         NetworkPoll::Install(player);
 
         GameServerOptions options;

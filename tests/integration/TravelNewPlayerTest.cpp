@@ -13,6 +13,7 @@
 #include "core/EventBus.h"
 #include "core/Flag.h"
 #include "core/Game.h"
+#include "net/ModuleHold.h"
 #include "economy/Wallet.h"
 #include "engine/app/Application.h"
 #include "engine/time/Clock.h"
@@ -54,7 +55,7 @@ class TravelNewPlayerTest : public ::testing::Test {
 protected:
     TravelNewPlayerTest() : clock(std::make_shared<engine::ManualClock>()), player(clock) {
         seen = &events;
-        Game::ProcessNetworkModules() = true;
+        ModuleHold::Release();
         ServerTime::Reset();
         NetworkPoll::Install(player);
         FrontEnd& frontEnd = FrontEnd::Create(std::make_shared<VisualDB>());

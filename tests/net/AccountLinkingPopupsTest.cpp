@@ -14,7 +14,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/ClientTypes.h"
+#include "client/ClientTypes.h"
 #include "core/Game.h"
 #include "core/Loca.h"
 #include "core/LocaSources.h"

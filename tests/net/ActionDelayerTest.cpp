@@ -14,6 +14,7 @@
 #include "engine/time/Time.h"
 #include "core/Flag.h"
 #include "core/Game.h"
+#include "net/ModuleHold.h"
 #include "net/TolvanDispatcherLaggy.h"
 #include "protocol/TimeResponseModule.h"
 
@@ -74,7 +75,7 @@ TEST_F(ActionDelayerTest, NothingRunsOnceTheComponentIsGone) {
 }
 
 TEST_F(ActionDelayerTest, TheLaggyDispatcherDelaysEveryModuleAndKeepsTheirOrder) {
-    Game::ProcessNetworkModules() = true;
+    ModuleHold::Release();
     TolvanDispatcherLaggy dispatcher(0.5f, 0.5f);
     dispatcher.AddSystemMessageHandler<protocol::TimeResponseModule>(
         [this](const protocol::TimeResponseModule& m) { ran.push_back(std::to_string(m.clientTime)); });

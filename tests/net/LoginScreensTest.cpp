@@ -10,7 +10,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Player.h"
 #include "engine/scene/SceneManager.h"
-#include "net/LoginScene.h"
+#include "client/LoginScene.h"
 #include "support/LogCapture.h"
 
 namespace tolvan {

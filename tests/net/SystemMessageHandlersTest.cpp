@@ -13,7 +13,8 @@
 #include "core/EventBus.h"
 #include "core/Flag.h"
 #include "core/Game.h"
-#include "core/ServerAnnouncementManager.h"
+#include "net/ModuleHold.h"
+#include "net/ServerAnnouncementManager.h"
 #include "economy/Achievements.h"
 #include "economy/DailyLogin.h"
 #include "economy/Energy.h"
@@ -100,7 +101,7 @@ class SystemMessageHandlersFixture {
 public:
     SystemMessageHandlersFixture() {
         observed = &seen;
-        Game::ProcessNetworkModules() = true;
+        ModuleHold::Release();
         Game::IsSceneLoaded().Set();
         FrontEnd& frontEnd = FrontEnd::Create(std::make_shared<VisualDB>());
         handlers = SystemMessageHandlers::AttachTo(frontEnd);

@@ -11,6 +11,7 @@
 #include "core/EventBus.h"
 #include "core/Flag.h"
 #include "core/Game.h"
+#include "net/ModuleHold.h"
 #include "protocol/CompanionModule.h"
 #include "protocol/DescModule.h"
 #include "protocol/FarmerSpawnModule.h"
@@ -33,7 +34,7 @@ using ::testing::IsEmpty;
 class TolvanDispatcherTest : public ::testing::Test {
 protected:
     TolvanDispatcherTest() {
-        Game::ProcessNetworkModules() = true;
+        ModuleHold::Release();
         Game::IsSceneLoaded().Set();
         saved = TolvanDispatcher::ObjectViews();
         auto& routes = TolvanDispatcher::ObjectViews();
@@ -62,7 +63,7 @@ protected:
 
     // What the scene-travel routine does when a change begins.
     void BeginSceneChange() {
-        Game::ProcessNetworkModules() = false;
+        ModuleHold::Hold();
         Game::IsSceneLoaded().Unset();
         Game::EventBus().Post(TolvanEvent::OnSceneChange);
     }

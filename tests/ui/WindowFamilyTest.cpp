@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/ClientTypes.h"
+#include "client/ClientTypes.h"
 #include "core/Game.h"
 #include "core/Loca.h"
 #include "core/LocaSources.h"

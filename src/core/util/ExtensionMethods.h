@@ -3,6 +3,7 @@
 // Small stateless helpers the whole client calls on objects of other types: conversions
 // between ground-plane, engine and wire vectors, calls of optional callbacks, map lookups
 // with a default, small array operations and a log-friendly text of an argument list.
+// The helpers that read design records live with them (world/RecordExtensionMethods.h).
 //
 // The ground plane of the world is the engine's x-z plane: a 2D vector (x, y) on the
 // ground stands for the world point (x, height, y). Wire vectors carry the engine's axes
@@ -23,20 +24,12 @@
 #include <fmt/format.h>
 
 #include "core/util/Vector2Int.h"
-#include "world/DescAmount.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/app/Log.h"
 #include "engine/math/Math.h"
 #include "engine/math/Transform.h"
-#include "economy/PrivateOfferDesc.h"
-#include "economy/ProductDesc.h"
-#include "orders/OrderboardDesc.h"
-#include "protocol/CargoEntryModule.h"
-#include "protocol/OrderboardModule.h"
 #include "protocol/PathModule.h"
-#include "protocol/PrivateOfferModule.h"
-#include "protocol/ProductionSlotModule.h"
 #include "protocol/Vector2IntModule.h"
 #include "protocol/Vector3fModule.h"
 
@@ -44,25 +37,6 @@ namespace tolvan {
 
 class ExtensionMethods {
 public:
-    // ---- Derived values of server records ------------------------------------------
-
-    // The board's cooldown in ms: the reset cooldown while any order is unfinished, else
-    // (all finished, or no orders) the complete cooldown. Saturates at the int range
-    // instead of overflowing on absurd design data.
-    static std::int32_t GetCooldownMs(const protocol::OrderboardModule& orderboard, const OrderboardDesc& desc);
-    // The rewards of the crate's entry in its cargo entry record; a missing record or an
-    // index out of range logs an error and gives no rewards.
-    static std::vector<DescAmount> GetInstantRewards(const protocol::CargoEntryModule& cargoEntry);
-    // Server ms at which the offer ends: its start plus the record's time limit. An offer
-    // whose record is missing logs an error and ends at its start (it shows as expired).
-    static std::int64_t EndTime(const protocol::PrivateOfferModule& offer);
-    // The offer's record; nullptr when the design database has none of that class.
-    static std::shared_ptr<::tolvan::PrivateOfferDesc> PrivateOfferDesc(const protocol::PrivateOfferModule& offer);
-    // The product the offer's record names; nullptr when either record is missing.
-    static std::shared_ptr<::tolvan::ProductDesc> ProductDesc(const protocol::PrivateOfferModule& offer);
-    // The slot's duration in whole seconds, the remainder dropped (1999 ms is 1 s).
-    static std::int32_t DurationInSeconds(const protocol::ProductionSlotModule& slot) { return slot.duration / 1000; }
-
     // ---- Vector conversions ---------------------------------------------------------
 
     static engine::Vector2 ToV2(const engine::Vector3& v) { return {v.x, v.z}; }

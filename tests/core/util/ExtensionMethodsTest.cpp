@@ -17,14 +17,6 @@ namespace {
 
 using EM = ExtensionMethods;
 
-TEST(ExtensionMethodsTest, DurationInWholeSeconds) {
-    for (const auto& [ms, seconds] : {std::pair{1999, 1}, std::pair{0, 0}, std::pair{1000, 1}, std::pair{60500, 60}}) {
-        protocol::ProductionSlotModule slot;
-        slot.duration = ms;
-        EXPECT_EQ(EM::DurationInSeconds(slot), seconds) << ms;
-    }
-}
-
 TEST(ExtensionMethodsTest, GroundPlaneConversions) {
     EXPECT_EQ(EM::ToV2(engine::Vector3(1, 2, 3)), engine::Vector2(1, 3));
     EXPECT_EQ(EM::ToV3(EM::ToV2(engine::Vector3(1, 2, 3))), engine::Vector3(1, 0, 3));

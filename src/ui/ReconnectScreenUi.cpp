@@ -1,4 +1,4 @@
-#include "core/ReconnectScreenUi.h"
+#include "ui/ReconnectScreenUi.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
-#include "core/Kickstart.h"
+#include "client/Kickstart.h"
 
 #include "core/Game.h"
 #include "core/GameSettings.h"
-#include "core/LoadingScreenUi.h"
+#include "ui/LoadingScreenUi.h"
 #include "core/TolvanLogHandler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"

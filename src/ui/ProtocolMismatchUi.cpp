@@ -1,4 +1,4 @@
-#include "core/ProtocolMismatchUi.h"
+#include "ui/ProtocolMismatchUi.h"
 
 #include <utility>
 

@@ -14,9 +14,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/IntroScreenUi.h"
-#include "core/ProtocolMismatchUi.h"
-#include "core/ReconnectScreenUi.h"
+#include "ui/IntroScreenUi.h"
+#include "ui/ProtocolMismatchUi.h"
+#include "ui/ReconnectScreenUi.h"
 #include "engine/scene/GameObject.h"
 #include "net/LoginScript.h"
 

@@ -1,4 +1,4 @@
-// ExtensionMethods' derived values of server records, looked up in the front end's design
+// RecordExtensionMethods' derived values of server records, looked up in the front end's design
 // database.
 
 #include <limits>
@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/util/ExtensionMethods.h"
+#include "world/RecordExtensionMethods.h"
 #include "orders/CargoEntryDesc.h"
 #include "support/LogCapture.h"
 #include "world/FrontEnd.h"
@@ -14,9 +14,9 @@
 namespace tolvan {
 namespace {
 
-using EM = ExtensionMethods;
+using EM = RecordExtensionMethods;
 
-class ExtensionMethodsRecordsTest : public ::testing::Test {
+class RecordExtensionMethodsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (FrontEnd::Instance() == nullptr) {
@@ -65,7 +65,15 @@ protected:
     testing::LogCapture log_;
 };
 
-TEST_F(ExtensionMethodsRecordsTest, CooldownDependsOnUnfinishedOrders) {
+TEST_F(RecordExtensionMethodsTest, DurationInWholeSeconds) {
+    for (const auto& [ms, seconds] : {std::pair{1999, 1}, std::pair{0, 0}, std::pair{1000, 1}, std::pair{60500, 60}}) {
+        protocol::ProductionSlotModule slot;
+        slot.duration = ms;
+        EXPECT_EQ(EM::DurationInSeconds(slot), seconds) << ms;
+    }
+}
+
+TEST_F(RecordExtensionMethodsTest, CooldownDependsOnUnfinishedOrders) {
     OrderboardDesc desc;
     desc.resetCooldown = 60;
     desc.completeCooldown = 3600;
@@ -96,7 +104,7 @@ TEST_F(ExtensionMethodsRecordsTest, CooldownDependsOnUnfinishedOrders) {
     EXPECT_EQ(EM::GetCooldownMs(protocol::OrderboardModule{}, desc), std::numeric_limits<std::int32_t>::max());
 }
 
-TEST_F(ExtensionMethodsRecordsTest, InstantRewardsOfACrate) {
+TEST_F(RecordExtensionMethodsTest, InstantRewardsOfACrate) {
     EXPECT_EQ(EM::GetInstantRewards(Crate(200, 1)), (std::vector<DescAmount>{DescAmount(7, 1), DescAmount(8, 2)}));
     EXPECT_EQ(EM::GetInstantRewards(Crate(200, 0)), std::vector<DescAmount>{DescAmount(50001, 10)});
     EXPECT_TRUE(log_.Messages(engine::LogType::Error).empty());
@@ -120,7 +128,7 @@ TEST_F(ExtensionMethodsRecordsTest, InstantRewardsOfACrate) {
     }
 }
 
-TEST_F(ExtensionMethodsRecordsTest, PrivateOfferEndTimeAndRecords) {
+TEST_F(RecordExtensionMethodsTest, PrivateOfferEndTimeAndRecords) {
     EXPECT_EQ(EM::EndTime(Offer(300, 1000000)), 2800000);
     ASSERT_NE(EM::PrivateOfferDesc(Offer(300, 0)), nullptr);
     EXPECT_EQ(EM::PrivateOfferDesc(Offer(300, 0))->id, 300);
@@ -139,7 +147,7 @@ TEST_F(ExtensionMethodsRecordsTest, PrivateOfferEndTimeAndRecords) {
 
 // The start time comes from the server and may be anything a long holds (a huge value
 // saturates on reading); the end is then the far end of the range, never a wrapped time.
-TEST_F(ExtensionMethodsRecordsTest, PrivateOfferEndTimeSaturatesAtTheEndsOfTheRange) {
+TEST_F(RecordExtensionMethodsTest, PrivateOfferEndTimeSaturatesAtTheEndsOfTheRange) {
     constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
     constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
     auto negative = std::make_shared<::tolvan::PrivateOfferDesc>();

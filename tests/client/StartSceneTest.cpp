@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/ClientTypes.h"
+#include "client/ClientTypes.h"
 #include "core/EventBus.h"
 #include "core/Game.h"
 #include "core/TolvanEvent.h"
@@ -23,7 +23,7 @@
 #include "engine/time/Player.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "net/LoginScene.h"
+#include "client/LoginScene.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "ui/UiManager.h"

@@ -1,30 +1,21 @@
-#pragma once
-
-// The first scene of the client. Its start-up object is where the start-up component goes:
-// it is the first root of the first scene, so its components wake before anything else.
-// (Only src/app/main.cpp is compiled into the executable, so this stays header-only.)
+#include "client/FirstScene.h"
 
 #include <memory>
 
-#include "core/ClientTypes.h"
-#include "core/Kickstart.h"
+#include "client/ClientTypes.h"
+#include "client/Kickstart.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Player.h"
 #include "engine/scene/SceneManager.h"
-#include "net/LoginScene.h"
+#include "client/LoginScene.h"
 #include "ui/UiManager.h"
 #include "world/DesignDB.h"
 #include "world/FrontEnd.h"
 #include "world/VisualDB.h"
 
-namespace tolvan::app {
+namespace tolvan {
 
-inline constexpr const char* FirstSceneName = "Start";
-inline constexpr const char* StartUpObjectName = "Kickstart";
-
-// Creates the first scene and its start-up object (with the window manager it keeps) from
-// the start scene's data, or in code when the data has none; returns that object.
-inline engine::GameObject* BuildFirstScene(engine::Player& /*player*/) {
+engine::GameObject* BuildFirstScene(engine::Player& /*player*/) {
     engine::Scene scene = engine::SceneManager::CreateScene(FirstSceneName);
     engine::SceneManager::SetActiveScene(scene);
     RegisterClientTypes();
@@ -46,4 +37,4 @@ inline engine::GameObject* BuildFirstScene(engine::Player& /*player*/) {
     return startUp;
 }
 
-}  // namespace tolvan::app
+}  // namespace tolvan

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "core/AssetBundleDownloadProgressData.h"
-#include "core/ClientTypes.h"
+#include "client/ClientTypes.h"
 #include "core/EventBus.h"
 #include "core/Game.h"
-#include "core/IntroScreenUi.h"
+#include "ui/IntroScreenUi.h"
 #include "core/Loca.h"
 #include "core/LocaSources.h"
 #include "engine/animation/Animator.h"

@@ -11,6 +11,7 @@
 #include "core/EventBus.h"
 #include "core/Flag.h"
 #include "core/Game.h"
+#include "net/ModuleHold.h"
 #include "core/TravelServices.h"
 #include "economy/Wallet.h"
 #include "engine/time/Clock.h"
@@ -65,7 +66,7 @@ protected:
         progress = &progressValues;
         clock = std::make_shared<engine::ManualClock>();
         player = std::make_unique<engine::Player>(clock);
-        Game::ProcessNetworkModules() = true;
+        ModuleHold::Release();
 
         FrontEnd& frontEnd = FrontEnd::Create(std::make_shared<VisualDB>());
         handlers = SystemMessageHandlers::AttachTo(frontEnd);

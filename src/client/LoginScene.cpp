@@ -1,11 +1,11 @@
-#include "net/LoginScene.h"
+#include "client/LoginScene.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "core/ClientTypes.h"
-#include "core/Kickstart.h"
+#include "client/ClientTypes.h"
+#include "client/Kickstart.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/scene/ContentSceneSource.h"

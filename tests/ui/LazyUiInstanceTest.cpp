@@ -1,7 +1,7 @@
 // Lazy holders of UI elements: each constructor form, recreation after the element was
 // destroyed, and the post-creation hook reaching the new element once, before setup.
 
-#include "core/LazyUiInstance.h"
+#include "ui/LazyUiInstance.h"
 
 #include <functional>
 #include <memory>

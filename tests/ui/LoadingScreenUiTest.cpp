@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "core/AssetBundleDownloadProgressData.h"
-#include "core/ClientTypes.h"
+#include "client/ClientTypes.h"
 #include "core/EventBus.h"
 #include "core/Flag.h"
 #include "core/Game.h"
-#include "core/Kickstart.h"
-#include "core/LoadingScreenUi.h"
+#include "client/Kickstart.h"
+#include "ui/LoadingScreenUi.h"
 #include "core/Loca.h"
 #include "core/LocaSources.h"
 #include "core/TravelServices.h"

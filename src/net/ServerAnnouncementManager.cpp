@@ -1,4 +1,4 @@
-#include "core/ServerAnnouncementManager.h"
+#include "net/ServerAnnouncementManager.h"
 
 #include "engine/app/Log.h"
 #include "net/ServerTime.h"

@@ -1,4 +1,4 @@
-#include "core/LoadingScreenUi.h"
+#include "ui/LoadingScreenUi.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "core/Kickstart.h"
+#include "client/Kickstart.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/IntroScreenUi.h"
+#include "ui/IntroScreenUi.h"
 
 #include <cmath>
 
