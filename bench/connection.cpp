@@ -17,10 +17,10 @@
 
 #include "core/Flag.h"
 #include "core/Game.h"
-#include "net/ModuleHold.h"
-#include "engine/time/Clock.h"
 #include "engine/app/Log.h"
+#include "engine/time/Clock.h"
 #include "engine/time/Player.h"
+#include "net/ModuleHold.h"
 #include "net/NetworkPoll.h"
 #include "net/ServerConnection.h"
 #include "net/TolvanDispatcher.h"
@@ -49,7 +49,10 @@ struct Rig {
         NetworkPoll::Install(player);
         dispatcher = std::make_shared<TolvanDispatcher>();
         dispatcher->AddSystemMessageHandler<protocol::TimeResponseModule>(
-            [this](const protocol::TimeResponseModule& m) { checksum += m.serverTime; ++received; });
+            [this](const protocol::TimeResponseModule& m) {
+                checksum += m.serverTime;
+                ++received;
+            });
         TolvanDispatcher::ObjectViews().Dispatch = [this](const protocol::IModule&, std::int32_t objId) {
             checksum += objId;
             ++received;

@@ -7,10 +7,10 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/scene/GameObject.h"
-#include "engine/time/Player.h"
-#include "engine/time/Routine.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/time/Player.h"
+#include "engine/time/Routine.h"
 
 namespace {
 
@@ -51,11 +51,11 @@ Template TwentyObjectTemplate() {
                            {"components", nlohmann::json::array({{{"$type", "Bench.Payload"}, {"speed", 2.0}}})}};
     nlohmann::json children = nlohmann::json::array();
     for (int i = 0; i < 19; ++i) {
-        children.push_back({{"name", "Child" + std::to_string(i)},
-                            {"transform", {{"position", nlohmann::json::array({i, 0, 0})}}},
-                            {"components", nlohmann::json::array({{{"$type", "Bench.Payload"},
-                                                                   {"count", i},
-                                                                   {"pivot", {{"$path", ""}}}}})}});
+        children.push_back(
+            {{"name", "Child" + std::to_string(i)},
+             {"transform", {{"position", nlohmann::json::array({i, 0, 0})}}},
+             {"components",
+              nlohmann::json::array({{{"$type", "Bench.Payload"}, {"count", i}, {"pivot", {{"$path", ""}}}}})}});
     }
     root["children"] = children;
     return Template(root);

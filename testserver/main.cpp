@@ -131,7 +131,8 @@ int main(int argc, char** argv) {
                 std::cout << "login " << login->TokenType << " accepted" << std::endl;
                 auto session = std::make_unique<NewPlayerScenario>(connection);
                 session->Start();
-                std::cout << "opening sent: login answer, asset stage, farm scene 60001, records, scene sync" << std::endl;
+                std::cout << "opening sent: login answer, asset stage, farm scene 60001, records, scene sync"
+                          << std::endl;
                 sessions.push_back(std::move(session));
             }
             while (server.WaitForTcpConnection(std::chrono::milliseconds(0))) {

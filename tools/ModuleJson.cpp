@@ -62,7 +62,8 @@ T integer(const json& v, const std::string& path) {
         return static_cast<T>(u);
     }
     auto s = v.get<int64_t>();
-    if (s < static_cast<int64_t>(std::numeric_limits<T>::min()) || s > static_cast<int64_t>(std::numeric_limits<T>::max()))
+    if (s < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+        s > static_cast<int64_t>(std::numeric_limits<T>::max()))
         bad(path, "out of range");
     return static_cast<T>(s);
 }

@@ -14,8 +14,8 @@
 
 #include <boost/asio/ip/address.hpp>
 
-#include "net/GameServerConfig.h"
 #include "client/LoginScene.h"
+#include "net/GameServerConfig.h"
 
 namespace tolvan::app {
 
@@ -29,7 +29,8 @@ struct HostAndPort {
 inline HostAndPort ParseLoopbackHostAndPort(std::string_view option, const std::string& text) {
     const auto colon = text.rfind(':');
     const auto fail = [&] {
-        return std::invalid_argument(std::string(option) + " needs HOST:PORT with a loopback host, not \"" + text + "\"");
+        return std::invalid_argument(std::string(option) + " needs HOST:PORT with a loopback host, not \"" + text +
+                                     "\"");
     };
     if (colon == std::string::npos || colon == 0) throw fail();
     HostAndPort result;

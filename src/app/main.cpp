@@ -13,17 +13,17 @@
 #include <string_view>
 #include <thread>
 
+#include "app/LoginOptions.h"
 #include "client/FirstScene.h"
 #include "client/InstallClient.h"
-#include "app/LoginOptions.h"
 #include "engine/app/Application.h"
-#include "engine/time/Clock.h"
-#include "engine/scene/ContentSceneSource.h"
-#include "engine/time/FrameHooks.h"
 #include "engine/io/Paths.h"
-#include "engine/time/Player.h"
 #include "engine/io/Resources.h"
+#include "engine/scene/ContentSceneSource.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Clock.h"
+#include "engine/time/FrameHooks.h"
+#include "engine/time/Player.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiPresenter.h"
 #include "net/NetworkPoll.h"
@@ -156,8 +156,8 @@ int main(int argc, char** argv) {
         std::error_code error;
         std::filesystem::create_directories(*options.dataDir, error);
         if (error) {
-            std::cerr << "tolvan: --data-dir: cannot create \"" << options.dataDir->string() << "\": "
-                      << error.message() << "\n";
+            std::cerr << "tolvan: --data-dir: cannot create \"" << options.dataDir->string()
+                      << "\": " << error.message() << "\n";
             return 2;
         }
         engine::Paths::SetDataRoot(*options.dataDir);

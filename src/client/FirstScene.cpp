@@ -4,10 +4,10 @@
 
 #include "client/ClientTypes.h"
 #include "client/Kickstart.h"
-#include "engine/scene/GameObject.h"
-#include "engine/time/Player.h"
-#include "engine/scene/SceneManager.h"
 #include "client/LoginScene.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Player.h"
 #include "ui/UiManager.h"
 #include "world/DesignDB.h"
 #include "world/FrontEnd.h"

@@ -2,12 +2,12 @@
 
 #include "core/Game.h"
 #include "core/GameSettings.h"
-#include "ui/LoadingScreenUi.h"
 #include "core/TolvanLogHandler.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/time/Time.h"
 #include "services/Tracking.h"
+#include "ui/LoadingScreenUi.h"
 #include "world/FrontEnd.h"
 
 namespace tolvan {
@@ -32,8 +32,7 @@ std::optional<int> Kickstart::TargetFrameRateOf(GraphicsQualities quality) {
     switch (quality) {
         case GraphicsQualities::Low:
         case GraphicsQualities::Medium:
-        case GraphicsQualities::High:
-            return TargetFrameRateFor(quality);
+        case GraphicsQualities::High: return TargetFrameRateFor(quality);
     }
     return std::nullopt;
 }
@@ -61,19 +60,13 @@ void Kickstart::OnDestroy() {
     }
 }
 
-void Kickstart::LogMessageRecieved(const std::string& logString, const std::string& stackTrace,
-                                   engine::LogType type) {
+void Kickstart::LogMessageRecieved(const std::string& logString, const std::string& stackTrace, engine::LogType type) {
     switch (type) {
         case engine::LogType::Error:
-        case engine::LogType::Assert:
-            Tracking::TrackLogging(logString, type);
-            break;
-        case engine::LogType::Exception:
-            Tracking::TrackException(logString, stackTrace);
-            break;
+        case engine::LogType::Assert: Tracking::TrackLogging(logString, type); break;
+        case engine::LogType::Exception: Tracking::TrackException(logString, stackTrace); break;
         case engine::LogType::Warning:
-        case engine::LogType::Log:
-            break;
+        case engine::LogType::Log: break;
     }
 }
 

@@ -17,8 +17,8 @@
 #include <string>
 
 #include "core/GraphicsQualities.h"
-#include "engine/scene/Component.h"
 #include "engine/app/Log.h"
+#include "engine/scene/Component.h"
 #include "world/VisualDB.h"
 
 namespace tolvan {
@@ -40,8 +40,7 @@ public:
 
     // The engine log callback: errors and assertions become log events, exceptions
     // exception events; warnings and plain lines are not reported.
-    static void LogMessageRecieved(const std::string& logString, const std::string& stackTrace,
-                                   engine::LogType type);
+    static void LogMessageRecieved(const std::string& logString, const std::string& stackTrace, engine::LogType type);
 
     // Target frame rate of a graphics quality: Low 15, Medium 30, High 60; none for any
     // other value, which leaves the frame rate as it is.

@@ -6,14 +6,14 @@
 
 #include "client/ClientTypes.h"
 #include "client/Kickstart.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/scene/ContentSceneSource.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/Image.h"
 #include "engine/app/Log.h"
+#include "engine/scene/ContentSceneSource.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace tolvan {
@@ -100,9 +100,10 @@ LoginScene LoginScene::Build() {
     }
     LoginScene scene = BuildFromDescription(*description);
     if (!scene.IsComplete()) {
-        engine::Debug::LogErrorFormat("LoginScene: the scene \"{}\" gives no usable login part; building the login "
-                                      "screens in code",
-                                      StartSceneName);
+        engine::Debug::LogErrorFormat(
+            "LoginScene: the scene \"{}\" gives no usable login part; building the login "
+            "screens in code",
+            StartSceneName);
         return BuildInCode();
     }
     return scene;
@@ -112,14 +113,13 @@ LoginScene LoginScene::BuildFromDescription(const nlohmann::json& description) {
     RegisterClientTypes();
     // A part that did not build cleanly (unknown types, broken references) is not used.
     int errors = 0;
-    const int callback = engine::Debug::AddLogCallback(
-        [&errors](const std::string&, const std::string&, engine::LogType type) {
-            if (type == engine::LogType::Error || type == engine::LogType::Exception ||
-                type == engine::LogType::Assert)
+    const int callback =
+        engine::Debug::AddLogCallback([&errors](const std::string&, const std::string&, engine::LogType type) {
+            if (type == engine::LogType::Error || type == engine::LogType::Exception || type == engine::LogType::Assert)
                 ++errors;
         });
-    std::vector<engine::GameObject*> roots =
-        engine::SceneManager::BuildSceneObjects(description, [](const nlohmann::json& root) { return !IsStartUpRoot(root); });
+    std::vector<engine::GameObject*> roots = engine::SceneManager::BuildSceneObjects(
+        description, [](const nlohmann::json& root) { return !IsStartUpRoot(root); });
     engine::Debug::RemoveLogCallback(callback);
 
     LoginScene scene;

@@ -14,11 +14,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/GameObject.h"
+#include "net/LoginScript.h"
 #include "ui/IntroScreenUi.h"
 #include "ui/ProtocolMismatchUi.h"
 #include "ui/ReconnectScreenUi.h"
-#include "engine/scene/GameObject.h"
-#include "net/LoginScript.h"
 
 namespace tolvan {
 

@@ -8,14 +8,14 @@
 #include "core/EventBus.h"
 #include "core/Flag.h"
 #include "core/Game.h"
-#include "core/ModuleSender.h"
 #include "core/LoadingScreenCreatedEventData.h"
+#include "core/ModuleSender.h"
 #include "core/TravelServices.h"
+#include "engine/app/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "engine/app/Log.h"
-#include "engine/time/Routine.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 #include "minigames/Minigame.h"
 #include "net/ModuleHold.h"
@@ -90,7 +90,8 @@ void ShowLoadingScreenPostingCreated() {
     auto& show = TravelServices::Instance().ShowLoadingScreen;
     if (!show) return;
     show([] {
-        Game::EventBus().Post(TolvanEvent::LoadingScreenCreated, LoadingScreenCreatedEventData{Game::CurrentSceneName()});
+        Game::EventBus().Post(TolvanEvent::LoadingScreenCreated,
+                              LoadingScreenCreatedEventData{Game::CurrentSceneName()});
     });
 }
 
@@ -234,8 +235,8 @@ void Travel::JoinFriend(int64_t playerId, int32_t sceneDescId, int32_t sceneGrou
     protocol::JoinPlayerRequestModule request;
     request.playerId = playerId;
     request.sceneDescId = sceneDescId;
-    TravelToSceneGroupSafe(std::make_shared<protocol::JoinPlayerRequestModule>(request), sceneGroupDescId,
-                           "friendList", playerId, false);
+    TravelToSceneGroupSafe(std::make_shared<protocol::JoinPlayerRequestModule>(request), sceneGroupDescId, "friendList",
+                           playerId, false);
 }
 
 void Travel::TravelToFarm() { TravelTo(kFarmSceneGroup, true); }
@@ -271,8 +272,8 @@ void Travel::TravelInviteFriendTo(int32_t descId, int64_t playerId) {
     protocol::AZFriendInviteRequestModule request;
     request.playerId = playerId;
     request.sceneGroupDescId = descId;
-    TravelToSceneGroupSafe(std::make_shared<protocol::AZFriendInviteRequestModule>(request), descId, "mapIcon", playerId,
-                           true);
+    TravelToSceneGroupSafe(std::make_shared<protocol::AZFriendInviteRequestModule>(request), descId, "mapIcon",
+                           playerId, true);
 }
 
 void Travel::TravelAcceptInviteFriendTo(int32_t adventureGroupDescId, int64_t playerId) {
@@ -284,8 +285,8 @@ void Travel::TravelAcceptInviteFriendTo(int32_t adventureGroupDescId, int64_t pl
 }
 
 void Travel::TravelToSceneGroupSafe(std::shared_ptr<const protocol::IModule> requestModule, int32_t sceneGroupDescId,
-                                  const std::string& travelMethod, std::optional<int64_t> friendPlayerId,
-                                  bool skipTracking) {
+                                    const std::string& travelMethod, std::optional<int64_t> friendPlayerId,
+                                    bool skipTracking) {
     if (LoadingScreenBlocking()) {
         engine::Debug::LogWarning(
             "Tried to travel to scene but loading screen is already visible. Aborting as another travel request is "
@@ -297,14 +298,14 @@ void Travel::TravelToSceneGroupSafe(std::shared_ptr<const protocol::IModule> req
     if (level && level->SceneGroupDesc_ && level->SceneGroupDesc_->isExpedition) {
         auto& open = TravelServices::Instance().OpenNotificationPopup;
         if (!open) {
-            engine::Debug::LogError("Travel: no notification popup to ask before leaving the expedition; not travelling");
+            engine::Debug::LogError(
+                "Travel: no notification popup to ask before leaving the expedition; not travelling");
             return;
         }
-        open(NotificationPopupRequest{"expedition.go_to_farm_notification.header",
-                                      "expedition.go_to_farm_notification.body",
-                                      "expedition.go_to_farm_notification.cancel",
-                                      "expedition.go_to_farm_notification.confirm",
-                                      [request] { ContinueTravel(request); }});
+        open(NotificationPopupRequest{
+            "expedition.go_to_farm_notification.header", "expedition.go_to_farm_notification.body",
+            "expedition.go_to_farm_notification.cancel", "expedition.go_to_farm_notification.confirm",
+            [request] { ContinueTravel(request); }});
         return;
     }
     ContinueTravel(request);

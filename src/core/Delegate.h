@@ -52,6 +52,7 @@ public:
 
     // A member function of `target`. The method may also take no parameters at all, for
     // handlers that ignore the payload.
+    // clang-format off
     template <class C, class M>
         requires std::is_member_function_pointer_v<M> &&
                  (std::is_invocable_v<M, C*, Args...> || std::is_invocable_v<M, C*>)
@@ -65,14 +66,17 @@ public:
             function_ = [target, method](Args...) { std::invoke(method, target); };
         }
     }
+    // clang-format on
 
     // Any other callable: a delegate with an identity of its own.
+    // clang-format off
     template <class F>
         requires(!std::same_as<std::remove_cvref_t<F>, Delegate> &&
                  !std::is_pointer_v<std::remove_cvref_t<F>> &&
                  std::is_invocable_v<std::remove_cvref_t<F>&, Args...>)
     Delegate(F&& callable)
         : function_(std::forward<F>(callable)), anonymousKey_(detail::NextAnonymousDelegateKey()) {}
+    // clang-format on
 
     // A delegate from a callable with a chosen identity: equal to every delegate made with
     // the same key. A wrapper that must find itself in a list knows its key before it exists.
@@ -110,8 +114,7 @@ public:
             // Two empty delegates are equal; an empty one equals nothing else.
             return a.methodType_ == b.methodType_ && !a.function_ && !b.function_;
         }
-        return a.target_ == b.target_ && *a.methodType_ == *b.methodType_ &&
-               a.methodBytes_ == b.methodBytes_;
+        return a.target_ == b.target_ && *a.methodType_ == *b.methodType_ && a.methodBytes_ == b.methodBytes_;
     }
 
 private:

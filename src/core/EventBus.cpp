@@ -29,9 +29,8 @@ void EventBus::Subscribe(TolvanEvent eventType, EventHandler handler) {
 }
 
 void EventBus::Unsubscribe(TolvanEvent eventType, const EventHandler& handler) {
-    const auto queued = std::find_if(pendingAdds.begin(), pendingAdds.end(), [&](const auto& pair) {
-        return pair.Key == eventType && pair.Value == handler;
-    });
+    const auto queued = std::find_if(pendingAdds.begin(), pendingAdds.end(),
+                                     [&](const auto& pair) { return pair.Key == eventType && pair.Value == handler; });
     if (queued != pendingAdds.end()) {
         pendingAdds.erase(queued);
         return;
@@ -61,8 +60,7 @@ void EventBus::Unsubscribe(TolvanEvent eventType, const EventHandler& handler) {
     if (alreadyBeingRemoved) {
         return;
     }
-    engine::Debug::LogError("Unsubscribe: Tried to unsubscribe unknown handler! " +
-                            TolvanEventName(eventType));
+    engine::Debug::LogError("Unsubscribe: Tried to unsubscribe unknown handler! " + TolvanEventName(eventType));
 }
 
 void EventBus::Post(TolvanEvent eventType, EventPayload data) {

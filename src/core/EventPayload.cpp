@@ -14,8 +14,8 @@ namespace tolvan {
 std::string EventPayload::NameOfType(const std::type_info& type) {
 #if defined(__GNUG__)
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
     if (status == 0 && demangled) {
         return demangled.get();
     }
@@ -32,13 +32,13 @@ std::string EventPayload::EventSuffix() const {
 }
 
 void EventPayload::LogTypeMismatch(const std::type_info& requested) const {
-    engine::Debug::LogError("EventPayload: read as " + NameOfType(requested) + " but holds " +
-                            TypeName() + EventSuffix());
+    engine::Debug::LogError("EventPayload: read as " + NameOfType(requested) + " but holds " + TypeName() +
+                            EventSuffix());
 }
 
 void EventPayload::LogMissingValue(const std::type_info& requested) const {
-    engine::Debug::LogError("EventPayload: read as " + NameOfType(requested) +
-                            " but the payload is null" + EventSuffix());
+    engine::Debug::LogError("EventPayload: read as " + NameOfType(requested) + " but the payload is null" +
+                            EventSuffix());
 }
 
 }  // namespace tolvan

@@ -41,6 +41,7 @@ public:
     }
     EventPayload(std::string_view text) : value_(std::string(text)) {}
 
+    // clang-format off
     template <class T>
         requires(!std::same_as<std::decay_t<T>, EventPayload> &&
                  !std::same_as<std::decay_t<T>, std::nullptr_t> &&
@@ -50,6 +51,7 @@ public:
                  !std::is_array_v<std::remove_reference_t<T>> &&
                  std::is_copy_constructible_v<std::decay_t<T>>)
     EventPayload(T&& value) : value_(std::forward<T>(value)) {}
+    // clang-format on
 
     bool HasValue() const { return value_.has_value(); }
     bool IsNull() const { return !value_.has_value(); }

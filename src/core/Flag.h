@@ -52,7 +52,9 @@ public:
     void AddDep(Flag* depFlag);
     // AddDep with the readiness flag of each of `deps`, in order; null entries are skipped.
     void Depend(std::span<ILoadable* const> deps);
-    void Depend(std::initializer_list<ILoadable*> deps) { Depend(std::span<ILoadable* const>(deps.begin(), deps.size())); }
+    void Depend(std::initializer_list<ILoadable*> deps) {
+        Depend(std::span<ILoadable* const>(deps.begin(), deps.size()));
+    }
 
     // Runs `handler` once all `deps` are true: at once if none is pending.
     static void Schedule(Handler handler, std::span<ILoadable* const> deps);

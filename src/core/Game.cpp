@@ -147,10 +147,8 @@ engine::Handle<UiManager>& Game::UI() { return Instance().ui; }
 engine::Handle<TolvanNotificationsManager>& Game::NativeNotifications() { return Instance().nativeNotifications; }
 engine::Handle<::tolvan::AudioDirector>& Game::AudioDirector() { return Instance().audioDirector; }
 
-#define TOLVAN_DEFINE_MANAGER(Accessor, Type, Header)                                     \
-    ::tolvan::Type& Game::Accessor() {                                                    \
-        return *static_cast<::tolvan::Type*>(Manager(ManagerId::Accessor, #Accessor));    \
-    }
+#define TOLVAN_DEFINE_MANAGER(Accessor, Type, Header) \
+    ::tolvan::Type& Game::Accessor() { return *static_cast<::tolvan::Type*>(Manager(ManagerId::Accessor, #Accessor)); }
 TOLVAN_GAME_MANAGERS(TOLVAN_DEFINE_MANAGER)
 #undef TOLVAN_DEFINE_MANAGER
 
@@ -160,7 +158,9 @@ bool& Game::ShowLoadingScreenTransitionOnMapChange() { return Instance().showLoa
 bool Game::ProcessNetworkModules() { return Instance().processNetworkModules; }
 bool& Game::ProcessNetworkModulesField() { return Instance().processNetworkModules; }
 Flag& Game::IsSceneLoaded() { return Require(Instance().isSceneLoaded, "IsSceneLoaded"); }
-Flag& Game::IsLoadingScreenDestroyed() { return Require(Instance().isLoadingScreenDestroyed, "IsLoadingScreenDestroyed"); }
+Flag& Game::IsLoadingScreenDestroyed() {
+    return Require(Instance().isLoadingScreenDestroyed, "IsLoadingScreenDestroyed");
+}
 Flag& Game::IsSceneSyncCompleted() { return Require(Instance().isSceneSyncCompleted, "IsSceneSyncCompleted"); }
 Flag& Game::IsMeSet() { return Require(Instance().isMeSet, "IsMeSet"); }
 bool& Game::isDownloadingAssets() { return Instance().isDownloadingAssets; }

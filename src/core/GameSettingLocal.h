@@ -32,7 +32,9 @@ namespace tolvan {
 namespace detail {
 
 inline std::string_view TrimSettingText(std::string_view text) {
-    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    const auto isSpace = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    };
     while (!text.empty() && isSpace(text.front())) {
         text.remove_prefix(1);
     }
@@ -93,9 +95,7 @@ public:
         ChangeSetting(std::any_cast<T>(value), save, applySetting);
     }
 
-    bool ToggleSetting(bool saveToPrefs, bool applySetting)
-        requires std::is_same_v<T, bool>
-    {
+    bool ToggleSetting(bool saveToPrefs, bool applySetting) requires std::is_same_v<T, bool> {
         ChangeSettingNonGeneric(std::any(!currentSetting), saveToPrefs, applySetting);
         return currentSetting;
     }

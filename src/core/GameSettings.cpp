@@ -20,8 +20,7 @@ void GameSettings::Register(std::string name, GameSettingLocal<T>& setting) {
         }
         if (printLog) {
             engine::Debug::Log("Change setting " + settingName + " from " +
-                               GameSettingLocal<T>::ValueToText(setting.CurrentSetting()) + " to " +
-                               std::string(text));
+                               GameSettingLocal<T>::ValueToText(setting.CurrentSetting()) + " to " + std::string(text));
         }
         setting.ChangeSettingNonGeneric(std::any(*value), true, true);
         return true;
@@ -62,8 +61,7 @@ std::vector<std::string> GameSettings::GetAllSettingNames() const {
     return names;
 }
 
-void GameSettings::ChangeSettingByName(std::string_view settingName, std::string_view settingString,
-                                       bool printLog) {
+void GameSettings::ChangeSettingByName(std::string_view settingName, std::string_view settingString, bool printLog) {
     for (const auto& named : namedSettings) {
         if (named.name == settingName) {
             named.changeFromText(settingString, printLog);
@@ -74,12 +72,9 @@ void GameSettings::ChangeSettingByName(std::string_view settingName, std::string
 
 int TargetFrameRateFor(GraphicsQualities quality) {
     switch (quality) {
-        case GraphicsQualities::Low:
-            return 15;
-        case GraphicsQualities::Medium:
-            return 30;
-        case GraphicsQualities::High:
-            break;
+        case GraphicsQualities::Low: return 15;
+        case GraphicsQualities::Medium: return 30;
+        case GraphicsQualities::High: break;
     }
     return 60;
 }

@@ -26,9 +26,9 @@ ResolverData& GlobalResolverData::GlobalData() {
     static ResolverData data(std::vector<StringPair>{
         StringPair::Outside("playername",
                             [] { return Ask(CurrentSources().PlayerName).value_or(std::string(NotAvailable)); }),
-        StringPair("currentlocation",
-                   StringPair::GetStringAction(
-                       [] { return Ask(CurrentSources().CurrentLocationKey).value_or(std::string(NotAvailable)); }),
+        StringPair("currentlocation", StringPair::GetStringAction([] {
+                       return Ask(CurrentSources().CurrentLocationKey).value_or(std::string(NotAvailable));
+                   }),
                    true),
         StringPair::Outside("ownername",
                             [] {

@@ -4,15 +4,15 @@
 #include <utility>
 
 #include "core/LocalizableString.h"
+#include "engine/animation/TweenManager.h"
+#include "engine/math/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Handle.h"
-#include "engine/math/Random.h"
 #include "engine/ui/Text.h"
-#include "engine/time/Time.h"
-#include "engine/animation/TweenManager.h"
 
 namespace tolvan {
 
@@ -20,9 +20,8 @@ std::string HintMessageHelper::HintKey(std::string_view locaKeyPrefix, int numbe
     return std::string(locaKeyPrefix) + std::to_string(number);
 }
 
-void HintMessageHelper::ShowRandomMessage(const HintTarget& target, float textFadeTime,
-                                          std::string_view locaKeyPrefix, int hintMessageCount,
-                                          float& textStartTime) {
+void HintMessageHelper::ShowRandomMessage(const HintTarget& target, float textFadeTime, std::string_view locaKeyPrefix,
+                                          int hintMessageCount, float& textStartTime) {
     textStartTime = engine::Time::time();
     const int count = std::max(hintMessageCount, 1);
     auto showNext = [target, textFadeTime, prefix = std::string(locaKeyPrefix), count] {
@@ -37,9 +36,8 @@ void HintMessageHelper::ShowRandomMessage(const HintTarget& target, float textFa
     }
 }
 
-void HintMessageHelper::ShowRandomMessage(engine::Text* hintText, engine::CanvasGroup* fadeGroup,
-                                          float textFadeTime, std::string_view locaKeyPrefix,
-                                          int hintMessageCount, float& textStartTime) {
+void HintMessageHelper::ShowRandomMessage(engine::Text* hintText, engine::CanvasGroup* fadeGroup, float textFadeTime,
+                                          std::string_view locaKeyPrefix, int hintMessageCount, float& textStartTime) {
     // Handles: the screen may be destroyed while a fade runs.
     HintTarget target;
     if (hintText != nullptr) {
@@ -49,8 +47,8 @@ void HintMessageHelper::ShowRandomMessage(engine::Text* hintText, engine::Canvas
     }
     if (fadeGroup != nullptr) {
         engine::TweenManager::CancelAll(fadeGroup);
-        target.FadeAlpha = [group = engine::Handle<engine::CanvasGroup>(fadeGroup)](
-                               float alpha, float seconds, std::function<void()> done) {
+        target.FadeAlpha = [group = engine::Handle<engine::CanvasGroup>(fadeGroup)](float alpha, float seconds,
+                                                                                    std::function<void()> done) {
             if (!group) return;
             engine::TweenManager::Alpha(group.Get(), alpha, seconds).SetOnComplete(std::move(done));
         };

@@ -129,8 +129,7 @@ void Loca::TakeFullSet() {
         Load();
         return;
     }
-    currentLocalizationData =
-        std::shared_ptr<const LocaSources::LanguageSet>(configuration, &configuration->Languages);
+    currentLocalizationData = std::shared_ptr<const LocaSources::LanguageSet>(configuration, &configuration->Languages);
     fallbackLocalization = TextMap();
     ApplyLanguageDataInternal(DefaultLanguageCode, fallbackLocalization);
     Load();
@@ -154,8 +153,7 @@ void Loca::ApplyLanguageDataInternal(std::string_view code, TextMap& target) con
             const auto found = target.find(pair.Key);
             if (found != target.end()) {
                 engine::Debug::LogError("Failed adding loca string. Key: '" + pair.Key + "' Text: '" + text +
-                                        "', but this key is already associated with text '" + found->second +
-                                        "'");
+                                        "', but this key is already associated with text '" + found->second + "'");
                 continue;
             }
             target.emplace(pair.Key, std::move(text));

@@ -1,10 +1,10 @@
 #include "core/LocaBehaviorRichText.h"
 
 #include "core/LocalizableString.h"
-#include "engine/scene/GameObject.h"
 #include "engine/app/Log.h"
-#include "engine/ui/Text.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Text.h"
 
 namespace tolvan {
 

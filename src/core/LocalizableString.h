@@ -38,11 +38,13 @@ public:
     template <typename V>
     LocalizableString(std::string textKey, std::string name, const V& value, bool shouldLocalize)
         : LocalizableString(std::move(textKey)) {
-        data = std::make_shared<ResolverData>(std::vector<StringPair>{MakePair(std::move(name), value, shouldLocalize)});
+        data =
+            std::make_shared<ResolverData>(std::vector<StringPair>{MakePair(std::move(name), value, shouldLocalize)});
     }
 
     // Values read two at a time, name then value, all with the one shouldLocalize. An odd
     // count logs an error and ignores the last argument.
+    // clang-format off
     template <typename B, typename... Args>
         requires std::is_same_v<B, bool>
     LocalizableString(std::string textKey, B shouldLocalize, const Args&... args)
@@ -52,6 +54,7 @@ public:
             BuildFromArguments(std::move(texts), shouldLocalize);
         }
     }
+    // clang-format on
 
     LocalizableString(std::string textKey, std::vector<StringPair> pairs);
 

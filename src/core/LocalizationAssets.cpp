@@ -37,7 +37,8 @@ LocalizationConfiguration LocalizationAssets::ReadConfiguration(const json& docu
     }
     for (const json& language : document["Languages"]) {
         if (!language.is_object() || !language.contains("LanguageCode") || !language["LanguageCode"].is_string()) {
-            engine::Debug::LogError("Language set " + std::string(source) + " holds a language without a code; skipped");
+            engine::Debug::LogError("Language set " + std::string(source) +
+                                    " holds a language without a code; skipped");
             continue;
         }
         LocalizationDataList list(language["LanguageCode"].get<std::string>());

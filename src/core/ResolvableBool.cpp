@@ -4,9 +4,7 @@
 
 namespace tolvan {
 
-std::optional<bool> ResolvableBool::TryParse(std::string_view text) {
-    return GameSettingLocal<bool>::ParseText(text);
-}
+std::optional<bool> ResolvableBool::TryParse(std::string_view text) { return GameSettingLocal<bool>::ParseText(text); }
 
 bool ResolvableBool::ParseValue(std::string_view text) const {
     if (text.empty()) {

@@ -70,9 +70,8 @@ std::string ResolvableString::FillPlaceholders(const ResolverData& data, std::st
                     if (depth + 1 < MaxNestedTexts) {
                         replacement = FillPlaceholders(data, looked, depth + 1);
                     } else {
-                        engine::Debug::LogError("Placeholder texts nest deeper than " +
-                                                std::to_string(MaxNestedTexts) + " at '" + std::string(name) +
-                                                "'; inserted without filling");
+                        engine::Debug::LogError("Placeholder texts nest deeper than " + std::to_string(MaxNestedTexts) +
+                                                " at '" + std::string(name) + "'; inserted without filling");
                         replacement = std::move(looked);
                     }
                 }
@@ -83,8 +82,8 @@ std::string ResolvableString::FillPlaceholders(const ResolverData& data, std::st
             found = replacements.emplace(std::string(name), std::move(replacement)).first;
         }
         if (result.size() + found->second.size() > MaxFilledLength) {
-            engine::Debug::LogError("Filled text grows beyond " + std::to_string(MaxFilledLength) +
-                                    " bytes at '" + std::string(name) + "'; the rest is left out");
+            engine::Debug::LogError("Filled text grows beyond " + std::to_string(MaxFilledLength) + " bytes at '" +
+                                    std::string(name) + "'; the rest is left out");
             return result;
         }
         result += found->second;

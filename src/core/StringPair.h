@@ -40,8 +40,7 @@ public:
     StringPair(std::string key, const char* text) : StringPair(std::move(key), std::string(text)) {}
     StringPair(std::string key, const char* text, bool shouldLocalize)
         : StringPair(std::move(key), std::string(text), shouldLocalize) {}
-    StringPair(std::string key, GetStringAction getter)
-        : Key(std::move(key)), GetValueAction(std::move(getter)) {}
+    StringPair(std::string key, GetStringAction getter) : Key(std::move(key)), GetValueAction(std::move(getter)) {}
     StringPair(std::string key, GetStringAction getter, bool shouldLocalize)
         : Key(std::move(key)), GetValueAction(std::move(getter)), ShouldLocalize(shouldLocalize) {}
 

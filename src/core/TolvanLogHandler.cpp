@@ -5,16 +5,15 @@ namespace tolvan {
 TolvanLogHandler::TolvanLogHandler() : originalHandler(engine::Debug::Logger().GetLogHandler()) {}
 
 TolvanLogHandler::TolvanLogHandler(std::shared_ptr<engine::ILogHandler> original)
-    : originalHandler(original != nullptr ? std::move(original)
-                                                 : engine::Debug::Logger().GetLogHandler()) {}
+    : originalHandler(original != nullptr ? std::move(original) : engine::Debug::Logger().GetLogHandler()) {}
 
 bool TolvanLogHandler::Passes(engine::LogType logType) {
     return logType == engine::LogType::Error || logType == engine::LogType::Assert ||
            logType == engine::LogType::Exception;
 }
 
-void TolvanLogHandler::LogFormat(engine::LogType logType, const engine::Object* context,
-                                 std::string_view format, fmt::format_args args) {
+void TolvanLogHandler::LogFormat(engine::LogType logType, const engine::Object* context, std::string_view format,
+                                 fmt::format_args args) {
     if (!Passes(logType)) return;
     originalHandler->LogFormat(logType, context, format, args);
 }

@@ -1,3 +1,3 @@
 namespace tolvan {
 const char* GameName() { return "tolvan"; }
-}
+}  // namespace tolvan

@@ -19,8 +19,8 @@ void LimitedShops::SetShopData(const protocol::LimitedShopListResponseModule& me
     const std::size_t ids = message.purchasedDescIds.size();
     const std::size_t amounts = message.purchasedDescIdsAmounts.size();
     if (ids != amounts) {
-        engine::Debug::LogWarningFormat("LimitedShops: {} purchased desc ids but {} amounts; pairing the first {}",
-                                        ids, amounts, std::min(ids, amounts));
+        engine::Debug::LogWarningFormat("LimitedShops: {} purchased desc ids but {} amounts; pairing the first {}", ids,
+                                        amounts, std::min(ids, amounts));
     }
     for (std::size_t i = 0; i < std::min(ids, amounts); ++i) {
         PurchaseCounts[message.purchasedDescIds[i]] = message.purchasedDescIdsAmounts[i];

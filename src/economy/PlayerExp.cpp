@@ -11,8 +11,7 @@ namespace tolvan {
 
 PlayerExp::PlayerExp() {
     isLevelUpUiAllowed.Set();
-    Game::EventBus().Subscribe(TolvanEvent::LoadingFarmForEvent,
-                               EventHandler(this, &PlayerExp::OnLoadingFarmForEvent));
+    Game::EventBus().Subscribe(TolvanEvent::LoadingFarmForEvent, EventHandler(this, &PlayerExp::OnLoadingFarmForEvent));
 }
 
 // The registry keeps its managers for the whole run, so this only runs when a test

@@ -10,8 +10,7 @@ void UnlockInventory::Update(const std::vector<DescAmount>& entries) {
     unlocks.clear();
     for (const DescAmount& entry : entries) {
         if (!unlocks.emplace(entry.descId, entry.amount).second) {
-            engine::Debug::LogErrorFormat("UnlockInventory: unlock {} listed twice; keeping the first",
-                                          entry.descId);
+            engine::Debug::LogErrorFormat("UnlockInventory: unlock {} listed twice; keeping the first", entry.descId);
         }
     }
     Game::EventBus().Post(TolvanEvent::InventoryUnlockUpdated, entries);

@@ -28,15 +28,13 @@ void Wallet::SetWalletData(const std::vector<DescAmount>& list) {
 
 void Wallet::UpdateCurrency(const DescAmount& currency) {
     if (!hasWalletData) {
-        engine::Debug::LogErrorFormat("Wallet: update of currency {} before the wallet data arrived",
-                                      currency.descId);
+        engine::Debug::LogErrorFormat("Wallet: update of currency {} before the wallet data arrived", currency.descId);
         return;
     }
     int32_t& held = currencies[currency.descId];  // a currency not held yet starts at 0
     // Worked out wide: a negative balance from the server next to a large one must not wrap the change.
-    const int32_t change = static_cast<int32_t>(std::clamp<int64_t>(int64_t{currency.amount} - held,
-                                                                    std::numeric_limits<int32_t>::min(),
-                                                                    std::numeric_limits<int32_t>::max()));
+    const int32_t change = static_cast<int32_t>(std::clamp<int64_t>(
+        int64_t{currency.amount} - held, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
     held = currency.amount;
     if (change < 0) Game::EventBus().Post(TolvanEvent::OnCurrencyUpdated, CurrencyUpdatedEventData{currency, change});
 }

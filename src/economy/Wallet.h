@@ -30,8 +30,8 @@ public:
     // first entry kept.
     void SetWalletData(const std::vector<DescAmount>& currencies);
 
-    // Sets one currency's amount; when it went down, posts `OnCurrencyUpdated`. Before the first wallet list it is logged and ignored,
-    // since an amount without the list would be overwritten and misread as the balance.
+    // Sets one currency's amount; when it went down, posts `OnCurrencyUpdated`. Before the first wallet list it is
+    // logged and ignored, since an amount without the list would be overwritten and misread as the balance.
     void UpdateCurrency(const DescAmount& currency);
 
     bool HasWalletData() const { return hasWalletData; }

@@ -2,8 +2,8 @@
 
 #include "core/Game.h"
 #include "core/LocalizableString.h"
-#include "engine/scene/GameObject.h"
 #include "engine/app/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/TypeRegistry.h"
 #include "net/AccountAlreadyLinkedConfirmationUi.h"
@@ -56,7 +56,8 @@ void AccountAlreadyLinkedPopupUi::RegisterType() {
     if (!hooks.ShowAccountAlreadyLinkedPopup) hooks.ShowAccountAlreadyLinkedPopup = ShowFromServer;
 }
 
-AccountAlreadyLinkedPopupUi* AccountAlreadyLinkedPopupUi::Show(const protocol::AccountAlreadyLinkedResponseModule& message) {
+AccountAlreadyLinkedPopupUi* AccountAlreadyLinkedPopupUi::Show(
+    const protocol::AccountAlreadyLinkedResponseModule& message) {
     FrontEnd* frontEnd = FrontEnd::Instance();
     if (frontEnd == nullptr) {
         engine::Debug::LogError("AccountAlreadyLinkedPopupUi: there is no front end with the popup's template");
@@ -69,7 +70,8 @@ AccountAlreadyLinkedPopupUi* AccountAlreadyLinkedPopupUi::Show(const protocol::A
     }
     const engine::Template& prototype = frontEnd->VisualDB().AccountAlreadyLinkedPopup;
     if (prototype.empty()) {
-        engine::Debug::LogError("AccountAlreadyLinkedPopupUi: the visual configuration has no AccountAlreadyLinkedPopup");
+        engine::Debug::LogError(
+            "AccountAlreadyLinkedPopupUi: the visual configuration has no AccountAlreadyLinkedPopup");
         return nullptr;
     }
     auto* popup = ui->CreateChild<AccountAlreadyLinkedPopupUi>(prototype);
@@ -102,12 +104,14 @@ void AccountAlreadyLinkedPopupUi::Open() {
         const engine::Handle<AccountAlreadyLinkedPopupUi> self(this);
         if (thisAccountUi && thisAccountUi->button) {
             thisAccountUi->button->AddListener([self] {
-                if (AccountAlreadyLinkedPopupUi* popup = self.Get()) popup->SelectAccount(AccountSelection::ThisAccount);
+                if (AccountAlreadyLinkedPopupUi* popup = self.Get())
+                    popup->SelectAccount(AccountSelection::ThisAccount);
             });
         }
         if (otherAccountUi && otherAccountUi->button) {
             otherAccountUi->button->AddListener([self] {
-                if (AccountAlreadyLinkedPopupUi* popup = self.Get()) popup->SelectAccount(AccountSelection::OtherAccount);
+                if (AccountAlreadyLinkedPopupUi* popup = self.Get())
+                    popup->SelectAccount(AccountSelection::OtherAccount);
             });
         }
     }

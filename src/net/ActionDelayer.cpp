@@ -16,8 +16,8 @@ void ActionDelayer::SetDelay(float min, float max) {
 
 void ActionDelayer::AddAction(std::function<void()> action) {
     const float r = engine::Random::Value();
-    actions.push_back(TimedAction{std::move(action),
-                                  engine::Time::realtimeSinceStartup() + delayMin + r * (delayMax - delayMin)});
+    actions.push_back(
+        TimedAction{std::move(action), engine::Time::realtimeSinceStartup() + delayMin + r * (delayMax - delayMin)});
 }
 
 engine::Routine ActionDelayer::RunActions() {

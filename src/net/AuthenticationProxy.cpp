@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "core/Game.h"
+#include "engine/app/Log.h"
 #include "engine/io/CredentialStore.h"
 #include "engine/io/CryptoRandom.h"
-#include "engine/app/Log.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Uuid.h"
 #include "net/FacebookConnect.h"
@@ -86,7 +86,8 @@ void AuthenticationProxy::SocialNetworkLogin() {
 
 void AuthenticationProxy::GameServicesLogin(AuthProvider type) {
     const bool gameCenter = type == AuthProvider::gamecenter;
-    engine::Debug::Log(gameCenter ? "Logging in with apple gamecenter user..." : "Logging in with Google Play Games user...");
+    engine::Debug::Log(gameCenter ? "Logging in with apple gamecenter user..."
+                                  : "Logging in with Google Play Games user...");
     std::weak_ptr<bool> weak = alive;
     Game::SocialPlatform().Login([this, weak, type, gameCenter](std::optional<std::string> code) {
         if (weak.expired()) return;

@@ -26,8 +26,7 @@ void BaseNetworkLayer::ReadAll() {
 
 ModulePtr BaseNetworkLayer::DecodeFrame(std::span<const std::uint8_t> frame) const {
     if (frame.size() < 2) {
-        engine::Debug::LogErrorFormat("Dropping a received frame of {} bytes: too short for a module id",
-                                      frame.size());
+        engine::Debug::LogErrorFormat("Dropping a received frame of {} bytes: too short for a module id", frame.size());
         return nullptr;
     }
     const auto id = static_cast<std::int16_t>((frame[0] << 8) | frame[1]);
@@ -36,8 +35,8 @@ ModulePtr BaseNetworkLayer::DecodeFrame(std::span<const std::uint8_t> frame) con
         reader.ReadInt16();
         std::unique_ptr<protocol::IModule> module = moduleFactory.createInstance(id);
         if (!module) {
-            engine::Debug::LogErrorFormat("Dropping a received frame of {} bytes: no module with id {}",
-                                          frame.size(), static_cast<std::uint16_t>(id));
+            engine::Debug::LogErrorFormat("Dropping a received frame of {} bytes: no module with id {}", frame.size(),
+                                          static_cast<std::uint16_t>(id));
             return nullptr;
         }
         module->read(reader);

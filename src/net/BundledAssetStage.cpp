@@ -13,7 +13,8 @@ std::optional<BundledAssetStage> BundledAssetStage::LoadFromResources() {
     std::optional<nlohmann::json> json = engine::Resources::LoadJson(ResourcePath);
     if (!json) return std::nullopt;
     const auto fail = [] {
-        engine::Debug::LogError(std::string(ResourcePath) + ": \"BundledStage\" must be None, Tutorial or All (or 0 to 2)");
+        engine::Debug::LogError(std::string(ResourcePath) +
+                                ": \"BundledStage\" must be None, Tutorial or All (or 0 to 2)");
         return std::nullopt;
     };
     if (!json->is_object()) return fail();

@@ -4,8 +4,8 @@
 
 namespace tolvan {
 
-GameServerAddress::GameServerAddress(std::string name, std::string gameAddress, int gamePort,
-                                     std::string authProtocol, int authPort)
+GameServerAddress::GameServerAddress(std::string name, std::string gameAddress, int gamePort, std::string authProtocol,
+                                     int authPort)
     : Name(std::move(name)),
       NetworkLayer(NetworkLayerTypes::WebSocket),
       GameAddress(std::move(gameAddress)),

@@ -19,8 +19,7 @@ public:
     std::string AuthAddress;
 
     // A plain WebSocket server whose status endpoint is on the game host.
-    GameServerAddress(std::string name, std::string gameAddress, int gamePort, std::string authProtocol,
-                      int authPort);
+    GameServerAddress(std::string name, std::string gameAddress, int gamePort, std::string authProtocol, int authPort);
     GameServerAddress(std::string name, NetworkLayerTypes networkLayer, std::string gameAddress, int gamePort,
                       std::string authProtocol, int authPort, std::string authAddress);
 

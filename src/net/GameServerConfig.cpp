@@ -39,8 +39,12 @@ std::string GameServerConfig::GetCustomAuthProtocol(const std::string& defaultVa
 std::string GameServerConfig::GetCustomAuthHost(const std::string& defaultValue) {
     return customAuthHost.empty() ? defaultValue : customAuthHost;
 }
-int GameServerConfig::GetCustomGamePort(int defaultValue) { return customGamePort != 0 ? customGamePort : defaultValue; }
-int GameServerConfig::GetCustomAuthPort(int defaultValue) { return customAuthPort != 0 ? customAuthPort : defaultValue; }
+int GameServerConfig::GetCustomGamePort(int defaultValue) {
+    return customGamePort != 0 ? customGamePort : defaultValue;
+}
+int GameServerConfig::GetCustomAuthPort(int defaultValue) {
+    return customAuthPort != 0 ? customAuthPort : defaultValue;
+}
 std::string GameServerConfig::GetCustomNetworkLayer(NetworkLayerTypes defaultValue) {
     return customNetworkLayer.empty() ? std::string(NetworkLayerTypesName(defaultValue)) : customNetworkLayer;
 }

@@ -20,8 +20,7 @@ public:
 
     virtual bool IsConnected() = 0;
     // `timeout` in milliseconds.
-    virtual void Connect(const std::string& hostname, int port, const GameserverLoginData& loginData,
-                         int timeout) = 0;
+    virtual void Connect(const std::string& hostname, int port, const GameserverLoginData& loginData, int timeout) = 0;
     // Throws protocol::EncodeError when the module cannot be encoded; nothing is sent then.
     virtual void Write(const protocol::IModule& module) = 0;
     // The next received module, already handed to the dispatcher; nullptr when none waits.

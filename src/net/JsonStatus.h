@@ -3,8 +3,8 @@
 // The status endpoint's answer.
 
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 namespace tolvan {
 

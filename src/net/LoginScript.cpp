@@ -11,20 +11,20 @@
 #include "core/Loca.h"
 #include "core/TolvanEvent.h"
 #include "engine/app/Application.h"
-#include "engine/ui/Button.h"
-#include "engine/input/Input.h"
 #include "engine/app/Log.h"
-#include "engine/scene/Object.h"
-#include "engine/ui/Text.h"
+#include "engine/input/Input.h"
 #include "engine/math/Transform.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "net/BuildEnvironment.h"
 #include "net/BuildEnvironmentData.h"
+#include "net/FacebookConnect.h"
 #include "net/GameServerConfig.h"
 #include "net/ModuleHold.h"
 #include "net/SocialPlatformConnect.h"
 #include "net/SystemMessageHandlers.h"
-#include "net/FacebookConnect.h"
 #include "net/TimeSyncBehaviour.h"
 #include "net/TolvanDispatcher.h"
 #include "platform/DeviceNetwork.h"
@@ -67,7 +67,7 @@ void SetChildText(engine::GameObject* root, const std::string& path, const std::
 
 const std::vector<std::pair<std::string, float>>& LoginScript::ProgressLabels() {
     static const std::vector<std::pair<std::string, float>> labels{
-        {LabelStartup, 1.0f},    {LabelStatus, 2.0f},         {LabelAuthentication, 5.0f}, {LabelConnecting, 1.0f},
+        {LabelStartup, 1.0f},        {LabelStatus, 2.0f},         {LabelAuthentication, 5.0f}, {LabelConnecting, 1.0f},
         {LabelCheckingAssets, 1.0f}, {LabelAssetDownload, 80.0f}, {LabelConnected, 10.0f},
     };
     return labels;
@@ -94,9 +94,7 @@ void LoginScript::OnDestroy() {
     serverConnection.reset();
 }
 
-bool LoginScript::IsIntroScreenShown() const {
-    return introScreen && introScreen->gameObject()->activeInHierarchy();
-}
+bool LoginScript::IsIntroScreenShown() const { return introScreen && introScreen->gameObject()->activeInHierarchy(); }
 
 void LoginScript::Start() {
     screensInitialized = false;
@@ -176,7 +174,8 @@ void LoginScript::OpenPermissionRequestPopup() {
         return;
     }
     permissionPoll = StartCoroutine([](LoginScript* self) -> engine::Routine {
-        while (!platform::Permissions::Current().HasUserAuthorizedPermission(platform::Permissions::WriteExternalStorage)) {
+        while (!platform::Permissions::Current().HasUserAuthorizedPermission(
+            platform::Permissions::WriteExternalStorage)) {
             co_await engine::NextFrame{};
         }
         self->StartConnection();
@@ -225,11 +224,12 @@ void LoginScript::Connect(bool isAutoReconnect) {
     try {
         if (!environment) throw std::runtime_error("The build environment could not be read");
         networkConfig = NetworkConfig(*environment);
-        networkConfig.NetworkLayer = EnumHelper::ToEnum<NetworkLayerTypes>(
-            GameServerConfig::GetCustomNetworkLayer(networkConfig.NetworkLayer));
+        networkConfig.NetworkLayer =
+            EnumHelper::ToEnum<NetworkLayerTypes>(GameServerConfig::GetCustomNetworkLayer(networkConfig.NetworkLayer));
         networkConfig.Host = GameServerConfig::GetCustomGameHost(networkConfig.Host);
         networkConfig.Port = GameServerConfig::GetCustomGamePort(networkConfig.Port);
-        networkConfig.AuthenticationProtocol = GameServerConfig::GetCustomAuthProtocol(networkConfig.AuthenticationProtocol);
+        networkConfig.AuthenticationProtocol =
+            GameServerConfig::GetCustomAuthProtocol(networkConfig.AuthenticationProtocol);
         networkConfig.AuthenticationHost = GameServerConfig::GetCustomAuthHost(networkConfig.AuthenticationHost);
         networkConfig.AuthenticationPort = GameServerConfig::GetCustomAuthPort(networkConfig.AuthenticationPort);
         finalHost = networkConfig.GetFinalHostString();
@@ -329,7 +329,8 @@ void LoginScript::OnAuthSuccess(const GameserverLoginData& loginData) {
             self->isFirstConnectionTry = false;
             Tracking::TrackException("FirstConnectionTimeoutBug", "");
         }
-        engine::Debug::LogError("Got no login response after " + std::to_string(static_cast<int>(MaxLoginResponseTime)) +
+        engine::Debug::LogError("Got no login response after " +
+                                std::to_string(static_cast<int>(MaxLoginResponseTime)) +
                                 " seconds! Forcing reconnect!");
         self->Reconnect(false);
     }(this));

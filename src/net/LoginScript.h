@@ -11,9 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "ui/IntroScreenUi.h"
-#include "ui/ProtocolMismatchUi.h"
-#include "ui/ReconnectScreenUi.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
@@ -24,6 +21,9 @@
 #include "net/NetworkConfig.h"
 #include "net/ServerConnection.h"
 #include "net/StatusProxy.h"
+#include "ui/IntroScreenUi.h"
+#include "ui/ProtocolMismatchUi.h"
+#include "ui/ReconnectScreenUi.h"
 
 namespace tolvan {
 

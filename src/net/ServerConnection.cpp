@@ -65,8 +65,8 @@ void ServerConnection::InitializeNetworkLayer(NetworkLayerTypes networkLayerType
             network = std::make_unique<WebSocketNetworkLayer>(protocol::ModuleFactory::get(), std::move(dispatcher));
             return;
     }
-    throw NotSupportedError(Prefix() + ": Unsupported network layer: " +
-                            std::to_string(static_cast<int>(networkLayerType)));
+    throw NotSupportedError(Prefix() +
+                            ": Unsupported network layer: " + std::to_string(static_cast<int>(networkLayerType)));
 }
 
 void ServerConnection::SetNetworkLayer(std::unique_ptr<INetworkLayer> layer) {

@@ -30,9 +30,7 @@ std::int64_t SaturatingSub(std::int64_t a, std::int64_t b) {
 }
 
 // The non-negative remainder of a millisecond time within its UTC day.
-std::int64_t MillisOfDay(std::int64_t timestamp) {
-    return ((timestamp % MillisPerDay) + MillisPerDay) % MillisPerDay;
-}
+std::int64_t MillisOfDay(std::int64_t timestamp) { return ((timestamp % MillisPerDay) + MillisPerDay) % MillisPerDay; }
 
 // The integer mean, rounded toward zero, of one field of the samples; the sum is taken
 // wide enough that no number of samples can overflow it.
@@ -61,9 +59,7 @@ std::int64_t ServerTime::FloorDiv(std::int64_t value, std::int64_t divisor) {
     return q;
 }
 
-std::int64_t ServerTime::CurrentTimeMillis() {
-    return (TimeUtilities::UtcNow() - TimeUtilities::Jan1st1970).count();
-}
+std::int64_t ServerTime::CurrentTimeMillis() { return (TimeUtilities::UtcNow() - TimeUtilities::Jan1st1970).count(); }
 
 std::int64_t ServerTime::GetCurrentServerTime() { return SaturatingAdd(CurrentTimeMillis(), Clock().clockDelta); }
 
@@ -91,7 +87,7 @@ std::int64_t ServerTime::GetRemainingDurationFromSecondsInMillis(std::int64_t st
 }
 
 std::int64_t ServerTime::GetRemainingDurationFromEndTimeAndOffsetInMinutesInMillis(std::int64_t endTimeMillis,
-                                                                                  std::int32_t durationMinutes) {
+                                                                                   std::int32_t durationMinutes) {
     return std::max<std::int64_t>(
         0, SaturatingSub(SaturatingSub(endTimeMillis, MinutesToMillisecondsTime(durationMinutes)),
                          GetCurrentServerTime()));
@@ -99,8 +95,7 @@ std::int64_t ServerTime::GetRemainingDurationFromEndTimeAndOffsetInMinutesInMill
 
 float ServerTime::GetProgressFromSeconds(std::int64_t startTimeMillis, std::int32_t durationSeconds) {
     const std::int64_t durationMillis = SecondsToMillisecondsTime(durationSeconds);
-    const auto remaining =
-        static_cast<float>(GetRemainingDurationFromMillisInMillis(startTimeMillis, durationMillis));
+    const auto remaining = static_cast<float>(GetRemainingDurationFromMillisInMillis(startTimeMillis, durationMillis));
     const auto duration = static_cast<float>(durationMillis);
     if (!(duration > 0.0f)) return remaining > 0.0f ? 0.0f : 1.0f;
     float progress = 1.0f - remaining / duration;
@@ -117,9 +112,7 @@ bool ServerTime::IsDurationCompleted(std::int64_t startTimeMillis, std::int32_t 
     return GetRemainingDurationFromSecondsInMillis(startTimeMillis, durationSeconds) <= 0;
 }
 
-bool ServerTime::IsStartTimeInFuture(std::int64_t startTimeMillis) {
-    return startTimeMillis >= GetCurrentServerTime();
-}
+bool ServerTime::IsStartTimeInFuture(std::int64_t startTimeMillis) { return startTimeMillis >= GetCurrentServerTime(); }
 
 ServerTime::DateTime ServerTime::GetDateTimeFromTimeMillis(std::int64_t timeMillis) {
     return TimeUtilities::Jan1st1970 + std::chrono::milliseconds(timeMillis);

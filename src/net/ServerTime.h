@@ -33,7 +33,7 @@ public:
     static std::int64_t GetRemainingDurationFromSecondsInMillis(std::int64_t startTimeMillis,
                                                                 std::int32_t durationSeconds);
     static std::int64_t GetRemainingDurationFromEndTimeAndOffsetInMinutesInMillis(std::int64_t endTimeMillis,
-                                                                                 std::int32_t durationMinutes);
+                                                                                  std::int32_t durationMinutes);
     // 0 before the start, 1 from the end on; a zero duration is complete once started.
     static float GetProgressFromSeconds(std::int64_t startTimeMillis, std::int32_t durationSeconds);
     static bool IsInsideFromSecondsDuration(std::int64_t startTimeMillis, std::int32_t durationSeconds);

@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "core/ModuleSender.h"
 #include "core/PreferenceKeys.h"
-#include "engine/io/Base64.h"
 #include "engine/app/Log.h"
+#include "engine/io/Base64.h"
 #include "engine/io/Preferences.h"
 #include "net/LoginScript.h"
-#include "core/ModuleSender.h"
 #include "platform/GameServicesClient.h"
 #include "protocol/AccountAlreadyLinkedResponseModule.h"
 #include "protocol/AddAuthProviderRequestModule.h"
@@ -40,13 +40,14 @@ void SocialPlatformConnect::SetAuthenticationPlatform(AuthProvider provider) {
     LastAuthentificatedPlatform = provider;
 }
 
-bool SocialPlatformConnect::IsAuthenticated() const { return platform::GameServicesClient::Current().IsAuthenticated(); }
+bool SocialPlatformConnect::IsAuthenticated() const {
+    return platform::GameServicesClient::Current().IsAuthenticated();
+}
 
 void SocialPlatformConnect::RequestAuthCode(const AuthCodeCallback& callback) {
-    platform::GameServicesClient::Current().RequestServerSideAccess(
-        false, [callback](std::optional<std::string> code) {
-            if (callback) callback(std::move(code));
-        });
+    platform::GameServicesClient::Current().RequestServerSideAccess(false, [callback](std::optional<std::string> code) {
+        if (callback) callback(std::move(code));
+    });
 }
 
 void SocialPlatformConnect::Login(AuthCodeCallback callback) {
@@ -81,9 +82,7 @@ void SocialPlatformConnect::SelectAccount(const protocol::AccountAlreadyLinkedRe
                                           AccountSelection selection) {
     const auto provider = static_cast<AuthProvider>(static_cast<int>(data.provider));
     switch (selection) {
-        case AccountSelection::OtherAccount:
-            SelectOtherAccount(provider);
-            return;
+        case AccountSelection::OtherAccount: SelectOtherAccount(provider); return;
         case AccountSelection::ThisAccount: {
             const long long otherPlayerId = data.otherAccount ? data.otherAccount->playerId : 0;
             if (!data.otherAccount) engine::Debug::LogWarning("Account selection without the other account's data");
@@ -104,7 +103,8 @@ void SocialPlatformConnect::SelectAccount(const protocol::AccountAlreadyLinkedRe
     }
 }
 
-void SocialPlatformConnect::SelectThisAccount(AuthProvider provider, const std::string& token, long long otherPlayerId) {
+void SocialPlatformConnect::SelectThisAccount(AuthProvider provider, const std::string& token,
+                                              long long otherPlayerId) {
     try {
         if (!ModuleSender::SendToServer(protocol::AddAuthProviderRequestModule(
                 2, static_cast<protocol::AuthProvider>(static_cast<int>(provider)), token, otherPlayerId))) {

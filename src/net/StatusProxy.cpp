@@ -61,8 +61,8 @@ StatusProxy::StatusProxy(NetworkConfig networkConfig, StatusResponse onStatusRes
       onStatusResponse(std::move(onStatusResponse)),
       onStatusResponseFailed(std::move(onStatusResponseFailed)),
       http(http) {
-    clientProtocolHash = TrimConfigText(
-        engine::Resources::LoadText(TolvanPaths::ProtocolVersionResourcePath).value_or(std::string()));
+    clientProtocolHash =
+        TrimConfigText(engine::Resources::LoadText(TolvanPaths::ProtocolVersionResourcePath).value_or(std::string()));
     clientVersionCode =
         ParseVersionCode(engine::Resources::LoadText(TolvanPaths::GameVersionCodeResourcePath).value_or(std::string()));
 }
@@ -79,8 +79,8 @@ void StatusProxy::GetStatus() {
     engine::Debug::Log("Requesting server status with query: " + url);
     requestStartTime = engine::Time::realtimeSinceStartupAsDouble();
     request.Abort();
-    request = http.Get(url, [this](const platform::HttpResult& result) { OnServerStatusResponse(result); },
-                       RequestTimeout());
+    request = http.Get(
+        url, [this](const platform::HttpResult& result) { OnServerStatusResponse(result); }, RequestTimeout());
 }
 
 void StatusProxy::LogFailure(const std::string& message, const StatusResponseFailed& onFailure) {
@@ -99,8 +99,8 @@ void StatusProxy::OnServerStatusResponse(const platform::HttpResult& result) {
     }
     const platform::HttpResponse& response = *result.Response;
     const std::string body = response.BodyText();
-    engine::Debug::Log("Status response status:" + std::to_string(response.StatusCode) + ": " +
-                       response.StatusMessage + " - Duration: " + duration);
+    engine::Debug::Log("Status response status:" + std::to_string(response.StatusCode) + ": " + response.StatusMessage +
+                       " - Duration: " + duration);
     engine::Debug::Log("Status response content: " + BodyExcerpt(body));
     const std::optional<JsonStatus> status = JsonStatus::Parse(body);
     if (!status) {

@@ -25,10 +25,11 @@ public:
     // 10 s unless changed (tests shorten it).
     static std::chrono::milliseconds& RequestTimeout();
 
-    StatusProxy(NetworkConfig networkConfig, StatusResponse onStatusResponse, StatusResponseFailed onStatusResponseFailed);
+    StatusProxy(NetworkConfig networkConfig, StatusResponse onStatusResponse,
+                StatusResponseFailed onStatusResponseFailed);
     // Uses another HTTP client than the app's (tests).
-    StatusProxy(NetworkConfig networkConfig, StatusResponse onStatusResponse, StatusResponseFailed onStatusResponseFailed,
-                platform::HttpClient& http);
+    StatusProxy(NetworkConfig networkConfig, StatusResponse onStatusResponse,
+                StatusResponseFailed onStatusResponseFailed, platform::HttpClient& http);
     ~StatusProxy();
     StatusProxy(const StatusProxy&) = delete;
     StatusProxy& operator=(const StatusProxy&) = delete;

@@ -11,7 +11,6 @@
 #include "core/EventBus.h"
 #include "core/Flag.h"
 #include "core/Game.h"
-#include "net/ServerAnnouncementManager.h"
 #include "economy/Achievements.h"
 #include "economy/DailyLogin.h"
 #include "economy/Energy.h"
@@ -28,6 +27,7 @@
 #include "minigames/ComboMinigames.h"
 #include "minigames/Minigame.h"
 #include "net/LoginScript.h"
+#include "net/ServerAnnouncementManager.h"
 #include "net/ServerTime.h"
 #include "net/TolvanDispatcher.h"
 #include "npc/CompanionStorage.h"
@@ -120,7 +120,8 @@ SystemMessageHandlerHooks& SystemMessageHandlers::Hooks() {
 const std::vector<const protocol::ClassInfo*>& SystemMessageHandlers::RegisteredClasses() { return RegisteredSlot(); }
 
 template <class TModule>
-void SystemMessageHandlers::Register(TolvanDispatcher& dispatcher, void (SystemMessageHandlers::*handler)(const TModule&)) {
+void SystemMessageHandlers::Register(TolvanDispatcher& dispatcher,
+                                     void (SystemMessageHandlers::*handler)(const TModule&)) {
     dispatcher.AddSystemMessageHandler<TModule>([this, handler](const TModule& message) { (this->*handler)(message); });
     auto& classes = RegisteredSlot();
     if (std::find(classes.begin(), classes.end(), &TModule::kInfo) == classes.end()) classes.push_back(&TModule::kInfo);
@@ -272,7 +273,8 @@ void SystemMessageHandlers::HandleDisconnect(const protocol::DisconnectModule& m
             break;
         case Reason::Shutdown:
         case Reason::Error:
-            engine::Debug::LogError("Server disconnected us! Reason: " + std::string(protocol::enumName(message.reason)));
+            engine::Debug::LogError("Server disconnected us! Reason: " +
+                                    std::string(protocol::enumName(message.reason)));
             break;
         default:
             engine::Debug::LogError("Unknown disconnect reason: " + std::to_string(static_cast<int>(message.reason)));
@@ -283,12 +285,8 @@ void SystemMessageHandlers::HandleDisconnect(const protocol::DisconnectModule& m
 void SystemMessageHandlers::HandleLoginResponse(const protocol::LoginResponseModule& message) {
     using State = protocol::LoginState;
     switch (message.state) {
-        case State::Enqueued:
-            engine::Debug::Log("Login queued! Waiting for next update");
-            return;
-        case State::Denied:
-            engine::Debug::LogError("Login denied! User banned?");
-            return;
+        case State::Enqueued: engine::Debug::Log("Login queued! Waiting for next update"); return;
+        case State::Denied: engine::Debug::LogError("Login denied! User banned?"); return;
         case State::Success:
             engine::Debug::Log("Login successful, your <color=green>playerId is: " + std::to_string(message.entityId) +
                                "</color>");
@@ -341,7 +339,8 @@ void SystemMessageHandlers::HandleTimeResponse(const protocol::TimeResponseModul
 
 void SystemMessageHandlers::HandleAssetStageModuleModule(const protocol::AssetStageModule& message) {
     const std::string_view name = protocol::enumName(message.stage);
-    engine::Debug::Log("Asset Stage: " + (name.empty() ? std::to_string(static_cast<int>(message.stage)) : std::string(name)));
+    engine::Debug::Log("Asset Stage: " +
+                       (name.empty() ? std::to_string(static_cast<int>(message.stage)) : std::string(name)));
     if (const auto stage = AssetStageHelper::FromNetwork(static_cast<int32_t>(message.stage))) {
         AssetManager::Instance().SetRequiredStage(*stage);
     }
@@ -384,8 +383,10 @@ void SystemMessageHandlers::HandleSceneDataArrived(const protocol::SceneSyncComp
     if (Game::GameLevel() && Game::GameLevel()->IsFriendsFarm()) Game::EventBus().Post(TolvanEvent::VisitFriendFarm);
 }
 
-void SystemMessageHandlers::HandleSceneNotificationsResponseModule(const protocol::SceneNotificationsResponseModule& message) {
-    Game::Notifications().SceneNotification = std::make_shared<const protocol::SceneNotificationsResponseModule>(message);
+void SystemMessageHandlers::HandleSceneNotificationsResponseModule(
+    const protocol::SceneNotificationsResponseModule& message) {
+    Game::Notifications().SceneNotification =
+        std::make_shared<const protocol::SceneNotificationsResponseModule>(message);
 }
 
 void SystemMessageHandlers::HandleLevelMoodSwitch(const protocol::LevelMoodSwitchModule& message) {
@@ -420,15 +421,18 @@ void SystemMessageHandlers::HandleSetNameSuccessResponse(const protocol::SetName
     Game::EventBus().Post(TolvanEvent::NameSetValid, message);
 }
 
-void SystemMessageHandlers::HandleFreeNameChangeResponseModule(const protocol::SetFreeNameChangeResponseModule& message) {
+void SystemMessageHandlers::HandleFreeNameChangeResponseModule(
+    const protocol::SetFreeNameChangeResponseModule& message) {
     Game::Account().UpdateFreeNameChange(message);
 }
 
-void SystemMessageHandlers::HandleIsTutorialCompletedResponse(const protocol::IsTutorialCompletedResponseModule& message) {
+void SystemMessageHandlers::HandleIsTutorialCompletedResponse(
+    const protocol::IsTutorialCompletedResponseModule& message) {
     TutorialHacks::HandleIsTutorialCompletedResponse(message.completed);
 }
 
-void SystemMessageHandlers::HandleAddAuthProviderResponseModule(const protocol::AddAuthProviderResponseModule& message) {
+void SystemMessageHandlers::HandleAddAuthProviderResponseModule(
+    const protocol::AddAuthProviderResponseModule& message) {
     using Result = protocol::AddAuthProviderResponseModule::Result;
     if (message.result != Result::Success) {
         const std::string_view name = protocol::enumName(message.result);
@@ -446,7 +450,8 @@ void SystemMessageHandlers::HandleAddAuthProviderResponseModule(const protocol::
     CallHook(Hooks().SetAuthenticationPlatform, "SetAuthenticationPlatform", static_cast<int32_t>(provider));
 }
 
-void SystemMessageHandlers::HandleAccountAlreadyLinkedResponseModule(const protocol::AccountAlreadyLinkedResponseModule& message) {
+void SystemMessageHandlers::HandleAccountAlreadyLinkedResponseModule(
+    const protocol::AccountAlreadyLinkedResponseModule& message) {
     if (Hooks().CloseSettingsWindow) Hooks().CloseSettingsWindow();
     if (message.otherAccount.empty() || message.thisAccount.empty()) {
         engine::Debug::LogError("AccountAlreadyLinkedResponseModule without both accounts; nothing to show");
@@ -511,7 +516,8 @@ void SystemMessageHandlers::HandleToolList(const protocol::ToolListReponseModule
 }
 
 void SystemMessageHandlers::HandleStorageResponse(const protocol::StorageResponseModule& message) {
-    Game::Items().Update(ToAmountMap(message.items, "StorageResponseModule"), message.capacity, message.ignoreLimitationTokens);
+    Game::Items().Update(ToAmountMap(message.items, "StorageResponseModule"), message.capacity,
+                         message.ignoreLimitationTokens);
 }
 
 void SystemMessageHandlers::HandleBuildingStashResponse(const protocol::BuildingStashResponseModule& message) {
@@ -551,7 +557,8 @@ void SystemMessageHandlers::HandleEVoucherUpdateResponse(const protocol::EVouche
 
 // ---- Shops and offers ----
 
-void SystemMessageHandlers::HandleServerAvailableProductsResponse(const protocol::ServerAvailableProductsResponseModule& message) {
+void SystemMessageHandlers::HandleServerAvailableProductsResponse(
+    const protocol::ServerAvailableProductsResponseModule& message) {
     Game::ShopProducts().SetProducts(message.products);
     engine::Debug::Log("Got " + std::to_string(message.products.size()) + " available shop products from server.");
 }
@@ -562,7 +569,8 @@ void SystemMessageHandlers::HandleSlotShopListResponse(const protocol::SlotShopL
     Game::SlotShops().SetOffers(message);
 }
 
-void SystemMessageHandlers::HandleLimitedShopListResponseModule(const protocol::LimitedShopListResponseModule& message) {
+void SystemMessageHandlers::HandleLimitedShopListResponseModule(
+    const protocol::LimitedShopListResponseModule& message) {
     Game::LimitedShops().SetShopData(message);
 }
 
@@ -590,7 +598,8 @@ void SystemMessageHandlers::HandleEventEndedResponseModule(const protocol::Event
     Game::Events().SetEventEnded(message);
 }
 
-void SystemMessageHandlers::HandleEventAboutToEndResponseModule(const protocol::EventAboutToEndResponseModule& message) {
+void SystemMessageHandlers::HandleEventAboutToEndResponseModule(
+    const protocol::EventAboutToEndResponseModule& message) {
     Game::Events().SetEventAboutToEnd(message);
 }
 
@@ -598,7 +607,8 @@ void SystemMessageHandlers::HandleAchievementListResponse(const protocol::Achiev
     Game::Achievements().UpdateAll(message);
 }
 
-void SystemMessageHandlers::HandleAchievementCounterResponse(const protocol::AchievementCounterResponseModule& message) {
+void SystemMessageHandlers::HandleAchievementCounterResponse(
+    const protocol::AchievementCounterResponseModule& message) {
     Game::Achievements().UpdateSingle(message);
 }
 
@@ -635,7 +645,8 @@ void SystemMessageHandlers::HandleMapQuestProgressResponse(const protocol::MapQu
     Game::MapQuests().UpdateQuestProgress(message.slotDescId, message.taskIdx, message.counter, message.sourcePlayerId);
 }
 
-void SystemMessageHandlers::HandleDescProgressionListResponse(const protocol::DescProgressionListResponseModule& message) {
+void SystemMessageHandlers::HandleDescProgressionListResponse(
+    const protocol::DescProgressionListResponseModule& message) {
     Game::DescProgression().UpdateDescIds(ToDescAmounts(message.descs));
     Game::EventBus().Post(TolvanEvent::OnDescProgressionListUpdate);
 }
@@ -646,7 +657,8 @@ void SystemMessageHandlers::HandleOrderboardListResponse(const protocol::Orderbo
     Game::Orderboards().UpdateData(message);
 }
 
-void SystemMessageHandlers::HandleOrderboardProgressRewardResponse(const protocol::OrderboardProgressRewardResponseModule& message) {
+void SystemMessageHandlers::HandleOrderboardProgressRewardResponse(
+    const protocol::OrderboardProgressRewardResponseModule& message) {
     Game::Orderboards().ProgressRewardReceived(message);
 }
 
@@ -662,7 +674,8 @@ void SystemMessageHandlers::HandleCargoEntryUpdateModule(const protocol::CargoEn
     Game::Cargoboards().UpdateSlot(message);
 }
 
-void SystemMessageHandlers::HandleCargoSetAnimationStartedModule(const protocol::CargoSetAnimationStartedResponseModule& message) {
+void SystemMessageHandlers::HandleCargoSetAnimationStartedModule(
+    const protocol::CargoSetAnimationStartedResponseModule& message) {
     Game::Cargoboards().UpdateAnimationStarted(message);
 }
 
@@ -716,7 +729,8 @@ void SystemMessageHandlers::HandleFriendAddFailedResponse(const protocol::Friend
                             (name.empty() ? std::to_string(static_cast<int>(message.reason)) : std::string(name)));
 }
 
-void SystemMessageHandlers::HandleFriendCooldownUpdateResponse(const protocol::FriendCooldownUpdateResponseModule& message) {
+void SystemMessageHandlers::HandleFriendCooldownUpdateResponse(
+    const protocol::FriendCooldownUpdateResponseModule& message) {
     if (message.data.empty()) {
         engine::Debug::LogWarning("FriendCooldownUpdateResponseModule without cooldown data; skipped");
         return;
@@ -736,7 +750,8 @@ void SystemMessageHandlers::HandleFriendInviteResponseModule(const protocol::Fri
     Game::Friendlist().FriendInviteResponse(*message.player, message.inviteState);
 }
 
-void SystemMessageHandlers::HandleSceneChangeInfoResponseModule(const protocol::SceneChangeInfoResponseModule& message) {
+void SystemMessageHandlers::HandleSceneChangeInfoResponseModule(
+    const protocol::SceneChangeInfoResponseModule& message) {
     Game::Friendlist().SceneChange(message.playerId, static_cast<int32_t>(message.sceneType));
 }
 
@@ -795,7 +810,8 @@ void SystemMessageHandlers::HandleFriendAZInviteResponse(const protocol::AZFrien
     Game::EventBus().Post(TolvanEvent::FriendAZInviteRecieved, message.sceneGroupDescId);
 }
 
-void SystemMessageHandlers::HandleFriendMapQuestStatusResponse(const protocol::FriendMapQuestStatusResponseModule& message) {
+void SystemMessageHandlers::HandleFriendMapQuestStatusResponse(
+    const protocol::FriendMapQuestStatusResponseModule& message) {
     FriendMapQuestStatusData data;
     data.SceneGroupDescId = message.sceneGroupDescId;
     for (const auto& entry : message.dailyQuestStatusList) {

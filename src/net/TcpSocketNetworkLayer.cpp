@@ -36,9 +36,8 @@ void TcpSocketNetworkLayer::Connect(const std::string& hostname, int port, const
     }
     auto connection = std::make_unique<platform::TcpClient>();
     const std::chrono::milliseconds limit(timeout > 0 ? timeout : 0);
-    connection->Connect(hostname, static_cast<std::uint16_t>(port), limit > std::chrono::milliseconds::zero()
-                                                                         ? limit
-                                                                         : std::chrono::milliseconds(3000));
+    connection->Connect(hostname, static_cast<std::uint16_t>(port),
+                        limit > std::chrono::milliseconds::zero() ? limit : std::chrono::milliseconds(3000));
     connection->SetSendTimeout(limit);
     connection->SetReceiveTimeout(limit);
     const std::array<std::uint8_t, 1> opening{0x00};
@@ -51,13 +50,13 @@ void TcpSocketNetworkLayer::Write(const protocol::IModule& module) {
     if (!client) return;
     std::vector<std::uint8_t> bytes = protocol::encodeModule(module);
     if (bytes.size() > MaxModuleLength) {
-        throw protocol::EncodeError(module.getClassName(), "",
-                                    "the module takes " + std::to_string(bytes.size()) +
-                                        " bytes, more than a TCP frame carries");
+        throw protocol::EncodeError(
+            module.getClassName(), "",
+            "the module takes " + std::to_string(bytes.size()) + " bytes, more than a TCP frame carries");
     }
     // Length and bytes in one write, so a frame never goes out in halves.
-    bytes.insert(bytes.begin(), {static_cast<std::uint8_t>(bytes.size() >> 8),
-                                 static_cast<std::uint8_t>(bytes.size() & 0xFF)});
+    bytes.insert(bytes.begin(),
+                 {static_cast<std::uint8_t>(bytes.size() >> 8), static_cast<std::uint8_t>(bytes.size() & 0xFF)});
     client->Write(bytes);
 }
 

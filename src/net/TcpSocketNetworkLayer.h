@@ -22,8 +22,7 @@ public:
 
     bool IsConnected() override;
     // Throws platform::NetworkError when the connection cannot be made.
-    void Connect(const std::string& hostname, int port, const GameserverLoginData& loginData,
-                 int timeout) override;
+    void Connect(const std::string& hostname, int port, const GameserverLoginData& loginData, int timeout) override;
     // Throws protocol::EncodeError for a module longer than MaxModuleLength (nothing is
     // sent) and platform::NetworkError when the write fails.
     void Write(const protocol::IModule& module) override;

@@ -17,8 +17,8 @@ public:
     TimeFormatter() = delete;
 
     static std::string FormatTimeString(std::int64_t durationMilliseconds, bool showZeros);
-    static void AppendTimeString(std::string& builder, std::int64_t amount, std::string_view locaString,
-                                 bool showZeros, bool prependSpace);
+    static void AppendTimeString(std::string& builder, std::int64_t amount, std::string_view locaString, bool showZeros,
+                                 bool prependSpace);
     // The seconds within the minute and the seconds abbreviation.
     static std::string ToSecondsString(std::int64_t durationMilliseconds);
     static std::string ToMinutesAndSeconds(std::int64_t durationMilliseconds, bool showHoursIfMinutesMoreThan59);

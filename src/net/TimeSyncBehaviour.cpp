@@ -1,7 +1,7 @@
 #include "net/TimeSyncBehaviour.h"
 
-#include "engine/time/Time.h"
 #include "core/ModuleSender.h"
+#include "engine/time/Time.h"
 #include "net/ServerTime.h"
 #include "protocol/TimeRequestModule.h"
 

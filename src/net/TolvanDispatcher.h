@@ -13,8 +13,8 @@
 #include <unordered_map>
 
 #include "core/EventPayload.h"
-#include "net/IDispatcher.h"
 #include "engine/app/Log.h"
+#include "net/IDispatcher.h"
 
 namespace tolvan::protocol {
 class ObjectModule;

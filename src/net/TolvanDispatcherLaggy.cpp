@@ -21,9 +21,8 @@ TolvanDispatcherLaggy::~TolvanDispatcherLaggy() {
 
 void TolvanDispatcherLaggy::Dispatch(ModulePtr module) {
     if (!actionDelayer) return TolvanDispatcher::Dispatch(std::move(module));
-    actionDelayer->AddAction([this, module = std::move(module)]() mutable {
-        TolvanDispatcher::Dispatch(std::move(module));
-    });
+    actionDelayer->AddAction(
+        [this, module = std::move(module)]() mutable { TolvanDispatcher::Dispatch(std::move(module)); });
 }
 
 }  // namespace tolvan

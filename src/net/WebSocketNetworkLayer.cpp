@@ -149,10 +149,9 @@ void WebSocketNetworkLayer::HandleClosed(std::uint16_t /*code*/, const std::stri
 void WebSocketNetworkLayer::HandleError(const platform::WebSocketError& error) {
     if (!isApplicationQuitting) {
         engine::Debug::LogError("Websocket Error: " + error.Message);
-        const std::string status =
-            error.HasResponse()
-                ? fmt::format("Status Code from Server: {0} and Message: {1}", error.StatusCode, error.StatusMessage)
-                : std::string();
+        const std::string status = error.HasResponse() ? fmt::format("Status Code from Server: {0} and Message: {1}",
+                                                                     error.StatusCode, error.StatusMessage)
+                                                       : std::string();
         std::string text = error.Message.empty() ? "Unknown Error " + status : error.Message;
         if (!error.Message.empty() && !status.empty()) text += " (" + status + ")";
         engine::Debug::LogWarningFormat("An error occured: {0}\n", text);

@@ -36,8 +36,7 @@ public:
 
     bool IsConnected() override;
     // `hostname` is the complete base URL; `port` and `timeout` are not used here.
-    void Connect(const std::string& hostname, int port, const GameserverLoginData& loginData,
-                 int timeout) override;
+    void Connect(const std::string& hostname, int port, const GameserverLoginData& loginData, int timeout) override;
     void Write(const protocol::IModule& module) override;
     ModulePtr Read() override;
     void Flush() override {}

@@ -27,16 +27,14 @@ WebSocketNetworkLayerLaggy::~WebSocketNetworkLayerLaggy() {
 
 void WebSocketNetworkLayerLaggy::SendBytes(std::vector<std::uint8_t> bytes) {
     if (!writeDelayer) return WebSocketNetworkLayer::SendBytes(std::move(bytes));
-    writeDelayer->AddAction([this, bytes = std::move(bytes)]() mutable {
-        WebSocketNetworkLayer::SendBytes(std::move(bytes));
-    });
+    writeDelayer->AddAction(
+        [this, bytes = std::move(bytes)]() mutable { WebSocketNetworkLayer::SendBytes(std::move(bytes)); });
 }
 
 void WebSocketNetworkLayerLaggy::EnqueueModule(ModulePtr module) {
     if (!readDelayer) return WebSocketNetworkLayer::EnqueueModule(std::move(module));
-    readDelayer->AddAction([this, module = std::move(module)]() mutable {
-        WebSocketNetworkLayer::EnqueueModule(std::move(module));
-    });
+    readDelayer->AddAction(
+        [this, module = std::move(module)]() mutable { WebSocketNetworkLayer::EnqueueModule(std::move(module)); });
 }
 
 }  // namespace tolvan

@@ -31,14 +31,15 @@ void Cargoboards::Update(const protocol::CargoboardUpdateResponseModule& message
 
 void Cargoboards::UpdateSlot(const protocol::CargoEntryUpdateResponseModule& message) {
     protocol::CargoModule* cargo = FindCargo(Cargos, message.cargoIndex);
-    if (cargo == nullptr || message.slotIndex < 0 || static_cast<std::size_t>(message.slotIndex) >= cargo->slots.size()) {
+    if (cargo == nullptr || message.slotIndex < 0 ||
+        static_cast<std::size_t>(message.slotIndex) >= cargo->slots.size()) {
         engine::Debug::LogErrorFormat("Cargoboards.UpdateSlot: no crate {} on boat {}", message.slotIndex,
                                       message.cargoIndex);
         return;
     }
     if (message.entry.empty()) {
-        engine::Debug::LogWarningFormat("Cargoboards.UpdateSlot: empty crate {} on boat {}; skipped",
-                                        message.slotIndex, message.cargoIndex);
+        engine::Debug::LogWarningFormat("Cargoboards.UpdateSlot: empty crate {} on boat {}; skipped", message.slotIndex,
+                                        message.cargoIndex);
         return;
     }
     cargo->slots[static_cast<std::size_t>(message.slotIndex)] = *message.entry;

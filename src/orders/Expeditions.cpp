@@ -20,7 +20,8 @@ int32_t Expeditions::GetExpeditionDescId(int32_t sceneGroupDescId) const {
             if (desc && desc->sceneGroupDescId == sceneGroupDescId) return descId;
         }
     }
-    engine::Debug::LogError("Could not find any Expedition to the sceneGroupDescId: " + std::to_string(sceneGroupDescId));
+    engine::Debug::LogError("Could not find any Expedition to the sceneGroupDescId: " +
+                            std::to_string(sceneGroupDescId));
     return -1;
 }
 

@@ -38,7 +38,11 @@ class HttpRequest::Session : public std::enable_shared_from_this<HttpRequest::Se
 public:
     Session(IoService& io, std::uint64_t id, std::weak_ptr<HttpClient::State> owner, HttpCallback callback,
             std::chrono::milliseconds timeout)
-        : io(io), id(id), owner(std::move(owner)), callback(std::move(callback)), timeout(timeout),
+        : io(io),
+          id(id),
+          owner(std::move(owner)),
+          callback(std::move(callback)),
+          timeout(timeout),
           deadline(io.Context()) {}
     virtual ~Session() = default;
 
@@ -105,8 +109,11 @@ public:
     HttpSession(IoService& io, std::uint64_t id, std::weak_ptr<HttpClient::State> owner, HttpCallback callback,
                 std::chrono::milliseconds timeout, Url url, std::size_t maxBodySize,
                 std::shared_ptr<net::ssl::context> tls)
-        : Session(io, id, std::move(owner), std::move(callback), timeout), url(std::move(url)),
-          tls(std::move(tls)), resolver(io.Context()), stream(MakeStream(io, this->tls)) {
+        : Session(io, id, std::move(owner), std::move(callback), timeout),
+          url(std::move(url)),
+          tls(std::move(tls)),
+          resolver(io.Context()),
+          stream(MakeStream(io, this->tls)) {
         parser.body_limit(maxBodySize);
         parser.header_limit(64 * 1024);
     }
@@ -121,17 +128,17 @@ public:
         error_code ec;
         const auto address = net::ip::make_address(url.Host, ec);
         if (!ec) {
-            beast::get_lowest_layer(*stream).async_connect(
-                tcp::endpoint(address, url.Port), [self = Self()](error_code ec) { self->OnConnect(ec); });
+            beast::get_lowest_layer(*stream).async_connect(tcp::endpoint(address, url.Port),
+                                                           [self = Self()](error_code ec) { self->OnConnect(ec); });
             return;
         }
-        resolver.async_resolve(url.Host, std::to_string(url.Port),
-                               [self = Self()](error_code ec, tcp::resolver::results_type results) {
-                                   if (self->done) return;
-                                   if (ec) return self->Failed("Resolving the host failed", ec);
-                                   beast::get_lowest_layer(*self->stream).async_connect(
-                                       results, [self](error_code ec, const tcp::endpoint&) { self->OnConnect(ec); });
-                               });
+        resolver.async_resolve(
+            url.Host, std::to_string(url.Port), [self = Self()](error_code ec, tcp::resolver::results_type results) {
+                if (self->done) return;
+                if (ec) return self->Failed("Resolving the host failed", ec);
+                beast::get_lowest_layer(*self->stream)
+                    .async_connect(results, [self](error_code ec, const tcp::endpoint&) { self->OnConnect(ec); });
+            });
     }
 
 private:
@@ -257,12 +264,12 @@ HttpRequest HttpClient::Get(std::string_view url, HttpCallback callback,
                                                       std::string("TLS set-up failed: ") + e.what());
         }
         if (tls) {
-            session = std::make_shared<HttpSession<true>>(io, id, state, std::move(callback), limit,
-                                                          std::move(*parsed), settings.MaxBodySize, tls);
+            session = std::make_shared<HttpSession<true>>(io, id, state, std::move(callback), limit, std::move(*parsed),
+                                                          settings.MaxBodySize, tls);
         }
     } else {
-        session = std::make_shared<HttpSession<false>>(io, id, state, std::move(callback), limit,
-                                                       std::move(*parsed), settings.MaxBodySize, nullptr);
+        session = std::make_shared<HttpSession<false>>(io, id, state, std::move(callback), limit, std::move(*parsed),
+                                                       settings.MaxBodySize, nullptr);
     }
     state->pending.emplace(id, session);
     session->Start();

@@ -4,9 +4,7 @@ namespace tolvan::platform {
 
 IoService::IoService() : work(boost::asio::make_work_guard(context)) {}
 
-IoService::~IoService() {
-    work.reset();
-}
+IoService::~IoService() { work.reset(); }
 
 IoService& IoService::Main() {
     static IoService instance;
@@ -28,13 +26,12 @@ bool IoService::PollUntil(const std::function<bool()>& done, std::chrono::millis
         // Wakes as soon as a handler is ready (or after a short slice, so
         // conditions changed by other threads are seen too).
         if (context.stopped()) context.restart();
-        context.run_one_for(std::min<std::chrono::steady_clock::duration>(deadline - now, std::chrono::milliseconds(2)));
+        context.run_one_for(
+            std::min<std::chrono::steady_clock::duration>(deadline - now, std::chrono::milliseconds(2)));
         if (done()) return true;
     }
 }
 
-void PollNetwork() {
-    IoService::Main().Poll();
-}
+void PollNetwork() { IoService::Main().Poll(); }
 
 }  // namespace tolvan::platform

@@ -18,7 +18,8 @@ SocialNetworkSdk& SocialNetworkSdk::Current() {
 
 void SocialNetworkSdk::Use(std::unique_ptr<SocialNetworkSdk> sdk) { Slot() = std::move(sdk); }
 
-void ScriptedSocialNetworkSdk::Init(std::function<void()> onInitialized, std::function<void(bool)> /*onVisibilityChanged*/) {
+void ScriptedSocialNetworkSdk::Init(std::function<void()> onInitialized,
+                                    std::function<void(bool)> /*onVisibilityChanged*/) {
     ++InitCalls;
     initialized = InitSucceeds;
     if (onInitialized) onInitialized();

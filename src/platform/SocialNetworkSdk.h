@@ -65,7 +65,8 @@ public:
     void Init(std::function<void()> onInitialized, std::function<void(bool)> onVisibilityChanged) override;
     void ActivateApp() override { ++ActivateCalls; }
     bool IsLoggedIn() const override { return LoggedIn; }
-    void LogInWithReadPermissions(const std::vector<std::string>& permissions, std::function<void()> onAnswered) override;
+    void LogInWithReadPermissions(const std::vector<std::string>& permissions,
+                                  std::function<void()> onAnswered) override;
     void LogOut() override { LoggedIn = false; }
     std::optional<SocialAccessToken> CurrentAccessToken() const override;
     void RefreshCurrentAccessToken(std::function<void(std::optional<SocialAccessToken>)> onAnswered) override;

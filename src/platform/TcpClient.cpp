@@ -62,7 +62,8 @@ void TcpClient::Connect(const std::string& host, std::uint16_t port, std::chrono
     Close();
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     auto remaining = [&] {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         return std::max(left, std::chrono::milliseconds(1));
     };
 
@@ -73,14 +74,14 @@ void TcpClient::Connect(const std::string& host, std::uint16_t port, std::chrono
         endpoints = tcp::resolver::results_type::create(tcp::endpoint(address, port), host, std::to_string(port));
     } else {
         std::optional<error_code> result;
-        impl->resolver.async_resolve(host, std::to_string(port),
-                                     [&](error_code e, tcp::resolver::results_type r) {
-                                         result = e;
-                                         endpoints = std::move(r);
-                                     });
+        impl->resolver.async_resolve(host, std::to_string(port), [&](error_code e, tcp::resolver::results_type r) {
+            result = e;
+            endpoints = std::move(r);
+        });
         const auto outcome = impl->Run(result, remaining());
         if (!outcome) throw NetworkError(NetworkError::Kind::TimedOut, "Resolving the host timed out");
-        if (*outcome) throw NetworkError(NetworkError::Kind::Failed, "Resolving the host failed: " + outcome->message());
+        if (*outcome)
+            throw NetworkError(NetworkError::Kind::Failed, "Resolving the host failed: " + outcome->message());
     }
 
     std::optional<error_code> result;
@@ -109,7 +110,8 @@ bool TcpClient::PollReadable(std::chrono::microseconds wait) const {
     pollfd entry{};
     entry.fd = impl->socket.native_handle();
     entry.events = POLLIN;
-    const timespec limit{static_cast<time_t>(wait.count() / 1000000), static_cast<long>((wait.count() % 1000000) * 1000)};
+    const timespec limit{static_cast<time_t>(wait.count() / 1000000),
+                         static_cast<long>((wait.count() % 1000000) * 1000)};
     const int ready = ::ppoll(&entry, 1, &limit, nullptr);
     return ready > 0 && (entry.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
 }

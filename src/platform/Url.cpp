@@ -14,9 +14,7 @@ bool IsControlOrSpace(char c) {
 }
 
 // ASCII only: the C library's classification follows the locale.
-bool IsAsciiAlnum(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
+bool IsAsciiAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 

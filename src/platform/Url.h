@@ -12,10 +12,10 @@
 namespace tolvan::platform {
 
 struct Url {
-    std::string Scheme;   // lower case: "http", "https", "ws", "wss"
-    std::string Host;     // without brackets for IPv6
+    std::string Scheme;      // lower case: "http", "https", "ws", "wss"
+    std::string Host;        // without brackets for IPv6
     std::uint16_t Port = 0;  // the scheme's default when the URL names none
-    std::string Target;   // path and query, at least "/"
+    std::string Target;      // path and query, at least "/"
 
     bool IsSecure() const { return Scheme == "https" || Scheme == "wss"; }
     // The Host header value: the host, plus ":port" unless it is the scheme's default.

@@ -41,8 +41,12 @@ public:
     enum class State { Idle, Opening, Open, Closing, Closed };
 
     Session(IoService& io, Url url, WebSocketSettings settings, std::shared_ptr<Handlers> handlers)
-        : io(io), url(std::move(url)), settings(std::move(settings)), handlers(std::move(handlers)),
-          openTimer(io.Context()), closeTimer(io.Context()) {}
+        : io(io),
+          url(std::move(url)),
+          settings(std::move(settings)),
+          handlers(std::move(handlers)),
+          openTimer(io.Context()),
+          closeTimer(io.Context()) {}
     virtual ~Session() = default;
 
     virtual void Start() = 0;
@@ -63,7 +67,8 @@ public:
         }
         if (state != State::Open) return;
         state = State::Closing;
-        closeReason = websocket::close_reason(static_cast<websocket::close_code>(code), beast::string_view(reason.data(), reason.size()));
+        closeReason = websocket::close_reason(static_cast<websocket::close_code>(code),
+                                              beast::string_view(reason.data(), reason.size()));
         closeTimer.expires_after(settings.CloseTimeout);
         closeTimer.async_wait([self = shared_from_this()](error_code ec) {
             if (!ec && self->state == State::Closing) self->FinishClosed(1006, "");
@@ -187,11 +192,11 @@ class WebSocketSession final : public WebSocketClient::Session {
 
 public:
     WebSocketSession(IoService& io, Url url, WebSocketSettings settings,
-                     std::shared_ptr<WebSocketClient::Handlers> handlers,
-                     std::shared_ptr<net::ssl::context> tls)
+                     std::shared_ptr<WebSocketClient::Handlers> handlers, std::shared_ptr<net::ssl::context> tls)
         : Session(io, std::move(url), std::move(settings), std::move(handlers)),
-          tls(std::move(tls)), resolver(io.Context()), ws(MakeStream(io, this->tls)) {}
-
+          tls(std::move(tls)),
+          resolver(io.Context()),
+          ws(MakeStream(io, this->tls)) {}
 
     void Start() override {
         state = State::Opening;
@@ -201,8 +206,8 @@ public:
         const auto address = net::ip::make_address(url.Host, ec);
         if (!ec) {
             const tcp::endpoint endpoint(address, url.Port);
-            beast::get_lowest_layer(*ws).async_connect(
-                endpoint, [self = Self()](error_code ec) { self->OnConnect(ec); });
+            beast::get_lowest_layer(*ws).async_connect(endpoint,
+                                                       [self = Self()](error_code ec) { self->OnConnect(ec); });
             return;
         }
         resolver.async_resolve(url.Host, std::to_string(url.Port),
@@ -215,8 +220,8 @@ public:
     }
 
 private:
-    static std::unique_ptr<websocket::stream<NextLayer>> MakeStream(
-        IoService& io, const std::shared_ptr<net::ssl::context>& tls) {
+    static std::unique_ptr<websocket::stream<NextLayer>> MakeStream(IoService& io,
+                                                                    const std::shared_ptr<net::ssl::context>& tls) {
         if constexpr (Tls) {
             return std::make_unique<websocket::stream<NextLayer>>(io.Context(), *tls);
         } else {
@@ -225,9 +230,7 @@ private:
         }
     }
 
-    std::shared_ptr<WebSocketSession> Self() {
-        return std::static_pointer_cast<WebSocketSession>(shared_from_this());
-    }
+    std::shared_ptr<WebSocketSession> Self() { return std::static_pointer_cast<WebSocketSession>(shared_from_this()); }
 
     void OnConnect(const error_code& ec) {
         if (ec) return OpenFailed("Connecting failed", ec);
@@ -269,7 +272,8 @@ private:
             if (self->state == State::Closed) return;
             if (ec) {
                 const auto& reason = self->ws->reason();
-                return self->ReadFailed(ec, static_cast<std::uint16_t>(reason.code), std::string(reason.reason.data(), reason.reason.size()));
+                return self->ReadFailed(ec, static_cast<std::uint16_t>(reason.code),
+                                        std::string(reason.reason.data(), reason.reason.size()));
             }
             if (self->ws->got_binary()) {
                 const auto data = self->readBuffer.cdata();
@@ -307,7 +311,8 @@ private:
             if (self->state != State::Closing) return;
             if (ec) return self->FinishClosed(1006, "");
             const auto& reason = self->ws->reason();
-            self->FinishClosed(static_cast<std::uint16_t>(reason.code), std::string(reason.reason.data(), reason.reason.size()));
+            self->FinishClosed(static_cast<std::uint16_t>(reason.code),
+                               std::string(reason.reason.data(), reason.reason.size()));
         });
     }
 
@@ -378,9 +383,7 @@ void WebSocketClient::Open() {
     session->Start();
 }
 
-bool WebSocketClient::SendBinary(std::span<const std::uint8_t> bytes) {
-    return session && session->Send(bytes);
-}
+bool WebSocketClient::SendBinary(std::span<const std::uint8_t> bytes) { return session && session->Send(bytes); }
 
 void WebSocketClient::Close(std::uint16_t code, std::string_view reason) {
     if (session) session->Close(code, reason);

@@ -2,8 +2,8 @@
 
 #include "core/EventBus.h"
 #include "core/Game.h"
-#include "engine/app/Log.h"
 #include "core/ModuleSender.h"
+#include "engine/app/Log.h"
 #include "protocol/SetDescProgressionRequestModule.h"
 
 namespace tolvan {

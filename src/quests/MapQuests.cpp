@@ -15,7 +15,8 @@ void MapQuests::SetQuests(const std::vector<protocol::MapQuestEntryModule>& entr
     }
 }
 
-void MapQuests::UpdateQuestProgress(int32_t slotDescId, int32_t taskIndex, int32_t counter, int64_t /*sourcePlayerId*/) {
+void MapQuests::UpdateQuestProgress(int32_t slotDescId, int32_t taskIndex, int32_t counter,
+                                    int64_t /*sourcePlayerId*/) {
     auto found = QuestsBySlot.find(slotDescId);
     if (found == QuestsBySlot.end()) {
         engine::Debug::LogErrorFormat("MapQuests: progress for unknown slot {}", slotDescId);

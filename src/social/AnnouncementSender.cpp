@@ -50,7 +50,8 @@ void AnnouncementSender::SendSharedLootMessage(const std::string& playerName, in
         if (auto desc = frontEnd->DesignDB().GetById(descId)) objectName = Loca::GetExternal(desc->locaName);
     }
     std::string message = Loca::GetExternal("popup.announcement.sharedloot.description");
-    message = Fill(Fill(std::move(message), "playername", RichText::EscapeMarkup(playerName)), "objectname", objectName);
+    message =
+        Fill(Fill(std::move(message), "playername", RichText::EscapeMarkup(playerName)), "objectname", objectName);
     Post("popup.announcement.sharedloot.header", std::move(message));
 }
 

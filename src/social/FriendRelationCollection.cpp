@@ -25,9 +25,8 @@ void FriendRelationCollection::AddFriendExp(const protocol::FriendExpGainedRespo
     engine::Debug::LogWarning("FriendRelationCollection.AddFriendExp: friend experience gain is not expected any more");
     int32_t& total = Relations[response.friendPlayerId];
     // Held at the int range: an absurd gain from the server must not wrap the total.
-    total = static_cast<int32_t>(std::clamp<int64_t>(int64_t{total} + response.amount,
-                                                     std::numeric_limits<int32_t>::min(),
-                                                     std::numeric_limits<int32_t>::max()));
+    total = static_cast<int32_t>(std::clamp<int64_t>(
+        int64_t{total} + response.amount, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 int32_t FriendRelationCollection::GetExp(int64_t playerId) const {

@@ -11,13 +11,14 @@ namespace tolvan {
 namespace {
 template <class List>
 void RemoveById(List& list, int64_t playerId) {
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& entry) {
-                   if constexpr (std::is_same_v<std::decay_t<decltype(entry)>, Friend>) {
-                       return entry.PlayerId() == playerId;
-                   } else {
-                       return entry.playerId == playerId;
-                   }
-               }),
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](const auto& entry) {
+                                  if constexpr (std::is_same_v<std::decay_t<decltype(entry)>, Friend>) {
+                                      return entry.PlayerId() == playerId;
+                                  } else {
+                                      return entry.playerId == playerId;
+                                  }
+                              }),
                list.end());
 }
 }  // namespace

@@ -1,8 +1,8 @@
 #include "ui/BaseUiElement.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/app/Log.h"
 #include "engine/math/Transform.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace tolvan {

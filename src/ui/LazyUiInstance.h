@@ -22,11 +22,11 @@
 
 #include "core/Game.h"
 #include "core/LazyInstance.h"
+#include "engine/app/Log.h"
+#include "engine/math/Transform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
-#include "engine/app/Log.h"
 #include "engine/scene/Template.h"
-#include "engine/math/Transform.h"
 #include "ui/BaseUi.h"
 #include "ui/UiManager.h"
 

@@ -14,8 +14,8 @@
 #include "engine/app/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
-#include "engine/time/Time.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/time/Time.h"
 #include "world/AssetManager.h"
 #include "world/FrontEnd.h"
 

@@ -19,10 +19,10 @@
 #include "core/EventPayload.h"
 #include "core/util/ProgressCalculator.h"
 #include "engine/animation/Animator.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 

@@ -5,8 +5,8 @@
 
 #include "core/LocalizableString.h"
 #include "engine/animation/Animator.h"
-#include "engine/scene/GameObject.h"
 #include "engine/app/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -89,12 +89,13 @@ TolvanButton* NotificationPopup::SetupNewButton(ButtonType buttonType, std::stri
     if (button == nullptr) return nullptr;
     button->IgnoreTutorialLock = true;
     if (button->TextComponent) button->TextComponent->SetLocalizedText(buttonMessage);
-    button->AddListener([self = engine::Handle<NotificationPopup>(this), action = std::move(onClickAction),
-                         question = setupCount] {
-        if (action) action();
-        // The one instance may have been set up with the next question by the action.
-        if (NotificationPopup* popup = self.Get(); popup != nullptr && popup->setupCount == question) popup->Close();
-    });
+    button->AddListener(
+        [self = engine::Handle<NotificationPopup>(this), action = std::move(onClickAction), question = setupCount] {
+            if (action) action();
+            // The one instance may have been set up with the next question by the action.
+            if (NotificationPopup* popup = self.Get(); popup != nullptr && popup->setupCount == question)
+                popup->Close();
+        });
     if (engine::Animator* appear = copy->GetComponent<engine::Animator>()) {
         if (appear->HasParameter("TriggerAppear")) appear->SetTrigger("TriggerAppear");
     }

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/Handle.h"
 #include "engine/math/Transform.h"
+#include "engine/scene/Handle.h"
 #include "ui/BasePopup.h"
 #include "ui/PopupHeader.h"
 #include "ui/TolvanButton.h"

@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "engine/ui/Button.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/Button.h"
 
 namespace tolvan {
 

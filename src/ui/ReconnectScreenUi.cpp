@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "engine/ui/Image.h"
 #include "engine/app/Log.h"
 #include "engine/math/Math.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Image.h"
 
 namespace tolvan {
 

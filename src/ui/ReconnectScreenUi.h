@@ -7,11 +7,11 @@
 
 #include <functional>
 
-#include "engine/ui/Button.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/time/Routine.h"
+#include "engine/ui/Button.h"
 
 namespace tolvan {
 

@@ -72,7 +72,8 @@ void SimpleTextPopup::Confirm() {
 
 void SimpleTextPopup::Open() {
     BaseUiElement::Open();
-    if (okButtonAnimator && okButtonAnimator->HasParameter("TriggerAppear")) okButtonAnimator->SetTrigger("TriggerAppear");
+    if (okButtonAnimator && okButtonAnimator->HasParameter("TriggerAppear"))
+        okButtonAnimator->SetTrigger("TriggerAppear");
 }
 
 }  // namespace tolvan

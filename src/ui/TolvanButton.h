@@ -11,8 +11,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/ui/Button.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/Button.h"
 #include "ui/TolvanText.h"
 
 namespace tolvan {

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/scene/GameObject.h"
 #include "engine/app/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "ui/BaseUiElement.h"
 #include "ui/BaseWindow.h"

@@ -8,11 +8,11 @@
 
 #include "core/Game.h"
 #include "core/TravelServices.h"
-#include "engine/scene/Object.h"
 #include "engine/io/Resources.h"
-#include "engine/time/Time.h"
 #include "engine/math/Transform.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/time/Time.h"
 #include "ui/NotificationPopup.h"
 #include "ui/SimpleTextPopup.h"
 
@@ -107,21 +107,21 @@ void UiManager::OnDestroy() {
 
 void UiManager::ConnectTravelServices() {
     TravelPopupOwner() = this;
-    TravelServices::Instance().OpenNotificationPopup = [self = engine::Handle<UiManager>(this)](
-                                                            NotificationPopupRequest request) {
-        UiManager* ui = self.Get();
-        if (ui == nullptr) return;
-        ui->OpenElement<NotificationPopup>([&request](NotificationPopup& popup) {
-            popup.Setup(request.HeaderKey, request.BodyKey);
-            if (!request.CancelKey.empty()) {
-                popup.SetupNewButton(NotificationPopup::ButtonType::TextButtonRed, request.CancelKey);
-            }
-            if (!request.ConfirmKey.empty()) {
-                popup.SetupNewButton(NotificationPopup::ButtonType::TextButtonBlue, request.ConfirmKey,
-                                     std::move(request.OnConfirm));
-            }
-        });
-    };
+    TravelServices::Instance().OpenNotificationPopup =
+        [self = engine::Handle<UiManager>(this)](NotificationPopupRequest request) {
+            UiManager* ui = self.Get();
+            if (ui == nullptr) return;
+            ui->OpenElement<NotificationPopup>([&request](NotificationPopup& popup) {
+                popup.Setup(request.HeaderKey, request.BodyKey);
+                if (!request.CancelKey.empty()) {
+                    popup.SetupNewButton(NotificationPopup::ButtonType::TextButtonRed, request.CancelKey);
+                }
+                if (!request.ConfirmKey.empty()) {
+                    popup.SetupNewButton(NotificationPopup::ButtonType::TextButtonBlue, request.ConfirmKey,
+                                         std::move(request.OnConfirm));
+                }
+            });
+        };
 }
 
 engine::Transform* UiManager::DynamicParent() const {
@@ -151,9 +151,9 @@ void UiManager::AddFrameDelayedAction(std::function<void()> action, int frames, 
     if (!action) return;
     const int executionFrame = engine::Time::frameCount() + frames;
     // Before the first later action, after any due in the same frame.
-    const auto at = std::upper_bound(
-        frameDelayedActions_.begin(), frameDelayedActions_.end(), executionFrame,
-        [](int frame, const FrameDelayedAction& queued) { return frame < queued.dueFrame; });
+    const auto at =
+        std::upper_bound(frameDelayedActions_.begin(), frameDelayedActions_.end(), executionFrame,
+                         [](int frame, const FrameDelayedAction& queued) { return frame < queued.dueFrame; });
     frameDelayedActions_.insert(at, {std::move(action), executionFrame, removeOnSceneChange});
 }
 
@@ -161,9 +161,9 @@ void UiManager::AddTimeDelayedAction(std::function<void()> action, float delaySe
     if (!action) return;
     const float executionTime = engine::Time::realtimeSinceStartup() + delaySeconds;
     // Before the first later action, after any with the same time.
-    const auto at = std::upper_bound(
-        timeDelayedActions_.begin(), timeDelayedActions_.end(), executionTime,
-        [](float time, const TimeDelayedAction& queued) { return time < queued.executionTime; });
+    const auto at =
+        std::upper_bound(timeDelayedActions_.begin(), timeDelayedActions_.end(), executionTime,
+                         [](float time, const TimeDelayedAction& queued) { return time < queued.executionTime; });
     timeDelayedActions_.insert(at, {std::move(action), executionTime, removeOnSceneChange});
 }
 

@@ -2,9 +2,9 @@
 
 #include "core/EventBus.h"
 #include "core/Game.h"
+#include "core/ModuleSender.h"
 #include "engine/app/Log.h"
 #include "engine/scene/SceneManager.h"
-#include "core/ModuleSender.h"
 #include "protocol/PlayerHasAssetDataRequestModule.h"
 
 namespace tolvan {
@@ -39,8 +39,8 @@ void AssetManager::SetRequiredStage(AssetStage stage) {
 }
 
 void AssetManager::LoadScene(const std::string& sceneName, bool additive) {
-    engine::SceneManager::LoadSceneAsync(sceneName, additive ? engine::LoadSceneMode::Additive
-                                                             : engine::LoadSceneMode::Single);
+    engine::SceneManager::LoadSceneAsync(sceneName,
+                                         additive ? engine::LoadSceneMode::Additive : engine::LoadSceneMode::Single);
 }
 
 bool AssetManager::IsStageLoaded(AssetStage stage) const {

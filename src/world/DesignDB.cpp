@@ -19,8 +19,7 @@ void DesignDB::Register(std::shared_ptr<ObjDesc> desc) {
         return;
     }
     if (!IsValidDescId(desc->id)) {
-        engine::Debug::LogErrorFormat("DesignDB: refusing to register a record with invalid desc id {}",
-                                      desc->id);
+        engine::Debug::LogErrorFormat("DesignDB: refusing to register a record with invalid desc id {}", desc->id);
         return;
     }
     objectMap[desc->id] = std::move(desc);
@@ -41,10 +40,9 @@ int32_t ReadInt32(const nlohmann::json& record, const char* key, std::optional<i
         if (fallback) return *fallback;
         throw std::invalid_argument(std::string("\"") + key + "\" is missing");
     }
-    const bool inRange =
-        (found->is_number_unsigned() && found->get<std::uint64_t>() <= std::uint64_t{INT32_MAX}) ||
-        (found->is_number_integer() && !found->is_number_unsigned() && found->get<std::int64_t>() >= INT32_MIN &&
-         found->get<std::int64_t>() <= INT32_MAX);
+    const bool inRange = (found->is_number_unsigned() && found->get<std::uint64_t>() <= std::uint64_t{INT32_MAX}) ||
+                         (found->is_number_integer() && !found->is_number_unsigned() &&
+                          found->get<std::int64_t>() >= INT32_MIN && found->get<std::int64_t>() <= INT32_MAX);
     if (!inRange) throw std::invalid_argument(std::string("\"") + key + "\" is not a whole number of 32 bits");
     return static_cast<int32_t>(found->get<std::int64_t>());
 }
@@ -103,8 +101,8 @@ int DesignDB::LoadRecords(const nlohmann::json& records) {
             continue;
         }
         if (!IsValidDescId(desc->id)) {
-            engine::Debug::LogErrorFormat("DesignDB: record {} ({}) has the invalid desc id {}; skipped", index,
-                                          kind, desc->id);
+            engine::Debug::LogErrorFormat("DesignDB: record {} ({}) has the invalid desc id {}; skipped", index, kind,
+                                          desc->id);
             continue;
         }
         Register(std::move(desc));

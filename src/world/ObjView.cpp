@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "core/Game.h"
-#include "engine/scene/GameObject.h"
 #include "engine/app/Log.h"
+#include "engine/scene/GameObject.h"
 #include "world/ObjViewRegistry.h"
 
 namespace tolvan {

@@ -38,8 +38,8 @@ bool ObjViewHandlers::Add(const protocol::ClassInfo& messageClass, std::string m
                                       viewTypeName);
         throw std::logic_error("Duplicate message handler");
     }
-    entries_.emplace(&messageClass, Entry{messageClass.name, std::move(methodName), viewAncestry.front(),
-                                          viewTypeName, std::move(invoke)});
+    entries_.emplace(&messageClass, Entry{messageClass.name, std::move(methodName), viewAncestry.front(), viewTypeName,
+                                          std::move(invoke)});
     return true;
 }
 

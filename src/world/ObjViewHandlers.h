@@ -87,8 +87,7 @@ public:
     template <typename View>
     class Registrar {
     public:
-        Registrar(ObjViewHandlers& table, std::string_view viewTypeName)
-            : table_(table), viewTypeName_(viewTypeName) {
+        Registrar(ObjViewHandlers& table, std::string_view viewTypeName) : table_(table), viewTypeName_(viewTypeName) {
             detail::AppendViewAncestry<View>(ancestry_);
         }
 
@@ -132,9 +131,9 @@ public:
                      std::string_view methodName, const std::array<std::string_view, sizeof...(P)>& names,
                      std::array<const protocol::FieldInfo*, sizeof...(P)>& bound, std::index_sequence<I...>) {
             bool ok = true;
-            ((ok = BindOne(messageClass, fields, methodName, names[I], &protocol::kTypeTag<std::decay_t<P>>,
-                           bound[I]) &&
-                   ok),
+            ((ok =
+                  BindOne(messageClass, fields, methodName, names[I], &protocol::kTypeTag<std::decay_t<P>>, bound[I]) &&
+                  ok),
              ...);
             return ok;
         }
@@ -154,15 +153,14 @@ public:
                 bound = field;
                 return true;
             }
-            engine::Debug::LogErrorFormat("Handler '{}' of {}: parameter '{}' names no field of message {}",
-                                          methodName, viewTypeName_, name, messageClass.name);
+            engine::Debug::LogErrorFormat("Handler '{}' of {}: parameter '{}' names no field of message {}", methodName,
+                                          viewTypeName_, name, messageClass.name);
             return false;
         }
 
         template <typename... P, std::size_t... I>
         static void Call(View& view, void (View::*method)(P...), const protocol::IModule& message,
-                         const std::array<const protocol::FieldInfo*, sizeof...(P)>& bound,
-                         std::index_sequence<I...>) {
+                         const std::array<const protocol::FieldInfo*, sizeof...(P)>& bound, std::index_sequence<I...>) {
             // The types were checked at registration, so every pointer is set.
             (view.*method)(*bound[I]->template pointer<std::decay_t<P>>(message)...);
         }

@@ -32,7 +32,7 @@ std::int32_t SecondsToMilliseconds(std::int32_t seconds) {
 }  // namespace
 
 std::int32_t RecordExtensionMethods::GetCooldownMs(const protocol::OrderboardModule& orderboard,
-                                             const OrderboardDesc& desc) {
+                                                   const OrderboardDesc& desc) {
     for (const protocol::OrderboardSlotEntryModule& order : orderboard.orders) {
         if (!order.finished) {
             return SecondsToMilliseconds(desc.resetCooldown);

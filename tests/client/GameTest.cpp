@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "core/Account.h"
-#include "protocol/SetFreeNameChangeResponseModule.h"
 #include "core/EventBus.h"
 #include "core/Flag.h"
 #include "economy/PlayerExp.h"
 #include "economy/Wallet.h"
 #include "npc/CompanionStorage.h"
+#include "protocol/SetFreeNameChangeResponseModule.h"
 #include "ui/LockManager.h"
 
 namespace tolvan {
@@ -19,32 +19,58 @@ namespace {
 
 // The creation order of the registry, written out independently of the code that builds it.
 const std::vector<std::string_view> kExpectedOrder = {
-    "EventBus",         "PlayersInScene",
-    "ObstaclesInScene", "ViewsInScene",
-    "Account",          "GameSettings",
-    "FacebookConnect",  "SocialPlatformConnect",
-    "Storage",          "ToolBelt",
-    "Wallet",           "PlayerExp",
-    "UnlockInventory",  "Friendlist",
-    "DescProgression",  "Achievements",
-    "FriendlistController", "FriendRelationCollection",
-    "FriendReferralData",   "BuildingStatistics",
-    "ShopProducts",     "BuildingStash",
-    "CompanionStorage", "NewsStand",
-    "MailBox",          "TutorialManager",
-    "ServerAnnouncementManager", "MapQuests",
-    "DailyQuests",      "DailyLogin",
-    "SlotShops",        "LimitedShops",
-    "Orderboards",      "Cargoboards",
-    "Events",           "Energy",
-    "Fertilize",        "Quests",
-    "Tutorials",        "Journal",
-    "PrivateOffer",     "GiftingManager",
-    "Payment",          "LockManager",
-    "ContextTutorialManager", "ABTestManager",
-    "FarmerPortraitGenerator", "Notifications",
-    "Minigame",         "Expeditions",
-    "WhatsNew",         "FarmBuffs",
+    "EventBus",
+    "PlayersInScene",
+    "ObstaclesInScene",
+    "ViewsInScene",
+    "Account",
+    "GameSettings",
+    "FacebookConnect",
+    "SocialPlatformConnect",
+    "Storage",
+    "ToolBelt",
+    "Wallet",
+    "PlayerExp",
+    "UnlockInventory",
+    "Friendlist",
+    "DescProgression",
+    "Achievements",
+    "FriendlistController",
+    "FriendRelationCollection",
+    "FriendReferralData",
+    "BuildingStatistics",
+    "ShopProducts",
+    "BuildingStash",
+    "CompanionStorage",
+    "NewsStand",
+    "MailBox",
+    "TutorialManager",
+    "ServerAnnouncementManager",
+    "MapQuests",
+    "DailyQuests",
+    "DailyLogin",
+    "SlotShops",
+    "LimitedShops",
+    "Orderboards",
+    "Cargoboards",
+    "Events",
+    "Energy",
+    "Fertilize",
+    "Quests",
+    "Tutorials",
+    "Journal",
+    "PrivateOffer",
+    "GiftingManager",
+    "Payment",
+    "LockManager",
+    "ContextTutorialManager",
+    "ABTestManager",
+    "FarmerPortraitGenerator",
+    "Notifications",
+    "Minigame",
+    "Expeditions",
+    "WhatsNew",
+    "FarmBuffs",
     "ComboMinigames",
 };
 
@@ -75,8 +101,8 @@ TEST(GameRegistry, StartValues) {
     EXPECT_FALSE(Game::isDownloadingAssets());
     EXPECT_FALSE(Game::IsExitingPlayMode());
     EXPECT_TRUE(Game::CurrentSceneName().empty());
-    for (Flag* flag : {&Game::IsSceneLoaded(), &Game::IsLoadingScreenDestroyed(), &Game::IsSceneSyncCompleted(),
-                       &Game::IsMeSet()}) {
+    for (Flag* flag :
+         {&Game::IsSceneLoaded(), &Game::IsLoadingScreenDestroyed(), &Game::IsSceneSyncCompleted(), &Game::IsMeSet()}) {
         EXPECT_FALSE(flag->IsTrue());
     }
     EXPECT_TRUE(Game::PlayersInScene().empty());

@@ -29,8 +29,7 @@ struct QualityCase {
 class KickstartQualityTest : public ::testing::TestWithParam<QualityCase> {};
 
 TEST_P(KickstartQualityTest, MapsQualityToTargetFrameRate) {
-    EXPECT_EQ(Kickstart::TargetFrameRateOf(static_cast<GraphicsQualities>(GetParam().quality)),
-              GetParam().frameRate);
+    EXPECT_EQ(Kickstart::TargetFrameRateOf(static_cast<GraphicsQualities>(GetParam().quality)), GetParam().frameRate);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, KickstartQualityTest,
@@ -121,8 +120,7 @@ TEST_P(KickstartRouteTest, LogCallbackRoutesByType) {
 INSTANTIATE_TEST_SUITE_P(Table, KickstartRouteTest,
                          ::testing::Values(RouteCase{engine::LogType::Error, {"logs"}},
                                            RouteCase{engine::LogType::Assert, {"logs"}},
-                                           RouteCase{engine::LogType::Warning, {}},
-                                           RouteCase{engine::LogType::Log, {}},
+                                           RouteCase{engine::LogType::Warning, {}}, RouteCase{engine::LogType::Log, {}},
                                            RouteCase{engine::LogType::Exception, {"exceptions"}}));
 
 }  // namespace

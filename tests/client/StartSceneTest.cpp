@@ -13,17 +13,17 @@
 #include <nlohmann/json.hpp>
 
 #include "client/ClientTypes.h"
+#include "client/LoginScene.h"
 #include "core/EventBus.h"
 #include "core/Game.h"
 #include "core/TolvanEvent.h"
 #include "engine/animation/Animator.h"
-#include "engine/time/Clock.h"
-#include "engine/scene/ContentSceneSource.h"
-#include "engine/ui/Image.h"
-#include "engine/time/Player.h"
 #include "engine/io/Resources.h"
+#include "engine/scene/ContentSceneSource.h"
 #include "engine/scene/SceneManager.h"
-#include "client/LoginScene.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Player.h"
+#include "engine/ui/Image.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "ui/UiManager.h"
@@ -112,10 +112,12 @@ TEST_F(StartSceneTest, ShippedLoginPartBuildsCleanAndWired) {
     EXPECT_EQ(reconnect.button->targetGraphic.Get(), reconnect.button->gameObject()->GetComponent<engine::Image>());
     EXPECT_EQ(reconnect.LoadingCircle.Get(), Child(reconnect.gameObject(), "LoadingCircle"));
     ASSERT_TRUE(scene.ProtocolMismatchScreen->button);
-    EXPECT_EQ(scene.ProtocolMismatchScreen->button->gameObject(), Child(scene.ProtocolMismatchScreen->gameObject(), "Button"));
+    EXPECT_EQ(scene.ProtocolMismatchScreen->button->gameObject(),
+              Child(scene.ProtocolMismatchScreen->gameObject(), "Button"));
     for (const char* part : {"Header", "Message", "Button", "Button/Text"})
         EXPECT_NE(Child(scene.PermissionPopup, part), nullptr) << part;
-    for (engine::GameObject* screen : {reconnect.gameObject(), scene.ProtocolMismatchScreen->gameObject(), scene.PermissionPopup})
+    for (engine::GameObject* screen :
+         {reconnect.gameObject(), scene.ProtocolMismatchScreen->gameObject(), scene.PermissionPopup})
         EXPECT_FALSE(screen->activeSelf()) << screen->name();
 }
 
@@ -137,7 +139,8 @@ TEST_F(StartSceneTest, IntroAnimationsCallBackAtTheEndOfEachTransition) {
     EXPECT_EQ(starts, 1);
 
     int destroyed = 0;
-    Game::EventBus().Subscribe(TolvanEvent::IntroScreenDestroyed, EventHandler([&](const EventPayload&) { ++destroyed; }));
+    Game::EventBus().Subscribe(TolvanEvent::IntroScreenDestroyed,
+                               EventHandler([&](const EventPayload&) { ++destroyed; }));
     Game::EventBus().Post(TolvanEvent::SceneSynced);
     Step(0.3);
     ASSERT_TRUE(introObject) << "the outro is still playing";
@@ -220,11 +223,11 @@ TEST_F(StartSceneTest, BrokenDataFallsBackToTheScreensInCode) {
          [&](nlohmann::json& s) { rootNamed(s, "LoginScript")["components"][0]["introScreen"]["$path"] = "/Nowhere"; },
          "broken"},
         {"unknown component type",
-         [&](nlohmann::json& s) { rootNamed(s, "ReconnectScreen")["components"].push_back({{"$type", "Tolvan.Nothing"}}); },
+         [&](nlohmann::json& s) {
+             rootNamed(s, "ReconnectScreen")["components"].push_back({{"$type", "Tolvan.Nothing"}});
+         },
          "broken"},
-        {"no login flow",
-         [](nlohmann::json& s) { s["roots"].erase(s["roots"].size() - 1); },
-         "incomplete"},
+        {"no login flow", [](nlohmann::json& s) { s["roots"].erase(s["roots"].size() - 1); }, "incomplete"},
     };
     for (const Case& c : cases) {
         testing::TempFolder folder;

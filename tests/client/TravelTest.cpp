@@ -11,14 +11,14 @@
 #include "core/EventBus.h"
 #include "core/Flag.h"
 #include "core/Game.h"
-#include "net/ModuleHold.h"
 #include "core/TravelServices.h"
 #include "economy/Wallet.h"
-#include "engine/time/Clock.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Player.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneSource.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Player.h"
+#include "net/ModuleHold.h"
 #include "net/SystemMessageHandlers.h"
 #include "net/TolvanDispatcher.h"
 #include "orders/ExpeditionDesc.h"
@@ -78,10 +78,10 @@ protected:
         engine::SceneRegistry::Instance().Register("Farm", nlohmann::json::parse(R"({"roots": [{"name": "Barn"}]})"));
         engine::SceneRegistry::Instance().Register("House", nlohmann::json::parse(R"({"roots": [{"name": "Bed"}]})"));
 
-        for (TolvanEvent e : {TolvanEvent::LoadingScreenCreated, TolvanEvent::OnSceneChange,
-                              TolvanEvent::SceneLoadingProgress, TolvanEvent::SceneSynced,
-                              TolvanEvent::LoadingScreenFadeOutStart, TolvanEvent::LoadingScreenDestroyed,
-                              TolvanEvent::VisitFriendFarm, TolvanEvent::OnWalletReset, TolvanEvent::OnCurrencyUpdated}) {
+        for (TolvanEvent e :
+             {TolvanEvent::LoadingScreenCreated, TolvanEvent::OnSceneChange, TolvanEvent::SceneLoadingProgress,
+              TolvanEvent::SceneSynced, TolvanEvent::LoadingScreenFadeOutStart, TolvanEvent::LoadingScreenDestroyed,
+              TolvanEvent::VisitFriendFarm, TolvanEvent::OnWalletReset, TolvanEvent::OnCurrencyUpdated}) {
             Subscribe(e);
         }
         Game::EventBus().Post(TolvanEvent::AudioListenerNeedsPositionUpdate);
@@ -306,8 +306,8 @@ TEST_F(TravelTest, TravelWaitsForTheRequiredAssetStageAndLogsTheWaitOnce) {
 TEST_F(TravelTest, InviteToAnUnknownExpeditionSendsNothing) {
     testing::LogCapture log;
     Game::TravelInviteFriendTo(kExpeditionGroup, 77);
-    EXPECT_TRUE(log.Contains(engine::LogType::Error,
-                             "Could not find any Expedition to the sceneGroupDescId: " + std::to_string(kExpeditionGroup)));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Could not find any Expedition to the sceneGroupDescId: " +
+                                                         std::to_string(kExpeditionGroup)));
     EXPECT_EQ(Game::DescProgression().GetValue(kExpeditionGroup), 0);
 }
 

@@ -22,8 +22,7 @@ class CacheTest : public ::testing::Test {
 protected:
     int created = 0;
     Cache<ItemPtr> cache{[this] { return std::make_shared<Item>(Item{++created}); },
-                         [](const ItemPtr& item) { return item->valid; },
-                         [](ItemPtr& item) { ++item->uses; },
+                         [](const ItemPtr& item) { return item->valid; }, [](ItemPtr& item) { ++item->uses; },
                          [](ItemPtr& item) { ++item->recycles; }};
 };
 

@@ -310,9 +310,11 @@ TEST_F(EventBusTest, HandlersBuiltAnewForTheSameObjectAndMethodAreEqual) {
         {"same object, same method", a.FirstHandler(), a.FirstHandler(), true},
         {"same object, other method", a.FirstHandler(), a.SecondHandler(), false},
         {"other object, same method", a.FirstHandler(), a2.FirstHandler(), false},
-        {"method without payload", EventHandler(&a, &Subscriber::NoPayload), EventHandler(&a, &Subscriber::NoPayload), true},
+        {"method without payload", EventHandler(&a, &Subscriber::NoPayload), EventHandler(&a, &Subscriber::NoPayload),
+         true},
         {"lambda and its copy", lambda, lambda, true},
-        {"two lambdas alike", EventHandler([](const EventPayload&) {}), EventHandler([](const EventPayload&) {}), false},
+        {"two lambdas alike", EventHandler([](const EventPayload&) {}), EventHandler([](const EventPayload&) {}),
+         false},
         {"free function", EventHandler(freeFunction), EventHandler(freeFunction), true},
         {"free function and lambda", EventHandler(freeFunction), lambda, false},
     };

@@ -21,13 +21,13 @@
 namespace tolvan {
 namespace {
 
-constexpr int32_t kSoft = 50001;        // currency, 100 in the wallet
-constexpr int32_t kHard = 50002;        // currency, not in the wallet
-constexpr int32_t kWheat = 1001;        // item, 5 in storage
-constexpr int32_t kCorn = 1002;         // item, not in storage
-constexpr int32_t kEnergy = 60001;      // energy, 20
-constexpr int32_t kBarn = 2001;         // building
-constexpr int32_t kUnknown = 999;       // no record
+constexpr int32_t kSoft = 50001;    // currency, 100 in the wallet
+constexpr int32_t kHard = 50002;    // currency, not in the wallet
+constexpr int32_t kWheat = 1001;    // item, 5 in storage
+constexpr int32_t kCorn = 1002;     // item, not in storage
+constexpr int32_t kEnergy = 60001;  // energy, 20
+constexpr int32_t kBarn = 2001;     // building
+constexpr int32_t kUnknown = 999;   // no record
 
 // Runs first in the binary, before any suite creates the front end.
 TEST(GameOwnershipWithoutFrontEnd, OwnsNothingAndSaysWhy) {
@@ -77,13 +77,11 @@ TEST_P(GetOwnedAmountTest, ReadsTheModelOfTheDescKind) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, GetOwnedAmountTest,
                          ::testing::Values(OwnedCase{"CurrencyInWallet", kSoft, 100},
-                                         OwnedCase{"CurrencyNotInWallet", kHard, 0},
-                                         OwnedCase{"ItemInStorage", kWheat, 5},
-                                         OwnedCase{"ItemNotInStorage", kCorn, 0},
-                                         OwnedCase{"Energy", kEnergy, 20},
-                                         OwnedCase{"BuildingIsNeverOwned", kBarn, 0},
-                                         OwnedCase{"UnknownDesc", kUnknown, 0},
-                                         OwnedCase{"InvalidDescId", -5, 0}),
+                                           OwnedCase{"CurrencyNotInWallet", kHard, 0},
+                                           OwnedCase{"ItemInStorage", kWheat, 5},
+                                           OwnedCase{"ItemNotInStorage", kCorn, 0}, OwnedCase{"Energy", kEnergy, 20},
+                                           OwnedCase{"BuildingIsNeverOwned", kBarn, 0},
+                                           OwnedCase{"UnknownDesc", kUnknown, 0}, OwnedCase{"InvalidDescId", -5, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct AffordCase {
@@ -107,19 +105,20 @@ TEST_P(PriceTest, CanAffordAndMissingPart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PriceTest,
-    ::testing::Values(
-        AffordCase{"EmptyPrice", {}, true, {}},
-        AffordCase{"ExactlyOwned", {{kSoft, 100}, {kWheat, 5}, {kEnergy, 20}}, true, {}},
-        AffordCase{"OneShortCurrency", {{kSoft, 101}}, false, {{kSoft, 1}}},
-        // The second entry fails; the later ones do not change the answer.
-        AffordCase{"SecondEntryNotOwned", {{kSoft, 10}, {kCorn, 1}, {kWheat, 1}}, false, {{kCorn, 1}}},
-        // Owning far more of one entry never lowers what is missing of another.
-        AffordCase{"ExcessDoesNotCoverOther", {{kSoft, 10}, {kWheat, 8}}, false, {{kWheat, 3}}},
-        AffordCase{"UnknownDescListsFullAmount", {{kUnknown, 4}}, false, {{kUnknown, 4}}},
-        AffordCase{"BuildingListsFullAmount", {{kBarn, 1}}, false, {{kBarn, 1}}},
-        AffordCase{"MissingKeepsEntryOrder", {{kEnergy, 25}, {kSoft, 150}, {kWheat, 2}}, false,
-                   {{kEnergy, 5}, {kSoft, 50}}},
-        AffordCase{"ZeroAmountOfUnknownIsAffordable", {{kUnknown, 0}}, true, {}}),
+    ::testing::Values(AffordCase{"EmptyPrice", {}, true, {}},
+                      AffordCase{"ExactlyOwned", {{kSoft, 100}, {kWheat, 5}, {kEnergy, 20}}, true, {}},
+                      AffordCase{"OneShortCurrency", {{kSoft, 101}}, false, {{kSoft, 1}}},
+                      // The second entry fails; the later ones do not change the answer.
+                      AffordCase{"SecondEntryNotOwned", {{kSoft, 10}, {kCorn, 1}, {kWheat, 1}}, false, {{kCorn, 1}}},
+                      // Owning far more of one entry never lowers what is missing of another.
+                      AffordCase{"ExcessDoesNotCoverOther", {{kSoft, 10}, {kWheat, 8}}, false, {{kWheat, 3}}},
+                      AffordCase{"UnknownDescListsFullAmount", {{kUnknown, 4}}, false, {{kUnknown, 4}}},
+                      AffordCase{"BuildingListsFullAmount", {{kBarn, 1}}, false, {{kBarn, 1}}},
+                      AffordCase{"MissingKeepsEntryOrder",
+                                 {{kEnergy, 25}, {kSoft, 150}, {kWheat, 2}},
+                                 false,
+                                 {{kEnergy, 5}, {kSoft, 50}}},
+                      AffordCase{"ZeroAmountOfUnknownIsAffordable", {{kUnknown, 0}}, true, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameOwnershipTest, SingleEntryForms) {

@@ -16,8 +16,8 @@ namespace tolvan {
 namespace {
 
 using engine::LogType;
-using engine::PreferenceStore;
 using engine::Preferences;
+using engine::PreferenceStore;
 using ::testing::ElementsAre;
 using tolvan::testing::LogCapture;
 using tolvan::testing::TempFolder;
@@ -130,10 +130,13 @@ TEST_F(GameSettingsTest, StoredValuesThatAreNotTheirTypesFormRead) {
         bool expectedRain;
     };
     const std::vector<Case> cases = {
-        {"integer 2 is not true", [](PreferenceStore& s) { s.SetInt("tolvan.playerId0.graphics.rain.enabled", 2); }, false},
+        {"integer 2 is not true", [](PreferenceStore& s) { s.SetInt("tolvan.playerId0.graphics.rain.enabled", 2); },
+         false},
         {"integer 1 is true", [](PreferenceStore& s) { s.SetInt("tolvan.playerId0.graphics.rain.enabled", 1); }, true},
-        {"integer 0 is false", [](PreferenceStore& s) { s.SetInt("tolvan.playerId0.graphics.rain.enabled", 0); }, false},
-        {"a string keeps the default", [](PreferenceStore& s) { s.SetString("tolvan.playerId0.graphics.rain.enabled", "1"); }, true},
+        {"integer 0 is false", [](PreferenceStore& s) { s.SetInt("tolvan.playerId0.graphics.rain.enabled", 0); },
+         false},
+        {"a string keeps the default",
+         [](PreferenceStore& s) { s.SetString("tolvan.playerId0.graphics.rain.enabled", "1"); }, true},
     };
     for (const auto& c : cases) {
         Store().DeleteAll();
@@ -179,7 +182,7 @@ TEST_F(GameSettingsTest, ByNameChangeWithBadTextOrUnknownNameChangesNothing) {
     settings.ChangeSettingByName("GfxAALevel", "4x", false);
     settings.ChangeSettingByName("GraphicsQuality", "low", false);  // names are exact
     settings.ChangeSettingByName("RainEnabled", "yes", false);
-    settings.ChangeSettingByName("rainenabled", "false", false);    // field names are exact too
+    settings.ChangeSettingByName("rainenabled", "false", false);  // field names are exact too
     EXPECT_EQ(settings.GfxAALevel.CurrentSetting(), 0);
     EXPECT_EQ(settings.GraphicsQuality.CurrentSetting(), GraphicsQualities::High);
     EXPECT_TRUE(settings.RainEnabled);
@@ -206,9 +209,9 @@ TEST_F(GameSettingLocalTest, HandlersFollowApplyButNotSave) {
     std::vector<int> seen;
     Delegate<int> handler([&seen](int value) { seen.push_back(value); });
 
-    setting.AddChangeHandlerAndExecute(handler);      // runs at once with the current value
-    setting.ChangeSetting(0, false, true);            // the same value still runs the handlers
-    setting.ChangeSetting(2, true, false);            // stored, no handler
+    setting.AddChangeHandlerAndExecute(handler);  // runs at once with the current value
+    setting.ChangeSetting(0, false, true);        // the same value still runs the handlers
+    setting.ChangeSetting(2, true, false);        // stored, no handler
     EXPECT_THAT(seen, ElementsAre(0, 0));
     EXPECT_EQ(Store().GetInt("tolvan.playerId0.graphics.aa.level"), 2);
 

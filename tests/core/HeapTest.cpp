@@ -109,7 +109,8 @@ TEST(HeapTest, CapacityGrowsByTwiceAndOne) {
 
 TEST(HeapTest, EmptyHeapRefusesToGiveAnElement) {
     MinHeap<int> heap;
-    for (auto call : {+[](MinHeap<int>& h) { (void)h.GetMin(); }, +[](MinHeap<int>& h) { (void)h.ExtractDominating(); }}) {
+    for (auto call :
+         {+[](MinHeap<int>& h) { (void)h.GetMin(); }, +[](MinHeap<int>& h) { (void)h.ExtractDominating(); }}) {
         try {
             call(heap);
             ADD_FAILURE() << "expected an error";
@@ -159,9 +160,8 @@ TEST(HeapTest, RemovalWhoseFillerBelongsAboveTheHoleSiftsUp) {
 TEST(HeapTest, ExistAndRemovalOfPointerElementsUseIdentity) {
     auto a = std::make_shared<int>(3);
     auto b = std::make_shared<int>(3);  // equal value, another object
-    MinHeap<std::shared_ptr<int>> heap([](const std::shared_ptr<int>& x, const std::shared_ptr<int>& y) {
-        return *x - *y;
-    });
+    MinHeap<std::shared_ptr<int>> heap(
+        [](const std::shared_ptr<int>& x, const std::shared_ptr<int>& y) { return *x - *y; });
     heap.Add(a);
     EXPECT_TRUE(heap.Exist(a));
     EXPECT_FALSE(heap.Exist(b));
@@ -187,7 +187,8 @@ TEST(HeapTest, RandomAddsRemovalsAndExtractionsKeepHeapOrder) {
                 heap.Add(value);
                 model.push_back(value);
             } else if (op < 8) {
-                const int value = model[static_cast<std::size_t>(rng.Range(0, static_cast<std::int32_t>(model.size())))];
+                const int value =
+                    model[static_cast<std::size_t>(rng.Range(0, static_cast<std::int32_t>(model.size())))];
                 ASSERT_TRUE(heap.Exist(value));
                 heap.RemoveIfExist(value);
                 model.erase(std::find(model.begin(), model.end(), value));

@@ -94,11 +94,10 @@ TEST_F(LocaTest, ChoosesTheStoredLanguageWhenTheSetInUseHasIt) {
         const char* greeting;
     };
     const std::vector<Case> cases = {
-        {nullptr, "en-US", "Hello"},
-        {"de-DE", "de-DE", "Hallo"},
-        {"es-ES", "en-US", "Hello"},    // only the full set has it
-        {"fr-FR", "en-US", "Hello"},    // no set has it
-        {"de", "en-US", "Hello"},       // bare codes are not mapped when choosing
+        {nullptr, "en-US", "Hello"}, {"de-DE", "de-DE", "Hallo"},
+        {"es-ES", "en-US", "Hello"},  // only the full set has it
+        {"fr-FR", "en-US", "Hello"},  // no set has it
+        {"de", "en-US", "Hello"},     // bare codes are not mapped when choosing
         {"test", "test", "XxX"},
     };
     for (const auto& c : cases) {
@@ -279,17 +278,35 @@ TEST_F(PackagedLanguagesTest, EnglishAndGermanHoldEveryClientKeyWithoutRepeats) 
     EXPECT_TRUE(log.Messages(LogType::Error).empty()) << log.Output();
 
     const std::vector<std::string> keys = {
-        "intro_screen.message.checkingassets", "intro_screen.message.downloadprogress",
-        "intro_screen.message.connected", "loadingscreen.progressbar.text",
-        "time.abbreviation_days", "time.abbreviation_hours", "time.abbreviation_minutes",
-        "time.abbreviation_seconds", "popup.settings.header", "popup.settings.graphicquality",
-        "popup.settings.low", "popup.settings.balanced", "popup.settings.high", "popup.settings.languageselect",
-        "popup.settings.music", "popup.settings.sfx", "popup.settings.notifications.general",
-        "popup.settings.notifications.cargoboardreturned", "popup.settings.notifications.buildingfinished",
-        "popup.settings.notifications.energyrefilled", "popup.settings.notifications.productionready",
-        "popup.settings.notifications.craftingready", "popup.settings.notifications.cropsready",
-        "popup.settings.playerid", "popup.settings.voucher", "popup.reconnect.header",
-        "popup.reconnect.message", "popup.reconnect.button", "intro_screen.hint.1",
+        "intro_screen.message.checkingassets",
+        "intro_screen.message.downloadprogress",
+        "intro_screen.message.connected",
+        "loadingscreen.progressbar.text",
+        "time.abbreviation_days",
+        "time.abbreviation_hours",
+        "time.abbreviation_minutes",
+        "time.abbreviation_seconds",
+        "popup.settings.header",
+        "popup.settings.graphicquality",
+        "popup.settings.low",
+        "popup.settings.balanced",
+        "popup.settings.high",
+        "popup.settings.languageselect",
+        "popup.settings.music",
+        "popup.settings.sfx",
+        "popup.settings.notifications.general",
+        "popup.settings.notifications.cargoboardreturned",
+        "popup.settings.notifications.buildingfinished",
+        "popup.settings.notifications.energyrefilled",
+        "popup.settings.notifications.productionready",
+        "popup.settings.notifications.craftingready",
+        "popup.settings.notifications.cropsready",
+        "popup.settings.playerid",
+        "popup.settings.voucher",
+        "popup.reconnect.header",
+        "popup.reconnect.message",
+        "popup.reconnect.button",
+        "intro_screen.hint.1",
     };
     for (const char* code : {"en-US", "de-DE"}) {
         const LocalizationDataList* language = nullptr;

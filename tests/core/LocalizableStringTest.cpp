@@ -9,19 +9,19 @@
 #include <gtest/gtest.h>
 
 #include "core/GlobalResolverData.h"
+#include "core/Loca.h"
 #include "core/LocaBehavior.h"
 #include "core/LocaBehaviorRichText.h"
-#include "core/Loca.h"
 #include "core/ResolvableBool.h"
 #include "core/ResolvableInt.h"
 #include "core/ResolvableString.h"
 #include "core/ResolverData.h"
 #include "core/RichText.h"
-#include "engine/scene/GameObject.h"
 #include "engine/io/PreferenceStore.h"
-#include "engine/ui/Text.h"
-#include "engine/scene/internal/World.h"
 #include "engine/io/Preferences.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/internal/World.h"
+#include "engine/ui/Text.h"
 #include "support/LocaTables.h"
 #include "support/LogCapture.h"
 
@@ -52,8 +52,8 @@ protected:
             {"fan", "{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}"},
         });
 
-        GlobalResolverData::SetSources(GlobalResolverSources{
-            [this] { return playerName; }, [this] { return location; }, [this] { return farmOwner; }});
+        GlobalResolverData::SetSources(GlobalResolverSources{[this] { return playerName; }, [this] { return location; },
+                                                             [this] { return farmOwner; }});
     }
     ~LocalizableStringTest() override {
         GlobalResolverData::GlobalData().ClearAttachments();
@@ -117,7 +117,8 @@ TEST_F(LocalizableStringTest, FillsPlaceholders) {
 TEST_F(LocalizableStringTest, OddArgumentCountLogsAndIgnoresTheLast) {
     LogCapture log;
     const LocalizableString single("gift", false, "item");
-    EXPECT_TRUE(log.Contains(LogType::Error, "Arguments always need a multiple of 2 entries. Key: 'gift', Args: { 'item' }"));
+    EXPECT_TRUE(
+        log.Contains(LogType::Error, "Arguments always need a multiple of 2 entries. Key: 'gift', Args: { 'item' }"));
     EXPECT_EQ(single.ToString(), "*item* from *friendname*");
 
     const LocalizableString three("gift", false, "item", "Pear", "friendname");
@@ -156,7 +157,8 @@ TEST_F(LocalizableStringTest, OutsideValuesAreNeverLookedUpAndCannotAddMarkup) {
     EXPECT_EQ(gift.ToString(), "Apple from item.apple" + RichText::EscapeMarkup("<b>"));
     EXPECT_EQ(LocalizableString("count.text", std::vector<StringPair>{StringPair::Outside("count", "<color=red>")})
                   .ToString(),
-              "Count: \xE2\x80\xB9" "color=red\xE2\x80\xBA");
+              "Count: \xE2\x80\xB9"
+              "color=red\xE2\x80\xBA");
 }
 
 TEST_F(LocalizableStringTest, ColoursInsertedValuesButNotMissingOnes) {
@@ -223,9 +225,10 @@ TEST(ResolverDataTest, OwnValuesComeFirstThenAttachmentsInOrder) {
 TEST(ResolverDataTest, FirstPairOfANameStaysAndTheMapIsBuiltOnce) {
     LogCapture log;
     int reads = 0;
-    ResolverData data(std::vector<StringPair>{{"n", "first"}, {"n", "second"}, {"g", StringPair::GetStringAction([&reads] {
-                           return std::to_string(++reads);
-                       })}});
+    ResolverData data(
+        std::vector<StringPair>{{"n", "first"}, {"n", "second"}, {"g", StringPair::GetStringAction([&reads] {
+                                                                      return std::to_string(++reads);
+                                                                  })}});
     EXPECT_EQ(data.Get("n"), "first");
     EXPECT_TRUE(log.Contains(LogType::Error, "Duplicate key 'n' with new value: 'second'\nexisting value: 'first'"));
     data.Data.push_back({"late", "x"});
@@ -284,7 +287,7 @@ TEST(ResolvableTest, IntsAndBoolsFromDataTexts) {
         int expected;
     };
     const std::vector<IntCase> ints = {
-        {"<n>7", &data, 12}, {"<n>7", &empty, 7}, {"<n>7", nullptr, 7}, {"7", &data, 7},
+        {"<n>7", &data, 12}, {"<n>7", &empty, 7},   {"<n>7", nullptr, 7}, {"7", &data, 7},
         {"", &data, 0},      {" -42 ", &data, -42}, {"<bad>5", &data, 5}, {"<n>", &empty, 0},
     };
     LogCapture log;

@@ -25,13 +25,13 @@ using tolvan::testing::LogCapture;
 TEST(CharacterNameGlyphTableTest, HoldsExactlyTheListedCodes) {
     const auto& codes = CharacterNameGlyphTable::ValidCharacterCodes();
     EXPECT_EQ(codes.size(), 193u);
-    for (char16_t inside : {u' ', u'"', u'$', u')', u',', u'0', u';', u'?', u'A', u']', u'_', u'z', u'£', u'«',
-                            u'»', u'ß', u'ý', u'Č', u'ď', u'ě', u'ň', u'Ő', u'ř', u'š', u'ť', u'ű', u'Ž', u'Ё',
-                            u'А', u'я', u'ё', u'€'}) {
+    for (char16_t inside :
+         {u' ', u'"', u'$', u')', u',', u'0', u';', u'?', u'A', u']', u'_', u'z', u'£', u'«', u'»', u'ß',
+          u'ý', u'Č', u'ď', u'ě', u'ň', u'Ő', u'ř', u'š', u'ť', u'ű', u'Ž', u'Ё', u'А', u'я', u'ё', u'€'}) {
         EXPECT_TRUE(CharacterNameGlyphTable::IsValid(inside)) << static_cast<int>(inside);
     }
-    for (char16_t outside : {u'#', u'*', u'+', u'<', u'=', u'>', u'@', u'^', u'`', u'{', u'|', u'}', u'~', u'Ñ',
-                             u'ñ', u'\t', u'\u00A0', u'Ā'}) {
+    for (char16_t outside : {u'#', u'*', u'+', u'<', u'=', u'>', u'@', u'^', u'`', u'{', u'|', u'}', u'~', u'Ñ', u'ñ',
+                             u'\t', u'\u00A0', u'Ā'}) {
         EXPECT_FALSE(CharacterNameGlyphTable::IsValid(outside)) << static_cast<int>(outside);
     }
 }
@@ -48,7 +48,9 @@ TEST(CharacterNameGlyphTableTest, DropsWhatIsNotInTheSet) {
         {"<b>Ann</b>", "bAnn/b"},
         {"Jiří Dvořák", "Jiří Dvořák"},
         {"Иван", "Иван"},
-        {"a\xFF" "b", "ab"},  // invalid UTF-8 byte
+        {"a\xFF"
+         "b",
+         "ab"},  // invalid UTF-8 byte
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CharacterNameGlyphTable::FilterUtf8(c.typed), c.kept) << c.typed;

@@ -55,8 +55,8 @@ TEST(TolvanEventTest, NamesAndNumbersAreTheStoredOnes) {
 }
 
 TEST(TolvanEventTest, NamesThatMatchNoMemberAreRefused) {
-    for (const char* name : {"", "login", "LOGIN", "Login ", " Login", "FriendAZInviteReceived", "37", "Login\n",
-                             "OnCurrencyUpdatedX"}) {
+    for (const char* name :
+         {"", "login", "LOGIN", "Login ", " Login", "FriendAZInviteReceived", "37", "Login\n", "OnCurrencyUpdatedX"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(TolvanEventFromName(name).has_value());
     }

@@ -21,8 +21,7 @@ using tolvan::testing::LogCapture;
 
 class MockLogHandler : public engine::ILogHandler {
 public:
-    MOCK_METHOD(void, LogFormat,
-                (LogType, const engine::Object*, std::string_view, fmt::format_args), (override));
+    MOCK_METHOD(void, LogFormat, (LogType, const engine::Object*, std::string_view, fmt::format_args), (override));
     MOCK_METHOD(void, LogException, (const std::exception&, const engine::Object*), (override));
 };
 
@@ -38,8 +37,8 @@ TEST_F(TolvanLogHandlerTest, OnlyErrorsAssertionsAndExceptionsReachOutputAndCall
         int type;
         bool passes;
     };
-    for (const Case c : {Case{0, true}, Case{1, true}, Case{2, false}, Case{3, false}, Case{4, true},
-                         Case{5, false}, Case{-1, false}}) {
+    for (const Case c : {Case{0, true}, Case{1, true}, Case{2, false}, Case{3, false}, Case{4, true}, Case{5, false},
+                         Case{-1, false}}) {
         capture.Clear();
         Debug::LogFormat(static_cast<LogType>(c.type), nullptr, "line {}", c.type);
         EXPECT_EQ(!capture.Output().empty(), c.passes) << "type " << c.type;

@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
-#include "support/LogCapture.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Template.h"
+#include "support/LogCapture.h"
 
 namespace tolvan::engine::testing {
 namespace {
@@ -113,26 +113,36 @@ TEST_P(AnimatorTransitionTest, ParameterStartsTransitionAndTheSourceStateExits) 
     EXPECT_EQ(Current(), c.destination) << c.label;
     auto journal = TakeJournal();
     // Events of the destination's first step come with the next step.
-    journal.erase(std::remove_if(journal.begin(), journal.end(), [](const std::string& s) { return s.find('.') == std::string::npos; }),
+    journal.erase(std::remove_if(journal.begin(), journal.end(),
+                                 [](const std::string& s) { return s.find('.') == std::string::npos; }),
                   journal.end());
     EXPECT_EQ(journal, c.journal) << c.label;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnimatorTransitionTest,
-    ::testing::Values(
-        TransitionCase{"trigger", [](Animator& a) { a.SetTrigger("TransitionIn"); }, "Outro",
-                       {"outro.Enter(Outro)", "idle.Exit(Idle)"}},
-        TransitionCase{"trigger by hash", [](Animator& a) { a.SetTrigger(Animator::StringToHash("TransitionIn")); },
-                       "Outro", {"outro.Enter(Outro)", "idle.Exit(Idle)"}},
-        TransitionCase{"bool", [](Animator& a) { a.SetBool("Walking", true); }, "Walk",
-                       {"walk.Enter(Walk)", "idle.Exit(Idle)"}},
-        TransitionCase{"int above threshold", [](Animator& a) { a.SetInteger("Steps", 4); }, "Walk",
-                       {"walk.Enter(Walk)", "idle.Exit(Idle)"}},
-        TransitionCase{"int at threshold", [](Animator& a) { a.SetInteger("Steps", 3); }, "Idle", {}},
-        TransitionCase{"float below threshold", [](Animator& a) { a.SetFloat("Speed", 0.25f); }, "Walk",
-                       {"walk.Enter(Walk)", "idle.Exit(Idle)"}},
-        TransitionCase{"unknown parameter", [](Animator& a) { a.SetTrigger("Nope"); }, "Idle", {}}),
+    ::testing::Values(TransitionCase{"trigger",
+                                     [](Animator& a) { a.SetTrigger("TransitionIn"); },
+                                     "Outro",
+                                     {"outro.Enter(Outro)", "idle.Exit(Idle)"}},
+                      TransitionCase{"trigger by hash",
+                                     [](Animator& a) { a.SetTrigger(Animator::StringToHash("TransitionIn")); },
+                                     "Outro",
+                                     {"outro.Enter(Outro)", "idle.Exit(Idle)"}},
+                      TransitionCase{"bool",
+                                     [](Animator& a) { a.SetBool("Walking", true); },
+                                     "Walk",
+                                     {"walk.Enter(Walk)", "idle.Exit(Idle)"}},
+                      TransitionCase{"int above threshold",
+                                     [](Animator& a) { a.SetInteger("Steps", 4); },
+                                     "Walk",
+                                     {"walk.Enter(Walk)", "idle.Exit(Idle)"}},
+                      TransitionCase{"int at threshold", [](Animator& a) { a.SetInteger("Steps", 3); }, "Idle", {}},
+                      TransitionCase{"float below threshold",
+                                     [](Animator& a) { a.SetFloat("Speed", 0.25f); },
+                                     "Walk",
+                                     {"walk.Enter(Walk)", "idle.Exit(Idle)"}},
+                      TransitionCase{"unknown parameter", [](Animator& a) { a.SetTrigger("Nope"); }, "Idle", {}}),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(AnimatorTest, TriggerStaysSetUntilATransitionConsumesIt) {
@@ -262,7 +272,8 @@ TEST_F(AnimatorTest, ManualModeHoldsStatesUntilTheTestFinishesThem) {
     EXPECT_THAT(TakeJournal(), IsEmpty());
     animator->FinishState(0);
     EXPECT_EQ(Current(), "Idle");
-    EXPECT_THAT(TakeJournal(), ElementsAre("SpawnFootStep", "ShowEquippedNpcItem(7)", "idle.Enter(Idle)", "walk.Exit(Walk)"));
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("SpawnFootStep", "ShowEquippedNpcItem(7)", "idle.Enter(Idle)", "walk.Exit(Walk)"));
     EXPECT_TRUE(Animator::FireAnimationEvent(object, "OnEndTransitionFinished"));
     EXPECT_THAT(TakeJournal(), ElementsAre("OnEndTransitionFinished"));
     LogCapture log;

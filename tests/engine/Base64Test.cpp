@@ -29,8 +29,8 @@ TEST(Base64Test, EveryByteValueRoundTrips) {
 }
 
 TEST(Base64Test, BadInputIsRefused) {
-    for (const char* text : {"Zg", "Zg=", "Z===", "====", "Zm9v!A==", "Zh==", "Zm9=", "Zg==Zg==", " Zg==",
-                             "Zg==\n", "Zm-v", "Zm_v", "=Zg="}) {
+    for (const char* text : {"Zg", "Zg=", "Z===", "====", "Zm9v!A==", "Zh==", "Zm9=", "Zg==Zg==", " Zg==", "Zg==\n",
+                             "Zm-v", "Zm_v", "=Zg="}) {
         EXPECT_FALSE(Base64::Decode(text).has_value()) << text;
     }
 }

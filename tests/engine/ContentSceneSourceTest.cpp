@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
+#include "engine/io/Resources.h"
 #include "engine/scene/ContentSceneSource.h"
 #include "engine/scene/GameObject.h"
-#include "engine/io/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -56,8 +56,15 @@ TEST_F(ContentSceneSourceTest, FindsScenesByNameInTheScenesFolder) {
 }
 
 TEST_F(ContentSceneSourceTest, RefusesNamesThatLeaveTheScenesFolderOrTheContent) {
-    const char* const names[] = {"../Scenes/Outside", "../../Scenes/Outside", "../Config/Environment",
-                                 "/etc/passwd", "Zones/../Farm", "./Farm", "Zones\\Meadow", "Farm/", ""};
+    const char* const names[] = {"../Scenes/Outside",
+                                 "../../Scenes/Outside",
+                                 "../Config/Environment",
+                                 "/etc/passwd",
+                                 "Zones/../Farm",
+                                 "./Farm",
+                                 "Zones\\Meadow",
+                                 "Farm/",
+                                 ""};
     for (const char* name : names) {
         LogCapture log;
         EXPECT_FALSE(source.FindScene(name).has_value()) << name;

@@ -62,8 +62,8 @@ TEST_F(CredentialStoreTest, SecretsSurviveARestartAndDeletesToo) {
 
 TEST_F(CredentialStoreTest, ExistingFileReadableByOthersIsNarrowed) {
     folder.Write("credentials.json", R"({"version":1,"secrets":{"k":"v"}})");
-    fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                fs::perms::others_read);
+    fs::permissions(File(),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
     CredentialStore store(File());
     EXPECT_EQ(ModeOf(File()), 0600u);
     EXPECT_EQ(store.Get("k"), "v");

@@ -11,9 +11,9 @@
 
 #include "EngineTestSupport.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/TweenManager.h"
 #include "engine/scene/Handle.h"
 #include "engine/time/Routine.h"
-#include "engine/animation/TweenManager.h"
 
 namespace tolvan::engine::testing {
 namespace {
@@ -97,9 +97,11 @@ TEST_F(EngineReviewTest, TweenCancellingItselfFromItsApplyStepReadsNothingOfItAf
     GameObject* owner = GameObject::Create("Owner");
     int id = 0;
     int updates = 0;
-    id = TweenManager::Custom(owner, 1.0f, [&](float) { TweenManager::Cancel(id); })
-             .SetOnUpdate([&](float) { ++updates; })
-             .id();
+    id = TweenManager::Custom(owner, 1.0f, [&](float) {
+             TweenManager::Cancel(id);
+         }).SetOnUpdate([&](float) {
+               ++updates;
+           }).id();
     Step();
     EXPECT_FALSE(TweenManager::IsTweening(id));
     EXPECT_EQ(updates, 0);

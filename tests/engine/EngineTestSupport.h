@@ -9,11 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/Application.h"
+#include "engine/math/Transform.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Player.h"
 #include "engine/time/Time.h"
-#include "engine/math/Transform.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace tolvan::engine::testing {
 

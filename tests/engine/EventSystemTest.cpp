@@ -83,13 +83,13 @@ TEST_P(OverlapTest, DownAndUpReachOnlyTheTopmostRaycastTarget) {
         << c.label;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OverlapTest,
-    ::testing::Values(OverlapCase{"later sibling is drawn on top", false, 0, true, "Second"},
-                      OverlapCase{"a higher-sorted canvas is on top", true, 5, true, "Second"},
-                      OverlapCase{"a lower-sorted canvas is below", true, -5, true, "First"},
-                      OverlapCase{"a graphic that is no raycast target is passed over", false, 0, false, "First"}),
-    [](const auto& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, OverlapTest,
+                         ::testing::Values(OverlapCase{"later sibling is drawn on top", false, 0, true, "Second"},
+                                           OverlapCase{"a higher-sorted canvas is on top", true, 5, true, "Second"},
+                                           OverlapCase{"a lower-sorted canvas is below", true, -5, true, "First"},
+                                           OverlapCase{"a graphic that is no raycast target is passed over", false, 0,
+                                                       false, "First"}),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(EventSystemTest, ButtonClickNeedsPressAndReleaseOverIt) {
     GameObject* object = Place("Ok", canvasObject, Vector2(300, 300), Vector2(100, 50));
@@ -152,7 +152,8 @@ TEST_P(DragThresholdTest, DragPastThresholdStartsDragAndSuppressesClick) {
     const auto journal = TakeJournal();
     if (c.dragStarts) {
         EXPECT_EQ(clicks, 0);
-        EXPECT_THAT(journal, ElementsAre("View.Enter", "View.BeginDrag", "View.Drag", "View.Drop", "View.EndDrag", "View.Exit"));
+        EXPECT_THAT(journal,
+                    ElementsAre("View.Enter", "View.BeginDrag", "View.Drag", "View.Drop", "View.EndDrag", "View.Exit"));
         EXPECT_FLOAT_EQ(RectOf(content)->anchoredPosition().y, contentY + c.moveBy);
     } else {
         EXPECT_EQ(clicks, 1);
@@ -178,8 +179,9 @@ TEST_F(EventSystemTest, DragEndsWithDropOnTheHandlerUnderThePointer) {
     Step();
 
     // The move first changes what is hovered, then drags.
-    EXPECT_THAT(TakeJournal(), ElementsAre("Source.Enter", "Source.Down", "Source.Exit", "Bin.Enter", "Source.BeginDrag",
-                                           "Source.Drag", "Source.Up", "Bin.Drop", "Source.EndDrag", "Bin.Exit"));
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("Source.Enter", "Source.Down", "Source.Exit", "Bin.Enter", "Source.BeginDrag",
+                            "Source.Drag", "Source.Up", "Bin.Drop", "Source.EndDrag", "Bin.Exit"));
 }
 
 struct GroupCase {

@@ -23,7 +23,8 @@ Template Tree(bool childActive = true) {
     return Template(nlohmann::json::parse(R"({
         "name": "A", "components": [{"$type": "Test.Recorder", "label": "A", "recordUpdates": false}],
         "children": [
-            {"name": "B", "active": )" + std::string(childActive ? "true" : "false") + R"(,
+            {"name": "B", "active": )" + std::string(childActive ? "true" : "false") +
+                                          R"(,
              "components": [{"$type": "Test.Recorder", "label": "B", "recordUpdates": false}],
              "children": [{"name": "C", "components": [{"$type": "Test.Recorder", "label": "C", "recordUpdates": false}]}]},
             {"name": "D", "components": [{"$type": "Test.Recorder", "label": "D", "recordUpdates": false}]}
@@ -86,12 +87,25 @@ TEST_F(LifecycleTest, EnabledFlagCallsOnEnableAndOnDisableForOneComponent) {
     };
     const std::vector<Case> cases = {
         {"disable", [](Recorder* r) { r->SetEnabled(false); }, {"R.OnDisable"}},
-        {"disable twice", [](Recorder* r) { r->SetEnabled(false); r->SetEnabled(false); }, {"R.OnDisable"}},
-        {"disable then enable", [](Recorder* r) { r->SetEnabled(false); r->SetEnabled(true); },
+        {"disable twice",
+         [](Recorder* r) {
+             r->SetEnabled(false);
+             r->SetEnabled(false);
+         },
+         {"R.OnDisable"}},
+        {"disable then enable",
+         [](Recorder* r) {
+             r->SetEnabled(false);
+             r->SetEnabled(true);
+         },
          {"R.OnDisable", "R.OnEnable"}},
         {"enable while enabled", [](Recorder* r) { r->SetEnabled(true); }, {}},
         {"disable on inactive object",
-         [](Recorder* r) { r->gameObject()->SetActive(false); r->SetEnabled(false); r->gameObject()->SetActive(true); },
+         [](Recorder* r) {
+             r->gameObject()->SetActive(false);
+             r->SetEnabled(false);
+             r->gameObject()->SetActive(true);
+         },
          {"R.OnDisable"}},
     };
     for (const Case& c : cases) {
@@ -173,9 +187,9 @@ TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrameAndTheObjectWorksUntilThen)
     EXPECT_TRUE(killer->seenInLateUpdate);
     EXPECT_FALSE(handle.Exists());
     EXPECT_FALSE(handle.IsReallyNull());
-    EXPECT_THAT(TakeJournal(), ElementsAre("Victim.Awake", "Victim.OnEnable", "Victim.Start", "Victim.Update",
-                                           "Victim.LateUpdate", "Victim.EndOfFrame", "Victim.OnDisable",
-                                           "Victim.OnDestroy"));
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("Victim.Awake", "Victim.OnEnable", "Victim.Start", "Victim.Update", "Victim.LateUpdate",
+                            "Victim.EndOfFrame", "Victim.OnDisable", "Victim.OnDestroy"));
 }
 
 TEST_F(LifecycleTest, DestroyImmediateRunsTheSequenceAtOnce) {
@@ -202,8 +216,8 @@ TEST_F(LifecycleTest, DestroyingOneComponentLeavesTheObject) {
     EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
     EXPECT_EQ(object->components().size(), 1u);
     // Awake/OnEnable ran, so it is disabled and destroyed in the same frame's destruction step.
-    EXPECT_THAT(TakeJournal(), ElementsAre("R.Start", "R.Update", "R.LateUpdate", "R.EndOfFrame", "R.OnDisable",
-                                           "R.OnDestroy"));
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("R.Start", "R.Update", "R.LateUpdate", "R.EndOfFrame", "R.OnDisable", "R.OnDestroy"));
 }
 
 TEST_F(LifecycleTest, DestroyAfterSecondsOfGameTime) {

@@ -157,8 +157,8 @@ TEST_F(PreferenceStoreTest, WriteFailingAtAnyStepLeavesThePreviousFileIntact) {
     }
     const std::string before = TempFolder::Read(File());
 
-    for (const auto failing : {Files::WriteStep::Open, Files::WriteStep::Write, Files::WriteStep::Sync,
-                               Files::WriteStep::Rename}) {
+    for (const auto failing :
+         {Files::WriteStep::Open, Files::WriteStep::Write, Files::WriteStep::Sync, Files::WriteStep::Rename}) {
         SCOPED_TRACE(static_cast<int>(failing));
         log.Clear();
         PreferenceStore store(File());

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -62,9 +62,10 @@ protected:
 
 TEST_F(PresenterTest, PrintsWhatIsVisibleThenOnlyWhatChanged) {
     Step();
-    EXPECT_THAT(TakeLines(), ElementsAre("IntroScreen/LoadingBar: 8%", "IntroScreen/LoadingBar/Label: Authentication... 8%",
-                                         "IntroScreen/Hint: Water your crops / every day", "IntroScreen/Energy: 50%",
-                                         "IntroScreen/Mute: [x]"));
+    EXPECT_THAT(TakeLines(),
+                ElementsAre("IntroScreen/LoadingBar: 8%", "IntroScreen/LoadingBar/Label: Authentication... 8%",
+                            "IntroScreen/Hint: Water your crops / every day", "IntroScreen/Energy: 50%",
+                            "IntroScreen/Mute: [x]"));
     Step();
     EXPECT_THAT(TakeLines(), IsEmpty());
 

@@ -90,11 +90,8 @@ TEST_F(RoutineTest, FrameTimeIsCappedAndScaled) {
         float expectedDelta;
     };
     const std::vector<Case> cases = {
-        {0.1, 0.333f, 1.0f, 0.1f},
-        {1.0, 0.333f, 1.0f, 0.333f},
-        {1.0, 0.2f, 1.0f, 0.2f},
-        {1.0, 0.2f, 0.5f, 0.1f},
-        {0.05, 0.2f, 0.0f, 0.0f},
+        {0.1, 0.333f, 1.0f, 0.1f}, {1.0, 0.333f, 1.0f, 0.333f}, {1.0, 0.2f, 1.0f, 0.2f},
+        {1.0, 0.2f, 0.5f, 0.1f},   {0.05, 0.2f, 0.0f, 0.0f},
     };
     for (const Case& c : cases) {
         Time::SetMaximumDeltaTime(c.maxDelta);
@@ -248,11 +245,11 @@ TEST_F(RoutineTest, PhaseCallbacksRunInFrameOrder) {
     };
     GameObject::Create("U")->AddComponent<Updater>()->order = &order;
     const std::vector<std::pair<FramePhase, const char*>> phases = {
-        {FramePhase::Scenes, "Scenes"},         {FramePhase::NetworkPoll, "NetworkPoll"},
-        {FramePhase::Input, "Input"},           {FramePhase::Animation, "Animation"},
-        {FramePhase::Render, "Render"},         {FramePhase::AppEvents, "AppEvents"},
-        {FramePhase::Destroy, "Destroy"},       {FramePhase::EndOfFrame, "EndOfFrame"},
-        {FramePhase::RigidBody, "RigidBody"},   {FramePhase::Routines, "Routines"},
+        {FramePhase::Scenes, "Scenes"},       {FramePhase::NetworkPoll, "NetworkPoll"},
+        {FramePhase::Input, "Input"},         {FramePhase::Animation, "Animation"},
+        {FramePhase::Render, "Render"},       {FramePhase::AppEvents, "AppEvents"},
+        {FramePhase::Destroy, "Destroy"},     {FramePhase::EndOfFrame, "EndOfFrame"},
+        {FramePhase::RigidBody, "RigidBody"}, {FramePhase::Routines, "Routines"},
     };
     for (const auto& [phase, name] : phases) {
         std::string label = name;

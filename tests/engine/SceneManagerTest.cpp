@@ -48,11 +48,12 @@ TEST_F(SceneManagerTest, AdditiveLoadReportsProgressAndCompletesOverFrames) {
         progress.push_back(operation->progress());
     }
     EXPECT_EQ(frames, 3);
-    EXPECT_THAT(progress, ElementsAre(0.0f, ::testing::FloatNear(0.3f, 1e-6f), ::testing::FloatNear(0.6f, 1e-6f), 1.0f));
+    EXPECT_THAT(progress,
+                ElementsAre(0.0f, ::testing::FloatNear(0.3f, 1e-6f), ::testing::FloatNear(0.6f, 1e-6f), 1.0f));
     EXPECT_TRUE(callbackRan);
     EXPECT_FALSE(operation->failed());
-    EXPECT_THAT(TakeJournal(), ElementsAre("Barn.Awake", "Barn.OnEnable", "Door.Awake", "Door.OnEnable",
-                                           "Field.Awake", "Field.OnEnable"));
+    EXPECT_THAT(TakeJournal(), ElementsAre("Barn.Awake", "Barn.OnEnable", "Door.Awake", "Door.OnEnable", "Field.Awake",
+                                           "Field.OnEnable"));
     Scene farm = SceneManager::GetSceneByName("Farm");
     ASSERT_TRUE(farm.IsValid());
     EXPECT_EQ(farm.rootCount(), 2);
@@ -86,8 +87,8 @@ TEST_F(SceneManagerTest, SingleLoadDestroysEveryOtherSceneButThePersistentOne) {
     EXPECT_EQ(SceneManager::sceneCount(), 1);
     EXPECT_EQ(GameObject::Find("Kept"), kept);
     const auto journal = TakeJournal();
-    EXPECT_THAT(journal, ::testing::IsSupersetOf({"Lost.OnDisable", "Lost.OnDestroy", "Mannequin.OnDestroy",
-                                                  "Barn.Awake"}));
+    EXPECT_THAT(journal,
+                ::testing::IsSupersetOf({"Lost.OnDisable", "Lost.OnDestroy", "Mannequin.OnDestroy", "Barn.Awake"}));
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "Kept.OnDestroy"), 0);
 }
 

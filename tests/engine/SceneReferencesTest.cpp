@@ -81,8 +81,8 @@ TEST_F(SceneReferencesTest, ASceneLoadResolvesTheSameWay) {
 TEST_F(SceneReferencesTest, PickedRootsOnlyAndBadReferencesAreLogged) {
     LogCapture log;
     // Without "Screen" the flow's references have nothing to point at.
-    std::vector<GameObject*> roots = SceneManager::BuildSceneObjects(
-        Scene(), [](const nlohmann::json& root) { return root["name"] != "Screen"; });
+    std::vector<GameObject*> roots =
+        SceneManager::BuildSceneObjects(Scene(), [](const nlohmann::json& root) { return root["name"] != "Screen"; });
     ASSERT_EQ(roots.size(), 2u);
     EXPECT_EQ(roots[0]->name(), "Flow");
     EXPECT_TRUE(roots[0]->GetComponent<Pointer>()->target.IsReallyNull());
@@ -91,7 +91,8 @@ TEST_F(SceneReferencesTest, PickedRootsOnlyAndBadReferencesAreLogged) {
 
     log.Clear();
     // A template is no scene: "/..." has no roots to name.
-    Template lone(nlohmann::json::parse(R"({"name": "Lone", "components": [{"$type": "Test.Pointer", "target": {"$path": "/Lone"}}]})"));
+    Template lone(nlohmann::json::parse(
+        R"({"name": "Lone", "components": [{"$type": "Test.Pointer", "target": {"$path": "/Lone"}}]})"));
     GameObject* copy = lone.Instantiate();
     ASSERT_NE(copy, nullptr);
     EXPECT_TRUE(copy->GetComponent<Pointer>()->target.IsReallyNull());

@@ -32,12 +32,12 @@ TEST(EulerTest, RotatesZThenXThenYLeftHanded) {
     const float s38 = std::sin(38.0f * Mathf::Deg2Rad);
     const float s45 = std::sqrt(0.5f);
     const std::vector<RotateCase> cases = {
-        {{0, 90, 0}, Vector3::forward, {1, 0, 0}},        // yaw right turns forward to +x
-        {{90, 0, 0}, Vector3::forward, {0, -1, 0}},       // pitch 90 looks down
-        {{0, 0, 90}, Vector3::right, {0, 1, 0}},          // roll turns right to up
-        {{90, 0, 90}, Vector3::right, {0, 0, 1}},         // z first, then x
-        {{90, 90, 0}, Vector3::forward, {0, -1, 0}},      // x, then y (down stays down)
-        {{0, 180, 0}, Vector3::right, {-1, 0, 0}},        // the mirrored facing of a flipped row
+        {{0, 90, 0}, Vector3::forward, {1, 0, 0}},                      // yaw right turns forward to +x
+        {{90, 0, 0}, Vector3::forward, {0, -1, 0}},                     // pitch 90 looks down
+        {{0, 0, 90}, Vector3::right, {0, 1, 0}},                        // roll turns right to up
+        {{90, 0, 90}, Vector3::right, {0, 0, 1}},                       // z first, then x
+        {{90, 90, 0}, Vector3::forward, {0, -1, 0}},                    // x, then y (down stays down)
+        {{0, 180, 0}, Vector3::right, {-1, 0, 0}},                      // the mirrored facing of a flipped row
         {{38, 45, 0}, Vector3::forward, {s45 * c38, -s38, s45 * c38}},  // the default camera
     };
     for (const RotateCase& c : cases) {
@@ -48,12 +48,8 @@ TEST(EulerTest, RotatesZThenXThenYLeftHanded) {
 
 TEST(EulerTest, ReadsBackInZeroTo360) {
     const std::vector<std::pair<Vector3, Vector3>> cases = {
-        {{30, 45, 60}, {30, 45, 60}},
-        {{-10, 370, 0}, {350, 10, 0}},
-        {{270, 0, 0}, {270, 0, 0}},
-        {{0, -90, 0}, {0, 270, 0}},
-        {{0, 0, -45}, {0, 0, 315}},
-        {{10, 200, 300}, {10, 200, 300}},
+        {{30, 45, 60}, {30, 45, 60}}, {{-10, 370, 0}, {350, 10, 0}}, {{270, 0, 0}, {270, 0, 0}},
+        {{0, -90, 0}, {0, 270, 0}},   {{0, 0, -45}, {0, 0, 315}},    {{10, 200, 300}, {10, 200, 300}},
         {{0, 0, 0}, {0, 0, 0}},
     };
     for (const auto& [in, expected] : cases) {
@@ -77,8 +73,8 @@ TEST(QuaternionTest, LookRotationAngleAndFromTo) {
 }
 
 TEST(MathfTest, RoundingAndAngles) {
-    const std::vector<std::pair<float, int>> rounding = {
-        {0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4}, {-0.5f, 0}, {-1.5f, -2}, {2.4f, 2}, {2.6f, 3}, {-2.6f, -3}};
+    const std::vector<std::pair<float, int>> rounding = {{0.5f, 0},   {1.5f, 2}, {2.5f, 2}, {3.5f, 4},  {-0.5f, 0},
+                                                         {-1.5f, -2}, {2.4f, 2}, {2.6f, 3}, {-2.6f, -3}};
     for (const auto& [value, expected] : rounding) EXPECT_EQ(Mathf::RoundToInt(value), expected) << value;
     // Out of int's range and NaN saturate instead of being converted undefined.
     constexpr float inf = std::numeric_limits<float>::infinity();

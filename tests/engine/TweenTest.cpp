@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/animation/Easing.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 
 namespace tolvan::engine::testing {
@@ -34,19 +34,19 @@ TEST_P(EasingTest, StartsAtZeroEndsAtOneAndPassesTheMidpointValue) {
     EXPECT_FLOAT_EQ(Easing::Evaluate(c.ease, 2.0f), 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Curves, EasingTest,
-    ::testing::Values(EaseCase{Ease::Linear, 0.5f}, EaseCase{Ease::InQuad, 0.25f}, EaseCase{Ease::OutQuad, 0.75f},
-                      EaseCase{Ease::InOutQuad, 0.5f}, EaseCase{Ease::InCubic, 0.125f},
-                      EaseCase{Ease::OutCubic, 0.875f}, EaseCase{Ease::InOutCubic, 0.5f},
-                      EaseCase{Ease::InQuart, 0.0625f}, EaseCase{Ease::OutQuart, 0.9375f},
-                      EaseCase{Ease::InOutQuart, 0.5f}, EaseCase{Ease::InQuint, 0.03125f},
-                      EaseCase{Ease::OutQuint, 0.96875f}, EaseCase{Ease::InOutQuint, 0.5f},
-                      EaseCase{Ease::InExpo, 0.03125f}, EaseCase{Ease::OutExpo, 0.96875f},
-                      EaseCase{Ease::InOutExpo, 0.5f}, EaseCase{Ease::InSine, 1.0f - std::sqrt(0.5f)},
-                      EaseCase{Ease::OutSine, std::sqrt(0.5f)}, EaseCase{Ease::InOutSine, 0.5f},
-                      EaseCase{Ease::OutBounce, 0.765625f}),
-    [](const auto& info) { return std::string(Easing::Name(info.param.ease)); });
+INSTANTIATE_TEST_SUITE_P(Curves, EasingTest,
+                         ::testing::Values(EaseCase{Ease::Linear, 0.5f}, EaseCase{Ease::InQuad, 0.25f},
+                                           EaseCase{Ease::OutQuad, 0.75f}, EaseCase{Ease::InOutQuad, 0.5f},
+                                           EaseCase{Ease::InCubic, 0.125f}, EaseCase{Ease::OutCubic, 0.875f},
+                                           EaseCase{Ease::InOutCubic, 0.5f}, EaseCase{Ease::InQuart, 0.0625f},
+                                           EaseCase{Ease::OutQuart, 0.9375f}, EaseCase{Ease::InOutQuart, 0.5f},
+                                           EaseCase{Ease::InQuint, 0.03125f}, EaseCase{Ease::OutQuint, 0.96875f},
+                                           EaseCase{Ease::InOutQuint, 0.5f}, EaseCase{Ease::InExpo, 0.03125f},
+                                           EaseCase{Ease::OutExpo, 0.96875f}, EaseCase{Ease::InOutExpo, 0.5f},
+                                           EaseCase{Ease::InSine, 1.0f - std::sqrt(0.5f)},
+                                           EaseCase{Ease::OutSine, std::sqrt(0.5f)}, EaseCase{Ease::InOutSine, 0.5f},
+                                           EaseCase{Ease::OutBounce, 0.765625f}),
+                         [](const auto& info) { return std::string(Easing::Name(info.param.ease)); });
 
 class TweenTest : public UiTest {};
 
@@ -75,9 +75,11 @@ TEST_F(TweenTest, CancelledTweenCallsNoCompletion) {
     GameObject* owner = GameObject::Create("Owner");
     int completions = 0;
     float last = -1.0f;
-    const int id = TweenManager::Value(owner, 0.0f, 10.0f, 1.0f, [&](float v) { last = v; })
-                       .SetOnComplete([&] { ++completions; })
-                       .id();
+    const int id = TweenManager::Value(owner, 0.0f, 10.0f, 1.0f, [&](float v) {
+                       last = v;
+                   }).SetOnComplete([&] {
+                         ++completions;
+                     }).id();
     Step();
     EXPECT_NEAR(last, 1.0f, 1e-4f);
     EXPECT_TRUE(TweenManager::Cancel(id));

@@ -7,17 +7,17 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RichText.h"
-#include "engine/scene/Template.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
@@ -133,7 +133,8 @@ protected:
         group->childForceExpandWidth = true;
         group->childForceExpandHeight = false;
         for (float h : {50.0f, 60.0f, 70.0f}) {
-            GameObject* child = GameObject::CreateWithRectTransform("Item" + std::to_string(int(h)), groupObject->transform());
+            GameObject* child =
+                GameObject::CreateWithRectTransform("Item" + std::to_string(int(h)), groupObject->transform());
             child->AddComponent<LayoutElement>()->preferredHeightValue = h;
             children.push_back(child);
         }
@@ -242,7 +243,8 @@ TEST_F(UiLayoutTest, TemplatesBuildWidgetsByRegisteredName) {
         "transform": {"$type": "Engine.RectTransform", "sizeDelta": [300, 100]},
         "components": [{"$type": "Engine.Text", "text": "<b>Coins</b>", "fontSize": 18, "color": "#00FF00"},
                        {"$type": "Engine.CanvasGroup", "alpha": 0.5}]
-    })")).Instantiate(canvasObject->transform());
+    })"))
+                           .Instantiate(canvasObject->transform());
     ASSERT_NE(root, nullptr);
     Text* text = root->GetComponent<Text>();
     ASSERT_NE(text, nullptr);
@@ -284,7 +286,8 @@ TEST_F(UiLayoutTest, TemplateReferencesResolveToWidgetsOfTheCopy) {
         "components": [{"$type": "Engine.Slider", "fillRect": {"$path": "Fill"}, "value": 0.25}],
         "children": [{"name": "Fill", "transform": {"$type": "Engine.RectTransform"},
                       "components": [{"$type": "Engine.Image"}]}]
-    })")).Instantiate(canvasObject->transform());
+    })"))
+                           .Instantiate(canvasObject->transform());
     ASSERT_NE(root, nullptr);
     Slider* slider = root->GetComponent<Slider>();
     ASSERT_NE(slider, nullptr);

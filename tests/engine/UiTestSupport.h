@@ -10,14 +10,14 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
+#include "engine/animation/TweenManager.h"
+#include "engine/app/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/app/Screen.h"
-#include "engine/animation/TweenManager.h"
 #include "engine/ui/UiPresenter.h"
 
 namespace tolvan::engine::testing {

@@ -16,22 +16,22 @@ TEST(Utf8Test, ValidityAndCount) {
     const Case cases[] = {
         {"", 0},
         {"farm", 4},
-        {"\xC5\xBE\x65\x6C\x76\x61", 5},               // želva
-        {"\xE2\x82\xAC", 1},                            // €
-        {"\xF0\x9F\x8C\xBB", 1},                        // sunflower
-        {"\xF4\x8F\xBF\xBF", 1},                        // U+10FFFF
-        {"\xEF\xBB\xBF", 1},                            // byte-order mark is a code point
-        {std::string("a\0b", 3), 3},                    // NUL is valid
-        {"\xC0\x80", std::nullopt},                     // overlong NUL
-        {"\xE0\x80\xAF", std::nullopt},                 // overlong '/'
-        {"\xF0\x80\x80\xAF", std::nullopt},             // overlong '/'
-        {"\xED\xA0\x80", std::nullopt},                 // surrogate U+D800
-        {"\xF4\x90\x80\x80", std::nullopt},             // above U+10FFFF
-        {"\x80", std::nullopt},                         // lone continuation
-        {"\xC3", std::nullopt},                         // cut short
-        {"\xE2\x82", std::nullopt},                     // cut short
-        {"\xC3\x28", std::nullopt},                     // bad continuation
-        {"\xF8\x88\x80\x80\x80", std::nullopt},         // five-byte form
+        {"\xC5\xBE\x65\x6C\x76\x61", 5},         // želva
+        {"\xE2\x82\xAC", 1},                     // €
+        {"\xF0\x9F\x8C\xBB", 1},                 // sunflower
+        {"\xF4\x8F\xBF\xBF", 1},                 // U+10FFFF
+        {"\xEF\xBB\xBF", 1},                     // byte-order mark is a code point
+        {std::string("a\0b", 3), 3},             // NUL is valid
+        {"\xC0\x80", std::nullopt},              // overlong NUL
+        {"\xE0\x80\xAF", std::nullopt},          // overlong '/'
+        {"\xF0\x80\x80\xAF", std::nullopt},      // overlong '/'
+        {"\xED\xA0\x80", std::nullopt},          // surrogate U+D800
+        {"\xF4\x90\x80\x80", std::nullopt},      // above U+10FFFF
+        {"\x80", std::nullopt},                  // lone continuation
+        {"\xC3", std::nullopt},                  // cut short
+        {"\xE2\x82", std::nullopt},              // cut short
+        {"\xC3\x28", std::nullopt},              // bad continuation
+        {"\xF8\x88\x80\x80\x80", std::nullopt},  // five-byte form
         {"\xFF", std::nullopt},
     };
     for (const Case& c : cases) {
@@ -64,8 +64,8 @@ TEST(Utf8Test, TruncateNeverSplitsACodePoint) {
         std::size_t max;
         std::size_t kept;
     };
-    for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, 1}, Case{3, 3}, Case{4, 3}, Case{5, 3}, Case{6, 6},
-                         Case{7, 6}, Case{8, 6}, Case{9, 6}, Case{10, 10}, Case{100, 10}}) {
+    for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, 1}, Case{3, 3}, Case{4, 3}, Case{5, 3}, Case{6, 6}, Case{7, 6},
+                         Case{8, 6}, Case{9, 6}, Case{10, 10}, Case{100, 10}}) {
         EXPECT_EQ(Utf8::TruncateBytes(text, c.max).size(), c.kept) << c.max;
     }
     // Invalid input is cut at the byte limit rather than stepping back without end.

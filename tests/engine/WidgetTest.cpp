@@ -30,7 +30,8 @@ protected:
         GameObject* tabs = Place("Tabs", canvasObject, Vector2(500, 500), Vector2(600, 100));
         group = tabs->AddComponent<ToggleGroup>();
         for (int i = 0; i < 3; ++i) {
-            GameObject* tab = Place("Tab" + std::to_string(i), tabs, Vector2(100.0f + 200.0f * i, 50), Vector2(180, 80));
+            GameObject* tab =
+                Place("Tab" + std::to_string(i), tabs, Vector2(100.0f + 200.0f * i, 50), Vector2(180, 80));
             tab->AddComponent<Image>();
             Toggle* toggle = tab->AddComponent<Toggle>();
             toggle->SetGroup(group);

@@ -12,11 +12,11 @@
 #include "core/EventBus.h"
 #include "core/Flag.h"
 #include "core/Game.h"
-#include "net/ModuleHold.h"
 #include "engine/app/Application.h"
-#include "engine/time/Clock.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Clock.h"
 #include "engine/time/Player.h"
+#include "net/ModuleHold.h"
 #include "net/NetworkPoll.h"
 #include "net/ServerConnection.h"
 #include "net/ServerTime.h"
@@ -24,9 +24,9 @@
 #include "net/TolvanDispatcher.h"
 #include "net/WebSocketNetworkLayer.h"
 #include "net/WebSocketNetworkLayerLaggy.h"
-#include "protocol/ModuleFactory.h"
 #include "platform/IoService.h"
 #include "protocol/DisconnectModule.h"
+#include "protocol/ModuleFactory.h"
 #include "protocol/ObjectInteractionModule.h"
 #include "protocol/PingPongModule.h"
 #include "protocol/TimeRequestModule.h"
@@ -72,10 +72,11 @@ protected:
             journal.push_back(std::string("view ") + m.getClassName() + " " + std::to_string(objId));
         };
         dispatcher = std::make_shared<TolvanDispatcher>();
-        dispatcher->AddSystemMessageHandler<protocol::TimeResponseModule>([this](const protocol::TimeResponseModule& m) {
-            journal.push_back("time " + std::to_string(m.clientTime - kStart));
-            ServerTime::TimeResponse(m.clientTime, m.serverTime);
-        });
+        dispatcher->AddSystemMessageHandler<protocol::TimeResponseModule>(
+            [this](const protocol::TimeResponseModule& m) {
+                journal.push_back("time " + std::to_string(m.clientTime - kStart));
+                ServerTime::TimeResponse(m.clientTime, m.serverTime);
+            });
         dispatcher->AddSystemMessageHandler<protocol::PingPongModule>([this](const protocol::PingPongModule& m) {
             journal.push_back(m.type == protocol::PingPongModule::Type::PONG ? "pong" : "ping");
         });
@@ -119,7 +120,7 @@ protected:
             peer = server->WaitForTcpConnection();
         } else {
             connection->InitializeNetworkLayer(transport == Transport::Wss ? NetworkLayerTypes::WebSocketSecure
-                                                                          : NetworkLayerTypes::WebSocket);
+                                                                           : NetworkLayerTypes::WebSocket);
             connection->Connect(server->WebSocketUrl(), 0, login);
             peer = server->WaitForConnection();
         }
@@ -171,7 +172,8 @@ TEST_F(ConnectionTest, ConnectsAndTalksOverEveryTransport) {
             // The endpoint hands a connection over only after its opening 00 byte.
             EXPECT_EQ(server->Tcp()->ProtocolErrors(), 0u);
         } else {
-            EXPECT_EQ(peer->Target(), "/game?token_type=guest&token=tok%26en%3Dsecret%231&sessionId=session%201&lang=en");
+            EXPECT_EQ(peer->Target(),
+                      "/game?token_type=guest&token=tok%26en%3Dsecret%231&sessionId=session%201&lang=en");
         }
 
         connection->Send(protocol::TimeRequestModule(kStart + 7));
@@ -258,7 +260,8 @@ TEST_F(ConnectionTest, FiveTimeSyncsFourSecondsApartSetTheClockDelta) {
 
     std::vector<std::int64_t> sentAt;
     for (const auto& m : server->Answered()) {
-        if (const auto* r = protocol::moduleCast<protocol::TimeRequestModule>(m.get())) sentAt.push_back(r->clientTime - kStart);
+        if (const auto* r = protocol::moduleCast<protocol::TimeRequestModule>(m.get()))
+            sentAt.push_back(r->clientTime - kStart);
     }
     EXPECT_THAT(sentAt, ElementsAre(4000, 8000, 12000, 16000, 20000));
     EXPECT_EQ(ServerTime::ClockDelta(), 5000);
@@ -300,8 +303,8 @@ TEST_F(ConnectionTest, AServerCloseIsReportedOnlyOnceIsConnectingIsCleared) {
         connection->IsConnecting = false;
         player.Frame();
         EXPECT_THAT(journal, ElementsAre("disconnect module", "lost"));
-        EXPECT_TRUE(log.Contains(engine::LogType::Error,
-                                 std::to_string(connection->GetInstanceIndex()) + ": Connection to server has been lost"));
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, std::to_string(connection->GetInstanceIndex()) +
+                                                             ": Connection to server has been lost"));
         connection.reset();
         server.reset();
     }

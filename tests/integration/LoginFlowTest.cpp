@@ -6,27 +6,27 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <future>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "client/LoginScene.h"
 #include "core/Game.h"
-#include "net/ModuleHold.h"
 #include "engine/app/Application.h"
-#include "engine/time/Clock.h"
 #include "engine/io/CredentialStore.h"
-#include "engine/time/Player.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Player.h"
 #include "engine/ui/Text.h"
 #include "net/AuthenticationProxy.h"
 #include "net/GameServerConfig.h"
-#include "client/LoginScene.h"
+#include "net/ModuleHold.h"
 #include "net/NetworkPoll.h"
 #include "net/TolvanDispatcher.h"
 #include "platform/IoService.h"
@@ -80,7 +80,8 @@ protected:
         dispatcher = std::make_shared<TolvanDispatcher>();
         // What the login and disconnect handlers of the system messages do.
         dispatcher->AddSystemMessageHandler<protocol::LoginResponseModule>([](const protocol::LoginResponseModule& m) {
-            if (m.state == protocol::LoginState::Success && LoginScript::Instance()) LoginScript::Instance()->OnLoginSuccess();
+            if (m.state == protocol::LoginState::Success && LoginScript::Instance())
+                LoginScript::Instance()->OnLoginSuccess();
         });
         dispatcher->AddSystemMessageHandler<protocol::DisconnectModule>([](const protocol::DisconnectModule& m) {
             if ((m.reason == protocol::DisconnectReason::Timeout ||

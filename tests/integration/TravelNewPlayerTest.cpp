@@ -13,13 +13,13 @@
 #include "core/EventBus.h"
 #include "core/Flag.h"
 #include "core/Game.h"
-#include "net/ModuleHold.h"
 #include "economy/Wallet.h"
 #include "engine/app/Application.h"
-#include "engine/time/Clock.h"
-#include "engine/time/Player.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneSource.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Player.h"
+#include "net/ModuleHold.h"
 #include "net/NetworkPoll.h"
 #include "net/ServerConnection.h"
 #include "net/ServerTime.h"
@@ -147,9 +147,8 @@ TEST_F(TravelNewPlayerTest, FromTheLoginAnswerToTheSyncedFarmAndBackOnRequest) {
     events.clear();
     ASSERT_TRUE(FramesUntil([] { return Game::ShowLoadingScreenTransitionOnMapChange(); }));
     Game::TravelToFarm();
-    ASSERT_TRUE(FramesUntil([&] {
-        return std::find(events.begin(), events.end(), TolvanEvent::LoadingScreenDestroyed) != events.end();
-    }));
+    ASSERT_TRUE(FramesUntil(
+        [&] { return std::find(events.begin(), events.end(), TolvanEvent::LoadingScreenDestroyed) != events.end(); }));
     EXPECT_THAT(scenario->Received(), ::testing::Contains("LoadSceneRequestModule"));
     EXPECT_THAT(events, ::testing::ElementsAre(TolvanEvent::SceneSynced, TolvanEvent::LoadingScreenDestroyed));
     EXPECT_TRUE(Game::IsSceneSyncCompleted().IsTrue());

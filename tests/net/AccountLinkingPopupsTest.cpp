@@ -18,14 +18,14 @@
 #include "core/Game.h"
 #include "core/Loca.h"
 #include "core/LocaSources.h"
-#include "engine/app/Culture.h"
 #include "engine/EngineTestSupport.h"
-#include "engine/scene/GameObject.h"
-#include "engine/ui/PointerEventData.h"
+#include "engine/app/Culture.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
 #include "engine/math/Transform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/PointerEventData.h"
 #include "net/AccountAlreadyLinkedConfirmationUi.h"
 #include "net/AccountAlreadyLinkedPopupUi.h"
 #include "net/AccountCardUi.h"
@@ -63,7 +63,8 @@ protocol::LinkedAccountDataModule Account(int level, int gems, int coins, int vi
     return account;
 }
 
-protocol::AccountAlreadyLinkedResponseModule Message(protocol::AuthProvider provider = protocol::AuthProvider::facebook) {
+protocol::AccountAlreadyLinkedResponseModule Message(
+    protocol::AuthProvider provider = protocol::AuthProvider::facebook) {
     protocol::AccountAlreadyLinkedResponseModule message;
     message.thisAccount = Account(12, 5, 300, 40, kThisLastOnline, 1001);
     message.otherAccount = Account(30, 77, 9000, 1234, kOtherLastOnline, 2002);
@@ -291,12 +292,12 @@ TEST_F(AccountLinkingPopupsTest, TheHeadersNameTheProvider) {
         protocol::AuthProvider provider;
         const char* name;
     };
-    for (const Case& c : {Case{protocol::AuthProvider::facebook, "Facebook"},
-                          Case{protocol::AuthProvider::gamecenter, "Game Center"},
-                          Case{protocol::AuthProvider::googleplaygames, "Google Play"},
-                          Case{protocol::AuthProvider::guest, "<UNKNOWN PROVIDER>"},
-                          Case{protocol::AuthProvider::sas, "<UNKNOWN PROVIDER>"},
-                          Case{static_cast<protocol::AuthProvider>(42), "<UNKNOWN PROVIDER>"}}) {
+    for (const Case& c :
+         {Case{protocol::AuthProvider::facebook, "Facebook"}, Case{protocol::AuthProvider::gamecenter, "Game Center"},
+          Case{protocol::AuthProvider::googleplaygames, "Google Play"},
+          Case{protocol::AuthProvider::guest, "<UNKNOWN PROVIDER>"},
+          Case{protocol::AuthProvider::sas, "<UNKNOWN PROVIDER>"},
+          Case{static_cast<protocol::AuthProvider>(42), "<UNKNOWN PROVIDER>"}}) {
         SCOPED_TRACE(c.name);
         AccountAlreadyLinkedPopupUi* popup = AccountAlreadyLinkedPopupUi::Show(Message(c.provider));
         ASSERT_NE(popup, nullptr);
@@ -347,7 +348,8 @@ TEST_F(AccountLinkingPopupsTest, LastOnlineIsTheUtcDateInTheShortDateFormat) {
 
 TEST_F(AccountLinkingPopupsTest, ATimeOutsideTheCalendarShowsNoDate) {
     tolvan::testing::LogCapture log;
-    for (const std::int64_t time : {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
+    for (const std::int64_t time :
+         {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
         EXPECT_EQ(AccountCardUi::FormatShortDate(time), "");
     }
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "out of the range of dates"));

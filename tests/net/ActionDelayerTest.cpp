@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/time/Clock.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Object.h"
-#include "engine/time/Player.h"
-#include "engine/time/Time.h"
 #include "core/Flag.h"
 #include "core/Game.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Player.h"
+#include "engine/time/Time.h"
 #include "net/ModuleHold.h"
 #include "net/TolvanDispatcherLaggy.h"
 #include "protocol/TimeResponseModule.h"
@@ -60,7 +60,8 @@ TEST_F(ActionDelayerTest, ActionsRunInTheOrderAddedOnePerFrameAfterTheHeadIsDue)
 
 TEST_F(ActionDelayerTest, TheDelayIsDrawnWithinTheRange) {
     delayer->SetDelay(1.0f, 2.0f);
-    for (int i = 0; i < 20; ++i) delayer->AddAction([this] { ran.push_back(std::to_string(engine::Time::realtimeSinceStartup())); });
+    for (int i = 0; i < 20; ++i)
+        delayer->AddAction([this] { ran.push_back(std::to_string(engine::Time::realtimeSinceStartup())); });
     player.RunFrames(8, 0.125);  // up to 1.0 s: none is due yet
     EXPECT_TRUE(ran.empty());
     player.RunFrames(40, 0.125);  // 6 s: all ran, one a frame

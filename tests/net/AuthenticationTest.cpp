@@ -56,10 +56,13 @@ protected:
     GameserverLoginData Login(const NetworkConfig& config = {}) {
         std::optional<GameserverLoginData> result;
         int calls = 0;
-        AuthenticationProxy proxy(config, [&](const GameserverLoginData& data) {
-            result = data;
-            ++calls;
-        }, nullptr);
+        AuthenticationProxy proxy(
+            config,
+            [&](const GameserverLoginData& data) {
+                result = data;
+                ++calls;
+            },
+            nullptr);
         proxy.Login();
         EXPECT_EQ(calls, 1);
         return result.value_or(GameserverLoginData{});

@@ -77,7 +77,8 @@ TEST_F(ConfigTest, MalformedEnvironmentIsLoggedWithoutItsValues) {
 }
 
 TEST_F(ConfigTest, PackagedEnvironmentPointsAtLoopbackWithoutSecrets) {
-    engine::Resources::SetContentRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content");
+    engine::Resources::SetContentRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
+                                      "content");
     const auto data = BuildEnvironmentData::LoadFromResources();
     ASSERT_TRUE(data);
     EXPECT_EQ(data->Environment, BuildEnvironment::Localhost);
@@ -133,7 +134,8 @@ TEST(GameServerAddressTest, ShortFormAndText) {
     const GameServerAddress address("Dev", "10.0.0.2", 1337, "http", 8080);
     EXPECT_EQ(address.NetworkLayer, NetworkLayerTypes::WebSocket);
     EXPECT_EQ(address.AuthAddress, "10.0.0.2");
-    EXPECT_EQ(address.ToString(), "Dev - NetworkLayer: WebSocket - Game: 10.0.0.2 - Protocol: http - Auth: 10.0.0.2:8080");
+    EXPECT_EQ(address.ToString(),
+              "Dev - NetworkLayer: WebSocket - Game: 10.0.0.2 - Protocol: http - Auth: 10.0.0.2:8080");
     EXPECT_EQ(GameServerConfig::NamedHosts().size(), 11u);
     EXPECT_EQ(GameServerConfig::NamedHosts()[0].Name, "QAServer");
 }

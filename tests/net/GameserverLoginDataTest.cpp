@@ -16,15 +16,17 @@ TEST(GameserverLoginDataTest, TheConnectionUrlCarriesTheLoginDataEscaped) {
         const char* url;
     };
     const Case cases[] = {
-        {"guest", {AuthProvider::guest, "T", "S", "L"},
-         "ws://h:1/game?token_type=guest&token=T&sessionId=S&lang=L"},
+        {"guest", {AuthProvider::guest, "T", "S", "L"}, "ws://h:1/game?token_type=guest&token=T&sessionId=S&lang=L"},
         {"bearer ends with the token", GameserverLoginData::CreateBearerData("abc.def"),
          "ws://h:1/game?token_type=sas&token=abc.def"},
-        {"other providers add session and language", {AuthProvider::googleplaygames, "t", "s-1", "de"},
+        {"other providers add session and language",
+         {AuthProvider::googleplaygames, "t", "s-1", "de"},
          "ws://h:1/game?token_type=googleplaygames&token=t&sessionId=s-1&lang=de"},
-        {"values that would rewrite the query", {AuthProvider::facebook, "a&b=c#d%e+f", "x y", "en&admin=1"},
+        {"values that would rewrite the query",
+         {AuthProvider::facebook, "a&b=c#d%e+f", "x y", "en&admin=1"},
          "ws://h:1/game?token_type=facebook&token=a%26b%3Dc%23d%25e%2Bf&sessionId=x%20y&lang=en%26admin%3D1"},
-        {"empty values", {AuthProvider::gamecenter, "", "", ""},
+        {"empty values",
+         {AuthProvider::gamecenter, "", "", ""},
          "ws://h:1/game?token_type=gamecenter&token=&sessionId=&lang="},
     };
     for (const Case& c : cases) {

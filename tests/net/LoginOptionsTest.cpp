@@ -18,9 +18,9 @@ TEST(LoginOptionsTest, OnlyLoopbackHostsWithAPort) {
         bool accepted;
     };
     const Case cases[] = {
-        {"127.0.0.1:1337", true}, {"127.0.0.9:80", true},  {"localhost:8080", true}, {"::1:9000", false},
-        {"10.0.0.1:1337", false}, {"example.com:80", false}, {"127.0.0.1", false},   {"127.0.0.1:0", false},
-        {"127.0.0.1:70000", false}, {"127.0.0.1:12ab", false}, {":80", false},       {"", false},
+        {"127.0.0.1:1337", true},   {"127.0.0.9:80", true},    {"localhost:8080", true}, {"::1:9000", false},
+        {"10.0.0.1:1337", false},   {"example.com:80", false}, {"127.0.0.1", false},     {"127.0.0.1:0", false},
+        {"127.0.0.1:70000", false}, {"127.0.0.1:12ab", false}, {":80", false},           {"", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

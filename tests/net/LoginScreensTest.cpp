@@ -4,13 +4,13 @@
 
 #include <memory>
 
+#include "client/LoginScene.h"
 #include "core/EventBus.h"
 #include "core/Game.h"
 #include "core/TolvanEvent.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Player.h"
-#include "engine/scene/SceneManager.h"
-#include "client/LoginScene.h"
 #include "support/LogCapture.h"
 
 namespace tolvan {
@@ -58,8 +58,8 @@ TEST_F(LoginScreensTest, BarShowsWeightedPercentageAndStartActionRunsOnce) {
         const char* expected;
     };
     const Case cases[] = {
-        {"Startup", 1.0f, "m 1%"},        {"Status", 1.0f, "m 3%"},          {"Authentication", 1.0f, "m 8%"},
-        {"Connecting", 1.0f, "m 9%"},     {"AssetDownload", 0.5f, "m 49%"}, {"Connected", 0.0f, "m 49%"},
+        {"Startup", 1.0f, "m 1%"},    {"Status", 1.0f, "m 3%"},         {"Authentication", 1.0f, "m 8%"},
+        {"Connecting", 1.0f, "m 9%"}, {"AssetDownload", 0.5f, "m 49%"}, {"Connected", 0.0f, "m 49%"},
     };
     for (const Case& c : cases) {
         intro.SetLoadingBarMessage("m");
@@ -75,7 +75,8 @@ TEST_F(LoginScreensTest, IntroLeavesOnceOnTheFirstOfCharacterCreationAndSceneSyn
     scene.IntroScreen->SetEnabled();
     Step(0.2);
     int destroyed = 0;
-    Game::EventBus().Subscribe(TolvanEvent::IntroScreenDestroyed, EventHandler([&](const EventPayload&) { ++destroyed; }));
+    Game::EventBus().Subscribe(TolvanEvent::IntroScreenDestroyed,
+                               EventHandler([&](const EventPayload&) { ++destroyed; }));
     Game::EventBus().Post(TolvanEvent::ClientNewerRedirect);
     EXPECT_TRUE(scene.IntroScreen->stagingMarker->activeSelf());
     engine::Handle<engine::GameObject> intro(scene.IntroScreen->gameObject());

@@ -42,7 +42,9 @@ public:
     const std::function<void()>& OnConnectionEstablished() const override { return callback; }
     void SetOnConnectionEstablished(std::function<void()> c) override { callback = std::move(c); }
     bool IsConnected() override { return shared->connected; }
-    void Connect(const std::string&, int, const GameserverLoginData&, int timeout) override { connectTimeout = timeout; }
+    void Connect(const std::string&, int, const GameserverLoginData&, int timeout) override {
+        connectTimeout = timeout;
+    }
     void Write(const protocol::IModule& module) override { shared->written.emplace_back(module.getClassName()); }
     ModulePtr Read() override {
         if (shared->arrived.empty()) return nullptr;
@@ -149,7 +151,9 @@ TEST_F(ServerConnectionTest, ALossIsReportedOnlyOnceIsConnectingIsCleared) {
 TEST_F(ServerConnectionTest, WhatArrivedBeforeTheEndIsDispatchedBeforeTheLossIsReported) {
     auto connection = Connected();
     std::vector<std::string> order;
-    connection->OnDisconnect = [&] { order.push_back("disconnect: dispatched " + std::to_string(layer->dispatched.size())); };
+    connection->OnDisconnect = [&] {
+        order.push_back("disconnect: dispatched " + std::to_string(layer->dispatched.size()));
+    };
     layer->arrived.push_back(std::make_shared<protocol::DisconnectModule>());
     layer->connected = false;
     connection->Update();

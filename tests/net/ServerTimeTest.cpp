@@ -155,7 +155,8 @@ TEST_F(ServerTimeTest, Conversions) {
     EXPECT_EQ(ServerTime::MinutesToMillisecondsTime(2'147'483'647), 2'147'483'647LL * 60'000);
     clock->Advance(2.5);
     EXPECT_EQ(ServerTime::GetPassedSecondsNoClockDelta(kStart), 2);
-    EXPECT_EQ(ServerTime::GetDateTimeFromTimeMillis(kStart), TimeUtilities::Jan1st1970 + std::chrono::milliseconds(kStart));
+    EXPECT_EQ(ServerTime::GetDateTimeFromTimeMillis(kStart),
+              TimeUtilities::Jan1st1970 + std::chrono::milliseconds(kStart));
 }
 
 TEST_F(ServerTimeTest, ReadableTimes) {

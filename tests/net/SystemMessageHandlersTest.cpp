@@ -13,8 +13,6 @@
 #include "core/EventBus.h"
 #include "core/Flag.h"
 #include "core/Game.h"
-#include "net/ModuleHold.h"
-#include "net/ServerAnnouncementManager.h"
 #include "economy/Achievements.h"
 #include "economy/DailyLogin.h"
 #include "economy/Energy.h"
@@ -22,6 +20,11 @@
 #include "economy/PlayerExp.h"
 #include "economy/UnlockInventory.h"
 #include "economy/Wallet.h"
+#include "minigames/Minigame.h"
+#include "net/ModuleHold.h"
+#include "net/ServerAnnouncementManager.h"
+#include "net/ServerTime.h"
+#include "net/TolvanDispatcher.h"
 #include "npc/CompanionStorage.h"
 #include "orders/Cargoboards.h"
 #include "orders/Orderboards.h"
@@ -30,13 +33,10 @@
 #include "production/Storage.h"
 #include "protocol/ModuleCodec.h"
 #include "protocol/ModuleFactory.h"
-#include "minigames/Minigame.h"
 #include "quests/DailyQuests.h"
 #include "quests/DescProgression.h"
 #include "quests/Journal.h"
 #include "quests/MapQuests.h"
-#include "net/ServerTime.h"
-#include "net/TolvanDispatcher.h"
 #include "services/Tracking.h"
 #include "social/FriendRelationCollection.h"
 #include "social/Friendlist.h"
@@ -53,10 +53,10 @@
 namespace tolvan {
 namespace {
 
+using protocol::IModule;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using protocol::IModule;
 
 // What the handlers did that a test can see: every bus post in order and every call into
 // a hooked component.
@@ -92,8 +92,7 @@ void RecordOne(const EventPayload& payload) {
 
 template <std::size_t... I>
 void SubscribeAll(std::index_sequence<I...>) {
-    (Game::EventBus().Subscribe(static_cast<TolvanEvent>(I),
-                                EventHandler(&RecordOne<static_cast<TolvanEvent>(I)>)),
+    (Game::EventBus().Subscribe(static_cast<TolvanEvent>(I), EventHandler(&RecordOne<static_cast<TolvanEvent>(I)>)),
      ...);
 }
 
@@ -109,11 +108,17 @@ public:
         SubscribeAll(std::make_index_sequence<161>{});
         auto& hooks = SystemMessageHandlers::Hooks();
         hooks.OnLoginSuccess = [] { observed->hooks.push_back("OnLoginSuccess"); };
-        hooks.SetAutoReconnectEnabled = [](bool on) { observed->hooks.push_back(on ? "Reconnect:on" : "Reconnect:off"); };
+        hooks.SetAutoReconnectEnabled = [](bool on) {
+            observed->hooks.push_back(on ? "Reconnect:on" : "Reconnect:off");
+        };
         hooks.SetupCharacterCreationUi = [] { observed->hooks.push_back("SetupCharacterCreationUi"); };
-        hooks.SetAuthenticationPlatform = [](int32_t p) { observed->hooks.push_back("AuthPlatform:" + std::to_string(p)); };
+        hooks.SetAuthenticationPlatform = [](int32_t p) {
+            observed->hooks.push_back("AuthPlatform:" + std::to_string(p));
+        };
         hooks.CloseSettingsWindow = [] { observed->hooks.push_back("CloseSettingsWindow"); };
-        hooks.ShowAccountAlreadyLinkedPopup = [](const auto&) { observed->hooks.push_back("AccountAlreadyLinkedPopup"); };
+        hooks.ShowAccountAlreadyLinkedPopup = [](const auto&) {
+            observed->hooks.push_back("AccountAlreadyLinkedPopup");
+        };
         hooks.EnableRain = [](bool on) { observed->hooks.push_back(on ? "Rain:on" : "Rain:off"); };
         hooks.ShowMatchmakingInvite = [](int64_t id, int32_t group, bool invited) {
             observed->hooks.push_back("Invite:" + std::to_string(id) + ":" + std::to_string(group) + ":" +
@@ -179,8 +184,9 @@ Row R(std::function<void(T&)> fill, std::function<void(const Observed&)> check, 
 
 template <class T>
 Row Posts(TolvanEvent event, std::function<void(T&)> fill = {}, std::function<void()> before = {}) {
-    return R<T>(std::move(fill), [event](const Observed& o) { EXPECT_TRUE(o.Posted(event)) << TolvanEventName(event); },
-                std::move(before));
+    return R<T>(
+        std::move(fill), [event](const Observed& o) { EXPECT_TRUE(o.Posted(event)) << TolvanEventName(event); },
+        std::move(before));
 }
 
 std::vector<Row> Rows() {
@@ -242,7 +248,8 @@ std::vector<Row> Rows() {
         R<SceneNotificationsResponseModule>([](auto& m) { m.notifications.resize(2); },
                                             [](const Observed&) {
                                                 ASSERT_NE(Game::Notifications().SceneNotification, nullptr);
-                                                EXPECT_EQ(Game::Notifications().SceneNotification->notifications.size(), 2u);
+                                                EXPECT_EQ(Game::Notifications().SceneNotification->notifications.size(),
+                                                          2u);
                                             }),
         R<LevelMoodSwitchModule>([](auto& m) { m.levelMoodFlag = 17; },
                                  [](const Observed& o) { EXPECT_THAT(o.hooks, ElementsAre("Rain:on")); },
@@ -268,9 +275,11 @@ std::vector<Row> Rows() {
                 m.authData->provider = AuthProvider::facebook;
             },
             [](const Observed& o) { EXPECT_THAT(o.hooks, ElementsAre("AuthPlatform:2")); }),
-        R<AccountAlreadyLinkedResponseModule>({}, [](const Observed& o) {
-            EXPECT_THAT(o.hooks, ElementsAre("CloseSettingsWindow", "AccountAlreadyLinkedPopup"));
-        }),
+        R<AccountAlreadyLinkedResponseModule>({},
+                                              [](const Observed& o) {
+                                                  EXPECT_THAT(o.hooks, ElementsAre("CloseSettingsWindow",
+                                                                                   "AccountAlreadyLinkedPopup"));
+                                              }),
         R<ShowAnnouncementResponseModule>(
             [](auto& m) {
                 m.text = "maintenance";
@@ -365,10 +374,9 @@ std::vector<Row> Rows() {
                                               EXPECT_EQ(Game::DailyLogin().LoginDay, 3);
                                               EXPECT_EQ(Game::DailyLogin().NewsPopupChecks, 1);
                                           }),
-        R<PaymentSuccessResponseModule>([](auto& m) { m.isFirstPayment = true; },
-                                        [](const Observed& o) {
-                                            EXPECT_THAT(o.Events(), ElementsAre(E::PaymentSuccess, E::FirstPaymentSuccess));
-                                        }),
+        R<PaymentSuccessResponseModule>(
+            [](auto& m) { m.isFirstPayment = true; },
+            [](const Observed& o) { EXPECT_THAT(o.Events(), ElementsAre(E::PaymentSuccess, E::FirstPaymentSuccess)); }),
         Posts<EVoucherRedeemResponseModule>(E::OnEVoucherResponseUpdate),
         // Shops and offers.
         Posts<ServerAvailableProductsResponseModule>(E::OnShopProductsSet, [](auto& m) { m.products.resize(2); }),
@@ -478,10 +486,12 @@ std::vector<Row> Rows() {
                                                                                 E::OrderboardDataChanged));
                                         }),
         Posts<OrderboardProgressRewardResponseModule>(E::OrderboardProgressRewardReceived),
-        R<RewardChestResponseModule>({}, [](const Observed&) { EXPECT_EQ(Game::Orderboards().QueuedChests.size(), 1u); }),
+        R<RewardChestResponseModule>({},
+                                     [](const Observed&) { EXPECT_EQ(Game::Orderboards().QueuedChests.size(), 1u); }),
         Posts<CargoboardUpdateResponseModule>(E::CargoboardUpdate),
         R<CargoEntryUpdateResponseModule>(
-            {}, [](const Observed& o) { EXPECT_THAT(o.Events(), ElementsAre(E::CargoboardUpdate, E::CargoEntryUpdate)); },
+            {},
+            [](const Observed& o) { EXPECT_THAT(o.Events(), ElementsAre(E::CargoboardUpdate, E::CargoEntryUpdate)); },
             [] {
                 CargoboardUpdateResponseModule board;
                 board.cargos.resize(1);
@@ -497,9 +507,11 @@ std::vector<Row> Rows() {
             }),
         Posts<ExpeditionUpdateResponseModule>(E::OnExpeditionsUpdate),
         // Minigames and companions.
-        R<MinigameProgressResponseModule>({}, [](const Observed& o) {
-            EXPECT_THAT(o.Events(), ElementsAre(E::MinigameStarted, E::MinigameProgressUpdate));
-        }),
+        R<MinigameProgressResponseModule>({},
+                                          [](const Observed& o) {
+                                              EXPECT_THAT(o.Events(),
+                                                          ElementsAre(E::MinigameStarted, E::MinigameProgressUpdate));
+                                          }),
         Posts<ComboMinigameListResponseModule>(E::OnComboMinigamesUpdate, [](auto& m) { m.states.resize(1); }),
         Posts<ComboMinigameResponseModule>(E::OnComboMinigamesUpdate),
         R<CompanionListResponse>(
@@ -576,7 +588,8 @@ std::vector<Row> Rows() {
         // Other players in the world.
         R<FirstTimeMeetResponseModule>([](auto& m) { m.otherPlayerId = 77; },
                                        [](const Observed& o) {
-                                           const auto* data = o.PayloadOf(E::NewPlayerMet)->As<NewPlayerMetAnnouncementData>();
+                                           const auto* data =
+                                               o.PayloadOf(E::NewPlayerMet)->As<NewPlayerMetAnnouncementData>();
                                            ASSERT_NE(data, nullptr);
                                            EXPECT_EQ(data->OtherPlayerId, 77);
                                            EXPECT_EQ(data->OtherPlayerName, "");
@@ -607,8 +620,8 @@ std::vector<Row> Rows() {
             }),
         Posts<InteractionSharedLootResponseModule>(E::SimpleAnnouncement, [](auto& m) { m.playerName = "Ana"; }),
         // Gifts, mail and news.
-        Posts<GiftReceivedResponseModule>(E::SimpleAnnouncement, [](auto& m) { m.sourcePlayerId = 5; },
-                                          [] { GiveFriend(5, "Ana"); }),
+        Posts<GiftReceivedResponseModule>(
+            E::SimpleAnnouncement, [](auto& m) { m.sourcePlayerId = 5; }, [] { GiveFriend(5, "Ana"); }),
         Posts<GiftsUpdateResponseModule>(E::GiftsRemainingUpdated),
         R<GiftRewardResponseModule>(
             [](auto& m) {
@@ -617,7 +630,9 @@ std::vector<Row> Rows() {
                 m.rewards.emplace_back(3002, 2);
                 m.rewards.emplace_back(3003, 3);
             },
-            [](const Observed& o) { EXPECT_THAT(o.hooks, ElementsAre("Gift:12:3001", "Gift:12:3002", "Gift:12:3003")); }),
+            [](const Observed& o) {
+                EXPECT_THAT(o.hooks, ElementsAre("Gift:12:3001", "Gift:12:3002", "Gift:12:3003"));
+            }),
         Posts<MailBoxResponseModule>(E::OnNewMailUpdated),
         R<SendNewsModule>(
             [](auto& m) {

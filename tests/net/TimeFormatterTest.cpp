@@ -77,9 +77,15 @@ TEST_F(TimeFormatterTest, ClockStyleTexts) {
         const char* text;
     };
     const Case cases[] = {
-        {1'200'000, true, "20:00"},  {3'600'000, true, "01:00:00"}, {4'800'000, true, "01:20:00"},
-        {100'000, true, "01:40"},    {1'200'000, false, "20:00"},   {3'600'000, false, "60:00"},
-        {4'800'000, false, "80:00"}, {100'000, false, "01:40"},     {5, false, "00:00"},
+        {1'200'000, true, "20:00"},
+        {3'600'000, true, "01:00:00"},
+        {4'800'000, true, "01:20:00"},
+        {100'000, true, "01:40"},
+        {1'200'000, false, "20:00"},
+        {3'600'000, false, "60:00"},
+        {4'800'000, false, "80:00"},
+        {100'000, false, "01:40"},
+        {5, false, "00:00"},
         // Whole days are not shown in the hour field.
         {kDay + kHour + 2 * kSecond, true, "01:00:02"},
         {200 * kMinute, false, "200:00"},

@@ -39,7 +39,8 @@ protected:
         saved = TolvanDispatcher::ObjectViews();
         auto& routes = TolvanDispatcher::ObjectViews();
         routes.CreateView = [this](std::int32_t descId, std::int32_t objId, const protocol::ObjectSpawnModule& m) {
-            journal.push_back("create " + std::to_string(descId) + " " + std::to_string(objId) + " " + m.getClassName());
+            journal.push_back("create " + std::to_string(descId) + " " + std::to_string(objId) + " " +
+                              m.getClassName());
         };
         routes.DestroyView = [this](std::int32_t objId, std::int32_t reason) {
             journal.push_back("destroy " + std::to_string(objId) + " " + std::to_string(reason));
@@ -48,9 +49,10 @@ protected:
             journal.push_back(std::string("view ") + m.getClassName() + " " + std::to_string(objId));
         };
         dispatcher = std::make_shared<TolvanDispatcher>();
-        dispatcher->AddSystemMessageHandler<protocol::TimeResponseModule>([this](const protocol::TimeResponseModule& m) {
-            journal.push_back("time " + std::to_string(m.clientTime));
-        });
+        dispatcher->AddSystemMessageHandler<protocol::TimeResponseModule>(
+            [this](const protocol::TimeResponseModule& m) {
+                journal.push_back("time " + std::to_string(m.clientTime));
+            });
         dispatcher->AddSystemMessageHandler<protocol::PingPongModule>(
             [this](const protocol::PingPongModule&) { journal.push_back("ping"); });
     }
@@ -99,8 +101,8 @@ TEST_F(TolvanDispatcherTest, OnlyTheExactClassMatchesAHandler) {
     testing::LogCapture log;
     Dispatch<protocol::CompanionModule>(5, "Rex");
     EXPECT_THAT(journal, IsEmpty());
-    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
-                             "Receiving unhandled network system message of type: CompanionModule"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Warning, "Receiving unhandled network system message of type: CompanionModule"));
 }
 
 TEST_F(TolvanDispatcherTest, ASecondHandlerForAClassIsRefusedAndTheFirstKept) {

@@ -38,7 +38,8 @@ protected:
     // Sends one GET and polls until its callback ran.
     HttpResult Get(HttpClient& client, const std::string& url, std::optional<std::chrono::milliseconds> timeout = {}) {
         std::optional<HttpResult> result;
-        client.Get(url, [&](const HttpResult& r) { result = r; }, timeout);
+        client.Get(
+            url, [&](const HttpResult& r) { result = r; }, timeout);
         EXPECT_FALSE(result) << "callbacks come from Poll only";
         EXPECT_TRUE(io.PollUntil([&] { return result.has_value(); }, kWait)) << url;
         return result.value_or(HttpResult{std::nullopt, "no callback"});
@@ -79,7 +80,8 @@ TEST_P(HttpAnswerTest, StatusMessageAndBodyArrive) {
 INSTANTIATE_TEST_SUITE_P(
     Routes, HttpAnswerTest,
     ::testing::Values(AnswerCase{"Ok", "/status", 200, "OK", R"({"build_name":"b","protocol_hash":"h"})"},
-                      AnswerCase{"QueryKept", "/status?v=1&x=%26", 200, "OK", R"({"build_name":"b","protocol_hash":"h"})"},
+                      AnswerCase{"QueryKept", "/status?v=1&x=%26", 200, "OK",
+                                 R"({"build_name":"b","protocol_hash":"h"})"},
                       AnswerCase{"NotFound", "/missing", 404, "Not Found", "Not found"},
                       AnswerCase{"ServerError", "/broken", 500, "Broken Today", "both strings here"},
                       AnswerCase{"NoContent", "/empty", 204, "No Content", ""}),
@@ -169,7 +171,8 @@ TEST_F(HttpClientTest, BodyOverTheLimitIsNoAnswer) {
 
 TEST_F(HttpClientTest, InvalidUrlIsNoAnswer) {
     HttpClient client(io);
-    for (const char* url : {"ftp://127.0.0.1/x", "http://127.0.0.1:99999/", "http://127.0.0.1/a b", "wss://127.0.0.1/"}) {
+    for (const char* url :
+         {"ftp://127.0.0.1/x", "http://127.0.0.1:99999/", "http://127.0.0.1/a b", "wss://127.0.0.1/"}) {
         const auto result = Get(client, url);
         EXPECT_FALSE(result.HasResponse()) << url;
         EXPECT_EQ(result.Error, "Invalid HTTP URL") << url;

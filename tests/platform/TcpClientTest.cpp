@@ -5,7 +5,6 @@
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 
-
 #include "testserver/net/TcpEndpoint.h"
 
 namespace tolvan::platform {

@@ -36,10 +36,10 @@ TEST(UrlTest, ParsesWhatTheTransportsAccept) {
 }
 
 TEST(UrlTest, RefusesWhatCouldReachARequestLineOrHeader) {
-    for (const char* text : {"", "localhost/x", "ftp://host/", "http://", "http://:80/", "http://host:/",
-                             "http://host:0/", "http://host:65536/", "http://host:12a/", "http://user@host/",
-                             "http://ho st/", "http://host/a b", "http://host/a\r\nX: y", "http://[::1/",
-                             "http://[nothost]/", "http://host\t/", "http://ho%41st/"}) {
+    for (const char* text :
+         {"", "localhost/x", "ftp://host/", "http://", "http://:80/", "http://host:/", "http://host:0/",
+          "http://host:65536/", "http://host:12a/", "http://user@host/", "http://ho st/", "http://host/a b",
+          "http://host/a\r\nX: y", "http://[::1/", "http://[nothost]/", "http://host\t/", "http://ho%41st/"}) {
         EXPECT_FALSE(ParseUrl(text)) << text;
     }
 }

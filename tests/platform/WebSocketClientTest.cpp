@@ -144,7 +144,9 @@ TEST_P(WebSocketTlsHostTest, RoundTripOverTlsWithTheTestCa) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NameAndAddress, WebSocketTlsHostTest, ::testing::Values("localhost", "127.0.0.1"),
-                         [](const auto& info) { return info.index == 0 ? std::string("Name") : std::string("Address"); });
+                         [](const auto& info) {
+                             return info.index == 0 ? std::string("Name") : std::string("Address");
+                         });
 
 struct RefusedTlsCase {
     const char* name;
@@ -193,8 +195,8 @@ TEST_F(WebSocketClientTest, MessagesBeforeTheCloseAreDeliveredFirst) {
 
     // Two binary frames and a close frame (4000, "bye") written as one burst,
     // so they are on the client's socket before it polls again.
-    peer->SendRaw(std::vector<std::uint8_t>{0x82, 0x02, 0xaa, 0xbb, 0x82, 0x01, 0xcc,
-                                            0x88, 0x05, 0x0f, 0xa0, 'b', 'y', 'e'});
+    peer->SendRaw(
+        std::vector<std::uint8_t>{0x82, 0x02, 0xaa, 0xbb, 0x82, 0x01, 0xcc, 0x88, 0x05, 0x0f, 0xa0, 'b', 'y', 'e'});
     ASSERT_TRUE(peer->WaitForSendsDone(kWait));
     ASSERT_TRUE(io.PollUntil([&] { return recorder.Ended(); }, kWait));
 

@@ -62,11 +62,11 @@ TEST(CatalogueTest, FourteenClassesServeAsBases) {
     std::set<std::string> bases;
     for (const ClassInfo* c : allClasses())
         if (c->base) bases.insert(c->base->name);
-    EXPECT_EQ(bases, (std::set<std::string>{"ActivityModule", "ActorSpawnModule", "BuildingSpawnModule",
-                                            "CheatRequestModule", "DescModule", "EventResponseModule",
-                                            "HarvestableObjectSpawnModule", "ObjectModule", "ObjectSpawnModule",
-                                            "PlayerModule", "SceneSpawnModule", "SpawnableObjectSpawnModule",
-                                            "TransactionFailureModule", "TransactionModule"}));
+    EXPECT_EQ(bases,
+              (std::set<std::string>{"ActivityModule", "ActorSpawnModule", "BuildingSpawnModule", "CheatRequestModule",
+                                     "DescModule", "EventResponseModule", "HarvestableObjectSpawnModule",
+                                     "ObjectModule", "ObjectSpawnModule", "PlayerModule", "SceneSpawnModule",
+                                     "SpawnableObjectSpawnModule", "TransactionFailureModule", "TransactionModule"}));
     for (const ClassInfo* c : allClasses()) EXPECT_EQ(c->isFinal, bases.count(c->name) == 0) << c->name;
 }
 
@@ -99,11 +99,11 @@ TEST(CatalogueTest, SevenCollectionsCarryASixteenBitCount) {
     for (const ClassInfo* c : allClasses())
         for (const FieldInfo& f : c->ownFields())
             if (f.wideCount) wide.insert(std::string(c->name) + "." + f.name);
-    EXPECT_EQ(wide, (std::set<std::string>{
-                        "UnlockInventoryResponseModule.entries", "DescProgressionListResponseModule.descs",
-                        "StorageResponseModule.items", "ComboMinigameResponseModule.knownCombos",
-                        "AchievementListResponseModule.counters",
-                        "AchievementListResponseModule.completedAchievements", "RankingModule.rankings"}));
+    EXPECT_EQ(wide,
+              (std::set<std::string>{"UnlockInventoryResponseModule.entries", "DescProgressionListResponseModule.descs",
+                                     "StorageResponseModule.items", "ComboMinigameResponseModule.knownCombos",
+                                     "AchievementListResponseModule.counters",
+                                     "AchievementListResponseModule.completedAchievements", "RankingModule.rankings"}));
 }
 
 TEST(CatalogueTest, EveryRotatedFieldHasAnAmountWithinItsWidth) {
@@ -125,17 +125,18 @@ TEST(CatalogueTest, EveryRotatedFieldHasAnAmountWithinItsWidth) {
 }
 
 TEST(CatalogueTest, NamesAreKeptAsSpelt) {
-    for (const char* name : {"ToolListReponseModule", "ToolEntryReponseModule", "ToolSwitchReponseModule",
-                             "CompanionListResponse", "MapQuestEntryListResponse", "RankingEntryStub", "ItemPosition",
-                             "StockViewContainer", "StockViewItem"})
+    for (const char* name :
+         {"ToolListReponseModule", "ToolEntryReponseModule", "ToolSwitchReponseModule", "CompanionListResponse",
+          "MapQuestEntryListResponse", "RankingEntryStub", "ItemPosition", "StockViewContainer", "StockViewItem"})
         EXPECT_NE(findClass(name), nullptr) << name;
     EXPECT_EQ(findClass("ToolListResponseModule"), nullptr);
 }
 
 TEST(CatalogueTest, EnumsNamedWithoutTheirClassAreNestedInIt) {
-    for (const char* name : {"PingPongModule.Type", "AddItemFailureModule.Reason", "AddStockViewItemResponseModule.Status",
-                             "ClearStockViewItemResponseModule.Status", "ReplaceStockViewItemResponseModule.Status",
-                             "SetStockViewItemResponseModule.Status", "SceneType", "AuthProvider"})
+    for (const char* name :
+         {"PingPongModule.Type", "AddItemFailureModule.Reason", "AddStockViewItemResponseModule.Status",
+          "ClearStockViewItemResponseModule.Status", "ReplaceStockViewItemResponseModule.Status",
+          "SetStockViewItemResponseModule.Status", "SceneType", "AuthProvider"})
         EXPECT_NE(findEnum(name), nullptr) << name;
     EXPECT_EQ(enumName(PingPongModule::Type::PONG), "PONG");
     EXPECT_EQ(enumName(static_cast<AuthProvider>(9)), "");

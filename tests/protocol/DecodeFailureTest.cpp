@@ -57,11 +57,11 @@ const FailureCase kFailureCases[] = {
      "SetNameRequestModule", "name", "needs 5 bytes, 2 left"},
     {"NegativeSixteenBitCount", idBytes(RankingModule::kId) + std::vector<uint8_t>{0x80, 0x00}, "RankingModule",
      "rankings", "negative collection count"},
-    {"EmptyCollectionElement", idBytes(QuestListResponseModule::kId) + std::vector<uint8_t>{0x01, 0x00, 0x00} +
-         std::vector<uint8_t>(7, 0),
+    {"EmptyCollectionElement",
+     idBytes(QuestListResponseModule::kId) + std::vector<uint8_t>{0x01, 0x00, 0x00} + std::vector<uint8_t>(7, 0),
      "QuestListResponseModule", "quests", "element id 0"},
-    {"ElementOutsideTheCatalogue", idBytes(QuestListResponseModule::kId) + std::vector<uint8_t>{0x01, 0x00, 0x01} +
-         std::vector<uint8_t>(7, 0),
+    {"ElementOutsideTheCatalogue",
+     idBytes(QuestListResponseModule::kId) + std::vector<uint8_t>{0x01, 0x00, 0x01} + std::vector<uint8_t>(7, 0),
      "QuestListResponseModule", "quests", "id 1 is not in the catalogue"},
     {"ElementOfAnotherClass",
      idBytes(QuestListResponseModule::kId) + std::vector<uint8_t>{0x01} + idBytes(DescAmountModule::kId) +
@@ -74,15 +74,15 @@ const FailureCase kFailureCases[] = {
     {"NestedModuleOfAnotherClass",
      idBytes(FriendUpdateResponseModule::kId) + idBytes(PingPongModule::kId) + std::vector<uint8_t>{0x00, 0x00},
      "FriendUpdateResponseModule", "friend", "opens a PingPongModule, which is not a FriendModule"},
-    {"CountBeyondWhatRemains", idBytes(TryComboRequestModule::kId) + idBytes(DescModule::kId) +
-                                   std::vector<uint8_t>{0, 0, 0, 0, 0xFF, 1, 2, 3},
+    {"CountBeyondWhatRemains",
+     idBytes(TryComboRequestModule::kId) + idBytes(DescModule::kId) + std::vector<uint8_t>{0, 0, 0, 0, 0xFF, 1, 2, 3},
      "TryComboRequestModule", "ingredients", "needs at least 1020 bytes, 3 left"},
     {"TruncatedInsideANestedModule",
      idBytes(TeleportResponseModule::kId) + idBytes(ObjectModule::kId) + std::vector<uint8_t>{0, 0, 0, 1} +
          idBytes(Vector3fModule::kId) + std::vector<uint8_t>{0x3F, 0x80},
      "Vector3fModule", "y", "needs 4 bytes, 2 left"},
-    {"TruncatedBaseId", idBytes(TeleportResponseModule::kId) + std::vector<uint8_t>{0x5D},
-     "TeleportResponseModule", "(base part)", "needs 2 bytes, 1 left"},
+    {"TruncatedBaseId", idBytes(TeleportResponseModule::kId) + std::vector<uint8_t>{0x5D}, "TeleportResponseModule",
+     "(base part)", "needs 2 bytes, 1 left"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Frames, DecodeFailureTest, ::testing::ValuesIn(kFailureCases),
@@ -135,11 +135,11 @@ TEST(DecodeLimitsTest, LongsThatNoIntegerHoldsSaturate) {
         int64_t expected;
     };
     const Case cases[] = {
-        {{0x7F, 0xF8, 0, 0, 0, 0, 0, 0}, 0},                                          // NaN
-        {{0x7F, 0xF0, 0, 0, 0, 0, 0, 0}, std::numeric_limits<int64_t>::max()},         // +inf
-        {{0xFF, 0xF0, 0, 0, 0, 0, 0, 0}, std::numeric_limits<int64_t>::min()},         // -inf
+        {{0x7F, 0xF8, 0, 0, 0, 0, 0, 0}, 0},                                                      // NaN
+        {{0x7F, 0xF0, 0, 0, 0, 0, 0, 0}, std::numeric_limits<int64_t>::max()},                    // +inf
+        {{0xFF, 0xF0, 0, 0, 0, 0, 0, 0}, std::numeric_limits<int64_t>::min()},                    // -inf
         {{0x7E, 0x37, 0xE4, 0x3C, 0x88, 0x00, 0x75, 0x9C}, std::numeric_limits<int64_t>::max()},  // 1e300
-        {{0xC0, 0x09, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, -3},                        // -3.125 truncates
+        {{0xC0, 0x09, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, -3},                                   // -3.125 truncates
     };
     for (const auto& c : cases) {
         auto m = decodeModule(idBytes(TimeRequestModule::kId) + c.dbl);

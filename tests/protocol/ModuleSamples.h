@@ -44,7 +44,9 @@ private:
             // Longs are exact on the wire within 2^53.
             case FieldKind::Long: *static_cast<int64_t*>(p) = pick(-(int64_t{1} << 53), int64_t{1} << 53); break;
             case FieldKind::Float: *static_cast<float*>(p) = static_cast<float>(pick(-1000000, 1000000)) / 64.0f; break;
-            case FieldKind::Double: *static_cast<double*>(p) = static_cast<double>(pick(-1000000000, 1000000000)) / 1024.0; break;
+            case FieldKind::Double:
+                *static_cast<double*>(p) = static_cast<double>(pick(-1000000000, 1000000000)) / 1024.0;
+                break;
             case FieldKind::String: *static_cast<std::string*>(p) = text(); break;
             case FieldKind::Enum: {
                 auto members = f.enumInfo->getMembers();
@@ -78,8 +80,8 @@ private:
     }
 
     std::string text() {
-        static const char* const kWords[] = {"", "a", "Tolvan", "farm \xC3\xA4\xC3\xB6\xC3\xBC", "\xE2\x9C\xBF bloom",
-                                             "x y z 0123456789"};
+        static const char* const kWords[] = {
+            "", "a", "Tolvan", "farm \xC3\xA4\xC3\xB6\xC3\xBC", "\xE2\x9C\xBF bloom", "x y z 0123456789"};
         return kWords[pick(0, 5)];
     }
 

@@ -125,7 +125,9 @@ const EncodingCase kEncodingCases[] = {
     {"FriendlistWithFiveEmptyLists", [] { return std::make_unique<FriendlistResponseModule>(); },
      [] { return hex16(54465) + " 00 00 00 00 00"; }},
     {"GiftRecipientsTravelAsDoubles",
-     [] { return std::make_unique<GiftsUpdateResponseModule>(std::vector<int64_t>{12, 34}, 3); },
+     [] {
+         return std::make_unique<GiftsUpdateResponseModule>(std::vector<int64_t>{12, 34}, 3);
+     },
      [] {
          return hex16(54100) + " 02 40 28 00 00 00 00 00 00 40 41 00 00 00 00 00 00 " +
                 rotatedInt(GiftsUpdateResponseModule::kInfo, "availableGifts", 3);

@@ -49,7 +49,8 @@ CertPtr MakeCertificate(EVP_PKEY* key, const char* commonName, X509* issuer, EVP
     X509_gmtime_adj(X509_getm_notAfter(cert.get()), 7 * 24 * 3600);
     X509_set_pubkey(cert.get(), key);
     X509_NAME* name = X509_get_subject_name(cert.get());
-    X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Tolvan tests"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Tolvan tests"), -1, -1,
+                               0);
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName), -1, -1, 0);
     X509* signer = issuer != nullptr ? issuer : cert.get();
     X509_set_issuer_name(cert.get(), X509_get_subject_name(signer));
@@ -111,8 +112,8 @@ TestCertificates::TestCertificates() {
     WriteCertificate(CaFile, ca.get());
 
     const auto serverKey = MakeKey();
-    const auto server = MakeCertificate(serverKey.get(), "localhost", ca.get(), caKey.get(),
-                                        "DNS:localhost,IP:127.0.0.1", 2);
+    const auto server =
+        MakeCertificate(serverKey.get(), "localhost", ca.get(), caKey.get(), "DNS:localhost,IP:127.0.0.1", 2);
     Server = WritePair(Directory, "server", server.get(), serverKey.get());
 
     const auto otherKey = MakeKey();

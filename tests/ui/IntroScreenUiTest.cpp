@@ -10,28 +10,28 @@
 #include <string>
 #include <vector>
 
-#include "core/AssetBundleDownloadProgressData.h"
 #include "client/ClientTypes.h"
+#include "core/AssetBundleDownloadProgressData.h"
 #include "core/EventBus.h"
 #include "core/Game.h"
-#include "ui/IntroScreenUi.h"
 #include "core/Loca.h"
 #include "core/LocaSources.h"
 #include "engine/animation/Animator.h"
-#include "engine/ui/Button.h"
-#include "engine/time/Clock.h"
-#include "engine/ui/EventTrigger.h"
-#include "engine/ui/PointerEventData.h"
-#include "engine/time/Player.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/Template.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Player.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/PointerEventData.h"
 #include "net/LoginScript.h"
 #include "services/Tracking.h"
 #include "support/LocaTables.h"
 #include "support/LogCapture.h"
 #include "support/RecordingTracker.h"
+#include "ui/IntroScreenUi.h"
 #include "ui/UiManager.h"
 #include "world/AssetStage.h"
 
@@ -161,9 +161,10 @@ TEST_F(IntroScreenUiTest, BarFollowsTheFirstDownloadAndReportsItsDuration) {
         int total;
         const char* text;
     };
-    for (const Step& step : {Step{3, 4, "Downloading 61%"}, Step{4, 4, "Downloading 81%"},
-                             Step{0, 0, "Downloading 81%"}}) {
-        bus.Post(TolvanEvent::AssetDownloaderDownloadProgress, AssetBundleDownloadProgressData{step.loaded, step.total});
+    for (const Step& step :
+         {Step{3, 4, "Downloading 61%"}, Step{4, 4, "Downloading 81%"}, Step{0, 0, "Downloading 81%"}}) {
+        bus.Post(TolvanEvent::AssetDownloaderDownloadProgress,
+                 AssetBundleDownloadProgressData{step.loaded, step.total});
         EXPECT_EQ(BarText(), step.text) << step.loaded << "/" << step.total;
         EXPECT_EQ(intro->CurrentFileNumber(), step.loaded);
         EXPECT_EQ(intro->TotalFileCount(), step.total);

@@ -14,9 +14,9 @@
 
 #include "core/Game.h"
 #include "engine/EngineTestSupport.h"
+#include "engine/math/Transform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
-#include "engine/math/Transform.h"
 #include "support/LogCapture.h"
 #include "ui/BaseUi.h"
 #include "ui/TestUiElements.h"
@@ -27,13 +27,13 @@ namespace {
 
 using engine::GameObject;
 using engine::Template;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 using testing::MenuUi;
 using testing::PlainWidget;
 using testing::TakeUiJournal;
 using testing::UiJournal;
 using testing::WindowUi;
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
 
 using Holder = LazyUiInstance<WindowUi>;
 
@@ -98,8 +98,7 @@ struct ConstructorCase {
     std::vector<std::string> journal;
 };
 
-class LazyUiInstanceConstructorTest : public LazyUiInstanceTest,
-                                      public ::testing::WithParamInterface<ConstructorCase> {
+class LazyUiInstanceConstructorTest : public LazyUiInstanceTest, public ::testing::WithParamInterface<ConstructorCase> {
 public:
     // Exposed to the table's factories.
     using LazyUiInstanceTest::Parents;
@@ -137,13 +136,17 @@ std::vector<ConstructorCase> ConstructorCases() {
              auto& c = static_cast<T&>(t);
              return std::make_unique<Holder>(c.Templates(), c.Parents(), T::SetupFn());
          },
-         true, true, {"w.OnSubscribe", "w.OnEnableUi", "w.setup"}},
+         true,
+         true,
+         {"w.OnSubscribe", "w.OnEnableUi", "w.setup"}},
         {"TemplateParentSetupPostCreation",
          [](LazyUiInstanceTest& t) {
              auto& c = static_cast<T&>(t);
              return std::make_unique<Holder>(c.Templates(), c.Parents(), T::SetupFn(), T::PostCreation());
          },
-         true, true, {"w.postCreation", "w.OnSubscribe", "w.OnEnableUi", "w.setup"}},
+         true,
+         true,
+         {"w.postCreation", "w.OnSubscribe", "w.OnEnableUi", "w.setup"}},
         {"EmptySetupAndPostCreation",
          [](LazyUiInstanceTest& t) {
              auto& c = static_cast<T&>(t);
@@ -209,10 +212,9 @@ TEST_F(LazyUiInstanceTest, PostCreationReachesAnInactiveTemplatesElementBeforeSe
 
 TEST_F(LazyUiInstanceTest, PostCreationGetsNothingWhenAnotherElementTypeRunsTheHook) {
     // The root's first UI element is a menu; the window sits after it on the same object.
-    window = Template(nlohmann::json{{"name", "w"},
-                                     {"components",
-                                      {{{"$type", "Test.MenuUi"}, {"label", "m"}},
-                                       {{"$type", "Test.WindowUi"}, {"label", "w"}}}}});
+    window = Template(nlohmann::json{
+        {"name", "w"},
+        {"components", {{{"$type", "Test.MenuUi"}, {"label", "m"}}, {{"$type", "Test.WindowUi"}, {"label", "w"}}}}});
     Holder holder(Templates(), Parents(), SetupFn(), PostCreation());
 
     ASSERT_TRUE(holder.Instance().Exists());
@@ -234,7 +236,8 @@ TEST_F(LazyUiInstanceTest, PostCreationRunsOnceAndNotForLaterElements) {
 TEST_F(LazyUiInstanceTest, AnElementMadeByTheParentGetterDoesNotTakeTheHook) {
     // Like a window inside a corner menu: reading the parent creates the menu first.
     LazyUiInstance<MenuUi> menu([] { return Template(Node("m", "Test.MenuUi")); });
-    Holder holder(Templates(), [&] { return menu.Instance()->transform(); }, SetupFn(), PostCreation());
+    Holder holder(
+        Templates(), [&] { return menu.Instance()->transform(); }, SetupFn(), PostCreation());
 
     const engine::Handle<WindowUi> created = holder.Instance();
 
@@ -247,8 +250,8 @@ TEST_F(LazyUiInstanceTest, AnElementMadeByTheParentGetterDoesNotTakeTheHook) {
 TEST_F(LazyUiInstanceTest, AHookNoElementTookIsDroppedWithAWarning) {
     tolvan::testing::LogCapture log;
     int calls = 0;
-    LazyUiInstance<PlainWidget> plain([] { return Template(Node("plain", "Test.PlainWidget")); }, Parents(),
-                                      nullptr, [&](PlainWidget*) { ++calls; });
+    LazyUiInstance<PlainWidget> plain([] { return Template(Node("plain", "Test.PlainWidget")); }, Parents(), nullptr,
+                                      [&](PlainWidget*) { ++calls; });
 
     ASSERT_TRUE(plain.Instance().Exists());
     EXPECT_FALSE(BaseUi::OnPostAwake);

@@ -11,12 +11,12 @@
 #include <nlohmann/json.hpp>
 
 #include "client/ClientTypes.h"
+#include "engine/EngineTestSupport.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "engine/EngineTestSupport.h"
+#include "engine/math/Transform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
-#include "engine/math/Transform.h"
 #include "support/LogCapture.h"
 #include "ui/NotificationPopup.h"
 #include "ui/SimpleTextPopup.h"
@@ -286,8 +286,8 @@ TEST_F(PopupQueueTest, ClearingSeveralWindowsShowsOneQueuedPopup) {
     manager->WindowsStackManager().ClearStack();
     Step();
     Step();
-    EXPECT_THAT(Take(), ElementsAre("Lower.next", "Lower.closed", "Upper.next", "Upper.closed", "First.setup",
-                                    "First.shown"));
+    EXPECT_THAT(Take(),
+                ElementsAre("Lower.next", "Lower.closed", "Upper.next", "Upper.closed", "First.setup", "First.shown"));
 
     first->Close();
     Step();

@@ -128,13 +128,15 @@ TEST_F(UiManagerDelayedActionTest, DisposeEmptiesTheContainerOfDynamicElements) 
 }
 
 TEST_F(UiManagerDelayedActionTest, AnActionAddedByARunningActionJoinsThePassOnlyWhenItIsDue) {
-    manager->AddTimeDelayedAction([this] {
-        ran.push_back("timed");
-        manager->AddTimeDelayedAction(Note("timed-now"), 0.0f);
-        manager->AddTimeDelayedAction(Note("timed-later"), 0.25f);
-        manager->AddFrameDelayedAction(Note("frame-now"), 0);
-        manager->AddFrameDelayedAction(Note("frame-next"), 1);
-    }, 0.0f);
+    manager->AddTimeDelayedAction(
+        [this] {
+            ran.push_back("timed");
+            manager->AddTimeDelayedAction(Note("timed-now"), 0.0f);
+            manager->AddTimeDelayedAction(Note("timed-later"), 0.25f);
+            manager->AddFrameDelayedAction(Note("frame-now"), 0);
+            manager->AddFrameDelayedAction(Note("frame-next"), 1);
+        },
+        0.0f);
     manager->AddTimeDelayedAction(Note("sibling"), 0.0f);
 
     // Time-delayed actions are looked at before the frame-delayed ones of the same update.
@@ -159,10 +161,12 @@ TEST_F(UiManagerDelayedActionTest, AFrameActionAddedDuringAFrameNeverRunsInThatF
 }
 
 TEST_F(UiManagerDelayedActionTest, AnActionThatDisposesDoesNotSkipOrRepeatOthers) {
-    manager->AddFrameDelayedAction([this] {
-        ran.push_back("disposer");
-        manager->Dispose();
-    }, 1, true);
+    manager->AddFrameDelayedAction(
+        [this] {
+            ran.push_back("disposer");
+            manager->Dispose();
+        },
+        1, true);
     manager->AddFrameDelayedAction(Note("kept"), 1, false);
     manager->AddFrameDelayedAction(Note("dropped"), 1, true);
 
@@ -173,10 +177,12 @@ TEST_F(UiManagerDelayedActionTest, AnActionThatDisposesDoesNotSkipOrRepeatOthers
 }
 
 TEST_F(UiManagerDelayedActionTest, AnActionThatDestroysTheManagerEndsThePass) {
-    manager->AddTimeDelayedAction([this] {
-        ran.push_back("destroyer");
-        engine::Object::DestroyImmediate(root);
-    }, 0.0f);
+    manager->AddTimeDelayedAction(
+        [this] {
+            ran.push_back("destroyer");
+            engine::Object::DestroyImmediate(root);
+        },
+        0.0f);
     manager->AddTimeDelayedAction(Note("timed-after"), 0.0f);
     manager->AddFrameDelayedAction(Note("frame"));
 

@@ -12,11 +12,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Game.h"
-#include "engine/ui/Canvas.h"
 #include "engine/EngineTestSupport.h"
+#include "engine/math/Transform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
-#include "engine/math/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "support/LogCapture.h"
 #include "ui/BaseUi.h"
 #include "ui/TestUiElements.h"
@@ -26,13 +26,13 @@ namespace {
 
 using engine::GameObject;
 using engine::Template;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using testing::PlainWidget;
 using testing::RecordingUi;
 using testing::TakeUiJournal;
 using testing::UiJournal;
 using testing::WindowUi;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 nlohmann::json Node(const std::string& name, const std::string& type, bool active = true,
                     nlohmann::json children = nlohmann::json::array()) {
@@ -69,9 +69,7 @@ protected:
     UiManager* manager = nullptr;
 };
 
-TEST_F(UiManagerTest, BecomesTheGamesWindowManagerWhenItWakes) {
-    EXPECT_EQ(Game::UI().Get(), manager);
-}
+TEST_F(UiManagerTest, BecomesTheGamesWindowManagerWhenItWakes) { EXPECT_EQ(Game::UI().Get(), manager); }
 
 // Where CreateChild puts a new element.
 enum class ParentCase { None, DynamicContainer, DestroyedContainer, Given };
@@ -84,8 +82,7 @@ TEST_P(UiManagerParentTest, CreatesUnderTheGivenParentElseTheDynamicParent) {
     engine::Transform* parent = nullptr;
     engine::Transform* dynamicParent = root->transform();
     switch (GetParam()) {
-        case ParentCase::None:
-            break;
+        case ParentCase::None: break;
         case ParentCase::DynamicContainer:
             manager->dynamicElements = container;
             dynamicParent = container->transform();

@@ -18,13 +18,13 @@
 #include "core/LocaSources.h"
 #include "core/TravelServices.h"
 #include "engine/EngineTestSupport.h"
-#include "engine/scene/GameObject.h"
-#include "engine/ui/PointerEventData.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
-#include "engine/scene/Template.h"
 #include "engine/math/Transform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/PointerEventData.h"
 #include "support/LocaTables.h"
 #include "support/LogCapture.h"
 #include "ui/BaseWindow.h"
@@ -200,20 +200,18 @@ TEST_F(WindowFamilyTest, NotificationPopupSetupRemovesEarlierButtonsAndRefusesUn
 
     EXPECT_THAT(ButtonsIn(popup->buttonsContainer.Get()), IsEmpty());
     EXPECT_TRUE(popup->header->CloseButton->gameObject()->activeSelf());
-    EXPECT_TRUE(log.Contains(engine::LogType::Error,
-                             "NotificationPopup: Trying to create button that is not implemented: 7"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Error, "NotificationPopup: Trying to create button that is not implemented: 7"));
 }
 
 TEST_F(WindowFamilyTest, OpenElementReusesTheInstanceAndRunsTheSetupBeforeEachOpen) {
     std::vector<std::string> seen;
-    NotificationPopup* first = manager->OpenElement<NotificationPopup>([&](NotificationPopup& p) {
-        seen.push_back(p.IsShown ? "setup while shown" : "setup before open");
-    });
+    NotificationPopup* first = manager->OpenElement<NotificationPopup>(
+        [&](NotificationPopup& p) { seen.push_back(p.IsShown ? "setup while shown" : "setup before open"); });
     ASSERT_NE(first, nullptr);
     first->Close();
-    NotificationPopup* second = manager->OpenElement<NotificationPopup>([&](NotificationPopup& p) {
-        seen.push_back(p.IsShown ? "setup while shown" : "setup before open");
-    });
+    NotificationPopup* second = manager->OpenElement<NotificationPopup>(
+        [&](NotificationPopup& p) { seen.push_back(p.IsShown ? "setup while shown" : "setup before open"); });
 
     EXPECT_EQ(first, second);
     EXPECT_THAT(seen, ElementsAre("setup before open", "setup before open"));
@@ -282,10 +280,24 @@ TEST_F(WindowFamilyTest, TolvanButtonTakesTapsOnlyUnderTheLockAndTheSpacing) {
         {"ui locked", [](LockManager& l, GameObject*) { l.UiLockAll = true; }, false, true, {0.0, 1.5}, 0},
         {"everything locked", [](LockManager& l, GameObject*) { l.LockAll = true; }, false, true, {0.0}, 0},
         {"locked, but ignores the lock", [](LockManager& l, GameObject*) { l.LockAll = true; }, true, true, {0.0}, 1},
-        {"locked to this button", [](LockManager& l, GameObject* b) { l.UiLockToUiElement = b; }, false, true, {0.0}, 1},
-        {"locked to another object", [](LockManager& l, GameObject*) { l.UiLockToUiElement = GameObject::CreateWithRectTransform("Other"); },
-         false, true, {0.0}, 0},
-        {"world lock on some descs", [](LockManager& l, GameObject*) { l.LockedDescIds = {12}; }, false, true, {0.0}, 0},
+        {"locked to this button",
+         [](LockManager& l, GameObject* b) { l.UiLockToUiElement = b; },
+         false,
+         true,
+         {0.0},
+         1},
+        {"locked to another object",
+         [](LockManager& l, GameObject*) { l.UiLockToUiElement = GameObject::CreateWithRectTransform("Other"); },
+         false,
+         true,
+         {0.0},
+         0},
+        {"world lock on some descs",
+         [](LockManager& l, GameObject*) { l.LockedDescIds = {12}; },
+         false,
+         true,
+         {0.0},
+         0},
         {"not interactable", [](LockManager&, GameObject*) {}, false, false, {0.0, 1.5}, 0},
     };
     for (const Case& c : cases) {
@@ -336,7 +348,8 @@ TEST_F(WindowFamilyTest, ATapAfterTheClockWentBackIsAccepted) {
 }
 
 TEST_F(WindowFamilyTest, ACopiedButtonRunsOnlyItsOwnListeners) {
-    auto* original = GameObject::CreateWithRectTransform("Button", container->transform())->AddComponent<TolvanButton>();
+    auto* original =
+        GameObject::CreateWithRectTransform("Button", container->transform())->AddComponent<TolvanButton>();
     std::vector<std::string> seen;
     original->AddListener([&seen] { seen.push_back("original"); });
     GameObject* copyObject = engine::Object::Instantiate(original->gameObject(), container->transform());
@@ -351,10 +364,9 @@ TEST_F(WindowFamilyTest, ACopiedButtonRunsOnlyItsOwnListeners) {
 TEST_F(WindowFamilyTest, WindowsStackTracksFocusAndClearStackClosesEverything) {
     std::vector<std::string> changes;
     auto name = [](BaseWindow* w) { return w == nullptr ? std::string("none") : w->name(); };
-    manager->WindowsStackManager().OnFocussedWindowChanged.Subscribe(
-        [&](BaseWindow* window, StackedWindowType type) {
-            changes.push_back(name(window) + ":" + std::to_string(static_cast<int>(type)));
-        });
+    manager->WindowsStackManager().OnFocussedWindowChanged.Subscribe([&](BaseWindow* window, StackedWindowType type) {
+        changes.push_back(name(window) + ":" + std::to_string(static_cast<int>(type)));
+    });
     NotificationPopup* notice = manager->OpenElement<NotificationPopup>();
     ASSERT_NE(notice, nullptr);
     GameObject* otherObject = GameObject::CreateWithRectTransform("Other", container->transform());

@@ -19,8 +19,9 @@ class AssetStageHelperTest : public ::testing::TestWithParam<StageCase> {};
 TEST_P(AssetStageHelperTest, ConvertsOnlyTheKnownStages) {
     tolvan::testing::LogCapture log;
     EXPECT_EQ(AssetStageHelper::FromNetwork(GetParam().network), GetParam().stage);
-    EXPECT_EQ(log.Contains(engine::LogType::Error, "No conversion implemented for: " + std::to_string(GetParam().network)),
-              !GetParam().stage.has_value());
+    EXPECT_EQ(
+        log.Contains(engine::LogType::Error, "No conversion implemented for: " + std::to_string(GetParam().network)),
+        !GetParam().stage.has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AssetStageHelperTest,

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
-#include "support/LogCapture.h"
-#include "world/ObjView.h"
-#include "world/ObjViewRegistry.h"
 #include "protocol/CancelActivityResponseModule.h"
 #include "protocol/EmoteResponseModule.h"
 #include "protocol/FarmerNameChangeResponseModule.h"
 #include "protocol/PlayerLevelUpdatedResponseModule.h"
+#include "support/LogCapture.h"
+#include "world/ObjView.h"
+#include "world/ObjViewRegistry.h"
 
 namespace tolvan {
 
@@ -103,7 +103,8 @@ TEST_F(ObjViewHandlersTest, DispatchFillsParametersByFieldName) {
 }
 
 TEST_F(ObjViewHandlersTest, DerivedClassKeepsTheBaseHandler) {
-    const ObjViewHandlers::Entry* entry = ObjViewHandlers::Table().Find(protocol::PlayerLevelUpdatedResponseModule::kInfo);
+    const ObjViewHandlers::Entry* entry =
+        ObjViewHandlers::Table().Find(protocol::PlayerLevelUpdatedResponseModule::kInfo);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->methodName, "OnLevel");
     EXPECT_EQ(entry->viewTypeName, "LevelView");

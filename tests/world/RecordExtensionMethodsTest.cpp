@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "world/RecordExtensionMethods.h"
 #include "orders/CargoEntryDesc.h"
 #include "support/LogCapture.h"
 #include "world/FrontEnd.h"
+#include "world/RecordExtensionMethods.h"
 
 namespace tolvan {
 namespace {
@@ -160,12 +160,8 @@ TEST_F(RecordExtensionMethodsTest, PrivateOfferEndTimeSaturatesAtTheEndsOfTheRan
         std::int64_t end;
     };
     const Case cases[] = {
-        {300, kMax, kMax},
-        {300, kMax - 1800000, kMax},
-        {300, kMax - 1800001, kMax - 1},
-        {302, kMin, kMin},
-        {302, kMin + 1800000, kMin},
-        {302, kMin + 1800001, kMin + 1},
+        {300, kMax, kMax},  {300, kMax - 1800000, kMax}, {300, kMax - 1800001, kMax - 1},
+        {302, kMin, kMin},  {302, kMin + 1800000, kMin}, {302, kMin + 1800001, kMin + 1},
         {302, 0, -1800000},
     };
     for (const Case& c : cases) {

@@ -50,7 +50,8 @@ void GameConnection::Drop() { peer->Drop(); }
 std::unique_ptr<protocol::IModule> GameConnection::WaitForModule(std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() < 0) return nullptr;
         std::optional<Frame> frame = peer->WaitForFrame(left);
         if (!frame) return nullptr;
@@ -65,7 +66,8 @@ std::unique_ptr<protocol::IModule> GameConnection::WaitForClass(const protocol::
                                                                 std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() < 0) return nullptr;
         std::unique_ptr<protocol::IModule> module = WaitForModule(left);
         if (!module) return nullptr;

@@ -36,11 +36,10 @@ struct GameServer::State {
                 std::lock_guard lock(mutex);
                 clock = timeAnswer;
             }
-            const std::int64_t serverTime =
-                clock ? clock(request->clientTime)
-                      : std::chrono::duration_cast<std::chrono::milliseconds>(
-                            std::chrono::system_clock::now().time_since_epoch())
-                            .count();
+            const std::int64_t serverTime = clock ? clock(request->clientTime)
+                                                  : std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                        std::chrono::system_clock::now().time_since_epoch())
+                                                        .count();
             answer = std::make_unique<protocol::TimeResponseModule>(request->clientTime, serverTime);
         } else if (const auto* ping = protocol::moduleCast<protocol::PingPongModule>(result.module.get())) {
             if (ping->type != protocol::PingPongModule::Type::PING) return false;
@@ -125,7 +124,8 @@ std::size_t GameServer::AnsweredCount(const protocol::ClassInfo& info) const {
 bool GameServer::WaitForAnswered(const protocol::ClassInfo& info, std::size_t count,
                                  std::chrono::milliseconds timeout) {
     std::unique_lock lock(state->mutex);
-    return state->waiter.Wait(lock, state->changed, [&] { return state->CountLocked(info) >= count; }, timeout);
+    return state->waiter.Wait(
+        lock, state->changed, [&] { return state->CountLocked(info) >= count; }, timeout);
 }
 
 }  // namespace tolvan::testserver

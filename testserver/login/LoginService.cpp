@@ -85,9 +85,9 @@ std::optional<LoginQuery> LoginService::AnswerLogin(GameConnection& connection, 
         connection.Close(4001, "malformed login");
         return std::nullopt;
     }
-    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     connection.Send(protocol::LoginResponseModule(playerId, state, "DE", "default", now, 0));
     return login;
 }

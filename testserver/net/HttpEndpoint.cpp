@@ -21,7 +21,9 @@ using boost::system::error_code;
 
 struct HttpEndpoint::Shared : std::enable_shared_from_this<HttpEndpoint::Shared> {
     Shared(std::shared_ptr<ServerThread> thread, ServerOptions options)
-        : thread(std::move(thread)), options(std::move(options)), listener(*this->thread, this->options.Port),
+        : thread(std::move(thread)),
+          options(std::move(options)),
+          listener(*this->thread, this->options.Port),
           waiter(this->options.WaitPump) {}
 
     std::shared_ptr<ServerThread> thread;
@@ -180,7 +182,8 @@ std::vector<std::string> HttpEndpoint::Requests() const {
 
 bool HttpEndpoint::WaitForRequests(std::size_t count, std::chrono::milliseconds timeout) {
     std::unique_lock lock(shared->mutex);
-    return shared->waiter.Wait(lock, shared->changed, [&] { return shared->requests.size() >= count; }, timeout);
+    return shared->waiter.Wait(
+        lock, shared->changed, [&] { return shared->requests.size() >= count; }, timeout);
 }
 
 }  // namespace tolvan::testserver

@@ -4,7 +4,9 @@ namespace tolvan::testserver {
 
 std::optional<Frame> Peer::WaitForFrame(std::chrono::milliseconds timeout) {
     std::unique_lock lock(mutex);
-    if (!waiter.Wait(lock, changed, [&] { return !frames.empty(); }, timeout)) return std::nullopt;
+    if (!waiter.Wait(
+            lock, changed, [&] { return !frames.empty(); }, timeout))
+        return std::nullopt;
     Frame frame = std::move(frames.front());
     frames.pop_front();
     return frame;
@@ -30,7 +32,8 @@ bool Peer::IsClosed() const {
 
 bool Peer::WaitForClose(std::chrono::milliseconds timeout) {
     std::unique_lock lock(mutex);
-    return waiter.Wait(lock, changed, [&] { return closed; }, timeout);
+    return waiter.Wait(
+        lock, changed, [&] { return closed; }, timeout);
 }
 
 std::optional<std::uint16_t> Peer::ClientCloseCode() const {
@@ -40,7 +43,8 @@ std::optional<std::uint16_t> Peer::ClientCloseCode() const {
 
 bool Peer::WaitForSendsDone(std::chrono::milliseconds timeout) {
     std::unique_lock lock(mutex);
-    return waiter.Wait(lock, changed, [&] { return unsent == 0 || closed; }, timeout);
+    return waiter.Wait(
+        lock, changed, [&] { return unsent == 0 || closed; }, timeout);
 }
 
 void Peer::NoteQueued() {
@@ -78,7 +82,9 @@ void ConnectionQueue::Add(std::shared_ptr<Peer> peer) {
 
 std::shared_ptr<Peer> ConnectionQueue::WaitForConnection(std::chrono::milliseconds timeout) {
     std::unique_lock lock(mutex);
-    if (!waiter.Wait(lock, changed, [&] { return !waiting.empty(); }, timeout)) return nullptr;
+    if (!waiter.Wait(
+            lock, changed, [&] { return !waiting.empty(); }, timeout))
+        return nullptr;
     auto peer = std::move(waiting.front());
     waiting.pop_front();
     return peer;

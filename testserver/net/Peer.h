@@ -52,8 +52,8 @@ public:
                 pump();
                 lock.lock();
                 if (done()) return true;
-                changed.wait_for(lock, std::min<std::chrono::steady_clock::duration>(deadline - now,
-                                                                                      std::chrono::milliseconds(1)));
+                changed.wait_for(
+                    lock, std::min<std::chrono::steady_clock::duration>(deadline - now, std::chrono::milliseconds(1)));
             } else {
                 changed.wait_until(lock, deadline);
             }

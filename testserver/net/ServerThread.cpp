@@ -7,15 +7,12 @@
 namespace tolvan::testserver {
 
 ServerThread::ServerThread()
-    : work(boost::asio::make_work_guard(context)), finishedFuture(finished.get_future()),
-      thread([this] {
+    : work(boost::asio::make_work_guard(context)), finishedFuture(finished.get_future()), thread([this] {
           context.run();
           finished.set_value();
       }) {}
 
-ServerThread::~ServerThread() {
-    Shutdown({});
-}
+ServerThread::~ServerThread() { Shutdown({}); }
 
 void ServerThread::Post(std::function<void()> job) {
     if (stopping) return;

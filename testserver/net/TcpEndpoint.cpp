@@ -19,7 +19,9 @@ using boost::system::error_code;
 
 struct TcpEndpoint::Shared : std::enable_shared_from_this<TcpEndpoint::Shared> {
     Shared(std::shared_ptr<ServerThread> thread, ServerOptions options)
-        : thread(std::move(thread)), options(std::move(options)), listener(*this->thread, this->options.Port),
+        : thread(std::move(thread)),
+          options(std::move(options)),
+          listener(*this->thread, this->options.Port),
           connections(Waiter(this->options.WaitPump)) {}
 
     std::shared_ptr<ServerThread> thread;
@@ -51,7 +53,8 @@ namespace {
 class TcpPeer final : public Peer {
 public:
     TcpPeer(std::shared_ptr<TcpEndpoint::Shared> shared, tcp::socket socket)
-        : Peer(shared->thread, Waiter(shared->options.WaitPump), shared->CurrentFrameHandler()), shared(shared),
+        : Peer(shared->thread, Waiter(shared->options.WaitPump), shared->CurrentFrameHandler()),
+          shared(shared),
           socket(std::move(socket)) {}
 
     void Start() {

@@ -25,7 +25,9 @@ using boost::system::error_code;
 
 struct WebSocketEndpoint::Shared : std::enable_shared_from_this<WebSocketEndpoint::Shared> {
     Shared(std::shared_ptr<ServerThread> thread, ServerOptions options)
-        : thread(std::move(thread)), options(std::move(options)), listener(*this->thread, this->options.Port),
+        : thread(std::move(thread)),
+          options(std::move(options)),
+          listener(*this->thread, this->options.Port),
           connections(Waiter(this->options.WaitPump)) {}
 
     std::shared_ptr<ServerThread> thread;
@@ -73,7 +75,8 @@ class WebSocketPeer final : public Peer {
 public:
     WebSocketPeer(std::shared_ptr<WebSocketEndpoint::Shared> shared, tcp::socket socket)
         : Peer(shared->thread, Waiter(shared->options.WaitPump), shared->CurrentFrameHandler()),
-          shared(shared), ws(MakeStream(std::move(socket), shared->tls)) {}
+          shared(shared),
+          ws(MakeStream(std::move(socket), shared->tls)) {}
 
     void Start() {
         if constexpr (Tls) {

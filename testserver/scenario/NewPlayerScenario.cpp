@@ -7,8 +7,7 @@
 
 namespace tolvan::testserver {
 
-NewPlayerScenario::NewPlayerScenario(std::shared_ptr<GameConnection> connection_)
-    : connection(std::move(connection_)) {
+NewPlayerScenario::NewPlayerScenario(std::shared_ptr<GameConnection> connection_) : connection(std::move(connection_)) {
     sceneForGroup[kFarmSceneGroup] = kFarmScene;
 }
 

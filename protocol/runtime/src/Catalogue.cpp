@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-
 #include "protocol/BigEndianBinaryReader.h"
 #include "protocol/CatalogueTables.h"
 #include "protocol/FieldValue.h"
@@ -125,14 +124,14 @@ FieldValue getFieldValue(const IModule& m, const FieldInfo& f) {
             std::memcpy(&v, p, sizeof v);
             return FieldValue(std::in_place_type<EnumValue>, EnumValue{f.enumInfo, v});
         }
-        case FieldKind::Module:
-            return FieldValue(std::in_place_type<NestedValue>, NestedValue{f.nested->get(p)});
+        case FieldKind::Module: return FieldValue(std::in_place_type<NestedValue>, NestedValue{f.nested->get(p)});
         case FieldKind::IntList:
-            return FieldValue(std::in_place_type<std::span<const int32_t>>, *static_cast<const std::vector<int32_t>*>(p));
+            return FieldValue(std::in_place_type<std::span<const int32_t>>,
+                              *static_cast<const std::vector<int32_t>*>(p));
         case FieldKind::LongList:
-            return FieldValue(std::in_place_type<std::span<const int64_t>>, *static_cast<const std::vector<int64_t>*>(p));
-        case FieldKind::ModuleList:
-            return FieldValue(std::in_place_type<ModuleListValue>, ModuleListValue{&f, p});
+            return FieldValue(std::in_place_type<std::span<const int64_t>>,
+                              *static_cast<const std::vector<int64_t>*>(p));
+        case FieldKind::ModuleList: return FieldValue(std::in_place_type<ModuleListValue>, ModuleListValue{&f, p});
     }
     return FieldValue(std::in_place_type<bool>, false);
 }

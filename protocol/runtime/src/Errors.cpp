@@ -20,8 +20,8 @@ std::string where(const std::string& cls, const std::string& field) {
 }  // namespace
 
 DecodeError::DecodeError(std::string className, std::string fieldName, std::size_t offset, std::string reason)
-    : std::runtime_error("cannot decode " + where(className, fieldName) + " at byte " + std::to_string(offset) +
-                         ": " + reason),
+    : std::runtime_error("cannot decode " + where(className, fieldName) + " at byte " + std::to_string(offset) + ": " +
+                         reason),
       className_(std::move(className)),
       fieldName_(std::move(fieldName)),
       offset_(offset),

@@ -30,8 +30,7 @@ DecodeResult tryDecodeModule(std::span<const uint8_t> frame) noexcept {
     try {
         if (frame.size() >= 2) result.id = static_cast<int16_t>((frame[0] << 8) | frame[1]);
         result.module = decodeModule(frame);
-        if (!result.module)
-            result.error = "no module with id " + std::to_string(static_cast<uint16_t>(result.id));
+        if (!result.module) result.error = "no module with id " + std::to_string(static_cast<uint16_t>(result.id));
     } catch (const DecodeError& e) {
         result.module.reset();
         result.error = e.what();

@@ -15,7 +15,8 @@ class Array2D {
 public:
     Array2D() = default;
     Array2D(int width, int height, const T& fill = T{})
-        : width_(width < 0 ? 0 : width), height_(height < 0 ? 0 : height),
+        : width_(width < 0 ? 0 : width),
+          height_(height < 0 ? 0 : height),
           values_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
 
     int Width() const { return width_; }
@@ -30,9 +31,8 @@ public:
 private:
     std::size_t Index(int x, int y) const {
         if (!Contains(x, y)) {
-            throw std::out_of_range("Array2D index (" + std::to_string(x) + ", " + std::to_string(y) +
-                                    ") outside " + std::to_string(width_) + " x " +
-                                    std::to_string(height_));
+            throw std::out_of_range("Array2D index (" + std::to_string(x) + ", " + std::to_string(y) + ") outside " +
+                                    std::to_string(width_) + " x " + std::to_string(height_));
         }
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
     }

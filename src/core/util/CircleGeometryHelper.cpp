@@ -16,8 +16,8 @@ float SquaredDistance(engine::Vector2 a, engine::Vector2 b) {
 
 }  // namespace
 
-void CircleGeometryHelper::FindMinimalBoundingCircle(const std::vector<engine::Vector2>& points, engine::Vector2& center,
-                                                     float& radius) {
+void CircleGeometryHelper::FindMinimalBoundingCircle(const std::vector<engine::Vector2>& points,
+                                                     engine::Vector2& center, float& radius) {
     if (points.empty()) {
         throw std::invalid_argument("FindMinimalBoundingCircle needs at least one point");
     }
@@ -119,8 +119,8 @@ engine::Rect CircleGeometryHelper::GetMinMaxBox(const std::vector<engine::Vector
     return engine::Rect{xMin, yMin, xMax - xMin, yMax - yMin};
 }
 
-void CircleGeometryHelper::GetMinMaxCorners(const std::vector<engine::Vector2>& points, engine::Vector2& ul, engine::Vector2& ur,
-                                            engine::Vector2& ll, engine::Vector2& lr) {
+void CircleGeometryHelper::GetMinMaxCorners(const std::vector<engine::Vector2>& points, engine::Vector2& ul,
+                                            engine::Vector2& ur, engine::Vector2& ll, engine::Vector2& lr) {
     if (points.empty()) {
         throw std::invalid_argument("GetMinMaxCorners needs at least one point");
     }
@@ -154,8 +154,9 @@ float CircleGeometryHelper::AngleValue(float x1, float y1, float x2, float y2) {
     return value * 90.0f;
 }
 
-bool CircleGeometryHelper::CircleEnclosesPoints(engine::Vector2 center, float radius2, const std::vector<engine::Vector2>& points,
-                                                int skip1, int skip2, int skip3) {
+bool CircleGeometryHelper::CircleEnclosesPoints(engine::Vector2 center, float radius2,
+                                                const std::vector<engine::Vector2>& points, int skip1, int skip2,
+                                                int skip3) {
     for (int i = 0; i < static_cast<int>(points.size()); ++i) {
         if (i == skip1 || i == skip2 || i == skip3) {
             continue;
@@ -167,7 +168,8 @@ bool CircleGeometryHelper::CircleEnclosesPoints(engine::Vector2 center, float ra
     return true;
 }
 
-void CircleGeometryHelper::FindCircle(engine::Vector2 a, engine::Vector2 b, engine::Vector2 c, engine::Vector2& center, float& radius2) {
+void CircleGeometryHelper::FindCircle(engine::Vector2 a, engine::Vector2 b, engine::Vector2 c, engine::Vector2& center,
+                                      float& radius2) {
     const engine::Vector2 m1((a.x + b.x) / 2.0f, (a.y + b.y) / 2.0f);
     const engine::Vector2 m2((b.x + c.x) / 2.0f, (b.y + c.y) / 2.0f);
     const engine::Vector2 d1(-(b.y - a.y), b.x - a.x);
@@ -179,9 +181,10 @@ void CircleGeometryHelper::FindCircle(engine::Vector2 a, engine::Vector2 b, engi
     radius2 = SquaredDistance(center, a);
 }
 
-void CircleGeometryHelper::FindIntersection(engine::Vector2 p1, engine::Vector2 p2, engine::Vector2 p3, engine::Vector2 p4,
-                                            bool& linesIntersect, bool& segmentsIntersect, engine::Vector2& intersection,
-                                            engine::Vector2& closeP1, engine::Vector2& closeP2) {
+void CircleGeometryHelper::FindIntersection(engine::Vector2 p1, engine::Vector2 p2, engine::Vector2 p3,
+                                            engine::Vector2 p4, bool& linesIntersect, bool& segmentsIntersect,
+                                            engine::Vector2& intersection, engine::Vector2& closeP1,
+                                            engine::Vector2& closeP2) {
     const engine::Vector2 u = p2 - p1;
     const engine::Vector2 v = p4 - p3;
     const float den = u.y * v.x - u.x * v.y;

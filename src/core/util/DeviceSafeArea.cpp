@@ -1,7 +1,7 @@
 #include "core/util/DeviceSafeArea.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/app/Screen.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace tolvan {

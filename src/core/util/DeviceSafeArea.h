@@ -5,9 +5,9 @@
 
 #include <map>
 
+#include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "engine/math/Math.h"
 #include "engine/ui/RectTransform.h"
 
 namespace tolvan {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace tolvan {
 
 protocol::PathModule ExtensionMethods::ToPathModule(std::span<const engine::Vector3> waypoints) {
@@ -54,8 +53,7 @@ engine::GameObject* ExtensionMethods::CreateEmptyChild(engine::GameObject* paren
     return CreateEmptyChild(parent, std::move(name), parentIsUi);
 }
 
-engine::GameObject* ExtensionMethods::CreateEmptyChild(engine::GameObject* parent, std::string name,
-                                                       bool isUiObject) {
+engine::GameObject* ExtensionMethods::CreateEmptyChild(engine::GameObject* parent, std::string name, bool isUiObject) {
     engine::GameObject* child = isUiObject ? engine::GameObject::CreateWithRectTransform(std::move(name))
                                            : engine::GameObject::Create(std::move(name));
     engine::Transform* transform = child->transform();

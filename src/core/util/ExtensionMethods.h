@@ -24,11 +24,11 @@
 #include <fmt/format.h>
 
 #include "core/util/Vector2Int.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Handle.h"
 #include "engine/app/Log.h"
 #include "engine/math/Math.h"
 #include "engine/math/Transform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 #include "protocol/PathModule.h"
 #include "protocol/Vector2IntModule.h"
 #include "protocol/Vector3fModule.h"
@@ -44,13 +44,19 @@ public:
     static engine::Vector3 ToV3(const engine::Vector2& v) { return {v.x, 0.0f, v.y}; }
     static engine::Vector3 ToV3(const engine::Vector2& v, float yValue) { return {v.x, yValue, v.y}; }
     static engine::Vector3 ToV3(const protocol::Vector3fModule& v) { return {v.x, v.y, v.z}; }
-    static protocol::Vector3fModule ToV3Module(const engine::Vector3& v) { return protocol::Vector3fModule(v.x, v.y, v.z); }
-    static protocol::Vector2IntModule ToV2IntModule(const Vector2Int& v) { return protocol::Vector2IntModule(v.x, v.y); }
+    static protocol::Vector3fModule ToV3Module(const engine::Vector3& v) {
+        return protocol::Vector3fModule(v.x, v.y, v.z);
+    }
+    static protocol::Vector2IntModule ToV2IntModule(const Vector2Int& v) {
+        return protocol::Vector2IntModule(v.x, v.y);
+    }
     static protocol::PathModule ToPathModule(std::span<const engine::Vector3> waypoints);
     // (cos r, 0, sin r) × magnitude.
     static engine::Vector3 RadianToVector3(float radians, float magnitude);
     // Component-wise a / b.
-    static engine::Vector3 Divide(const engine::Vector3& a, const engine::Vector3& b) { return {a.x / b.x, a.y / b.y, a.z / b.z}; }
+    static engine::Vector3 Divide(const engine::Vector3& a, const engine::Vector3& b) {
+        return {a.x / b.x, a.y / b.y, a.z / b.z};
+    }
 
     // ---- Scene hierarchy and layers ------------------------------------------------
 
@@ -103,6 +109,7 @@ public:
             engine::Debug::LogError(message);
         }
     }
+    // clang-format off
     template <typename Handle>
         requires requires(const Handle& h) { h.IsReallyNull(); }
     static void CallOrLogIfNull(const Handle& maybeObject, const std::function<void()>& action,
@@ -113,6 +120,7 @@ public:
             engine::Debug::LogError(message);
         }
     }
+    // clang-format on
 
     // ---- Maps and arrays ------------------------------------------------------------
 
@@ -123,6 +131,7 @@ public:
         return found != map.end() ? found->second : defaultValue;
     }
     // The provider runs only for a missing key; its result is not stored.
+    // clang-format off
     template <typename Map, typename Key, typename Provider>
         requires std::is_invocable_r_v<typename Map::mapped_type, Provider&>
     static typename Map::mapped_type GetValueOrDefault(const Map& map, const Key& key, Provider&& defaultValueProvider) {
@@ -132,6 +141,7 @@ public:
         }
         return defaultValueProvider();
     }
+    // clang-format on
 
     template <typename TInput, typename TResult, typename Function>
     static std::vector<TResult> MapToArray(const std::vector<TInput>& list, Function&& mapFunction) {
@@ -187,7 +197,10 @@ private:
             return value == nullptr ? std::string("null") : std::string(value);
         } else if constexpr (std::is_pointer_v<T> && !std::is_convertible_v<T, std::string_view>) {
             return value == nullptr ? std::string("null") : ToText(*value);
-        } else if constexpr (requires { value.has_value(); *value; }) {
+        } else if constexpr (requires {
+                                 value.has_value();
+                                 *value;
+                             }) {
             return value.has_value() ? ToText(*value) : std::string("null");
         } else if constexpr (std::is_convertible_v<T, std::string_view>) {
             return std::string(std::string_view(value));

@@ -145,8 +145,9 @@ void GameObjectUtils::ReplaceAnimClip(engine::Animator* animator, std::string_vi
         }
     }
     if (!found) {
-        engine::Debug::LogError("ReplaceAnimClip(): Couldn't swap animation clip. Didn't find any overriden clip named: " +
-                                std::string(oldClipName));
+        engine::Debug::LogError(
+            "ReplaceAnimClip(): Couldn't swap animation clip. Didn't find any overriden clip named: " +
+            std::string(oldClipName));
         return;
     }
     overrides->Set(oldClipName, std::move(newClip));

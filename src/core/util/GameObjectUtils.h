@@ -9,8 +9,8 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
-#include "engine/scene/GameObject.h"
 #include "engine/math/Transform.h"
+#include "engine/scene/GameObject.h"
 
 namespace tolvan {
 

@@ -43,12 +43,9 @@ bool IOHelper::Retry(const std::function<void()>& action, int maxRetryCount) {
     return false;
 }
 
-bool IOHelper::CopyFile(const std::string& source, const std::string& destination, bool printLog,
-                        int maxRetryCount) {
+bool IOHelper::CopyFile(const std::string& source, const std::string& destination, bool printLog, int maxRetryCount) {
     const bool copied = Retry(
-        [&] {
-            std::filesystem::copy_file(source, destination, std::filesystem::copy_options::overwrite_existing);
-        },
+        [&] { std::filesystem::copy_file(source, destination, std::filesystem::copy_options::overwrite_existing); },
         maxRetryCount);
     if (!copied && printLog) {
         engine::Debug::LogError("Could not copy file '" + source + "' to '" + destination + "' after " +

@@ -22,22 +22,23 @@ float NonUniformPoissonDiskSampler::Settings::MinimumDistance(engine::Vector2 po
 }
 
 std::vector<engine::Vector2> NonUniformPoissonDiskSampler::SampleCircle(engine::Vector2 center, float radius,
-                                                                  const DistanceGrid& minimumDistance,
-                                                                  int pointsPerIteration) {
+                                                                        const DistanceGrid& minimumDistance,
+                                                                        int pointsPerIteration) {
     const engine::Vector2 offset(radius, radius);
     return Sample(center - offset, center + offset, radius, minimumDistance, pointsPerIteration);
 }
 
-std::vector<engine::Vector2> NonUniformPoissonDiskSampler::SampleRectangle(engine::Vector2 topLeft, engine::Vector2 lowerRight,
-                                                                     const DistanceGrid& minimumDistance,
-                                                                     int pointsPerIteration) {
+std::vector<engine::Vector2> NonUniformPoissonDiskSampler::SampleRectangle(engine::Vector2 topLeft,
+                                                                           engine::Vector2 lowerRight,
+                                                                           const DistanceGrid& minimumDistance,
+                                                                           int pointsPerIteration) {
     return Sample(topLeft, lowerRight, std::nullopt, minimumDistance, pointsPerIteration);
 }
 
 std::vector<engine::Vector2> NonUniformPoissonDiskSampler::Sample(engine::Vector2 topLeft, engine::Vector2 lowerRight,
-                                                            std::optional<float> rejectionDistance,
-                                                            const DistanceGrid& minimumDistance,
-                                                            int pointsPerIteration) {
+                                                                  std::optional<float> rejectionDistance,
+                                                                  const DistanceGrid& minimumDistance,
+                                                                  int pointsPerIteration) {
     randonGenerator = engine::Rng(static_cast<std::int32_t>(engine::Random::Shared().NextUInt()));
 
     float maxDistance = 0.0f;
@@ -60,8 +61,8 @@ std::vector<engine::Vector2> NonUniformPoissonDiskSampler::Sample(engine::Vector
     const float rows = settings.Dimensions.y / settings.CellSize;
     // Without a positive distance (or with an empty or inverted area) there is no grid to
     // build; the cell counts would be infinite or negative.
-    if (!(maxDistance > 0.0f) || !std::isfinite(columns) || !std::isfinite(rows) || columns < 0.0f ||
-        rows < 0.0f || columns > 1.0e6f || rows > 1.0e6f) {
+    if (!(maxDistance > 0.0f) || !std::isfinite(columns) || !std::isfinite(rows) || columns < 0.0f || rows < 0.0f ||
+        columns > 1.0e6f || rows > 1.0e6f) {
         engine::Debug::LogError(
             "NonUniformPoissonDiskSampler.Sample: the area or the minimum-distance grid gives no usable cell size");
         return {};
@@ -101,7 +102,7 @@ void NonUniformPoissonDiskSampler::AddFirstPoint(const Settings& settings, State
         const double r1 = NextDouble();
         const double r2 = NextDouble();
         point = engine::Vector2(static_cast<float>(settings.TopLeft.x + r1 * settings.Dimensions.x),
-                          static_cast<float>(settings.TopLeft.y + r2 * settings.Dimensions.y));
+                                static_cast<float>(settings.TopLeft.y + r2 * settings.Dimensions.y));
         if (!settings.RejectionSqDistance) {
             break;
         }

@@ -9,7 +9,6 @@
 
 #include <glm/vec2.hpp>
 
-
 #include "core/util/Array2D.h"
 #include "engine/math/Math.h"
 #include "engine/math/Rng.h"
@@ -52,17 +51,18 @@ public:
     };
 
     // Samples the square centre ± radius, keeping points within radius of the centre.
-    static std::vector<engine::Vector2> SampleCircle(engine::Vector2 center, float radius, const DistanceGrid& minimumDistance,
-                                               int pointsPerIteration = DefaultPointsPerIteration);
+    static std::vector<engine::Vector2> SampleCircle(engine::Vector2 center, float radius,
+                                                     const DistanceGrid& minimumDistance,
+                                                     int pointsPerIteration = DefaultPointsPerIteration);
     static std::vector<engine::Vector2> SampleRectangle(engine::Vector2 topLeft, engine::Vector2 lowerRight,
-                                                  const DistanceGrid& minimumDistance,
-                                                  int pointsPerIteration = DefaultPointsPerIteration);
+                                                        const DistanceGrid& minimumDistance,
+                                                        int pointsPerIteration = DefaultPointsPerIteration);
     // Points in the order they were accepted. The grid must cover every integer coordinate
     // of the area (std::out_of_range otherwise); a grid without a positive distance gives
     // no points and an error line, as it leaves no cell size to work with.
     static std::vector<engine::Vector2> Sample(engine::Vector2 topLeft, engine::Vector2 lowerRight,
-                                         std::optional<float> rejectionDistance,
-                                         const DistanceGrid& minimumDistance, int pointsPerIteration);
+                                               std::optional<float> rejectionDistance,
+                                               const DistanceGrid& minimumDistance, int pointsPerIteration);
 
     // The generator of the current sampling. Each sampling makes a new one, seeded from
     // the engine's shared generator, so seeding that one repeats a sampling exactly.

@@ -23,8 +23,7 @@ std::int32_t RuntimeUtils::CombineHashCodes(std::span<const std::int32_t> hashCo
             odd = Mix(odd, hashCodes[i]);
         }
     }
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(even) +
-                                     static_cast<std::uint32_t>(odd) * 1566083941u);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(even) + static_cast<std::uint32_t>(odd) * 1566083941u);
 }
 
 std::int32_t RuntimeUtils::GetHashCodeFromFields(std::span<const std::optional<std::int32_t>> fieldHashCodes) {

@@ -6,13 +6,9 @@
 
 namespace tolvan {
 
-void Trace::Log(std::string_view message, const engine::Object* context) {
-    engine::Debug::Log(message, context);
-}
+void Trace::Log(std::string_view message, const engine::Object* context) { engine::Debug::Log(message, context); }
 
-void Trace::UILog(std::string_view message, const engine::Object* context) {
-    engine::Debug::Log(message, context);
-}
+void Trace::UILog(std::string_view message, const engine::Object* context) { engine::Debug::Log(message, context); }
 
 void Trace::Log(const DelLogger& logger, const engine::Object* context) {
     if (logger) {
@@ -36,8 +32,6 @@ void Trace::Assert(const DelAssert& condition, std::string_view message, const e
     AssertWithMessage(condition && condition(), message, context);
 }
 
-std::string Trace::embedStackInfo(std::string_view message, int /*stackLevel*/) {
-    return std::string(message);
-}
+std::string Trace::embedStackInfo(std::string_view message, int /*stackLevel*/) { return std::string(message); }
 
 }  // namespace tolvan

@@ -27,11 +27,13 @@ public:
     static void Assert(bool condition);
     // Logs an exception carrying the message when the condition is false. (A template, so
     // that a callback never converts to bool and picks this overload.)
+    // clang-format off
     template <typename B>
         requires std::same_as<B, bool>
     static void Assert(B condition, std::string_view message, const engine::Object* context = nullptr) {
         AssertWithMessage(condition, message, context);
     }
+    // clang-format on
     // An unset callback counts as a failed assertion.
     static void Assert(const DelAssert& condition, std::string_view message, const engine::Object* context = nullptr);
 

@@ -3,11 +3,10 @@
 // Decomposes a 4 x 4 transform matrix (translation, rotation, scale).
 
 #include "engine/math/Math.h"
-#include "engine/scene/GameObject.h"
 #include "engine/math/Transform.h"
+#include "engine/scene/GameObject.h"
 
 namespace tolvan {
-
 
 class TransformUtils {
 public:

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/time/FrameHooks.h"
-#include "engine/scene/GameObject.h"
 #include "engine/app/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/time/FrameHooks.h"
 
 namespace tolvan::engine {
 
@@ -158,27 +158,29 @@ P* Checked(P* p, AnimatorControllerParameterType type, std::string_view what, co
 }
 }  // namespace
 
-#define TOLVAN_PARAMETER_PAIR(SETTER, TYPE, ARG, ASSIGN, LABEL)                                          \
-    void Animator::SETTER(std::string_view name ARG) {                                                 \
+#define TOLVAN_PARAMETER_PAIR(SETTER, TYPE, ARG, ASSIGN, LABEL)                                                  \
+    void Animator::SETTER(std::string_view name ARG) {                                                           \
         if (auto* p = Checked(FindParameter(name), AnimatorControllerParameterType::TYPE, name, this->name())) { \
-            ASSIGN;                                                                                      \
-            Note(std::string(LABEL) + " " + p->definition.name);                                        \
-        }                                                                                                \
-    }                                                                                                    \
-    void Animator::SETTER(std::int32_t hash ARG) {                                                     \
-        if (auto* p = Checked(FindParameter(hash), AnimatorControllerParameterType::TYPE, std::to_string(hash), \
-                              this->name())) {                                                           \
-            ASSIGN;                                                                                      \
-            Note(std::string(LABEL) + " " + p->definition.name);                                        \
-        }                                                                                                \
+            ASSIGN;                                                                                              \
+            Note(std::string(LABEL) + " " + p->definition.name);                                                 \
+        }                                                                                                        \
+    }                                                                                                            \
+    void Animator::SETTER(std::int32_t hash ARG) {                                                               \
+        if (auto* p = Checked(FindParameter(hash), AnimatorControllerParameterType::TYPE, std::to_string(hash),  \
+                              this->name())) {                                                                   \
+            ASSIGN;                                                                                              \
+            Note(std::string(LABEL) + " " + p->definition.name);                                                 \
+        }                                                                                                        \
     }
 
 #define TOLVAN_COMMA ,
 TOLVAN_PARAMETER_PAIR(SetTrigger, Trigger, , p->b = true, "SetTrigger")
 TOLVAN_PARAMETER_PAIR(ResetTrigger, Trigger, , p->b = false, "ResetTrigger")
 TOLVAN_PARAMETER_PAIR(SetBool, Bool, TOLVAN_COMMA bool value, p->b = value, value ? "SetBool(true)" : "SetBool(false)")
-TOLVAN_PARAMETER_PAIR(SetInteger, Int, TOLVAN_COMMA int value, p->i = value, "SetInteger(" + std::to_string(value) + ")")
-TOLVAN_PARAMETER_PAIR(SetFloat, Float, TOLVAN_COMMA float value, p->f = value, "SetFloat(" + std::to_string(value) + ")")
+TOLVAN_PARAMETER_PAIR(SetInteger, Int, TOLVAN_COMMA int value, p->i = value,
+                      "SetInteger(" + std::to_string(value) + ")")
+TOLVAN_PARAMETER_PAIR(SetFloat, Float, TOLVAN_COMMA float value, p->f = value,
+                      "SetFloat(" + std::to_string(value) + ")")
 #undef TOLVAN_PARAMETER_PAIR
 #undef TOLVAN_COMMA
 
@@ -291,7 +293,8 @@ AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
 }
 
 bool Animator::IsInTransition(int layer) const {
-    return layer >= 0 && layer < static_cast<int>(layers_.size()) && layers_[static_cast<std::size_t>(layer)].inTransition;
+    return layer >= 0 && layer < static_cast<int>(layers_.size()) &&
+           layers_[static_cast<std::size_t>(layer)].inTransition;
 }
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
@@ -355,7 +358,8 @@ bool Animator::CallBehaviours(int layer, int state, int kind) {
     Handle<Animator> self(this);
     const LayerRuntime& l = layers_[static_cast<std::size_t>(layer)];
     const bool isNext = l.inTransition && l.next == state;
-    const AnimatorStateInfo info = isNext ? Info(layer, state, l.nextTime, l.nextFresh) : Info(layer, state, l.time, l.fresh);
+    const AnimatorStateInfo info =
+        isNext ? Info(layer, state, l.nextTime, l.nextFresh) : Info(layer, state, l.time, l.fresh);
     std::vector<StateMachineBehaviour*> snapshot;
     for (auto& b : list[static_cast<std::size_t>(state)]) snapshot.push_back(b.get());
     const std::uint32_t bound = bindCount_;
@@ -415,8 +419,8 @@ bool Animator::AdvanceState(int layer, int state, float& time, bool& fresh, floa
                     dueAt.push_back(t);
                 }
             }
-        } else if ((wasFresh ? at >= std::min(prev, length) : at > std::min(prev, length)) && at <= std::min(time, length) &&
-                   (wasFresh || prev < length)) {
+        } else if ((wasFresh ? at >= std::min(prev, length) : at > std::min(prev, length)) &&
+                   at <= std::min(time, length) && (wasFresh || prev < length)) {
             due.push_back(&e);
             dueAt.push_back(at);
         }
@@ -446,12 +450,24 @@ bool Animator::ConditionsHold(const AnimatorStateTransition& transition) const {
             default: value = p->b ? 1.0f : 0.0f; break;
         }
         switch (c.mode) {
-            case AnimatorConditionMode::If: if (!(value != 0.0f)) return false; break;
-            case AnimatorConditionMode::IfNot: if (value != 0.0f) return false; break;
-            case AnimatorConditionMode::Greater: if (!(value > c.threshold)) return false; break;
-            case AnimatorConditionMode::Less: if (!(value < c.threshold)) return false; break;
-            case AnimatorConditionMode::Equals: if (value != c.threshold) return false; break;
-            case AnimatorConditionMode::NotEqual: if (value == c.threshold) return false; break;
+            case AnimatorConditionMode::If:
+                if (!(value != 0.0f)) return false;
+                break;
+            case AnimatorConditionMode::IfNot:
+                if (value != 0.0f) return false;
+                break;
+            case AnimatorConditionMode::Greater:
+                if (!(value > c.threshold)) return false;
+                break;
+            case AnimatorConditionMode::Less:
+                if (!(value < c.threshold)) return false;
+                break;
+            case AnimatorConditionMode::Equals:
+                if (value != c.threshold) return false;
+                break;
+            case AnimatorConditionMode::NotEqual:
+                if (value == c.threshold) return false;
+                break;
         }
     }
     return true;
@@ -459,7 +475,8 @@ bool Animator::ConditionsHold(const AnimatorStateTransition& transition) const {
 
 void Animator::ConsumeTriggers(const AnimatorStateTransition& transition) {
     for (const AnimatorCondition& c : transition.conditions)
-        if (ParameterValue* p = FindParameter(c.parameter); p && p->definition.type == AnimatorControllerParameterType::Trigger)
+        if (ParameterValue* p = FindParameter(c.parameter);
+            p && p->definition.type == AnimatorControllerParameterType::Trigger)
             p->b = false;
 }
 
@@ -500,7 +517,8 @@ bool Animator::EvaluateTransitions(int layer, float prevNormalized) {
     auto exitTimeReached = [&](const AnimatorStateTransition& t) {
         if (!t.hasExitTime) return true;
         if (manualMode_ && prevNormalized == now) return now >= t.exitTime && !info.loop;
-        if (!info.loop || t.exitTime >= 1.0f) return info.loop ? (prevNormalized < t.exitTime && now >= t.exitTime) : now >= t.exitTime;
+        if (!info.loop || t.exitTime >= 1.0f)
+            return info.loop ? (prevNormalized < t.exitTime && now >= t.exitTime) : now >= t.exitTime;
         const float fraction = t.exitTime - std::floor(t.exitTime);
         for (float k = std::floor(std::max(prevNormalized, 0.0f)); k <= std::floor(now); k += 1.0f) {
             const float at = k + fraction;

@@ -30,8 +30,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/AnimatorController.h"
-#include "engine/scene/Component.h"
 #include "engine/animation/StateMachineBehaviour.h"
+#include "engine/scene/Component.h"
 
 namespace tolvan::engine {
 

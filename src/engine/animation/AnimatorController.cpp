@@ -44,7 +44,8 @@ bool ReadTransition(const json& j, const AnimatorControllerLayer& layer, bool fr
     if (!fromAny) {
         out.from = layer.FindState(Value<std::string>(j, "from", ""));
         if (out.from < 0) {
-            Debug::LogErrorFormat("Animator controller: transition from unknown state '{}'", Value<std::string>(j, "from", ""));
+            Debug::LogErrorFormat("Animator controller: transition from unknown state '{}'",
+                                  Value<std::string>(j, "from", ""));
             return false;
         }
     }

@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/ui/CanvasGroup.h"
+#include "engine/math/Transform.h"
 #include "engine/time/FrameHooks.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/math/Transform.h"
 
 namespace tolvan::engine {
 
@@ -82,8 +82,8 @@ Tween& TweenManager::GraphicAlpha(Graphic* graphic, float to, float duration) {
 
 namespace {
 template <typename Read, typename Write, typename V>
-void Vector3Tween(Tween& t, Handle<Transform> h, V to, Read read, Write write,
-                  std::function<void(Tween&)>& begin, std::function<void(Tween&, float)>& apply) {
+void Vector3Tween(Tween& t, Handle<Transform> h, V to, Read read, Write write, std::function<void(Tween&)>& begin,
+                  std::function<void(Tween&, float)>& apply) {
     auto start = std::make_shared<V>();
     begin = [h, start, read](Tween&) {
         if (Transform* tr = h.Get()) *start = read(*tr);
@@ -97,49 +97,58 @@ void Vector3Tween(Tween& t, Handle<Transform> h, V to, Read read, Write write,
 
 Tween& TweenManager::MoveLocal(Transform* transform, const Vector3& to, float duration) {
     Tween& t = Add(transform, duration);
-    Vector3Tween(t, Handle<Transform>(transform), to, [](Transform& tr) { return tr.localPosition(); },
-                 [](Transform& tr, const Vector3& a, const Vector3& b, float e) { tr.SetLocalPosition(Vector3::LerpUnclamped(a, b, e)); },
-                 t.begin_, t.apply_);
+    Vector3Tween(
+        t, Handle<Transform>(transform), to, [](Transform& tr) { return tr.localPosition(); },
+        [](Transform& tr, const Vector3& a, const Vector3& b, float e) {
+            tr.SetLocalPosition(Vector3::LerpUnclamped(a, b, e));
+        },
+        t.begin_, t.apply_);
     return t;
 }
 
 Tween& TweenManager::MoveLocalX(Transform* transform, float to, float duration) {
     Tween& t = Add(transform, duration);
-    Vector3Tween(t, Handle<Transform>(transform), to, [](Transform& tr) { return tr.localPosition().x; },
-                 [](Transform& tr, float a, float b, float e) {
-                     Vector3 p = tr.localPosition();
-                     p.x = a + (b - a) * e;
-                     tr.SetLocalPosition(p);
-                 },
-                 t.begin_, t.apply_);
+    Vector3Tween(
+        t, Handle<Transform>(transform), to, [](Transform& tr) { return tr.localPosition().x; },
+        [](Transform& tr, float a, float b, float e) {
+            Vector3 p = tr.localPosition();
+            p.x = a + (b - a) * e;
+            tr.SetLocalPosition(p);
+        },
+        t.begin_, t.apply_);
     return t;
 }
 
 Tween& TweenManager::Move(Transform* transform, const Vector3& to, float duration) {
     Tween& t = Add(transform, duration);
-    Vector3Tween(t, Handle<Transform>(transform), to, [](Transform& tr) { return tr.position(); },
-                 [](Transform& tr, const Vector3& a, const Vector3& b, float e) { tr.SetPosition(Vector3::LerpUnclamped(a, b, e)); },
-                 t.begin_, t.apply_);
+    Vector3Tween(
+        t, Handle<Transform>(transform), to, [](Transform& tr) { return tr.position(); },
+        [](Transform& tr, const Vector3& a, const Vector3& b, float e) {
+            tr.SetPosition(Vector3::LerpUnclamped(a, b, e));
+        },
+        t.begin_, t.apply_);
     return t;
 }
 
 Tween& TweenManager::RotateLocal(Transform* transform, const Quaternion& to, float duration) {
     Tween& t = Add(transform, duration);
-    Vector3Tween(t, Handle<Transform>(transform), to, [](Transform& tr) { return tr.localRotation(); },
-                 [](Transform& tr, const Quaternion& a, const Quaternion& b, float e) {
-                     tr.SetLocalRotation(Quaternion::Slerp(a, b, e));
-                 },
-                 t.begin_, t.apply_);
+    Vector3Tween(
+        t, Handle<Transform>(transform), to, [](Transform& tr) { return tr.localRotation(); },
+        [](Transform& tr, const Quaternion& a, const Quaternion& b, float e) {
+            tr.SetLocalRotation(Quaternion::Slerp(a, b, e));
+        },
+        t.begin_, t.apply_);
     return t;
 }
 
 Tween& TweenManager::RotateLocalEuler(Transform* transform, const Vector3& toEuler, float duration) {
     Tween& t = Add(transform, duration);
-    Vector3Tween(t, Handle<Transform>(transform), toEuler, [](Transform& tr) { return tr.localEulerAngles(); },
-                 [](Transform& tr, const Vector3& a, const Vector3& b, float e) {
-                     tr.SetLocalEulerAngles(Vector3::LerpUnclamped(a, b, e));
-                 },
-                 t.begin_, t.apply_);
+    Vector3Tween(
+        t, Handle<Transform>(transform), toEuler, [](Transform& tr) { return tr.localEulerAngles(); },
+        [](Transform& tr, const Vector3& a, const Vector3& b, float e) {
+            tr.SetLocalEulerAngles(Vector3::LerpUnclamped(a, b, e));
+        },
+        t.begin_, t.apply_);
     return t;
 }
 
@@ -169,7 +178,8 @@ Tween& TweenManager::MoveAlongBezier(Transform* transform, const Vector3& p0, co
     Vector3 previous = p0;
     for (int i = 1; i <= kSamples; ++i) {
         const Vector3 point = Bezier(p0, p1, p2, p3, static_cast<float>(i) / kSamples);
-        (*lengths)[static_cast<std::size_t>(i)] = (*lengths)[static_cast<std::size_t>(i - 1)] + Vector3::Distance(previous, point);
+        (*lengths)[static_cast<std::size_t>(i)] =
+            (*lengths)[static_cast<std::size_t>(i - 1)] + Vector3::Distance(previous, point);
         previous = point;
     }
     Tween& t = Add(transform, duration);

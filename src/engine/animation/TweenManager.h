@@ -12,8 +12,8 @@
 
 #include <functional>
 
-#include "engine/math/Math.h"
 #include "engine/animation/Tween.h"
+#include "engine/math/Math.h"
 
 namespace tolvan::engine {
 

@@ -67,8 +67,7 @@ void Logger::SetLogHandler(std::shared_ptr<ILogHandler> handler) {
     handler_ = std::move(handler);
 }
 
-void Logger::LogFormat(LogType logType, const Object* context, std::string_view format,
-                       fmt::format_args args) {
+void Logger::LogFormat(LogType logType, const Object* context, std::string_view format, fmt::format_args args) {
     // Holding a copy keeps the handler alive even if another thread replaces it meanwhile.
     const std::shared_ptr<ILogHandler> handler = GetLogHandler();
     handler->LogFormat(logType, context, format, args);

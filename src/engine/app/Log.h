@@ -40,8 +40,7 @@ std::string LogTypeName(LogType type);
 class ILogHandler {
 public:
     virtual ~ILogHandler() = default;
-    virtual void LogFormat(LogType logType, const Object* context, std::string_view format,
-                           fmt::format_args args) = 0;
+    virtual void LogFormat(LogType logType, const Object* context, std::string_view format, fmt::format_args args) = 0;
     virtual void LogException(const std::exception& exception, const Object* context) = 0;
 };
 
@@ -57,8 +56,7 @@ public:
     // nullptr restores the default handler.
     void SetLogHandler(std::shared_ptr<ILogHandler> handler);
 
-    void LogFormat(LogType logType, const Object* context, std::string_view format,
-                   fmt::format_args args);
+    void LogFormat(LogType logType, const Object* context, std::string_view format, fmt::format_args args);
     void LogException(const std::exception& exception, const Object* context);
 
 private:
@@ -68,8 +66,7 @@ private:
 
 // Receives (logString, stackTrace, type) for every line that reaches the default output.
 // Called on the thread that logged; headless, the stack trace is empty.
-using LogCallback =
-    std::function<void(const std::string& logString, const std::string& stackTrace, LogType type)>;
+using LogCallback = std::function<void(const std::string& logString, const std::string& stackTrace, LogType type)>;
 
 // The static facade the game logs through. Format strings are checked at compile time;
 // a format known only at run time goes in as fmt::runtime(text), and a mismatch then shows
@@ -102,8 +99,7 @@ public:
     }
     // Any type, with a context object.
     template <typename... Args>
-    static void LogFormat(LogType logType, const Object* context, fmt::format_string<Args...> format,
-                          Args&&... args) {
+    static void LogFormat(LogType logType, const Object* context, fmt::format_string<Args...> format, Args&&... args) {
         Logger().LogFormat(logType, context, View(format), fmt::make_format_args(args...));
     }
 
@@ -123,8 +119,7 @@ class DefaultLogHandler final : public ILogHandler {
 public:
     static std::shared_ptr<DefaultLogHandler> Instance();
 
-    void LogFormat(LogType logType, const Object* context, std::string_view format,
-                   fmt::format_args args) override;
+    void LogFormat(LogType logType, const Object* context, std::string_view format, fmt::format_args args) override;
     void LogException(const std::exception& exception, const Object* context) override;
 
     // Where lines go; nullptr means stderr. Tests point it at a string stream.

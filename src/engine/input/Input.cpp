@@ -4,8 +4,8 @@
 #include <deque>
 #include <optional>
 
-#include "engine/time/FrameHooks.h"
 #include "engine/app/Log.h"
+#include "engine/time/FrameHooks.h"
 
 namespace tolvan::engine {
 
@@ -85,9 +85,8 @@ Vector2 Input::mousePosition() {
 
 bool Input::anyKey() {
     if (S().keyHeld) return true;
-    return std::any_of(S().touches.begin(), S().touches.end(), [](const Touch& t) {
-        return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
-    });
+    return std::any_of(S().touches.begin(), S().touches.end(),
+                       [](const Touch& t) { return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled; });
 }
 
 const std::string& Input::inputString() { return S().inputString; }
@@ -110,11 +109,10 @@ bool Input::HasPendingEvents() { return !S().pending.empty() || !S().pendingText
 
 void Input::BeginFrame() {
     State& s = S();
-    s.touches.erase(std::remove_if(s.touches.begin(), s.touches.end(),
-                                   [](const Touch& t) {
-                                       return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-                                   }),
-                    s.touches.end());
+    s.touches.erase(
+        std::remove_if(s.touches.begin(), s.touches.end(),
+                       [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
+        s.touches.end());
     for (Touch& t : s.touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = Vector2(0.0f, 0.0f);

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/io/Files.h"
 #include "engine/app/Log.h"
+#include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 #include "engine/io/Files.h"
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -113,9 +113,7 @@ fs::path Files::TempPathFor(const fs::path& file) {
 }
 
 bool Files::WriteAtomic(const fs::path& file, const std::vector<std::uint8_t>& contents, fs::perms mode) {
-    return WriteAtomic(file,
-                       std::string_view(reinterpret_cast<const char*>(contents.data()), contents.size()),
-                       mode);
+    return WriteAtomic(file, std::string_view(reinterpret_cast<const char*>(contents.data()), contents.size()), mode);
 }
 
 bool Files::WriteAtomic(const fs::path& file, std::string_view contents, fs::perms mode) {

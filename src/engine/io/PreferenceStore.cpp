@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/io/Files.h"
 #include "engine/app/Log.h"
+#include "engine/io/Files.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -46,8 +46,7 @@ std::optional<PreferenceStore::Value> ValueFromJson(const json& entry) {
     if (name == "int") {
         if (!value->is_number_integer()) return std::nullopt;
         const auto number = value->get<std::int64_t>();
-        if (number < std::numeric_limits<std::int32_t>::min() ||
-            number > std::numeric_limits<std::int32_t>::max()) {
+        if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max()) {
             return std::nullopt;
         }
         return PreferenceStore::Value(static_cast<std::int32_t>(number));
@@ -120,8 +119,7 @@ void PreferenceStore::Load() {
             if (auto value = ValueFromJson(entry)) {
                 values_.emplace(key, std::move(*value));
             } else {
-                Debug::LogErrorFormat("PreferenceStore: dropping unreadable entry \"{}\" in {}", key,
-                                      file.string());
+                Debug::LogErrorFormat("PreferenceStore: dropping unreadable entry \"{}\" in {}", key, file.string());
                 damaged = true;
             }
         }
@@ -167,8 +165,7 @@ void PreferenceStore::Put(std::string_view key, Value value) {
     // Bit-wise for floats, so NaN and -0 count as changes only when they are.
     const bool same = found->second.index() == value.index() &&
                       (std::holds_alternative<float>(value)
-                           ? std::memcmp(&std::get<float>(found->second), &std::get<float>(value),
-                                         sizeof(float)) == 0
+                           ? std::memcmp(&std::get<float>(found->second), &std::get<float>(value), sizeof(float)) == 0
                            : found->second == value);
     if (same) return;
     found->second = std::move(value);
@@ -179,9 +176,7 @@ void PreferenceStore::SetInt(std::string_view key, std::int32_t value) { Put(key
 
 void PreferenceStore::SetFloat(std::string_view key, float value) { Put(key, value); }
 
-void PreferenceStore::SetString(std::string_view key, std::string_view value) {
-    Put(key, std::string(value));
-}
+void PreferenceStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
     const auto found = values_.find(key);

@@ -4,8 +4,8 @@
 #include <mutex>
 #include <system_error>
 
-#include "engine/io/Files.h"
 #include "engine/app/Log.h"
+#include "engine/io/Files.h"
 
 namespace fs = std::filesystem;
 

@@ -47,9 +47,7 @@ std::size_t DecodeOne(std::string_view text, std::size_t pos, char32_t& codePoin
     return length;
 }
 
-bool IsEncodable(char32_t codePoint) {
-    return codePoint <= 0x10FFFF && !(codePoint >= 0xD800 && codePoint <= 0xDFFF);
-}
+bool IsEncodable(char32_t codePoint) { return codePoint <= 0x10FFFF && !(codePoint >= 0xD800 && codePoint <= 0xDFFF); }
 
 void AppendEncoded(std::string& out, char32_t codePoint) {
     if (codePoint < 0x80) {

@@ -33,9 +33,7 @@ float Mathf::MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
     return current + Sign(target - current) * maxDelta;
 }
-float Mathf::Repeat(float t, float length) {
-    return Clamp(t - std::floor(t / length) * length, 0.0f, length);
-}
+float Mathf::Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
 float Mathf::PingPong(float t, float length) {
     t = Repeat(t, length * 2.0f);
     return length - std::fabs(t - length);
@@ -69,8 +67,7 @@ int Mathf::FloorToInt(float value) { return SaturatingToInt(std::floor(value)); 
 int Mathf::CeilToInt(float value) { return SaturatingToInt(std::ceil(value)); }
 float Mathf::Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
 bool Mathf::Approximately(float a, float b) {
-    return std::fabs(b - a) <
-           std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1.17549435e-38f * 8.0f);
+    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1.17549435e-38f * 8.0f);
 }
 float Mathf::SmoothStep(float from, float to, float t) {
     t = Clamp01(t);
@@ -127,9 +124,7 @@ float Vector3::Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y 
 Vector3 Vector3::Cross(const Vector3& a, const Vector3& b) {
     return Vector3(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
 }
-Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, float t) {
-    return LerpUnclamped(a, b, Mathf::Clamp01(t));
-}
+Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
 Vector3 Vector3::LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
     return Vector3(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t);
 }
@@ -139,17 +134,13 @@ Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target, floa
     if (m <= maxDistanceDelta || m == 0.0f) return target;
     return current + d / m * maxDistanceDelta;
 }
-Vector3 Vector3::Scale(const Vector3& a, const Vector3& b) {
-    return Vector3(a.x * b.x, a.y * b.y, a.z * b.z);
-}
+Vector3 Vector3::Scale(const Vector3& a, const Vector3& b) { return Vector3(a.x * b.x, a.y * b.y, a.z * b.z); }
 Vector3 Vector3::Project(const Vector3& v, const Vector3& onNormal) {
     const float sqr = onNormal.sqrMagnitude();
     if (sqr < 1e-15f) return Vector3::zero;
     return onNormal * (Dot(v, onNormal) / sqr);
 }
-Vector3 Vector3::ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) {
-    return v - Project(v, planeNormal);
-}
+Vector3 Vector3::ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) { return v - Project(v, planeNormal); }
 float Vector3::Angle(const Vector3& from, const Vector3& to) {
     const float denom = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
     if (denom < 1e-15f) return 0.0f;
@@ -220,8 +211,7 @@ Vector3 Quaternion::eulerAngles() const {
         ez = 0.0f;
         ey = std::atan2(-at(2, 0), at(0, 0));
     }
-    return Vector3(Wrap360(ex * Mathf::Rad2Deg), Wrap360(ey * Mathf::Rad2Deg),
-                   Wrap360(ez * Mathf::Rad2Deg));
+    return Vector3(Wrap360(ex * Mathf::Rad2Deg), Wrap360(ey * Mathf::Rad2Deg), Wrap360(ez * Mathf::Rad2Deg));
 }
 
 Quaternion Quaternion::normalized() const {
@@ -278,8 +268,7 @@ Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) 
     const float theta = std::acos(cosTheta);
     const float sa = std::sin((1.0f - t) * theta) / std::sin(theta);
     const float sb = std::sin(t * theta) / std::sin(theta);
-    return Quaternion(a.x * sa + end.x * sb, a.y * sa + end.y * sb, a.z * sa + end.z * sb,
-                      a.w * sa + end.w * sb)
+    return Quaternion(a.x * sa + end.x * sb, a.y * sa + end.y * sb, a.z * sa + end.z * sb, a.w * sa + end.w * sb)
         .normalized();
 }
 
@@ -288,8 +277,7 @@ Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
     const float sign = Dot(a, b) < 0.0f ? -1.0f : 1.0f;
     const float s = 1.0f - t;
     const float u = t * sign;
-    return Quaternion(a.x * s + b.x * u, a.y * s + b.y * u, a.z * s + b.z * u, a.w * s + b.w * u)
-        .normalized();
+    return Quaternion(a.x * s + b.x * u, a.y * s + b.y * u, a.z * s + b.z * u, a.w * s + b.w * u).normalized();
 }
 
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
@@ -313,9 +301,7 @@ const Matrix4x4 Matrix4x4::identity{};
 
 Matrix4x4 Matrix4x4::Translate(const Vector3& v) { return Matrix4x4(glm::translate(glm::mat4(1.0f), glm::vec3(v))); }
 Matrix4x4 Matrix4x4::Scale(const Vector3& v) { return Matrix4x4(glm::scale(glm::mat4(1.0f), glm::vec3(v))); }
-Matrix4x4 Matrix4x4::Rotate(const Quaternion& q) {
-    return Matrix4x4(glm::mat4_cast(static_cast<const glm::quat&>(q)));
-}
+Matrix4x4 Matrix4x4::Rotate(const Quaternion& q) { return Matrix4x4(glm::mat4_cast(static_cast<const glm::quat&>(q))); }
 Matrix4x4 Matrix4x4::TRS(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
     glm::mat4 m = glm::mat4_cast(static_cast<const glm::quat&>(rotation.normalized()));
     m[0] *= scale.x;
@@ -383,9 +369,7 @@ Vector3 Bounds::ClosestPoint(const Vector3& p) const { return Vector3::Max(min()
 Rect Rect::MinMaxRect(float xmin, float ymin, float xmax, float ymax) {
     return Rect(xmin, ymin, xmax - xmin, ymax - ymin);
 }
-bool Rect::Contains(const Vector2& p) const {
-    return p.x >= xMin() && p.x < xMax() && p.y >= yMin() && p.y < yMax();
-}
+bool Rect::Contains(const Vector2& p) const { return p.x >= xMin() && p.x < xMax() && p.y >= yMin() && p.y < yMax(); }
 bool Rect::Overlaps(const Rect& o) const {
     return o.xMax() > xMin() && o.xMin() < xMax() && o.yMax() > yMin() && o.yMin() < yMax();
 }
@@ -410,9 +394,7 @@ Color Color::Lerp(const Color& a, const Color& b, float t) {
 }
 
 namespace {
-std::uint8_t ToByte(float v) {
-    return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f));
-}
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
 }  // namespace
 
 Color32 Color::ToColor32() const { return Color32(ToByte(r), ToByte(g), ToByte(b), ToByte(a)); }
@@ -444,12 +426,12 @@ std::optional<Color> ColorUtility::TryParseHtmlString(std::string_view text) {
         std::uint32_t rgba;
     };
     static const Named names[] = {
-        {"red", 0xff0000ff},    {"cyan", 0x00ffffff},      {"blue", 0x0000ffff},    {"darkblue", 0x0000a0ff},
+        {"red", 0xff0000ff},       {"cyan", 0x00ffffff},   {"blue", 0x0000ffff},    {"darkblue", 0x0000a0ff},
         {"lightblue", 0xadd8e6ff}, {"purple", 0x800080ff}, {"yellow", 0xffff00ff},  {"lime", 0x00ff00ff},
-        {"fuchsia", 0xff00ffff}, {"white", 0xffffffff},    {"silver", 0xc0c0c0ff},  {"grey", 0x808080ff},
-        {"gray", 0x808080ff},   {"black", 0x000000ff},     {"orange", 0xffa500ff},  {"brown", 0xa52a2aff},
-        {"maroon", 0x800000ff}, {"green", 0x008000ff},     {"olive", 0x808000ff},   {"navy", 0x000080ff},
-        {"teal", 0x008080ff},   {"aqua", 0x00ffffff},      {"magenta", 0xff00ffff},
+        {"fuchsia", 0xff00ffff},   {"white", 0xffffffff},  {"silver", 0xc0c0c0ff},  {"grey", 0x808080ff},
+        {"gray", 0x808080ff},      {"black", 0x000000ff},  {"orange", 0xffa500ff},  {"brown", 0xa52a2aff},
+        {"maroon", 0x800000ff},    {"green", 0x008000ff},  {"olive", 0x808000ff},   {"navy", 0x000080ff},
+        {"teal", 0x008080ff},      {"aqua", 0x00ffffff},   {"magenta", 0xff00ffff},
     };
     std::string lower(text);
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -7,9 +7,8 @@ namespace tolvan::engine {
 namespace {
 
 std::int32_t ClockSeed() {
-    const auto ticks = static_cast<std::uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count() ^
-        std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto ticks = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count() ^
+                                                  std::chrono::steady_clock::now().time_since_epoch().count());
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(ticks ^ (ticks >> 32)));
 }
 
@@ -28,9 +27,7 @@ float Random::Value() { return Shared().Value(); }
 
 float Random::Range(float min, float maxInclusive) { return Shared().Range(min, maxInclusive); }
 
-std::int32_t Random::Range(std::int32_t min, std::int32_t maxExclusive) {
-    return Shared().Range(min, maxExclusive);
-}
+std::int32_t Random::Range(std::int32_t min, std::int32_t maxExclusive) { return Shared().Range(min, maxExclusive); }
 
 Vector2 Random::InsideUnitCircle() { return Shared().InsideUnitCircle(); }
 

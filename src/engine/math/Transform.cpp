@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/scene/GameObject.h"
 #include "engine/app/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/internal/World.h"
 
 namespace tolvan::engine {
@@ -66,7 +66,8 @@ void Transform::SetWorldPose(const Matrix4x4& m) {
     SetRotation(rotation);
     const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3::one;
     auto divide = [](float a, float b) { return b == 0.0f ? a : a / b; };
-    localScale_ = Vector3(divide(scale.x, parentScale.x), divide(scale.y, parentScale.y), divide(scale.z, parentScale.z));
+    localScale_ =
+        Vector3(divide(scale.x, parentScale.x), divide(scale.y, parentScale.y), divide(scale.z, parentScale.z));
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
@@ -105,9 +106,7 @@ Vector3 Transform::TransformDirection(const Vector3& direction) const { return r
 Vector3 Transform::InverseTransformDirection(const Vector3& direction) const {
     return Quaternion::Inverse(rotation()) * direction;
 }
-Vector3 Transform::TransformVector(const Vector3& vector) const {
-    return localToWorldMatrix().MultiplyVector(vector);
-}
+Vector3 Transform::TransformVector(const Vector3& vector) const { return localToWorldMatrix().MultiplyVector(vector); }
 Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
     return worldToLocalMatrix().MultiplyVector(vector);
 }

@@ -1,9 +1,9 @@
 #include "engine/scene/Component.h"
 
 #include "engine/app/Log.h"
+#include "engine/scene/internal/World.h"
 #include "engine/time/Routine.h"
 #include "engine/time/internal/RoutineScheduler.h"
-#include "engine/scene/internal/World.h"
 
 namespace tolvan::engine {
 

@@ -22,9 +22,8 @@ std::optional<nlohmann::json> ContentSceneSource::FindScene(std::string_view nam
     if (!Resources::Locate(asset, true).has_value()) return std::nullopt;
     std::optional<nlohmann::json> description = Resources::LoadJson(asset);
     if (!description.has_value()) return std::nullopt;  // LoadJson logged why
-    const bool hasRoots = description->is_array() ||
-                          (description->is_object() && description->contains("roots") &&
-                           (*description)["roots"].is_array());
+    const bool hasRoots = description->is_array() || (description->is_object() && description->contains("roots") &&
+                                                      (*description)["roots"].is_array());
     if (!hasRoots) {
         Debug::LogErrorFormat("ContentSceneSource: scene \"{}\" has no list of root objects", name);
         return std::nullopt;

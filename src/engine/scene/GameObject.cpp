@@ -1,8 +1,8 @@
 #include "engine/scene/GameObject.h"
 
 #include "engine/app/Log.h"
-#include "engine/scene/Scene.h"
 #include "engine/math/Transform.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/scene/internal/World.h"
 
@@ -48,8 +48,8 @@ void GameObject::SetActive(bool value) {
 
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
-        Debug::LogErrorFormat("A game object can only be in one layer. The layer needs to be in the range [0...31] ({})",
-                              layer);
+        Debug::LogErrorFormat(
+            "A game object can only be in one layer. The layer needs to be in the range [0...31] ({})", layer);
         return;
     }
     layer_ = layer;

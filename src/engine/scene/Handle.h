@@ -107,8 +107,7 @@ public:
 
 private:
     const char* Missing() const {
-        return id_.IsNull() ? "Handle is empty: it was never set"
-                            : "The object behind this handle has been destroyed";
+        return id_.IsNull() ? "Handle is empty: it was never set" : "The object behind this handle has been destroyed";
     }
     ObjectId id_{};
 };

@@ -1,8 +1,8 @@
 #include "engine/scene/Object.h"
 
+#include "engine/math/Transform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
-#include "engine/math/Transform.h"
 #include "engine/scene/internal/World.h"
 
 namespace tolvan::engine {
@@ -33,9 +33,7 @@ void Object::DontDestroyOnLoad(Object* object) {
     if (go != nullptr) World::Get().DontDestroyOnLoad(go);
 }
 
-GameObject* Object::Instantiate(const Template& original, Transform* parent) {
-    return original.Instantiate(parent);
-}
+GameObject* Object::Instantiate(const Template& original, Transform* parent) { return original.Instantiate(parent); }
 
 GameObject* Object::Instantiate(const Template& original, const Vector3& position, const Quaternion& rotation,
                                 Transform* parent) {

@@ -57,11 +57,11 @@ public:
 
     // Copies: see Template.h.
     static GameObject* Instantiate(const Template& original, Transform* parent = nullptr);
-    static GameObject* Instantiate(const Template& original, const Vector3& position,
-                                   const Quaternion& rotation, Transform* parent = nullptr);
+    static GameObject* Instantiate(const Template& original, const Vector3& position, const Quaternion& rotation,
+                                   Transform* parent = nullptr);
     static GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
-    static GameObject* Instantiate(const GameObject* original, const Vector3& position,
-                                   const Quaternion& rotation, Transform* parent = nullptr);
+    static GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
+                                   Transform* parent = nullptr);
 
 protected:
     Object();

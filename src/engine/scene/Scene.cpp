@@ -1,7 +1,7 @@
 #include "engine/scene/Scene.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/math/Transform.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/internal/World.h"
 
 namespace tolvan::engine {

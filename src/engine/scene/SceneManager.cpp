@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/scene/GameObject.h"
 #include "engine/app/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/internal/World.h"
 
 namespace tolvan::engine {

@@ -65,8 +65,8 @@ public:
     // without a load operation or loaded notification. `accept`, when given, picks the root
     // trees to build. The built roots in order; none (and an error) when the description has
     // no list of roots.
-    static std::vector<GameObject*> BuildSceneObjects(const nlohmann::json& description,
-                                                      const std::function<bool(const nlohmann::json& root)>& accept = {});
+    static std::vector<GameObject*> BuildSceneObjects(
+        const nlohmann::json& description, const std::function<bool(const nlohmann::json& root)>& accept = {});
 
     // Sources asked before the built-in SceneRegistry, latest first.
     static void AddSceneSource(std::shared_ptr<ISceneSource> source);

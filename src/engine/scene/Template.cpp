@@ -1,8 +1,8 @@
 #include "engine/scene/Template.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/app/Log.h"
 #include "engine/math/Transform.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/scene/internal/TemplatePlan.h"
 #include "engine/scene/internal/World.h"
@@ -218,7 +218,8 @@ GameObject* World::BuildFromPlan(const TemplatePlan::Node& node, Transform* pare
         ApplyFields(plan, component, context);
     }
     object->transform_->children_.reserve(node.children.size());
-    for (const TemplatePlan::Node& child : node.children) BuildFromPlan(child, object->transform_, sceneHandle, context);
+    for (const TemplatePlan::Node& child : node.children)
+        BuildFromPlan(child, object->transform_, sceneHandle, context);
     return object;
 }
 

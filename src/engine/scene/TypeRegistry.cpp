@@ -4,9 +4,9 @@
 #include <memory>
 #include <mutex>
 
-#include "engine/scene/GameObject.h"
 #include "engine/app/Log.h"
 #include "engine/math/Transform.h"
+#include "engine/scene/GameObject.h"
 
 namespace tolvan::engine {
 
@@ -252,9 +252,7 @@ std::string ReadContext::Where() const {
     return where.empty() ? std::string("data") : where;
 }
 
-void ReadContext::Error(std::string_view message) const {
-    Debug::LogErrorFormat("Reading {}: {}", Where(), message);
-}
+void ReadContext::Error(std::string_view message) const { Debug::LogErrorFormat("Reading {}: {}", Where(), message); }
 
 GameObject* ReadContext::ResolvePath(std::string_view path, GameObject* from) const {
     if (!path.empty() && path.front() == '/') {

@@ -34,8 +34,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/Handle.h"
 #include "engine/math/Math.h"
+#include "engine/scene/Handle.h"
 
 namespace tolvan::engine {
 
@@ -141,9 +141,7 @@ public:
 
     // Component classes only: between a pointer to this exact type and Component*.
     Component* AsComponent(void* instance) const { return toComponent_ ? toComponent_(instance) : nullptr; }
-    void* FromComponent(Component* component) const {
-        return fromComponent_ ? fromComponent_(component) : nullptr;
-    }
+    void* FromComponent(Component* component) const { return fromComponent_ ? fromComponent_(component) : nullptr; }
 
     // Named methods (animation events). Invoke returns false when no method has the name.
     bool HasMethod(std::string_view name) const;
@@ -152,7 +150,8 @@ public:
 
 private:
     friend class TypeRegistry;
-    template <typename T> friend class TypeBuilder;
+    template <typename T>
+    friend class TypeBuilder;
     explicit TypeInfo(std::type_index type) : cppType_(type) {}
 
     std::string fullName_;
@@ -171,7 +170,8 @@ private:
     std::map<std::string, std::function<void(void*, const nlohmann::json*)>, std::less<>> methods_;
 };
 
-template <typename T> struct FieldReader;
+template <typename T>
+struct FieldReader;
 class TypeRegistry;
 namespace detail {
 void RegistryChanged();
@@ -236,7 +236,8 @@ public:
     static std::uint64_t Generation();
 
 private:
-    template <typename T> friend class TypeBuilder;
+    template <typename T>
+    friend class TypeBuilder;
     template <typename T>
     static TypeInfo& Entry();
     static TypeInfo& EntryFor(std::type_index type, bool& created);
@@ -248,14 +249,22 @@ private:
 // Field readers
 
 namespace detail {
-template <typename T> struct IsHandle : std::false_type {};
-template <typename T> struct IsHandle<Handle<T>> : std::true_type {};
-template <typename T> struct IsVector : std::false_type {};
-template <typename T, typename A> struct IsVector<std::vector<T, A>> : std::true_type {};
-template <typename T> struct IsSharedPtr : std::false_type {};
-template <typename T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
-template <typename T> struct IsOptional : std::false_type {};
-template <typename T> struct IsOptional<std::optional<T>> : std::true_type {};
+template <typename T>
+struct IsHandle : std::false_type {};
+template <typename T>
+struct IsHandle<Handle<T>> : std::true_type {};
+template <typename T>
+struct IsVector : std::false_type {};
+template <typename T, typename A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <typename T>
+struct IsSharedPtr : std::false_type {};
+template <typename T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+template <typename T>
+struct IsOptional : std::false_type {};
+template <typename T>
+struct IsOptional<std::optional<T>> : std::true_type {};
 
 // An array of `count` numbers or an object with the given member names (missing members
 // keep their values); false (and an error) for anything else.
@@ -316,8 +325,7 @@ struct FieldReader {
             }
             out.clear();
             out.resize(j.size());
-            for (std::size_t i = 0; i < j.size(); ++i)
-                FieldReader<typename T::value_type>::Read(out[i], j[i], context);
+            for (std::size_t i = 0; i < j.size(); ++i) FieldReader<typename T::value_type>::Read(out[i], j[i], context);
         } else if constexpr (detail::IsOptional<T>::value) {
             if (j.is_null()) {
                 out.reset();

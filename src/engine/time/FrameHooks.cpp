@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "engine/animation/Animator.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/animation/TweenManager.h"
 #include "engine/input/Input.h"
-#include "engine/ui/LayoutRebuilder.h"
 #include "engine/time/Player.h"
 #include "engine/time/Time.h"
-#include "engine/animation/TweenManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UiPresenter.h"
 #include "engine/ui/internal/UiTypes.h"
 
@@ -45,8 +45,10 @@ void FrameHooks::Install(Player& player) {
         Input::BeginFrame();
         EventSystem::ProcessCurrent();
     });
-    player.AddPhaseCallback(FramePhase::Routines, [token] { TweenManager::Tick(Time::deltaTime(), Time::unscaledDeltaTime()); });
-    player.AddPhaseCallback(FramePhase::Animation, [token] { Animator::UpdateAll(Time::deltaTime(), Time::unscaledDeltaTime()); });
+    player.AddPhaseCallback(FramePhase::Routines,
+                            [token] { TweenManager::Tick(Time::deltaTime(), Time::unscaledDeltaTime()); });
+    player.AddPhaseCallback(FramePhase::Animation,
+                            [token] { Animator::UpdateAll(Time::deltaTime(), Time::unscaledDeltaTime()); });
     player.AddPhaseCallback(FramePhase::Render, [token] {
         Canvas::UpdateAll();
         LayoutRebuilder::RebuildMarked();

@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "engine/app/Application.h"
-#include "engine/scene/Component.h"
 #include "engine/app/Log.h"
-#include "engine/time/Time.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/internal/World.h"
+#include "engine/time/Time.h"
 
 namespace tolvan::engine {
 
@@ -84,15 +84,9 @@ void Player::DeliverAppEvents() {
             if (component == nullptr || !component->isActiveAndEnabled()) continue;
             try {
                 switch (event.kind) {
-                    case AppEvent::Kind::Pause:
-                        component->OnApplicationPause(event.value);
-                        break;
-                    case AppEvent::Kind::Focus:
-                        component->OnApplicationFocus(event.value);
-                        break;
-                    case AppEvent::Kind::Quit:
-                        component->OnApplicationQuit();
-                        break;
+                    case AppEvent::Kind::Pause: component->OnApplicationPause(event.value); break;
+                    case AppEvent::Kind::Focus: component->OnApplicationFocus(event.value); break;
+                    case AppEvent::Kind::Quit: component->OnApplicationQuit(); break;
                 }
             } catch (const std::exception& error) {
                 Debug::LogException(error);

@@ -1,7 +1,7 @@
 #include "engine/time/Routine.h"
 
-#include "engine/time/internal/RoutineScheduler.h"
 #include "engine/scene/internal/World.h"
+#include "engine/time/internal/RoutineScheduler.h"
 
 namespace tolvan::engine {
 
@@ -30,9 +30,7 @@ Routine::Awaiter Wait(Routine::promise_type& promise, Routine::WaitKind kind, do
 }
 }  // namespace
 
-Routine::Awaiter Routine::promise_type::await_transform(NextFrame) {
-    return Wait(*this, WaitKind::NextFrame, 0.0, {});
-}
+Routine::Awaiter Routine::promise_type::await_transform(NextFrame) { return Wait(*this, WaitKind::NextFrame, 0.0, {}); }
 Routine::Awaiter Routine::promise_type::await_transform(WaitForEndOfFrame) {
     return Wait(*this, WaitKind::EndOfFrame, 0.0, {});
 }

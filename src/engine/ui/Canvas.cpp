@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/ui/CanvasScaler.h"
-#include "engine/time/FrameHooks.h"
-#include "engine/scene/GameObject.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/app/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/FrameHooks.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 
 namespace tolvan::engine {
 

@@ -1,7 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/math/Math.h"
+#include "engine/scene/GameObject.h"
 
 namespace tolvan::engine {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/Canvas.h"
-#include "engine/scene/GameObject.h"
 #include "engine/app/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace tolvan::engine {
 

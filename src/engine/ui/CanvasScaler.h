@@ -5,8 +5,8 @@
 // height ratios (the whole reference area stays visible), Shrink the larger, and
 // MatchWidthOrHeight blends the two logarithmically by matchWidthOrHeight (0 width, 1 height).
 
-#include "engine/scene/Component.h"
 #include "engine/math/Math.h"
+#include "engine/scene/Component.h"
 
 namespace tolvan::engine {
 

@@ -38,8 +38,9 @@ void Dropdown::Set(int value, bool notify) {
 }
 
 void Dropdown::RefreshShownValue() {
-    const OptionData* option =
-        value_ >= 0 && value_ < static_cast<int>(options_.size()) ? &options_[static_cast<std::size_t>(value_)] : nullptr;
+    const OptionData* option = value_ >= 0 && value_ < static_cast<int>(options_.size())
+                                   ? &options_[static_cast<std::size_t>(value_)]
+                                   : nullptr;
     if (Text* t = captionText.Get()) t->SetText(option ? option->text : std::string());
     if (Image* i = captionImage.Get()) {
         i->SetSprite(option ? option->image : nullptr);

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/input/Input.h"
+#include "engine/math/Transform.h"
+#include "engine/time/FrameHooks.h"
+#include "engine/time/Time.h"
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/EventSystemHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
-#include "engine/time/FrameHooks.h"
-#include "engine/input/Input.h"
-#include "engine/time/Time.h"
-#include "engine/math/Transform.h"
 
 namespace tolvan::engine {
 
@@ -167,15 +167,15 @@ void EventSystem::ProcessPress(PointerEventData& data, bool pressed, bool releas
         const float now = Time::unscaledTime();
         if (newPressed.Get() != nullptr && newPressed.Get() == data.lastPress.Get() && now - data.clickTime < 0.3f)
             ++data.clickCount;
-        else
-            data.clickCount = 1;
+        else data.clickCount = 1;
         data.clickTime = now;
         data.pointerPress = newPressed;
         data.rawPointerPress = Handle<GameObject>(currentOverGo);
         data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(currentOverGo);
         if (GameObject* drag = data.pointerDrag.Get())
             ExecuteEvents::Execute<IInitializePotentialDragHandler>(
-                drag, data, [](IInitializePotentialDragHandler& h, PointerEventData& d) { h.OnInitializePotentialDrag(d); });
+                drag, data,
+                [](IInitializePotentialDragHandler& h, PointerEventData& d) { h.OnInitializePotentialDrag(d); });
     }
     if (released) {
         ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.Get(), data, up);
@@ -212,15 +212,15 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
         const Vector2 moved = data.pressPosition - data.position;
         const float threshold = static_cast<float>(pixelDragThreshold);
         if (!data.useDragThreshold || moved.sqrMagnitude() >= threshold * threshold) {
-            ExecuteEvents::Execute<IBeginDragHandler>(drag, data,
-                                                      [](IBeginDragHandler& h, PointerEventData& d) { h.OnBeginDrag(d); });
+            ExecuteEvents::Execute<IBeginDragHandler>(
+                drag, data, [](IBeginDragHandler& h, PointerEventData& d) { h.OnBeginDrag(d); });
             data.dragging = true;
         }
     }
     if (data.dragging) {
         if (data.pointerPress.Get() != drag) {
-            ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.Get(), data,
-                                                      [](IPointerUpHandler& h, PointerEventData& d) { h.OnPointerUp(d); });
+            ExecuteEvents::Execute<IPointerUpHandler>(
+                data.pointerPress.Get(), data, [](IPointerUpHandler& h, PointerEventData& d) { h.OnPointerUp(d); });
             data.eligibleForClick = false;
             data.pointerPress.Reset();
             data.rawPointerPress.Reset();

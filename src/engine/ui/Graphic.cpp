@@ -1,8 +1,8 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -42,8 +42,7 @@ bool Graphic::ContainsScreenPoint(const Vector2& screenPoint) const {
     const Rect r = rt->rect();
     const Rect padded = Rect::MinMaxRect(r.xMin() + raycastPadding.x, r.yMin() + raycastPadding.y,
                                          r.xMax() - raycastPadding.z, r.yMax() - raycastPadding.w);
-    return local.x >= padded.xMin() && local.x <= padded.xMax() && local.y >= padded.yMin() &&
-           local.y <= padded.yMax();
+    return local.x >= padded.xMin() && local.x <= padded.xMax() && local.y >= padded.yMin() && local.y <= padded.yMax();
 }
 
 void Graphic::SetLayoutDirty() {

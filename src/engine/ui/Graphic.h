@@ -6,8 +6,8 @@
 // the pointer, unless a canvas group above has blocksRaycasts off or a raycast filter above
 // refuses the point.
 
-#include "engine/scene/Component.h"
 #include "engine/math/Math.h"
+#include "engine/scene/Component.h"
 
 namespace tolvan::engine {
 

@@ -69,8 +69,7 @@ void GridLayoutGroup::SetCells(int axis) {
         RectTransform* child = rectChildren_[static_cast<std::size_t>(i)];
         if (axis == 0)
             SetChildAlongAxis(child, 0, start.x + (cellSize.x + spacing.x) * static_cast<float>(column), cellSize.x);
-        else
-            SetChildAlongAxis(child, 1, start.y + (cellSize.y + spacing.y) * static_cast<float>(row), cellSize.y);
+        else SetChildAlongAxis(child, 1, start.y + (cellSize.y + spacing.y) * static_cast<float>(row), cellSize.y);
     }
 }
 

@@ -4,8 +4,8 @@
 // (columns first with startAxis Vertical). The column count comes from the constraint or, when
 // flexible, from how many cells fit the width.
 
-#include "engine/ui/LayoutGroup.h"
 #include "engine/math/Math.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace tolvan::engine {
 

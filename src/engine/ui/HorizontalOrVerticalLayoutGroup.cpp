@@ -86,8 +86,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         if (totalFlexible_[axis] == 0.0f)
             pos = GetStartOffset(axis, totalPreferred_[axis] -
                                            static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical()));
-        else
-            itemFlexibleMultiplier = surplus / totalFlexible_[axis];
+        else itemFlexibleMultiplier = surplus / totalFlexible_[axis];
     }
     float minMaxLerp = 0.0f;
     if (totalMin_[axis] != totalPreferred_[axis])

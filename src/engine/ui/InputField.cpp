@@ -1,39 +1,37 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/input/Input.h"
+#include "engine/io/Utf8.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
-#include "engine/input/Input.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
-#include "engine/io/Utf8.h"
 
 namespace tolvan::engine {
 
 namespace {
-std::vector<char32_t> Decode(const std::string& s) { return Utf8::Decode(Utf8::Sanitize(s)).value_or(std::vector<char32_t>{}); }
+std::vector<char32_t> Decode(const std::string& s) {
+    return Utf8::Decode(Utf8::Sanitize(s)).value_or(std::vector<char32_t>{});
+}
 std::string Encode(const std::vector<char32_t>& v) { return Utf8::Encode(v).value_or(std::string()); }
 }  // namespace
 
 bool InputField::Accepts(char32_t c, const std::string& current) const {
     switch (contentType) {
-        case ContentType::IntegerNumber:
-            return (c >= '0' && c <= '9') || (c == '-' && current.empty());
+        case ContentType::IntegerNumber: return (c >= '0' && c <= '9') || (c == '-' && current.empty());
         case ContentType::DecimalNumber:
             return (c >= '0' && c <= '9') || (c == '-' && current.empty()) ||
                    (c == '.' && current.find('.') == std::string::npos);
-        case ContentType::Pin:
-            return c >= '0' && c <= '9';
+        case ContentType::Pin: return c >= '0' && c <= '9';
         case ContentType::Alphanumeric:
             return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        default:
-            return c >= 0x20 || c == '\n';
+        default: return c >= 0x20 || c == '\n';
     }
 }
 
 void InputField::Set(std::string value, bool notify) {
     std::vector<char32_t> chars = Decode(value);
-    if (lineType == LineType::SingleLine)
-        std::erase_if(chars, [](char32_t c) { return c == '\n' || c == '\r'; });
+    if (lineType == LineType::SingleLine) std::erase_if(chars, [](char32_t c) { return c == '\n' || c == '\r'; });
     if (characterLimit > 0 && static_cast<int>(chars.size()) > characterLimit)
         chars.resize(static_cast<std::size_t>(characterLimit));
     std::string clean = Encode(chars);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/time/FrameHooks.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/FrameHooks.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
@@ -56,8 +56,6 @@ void LayoutGroup::OnEnable() {
     if (RectTransform* rt = rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(rt);
 }
 
-void LayoutGroup::OnDisable() {
-    enabled_.erase(std::remove(enabled_.begin(), enabled_.end(), this), enabled_.end());
-}
+void LayoutGroup::OnDisable() { enabled_.erase(std::remove(enabled_.begin(), enabled_.end(), this), enabled_.end()); }
 
 }  // namespace tolvan::engine

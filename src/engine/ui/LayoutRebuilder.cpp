@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -32,7 +32,8 @@ void SetLayout(const std::vector<RectTransform*>& nodes, bool horizontal) {
         // Self controllers first, then groups.
         for (ILayoutSelfController* c : Enabled<ILayoutSelfController>(rt))
             horizontal ? c->SetLayoutHorizontal() : c->SetLayoutVertical();
-        for (ILayoutGroup* g : Enabled<ILayoutGroup>(rt)) horizontal ? g->SetLayoutHorizontal() : g->SetLayoutVertical();
+        for (ILayoutGroup* g : Enabled<ILayoutGroup>(rt))
+            horizontal ? g->SetLayoutHorizontal() : g->SetLayoutVertical();
     }
 }
 

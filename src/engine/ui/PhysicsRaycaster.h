@@ -3,8 +3,8 @@
 // PhysicsRaycaster: the base for raycasters that hit scene colliders through a camera. It
 // finds nothing by itself until physics queries exist; subclasses override Raycast.
 
-#include "engine/ui/BaseRaycaster.h"
 #include "engine/math/Math.h"
+#include "engine/ui/BaseRaycaster.h"
 
 namespace tolvan::engine {
 

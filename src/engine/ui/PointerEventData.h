@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "engine/math/Math.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
-#include "engine/math/Math.h"
 
 namespace tolvan::engine {
 

@@ -90,9 +90,7 @@ void RectTransform::RefreshPlacement() {
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta_ * pivot_; }
 
-Vector2 RectTransform::offsetMax() const {
-    return anchoredPosition() + sizeDelta_ * (Vector2(1.0f, 1.0f) - pivot_);
-}
+Vector2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta_ * (Vector2(1.0f, 1.0f) - pivot_); }
 
 void RectTransform::SetOffsetMin(const Vector2& value) {
     const Vector2 offset = value - (anchoredPosition() - sizeDelta_ * pivot_);
@@ -108,8 +106,8 @@ void RectTransform::SetOffsetMax(const Vector2& value) {
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
     const Rect r = rect();
-    return {Vector3(r.xMin(), r.yMin(), 0.0f), Vector3(r.xMin(), r.yMax(), 0.0f),
-            Vector3(r.xMax(), r.yMax(), 0.0f), Vector3(r.xMax(), r.yMin(), 0.0f)};
+    return {Vector3(r.xMin(), r.yMin(), 0.0f), Vector3(r.xMin(), r.yMax(), 0.0f), Vector3(r.xMax(), r.yMax(), 0.0f),
+            Vector3(r.xMax(), r.yMin(), 0.0f)};
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {

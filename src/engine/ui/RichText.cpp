@@ -41,10 +41,22 @@ bool ApplyTag(std::string_view tag, State& s, RichTextParse& out, int glyphIndex
     }
     if (closing) {
         if (!value.empty()) return false;
-        if (name == "color" && !s.colors.empty()) { s.colors.pop_back(); return true; }
-        if (name == "size" && !s.sizes.empty()) { s.sizes.pop_back(); return true; }
-        if (name == "b" && s.bold > 0) { --s.bold; return true; }
-        if (name == "i" && s.italic > 0) { --s.italic; return true; }
+        if (name == "color" && !s.colors.empty()) {
+            s.colors.pop_back();
+            return true;
+        }
+        if (name == "size" && !s.sizes.empty()) {
+            s.sizes.pop_back();
+            return true;
+        }
+        if (name == "b" && s.bold > 0) {
+            --s.bold;
+            return true;
+        }
+        if (name == "i" && s.italic > 0) {
+            --s.italic;
+            return true;
+        }
         if (name == "link" && !s.links.empty()) {
             RichTextLink& link = out.links[static_cast<std::size_t>(s.links.back())];
             link.glyphCount = glyphIndex - link.firstGlyph;
@@ -53,8 +65,14 @@ bool ApplyTag(std::string_view tag, State& s, RichTextParse& out, int glyphIndex
         }
         return false;
     }
-    if (name == "b" && value.empty()) { ++s.bold; return true; }
-    if (name == "i" && value.empty()) { ++s.italic; return true; }
+    if (name == "b" && value.empty()) {
+        ++s.bold;
+        return true;
+    }
+    if (name == "i" && value.empty()) {
+        ++s.italic;
+        return true;
+    }
     if (name == "color") {
         auto color = ColorUtility::TryParseHtmlString(value);
         if (!color) return false;

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/time/Time.h"
 
 namespace tolvan::engine {
 

@@ -6,10 +6,10 @@
 // finger across the drag threshold. normalizedPosition is (0, 0) at the bottom left, (1, 1) at the top
 // right; axes without room to scroll read 0.
 
-#include "engine/scene/Component.h"
-#include "engine/ui/EventSystemHandlers.h"
-#include "engine/scene/Handle.h"
 #include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/ui/EventSystemHandlers.h"
 #include "engine/ui/UiEvent.h"
 
 namespace tolvan::engine {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/ui/EventSystemHandlers.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/EventSystemHandlers.h"
 
 namespace tolvan::engine {
 

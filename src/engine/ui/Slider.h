@@ -4,8 +4,8 @@
 // rectangle and a handle; pressing or dragging over it sets the value from the pointer's place
 // along its direction.
 
-#include "engine/scene/Handle.h"
 #include "engine/math/Math.h"
+#include "engine/scene/Handle.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 

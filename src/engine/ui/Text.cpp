@@ -93,8 +93,8 @@ float Text::preferredWidth() const {
 
 float Text::PreferredHeightForWidth(float width) const {
     float height = 0.0f;
-    for (const Line& line : Layout(horizontalOverflow == HorizontalWrapMode::Wrap ? std::optional<float>(width)
-                                                                                   : std::nullopt))
+    for (const Line& line :
+         Layout(horizontalOverflow == HorizontalWrapMode::Wrap ? std::optional<float>(width) : std::nullopt))
         height += line.height;
     return height;
 }

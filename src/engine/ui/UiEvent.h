@@ -23,9 +23,9 @@ public:
         return id;
     }
     void RemoveListener(int id) {
-        listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
-                                        [id](const Entry& e) { return e.id == id; }),
-                         listeners_.end());
+        listeners_.erase(
+            std::remove_if(listeners_.begin(), listeners_.end(), [id](const Entry& e) { return e.id == id; }),
+            listeners_.end());
     }
     void RemoveAllListeners() { listeners_.clear(); }
     std::size_t listenerCount() const { return listeners_.size(); }
@@ -34,8 +34,8 @@ public:
         if (listeners_.empty()) return;
         const std::vector<Entry> snapshot = listeners_;
         for (const Entry& entry : snapshot) {
-            const bool stillThere = std::any_of(listeners_.begin(), listeners_.end(),
-                                                [&](const Entry& e) { return e.id == entry.id; });
+            const bool stillThere =
+                std::any_of(listeners_.begin(), listeners_.end(), [&](const Entry& e) { return e.id == entry.id; });
             if (stillThere && entry.listener) entry.listener(args...);
         }
     }

@@ -4,12 +4,12 @@
 #include <optional>
 #include <utility>
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/FrameHooks.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/time/FrameHooks.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -31,11 +31,14 @@ State& S() {
 
 std::string PathOf(const GameObject* object) {
     std::string path = object->name();
-    for (const GameObject* p = object->ParentObject(); p != nullptr; p = p->ParentObject()) path = p->name() + "/" + path;
+    for (const GameObject* p = object->ParentObject(); p != nullptr; p = p->ParentObject())
+        path = p->name() + "/" + path;
     return path;
 }
 
-std::string Percent(float fraction) { return std::to_string(Mathf::RoundToInt(Mathf::Clamp01(fraction) * 100.0f)) + "%"; }
+std::string Percent(float fraction) {
+    return std::to_string(Mathf::RoundToInt(Mathf::Clamp01(fraction) * 100.0f)) + "%";
+}
 
 std::string OneLine(const std::string& text) {
     std::string out;
@@ -50,8 +53,8 @@ void Visit(Transform* t, Canvas* owner, std::vector<std::pair<std::string, std::
     GameObject* object = t->gameObject();
     if (!object->activeInHierarchy()) return;
     if (Canvas* c = object->GetComponent<Canvas>(); c && c != owner) {
-        if (!c->enabled()) return;           // a disabled nested canvas hides its subtree
-        if (c->overrideSorting) return;      // presented with its own draw order
+        if (!c->enabled()) return;       // a disabled nested canvas hides its subtree
+        if (c->overrideSorting) return;  // presented with its own draw order
     }
     if (CanvasGroup::EffectiveAlpha(object) <= 0.0f) return;
     std::vector<std::string> parts;

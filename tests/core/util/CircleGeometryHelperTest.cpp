@@ -17,7 +17,7 @@ TEST(CircleGeometryHelperTest, AngleValueGrowsCounterClockwiseFromPlusX) {
         float angle;
     };
     const Case cases[] = {
-        {{1, 0}, 0.0f},   {{1, 1}, 45.0f},     {{0, 1}, 90.0f},  {{-1, 0}, 180.0f},
+        {{1, 0}, 0.0f},    {{1, 1}, 45.0f},   {{0, 1}, 90.0f},   {{-1, 0}, 180.0f},
         {{0, -1}, 270.0f}, {{1, -1}, 315.0f}, {{0, 0}, 3600.0f}, {{-1, 1}, 135.0f},
     };
     for (const Case& c : cases) {
@@ -75,7 +75,9 @@ TEST(CircleGeometryHelperTest, MinimalBoundingCircle) {
         // An equilateral-ish triangle needs the circle through all three corners.
         {"triangle", {{0, 0}, {2, 0}, {1, 2}}, {1.0f, 0.75f}, 1.25f},
         // Inner points do not change the answer.
-        {"square with inner points", {{0, 0}, {0.3f, 0.6f}, {1, 0}, {0.5f, 0.5f}, {1, 1}, {0, 1}}, {0.5f, 0.5f},
+        {"square with inner points",
+         {{0, 0}, {0.3f, 0.6f}, {1, 0}, {0.5f, 0.5f}, {1, 1}, {0, 1}},
+         {0.5f, 0.5f},
          std::sqrt(0.5f)},
     };
     for (const Case& c : cases) {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Player.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/app/Screen.h"
 
 namespace tolvan {
 namespace {

@@ -31,9 +31,9 @@ TEST(EnumHelperTest, ToEnumMatchesTheExactName) {
 }
 
 TEST(EnumHelperTest, GetValuesInDeclarationOrder) {
-    EXPECT_EQ(EnumHelper::GetValues<SampleTransport>(),
-              (std::vector<SampleTransport>{SampleTransport::Tcp, SampleTransport::WebSocket,
-                                            SampleTransport::Loopback}));
+    EXPECT_EQ(
+        EnumHelper::GetValues<SampleTransport>(),
+        (std::vector<SampleTransport>{SampleTransport::Tcp, SampleTransport::WebSocket, SampleTransport::Loopback}));
 }
 
 }  // namespace

@@ -76,11 +76,15 @@ TEST(ExtensionMethodsTest, CallOrLogIfNull) {
     testing::LogCapture log;
     int calls = 0;
     const int value = 3;
-    EM::CallOrLogIfNull(&value, [&] { ++calls; }, "never logged");
-    EM::CallOrLogIfNull(static_cast<const int*>(nullptr), [&] { ++calls; }, "no value");
+    EM::CallOrLogIfNull(
+        &value, [&] { ++calls; }, "never logged");
+    EM::CallOrLogIfNull(
+        static_cast<const int*>(nullptr), [&] { ++calls; }, "no value");
     // A destroyed object is still an assigned reference.
-    EM::CallOrLogIfNull(FakeHandle{false}, [&] { ++calls; }, "never logged");
-    EM::CallOrLogIfNull(FakeHandle{true}, [&] { ++calls; }, "no handle");
+    EM::CallOrLogIfNull(
+        FakeHandle{false}, [&] { ++calls; }, "never logged");
+    EM::CallOrLogIfNull(
+        FakeHandle{true}, [&] { ++calls; }, "no handle");
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(log.Messages(engine::LogType::Error), (std::vector<std::string>{"no value", "no handle"}));
 }

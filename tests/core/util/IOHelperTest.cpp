@@ -21,9 +21,7 @@ protected:
         root_ = temp_.Path();
         IOHelper::SetWaitHook([this](std::chrono::milliseconds wait) { waits_.push_back(wait); });
     }
-    void TearDown() override {
-        IOHelper::SetWaitHook(nullptr);
-    }
+    void TearDown() override { IOHelper::SetWaitHook(nullptr); }
     std::string Path(const std::string& name) const { return (root_ / name).string(); }
     static void Write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
     static std::string Read(const std::string& path) {

@@ -13,7 +13,7 @@ struct RangeCase {
 
 TEST(MathfUtilsTest, RangeAndClampIncludeBothEnds) {
     const RangeCase cases[] = {
-        {1.0f, 1.0f, 2.0f, true, 1.0f},  {2.0f, 1.0f, 2.0f, true, 2.0f},  {1.5f, 1.0f, 2.0f, true, 1.5f},
+        {1.0f, 1.0f, 2.0f, true, 1.0f},    {2.0f, 1.0f, 2.0f, true, 2.0f},  {1.5f, 1.0f, 2.0f, true, 1.5f},
         {0.999f, 1.0f, 2.0f, false, 1.0f}, {5.0f, 1.0f, 3.0f, false, 3.0f}, {-4.0f, -3.0f, -1.0f, false, -3.0f},
     };
     for (const RangeCase& c : cases) {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/LogCapture.h"
 #include "engine/math/Random.h"
+#include "support/LogCapture.h"
 
 namespace tolvan {
 namespace {

@@ -12,11 +12,7 @@ TEST(RuntimeUtilsTest, CombineHashCodesGoldenValues) {
     };
     const Case cases[] = {
         // 352654597 + 352654597 * 1566083941, wrapped to 32 bits.
-        {{}, 757602046},
-        {{1, 2}, -768936257},
-        {{2, 1}, 797147683},
-        {{-5}, 1652247637},
-        {{1, 2, 3}, -2027836552},
+        {{}, 757602046}, {{1, 2}, -768936257}, {{2, 1}, 797147683}, {{-5}, 1652247637}, {{1, 2, 3}, -2027836552},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RuntimeUtils::CombineHashCodes(c.values), c.hash);

@@ -13,10 +13,10 @@
 #include "core/util/GameObjectUtils.h"
 #include "core/util/ScriptingUtils.h"
 #include "core/util/TransformUtils.h"
+#include "engine/math/Transform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/time/Player.h"
-#include "engine/math/Transform.h"
 
 namespace tolvan {
 namespace {
@@ -107,8 +107,8 @@ TEST_F(SceneHierarchyTest, PathsAndAncestry) {
         bool isImmediate;
     };
     const Case cases[] = {
-        {leaf, root, false, true, false},   {leaf, child, false, true, true}, {child, leaf, false, false, false},
-        {leaf, leaf, false, false, false},  {leaf, leaf, true, true, false},  {leaf, other, true, false, false},
+        {leaf, root, false, true, false},  {leaf, child, false, true, true}, {child, leaf, false, false, false},
+        {leaf, leaf, false, false, false}, {leaf, leaf, true, true, false},  {leaf, other, true, false, false},
         {root, root, true, true, false},
     };
     for (const Case& c : cases) {

@@ -6,12 +6,12 @@
 
 #include "core/util/BitUtils.h"
 #include "core/util/ColorUtils.h"
-#include "core/util/TimeUtilities.h"
-#include "core/util/Vector3f.h"
 #include "core/util/RectangleInt.h"
+#include "core/util/TimeUtilities.h"
 #include "core/util/Trace.h"
-#include "support/LogCapture.h"
 #include "core/util/Vector2Int.h"
+#include "core/util/Vector3f.h"
+#include "support/LogCapture.h"
 
 namespace tolvan {
 namespace {
@@ -141,8 +141,7 @@ TEST(ColorUtilsTest, FromHexString) {
     EXPECT_TRUE(log.Entries().empty());
 
     EXPECT_EQ(ColorUtils::FromHexString("#zz0000"), engine::Color(1, 0, 1, 1));
-    EXPECT_EQ(log.Messages(engine::LogType::Error),
-              std::vector<std::string>{"Couldn't parse color #zz0000 to Color."});
+    EXPECT_EQ(log.Messages(engine::LogType::Error), std::vector<std::string>{"Couldn't parse color #zz0000 to Color."});
 }
 
 TEST(TimeUtilitiesTest, EpochAndNow) {

@@ -8,8 +8,7 @@ namespace tolvan::protocol {
 // byte order fixed at compile time.
 class BigEndianBinaryReader final : public EndianBinaryReader {
 public:
-    explicit BigEndianBinaryReader(std::span<const uint8_t> bytes) noexcept
-        : EndianBinaryReader(Endian::Big, bytes) {}
+    explicit BigEndianBinaryReader(std::span<const uint8_t> bytes) noexcept : EndianBinaryReader(Endian::Big, bytes) {}
 
     int16_t ReadInt16() { return takeBig<int16_t>(); }
     uint16_t ReadUInt16() { return takeBig<uint16_t>(); }

@@ -7,8 +7,7 @@ namespace tolvan::protocol {
 // The writer of the wire protocol; big-endian with the byte order fixed at compile time.
 class BigEndianBinaryWriter final : public EndianBinaryWriter {
 public:
-    explicit BigEndianBinaryWriter(std::size_t reserveBytes = 0)
-        : EndianBinaryWriter(Endian::Big, reserveBytes) {}
+    explicit BigEndianBinaryWriter(std::size_t reserveBytes = 0) : EndianBinaryWriter(Endian::Big, reserveBytes) {}
 
     using EndianBinaryWriter::Write;
     void Write(int16_t v) { putBig(v); }

@@ -23,11 +23,24 @@ constexpr U byteSwap(U v) noexcept {
     }
 }
 
-template <std::size_t N> struct UnsignedOfSize;
-template <> struct UnsignedOfSize<1> { using type = uint8_t; };
-template <> struct UnsignedOfSize<2> { using type = uint16_t; };
-template <> struct UnsignedOfSize<4> { using type = uint32_t; };
-template <> struct UnsignedOfSize<8> { using type = uint64_t; };
+template <std::size_t N>
+struct UnsignedOfSize;
+template <>
+struct UnsignedOfSize<1> {
+    using type = uint8_t;
+};
+template <>
+struct UnsignedOfSize<2> {
+    using type = uint16_t;
+};
+template <>
+struct UnsignedOfSize<4> {
+    using type = uint32_t;
+};
+template <>
+struct UnsignedOfSize<8> {
+    using type = uint64_t;
+};
 
 // Loads a value of T from p, reversing the bytes when swap is set.
 template <class T>

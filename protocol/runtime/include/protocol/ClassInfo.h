@@ -24,11 +24,11 @@ struct ClassInfo {
     int16_t id;
     const ClassInfo* base;  // nullptr for a root class
     Direction sentBy;
-    const char* family;  // the catalogue file it comes from
+    const char* family;       // the catalogue file it comes from
     const FieldInfo* fields;  // own fields in wire order
     std::size_t fieldCount;
     std::unique_ptr<IModule> (*create)();  // a new empty module
-    uint16_t minWireSize;  // smallest complete encoding, own id included
+    uint16_t minWireSize;                  // smallest complete encoding, own id included
     int16_t estimatedLength;
     bool isFinal;  // no class derives from it
 

@@ -19,8 +19,7 @@ struct FieldInfo;
 class EndianBinaryReader {
 public:
     EndianBinaryReader(Endian endian, std::span<const uint8_t> bytes) noexcept
-        : bitConverter(endian), begin_(bytes.data()), pos_(bytes.data()),
-          end_(bytes.data() + bytes.size()) {}
+        : bitConverter(endian), begin_(bytes.data()), pos_(bytes.data()), end_(bytes.data() + bytes.size()) {}
 
     bool ReadBoolean() { return ReadByte() != 0; }
     uint8_t ReadByte() {
@@ -58,15 +57,22 @@ public:
 
     // Throws DecodeError unless n more bytes remain.
     void require(std::size_t n) {
-        if (remaining() < n) [[unlikely]] failTruncated(n);
+        if (remaining() < n) [[unlikely]]
+            failTruncated(n);
     }
 
     // Throws DecodeError naming the class and field being read.
     [[noreturn]] void fail(const std::string& reason) const;
 
     // What is being read, for error messages; set by the generated readers.
-    void at(const FieldInfo* field) noexcept { field_ = field; cls_ = nullptr; }
-    void atBasePartOf(const ClassInfo* cls) noexcept { cls_ = cls; field_ = nullptr; }
+    void at(const FieldInfo* field) noexcept {
+        field_ = field;
+        cls_ = nullptr;
+    }
+    void atBasePartOf(const ClassInfo* cls) noexcept {
+        cls_ = cls;
+        field_ = nullptr;
+    }
 
     // Nesting depth of modules being read; bounded so a hostile frame cannot
     // exhaust the stack with a deep tree.

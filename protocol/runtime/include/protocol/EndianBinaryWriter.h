@@ -66,7 +66,8 @@ public:
 
 protected:
     uint8_t* grow(std::size_t n) {
-        if (buffer_.size() - size_ < n) [[unlikely]] growFor(n);
+        if (buffer_.size() - size_ < n) [[unlikely]]
+            growFor(n);
         uint8_t* p = buffer_.data() + size_;
         size_ += n;
         return p;

@@ -14,8 +14,7 @@ namespace tolvan::protocol {
 class EndianBitConverter {
 public:
     explicit EndianBitConverter(Endian endian) noexcept
-        : endian(endian),
-          swap((endian == Endian::Big) != (std::endian::native == std::endian::big)) {}
+        : endian(endian), swap((endian == Endian::Big) != (std::endian::native == std::endian::big)) {}
 
     Endian GetEndian() const noexcept { return endian; }
 

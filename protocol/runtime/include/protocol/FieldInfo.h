@@ -83,12 +83,12 @@ struct FieldInfo {
     bool wideCount;    // a collection with a 16-bit count
     uint8_t rotation;  // bit rotation amount of int, short, sbyte and int[] fields
     const ClassInfo* owner;
-    const EnumInfo* enumInfo;       // Enum
-    const ClassInfo* moduleType;    // Module and ModuleList: the declared class
-    const TypeTag* cppType;         // the member's C++ type
-    void* (*access)(IModule& m);    // the member's address in m (m's class isA owner)
-    const NestedOps* nested;        // Module
-    const ListOps* list;            // ModuleList
+    const EnumInfo* enumInfo;     // Enum
+    const ClassInfo* moduleType;  // Module and ModuleList: the declared class
+    const TypeTag* cppType;       // the member's C++ type
+    void* (*access)(IModule& m);  // the member's address in m (m's class isA owner)
+    const NestedOps* nested;      // Module
+    const ListOps* list;          // ModuleList
 
     // The member as T, or nullptr when T is not the member's type.
     template <class T>

@@ -42,9 +42,9 @@ struct ModuleListValue {
 
 // A field's value read generically; strings, collections and nested modules are
 // views into the module and live as long as it does.
-using FieldValue = std::variant<bool, uint8_t, int8_t, int16_t, int32_t, int64_t, float, double, std::string_view,
-                                EnumValue, NestedValue, std::span<const int32_t>, std::span<const int64_t>,
-                                ModuleListValue>;
+using FieldValue =
+    std::variant<bool, uint8_t, int8_t, int16_t, int32_t, int64_t, float, double, std::string_view, EnumValue,
+                 NestedValue, std::span<const int32_t>, std::span<const int64_t>, ModuleListValue>;
 
 // The value of field f, which belongs to m's class or one of its bases.
 FieldValue getFieldValue(const IModule& m, const FieldInfo& f);

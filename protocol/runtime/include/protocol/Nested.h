@@ -28,9 +28,11 @@ public:
     Nested(std::nullptr_t) noexcept {}
     Nested(const T& value) { set(value); }
     Nested(T&& value) { set(std::move(value)); }
+    // clang-format off
     template <class D>
         requires(!kInline && std::is_base_of_v<T, D>)
     Nested(std::unique_ptr<D> value) noexcept : v_(std::move(value)) {}
+    // clang-format on
 
     Nested(const Nested& other) { *this = other; }
     Nested(Nested&&) noexcept = default;

@@ -23,11 +23,19 @@ inline constexpr std::size_t kMaxShortCount = 255;
 inline constexpr std::size_t kMaxWideCount = 32767;
 
 // The sender rotates right, the receiver left, within the value's width.
-inline int32_t rotateOut(int32_t v, int k) noexcept { return static_cast<int32_t>(std::rotr(static_cast<uint32_t>(v), k)); }
-inline int16_t rotateOut(int16_t v, int k) noexcept { return static_cast<int16_t>(std::rotr(static_cast<uint16_t>(v), k)); }
+inline int32_t rotateOut(int32_t v, int k) noexcept {
+    return static_cast<int32_t>(std::rotr(static_cast<uint32_t>(v), k));
+}
+inline int16_t rotateOut(int16_t v, int k) noexcept {
+    return static_cast<int16_t>(std::rotr(static_cast<uint16_t>(v), k));
+}
 inline int8_t rotateOut(int8_t v, int k) noexcept { return static_cast<int8_t>(std::rotr(static_cast<uint8_t>(v), k)); }
-inline int32_t rotateIn(int32_t v, int k) noexcept { return static_cast<int32_t>(std::rotl(static_cast<uint32_t>(v), k)); }
-inline int16_t rotateIn(int16_t v, int k) noexcept { return static_cast<int16_t>(std::rotl(static_cast<uint16_t>(v), k)); }
+inline int32_t rotateIn(int32_t v, int k) noexcept {
+    return static_cast<int32_t>(std::rotl(static_cast<uint32_t>(v), k));
+}
+inline int16_t rotateIn(int16_t v, int k) noexcept {
+    return static_cast<int16_t>(std::rotl(static_cast<uint16_t>(v), k));
+}
 inline int8_t rotateIn(int8_t v, int k) noexcept { return static_cast<int8_t>(std::rotl(static_cast<uint8_t>(v), k)); }
 
 // A long travels as a double and is truncated toward zero on reading. A value that
@@ -45,7 +53,8 @@ inline void writeLong(BigEndianBinaryWriter& w, int64_t v) { w.Write(static_cast
 
 inline void readString(BigEndianBinaryReader& r, std::string& out) {
     int16_t n = r.ReadInt16();
-    if (n < 0) [[unlikely]] r.fail("negative string length " + std::to_string(n));
+    if (n < 0) [[unlikely]]
+        r.fail("negative string length " + std::to_string(n));
     auto bytes = r.ReadSpan(static_cast<std::size_t>(n));
     out.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
@@ -60,7 +69,8 @@ inline void writeString(BigEndianBinaryWriter& w, const std::string& s) {
 inline std::size_t readCount(BigEndianBinaryReader& r, bool wide) {
     if (!wide) return r.ReadByte();
     int16_t n = r.ReadInt16();
-    if (n < 0) [[unlikely]] r.fail("negative collection count " + std::to_string(n));
+    if (n < 0) [[unlikely]]
+        r.fail("negative collection count " + std::to_string(n));
     return static_cast<std::size_t>(n);
 }
 
@@ -107,10 +117,12 @@ inline void writeLongList(BigEndianBinaryWriter& w, const std::vector<int64_t>& 
 class DepthGuard {
 public:
     explicit DepthGuard(BigEndianBinaryReader& r) : depth_(r.depth) {
-        if (++depth_ > kMaxNestingDepth) [[unlikely]] r.fail("modules nested more than 64 deep");
+        if (++depth_ > kMaxNestingDepth) [[unlikely]]
+            r.fail("modules nested more than 64 deep");
     }
     explicit DepthGuard(BigEndianBinaryWriter& w) : depth_(w.depth) {
-        if (++depth_ > kMaxNestingDepth) [[unlikely]] w.fail("modules nested more than 64 deep");
+        if (++depth_ > kMaxNestingDepth) [[unlikely]]
+            w.fail("modules nested more than 64 deep");
     }
     ~DepthGuard() { --depth_; }
     DepthGuard(const DepthGuard&) = delete;
@@ -167,7 +179,8 @@ void readModuleList(BigEndianBinaryReader& r, std::vector<T>& out, bool wide) {
     DepthGuard guard(r);
     for (auto& e : out) {
         uint16_t id = r.ReadUInt16();
-        if (static_cast<int16_t>(id) != T::kId) [[unlikely]] failModuleId(r, id, T::kInfo, true);
+        if (static_cast<int16_t>(id) != T::kId) [[unlikely]]
+            failModuleId(r, id, T::kInfo, true);
         e.read(r);
     }
 }

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/app/Log.h"
+#include "engine/math/Transform.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "engine/app/Log.h"
-#include "engine/time/Time.h"
-#include "engine/math/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/time/Time.h"
 
 namespace tolvan::engine {
 
@@ -154,8 +154,7 @@ void World::Wake(Component* component) {
     Guard([&] { component->Awake(); });
     if (!Alive(id)) return;
     GameObject* object = component->gameObject_;
-    if (component->enabled_ && object->activeInHierarchy_ && !component->enableCalled_ &&
-        !component->destroying_) {
+    if (component->enabled_ && object->activeInHierarchy_ && !component->enableCalled_ && !component->destroying_) {
         Enable(component);
     }
 }
@@ -259,7 +258,8 @@ void World::SetParent(Transform* child, Transform* parent, bool worldPositionSta
     child->parent_ = parent;
     if (parent != nullptr) {
         parent->children_.push_back(child);
-        if (parent->gameObject()->sceneId_ != object->sceneId_) SetSceneOfSubtree(object, parent->gameObject()->sceneId_);
+        if (parent->gameObject()->sceneId_ != object->sceneId_)
+            SetSceneOfSubtree(object, parent->gameObject()->sceneId_);
     } else {
         SceneData* scene = FindScene(object->sceneId_);
         AddRoot(child, scene ? *scene : ActiveSceneForNewRoots());

@@ -12,13 +12,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/math/Math.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/Handle.h"
-#include "engine/math/Math.h"
-#include "engine/time/internal/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/internal/TemplatePlan.h"
+#include "engine/time/internal/RoutineScheduler.h"
 
 namespace tolvan::engine {
 
@@ -40,8 +40,8 @@ public:
     // A new object with a transform of `transformType` (a Transform subclass; plain when
     // nullptr), under `parent` or as a root of scene `sceneHandle` (the active scene when 0).
     // `building` objects get no lifecycle until FinishBuild.
-    GameObject* CreateObject(std::string name, const TypeInfo* transformType, Transform* parent,
-                             bool building, int sceneHandle = 0);
+    GameObject* CreateObject(std::string name, const TypeInfo* transformType, Transform* parent, bool building,
+                             int sceneHandle = 0);
     Component* AttachComponent(GameObject* object, const TypeInfo& type, bool runLifecycle);
     // Ends the assembly of a tree made with building objects and activates it if it is
     // active in the hierarchy.

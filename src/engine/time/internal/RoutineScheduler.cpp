@@ -3,8 +3,8 @@
 #include <exception>
 #include <limits>
 
-#include "engine/scene/Component.h"
 #include "engine/app/Log.h"
+#include "engine/scene/Component.h"
 #include "engine/time/Time.h"
 
 namespace tolvan::engine {
@@ -96,17 +96,10 @@ void RoutineScheduler::SetWait(std::uint32_t index, Routine::WaitKind kind, doub
     const int frame = Time::frameCount();
     e.readyFrame = frame + 1;
     switch (kind) {
-        case Routine::WaitKind::Seconds:
-            e.until = Time::timeAsDouble() + until;
-            break;
-        case Routine::WaitKind::Realtime:
-            e.until = Time::realtimeSinceStartupAsDouble() + until;
-            break;
-        case Routine::WaitKind::EndOfFrame:
-            e.readyFrame = endOfFrameDone_ >= frame ? frame + 1 : frame;
-            break;
-        default:
-            break;
+        case Routine::WaitKind::Seconds: e.until = Time::timeAsDouble() + until; break;
+        case Routine::WaitKind::Realtime: e.until = Time::realtimeSinceStartupAsDouble() + until; break;
+        case Routine::WaitKind::EndOfFrame: e.readyFrame = endOfFrameDone_ >= frame ? frame + 1 : frame; break;
+        default: break;
     }
     e.predicate = std::move(predicate);
 }
@@ -220,12 +213,9 @@ bool RoutineScheduler::Ready(std::uint32_t index, int frame, double time, double
     const Entry& e = entries_[index];
     if (frame < e.readyFrame) return false;
     switch (e.kind) {
-        case Routine::WaitKind::NextFrame:
-            return true;
-        case Routine::WaitKind::Seconds:
-            return time >= e.until;
-        case Routine::WaitKind::Realtime:
-            return realtime >= e.until;
+        case Routine::WaitKind::NextFrame: return true;
+        case Routine::WaitKind::Seconds: return time >= e.until;
+        case Routine::WaitKind::Realtime: return realtime >= e.until;
         case Routine::WaitKind::Until:
         case Routine::WaitKind::While: {
             if (!e.predicate) return true;
@@ -236,13 +226,12 @@ bool RoutineScheduler::Ready(std::uint32_t index, int frame, double time, double
             std::function<bool()> predicate = std::move(entries_[index].predicate);
             const bool value = predicate();
             Entry& after = entries_[index];
-            if (after.live && after.generation == generation && !after.predicate) after.predicate = std::move(predicate);
+            if (after.live && after.generation == generation && !after.predicate)
+                after.predicate = std::move(predicate);
             return until ? value : !value;
         }
-        case Routine::WaitKind::Routine:
-            return !IsRunning(e.target);
-        default:
-            return false;
+        case Routine::WaitKind::Routine: return !IsRunning(e.target);
+        default: return false;
     }
 }
 

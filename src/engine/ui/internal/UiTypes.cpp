@@ -1,6 +1,7 @@
 #include "engine/ui/internal/UiTypes.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -22,7 +23,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace tolvan::engine {
@@ -179,7 +179,9 @@ void RegisterUiTypes() {
                        t.SetIsOnWithoutNotify(v);
                    })
         .Field("group", &Toggle::group_);
-    TypeRegistry::Register<ToggleGroup>("Engine.ToggleGroup").Base<Component>().Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
+    TypeRegistry::Register<ToggleGroup>("Engine.ToggleGroup")
+        .Base<Component>()
+        .Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
     TypeRegistry::Register<Slider>("Engine.Slider")
         .Base<Selectable>()
         .Field("fillRect", &Slider::fillRect)
@@ -263,7 +265,8 @@ void RegisterUiTypes() {
         .Field("childControlWidth", &HorizontalOrVerticalLayoutGroup::childControlWidth)
         .Field("childControlHeight", &HorizontalOrVerticalLayoutGroup::childControlHeight)
         .Field("reverseArrangement", &HorizontalOrVerticalLayoutGroup::reverseArrangement);
-    TypeRegistry::Register<HorizontalLayoutGroup>("Engine.HorizontalLayoutGroup").Base<HorizontalOrVerticalLayoutGroup>();
+    TypeRegistry::Register<HorizontalLayoutGroup>("Engine.HorizontalLayoutGroup")
+        .Base<HorizontalOrVerticalLayoutGroup>();
     TypeRegistry::Register<VerticalLayoutGroup>("Engine.VerticalLayoutGroup").Base<HorizontalOrVerticalLayoutGroup>();
     TypeRegistry::Register<GridLayoutGroup>("Engine.GridLayoutGroup")
         .Base<LayoutGroup>()
