@@ -1,18 +1,18 @@
 #include "economy/Achievements.h"
 
+#include "core/DuplicateEntries.h"
 #include "core/EventBus.h"
 #include "core/Game.h"
-#include "engine/app/Log.h"
 
 namespace tolvan {
 
 void Achievements::UpdateAll(const protocol::AchievementListResponseModule& response) {
     Counters.clear();
+    DuplicateEntries duplicates("Achievements", "counter");
     for (const auto& counter : response.counters) {
-        if (!Counters.emplace(counter.descId, counter.counter).second) {
-            engine::Debug::LogErrorFormat("Achievements: counter {} listed twice; keeping the first", counter.descId);
-        }
+        if (!Counters.emplace(counter.descId, counter.counter).second) duplicates.Add(counter.descId);
     }
+    duplicates.Report();
     Completed = std::set<int32_t>(response.completedAchievements.begin(), response.completedAchievements.end());
     Game::EventBus().Post(TolvanEvent::OnAchievementsUpdated);
 }

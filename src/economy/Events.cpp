@@ -1,6 +1,6 @@
 #include "economy/Events.h"
 
-#include "engine/app/Log.h"
+#include "core/DuplicateEntries.h"
 #include "net/ServerTime.h"
 
 namespace tolvan {
@@ -16,10 +16,11 @@ void Events::Apply(RunningEventState& state, const protocol::EventResponseModule
 
 void Events::UpdateList(const protocol::EventListResponseModule& message) {
     std::map<int32_t, RunningEventState> next;
+    DuplicateEntries duplicates("Events", "event");
     for (const auto& entry : message.events) {
         if (next.count(entry.uniqueId) > 0) {
             // A second entry would overwrite the first and lose the start or end already remembered for it.
-            engine::Debug::LogErrorFormat("Events: event {} listed twice; keeping the first", entry.uniqueId);
+            duplicates.Add(entry.uniqueId);
             continue;
         }
         RunningEventState state;
@@ -34,6 +35,7 @@ void Events::UpdateList(const protocol::EventListResponseModule& message) {
         }
         next[entry.uniqueId] = state;
     }
+    duplicates.Report();
     RunningEvents = std::move(next);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/DuplicateEntries.h"
 #include "core/EventBus.h"
 #include "core/Game.h"
 #include "engine/app/Log.h"
@@ -10,11 +11,11 @@ namespace tolvan {
 
 void LimitedShops::SetShopData(const protocol::LimitedShopListResponseModule& message) {
     Shops.clear();
+    DuplicateEntries duplicates("LimitedShops", "shop");
     for (const auto& shop : message.shops) {
-        if (!Shops.emplace(shop.descId, shop).second) {
-            engine::Debug::LogErrorFormat("LimitedShops: shop {} listed twice; keeping the first", shop.descId);
-        }
+        if (!Shops.emplace(shop.descId, shop).second) duplicates.Add(shop.descId);
     }
+    duplicates.Report();
     PurchaseCounts.clear();
     const std::size_t ids = message.purchasedDescIds.size();
     const std::size_t amounts = message.purchasedDescIdsAmounts.size();

@@ -2,21 +2,23 @@
 
 #include <algorithm>
 
+#include "core/DuplicateEntries.h"
 #include "core/EventBus.h"
 #include "core/Game.h"
-#include "engine/app/Log.h"
 
 namespace tolvan {
 
 void ShopProducts::SetProducts(const std::vector<protocol::ServerProductModule>& products) {
     ProductDescIds.clear();
+    DuplicateEntries duplicates("ShopProducts", "product");
     for (const auto& product : products) {
         if (std::find(ProductDescIds.begin(), ProductDescIds.end(), product.descId) != ProductDescIds.end()) {
-            engine::Debug::LogWarningFormat("ShopProducts: product {} listed twice; keeping the first", product.descId);
+            duplicates.Add(product.descId);
             continue;
         }
         ProductDescIds.push_back(product.descId);
     }
+    duplicates.Report();
     Game::EventBus().Post(TolvanEvent::OnShopProductsSet);
 }
 

@@ -1,18 +1,18 @@
 #include "economy/SlotShops.h"
 
+#include "core/DuplicateEntries.h"
 #include "core/EventBus.h"
 #include "core/Game.h"
-#include "engine/app/Log.h"
 
 namespace tolvan {
 
 void SlotShops::SetOffers(const protocol::SlotShopListResponseModule& message) {
     Offers.clear();
+    DuplicateEntries duplicates("SlotShops", "shop");
     for (const auto& shop : message.shops) {
-        if (!Offers.emplace(shop.descId, shop.offerDescIds).second) {
-            engine::Debug::LogErrorFormat("SlotShops: shop {} listed twice; keeping the first", shop.descId);
-        }
+        if (!Offers.emplace(shop.descId, shop.offerDescIds).second) duplicates.Add(shop.descId);
     }
+    duplicates.Report();
     Game::EventBus().Post(TolvanEvent::TailorOffersUpdated);
 }
 

@@ -1,18 +1,18 @@
 #include "economy/UnlockInventory.h"
 
+#include "core/DuplicateEntries.h"
 #include "core/EventBus.h"
 #include "core/Game.h"
-#include "engine/app/Log.h"
 
 namespace tolvan {
 
 void UnlockInventory::Update(const std::vector<DescAmount>& entries) {
     unlocks.clear();
+    DuplicateEntries duplicates("UnlockInventory", "unlock");
     for (const DescAmount& entry : entries) {
-        if (!unlocks.emplace(entry.descId, entry.amount).second) {
-            engine::Debug::LogErrorFormat("UnlockInventory: unlock {} listed twice; keeping the first", entry.descId);
-        }
+        if (!unlocks.emplace(entry.descId, entry.amount).second) duplicates.Add(entry.descId);
     }
+    duplicates.Report();
     Game::EventBus().Post(TolvanEvent::InventoryUnlockUpdated, entries);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/DuplicateEntries.h"
 #include "core/EventBus.h"
 #include "core/Game.h"
 #include "engine/app/Log.h"
@@ -16,12 +17,11 @@ int32_t Wallet::GetAmount(int32_t descId) const {
 
 void Wallet::SetWalletData(const std::vector<DescAmount>& list) {
     currencies.clear();
+    DuplicateEntries duplicates("Wallet", "currency");
     for (const DescAmount& currency : list) {
-        if (!currencies.emplace(currency.descId, currency.amount).second) {
-            engine::Debug::LogErrorFormat("Wallet: currency {} listed twice; keeping the first amount",
-                                          currency.descId);
-        }
+        if (!currencies.emplace(currency.descId, currency.amount).second) duplicates.Add(currency.descId);
     }
+    duplicates.Report();
     hasWalletData = true;
     Game::EventBus().Post(TolvanEvent::OnWalletReset);
 }

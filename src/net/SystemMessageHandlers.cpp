@@ -8,6 +8,7 @@
 #include "buildings/BuildingStash.h"
 #include "buildings/ToolBelt.h"
 #include "core/Account.h"
+#include "core/DuplicateEntries.h"
 #include "core/EventBus.h"
 #include "core/Flag.h"
 #include "core/Game.h"
@@ -80,11 +81,11 @@ std::vector<DescAmount> ToDescAmounts(const std::vector<protocol::DescAmountModu
 
 std::map<int32_t, int32_t> ToAmountMap(const std::vector<protocol::DescAmountModule>& entries, const char* what) {
     std::map<int32_t, int32_t> result;
+    DuplicateEntries duplicates(what, "desc");
     for (const auto& entry : entries) {
-        if (!result.emplace(entry.descId, entry.amount).second) {
-            engine::Debug::LogWarningFormat("{}: desc {} listed twice; keeping the first", what, entry.descId);
-        }
+        if (!result.emplace(entry.descId, entry.amount).second) duplicates.Add(entry.descId);
     }
+    duplicates.Report();
     return result;
 }
 

@@ -1,20 +1,22 @@
 #include "orders/Orderboards.h"
 
+#include "core/DuplicateEntries.h"
 #include "core/EventBus.h"
 #include "core/Game.h"
-#include "engine/app/Log.h"
 
 namespace tolvan {
 
 void Orderboards::UpdateData(const protocol::OrderboardListResponseModule& message) {
     Boards.clear();
+    DuplicateEntries duplicates("Orderboards", "board");
     for (const auto& board : message.orderboards) {
         if (!Boards.emplace(board.descId, board).second) {
-            engine::Debug::LogErrorFormat("Orderboards: board {} listed twice; keeping the first", board.descId);
+            duplicates.Add(board.descId);
             continue;
         }
         Game::EventBus().Post(TolvanEvent::OnOrderboardDataChanged, board.descId);
     }
+    duplicates.Report();
     Game::EventBus().Post(TolvanEvent::OrderboardDataChanged);
 }
 

@@ -1,5 +1,6 @@
 #include "quests/DescProgression.h"
 
+#include "core/DuplicateEntries.h"
 #include "core/EventBus.h"
 #include "core/Game.h"
 #include "core/ModuleSender.h"
@@ -10,12 +11,11 @@ namespace tolvan {
 
 void DescProgression::UpdateDescIds(const std::vector<DescAmount>& descs) {
     values.clear();
+    DuplicateEntries duplicates("DescProgression", "desc");
     for (const DescAmount& entry : descs) {
-        if (!values.emplace(entry.descId, entry.amount).second) {
-            engine::Debug::LogErrorFormat("DescProgression: desc {} listed twice; keeping the first value",
-                                          entry.descId);
-        }
+        if (!values.emplace(entry.descId, entry.amount).second) duplicates.Add(entry.descId);
     }
+    duplicates.Report();
     received = true;
     Game::EventBus().Post(TolvanEvent::OnDescProgressionUpdated);
 }

@@ -1,5 +1,6 @@
 #include "quests/MapQuests.h"
 
+#include "core/DuplicateEntries.h"
 #include "core/EventBus.h"
 #include "core/Game.h"
 #include "engine/app/Log.h"
@@ -8,11 +9,11 @@ namespace tolvan {
 
 void MapQuests::SetQuests(const std::vector<protocol::MapQuestEntryModule>& entries) {
     QuestsBySlot.clear();
+    DuplicateEntries duplicates("MapQuests", "slot");
     for (const auto& entry : entries) {
-        if (!QuestsBySlot.emplace(entry.slotDescId, entry).second) {
-            engine::Debug::LogWarningFormat("MapQuests: slot {} listed twice; keeping the first", entry.slotDescId);
-        }
+        if (!QuestsBySlot.emplace(entry.slotDescId, entry).second) duplicates.Add(entry.slotDescId);
     }
+    duplicates.Report();
 }
 
 void MapQuests::UpdateQuestProgress(int32_t slotDescId, int32_t taskIndex, int32_t counter,

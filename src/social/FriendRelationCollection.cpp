@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/DuplicateEntries.h"
 #include "core/EventBus.h"
 #include "core/Game.h"
 #include "engine/app/Log.h"
@@ -11,14 +12,15 @@ namespace tolvan {
 
 void FriendRelationCollection::SetFriendRelations(const protocol::FriendExpListResponseModule& response) {
     Relations.clear();
+    DuplicateEntries duplicates("FriendRelationCollection", "player");
     for (const auto& entry : response.friendExpEntries) {
         if (!Relations.emplace(entry.playerId, entry.exp).second) {
-            engine::Debug::LogErrorFormat("FriendRelationCollection: player {} listed twice; keeping the first",
-                                          entry.playerId);
+            duplicates.Add(entry.playerId);
             continue;
         }
         Game::EventBus().Post(TolvanEvent::OnFriendRelationSet, entry.playerId);
     }
+    duplicates.Report();
 }
 
 void FriendRelationCollection::AddFriendExp(const protocol::FriendExpGainedResponseModule& response) {

@@ -35,7 +35,7 @@ TEST(EventsTest, EventListedTwiceKeepsWhatWasRememberedForIt) {
     EXPECT_TRUE(held->Started);
     EXPECT_TRUE(held->AboutToEnd);
     EXPECT_EQ(held->EndTime, 777);
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "listed twice"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "1 duplicate entry in one list (first: event 5)"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "economy/Wallet.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -11,6 +12,8 @@
 
 namespace tolvan {
 namespace {
+
+using ::testing::ElementsAre;
 
 class WalletTest : public ::testing::Test {
 protected:
@@ -50,7 +53,23 @@ TEST_F(WalletTest, ListReplacesTheWalletAndAnnouncesIt) {
 TEST_F(WalletTest, CurrencyListedTwiceKeepsTheFirstAndLogs) {
     wallet.SetWalletData({{Wallet::SoftCurrencyDescId, 10}, {Wallet::SoftCurrencyDescId, 99}});
     EXPECT_EQ(wallet.GetAmount(Wallet::SoftCurrencyDescId), 10);
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "listed twice"));
+    EXPECT_THAT(
+        log.Messages(engine::LogType::Error),
+        ElementsAre("Wallet: 1 duplicate entry in one list (first: currency 50001); keeping the first of each"));
+}
+
+// A hostile server repeating one currency all through a list costs one line, not one a repeat.
+TEST_F(WalletTest, ListRepeatingOneCurrencyLogsOneLineWithTheCount) {
+    std::vector<DescAmount> list{{Wallet::HardCurrencyDescId, 1}};
+    list.emplace_back(Wallet::SoftCurrencyDescId, 10);
+    for (int32_t i = 0; i < 254; ++i) list.emplace_back(Wallet::SoftCurrencyDescId, 99 + i);
+    wallet.SetWalletData(list);
+    EXPECT_EQ(wallet.GetAmount(Wallet::SoftCurrencyDescId), 10);
+    EXPECT_EQ(wallet.GetAmount(Wallet::HardCurrencyDescId), 1);
+    EXPECT_THAT(
+        log.Messages(engine::LogType::Error),
+        ElementsAre("Wallet: 254 duplicate entries in one list (first: currency 50001); keeping the first of each"));
+    EXPECT_EQ(resets, 1);
 }
 
 // The reported fall is worked out without wrapping, whatever balances the server sends.

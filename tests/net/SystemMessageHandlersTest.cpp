@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "buildings/BuildingStash.h"
 #include "core/Account.h"
 #include "core/EventBus.h"
 #include "core/Flag.h"
@@ -17,7 +18,10 @@
 #include "economy/DailyLogin.h"
 #include "economy/Energy.h"
 #include "economy/Events.h"
+#include "economy/LimitedShops.h"
 #include "economy/PlayerExp.h"
+#include "economy/ShopProducts.h"
+#include "economy/SlotShops.h"
 #include "economy/UnlockInventory.h"
 #include "economy/Wallet.h"
 #include "minigames/Minigame.h"
@@ -928,6 +932,126 @@ TEST(SystemMessageHandlersTest, CannotJoinForAStrangerMarksNoFriendAndAnnouncesN
     fixture.Receive(refused);
     EXPECT_FALSE(Game::Friendlist().GetFriendById(5)->FarmJoinBlocked);
     EXPECT_FALSE(fixture.seen.Posted(TolvanEvent::SimpleAnnouncement));
+}
+
+// ---- Lists that repeat one id ----
+
+// Each list the server sends as 255 entries of id 7: the first entry is kept, as it always
+// was, and the 254 repeats cost one error line rather than one each.
+struct RepeatedIdRow {
+    std::string name;
+    std::function<std::unique_ptr<IModule>()> make;
+    std::string owner;
+    std::string what;
+    std::function<void()> checkFirstKept;
+};
+
+// `add` puts entry i (0 … 254) into the module's list.
+template <class T, class F>
+RepeatedIdRow Repeats(std::string owner, std::string what, F add, std::function<void()> checkFirstKept) {
+    return RepeatedIdRow{T::kInfo.name,
+                         [add] {
+                             auto module = std::make_unique<T>();
+                             for (int32_t i = 0; i < 255; ++i) add(*module, i);
+                             return std::unique_ptr<IModule>(std::move(module));
+                         },
+                         std::move(owner), std::move(what), std::move(checkFirstKept)};
+}
+
+constexpr int32_t kId = 7;
+
+TEST(SystemMessageHandlersTest, ListRepeatingOneIdKeepsTheFirstAndLogsOneLineWithTheCount) {
+    using namespace protocol;
+    const std::vector<RepeatedIdRow> rows = {
+        Repeats<CurrencyListResponseModule>(
+            "Wallet", "currency", [](auto& m, int32_t i) { m.currencies.emplace_back(kId, i + 1); },
+            [] { EXPECT_EQ(Game::Wallet().GetAmount(kId), 1); }),
+        Repeats<StorageResponseModule>(
+            "StorageResponseModule", "desc", [](auto& m, int32_t i) { m.items.emplace_back(kId, i + 1); },
+            [] { EXPECT_EQ(Game::Items().GetItemAmount(kId), 1); }),
+        Repeats<BuildingStashResponseModule>(
+            "BuildingStashResponseModule", "desc", [](auto& m, int32_t i) { m.stash.emplace_back(kId, i + 1); },
+            [] { EXPECT_EQ(Game::BuildingStash().GetAmount(kId), 1); }),
+        Repeats<UnlockInventoryResponseModule>(
+            "UnlockInventory", "unlock", [](auto& m, int32_t i) { m.entries.emplace_back(kId, i + 1); },
+            [] { EXPECT_TRUE(Game::UnlockInventory().Has(kId)); }),
+        Repeats<FarmBuffResponseModule>(
+            "FarmBuffs", "stored buff", [](auto& m, int32_t i) { m.storedBuffs.emplace_back(kId, i + 1); },
+            [] { EXPECT_EQ(Game::FarmBuffs().StoredBuffs.at(kId), 1); }),
+        Repeats<ServerAvailableProductsResponseModule>(
+            "ShopProducts", "product", [](auto& m, int32_t) { m.products.emplace_back(kId); },
+            [] { EXPECT_THAT(Game::ShopProducts().ProductDescIds, ElementsAre(kId)); }),
+        Repeats<SlotShopListResponseModule>(
+            "SlotShops", "shop", [](auto& m, int32_t i) { m.shops.emplace_back(kId, std::vector<int32_t>{i}); },
+            [] { EXPECT_THAT(Game::SlotShops().Offers.at(kId), ElementsAre(0)); }),
+        Repeats<LimitedShopListResponseModule>(
+            "LimitedShops", "shop",
+            [](auto& m, int32_t i) { m.shops.emplace_back(kId, std::vector<LimitedShopOfferModule>(i == 0 ? 1 : 0)); },
+            [] { EXPECT_EQ(Game::LimitedShops().Shops.at(kId).offers.size(), 1u); }),
+        Repeats<EventListResponseModule>(
+            "Events", "event",
+            [](auto& m, int32_t i) {
+                EventListEntryResponseModule entry;
+                entry.uniqueId = kId;
+                entry.endTime = 1000 + i;
+                m.events.push_back(entry);
+            },
+            [] {
+                ASSERT_NE(Game::Events().Find(kId), nullptr);
+                EXPECT_EQ(Game::Events().Find(kId)->EndTime, 1000);
+            }),
+        Repeats<AchievementListResponseModule>(
+            "Achievements", "counter",
+            [](auto& m, int32_t i) {
+                AchievementModule counter;
+                counter.descId = kId;
+                counter.counter = i + 1;
+                m.counters.push_back(counter);
+            },
+            [] { EXPECT_EQ(Game::Achievements().GetCounter(kId), 1); }),
+        Repeats<MapQuestEntryListResponse>(
+            "MapQuests", "slot",
+            [](auto& m, int32_t i) {
+                MapQuestEntryModule entry;
+                entry.slotDescId = kId;
+                entry.conditionProgress = {i};
+                m.entries.push_back(entry);
+            },
+            [] { EXPECT_THAT(Game::MapQuests().QuestsBySlot.at(kId).conditionProgress, ElementsAre(0)); }),
+        Repeats<DescProgressionListResponseModule>(
+            "DescProgression", "desc", [](auto& m, int32_t i) { m.descs.emplace_back(kId, i + 1); },
+            [] { EXPECT_EQ(Game::DescProgression().GetValue(kId), 1); }),
+        Repeats<OrderboardListResponseModule>(
+            "Orderboards", "board",
+            [](auto& m, int32_t i) {
+                OrderboardModule board;
+                board.descId = kId;
+                board.progressCount = i + 1;
+                m.orderboards.push_back(board);
+            },
+            [] { EXPECT_EQ(Game::Orderboards().Boards.at(kId).progressCount, 1); }),
+        Repeats<FriendExpListResponseModule>(
+            "FriendRelationCollection", "player",
+            [](auto& m, int32_t i) {
+                FriendExpModule entry;
+                entry.playerId = kId;
+                entry.exp = i + 1;
+                m.friendExpEntries.push_back(entry);
+            },
+            [] { EXPECT_EQ(Game::FriendRelations().GetExp(kId), 1); }),
+    };
+    testing::LogCapture log;
+    SystemMessageHandlersFixture fixture;
+    for (const RepeatedIdRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        log.Clear();
+        fixture.Receive(*row.make());
+        row.checkFirstKept();
+        EXPECT_THAT(log.Messages(engine::LogType::Error),
+                    ElementsAre(row.owner + ": 254 duplicate entries in one list (first: " + row.what + " 7); " +
+                                "keeping the first of each"));
+        EXPECT_THAT(log.Messages(engine::LogType::Warning), IsEmpty());
+    }
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+// The repeats in one list the server sends. Which entry of a repeated id wins stays with
+// the caller (the first, everywhere); this counts the repeats so that a list made of them
+// costs one error line, not one a repeat:
+//   "Wallet: 254 duplicate entries in one list (first: currency 3); keeping the first of each"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace tolvan {
+
+class DuplicateEntries {
+public:
+    // `owner` starts the line and `what` names an entry's id ("currency"); both are
+    // literals or otherwise outlive the counter.
+    DuplicateEntries(std::string_view owner, std::string_view what) : owner(owner), what(what) {}
+    // Writes the line if Report has not.
+    ~DuplicateEntries() { Report(); }
+    DuplicateEntries(const DuplicateEntries&) = delete;
+    DuplicateEntries& operator=(const DuplicateEntries&) = delete;
+
+    // An entry whose id the list already had.
+    void Add(std::int64_t id);
+    std::size_t Count() const { return count; }
+    // The one line for everything counted so far, if anything was; later calls write nothing
+    // more until further repeats are added.
+    void Report();
+
+private:
+    std::string_view owner;
+    std::string_view what;
+    std::size_t count = 0;
+    std::int64_t firstId = 0;
+};
+
+}  // namespace tolvan
