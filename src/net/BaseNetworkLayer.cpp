@@ -22,11 +22,15 @@ BaseNetworkLayer::BaseNetworkLayer(const protocol::IModuleFactory& moduleFactory
 void BaseNetworkLayer::ReadAll() {
     while (Read()) {
     }
+    droppedFrames.Flush();
 }
 
 ModulePtr BaseNetworkLayer::DecodeFrame(std::span<const std::uint8_t> frame) const {
     if (frame.size() < 2) {
-        engine::Debug::LogErrorFormat("Dropping a received frame of {} bytes: too short for a module id", frame.size());
+        if (droppedFrames.Admit()) {
+            engine::Debug::LogErrorFormat("Dropping a received frame of {} bytes: too short for a module id",
+                                          frame.size());
+        }
         return nullptr;
     }
     const auto id = static_cast<std::int16_t>((frame[0] << 8) | frame[1]);
@@ -35,15 +39,19 @@ ModulePtr BaseNetworkLayer::DecodeFrame(std::span<const std::uint8_t> frame) con
         reader.ReadInt16();
         std::unique_ptr<protocol::IModule> module = moduleFactory.createInstance(id);
         if (!module) {
-            engine::Debug::LogErrorFormat("Dropping a received frame of {} bytes: no module with id {}", frame.size(),
-                                          static_cast<std::uint16_t>(id));
+            if (droppedFrames.Admit()) {
+                engine::Debug::LogErrorFormat("Dropping a received frame of {} bytes: no module with id {}",
+                                              frame.size(), static_cast<std::uint16_t>(id));
+            }
             return nullptr;
         }
         module->read(reader);
         return ModulePtr(std::move(module));
     } catch (const std::exception& e) {
-        engine::Debug::LogErrorFormat("Dropping a received frame of {} bytes (module id {}): {}", frame.size(),
-                                      static_cast<std::uint16_t>(id), e.what());
+        if (droppedFrames.Admit()) {
+            engine::Debug::LogErrorFormat("Dropping a received frame of {} bytes (module id {}): {}", frame.size(),
+                                          static_cast<std::uint16_t>(id), e.what());
+        }
         return nullptr;
     }
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 
+#include "core/LogRateLimit.h"
 #include "net/INetworkLayer.h"
 #include "protocol/IModuleFactory.h"
 
@@ -22,7 +23,7 @@ public:
         onConnectionEstablished = std::move(callback);
     }
 
-    // Read until nothing is left.
+    // Read until nothing is left; then a count of dropped frames that is due goes out.
     void ReadAll() override;
     void Close() override { Dispose(); }
 
@@ -30,12 +31,17 @@ public:
 
 protected:
     // One frame as one module. A frame that does not hold a module of the catalogue is
-    // logged as an error and gives nullptr; the connection is not touched.
+    // logged as an error and gives nullptr; the connection is not touched. A server that
+    // sends nothing else gets a few such lines in full, then a count once a second.
     ModulePtr DecodeFrame(std::span<const std::uint8_t> frame) const;
 
     std::shared_ptr<IDispatcher> dispatcher;
     const protocol::IModuleFactory& moduleFactory;
     std::function<void()> onConnectionEstablished;
+
+private:
+    // Decoding stays a const look at the frame; only the log's bookkeeping changes.
+    mutable LogRateLimit droppedFrames{"Dropping received frames that cannot be decoded"};
 };
 
 }  // namespace tolvan
