@@ -16,8 +16,9 @@ public:
 
     // One JSON object with the strings "build_name" and "protocol_hash" and, optionally,
     // the whole number "version_code" (0 when absent); other members are ignored.
-    // Anything else is nullopt.
-    static std::optional<JsonStatus> Parse(std::string_view body);
+    // Anything else is nullopt, with what is wrong in `problem` (never the body's text).
+    // A body beyond engine::BoundedJson::SmallAnswer is refused unread.
+    static std::optional<JsonStatus> Parse(std::string_view body, std::string* problem = nullptr);
 };
 
 }  // namespace tolvan

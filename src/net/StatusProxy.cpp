@@ -7,7 +7,9 @@
 #include <fmt/format.h>
 
 #include "engine/app/Log.h"
+#include "engine/io/BoundedJson.h"
 #include "engine/io/Resources.h"
+#include "engine/io/Utf8.h"
 #include "engine/time/Time.h"
 #include "net/GameVersion.h"
 #include "net/JsonStatus.h"
@@ -35,13 +37,16 @@ int StatusProxy::ParseVersionCode(std::string_view text) {
 }
 
 namespace {
-// A status answer is a few hundred bytes; a server may still send megabytes (an error page,
-// a misrouted download), and logging them whole would flood the log.
+// A status answer is a few hundred bytes; a server may still send kilobytes (an error page),
+// and logging them whole would flood the log.
 constexpr std::size_t MaxLoggedBodyLength = 1024;
 
+// The body is the server's: it may carry control bytes or invalid UTF-8, which a log line
+// must not.
 std::string BodyExcerpt(const std::string& body) {
-    if (body.size() <= MaxLoggedBodyLength) return body;
-    return body.substr(0, MaxLoggedBodyLength) + fmt::format("... ({} bytes)", body.size());
+    if (body.size() <= MaxLoggedBodyLength) return engine::Utf8::EscapeForLog(body);
+    return engine::Utf8::EscapeForLog(engine::Utf8::TruncateBytes(body, MaxLoggedBodyLength)) +
+           fmt::format("... ({} bytes)", body.size());
 }
 }  // namespace
 
@@ -79,8 +84,11 @@ void StatusProxy::GetStatus() {
     engine::Debug::Log("Requesting server status with query: " + url);
     requestStartTime = engine::Time::realtimeSinceStartupAsDouble();
     request.Abort();
+    // Read no further than the JSON parse would accept: a larger answer is refused while
+    // it arrives, never buffered whole.
     request = http.Get(
-        url, [this](const platform::HttpResult& result) { OnServerStatusResponse(result); }, RequestTimeout());
+        url, [this](const platform::HttpResult& result) { OnServerStatusResponse(result); }, RequestTimeout(),
+        engine::BoundedJson::SmallAnswer.MaxBytes);
 }
 
 void StatusProxy::LogFailure(const std::string& message, const StatusResponseFailed& onFailure) {
@@ -94,21 +102,25 @@ void StatusProxy::OnServerStatusResponse(const platform::HttpResult& result) {
     const std::string duration =
         fmt::format("{:.2f}s", engine::Time::realtimeSinceStartupAsDouble() - requestStartTime);
     if (!result.HasResponse()) {
-        LogFailure("Status response is NULL. Duration: " + duration, onFailed);
+        LogFailure(
+            "Status response is NULL. Duration: " + duration + ". Cause: " + engine::Utf8::EscapeForLog(result.Error),
+            onFailed);
         return;
     }
     const platform::HttpResponse& response = *result.Response;
     const std::string body = response.BodyText();
-    engine::Debug::Log("Status response status:" + std::to_string(response.StatusCode) + ": " + response.StatusMessage +
-                       " - Duration: " + duration);
+    engine::Debug::Log("Status response status:" + std::to_string(response.StatusCode) + ": " +
+                       engine::Utf8::EscapeForLog(response.StatusMessage) + " - Duration: " + duration);
     engine::Debug::Log("Status response content: " + BodyExcerpt(body));
-    const std::optional<JsonStatus> status = JsonStatus::Parse(body);
+    std::string problem;
+    const std::optional<JsonStatus> status = JsonStatus::Parse(body, &problem);
     if (!status) {
+        engine::Debug::LogError("Status answer refused: " + problem);
         LogFailure("Status query failed, response: " + BodyExcerpt(body), onFailed);
         return;
     }
     engine::Debug::Log("Client: " + clientProtocolHash);
-    engine::Debug::Log("Server: " + status->protocol_hash);
+    engine::Debug::Log("Server: " + engine::Utf8::EscapeForLog(status->protocol_hash));
     engine::Debug::Log("Client Version: " + std::to_string(clientVersionCode));
     engine::Debug::Log("Server Version: " + std::to_string(status->version_code));
     GameVersion::ClientVersionCode = std::to_string(clientVersionCode);

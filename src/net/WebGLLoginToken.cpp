@@ -6,7 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/Log.h"
 #include "engine/io/Base64.h"
+#include "engine/io/BoundedJson.h"
 
 namespace tolvan {
 
@@ -35,8 +37,13 @@ std::optional<WebGLLoginToken> WebGLLoginToken::Parse(const std::string& token) 
     std::replace(payload.begin(), payload.end(), ',', '=');
     const std::optional<std::string> text = engine::Base64::DecodeToString(payload);
     if (!text) return std::nullopt;
-    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    engine::BoundedJson::Result parsed = engine::BoundedJson::Parse(*text, engine::BoundedJson::SmallAnswer);
+    if (!parsed.Ok()) {
+        engine::Debug::LogError("Login token refused: its claims are " + parsed.Error);
+        return std::nullopt;
+    }
+    const nlohmann::json& json = parsed.Value;
+    if (!json.is_object()) return std::nullopt;
     WebGLLoginToken result;
     ReadString(json, "iss", result.iss);
     ReadString(json, "aud", result.aud);

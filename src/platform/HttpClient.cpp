@@ -113,7 +113,8 @@ public:
           url(std::move(url)),
           tls(std::move(tls)),
           resolver(io.Context()),
-          stream(MakeStream(io, this->tls)) {
+          stream(MakeStream(io, this->tls)),
+          maxBodySize(maxBodySize) {
         parser.body_limit(maxBodySize);
         parser.header_limit(64 * 1024);
     }
@@ -179,6 +180,10 @@ private:
             if (ec) return self->Failed("Sending the request failed", ec);
             http::async_read(*self->stream, self->buffer, self->parser, [self](error_code ec, std::size_t) {
                 if (self->done) return;
+                if (ec == http::error::body_limit) {
+                    return self->Failed("Reading the answer failed", ec,
+                                        "The answer is larger than " + std::to_string(self->maxBodySize) + " bytes");
+                }
                 if (ec) return self->Failed("Reading the answer failed", ec);
                 auto& message = self->parser.get();
                 HttpResponse response;
@@ -202,6 +207,7 @@ private:
     http::request<http::empty_body> request;
     beast::flat_buffer buffer;
     http::response_parser<http::vector_body<std::uint8_t>> parser;
+    std::size_t maxBodySize;
 };
 
 class FailedRequest final : public HttpRequest::Session {
@@ -248,9 +254,10 @@ HttpClient& HttpClient::Main() {
 }
 
 HttpRequest HttpClient::Get(std::string_view url, HttpCallback callback,
-                            std::optional<std::chrono::milliseconds> timeout) {
+                            std::optional<std::chrono::milliseconds> timeout, std::optional<std::size_t> maxBodySize) {
     const std::uint64_t id = state->nextId++;
     const auto limit = timeout.value_or(settings.DefaultTimeout);
+    const std::size_t bodyLimit = maxBodySize.value_or(settings.MaxBodySize);
     std::shared_ptr<HttpRequest::Session> session;
     auto parsed = ParseUrl(url);
     if (!parsed || (parsed->Scheme != "http" && parsed->Scheme != "https")) {
@@ -265,11 +272,11 @@ HttpRequest HttpClient::Get(std::string_view url, HttpCallback callback,
         }
         if (tls) {
             session = std::make_shared<HttpSession<true>>(io, id, state, std::move(callback), limit, std::move(*parsed),
-                                                          settings.MaxBodySize, tls);
+                                                          bodyLimit, tls);
         }
     } else {
         session = std::make_shared<HttpSession<false>>(io, id, state, std::move(callback), limit, std::move(*parsed),
-                                                       settings.MaxBodySize, nullptr);
+                                                       bodyLimit, nullptr);
     }
     state->pending.emplace(id, session);
     session->Start();

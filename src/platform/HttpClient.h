@@ -77,8 +77,11 @@ public:
 
     // Starts a GET; the callback runs exactly once from inside Poll(), unless
     // the request is aborted. A URL that does not parse is "no answer".
+    // `maxBodySize` replaces the settings' limit for this request: reading stops at the
+    // first byte beyond it (or at a Content-Length above it) with "no answer".
     HttpRequest Get(std::string_view url, HttpCallback callback,
-                    std::optional<std::chrono::milliseconds> timeout = std::nullopt);
+                    std::optional<std::chrono::milliseconds> timeout = std::nullopt,
+                    std::optional<std::size_t> maxBodySize = std::nullopt);
 
     std::size_t PendingCount() const;
 

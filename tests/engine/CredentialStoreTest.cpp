@@ -81,6 +81,17 @@ TEST_F(CredentialStoreTest, DamagedFileIsLoggedWithoutItsContents) {
     EXPECT_EQ(ModeOf(folder / "credentials.json.bad"), 0600u);
 }
 
+TEST_F(CredentialStoreTest, DeeplyNestedFileIsDamaged) {
+    const std::string text = R"({"version":1,"secrets":{"k":"hunter2-secret"},"junk":)" + std::string(5000, '[') +
+                             std::string(5000, ']') + "}";
+    folder.Write("credentials.json", text);
+    CredentialStore store(File());
+    EXPECT_FALSE(store.Has("k"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "is damaged"));
+    EXPECT_FALSE(log.AnyContains("hunter2"));
+    EXPECT_EQ(TempFolder::Read(folder / "credentials.json.bad"), text);
+}
+
 TEST_F(CredentialStoreTest, FailedWriteIsReportedAndThePreviousFileKept) {
     CredentialStore store(File());
     ASSERT_TRUE(store.Set("k", "old"));

@@ -252,6 +252,18 @@ TEST_F(PreferenceStoreTest, BadEntriesAreDroppedAndTheRestKept) {
     EXPECT_TRUE(fs::exists(folder / "preferences.json.bad"));
 }
 
+// A damaged file can hold anything; nesting far beyond what a preference file has is refused
+// as damage before it is built into a tree.
+TEST_F(PreferenceStoreTest, DeeplyNestedFileIsDamaged) {
+    const std::string text = R"({"version":1,"values":{"good":{"type":"int","value":7}},"junk":)" +
+                             std::string(5000, '[') + std::string(5000, ']') + "}";
+    folder.Write("preferences.json", text);
+    PreferenceStore store(File());
+    EXPECT_EQ(store.Count(), 0u);
+    EXPECT_TRUE(log.Contains(LogType::Error, "is not a preference file"));
+    EXPECT_EQ(TempFolder::Read(folder / "preferences.json.bad"), text);
+}
+
 TEST_F(PreferenceStoreTest, InMemoryStoreSavesNothing) {
     PreferenceStore store;
     store.SetInt("a", 1);

@@ -86,5 +86,30 @@ TEST(Utf8Test, SanitizeReplacesBadSequences) {
     EXPECT_TRUE(Utf8::IsValid(Utf8::Sanitize("\xFF\xFE\xED\xA0\x80 \xF0\x9F\x8C\xBB")));
 }
 
+TEST(Utf8Test, EscapeForLogLeavesNoControlOrInvalidBytes) {
+    struct Case {
+        std::string text;
+        std::string escaped;
+    };
+    const Case cases[] = {
+        {"plain text", "plain text"},
+        {"Zahr\xC3\xA1"
+         "dka \xF0\x9F\x8C\xBB",
+         "Zahr\xC3\xA1"
+         "dka \xF0\x9F\x8C\xBB"},
+        {"a\r\nb\tc", "a\\r\\nb\\tc"},
+        {std::string("\0\x1b[2J\x7f", 6), "\\x00\\x1b[2J\\x7f"},
+        {"\xC2\x85", "\\u0085"},                         // C1 next line
+        {"\xFF\xC3\x28", "\\xff\\xc3("},                 // invalid bytes, one by one
+        {"\xE2\x82", "\\xe2\\x82"},                      // cut short
+        {"back\\slash \\x41", "back\\\\slash \\\\x41"},  // an escape cannot be forged
+    };
+    for (const Case& c : cases) {
+        const std::string escaped = Utf8::EscapeForLog(c.text);
+        EXPECT_EQ(escaped, c.escaped) << ::testing::PrintToString(c.text);
+        EXPECT_TRUE(Utf8::IsValid(escaped));
+    }
+}
+
 }  // namespace
 }  // namespace tolvan::engine

@@ -229,6 +229,16 @@ TEST(WebGLLoginTokenTest, ParsesTheMiddlePartWithPadding) {
     EXPECT_FALSE(WebGLLoginToken::Parse("a.!!!!.c"));
 }
 
+// The token comes from the page that started the client: its claims are outside input.
+TEST(WebGLLoginTokenTest, DeeplyNestedClaimsAreRefused) {
+    testing::LogCapture log;
+    const std::string claims =
+        R"({"username":"ann-secret-name","x":)" + std::string(3000, '[') + std::string(3000, ']') + "}";
+    EXPECT_FALSE(WebGLLoginToken::Parse("h." + engine::Base64::Encode(claims) + ".s"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "nested deeper than"));
+    EXPECT_FALSE(log.AnyContains("ann-secret-name"));
+}
+
 TEST(AuthenticationTokenTest, GenerateTokenIsUpperHexOfTheGivenSize) {
     const std::string token = AuthenticationProxy::GenerateToken(8);
     ASSERT_EQ(token.size(), 16u);

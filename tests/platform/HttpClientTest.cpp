@@ -169,6 +169,29 @@ TEST_F(HttpClientTest, BodyOverTheLimitIsNoAnswer) {
     EXPECT_FALSE(result.HasResponse());
 }
 
+// A request's own limit holds whether or not the server announces the size up front.
+TEST_F(HttpClientTest, ARequestsOwnBodyLimitReplacesTheSettings) {
+    HttpEndpoint server(Options());
+    server.SetRoute("/announced", HttpAnswer{200, {}, "text/plain", std::string(4097, 'x')});
+    server.SetRoute("/chunked", HttpAnswer{200, {}, "text/plain", std::string(4097, 'x'), true});
+    server.SetRoute("/fits", HttpAnswer{200, {}, "text/plain", std::string(4096, 'x'), true});
+    HttpClient client(io);  // default 64 MiB
+    for (const char* path : {"/announced", "/chunked"}) {
+        std::optional<HttpResult> result;
+        client.Get(
+            server.Url(path), [&](const HttpResult& r) { result = r; }, std::nullopt, 4096);
+        ASSERT_TRUE(io.PollUntil([&] { return result.has_value(); }, kWait)) << path;
+        EXPECT_FALSE(result->HasResponse()) << path;
+        EXPECT_EQ(result->Error, "Reading the answer failed: The answer is larger than 4096 bytes") << path;
+    }
+    std::optional<HttpResult> fits;
+    client.Get(
+        server.Url("/fits"), [&](const HttpResult& r) { fits = r; }, std::nullopt, 4096);
+    ASSERT_TRUE(io.PollUntil([&] { return fits.has_value(); }, kWait));
+    ASSERT_TRUE(fits->HasResponse()) << fits->Error;
+    EXPECT_EQ(fits->Response->Body.size(), 4096u);
+}
+
 TEST_F(HttpClientTest, InvalidUrlIsNoAnswer) {
     HttpClient client(io);
     for (const char* url :

@@ -111,7 +111,11 @@ private:
             response.set(http::field::content_type, answer->ContentType);
             response.body() = answer->Body;
             response.keep_alive(self->request.keep_alive());
-            response.prepare_payload();
+            if (answer->Chunked) {
+                response.chunked(true);
+            } else {
+                response.prepare_payload();
+            }
             http::async_write(*self->stream, response, [self](error_code ec, std::size_t) {
                 if (ec || !self->response.keep_alive()) return self->CloseSocket();
                 self->ReadRequest();

@@ -22,6 +22,8 @@ struct HttpAnswer {
     std::string Reason;  // empty: the status's standard text
     std::string ContentType = "application/json";
     std::string Body;
+    // Sent in chunks with no Content-Length, so the client learns the size only by reading.
+    bool Chunked = false;
 };
 
 class HttpEndpoint {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Log.h"
+#include "engine/io/BoundedJson.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 
@@ -46,7 +47,7 @@ void CredentialStore::Load() {
     const std::optional<std::string> text = Files::ReadText(file);
     if (!text.has_value()) return;
 
-    const json document = json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    const json document = BoundedJson::Parse(*text, BoundedJson::LocalFile).Value;
     const json* secrets = nullptr;
     if (document.is_object()) {
         const auto found = document.find("secrets");

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Log.h"
+#include "engine/io/BoundedJson.h"
 #include "engine/io/Files.h"
 
 namespace fs = std::filesystem;
@@ -104,7 +105,7 @@ void PreferenceStore::Load() {
     }
 
     bool damaged = false;
-    const json document = json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    const json document = BoundedJson::Parse(*text, BoundedJson::LocalFile).Value;
     const json* values = nullptr;
     if (document.is_object()) {
         const auto found = document.find("values");

@@ -1,5 +1,7 @@
 #include "engine/io/Utf8.h"
 
+#include <fmt/format.h>
+
 namespace tolvan::engine {
 
 namespace {
@@ -153,6 +155,37 @@ std::string Utf8::Sanitize(std::string_view text) {
             continue;
         }
         out.append(text.substr(pos, length));
+        pos += length;
+    }
+    return out;
+}
+
+std::string Utf8::EscapeForLog(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        char32_t codePoint = 0;
+        const std::size_t length = DecodeOne(text, pos, codePoint);
+        if (length == 0) {
+            out += fmt::format("\\x{:02x}", static_cast<unsigned char>(text[pos]));
+            ++pos;
+            continue;
+        }
+        if (codePoint == '\\') {
+            out += "\\\\";
+        } else if (codePoint == '\n') {
+            out += "\\n";
+        } else if (codePoint == '\r') {
+            out += "\\r";
+        } else if (codePoint == '\t') {
+            out += "\\t";
+        } else if (codePoint < 0x20 || codePoint == 0x7F) {
+            out += fmt::format("\\x{:02x}", static_cast<unsigned>(codePoint));
+        } else if (codePoint >= 0x80 && codePoint <= 0x9F) {
+            out += fmt::format("\\u{:04X}", static_cast<unsigned>(codePoint));
+        } else {
+            out.append(text.substr(pos, length));
+        }
         pos += length;
     }
     return out;
