@@ -1,6 +1,7 @@
 #include "net/WebSocketNetworkLayer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "engine/app/Application.h"
@@ -77,10 +78,12 @@ std::string WebSocketNetworkLayer::BuildUrl(const std::string& baseUrl, const Ga
 bool WebSocketNetworkLayer::IsConnected() { return webSocket && webSocket->IsOpen(); }
 
 void WebSocketNetworkLayer::Connect(const std::string& hostname, int /*port*/, const GameserverLoginData& loginData,
-                                    int /*timeout*/) {
+                                    int timeout) {
     if (webSocket) ReleaseSocket(true);
     if (&io == &platform::IoService::Main()) NetworkPoll::EnsureInstalled();
-    webSocket = std::make_unique<platform::WebSocketClient>(io, BuildUrl(hostname, loginData), settings);
+    platform::WebSocketSettings attempt = settings;
+    if (timeout > 0) attempt.OpenTimeout = std::chrono::milliseconds(timeout);
+    webSocket = std::make_unique<platform::WebSocketClient>(io, BuildUrl(hostname, loginData), std::move(attempt));
     webSocket->SetOnOpen([this] { HandleOpen(); });
     webSocket->SetOnBinaryMessage([this](const std::vector<std::uint8_t>& message) { HandleBinaryMessage(message); });
     webSocket->SetOnClosed([this](std::uint16_t code, const std::string& reason) { HandleClosed(code, reason); });

@@ -35,7 +35,8 @@ public:
     static std::string BuildUrl(const std::string& baseUrl, const GameserverLoginData& loginData);
 
     bool IsConnected() override;
-    // `hostname` is the complete base URL; `port` and `timeout` are not used here.
+    // `hostname` is the complete base URL; `port` is not used here. `timeout` (ms) limits
+    // the opening, connect, TLS and upgrade together; the settings' OpenTimeout when 0 or less.
     void Connect(const std::string& hostname, int port, const GameserverLoginData& loginData, int timeout) override;
     void Write(const protocol::IModule& module) override;
     ModulePtr Read() override;

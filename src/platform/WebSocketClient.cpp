@@ -15,6 +15,7 @@
 #include <boost/beast/websocket/ssl.hpp>
 
 #include "platform/IoService.h"
+#include "platform/QuickTeardownStream.h"
 #include "platform/TlsSupport.h"
 #include "platform/Url.h"
 
@@ -51,10 +52,12 @@ public:
 
     virtual void Start() = 0;
 
-    bool IsOpen() const { return state == State::Open; }
+    // The stream stops being open as soon as it finds the server breaking the protocol,
+    // before its close frame has gone out and the failure is reported.
+    bool IsOpen() const { return state == State::Open && StreamOpen(); }
 
     bool Send(std::span<const std::uint8_t> bytes) {
-        if (state != State::Open) return false;
+        if (!IsOpen()) return false;
         writeQueue.emplace_back(bytes.begin(), bytes.end());
         if (!writing) WriteNext();
         return true;
@@ -89,6 +92,7 @@ protected:
     virtual void WriteNext() = 0;
     virtual void StartClose() = 0;
     virtual void CloseSocket() = 0;
+    virtual bool StreamOpen() const = 0;
 
     void StopTimers() {
         openTimer.cancel();
@@ -135,6 +139,10 @@ protected:
             FinishClosed(closeCode, reason);
         } else if (state == State::Closing) {
             FinishClosed(1006, "");
+        } else if (ec == websocket::condition::protocol_violation || ec == websocket::error::message_too_big) {
+            Fail({"Protocol error: " + ec.message(), 0, {}});
+        } else if (ec == beast::error::timeout) {
+            Fail({"The close handshake timed out", 0, {}});
         } else {
             Fail({"Connection lost: " + ec.message(), 0, {}});
         }
@@ -144,6 +152,8 @@ protected:
         if (state == State::Closed) return;
         if (state == State::Closing) {
             FinishClosed(1006, "");
+        } else if (ec == net::error::operation_aborted && !StreamOpen()) {
+            // Cut off by a failure the pending read found; the read reports its cause.
         } else {
             Fail({"Sending failed: " + ec.message(), 0, {}});
         }
@@ -188,7 +198,8 @@ namespace {
 
 template <bool Tls>
 class WebSocketSession final : public WebSocketClient::Session {
-    using NextLayer = std::conditional_t<Tls, beast::ssl_stream<beast::tcp_stream>, beast::tcp_stream>;
+    using Transport = std::conditional_t<Tls, beast::ssl_stream<beast::tcp_stream>, beast::tcp_stream>;
+    using NextLayer = QuickTeardownStream<Transport>;
 
 public:
     WebSocketSession(IoService& io, Url url, WebSocketSettings settings,
@@ -232,18 +243,32 @@ private:
 
     std::shared_ptr<WebSocketSession> Self() { return std::static_pointer_cast<WebSocketSession>(shared_from_this()); }
 
+    Transport& TransportLayer() { return ws->next_layer().next_layer(); }
+
+    // From the open on, a close, started by Close(), by the server or by the stream on a
+    // protocol error, has this long to send its close frame (and after Close() to receive
+    // the server's); then the socket is closed and the pending operation fails with a
+    // time-out. The opening has a timer of its own.
+    void LimitTheCloseHandshake() {
+        websocket::stream_base::timeout limits{};
+        limits.handshake_timeout = settings.CloseTimeout;
+        limits.idle_timeout = websocket::stream_base::none();
+        limits.keep_alive_pings = false;
+        ws->set_option(limits);
+    }
+
     void OnConnect(const error_code& ec) {
         if (ec) return OpenFailed("Connecting failed", ec);
         if (state != State::Opening) return;
         beast::get_lowest_layer(*ws).socket().set_option(tcp::no_delay(true), ignored);
         if constexpr (Tls) {
-            if (!PrepareTlsConnection(ws->next_layer().native_handle(), url.Host)) {
+            if (!PrepareTlsConnection(TransportLayer().native_handle(), url.Host)) {
                 return OpenFailed("TLS set-up failed", net::error::invalid_argument);
             }
-            ws->next_layer().async_handshake(net::ssl::stream_base::client, [self = Self()](error_code ec) {
+            TransportLayer().async_handshake(net::ssl::stream_base::client, [self = Self()](error_code ec) {
                 if (ec) {
                     return self->OpenFailed("TLS handshake failed", ec,
-                                            DescribeTlsFailure(ec, self->ws->next_layer().native_handle()));
+                                            DescribeTlsFailure(ec, self->TransportLayer().native_handle()));
                 }
                 self->Upgrade();
             });
@@ -262,6 +287,7 @@ private:
             }
             if (ec) return self->OpenFailed("WebSocket upgrade failed", ec);
             self->ws->binary(true);
+            self->LimitTheCloseHandshake();
             self->Opened();
             if (self->state == State::Open || self->state == State::Closing) self->ReadNext();
         });
@@ -321,6 +347,8 @@ private:
         beast::get_lowest_layer(*ws).close();
     }
 
+    bool StreamOpen() const override { return ws->is_open(); }
+
     std::shared_ptr<net::ssl::context> tls;  // outlives the stream that uses it
     tcp::resolver resolver;
     std::unique_ptr<websocket::stream<NextLayer>> ws;
@@ -346,6 +374,7 @@ private:
     void WriteNext() override {}
     void StartClose() override {}
     void CloseSocket() override {}
+    bool StreamOpen() const override { return false; }
     std::string message;
 };
 

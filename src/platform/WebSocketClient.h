@@ -28,8 +28,10 @@ struct WebSocketSettings {
     std::string CaFile;
     // Resolve, connect, TLS and upgrade together; an error event when exceeded.
     std::chrono::milliseconds OpenTimeout{10000};
-    // How long a polite Close() waits for the server's close frame before the
-    // socket is dropped.
+    // How long a close may take once started, by Close(), by the server or by the
+    // client finding the server breaking the protocol: sending the close frame and,
+    // after Close(), waiting for the server's. The socket is dropped after it. The
+    // client never waits for the server to end the TCP connection.
     std::chrono::milliseconds CloseTimeout{3000};
     std::size_t MaxMessageSize = 16 * 1024 * 1024;
 };
@@ -77,6 +79,8 @@ public:
     void Close(std::uint16_t code = 1000, std::string_view reason = {});
 
     // True from the open event until a close starts, an error or the closed event.
+    // False at once when the server breaks the protocol: the error event with the
+    // cause follows once the close frame is out (CloseTimeout at most).
     bool IsOpen() const;
 
     class Session;

@@ -34,6 +34,7 @@
 #include "support/LogCapture.h"
 #include "support/TestCertificates.h"
 #include "testserver/game/GameServer.h"
+#include "testserver/net/HttpEndpoint.h"
 
 namespace tolvan {
 namespace {
@@ -331,6 +332,24 @@ TEST_F(ConnectionTest, ADroppedConnectionIsFoundLost) {
     peer->Drop();
     ASSERT_TRUE(FramesUntil([&] { return JournalHas("lost"); }));
     EXPECT_FALSE(connection->IsConnected());
+}
+
+TEST_F(ConnectionTest, AnUpgradeNobodyAnswersTimesOutWithinTheConnectTimeOut) {
+    // Takes the connection and the upgrade request, and never answers.
+    testserver::HttpEndpoint silent;
+    silent.SetSilent(true);
+    testing::LogCapture log;
+    // The socket's own limit is far beyond the test's wait; the one given to Connect rules.
+    platform::WebSocketSettings settings;
+    settings.OpenTimeout = 60s;
+    WebSocketNetworkLayer layer(protocol::ModuleFactory::get(), dispatcher, platform::IoService::Main(), settings);
+    layer.Connect("ws://127.0.0.1:" + std::to_string(silent.Port()) + "/game", 0,
+                  GameserverLoginData{AuthProvider::guest, kToken, "s", "en"}, 200);
+    ASSERT_TRUE(FramesUntil([&] { return !layer.HoldsSocket(); }));
+    EXPECT_FALSE(layer.IsConnected());
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Websocket Error: Opening the WebSocket timed out"));
+    EXPECT_EQ(silent.Requests().size(), 1u);
+    EXPECT_FALSE(log.AnyContains("secret"));
 }
 
 TEST_F(ConnectionTest, ACertificateTheClientCannotTrustIsRefused) {

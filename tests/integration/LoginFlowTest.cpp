@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -29,6 +30,7 @@
 #include "net/ModuleHold.h"
 #include "net/NetworkPoll.h"
 #include "net/TolvanDispatcher.h"
+#include "net/WebSocketNetworkLayer.h"
 #include "platform/IoService.h"
 #include "platform/Permissions.h"
 #include "platform/SystemBrowser.h"
@@ -101,6 +103,7 @@ protected:
         platform::SystemBrowser::Use(nullptr);
         AuthenticationProxy::ResetStatics();
         GameServerConfig::Reset();
+        WebSocketNetworkLayer::DefaultSettings() = {};
         engine::Application::Reset();
     }
 
@@ -315,6 +318,26 @@ TEST_F(LoginFlowTest, MissingLoginAnswerForcesAReconnectAfterTenSeconds) {
             engine::Object::DestroyImmediate(root);
         Frame();
     }
+}
+
+// After a protocol error the server neither answers the client's close frame nor drops the
+// connection: the loss is found and the next attempt starts anyway.
+TEST_F(LoginFlowTest, AProtocolErrorOfAServerThatThenHangsStartsAReconnect) {
+    server->WebSocket()->SetDeaf(true);
+    WebSocketNetworkLayer::DefaultSettings().CloseTimeout = 300ms;
+    testing::LogCapture log;
+    Start();
+    auto first = LoggedIn();
+    ASSERT_TRUE(first);
+    // A text frame that is not UTF-8.
+    first->SendRaw(std::vector<std::uint8_t>{0x81, 0x02, 0xc3, 0x28});
+    ASSERT_TRUE(FramesUntil([&] { return ReconnectShown(); }));
+    EXPECT_TRUE(log.Contains(LogType::Error, "Connection to server has been lost"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "Websocket Error: Protocol error: "));
+    EXPECT_TRUE(log.AnyContains("not valid utf8"));
+    EXPECT_FALSE(log.AnyContains("reset by peer"));
+    Advance(1.1);
+    EXPECT_TRUE(LoggedIn());
 }
 
 TEST_F(LoginFlowTest, DuplicateConnectionLeavesTheButtonWithoutAutomaticAttempts) {

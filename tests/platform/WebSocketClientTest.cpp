@@ -5,6 +5,7 @@
 #include <boost/asio/ip/tcp.hpp>
 
 #include <string>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -245,6 +246,78 @@ TEST_F(WebSocketClientTest, ProtocolErrorClosesTheSocketAndNothingFollows) {
     EXPECT_TRUE(std::holds_alternative<WebSocketError>(recorder.events[2]));
     EXPECT_FALSE(recorder.client->IsOpen());
     EXPECT_FALSE(recorder.client->SendBinary(std::vector<std::uint8_t>{1}));
+}
+
+struct HostileFrameCase {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    const char* cause;  // part of the error text
+};
+
+void PrintTo(const HostileFrameCase& c, std::ostream* out) { *out << c.name; }
+
+const std::vector<HostileFrameCase>& HostileFrames() {
+    static const std::vector<HostileFrameCase> cases{
+        // 100 bytes announced, the limit below is 64.
+        {"OverTheSizeLimit", {0x82, 0x64}, "exceeded the locally configured limit"},
+        {"InvalidUtf8InText", {0x81, 0x02, 0xc3, 0x28}, "not valid utf8"},
+        {"LengthOf2To63", {0x82, 0x7f, 0x80, 0, 0, 0, 0, 0, 0, 0}, "exceeded the locally configured limit"},
+    };
+    return cases;
+}
+
+// The server breaks the protocol, then neither answers the client's close frame nor
+// drops the connection.
+class WebSocketHostileServerTest : public WebSocketClientTest,
+                                   public ::testing::WithParamInterface<std::tuple<HostileFrameCase, bool>> {};
+
+TEST_P(WebSocketHostileServerTest, AProtocolErrorEndsTheConnectionWithItsCause) {
+    const auto& [frame, tls] = GetParam();
+    WebSocketEndpoint server(Options(tls));
+    server.SetDeaf(true);
+    WebSocketSettings settings = tls ? TrustTestCa() : WebSocketSettings{};
+    settings.MaxMessageSize = 64;
+    settings.CloseTimeout = 300ms;
+    RecordingClient recorder(io, server.Url("/game"), settings);
+    auto peer = OpenAndAccept(recorder, server);
+    ASSERT_TRUE(peer);
+
+    peer->SendRaw(frame.bytes);
+    ASSERT_TRUE(io.PollUntil([&] { return !recorder.client->IsOpen(); }, kWait));
+    EXPECT_FALSE(recorder.client->SendBinary(std::vector<std::uint8_t>{1}));
+    ASSERT_TRUE(io.PollUntil([&] { return recorder.Ended(); }, kWait));
+    ASSERT_EQ(recorder.events.size(), 2u);
+    const auto* error = recorder.Last<WebSocketError>();
+    ASSERT_NE(error, nullptr);
+    EXPECT_NE(error->Message.find("Protocol error: "), std::string::npos) << error->Message;
+    EXPECT_NE(error->Message.find(frame.cause), std::string::npos) << error->Message;
+    // The client let go of the socket the server kept open.
+    EXPECT_TRUE(peer->WaitForClose(kWait));
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, WebSocketHostileServerTest,
+                         ::testing::Combine(::testing::ValuesIn(HostileFrames()), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "OverTls" : "");
+                         });
+
+TEST_F(WebSocketClientTest, AServerCloseIsReportedThoughTheServerKeepsTheConnectionOpen) {
+    WebSocketEndpoint server(Options());
+    server.SetDeaf(true);
+    WebSocketSettings settings;
+    settings.CloseTimeout = 300ms;
+    RecordingClient recorder(io, server.Url("/game"), settings);
+    auto peer = OpenAndAccept(recorder, server);
+    ASSERT_TRUE(peer);
+
+    // A close frame (4000, "bye"); the client's answer is never read.
+    peer->SendRaw(std::vector<std::uint8_t>{0x88, 0x05, 0x0f, 0xa0, 'b', 'y', 'e'});
+    ASSERT_TRUE(io.PollUntil([&] { return recorder.Ended(); }, kWait));
+    ASSERT_NE(recorder.Last<Closed>(), nullptr);
+    EXPECT_EQ(recorder.Last<Closed>()->code, 4000);
+    EXPECT_EQ(recorder.Last<Closed>()->reason, "bye");
+    EXPECT_TRUE(peer->WaitForClose(kWait));
 }
 
 TEST_F(WebSocketClientTest, AbruptDropIsAnError) {

@@ -1,5 +1,6 @@
 #include "testserver/net/WebSocketEndpoint.h"
 
+#include <array>
 #include <atomic>
 #include <variant>
 
@@ -36,10 +37,11 @@ struct WebSocketEndpoint::Shared : std::enable_shared_from_this<WebSocketEndpoin
     Listener listener;
     ConnectionQueue connections;
 
-    std::mutex mutex;  // guards the three settings below
+    std::mutex mutex;  // guards the four settings below
     FrameHandler frameHandler;
     std::function<std::optional<UpgradeRefusal>(const std::string&)> decider;
     std::optional<UpgradeRefusal> refusal;
+    bool deaf = false;
 
     std::atomic<std::size_t> refused{0};
     std::atomic<std::size_t> failedHandshakes{0};
@@ -54,6 +56,11 @@ struct WebSocketEndpoint::Shared : std::enable_shared_from_this<WebSocketEndpoin
     FrameHandler CurrentFrameHandler() {
         std::lock_guard lock(mutex);
         return frameHandler;
+    }
+
+    bool Deaf() {
+        std::lock_guard lock(mutex);
+        return deaf;
     }
 };
 
@@ -76,7 +83,8 @@ public:
     WebSocketPeer(std::shared_ptr<WebSocketEndpoint::Shared> shared, tcp::socket socket)
         : Peer(shared->thread, Waiter(shared->options.WaitPump), shared->CurrentFrameHandler()),
           shared(shared),
-          ws(MakeStream(std::move(socket), shared->tls)) {}
+          ws(MakeStream(std::move(socket), shared->tls)),
+          deaf(shared->Deaf()) {}
 
     void Start() {
         if constexpr (Tls) {
@@ -137,6 +145,7 @@ private:
                 if (ec) return self->Finish(std::nullopt);
                 self->accepted = true;
                 self->Owner().connections.Add(self);
+                if (self->deaf) return self->Discard();
                 self->ReadNext();
             });
         });
@@ -173,6 +182,16 @@ private:
             self->Deliver(std::move(frame));
             self->ReadNext();
         });
+    }
+
+    // The raw socket, under TLS too: nothing is decoded, so nothing is answered.
+    void Discard() {
+        beast::get_lowest_layer(*ws).socket().async_read_some(net::buffer(discarded),
+                                                              [self = Self()](error_code ec, std::size_t) {
+                                                                  if (self->finished) return;
+                                                                  if (ec) return self->Finish(std::nullopt);
+                                                                  self->Discard();
+                                                              });
     }
 
     void Queue(Outgoing item) {
@@ -235,6 +254,8 @@ private:
     bool accepted = false;
     bool closeSent = false;
     bool finished = false;
+    const bool deaf;
+    std::array<std::uint8_t, 4096> discarded{};
 };
 
 template <bool Tls>
@@ -286,6 +307,11 @@ void WebSocketEndpoint::SetUpgradeDecider(
 void WebSocketEndpoint::RefuseUpgrades(std::optional<UpgradeRefusal> refusal) {
     std::lock_guard lock(shared->mutex);
     shared->refusal = std::move(refusal);
+}
+
+void WebSocketEndpoint::SetDeaf(bool deaf) {
+    std::lock_guard lock(shared->mutex);
+    shared->deaf = deaf;
 }
 
 std::shared_ptr<Peer> WebSocketEndpoint::WaitForConnection(std::chrono::milliseconds timeout) {

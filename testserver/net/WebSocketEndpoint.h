@@ -39,6 +39,11 @@ public:
     void SetUpgradeDecider(std::function<std::optional<UpgradeRefusal>(const std::string& target)> decider);
     // Refuses every upgrade from now on with this answer; nullopt accepts again.
     void RefuseUpgrades(std::optional<UpgradeRefusal> refusal);
+    // Connections accepted after the call are deaf once upgraded: what the client sends
+    // (its close frame too) is read below the WebSocket framing and thrown away unanswered,
+    // and the connection stays open until the client ends it or the test drops it. Sends
+    // and SendRaw still go out; Close needs a reading connection and is not for these.
+    void SetDeaf(bool deaf);
 
     std::shared_ptr<Peer> WaitForConnection(std::chrono::milliseconds timeout = kDefaultWait);
     std::shared_ptr<Peer> TryTakeConnection();
