@@ -77,7 +77,8 @@ bool CredentialStore::Write() {
     for (const auto& [key, value] : secrets_) secrets[key] = value;
     const json document = {{"version", FormatVersion}, {"secrets", std::move(secrets)}};
     const std::string text = document.dump(2, ' ', false, json::error_handler_t::replace);
-    if (!Files::WriteAtomic(*file_, text, Files::OwnerOnlyMode())) {
+    unsaved_ = !Files::WriteAtomic(*file_, text, Files::OwnerOnlyMode());
+    if (unsaved_) {
         Debug::LogErrorFormat("CredentialStore: credentials not saved to {}", file_->string());
         return false;
     }
@@ -94,14 +95,14 @@ bool CredentialStore::Has(std::string_view key) const { return secrets_.find(key
 
 bool CredentialStore::Set(std::string_view key, std::string_view secret) {
     const auto found = secrets_.find(key);
-    if (found != secrets_.end() && found->second == secret) return true;
+    if (found != secrets_.end() && found->second == secret) return unsaved_ ? Write() : true;
     secrets_.insert_or_assign(std::string(key), std::string(secret));
     return Write();
 }
 
 bool CredentialStore::Delete(std::string_view key) {
     const auto found = secrets_.find(key);
-    if (found == secrets_.end()) return true;
+    if (found == secrets_.end()) return unsaved_ ? Write() : true;
     secrets_.erase(found);
     return Write();
 }
