@@ -35,7 +35,9 @@ void CredentialStore::Load() {
     std::error_code ignored;
     fs::remove(Files::TempPathFor(file), ignored);
 
-    // A file that others could read is narrowed before anything else happens.
+    // The folder, and a file that others could read, are narrowed before anything else
+    // happens.
+    Files::RestrictToOwner(file.parent_path());
     struct stat info {};
     if (::stat(file.c_str(), &info) == 0 && (info.st_mode & 077) != 0) {
         Debug::LogWarningFormat("CredentialStore: {} was readable by others; restricting it to the user",
@@ -77,7 +79,8 @@ bool CredentialStore::Write() {
     for (const auto& [key, value] : secrets_) secrets[key] = value;
     const json document = {{"version", FormatVersion}, {"secrets", std::move(secrets)}};
     const std::string text = document.dump(2, ' ', false, json::error_handler_t::replace);
-    unsaved_ = !Files::WriteAtomic(*file_, text, Files::OwnerOnlyMode());
+    unsaved_ = !Files::EnsurePrivateDirectory(file_->parent_path()) ||
+               !Files::WriteAtomic(*file_, text, Files::OwnerOnlyMode());
     if (unsaved_) {
         Debug::LogErrorFormat("CredentialStore: credentials not saved to {}", file_->string());
         return false;
