@@ -17,6 +17,7 @@
 #include "client/FirstScene.h"
 #include "client/InstallClient.h"
 #include "engine/app/Application.h"
+#include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/ContentSceneSource.h"
@@ -153,11 +154,9 @@ int main(int argc, char** argv) {
 
     if (options.content) engine::Resources::SetContentRoot(*options.content);
     if (options.dataDir) {
-        std::error_code error;
-        std::filesystem::create_directories(*options.dataDir, error);
-        if (error) {
-            std::cerr << "tolvan: --data-dir: cannot create \"" << options.dataDir->string()
-                      << "\": " << error.message() << "\n";
+        // It will hold the credential store: the user's alone from the start.
+        if (!engine::Files::EnsurePrivateDirectory(*options.dataDir)) {
+            std::cerr << "tolvan: --data-dir: cannot create \"" << options.dataDir->string() << "\"\n";
             return 2;
         }
         engine::Paths::SetDataRoot(*options.dataDir);

@@ -1,5 +1,6 @@
 #include "net/AuthenticationProxy.h"
 
+#include <optional>
 #include <utility>
 
 #include "core/Game.h"
@@ -42,6 +43,7 @@ AuthenticationProxy::AuthenticationProxy(NetworkConfig networkConfig, LoginSucce
 AuthenticationProxy::~AuthenticationProxy() { *alive = false; }
 
 void AuthenticationProxy::Login() {
+    MoveLegacyGuestId();
     if (!networkConfig.AuthenticationToken.empty()) authenticationToken() = networkConfig.AuthenticationToken;
     if (!authenticationToken().empty()) {
         SendLoginToServer(GameserverLoginData::CreateBearerData(authenticationToken()));
@@ -113,22 +115,15 @@ std::string AuthenticationProxy::GetGeneratedGuestToken() {
         engine::Debug::Log("Using static deviceId as guest token");
         return networkConfig.StaticDeviceId;
     }
+    MoveLegacyGuestId();
     engine::CredentialStore& store = engine::CredentialStore::Default();
     if (auto stored = store.Get(DeviceUniqueIdentifierPrefKey); stored && !stored->empty()) {
         engine::Debug::Log("Using stored guest id as guest token");
         return *stored;
     }
-    // An earlier installation kept the id in the plain preferences: move it over, so the
-    // player keeps the guest account and the credential leaves the clear-text file.
-    const std::string legacy = engine::Preferences::GetString(DeviceUniqueIdentifierPrefKey);
-    if (!legacy.empty()) {
-        engine::Debug::Log("Moving the stored guest id to the credential store");
-        if (store.Set(DeviceUniqueIdentifierPrefKey, legacy)) {
-            engine::Preferences::DeleteKey(DeviceUniqueIdentifierPrefKey);
-            engine::Preferences::Save();
-        } else {
-            engine::Debug::LogError("Could not write the credential store; the guest id stays where it was");
-        }
+    // Left in the preferences only when the store could not take it.
+    if (std::string legacy = engine::Preferences::GetString(DeviceUniqueIdentifierPrefKey); !legacy.empty()) {
+        engine::Debug::Log("Using the guest id left in the preferences as guest token");
         return legacy;
     }
     const std::string created = GenerateGuestToken();
@@ -137,6 +132,28 @@ std::string AuthenticationProxy::GetGeneratedGuestToken() {
         engine::Debug::LogError("Could not write the credential store; the new guest id lasts for this run only");
     }
     return created;
+}
+
+void AuthenticationProxy::MoveLegacyGuestId() {
+    if (!engine::Preferences::HasKey(DeviceUniqueIdentifierPrefKey)) return;
+    engine::CredentialStore& store = engine::CredentialStore::Default();
+    const std::optional<std::string> stored = store.Get(DeviceUniqueIdentifierPrefKey);
+    // An earlier installation kept the id in the plain preferences: it moves over when the
+    // store has none, so the player keeps the guest account.
+    const std::string kept =
+        stored && !stored->empty() ? *stored : engine::Preferences::GetString(DeviceUniqueIdentifierPrefKey);
+    // Set also confirms that the store's own id is on disk (it rewrites after a failed
+    // write); only then may the plain copy go.
+    if (!kept.empty() && !store.Set(DeviceUniqueIdentifierPrefKey, kept)) {
+        engine::Debug::LogError("Could not write the credential store; the guest id stays where it was");
+        return;
+    }
+    engine::Preferences::DeleteKey(DeviceUniqueIdentifierPrefKey);
+    if (engine::Preferences::Save()) {
+        engine::Debug::Log("Removed the guest id from the plain preferences");
+    } else {
+        engine::Debug::LogError("Could not save the preferences; the guest id left in them goes at the next start");
+    }
 }
 
 std::string AuthenticationProxy::GenerateGuestToken(int /*size*/) { return engine::Uuid::NewV4(); }

@@ -7,7 +7,9 @@
 //
 // The guest id is the guest account's credential: it is drawn from the cryptographic
 // source, kept in the protected credential store (never the plain preferences) and never
-// logged. An id an earlier installation left in the preferences is moved over once.
+// logged. An id an earlier installation left in the preferences is moved over, and the
+// plain copy is removed at every sign-in whatever the store holds: a run that died between
+// writing the store and saving the preferences must not leave it there for good.
 
 #include <functional>
 #include <memory>
@@ -38,6 +40,10 @@ public:
     void SendLoginToServer(const GameserverLoginData& loginData);
 
     std::string GetGeneratedGuestToken();
+    // Removes a guest id left in the plain preferences (and saves them), first moving it to
+    // the credential store when that holds none; the store's id wins over the plain one. The
+    // plain copy stays only when the store cannot be written, so the account is not lost.
+    static void MoveLegacyGuestId();
     // A new guest id, not stored; `size` has no effect.
     static std::string GenerateGuestToken(int size = 16);
     // `size` cryptographic random bytes as upper-case hex pairs.

@@ -119,6 +119,8 @@ void LoginScript::Start() {
         }(this));
     }
     Game::SocialPlatform().LoadAuthenticationPreference();
+    // At once, not at the first sign-in: that may never come on a run without a network.
+    AuthenticationProxy::MoveLegacyGuestId();
     Game::Facebook().Init();
 
     // The system-message handlers reach the login flow through these.

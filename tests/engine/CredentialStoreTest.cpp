@@ -2,6 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+#include <optional>
+#include <string>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -100,6 +104,31 @@ TEST_F(CredentialStoreTest, FailedWriteIsReportedAndThePreviousFileKept) {
     Files::SetFaultHook(nullptr);
     EXPECT_EQ(CredentialStore(File()).Get("k"), "old");
     EXPECT_FALSE(log.AnyContains("new-secret-value"));
+}
+
+TEST_F(CredentialStoreTest, AfterAFailedWriteEvenAnUnchangedValueIsWrittenAgain) {
+    struct Case {
+        const char* name;
+        std::function<bool(CredentialStore&)> change;
+        std::optional<std::string> onDisk;
+    };
+    const Case cases[] = {
+        {"set", [](CredentialStore& store) { return store.Set("k", "new"); }, "new"},
+        {"delete", [](CredentialStore& store) { return store.Delete("k"); }, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(File());
+        CredentialStore store(File());
+        ASSERT_TRUE(store.Set("k", "old"));
+        Files::SetFaultHook([](Files::WriteStep step, const fs::path&) { return step != Files::WriteStep::Rename; });
+        EXPECT_FALSE(c.change(store));
+        // The same change again: nothing new in memory, but the file still lags behind.
+        EXPECT_FALSE(c.change(store));
+        Files::SetFaultHook(nullptr);
+        EXPECT_TRUE(c.change(store));
+        EXPECT_EQ(CredentialStore(File()).Get("k"), c.onDisk);
+    }
 }
 
 TEST_F(CredentialStoreTest, DefaultStoreLivesBesideThePreferences) {

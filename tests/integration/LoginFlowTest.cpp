@@ -19,6 +19,7 @@
 #include "core/Game.h"
 #include "engine/app/Application.h"
 #include "engine/io/CredentialStore.h"
+#include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -99,6 +100,7 @@ protected:
         engine::Resources::SetContentRoot({});
         engine::CredentialStore::UseDefault(nullptr);
         engine::Preferences::UseStore(nullptr);
+        engine::Paths::SetDataRoot({});
         platform::Permissions::Use(nullptr);
         platform::SystemBrowser::Use(nullptr);
         AuthenticationProxy::ResetStatics();
@@ -420,6 +422,27 @@ TEST_F(LoginFlowTest, RefusedStoragePermissionWaitsForThePopup) {
     button->onClick.Invoke();
     EXPECT_TRUE(AwaitConnection());
     EXPECT_EQ(status.Requests().size(), 1u);
+}
+
+TEST_F(LoginFlowTest, GuestIdLeftInThePreferencesGoesAtStartUpWithoutAServer) {
+    // The data folder of a run killed after writing the credential store, before saving the
+    // preferences: the id is in both.
+    const std::string key = AuthenticationProxy::DeviceUniqueIdentifierPrefKey;
+    const std::filesystem::path data = folder / "data";
+    engine::PreferenceStore preferences(data / engine::Preferences::FileName);
+    preferences.SetString(key, "id-left-behind-0001");
+    ASSERT_TRUE(preferences.Save());
+    ASSERT_TRUE(engine::CredentialStore(data / engine::CredentialStore::FileName).Set(key, "id-left-behind-0001"));
+    engine::Paths::SetDataRoot(data);
+    engine::Preferences::UseStore(nullptr);
+    engine::CredentialStore::UseDefault(nullptr);
+
+    status.RemoveRoute("/status");
+    Start();
+    ASSERT_TRUE(FramesUntil([&] { return ReconnectShown(); }));
+    EXPECT_EQ(testing::TempFolder::Read(data / engine::Preferences::FileName).find("id-left-behind"),
+              std::string::npos);
+    EXPECT_EQ(engine::CredentialStore(data / engine::CredentialStore::FileName).Get(key), "id-left-behind-0001");
 }
 
 }  // namespace

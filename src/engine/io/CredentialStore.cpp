@@ -36,7 +36,9 @@ void CredentialStore::Load() {
     std::error_code ignored;
     fs::remove(Files::TempPathFor(file), ignored);
 
-    // A file that others could read is narrowed before anything else happens.
+    // The folder, and a file that others could read, are narrowed before anything else
+    // happens.
+    Files::RestrictToOwner(file.parent_path());
     struct stat info {};
     if (::stat(file.c_str(), &info) == 0 && (info.st_mode & 077) != 0) {
         Debug::LogWarningFormat("CredentialStore: {} was readable by others; restricting it to the user",
@@ -78,7 +80,9 @@ bool CredentialStore::Write() {
     for (const auto& [key, value] : secrets_) secrets[key] = value;
     const json document = {{"version", FormatVersion}, {"secrets", std::move(secrets)}};
     const std::string text = document.dump(2, ' ', false, json::error_handler_t::replace);
-    if (!Files::WriteAtomic(*file_, text, Files::OwnerOnlyMode())) {
+    unsaved_ = !Files::EnsurePrivateDirectory(file_->parent_path()) ||
+               !Files::WriteAtomic(*file_, text, Files::OwnerOnlyMode());
+    if (unsaved_) {
         Debug::LogErrorFormat("CredentialStore: credentials not saved to {}", file_->string());
         return false;
     }
@@ -95,14 +99,14 @@ bool CredentialStore::Has(std::string_view key) const { return secrets_.find(key
 
 bool CredentialStore::Set(std::string_view key, std::string_view secret) {
     const auto found = secrets_.find(key);
-    if (found != secrets_.end() && found->second == secret) return true;
+    if (found != secrets_.end() && found->second == secret) return unsaved_ ? Write() : true;
     secrets_.insert_or_assign(std::string(key), std::string(secret));
     return Write();
 }
 
 bool CredentialStore::Delete(std::string_view key) {
     const auto found = secrets_.find(key);
-    if (found == secrets_.end()) return true;
+    if (found == secrets_.end()) return unsaved_ ? Write() : true;
     secrets_.erase(found);
     return Write();
 }

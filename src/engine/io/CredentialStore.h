@@ -28,7 +28,9 @@ public:
 
     std::optional<std::string> Get(std::string_view key) const;
     bool Has(std::string_view key) const;
-    // False when the file could not be written (the value is kept in memory).
+    // False when the file could not be written (the value is kept in memory). After such a
+    // failure every Set and Delete writes again, even one that changes nothing in memory,
+    // so true always means the file holds what memory holds.
     bool Set(std::string_view key, std::string_view secret);
     bool Delete(std::string_view key);
 
@@ -43,6 +45,7 @@ private:
 
     std::optional<std::filesystem::path> file_;
     std::map<std::string, std::string, std::less<>> secrets_;
+    bool unsaved_ = false;  // the last write failed
 };
 
 }  // namespace tolvan::engine

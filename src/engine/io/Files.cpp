@@ -163,6 +163,49 @@ bool Files::EnsureDirectory(const fs::path& folder) {
     return true;
 }
 
+bool Files::EnsurePrivateDirectory(const fs::path& folder) {
+    if (folder.empty()) return true;
+    // One level at a time, each created with its final mode: chmod after a plain create
+    // would leave a moment in which others could open the folder.
+    fs::path current;
+    for (const fs::path& part : folder) {
+        current /= part;
+        std::error_code error;
+        if (fs::is_directory(current, error)) continue;
+        if (::mkdir(current.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
+            Debug::LogErrorFormat("Files: cannot create folder {}: {}", current.string(), ErrnoText(errno));
+            return false;
+        }
+    }
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) {
+        Debug::LogErrorFormat("Files: {} is not a folder", folder.string());
+        return false;
+    }
+    // A folder that stays open (shared, or not ours) is logged; the files in it still carry
+    // their own modes, so writing goes on.
+    RestrictToOwner(folder);
+    return true;
+}
+
+bool Files::RestrictToOwner(const fs::path& path) {
+    struct stat info {};
+    if (path.empty() || ::stat(path.c_str(), &info) != 0) return true;
+    constexpr mode_t Others = S_IRWXG | S_IRWXO;
+    if ((info.st_mode & Others) == 0) return true;
+    if (S_ISDIR(info.st_mode) && (info.st_mode & S_ISVTX) != 0) {
+        // A folder shared by design (like /tmp) is nobody's to close.
+        Debug::LogWarningFormat("Files: {} is a shared folder; leaving its permissions alone", path.string());
+        return false;
+    }
+    Debug::LogWarningFormat("Files: {} was open to others; restricting it to the user", path.string());
+    if (::chmod(path.c_str(), info.st_mode & 07777 & ~Others) != 0) {
+        Debug::LogErrorFormat("Files: cannot restrict {}: {}", path.string(), ErrnoText(errno));
+        return false;
+    }
+    return true;
+}
+
 std::vector<fs::path> Files::List(const fs::path& folder) {
     std::vector<fs::path> entries;
     std::error_code error;

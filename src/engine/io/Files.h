@@ -40,6 +40,15 @@ public:
     static std::filesystem::path TempPathFor(const std::filesystem::path& file);
 
     static bool EnsureDirectory(const std::filesystem::path& folder);
+    // Like EnsureDirectory, for a folder that holds secrets: missing folders on the way are
+    // created for the user only (0700), and `folder` itself is narrowed by RestrictToOwner.
+    // False only when `folder` is not there afterwards. An empty path is the working folder,
+    // taken as it is.
+    static bool EnsurePrivateDirectory(const std::filesystem::path& folder);
+    // Takes group's and others' access away from an existing file or folder (logged when
+    // there was some); nothing happens to a missing one, nor to a shared folder with the
+    // sticky bit (like /tmp). False when it stays open to others.
+    static bool RestrictToOwner(const std::filesystem::path& path);
     // Entries of a folder, sorted by name; empty when it does not exist.
     static std::vector<std::filesystem::path> List(const std::filesystem::path& folder);
     // Removes a folder and everything in it; true when it is gone afterwards.

@@ -91,6 +91,8 @@ void PreferenceStore::Load() {
     // the last complete save.
     std::error_code ignored;
     fs::remove(Files::TempPathFor(file), ignored);
+    // The folder is shared with the credential store; an earlier version left it open.
+    Files::RestrictToOwner(file.parent_path());
 
     const std::optional<std::string> text = Files::ReadText(file);
     if (!text.has_value()) {
@@ -127,8 +129,10 @@ void PreferenceStore::Load() {
     }
 
     if (damaged) {
-        // Keep what was there for inspection; the next Save replaces the damaged file.
-        Files::WriteAtomic(BadCopyPath(file), *text);
+        // Keep what was there for inspection; the next Save replaces the damaged file. The
+        // copy may hold secrets (a guest id an earlier installation left), so it is the
+        // user's alone whatever the preference file's own mode.
+        Files::WriteAtomic(BadCopyPath(file), *text, Files::OwnerOnlyMode());
         dirty_ = true;
     }
 }
@@ -209,7 +213,7 @@ bool PreferenceStore::Save() {
     // Invalid UTF-8 in a key or text must not stop the save; such bytes become U+FFFD.
     const std::string text = document.dump(2, ' ', false, json::error_handler_t::replace);
 
-    if (!Files::WriteAtomic(*file_, text)) {
+    if (!Files::EnsurePrivateDirectory(file_->parent_path()) || !Files::WriteAtomic(*file_, text)) {
         Debug::LogErrorFormat("PreferenceStore: preferences not saved to {}", file_->string());
         return false;
     }

@@ -23,8 +23,9 @@ public:
     // In memory only: nothing is read, Save succeeds without writing.
     PreferenceStore();
     // Backed by `file`, read at once. A missing file is an empty store. A file that
-    // cannot be read as preferences is logged as an error, copied to "<file>.bad" and
-    // left in place until the next Save replaces it; the store starts empty.
+    // cannot be read as preferences is logged as an error, copied to "<file>.bad" (readable
+    // by the user only: it may hold secrets) and left in place until the next Save
+    // replaces it; the store starts empty.
     explicit PreferenceStore(std::filesystem::path file);
 
     PreferenceStore(const PreferenceStore&) = delete;
