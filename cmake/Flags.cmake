@@ -20,9 +20,17 @@ function(tolvan_collect_sources out)
 endfunction()
 
 if(TOLVAN_FUZZ)
-  # Coverage feedback for the whole library, not only the fuzz entry points.
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  # Coverage feedback for the whole library, not only the fuzz entry points. Undefined
+  # behaviour stops the run like a crash, so libFuzzer keeps the input that caused it.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # Clang 16 finds the concept-constrained async_teardown of Boost 1.81's ssl_stream
+  # ambiguous (Boost 1.84 drops the constraint); without Asio's concepts the same
+  # templates are unconstrained and compile.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 16)
+    add_compile_definitions(BOOST_ASIO_DISABLE_CONCEPTS)
+  endif()
 endif()
 
 # GCC 12 reports std::vector and std::string copies as overlapping or overreading once

@@ -26,6 +26,10 @@ std::optional<JsonStatus> JsonStatus::Parse(std::string_view body, std::string* 
     auto code = json.find("version_code");
     if (code != json.end() && !code->is_null()) {
         if (!code->is_number_integer()) return fail("version_code is not a whole number");
+        // Above the signed 64-bit range a number is held unsigned; read as signed it would wrap.
+        if (code->is_number_unsigned() && code->get<std::uint64_t>() > INT32_MAX) {
+            return fail("version_code is out of range");
+        }
         const auto value = code->get<long long>();
         if (value < INT32_MIN || value > INT32_MAX) return fail("version_code is out of range");
         status.version_code = static_cast<int>(value);

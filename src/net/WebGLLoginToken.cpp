@@ -20,6 +20,8 @@ void ReadString(const nlohmann::json& json, const char* name, std::string& out) 
 void ReadInt(const nlohmann::json& json, const char* name, std::int32_t& out) {
     auto it = json.find(name);
     if (it == json.end() || !it->is_number_integer()) return;
+    // Above the signed 64-bit range a number is held unsigned; read as signed it would wrap.
+    if (it->is_number_unsigned() && it->get<std::uint64_t>() > INT32_MAX) return;
     const auto value = it->get<long long>();
     if (value >= INT32_MIN && value <= INT32_MAX) out = static_cast<std::int32_t>(value);
 }

@@ -264,6 +264,20 @@ TEST_F(PreferenceStoreTest, DeeplyNestedFileIsDamaged) {
     EXPECT_EQ(TempFolder::Read(folder / "preferences.json.bad"), text);
 }
 
+// Above the signed 64-bit range a number would wrap into the 32-bit range if read as signed.
+TEST_F(PreferenceStoreTest, IntegersBeyondTheSignedRangeAreDroppedNotWrapped) {
+    folder.Write("preferences.json", R"({"version":1,"values":{
+        "minusOne": {"type":"int","value":18446744073709551615},
+        "minusSeven": {"type":"int","value":18446744073709551609},
+        "seven": {"type":"int","value":7}}})");
+    PreferenceStore store(File());
+    EXPECT_FALSE(store.HasKey("minusOne"));
+    EXPECT_FALSE(store.HasKey("minusSeven"));
+    EXPECT_EQ(store.GetInt("seven"), 7);
+    EXPECT_EQ(store.Count(), 1u);
+    EXPECT_EQ(log.Messages(LogType::Error).size(), 2u);
+}
+
 TEST_F(PreferenceStoreTest, InMemoryStoreSavesNothing) {
     PreferenceStore store;
     store.SetInt("a", 1);

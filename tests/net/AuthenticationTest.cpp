@@ -239,6 +239,16 @@ TEST(WebGLLoginTokenTest, DeeplyNestedClaimsAreRefused) {
     EXPECT_FALSE(log.AnyContains("ann-secret-name"));
 }
 
+// A number above the signed 64-bit range must not wrap into the 32-bit range on the way.
+TEST(WebGLLoginTokenTest, TimesOutOfRangeStayZero) {
+    const std::string claims = R"({"iat":18446744073709551615,"exp":18446744071562067968,"username":"ann"})";
+    const auto token = WebGLLoginToken::Parse("header." + engine::Base64::Encode(claims) + ".signature");
+    ASSERT_TRUE(token);
+    EXPECT_EQ(token->username, "ann");
+    EXPECT_EQ(token->iat, 0);
+    EXPECT_EQ(token->exp, 0);
+}
+
 TEST(AuthenticationTokenTest, GenerateTokenIsUpperHexOfTheGivenSize) {
     const std::string token = AuthenticationProxy::GenerateToken(8);
     ASSERT_EQ(token.size(), 16u);

@@ -46,6 +46,10 @@ std::optional<PreferenceStore::Value> ValueFromJson(const json& entry) {
     const auto& name = type->get_ref<const std::string&>();
     if (name == "int") {
         if (!value->is_number_integer()) return std::nullopt;
+        // Above the signed 64-bit range a number is held unsigned; read as signed it would wrap.
+        if (value->is_number_unsigned() && value->get<std::uint64_t>() > std::numeric_limits<std::int32_t>::max()) {
+            return std::nullopt;
+        }
         const auto number = value->get<std::int64_t>();
         if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max()) {
             return std::nullopt;
