@@ -4,6 +4,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/TweenManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/internal/AudioTypes.h"
 #include "engine/input/Input.h"
 #include "engine/time/Player.h"
 #include "engine/time/Time.h"
@@ -39,14 +41,18 @@ void FrameHooks::EnsureInstalled() {
 
 void FrameHooks::Install(Player& player) {
     RegisterUiTypes();
+    RegisterAudioTypes();
     auto token = std::make_shared<int>(0);
     Installed() = {&player, token};
     player.AddPhaseCallback(FramePhase::Input, [token] {
         Input::BeginFrame();
         EventSystem::ProcessCurrent();
     });
-    player.AddPhaseCallback(FramePhase::Routines,
-                            [token] { TweenManager::Tick(Time::deltaTime(), Time::unscaledDeltaTime()); });
+    player.AddPhaseCallback(FramePhase::Routines, [token] {
+        TweenManager::Tick(Time::deltaTime(), Time::unscaledDeltaTime());
+        // Sounds run on real time: a paused game does not hold a clip past its end.
+        AudioSource::UpdateAll(Time::unscaledDeltaTime());
+    });
     player.AddPhaseCallback(FramePhase::Animation,
                             [token] { Animator::UpdateAll(Time::deltaTime(), Time::unscaledDeltaTime()); });
     player.AddPhaseCallback(FramePhase::Render, [token] {

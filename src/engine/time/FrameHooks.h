@@ -2,7 +2,7 @@
 
 // Plugs the UI toolkit, animators and tweens into the running Player's frame phases:
 //   Input      touches become current, then the event system routes them
-//   Routines   tweens advance (game time)
+//   Routines   tweens advance (game time), audio sources advance (real time)
 //   Animation  animators advance
 //   Render     canvases follow the screen, marked layouts rebuild
 //   EndOfFrame the UI presenter prints what changed (when enabled)

@@ -1,0 +1,10 @@
+#pragma once
+
+// Registers the audio components in the type registry under "Engine.<Class>" (once; later
+// calls do nothing), so templates can carry them. FrameHooks::Install calls it.
+
+namespace tolvan::engine {
+
+void RegisterAudioTypes();
+
+}  // namespace tolvan::engine
