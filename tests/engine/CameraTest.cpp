@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -117,6 +118,11 @@ struct Lens {
     int width;
     int height;
 };
+
+void PrintTo(const Lens& lens, std::ostream* out) {
+    *out << (lens.orthographic ? "orthographic size " : "perspective fov ") << lens.fovOrSize << " on " << lens.width
+         << "x" << lens.height;
+}
 
 class CameraRoundTripTest : public CameraTest, public ::testing::WithParamInterface<Lens> {
 protected:
