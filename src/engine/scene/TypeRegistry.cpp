@@ -1,4 +1,5 @@
 #include "engine/scene/TypeRegistry.h"
+#include "engine/audio/internal/AudioTypes.h"
 #include "engine/render/internal/RenderTypes.h"
 #include "engine/ui/internal/UiTypes.h"
 
@@ -65,6 +66,7 @@ void RegisterEngineTypes() {
     // The UI toolkit's types are engine types too: templates name them before any UI code runs.
     RegisterUiTypes();
     RegisterRenderTypes();
+    RegisterAudioTypes();
 }
 
 }  // namespace

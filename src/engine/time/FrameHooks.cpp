@@ -5,7 +5,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/TweenManager.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/internal/AudioTypes.h"
 #include "engine/input/Input.h"
 #include "engine/time/Player.h"
 #include "engine/time/Time.h"
@@ -41,7 +40,6 @@ void FrameHooks::EnsureInstalled() {
 
 void FrameHooks::Install(Player& player) {
     RegisterUiTypes();
-    RegisterAudioTypes();
     auto token = std::make_shared<int>(0);
     Installed() = {&player, token};
     player.AddPhaseCallback(FramePhase::Input, [token] {

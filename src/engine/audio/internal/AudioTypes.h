@@ -1,7 +1,8 @@
 #pragma once
 
 // Registers the audio components in the type registry under "Engine.<Class>" (once; later
-// calls do nothing), so templates can carry them. FrameHooks::Install calls it.
+// calls do nothing), so templates can carry them; the type registry calls it with the other
+// engine types.
 
 namespace tolvan::engine {
 
