@@ -1,14 +1,14 @@
 #include "engine/scene/TypeRegistry.h"
-#include "engine/audio/internal/AudioTypes.h"
-#include "engine/render/internal/RenderTypes.h"
-#include "engine/ui/internal/UiTypes.h"
 
 #include <memory>
 #include <mutex>
 
 #include "engine/app/Log.h"
+#include "engine/audio/internal/AudioTypes.h"
 #include "engine/math/Transform.h"
+#include "engine/render/internal/RenderTypes.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/internal/UiTypes.h"
 
 namespace tolvan::engine {
 
