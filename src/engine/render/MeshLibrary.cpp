@@ -1,5 +1,6 @@
 #include "engine/render/MeshLibrary.h"
 
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -83,6 +84,32 @@ std::shared_ptr<Mesh> MakePlane() {
     return Finish("Plane", std::move(vertices), std::move(normals), std::move(uv), std::move(triangles));
 }
 
+// A latitude-longitude sphere of diameter 1, wound clockwise seen from outside.
+std::shared_ptr<Mesh> MakeSphere() {
+    constexpr int rings = 8, segments = 16;
+    constexpr float pi = 3.14159265358979f;
+    std::vector<Vector3> vertices, normals;
+    std::vector<Vector2> uv;
+    std::vector<int32_t> triangles;
+    for (int r = 0; r <= rings; ++r) {
+        const float theta = pi * float(r) / rings;
+        for (int s = 0; s <= segments; ++s) {
+            const float phi = 2.0f * pi * float(s) / segments;
+            const Vector3 n(std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi));
+            vertices.push_back(n * 0.5f);
+            normals.push_back(n);
+            uv.emplace_back(float(s) / segments, 1.0f - float(r) / rings);
+        }
+    }
+    for (int r = 0; r < rings; ++r) {
+        for (int s = 0; s < segments; ++s) {
+            const int32_t a = r * (segments + 1) + s, b = a + segments + 1, c = b + 1, d = a + 1;
+            triangles.insert(triangles.end(), {a, d, c, a, c, b});
+        }
+    }
+    return Finish("Sphere", std::move(vertices), std::move(normals), std::move(uv), std::move(triangles));
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> MeshLibrary::Get(std::string_view name) {
@@ -92,8 +119,9 @@ std::shared_ptr<Mesh> MeshLibrary::Get(std::string_view name) {
     if (name == "Cube") mesh = MakeCube();
     else if (name == "Plane") mesh = MakePlane();
     else if (name == "Quad") mesh = MakeQuad();
+    else if (name == "Sphere") mesh = MakeSphere();
     if (!mesh) {
-        Debug::LogErrorFormat("MeshLibrary: no built-in mesh is named \"{}\" (Cube, Plane, Quad)", name);
+        Debug::LogErrorFormat("MeshLibrary: no built-in mesh is named \"{}\" (Cube, Plane, Quad, Sphere)", name);
         return nullptr;
     }
     made.emplace(std::string(name), mesh);
