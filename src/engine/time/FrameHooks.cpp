@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/TweenManager.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/internal/NavWorld.h"
 #include "engine/time/Player.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
@@ -47,8 +48,10 @@ void FrameHooks::Install(Player& player) {
     });
     player.AddPhaseCallback(FramePhase::Routines,
                             [token] { TweenManager::Tick(Time::deltaTime(), Time::unscaledDeltaTime()); });
-    player.AddPhaseCallback(FramePhase::Animation,
-                            [token] { Animator::UpdateAll(Time::deltaTime(), Time::unscaledDeltaTime()); });
+    player.AddPhaseCallback(FramePhase::Animation, [token] {
+        NavWorld::Get().Step(Time::deltaTime());
+        Animator::UpdateAll(Time::deltaTime(), Time::unscaledDeltaTime());
+    });
     player.AddPhaseCallback(FramePhase::Render, [token] {
         Canvas::UpdateAll();
         LayoutRebuilder::RebuildMarked();
