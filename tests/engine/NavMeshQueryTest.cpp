@@ -178,6 +178,43 @@ TEST_F(NavigationTest, SurfacesBuildAndGoIndependently) {
     EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, hit, 0.5f, NavMesh::AllAreas));
 }
 
+TEST_F(NavigationTest, ProvidersAreTakenByGeometryLayerAndModifier) {
+    struct Floor {
+        float x;
+        NavMeshCollectGeometry geometry;
+        int layer;
+        bool ignoredByParent;
+        bool built;
+    };
+    const Floor floors[] = {{0, NavMeshCollectGeometry::RenderMeshes, 0, false, true},
+                            {20, NavMeshCollectGeometry::PhysicsColliders, 0, false, false},
+                            {40, NavMeshCollectGeometry::RenderMeshes, 3, false, false},
+                            {60, NavMeshCollectGeometry::RenderMeshes, 0, true, false}};
+    for (const Floor& f : floors) {
+        GameObject* parent = GameObject::Create("Parent");
+        if (f.ignoredByParent) parent->AddComponent<NavMeshModifier>()->ignoreFromBuild = true;
+        GameObject* floor = GameObject::Create("Floor", parent->transform());
+        floor->SetLayer(f.layer);
+        auto* provider = floor->AddComponent<BoxSourceProvider>();
+        provider->geometry = f.geometry;
+        provider->boxes.push_back({{f.x, -0.5f, 0}, {10, 1, 10}});
+    }
+    GameObject* object = GameObject::Create("Everything");
+    object->SetActive(false);
+    auto* surface = object->AddComponent<NavMeshSurface>();
+    surface->layerMask = ~(1 << 3);
+    object->SetActive(true);
+    for (const Floor& f : floors) {
+        NavMeshHit hit;
+        EXPECT_EQ(NavMesh::SamplePosition({f.x, 0, 0}, hit, 0.5f, NavMesh::AllAreas), f.built) << f.x;
+    }
+    surface->useGeometry = NavMeshCollectGeometry::PhysicsColliders;
+    surface->BuildNavMesh();
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition({20, 0, 0}, hit, 0.5f, NavMesh::AllAreas));
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, hit, 0.5f, NavMesh::AllAreas));
+}
+
 TEST_F(NavigationTest, APathToAnotherSurfaceIsPartial) {
     MakeSurface({Slab(-5, 5, -5, 5)}, "A");
     MakeSurface({Slab(95, 105, -5, 5)}, "B");

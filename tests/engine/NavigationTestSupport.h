@@ -23,6 +23,9 @@ public:
         int area = NavMeshBuildSource::DefaultArea;
     };
     std::vector<Box> boxes;
+    NavMeshCollectGeometry geometry = NavMeshCollectGeometry::RenderMeshes;
+
+    NavMeshCollectGeometry navMeshGeometry() const override { return geometry; }
 
     void CollectNavMeshSources(std::vector<NavMeshBuildSource>& sources) const override {
         for (const Box& box : boxes) {

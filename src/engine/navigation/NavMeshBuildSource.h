@@ -34,6 +34,12 @@ struct NavMeshBuildSource {
     Handle<Component> component;
 };
 
+// Which kind of scene geometry a surface builds from.
+enum class NavMeshCollectGeometry : int {
+    RenderMeshes = 0,
+    PhysicsColliders = 1,
+};
+
 // A component that offers build sources (mesh renderers, colliders, test geometry). Surfaces
 // collect the enabled ones on active objects, filtered by layer; NavMeshModifier components
 // on the object or its parents override the area afterwards.
@@ -42,6 +48,9 @@ public:
     virtual ~INavMeshSourceProvider() = default;
     // Appends this component's sources in world space (transform = local-to-world).
     virtual void CollectNavMeshSources(std::vector<NavMeshBuildSource>& sources) const = 0;
+    // Renderers offer render meshes, colliders physics colliders; a surface takes the kind
+    // its useGeometry names, so an object with both is not counted twice.
+    virtual NavMeshCollectGeometry navMeshGeometry() const = 0;
 };
 
 }  // namespace tolvan::engine

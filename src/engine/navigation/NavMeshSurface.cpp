@@ -30,6 +30,7 @@ NavMeshSurface& NavMeshSurface::operator=(const NavMeshSurface& other) {
     size = other.size;
     center = other.center;
     layerMask = other.layerMask;
+    useGeometry = other.useGeometry;
     defaultArea = other.defaultArea;
     agentRadius = other.agentRadius;
     agentHeight = other.agentHeight;
@@ -63,7 +64,7 @@ std::vector<NavMeshBuildSource> NavMeshSurface::CollectSources() const {
     std::vector<NavMeshBuildSource> offered;
     for (INavMeshSourceProvider* provider : providers) {
         auto* component = dynamic_cast<Component*>(provider);
-        if (component == nullptr || !component->enabled()) continue;
+        if (component == nullptr || !component->enabled() || provider->navMeshGeometry() != useGeometry) continue;
         const GameObject* object = component->gameObject();
         if ((layerMask & (1 << object->layer())) == 0) continue;
         const NavMeshModifier* modifier = NavMeshModifier::Find(object);

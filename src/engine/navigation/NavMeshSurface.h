@@ -7,9 +7,9 @@
 // Sources: those given through AddSource / SetSources, plus those of the enabled
 // INavMeshSourceProvider components on active objects that collectObjects selects (the
 // whole scene, the children of this object, or those inside the volume), on layers in
-// layerMask. A source with DefaultArea takes defaultArea; NavMeshModifier overrides that.
-// Sources that cannot be used (no triangles, values that are not finite) are skipped with
-// an error; the rest still build.
+// layerMask, of the kind useGeometry names. A source with DefaultArea takes defaultArea; NavMeshModifier overrides
+// that. Sources that cannot be used (no triangles, values that are not finite) are skipped with an error; the rest
+// still build.
 
 #include <cstdint>
 #include <vector>
@@ -33,6 +33,7 @@ public:
     Vector3 size{10.0f, 10.0f, 10.0f};
     Vector3 center{0.0f, 2.0f, 0.0f};
     int layerMask = -1;
+    NavMeshCollectGeometry useGeometry = NavMeshCollectGeometry::RenderMeshes;
     int defaultArea = 0;
     // The agent the mesh is made for: it keeps agentRadius from walls and goes where it fits.
     float agentRadius = 0.5f;

@@ -17,7 +17,8 @@ namespace {
 
 // Detour's 32-bit references split 22 bits between tiles and polygons (the rest is salt).
 constexpr int ReferenceBits = 22;
-constexpr int MaxTileBits = 14;
+// At least 10 bits stay for the polygons of a tile.
+constexpr int MaxTileBits = 12;
 constexpr int MaxObstacles = 4096;
 constexpr int QueryNodes = 8192;
 

@@ -19,6 +19,7 @@ void RegisterNavigationTypes() {
         .Field("size", &NavMeshSurface::size)
         .Field("center", &NavMeshSurface::center)
         .Field("layerMask", &NavMeshSurface::layerMask)
+        .Field("useGeometry", &NavMeshSurface::useGeometry)
         .Field("defaultArea", &NavMeshSurface::defaultArea)
         .Field("agentRadius", &NavMeshSurface::agentRadius)
         .Field("agentHeight", &NavMeshSurface::agentHeight)
