@@ -85,6 +85,19 @@ TEST_F(NavMeshAgentTest, AStationaryOnlyObstacleCarvesOnceItStopsMoving) {
     EXPECT_TRUE(NavMesh::SamplePosition({3, 0, 0}, hit, 0.3f, NavMesh::AllAreas));
 }
 
+TEST_F(NavMeshAgentTest, ATurnedBoxCarvesAlongItsTurnedAxis) {
+    MakeSurface({Slab(-10, 10, -10, 10)});
+    // Long along its own x, turned 45 degrees about +Y: its x now points to (1, 0, -1).
+    NavMeshObstacle* obstacle = BoxObstacle({0, 0, 0}, {10, 2, 0.5f});
+    obstacle->transform()->SetRotation(Quaternion::Euler(0, 45, 0));
+    Step();
+    NavMeshHit hit;
+    EXPECT_FALSE(NavMesh::SamplePosition({2, 0, -2}, hit, 0.3f, NavMesh::AllAreas));
+    EXPECT_FALSE(NavMesh::SamplePosition({-2, 0, 2}, hit, 0.3f, NavMesh::AllAreas));
+    EXPECT_TRUE(NavMesh::SamplePosition({2, 0, 2}, hit, 0.3f, NavMesh::AllAreas));
+    EXPECT_TRUE(NavMesh::SamplePosition({-2, 0, -2}, hit, 0.3f, NavMesh::AllAreas));
+}
+
 TEST_F(NavMeshAgentTest, ASurfaceBuiltLaterIsCarvedByExistingObstacles) {
     NavMeshObstacle* obstacle = BoxObstacle({0, 0, 0}, {2, 2, 2});
     Step();

@@ -215,6 +215,23 @@ TEST_F(NavigationTest, ProvidersAreTakenByGeometryLayerAndModifier) {
     EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, hit, 0.5f, NavMesh::AllAreas));
 }
 
+TEST_F(NavigationTest, AVolumeSurfaceBuildsOnlyInsideItsBox) {
+    GameObject* floor = GameObject::Create("Floor");
+    floor->AddComponent<BoxSourceProvider>()->boxes.push_back({{0, -0.5f, 0}, {40, 1, 40}});
+    GameObject* object = GameObject::Create("Volume");
+    object->SetActive(false);
+    auto* surface = object->AddComponent<NavMeshSurface>();
+    surface->collectObjects = CollectObjects::Volume;
+    surface->center = Vector3(0, 0, 0);
+    surface->size = Vector3(10, 4, 10);
+    object->SetActive(true);
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition({3, 0, 3}, hit, 0.3f, NavMesh::AllAreas));
+    // 5.4 lies past the volume but inside the tile the volume starts.
+    for (const Vector3& outside : {Vector3(5.4f, 0, 0), Vector3(0, 0, 5.4f), Vector3(0, 0, -6), Vector3(8, 0, 8)})
+        EXPECT_FALSE(NavMesh::SamplePosition(outside, hit, 0.3f, NavMesh::AllAreas)) << outside.x << "," << outside.z;
+}
+
 TEST_F(NavigationTest, APathToAnotherSurfaceIsPartial) {
     MakeSurface({Slab(-5, 5, -5, 5)}, "A");
     MakeSurface({Slab(95, 105, -5, 5)}, "B");

@@ -51,6 +51,7 @@ void NavMeshAgent::OnEnable() {
     onNavMesh_ = false;
     if (!Place(transform()->position() - Vector3::up * baseOffset))
         Debug::LogWarningFormat("NavMeshAgent '{}': not close enough to a navigation surface", name());
+    else if (updatePosition) transform()->SetPosition(written_);
 }
 
 void NavMeshAgent::OnDisable() {
@@ -162,6 +163,7 @@ void NavMeshAgent::Step(float deltaTime) {
     if (!onNavMesh_) {
         if (placeVersion_ == NavMesh::meshVersion()) return;
         if (!Place(transform()->position() - Vector3::up * baseOffset)) return;
+        if (updatePosition) transform()->SetPosition(written_);
     }
     if (pathPending_ || (autoRepath && hasPath() && pathVersion_ != NavMesh::meshVersion())) PlanPath();
     if (!hasPath() || isStopped_ || !(deltaTime > 0.0f)) {

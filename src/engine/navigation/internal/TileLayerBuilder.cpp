@@ -32,6 +32,23 @@ TileLayerBuilder::TileLayerBuilder(const NavMeshBuildSettings& settings, const S
     }
 }
 
+void TileLayerBuilder::ClipToVolume(rcCompactHeightfield& compact) const {
+    const Vector3 lo = settings_.clipBounds.min();
+    const Vector3 hi = settings_.clipBounds.max();
+    for (int z = 0; z < compact.height; ++z) {
+        for (int x = 0; x < compact.width; ++x) {
+            const float wx = compact.bmin[0] + (static_cast<float>(x) + 0.5f) * compact.cs;
+            const float wz = compact.bmin[2] + (static_cast<float>(z) + 0.5f) * compact.cs;
+            const rcCompactCell& cell = compact.cells[x + z * compact.width];
+            for (unsigned int i = cell.index; i < cell.index + cell.count; ++i) {
+                const float wy = compact.bmin[1] + static_cast<float>(compact.spans[i].y) * compact.ch;
+                if (wx < lo.x || wx > hi.x || wz < lo.z || wz > hi.z || wy < lo.y || wy > hi.y)
+                    compact.areas[i] = RC_NULL_AREA;
+            }
+        }
+    }
+}
+
 bool TileLayerBuilder::Build(int tx, int ty, std::vector<TileLayer>& out) {
     const NavMeshBuildSettings& s = settings_;
     const int walkableHeight = static_cast<int>(std::ceil(s.agentHeight / s.cellHeight));
@@ -73,6 +90,7 @@ bool TileLayerBuilder::Build(int tx, int ty, std::vector<TileLayer>& out) {
     RecastPtr<rcCompactHeightfield> compact(rcAllocCompactHeightfield());
     if (!compact || !rcBuildCompactHeightfield(&context, walkableHeight, walkableClimb, *solid, *compact)) return false;
     solid.reset();
+    if (s.clip) ClipToVolume(*compact);
     // Before erosion, so agents keep their radius from what is not walkable too.
     for (const SourceGeometry::BlockedVolume& v : geometry_.blocked()) {
         if (v.minX > bmax[0] || v.maxX < bmin[0] || v.minZ > bmax[2] || v.maxZ < bmin[2]) continue;

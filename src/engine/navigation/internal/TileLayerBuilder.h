@@ -8,6 +8,7 @@
 #include "engine/navigation/internal/NavMeshData.h"
 
 struct dtTileCacheCompressor;
+struct rcCompactHeightfield;
 
 namespace tolvan::engine {
 
@@ -26,6 +27,9 @@ public:
     bool Build(int tx, int ty, std::vector<TileLayer>& out);
 
 private:
+    // Cells outside the surface's volume become unwalkable.
+    void ClipToVolume(rcCompactHeightfield& compact) const;
+
     const NavMeshBuildSettings& settings_;
     const SourceGeometry& geometry_;
     float origin_[3];
