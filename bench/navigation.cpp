@@ -32,7 +32,8 @@ NavMeshBuildSource Ground() {
 }
 
 // 200 boxes of 1.5 m to 4 m, one per cell of a 20 x 10 grid with a fixed jitter.
-void PlaceObstacles() {
+std::vector<GameObject*> PlaceObstacles() {
+    std::vector<GameObject*> objects;
     unsigned int seed = 12345u;
     auto next = [&seed] {
         seed = seed * 1664525u + 1013904223u;
@@ -48,17 +49,20 @@ void PlaceObstacles() {
             obstacle->shape = NavMeshObstacleShape::Box;
             obstacle->size = Vector3(1.5f + next() * 2.5f, 2.0f, 1.5f + next() * 2.5f);
             obstacle->carving = true;
+            objects.push_back(object);
         }
     }
+    return objects;
 }
 
+// One player for the whole run (the engine allows one at a time).
 struct Farm {
-    std::unique_ptr<Player> player = std::make_unique<Player>();
+    Player player;
+    std::vector<GameObject*> obstacles = PlaceObstacles();
     NavMeshSurface* surface = nullptr;
 
-    explicit Farm(bool obstacles) {
-        if (obstacles) PlaceObstacles();
-        player->RunFrames(1);  // the obstacles' cuts exist before the surface
+    Farm() {
+        player.RunFrames(1);  // the obstacles' cuts exist before the surface
         GameObject* object = GameObject::Create("Farm");
         object->SetActive(false);
         surface = object->AddComponent<NavMeshSurface>();
@@ -66,10 +70,15 @@ struct Farm {
         surface->SetSources({Ground()});
         object->SetActive(true);
     }
+    void UseObstacles(bool on) {
+        for (GameObject* o : obstacles) o->SetActive(on);
+        player.RunFrames(1);
+        surface->BuildNavMesh();
+    }
 };
 
-Farm& BuiltFarm() {
-    static Farm farm(true);
+Farm& TheFarm() {
+    static Farm farm;
     return farm;
 }
 
@@ -84,7 +93,8 @@ std::vector<std::pair<Vector3, Vector3>> Crossings() {
 }
 
 void BM_BuildFarmSurface(benchmark::State& state) {
-    Farm farm(state.range(0) != 0);
+    Farm& farm = TheFarm();
+    farm.UseObstacles(state.range(0) != 0);
     for (auto _ : state) {
         farm.surface->BuildNavMesh();
         benchmark::DoNotOptimize(farm.surface->hasData());
@@ -94,7 +104,7 @@ void BM_BuildFarmSurface(benchmark::State& state) {
 BENCHMARK(BM_BuildFarmSurface)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_CalculatePath(benchmark::State& state) {
-    BuiltFarm();
+    TheFarm().UseObstacles(true);
     const auto pairs = Crossings();
     NavMeshPath path;
     std::size_t i = 0, corners = 0;
@@ -110,7 +120,7 @@ BENCHMARK(BM_CalculatePath)->Unit(benchmark::kMicrosecond);
 
 // The same query on Detour itself: nearest polygons, findPath, findStraightPath.
 void BM_CalculatePathDetourDirect(benchmark::State& state) {
-    BuiltFarm();
+    TheFarm().UseObstacles(true);
     const dtNavMesh& mesh = NavWorld::Get().dataMap().begin()->second->mesh();
     dtNavMeshQuery* query = dtAllocNavMeshQuery();
     query->init(&mesh, 8192);
