@@ -98,6 +98,21 @@ TEST_F(NavMeshAgentTest, ATurnedBoxCarvesAlongItsTurnedAxis) {
     EXPECT_TRUE(NavMesh::SamplePosition({-2, 0, -2}, hit, 0.3f, NavMesh::AllAreas));
 }
 
+TEST_F(NavMeshAgentTest, AnUnusableObstacleShapeCarvesNothing) {
+    MakeSurface({Slab(-10, 10, -10, 10)});
+    for (const Vector3& size :
+         {Vector3(0, 1, 1), Vector3(std::numeric_limits<float>::quiet_NaN(), 1, 1), Vector3(1e30f, 1, 1e30f)}) {
+        NavMeshObstacle* obstacle = BoxObstacle({0, 0, 0}, size);
+        LogCapture log;
+        const std::uint64_t before = NavMesh::meshVersion();
+        player->RunFrames(2);
+        EXPECT_FALSE(obstacle->isCarved()) << size.x;
+        EXPECT_EQ(NavMesh::meshVersion(), before) << size.x;
+        EXPECT_EQ(log.Messages(LogType::Error).size(), 1u) << size.x;
+        Object::DestroyImmediate(obstacle->gameObject());
+    }
+}
+
 TEST_F(NavMeshAgentTest, ASurfaceBuiltLaterIsCarvedByExistingObstacles) {
     NavMeshObstacle* obstacle = BoxObstacle({0, 0, 0}, {2, 2, 2});
     Step();

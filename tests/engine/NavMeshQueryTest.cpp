@@ -265,7 +265,12 @@ TEST_F(NavigationTest, BadQueriesGiveEmptyAnswersAndAnError) {
     EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, hit, NaN, NavMesh::AllAreas));
     EXPECT_TRUE(NavMesh::Raycast({0, 0, 0}, {NaN, 0, 0}, hit, NavMesh::AllAreas));
     EXPECT_FALSE(hit.hit);
-    EXPECT_EQ(log.Messages(LogType::Error).size(), 3u);
+    EXPECT_TRUE(NavMesh::Raycast({0, 0, 0}, {3e38f, 0, 0}, hit, NavMesh::AllAreas));
+    EXPECT_EQ(log.Messages(LogType::Error).size(), 4u);
+    // An endless search radius searches as far as a search goes.
+    EXPECT_TRUE(NavMesh::SamplePosition({0, 500, 0}, hit, std::numeric_limits<float>::infinity(), NavMesh::AllAreas));
+    EXPECT_FALSE(NavMesh::SamplePosition({1e5f, 0, 0}, hit, std::numeric_limits<float>::max(), NavMesh::AllAreas));
+    EXPECT_EQ(log.Messages(LogType::Error).size(), 4u);
 }
 
 TEST_F(NavigationTest, QueriesWithoutAnySurfaceAnswerEmpty) {
@@ -290,10 +295,12 @@ TEST_F(NavigationTest, UnusableSourcesAreSkippedWithAnError) {
     NavMeshBuildSource nanMatrix = ground;
     nanMatrix.transform[3][0] = NaN;
     NavMeshBuildSource noMesh;
+    NavMeshBuildSource huge = Slab(-1, 1, -1, 1);
+    huge.size = Vector3(1e30f, 1, 1e30f);
 
     LogCapture log;
-    NavMeshSurface* surface = MakeSurface({emptySource, nanSource, nanBox, nanMatrix, noMesh, ground});
-    EXPECT_EQ(log.Messages(LogType::Error).size(), 5u);
+    NavMeshSurface* surface = MakeSurface({emptySource, nanSource, nanBox, nanMatrix, noMesh, huge, ground});
+    EXPECT_EQ(log.Messages(LogType::Error).size(), 6u);
     EXPECT_TRUE(log.Contains(LogType::Error, "'Empty'"));
     EXPECT_TRUE(surface->hasData());
     NavMeshPath path;

@@ -1,5 +1,6 @@
 #include "engine/navigation/NavMesh.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <string>
@@ -16,8 +17,6 @@ namespace {
 
 constexpr int MaxPathPolygons = 4096;
 constexpr int MaxCorners = 2048;
-
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 const float* Extents() {
     static const float half[3] = {NavMesh::QueryExtents.x, NavMesh::QueryExtents.y, NavMesh::QueryExtents.z};
@@ -44,8 +43,8 @@ Vector3 OnPolygon(const NavMeshData& data, dtPolyRef ref, const float* p) {
 bool NavMesh::CalculatePath(const Vector3& sourcePosition, const Vector3& targetPosition, int areaMask,
                             NavMeshPath& path) {
     path.ClearCorners();
-    if (!Finite(sourcePosition) || !Finite(targetPosition)) {
-        Debug::LogErrorFormat("NavMesh.CalculatePath: start {} or end {} is not a finite point", Text(sourcePosition),
+    if (!InWorld(sourcePosition) || !InWorld(targetPosition)) {
+        Debug::LogErrorFormat("NavMesh.CalculatePath: start {} or end {} is not a usable point", Text(sourcePosition),
                               Text(targetPosition));
         return false;
     }
@@ -67,9 +66,14 @@ bool NavMesh::CalculatePath(const Vector3& sourcePosition, const Vector3& target
         }
         // On another surface: as far as the start's surface goes towards it.
         const Bounds& b = from.data->bounds();
-        const Vector3 reach = Vector3::Max(b.max() - targetPosition, targetPosition - b.min());
+        const Vector3 near = b.ClosestPoint(targetPosition);
+        const Vector3 reach = b.size();
         const float half[3] = {reach.x, reach.y, reach.z};
-        if (!LocateOnMesh(targetPosition, half, filter, to, from.data)) return false;
+        if (!LocateOnMesh(near, half, filter, to, from.data)) {
+            Debug::LogErrorFormat("NavMesh.CalculatePath: nothing of the start's surface leads towards {}",
+                                  Text(targetPosition));
+            return false;
+        }
         elsewhere = true;
     }
     std::vector<dtPolyRef>& polygons = Polygons();
@@ -107,13 +111,14 @@ bool NavMesh::CalculatePath(const Vector3& sourcePosition, const Vector3& target
 
 bool NavMesh::SamplePosition(const Vector3& sourcePosition, NavMeshHit& hit, float maxDistance, int areaMask) {
     hit = NavMeshHit{};
-    if (!Finite(sourcePosition) || !std::isfinite(maxDistance) || maxDistance < 0.0f) {
+    if (!InWorld(sourcePosition) || std::isnan(maxDistance) || maxDistance < 0.0f) {
         Debug::LogErrorFormat("NavMesh.SamplePosition: point {} or distance {} is not usable", Text(sourcePosition),
                               maxDistance);
         return false;
     }
     const dtQueryFilter filter = MakeFilter(areaMask);
-    const float half[3] = {maxDistance, maxDistance, maxDistance};
+    const float search = std::min(maxDistance, MaxSearchDistance);
+    const float half[3] = {search, search, search};
     NavLocation found;
     if (!LocateOnMesh(sourcePosition, half, filter, found)) return false;
     const float distance = std::sqrt(found.distanceSq);
@@ -129,8 +134,8 @@ bool NavMesh::SamplePosition(const Vector3& sourcePosition, NavMeshHit& hit, flo
 
 bool NavMesh::Raycast(const Vector3& sourcePosition, const Vector3& targetPosition, NavMeshHit& hit, int areaMask) {
     hit = NavMeshHit{};
-    if (!Finite(sourcePosition) || !Finite(targetPosition)) {
-        Debug::LogErrorFormat("NavMesh.Raycast: start {} or end {} is not a finite point", Text(sourcePosition),
+    if (!InWorld(sourcePosition) || !InWorld(targetPosition)) {
+        Debug::LogErrorFormat("NavMesh.Raycast: start {} or end {} is not a usable point", Text(sourcePosition),
                               Text(targetPosition));
         return true;
     }

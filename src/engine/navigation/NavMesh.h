@@ -56,7 +56,8 @@ public:
     // another surface) or invalid (with no corners). True when some path was found.
     static bool CalculatePath(const Vector3& sourcePosition, const Vector3& targetPosition, int areaMask,
                               NavMeshPath& path);
-    // The closest point of the mesh within maxDistance of `sourcePosition` (a sphere).
+    // The closest point of the mesh within maxDistance of `sourcePosition` (a sphere; the
+    // search reaches 1000 m at most, however large maxDistance is).
     static bool SamplePosition(const Vector3& sourcePosition, NavMeshHit& hit, float maxDistance, int areaMask);
     // Walks the mesh in a straight line (seen from above). True when the line is blocked
     // before `targetPosition`; hit.position is where, hit.normal the edge's normal.

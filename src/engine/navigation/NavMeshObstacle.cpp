@@ -4,17 +4,14 @@
 #include <cmath>
 
 #include "engine/app/Log.h"
+#include "engine/navigation/internal/NavQuery.h"
 #include "engine/navigation/internal/NavWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/FrameHooks.h"
 
 namespace tolvan::engine {
 
-namespace {
-
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
-}  // namespace
+namespace {}  // namespace
 
 NavMeshObstacle::NavMeshObstacle(const NavMeshObstacle& other) : Component(other) { *this = other; }
 
@@ -82,8 +79,8 @@ void NavMeshObstacle::Step(float deltaTime) {
         cut.radius = std::abs(radius) * std::max(std::abs(scale.x), std::abs(scale.z));
         cut.height = std::abs(height * scale.y);
     }
-    const bool usable = Finite(cut.center) && Finite(cut.halfExtents) && std::isfinite(cut.radius) &&
-                        std::isfinite(cut.height) && std::isfinite(cut.yaw) &&
+    const bool usable = InWorld(cut.center) && InWorld(cut.halfExtents) && InWorld(cut.radius) && InWorld(cut.height) &&
+                        std::isfinite(cut.yaw) &&
                         (cut.box ? cut.halfExtents.x > 0.0f && cut.halfExtents.z > 0.0f : cut.radius > 0.0f);
     if (!usable) {
         if (carveId_ != 0 || !anchored_)

@@ -1,11 +1,17 @@
 #include "engine/navigation/internal/NavQuery.h"
 
 #include <array>
+#include <cmath>
 
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/internal/NavMeshData.h"
 #include "engine/navigation/internal/NavWorld.h"
 
 namespace tolvan::engine {
+
+bool InWorld(float value) { return std::isfinite(value) && std::abs(value) <= MaxCoordinate; }
+
+bool InWorld(const Vector3& v) { return InWorld(v.x) && InWorld(v.y) && InWorld(v.z); }
 
 float& AreaCost(int area) {
     static std::array<float, NavMesh::MaxAreas> costs = [] {
@@ -30,6 +36,11 @@ bool LocateOnMesh(const Vector3& p, const float* half, const dtQueryFilter& filt
     const float center[3] = {p.x, p.y, p.z};
     bool found = false;
     auto consider = [&](NavMeshData* data) {
+        const Bounds& b = data->bounds();
+        const Vector3 lo = b.min(), hi = b.max();
+        if (p.x + half[0] < lo.x || p.x - half[0] > hi.x || p.y + half[1] < lo.y || p.y - half[1] > hi.y ||
+            p.z + half[2] < lo.z || p.z - half[2] > hi.z)
+            return;
         dtPolyRef ref = 0;
         float nearest[3];
         if (dtStatusFailed(data->query().findNearestPoly(center, half, &filter, &ref, nearest)) || ref == 0) return;

@@ -19,6 +19,14 @@ struct NavLocation {
     Vector3 position() const { return Vector3(point[0], point[1], point[2]); }
 };
 
+// Detour turns coordinates into tile numbers with float-to-int casts, so points farther out
+// than this are refused as bad input rather than handed over.
+constexpr float MaxCoordinate = 1.0e6f;
+// Detour visits every tile under a search box, so searches reach no farther than this.
+constexpr float MaxSearchDistance = 1000.0f;
+bool InWorld(const Vector3& v);
+bool InWorld(float value);
+
 dtQueryFilter MakeFilter(int areaMask);
 float& AreaCost(int area);
 // The nearest polygon within the box of half size `half` around p, on `only` or on any

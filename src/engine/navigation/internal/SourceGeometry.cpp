@@ -5,6 +5,7 @@
 
 #include "engine/app/Log.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/internal/NavQuery.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
 
@@ -18,8 +19,6 @@ bool Finite(const Matrix4x4& m) {
             if (!std::isfinite(m[c][r])) return false;
     return true;
 }
-
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 std::string Who(const NavMeshBuildSource& source) {
     if (Component* c = source.component.Get()) return "'" + c->name() + "'";
@@ -63,7 +62,7 @@ bool SourceGeometry::AddOne(const NavMeshBuildSource& source, float walkableY, s
     const Matrix4x4& m = source.transform;
     if (source.shape == NavMeshBuildSourceShape::Box) {
         const Vector3& s = source.size;
-        if (!Finite(s) || s.x <= 0.0f || s.z <= 0.0f || s.y < 0.0f) {
+        if (!InWorld(s) || s.x <= 0.0f || s.z <= 0.0f || s.y < 0.0f) {
             Debug::LogErrorFormat("NavMeshSurface '{}': box source {} has size ({}, {}, {}); skipped", owner, who, s.x,
                                   s.y, s.z);
             return false;
@@ -76,6 +75,11 @@ bool SourceGeometry::AddOne(const NavMeshBuildSource& source, float walkableY, s
             const float z = (ring >= 2) ? 0.5f : -0.5f;
             const float y = (i & 4) ? 0.5f : -0.5f;
             corners[i] = m.MultiplyPoint3x4(Vector3(x * s.x, y * s.y, z * s.z));
+            if (!InWorld(corners[i])) {
+                Debug::LogErrorFormat("NavMeshSurface '{}': box source {} reaches beyond {} m; skipped", owner, who,
+                                      MaxCoordinate);
+                return false;
+            }
         }
         for (int t = 0; t < 36; t += 3)
             AddTriangle(corners[BoxTriangles[t]], corners[BoxTriangles[t + 1]], corners[BoxTriangles[t + 2]], code,
@@ -92,6 +96,13 @@ bool SourceGeometry::AddOne(const NavMeshBuildSource& source, float walkableY, s
         return false;
     }
     const std::vector<Vector3>& local = mesh->vertices();
+    for (const Vector3& v : local) {
+        if (!InWorld(m.MultiplyPoint3x4(v))) {
+            Debug::LogErrorFormat("NavMeshSurface '{}': mesh source {} reaches beyond {} m; skipped", owner, who,
+                                  MaxCoordinate);
+            return false;
+        }
+    }
     for (int sub = 0; sub < mesh->subMeshCount(); ++sub) {
         const std::vector<int32_t>& tris = mesh->GetTriangles(sub);
         for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
@@ -106,7 +117,7 @@ bool SourceGeometry::AddOne(const NavMeshBuildSource& source, float walkableY, s
 
 void SourceGeometry::AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c, unsigned char code,
                                  float walkableY) {
-    if (!Finite(a) || !Finite(b) || !Finite(c)) return;
+    if (!InWorld(a) || !InWorld(b) || !InWorld(c)) return;
     // Recast's own test: the normal of (b - a) x (c - a), which points up for a triangle wound
     // clockwise seen from above.
     const Vector3 n = Vector3::Cross(b - a, c - a);
