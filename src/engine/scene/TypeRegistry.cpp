@@ -6,6 +6,7 @@
 #include "engine/app/Log.h"
 #include "engine/audio/internal/AudioTypes.h"
 #include "engine/math/Transform.h"
+#include "engine/navigation/internal/NavigationTypes.h"
 #include "engine/render/internal/RenderTypes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/internal/UiTypes.h"
@@ -67,6 +68,7 @@ void RegisterEngineTypes() {
     RegisterUiTypes();
     RegisterRenderTypes();
     RegisterAudioTypes();
+    RegisterNavigationTypes();
 }
 
 }  // namespace
