@@ -1,5 +1,7 @@
 #include "engine/render/MeshFilter.h"
 
+#include "engine/math/Transform.h"
+
 namespace tolvan::engine {
 
 std::shared_ptr<Mesh> MeshFilter::mesh() {
@@ -9,6 +11,16 @@ std::shared_ptr<Mesh> MeshFilter::mesh() {
     mesh_ = copy;
     owned_ = copy;
     return copy;
+}
+
+void MeshFilter::CollectNavMeshSources(std::vector<NavMeshBuildSource>& sources) const {
+    if (!mesh_) return;
+    NavMeshBuildSource source;
+    source.shape = NavMeshBuildSourceShape::Mesh;
+    source.sourceObject = mesh_;
+    source.transform = transform()->localToWorldMatrix();
+    source.component = Handle<Component>(const_cast<MeshFilter*>(this));
+    sources.push_back(std::move(source));
 }
 
 }  // namespace tolvan::engine
