@@ -1,4 +1,5 @@
 #include "engine/scene/TypeRegistry.h"
+#include "engine/physics/internal/PhysicsTypes.h"
 #include "engine/ui/internal/UiTypes.h"
 
 #include <memory>
@@ -63,6 +64,7 @@ void RegisterEngineTypes() {
         });
     // The UI toolkit's types are engine types too: templates name them before any UI code runs.
     RegisterUiTypes();
+    RegisterPhysicsTypes();
 }
 
 }  // namespace

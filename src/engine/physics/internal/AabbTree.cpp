@@ -1,0 +1,193 @@
+#include "engine/physics/internal/AabbTree.h"
+
+#include <cassert>
+
+namespace tolvan::engine {
+
+TreeRay::TreeRay(const Vector3& origin_, const Vector3& direction_) : origin(origin_), direction(direction_) {
+    for (int i = 0; i < 3; ++i) {
+        parallel[static_cast<std::size_t>(i)] = direction[i] == 0.0f;
+        inverse[i] = direction[i] == 0.0f ? 0.0f : 1.0f / direction[i];
+    }
+}
+
+float TreeRay::Enter(const Aabb& box, float maxT) const {
+    float enter = 0.0f;
+    float exit = maxT;
+    for (int i = 0; i < 3; ++i) {
+        if (parallel[static_cast<std::size_t>(i)]) {
+            // Parallel to the slab: inside it for the whole ray or never.
+            if (origin[i] < box.min[i] || origin[i] > box.max[i]) return -1.0f;
+            continue;
+        }
+        float t1 = (box.min[i] - origin[i]) * inverse[i];
+        float t2 = (box.max[i] - origin[i]) * inverse[i];
+        if (t1 > t2) std::swap(t1, t2);
+        enter = std::max(enter, t1);
+        exit = std::min(exit, t2);
+        if (enter > exit) return -1.0f;
+    }
+    return enter;
+}
+
+void AabbTree::Clear() {
+    nodes_.clear();
+    root_ = Null;
+    free_ = Null;
+}
+
+int AabbTree::Allocate() {
+    if (free_ == Null) {
+        nodes_.emplace_back();
+        return static_cast<int>(nodes_.size()) - 1;
+    }
+    const int node = free_;
+    free_ = N(node).parent;
+    N(node) = Node{};
+    return node;
+}
+
+void AabbTree::Free(int node) {
+    N(node).parent = free_;
+    N(node).height = -1;
+    free_ = node;
+}
+
+int AabbTree::Insert(const Aabb& box, std::int32_t payload) {
+    const int leaf = Allocate();
+    N(leaf).box = box;
+    N(leaf).payload = payload;
+    InsertLeaf(leaf);
+    return leaf;
+}
+
+void AabbTree::Remove(int leaf) {
+    assert(leaf >= 0 && N(leaf).IsLeaf());
+    RemoveLeaf(leaf);
+    Free(leaf);
+}
+
+void AabbTree::Update(int leaf, const Aabb& box) {
+    if (N(leaf).box == box) return;
+    RemoveLeaf(leaf);
+    N(leaf).box = box;
+    InsertLeaf(leaf);
+}
+
+void AabbTree::InsertLeaf(int leaf) {
+    if (root_ == Null) {
+        root_ = leaf;
+        N(leaf).parent = Null;
+        return;
+    }
+    // Walk down towards the sibling whose pairing with the leaf adds the least surface.
+    const Aabb leafBox = N(leaf).box;
+    int index = root_;
+    while (!N(index).IsLeaf()) {
+        const Node& node = N(index);
+        const float area = node.box.HalfArea();
+        const float combinedArea = Aabb::Union(node.box, leafBox).HalfArea();
+        const float cost = 2.0f * combinedArea;
+        const float inheritance = 2.0f * (combinedArea - area);
+        auto descendCost = [&](int child) {
+            const Node& c = N(child);
+            const float grown = Aabb::Union(leafBox, c.box).HalfArea();
+            return (c.IsLeaf() ? grown : grown - c.box.HalfArea()) + inheritance;
+        };
+        const float cost1 = descendCost(node.child1);
+        const float cost2 = descendCost(node.child2);
+        if (cost < cost1 && cost < cost2) break;
+        index = cost1 < cost2 ? node.child1 : node.child2;
+    }
+    const int sibling = index;
+    const int oldParent = N(sibling).parent;
+    const int newParent = Allocate();
+    N(newParent).parent = oldParent;
+    N(newParent).box = Aabb::Union(leafBox, N(sibling).box);
+    N(newParent).height = N(sibling).height + 1;
+    N(newParent).child1 = sibling;
+    N(newParent).child2 = leaf;
+    if (oldParent != Null) {
+        if (N(oldParent).child1 == sibling) N(oldParent).child1 = newParent;
+        else N(oldParent).child2 = newParent;
+    } else {
+        root_ = newParent;
+    }
+    N(sibling).parent = newParent;
+    N(leaf).parent = newParent;
+    Refit(newParent);
+}
+
+void AabbTree::RemoveLeaf(int leaf) {
+    if (leaf == root_) {
+        root_ = Null;
+        return;
+    }
+    const int parent = N(leaf).parent;
+    const int grandParent = N(parent).parent;
+    const int sibling = N(parent).child1 == leaf ? N(parent).child2 : N(parent).child1;
+    if (grandParent != Null) {
+        if (N(grandParent).child1 == parent) N(grandParent).child1 = sibling;
+        else N(grandParent).child2 = sibling;
+        N(sibling).parent = grandParent;
+        Free(parent);
+        Refit(grandParent);
+    } else {
+        root_ = sibling;
+        N(sibling).parent = Null;
+        Free(parent);
+    }
+    N(leaf).parent = Null;
+}
+
+// Heights and boxes from `from` up to the root, rebalancing on the way.
+void AabbTree::Refit(int from) {
+    for (int index = from; index != Null; index = N(index).parent) {
+        index = Balance(index);
+        Node& node = N(index);
+        node.height = 1 + std::max(N(node.child1).height, N(node.child2).height);
+        node.box = Aabb::Union(N(node.child1).box, N(node.child2).box);
+    }
+}
+
+// When one child of `a` is two levels taller than the other, the taller child takes a's
+// place; returns the node now at a's position.
+int AabbTree::Balance(int a) {
+    Node& A = N(a);
+    if (A.IsLeaf() || A.height < 2) return a;
+    const int b = A.child1;
+    const int c = A.child2;
+    const int balance = N(c).height - N(b).height;
+    if (balance > 1 || balance < -1) {
+        // `up` rises, `stay` is a's other child; up's taller child stays under up.
+        const bool rightHeavy = balance > 1;
+        const int up = rightHeavy ? c : b;
+        const int stay = rightHeavy ? b : c;
+        const int f = N(up).child1;
+        const int g = N(up).child2;
+        N(up).child1 = a;
+        N(up).parent = N(a).parent;
+        N(a).parent = up;
+        if (N(up).parent != Null) {
+            Node& p = N(N(up).parent);
+            if (p.child1 == a) p.child1 = up;
+            else p.child2 = up;
+        } else {
+            root_ = up;
+        }
+        const int keep = N(f).height > N(g).height ? f : g;
+        const int give = keep == f ? g : f;
+        N(up).child2 = keep;
+        if (rightHeavy) N(a).child2 = give;
+        else N(a).child1 = give;
+        N(give).parent = a;
+        N(a).box = Aabb::Union(N(stay).box, N(give).box);
+        N(a).height = 1 + std::max(N(stay).height, N(give).height);
+        N(up).box = Aabb::Union(N(a).box, N(keep).box);
+        N(up).height = 1 + std::max(N(a).height, N(keep).height);
+        return up;
+    }
+    return a;
+}
+
+}  // namespace tolvan::engine
