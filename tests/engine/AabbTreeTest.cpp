@@ -73,6 +73,19 @@ TEST_F(AabbTreeTest, AnswersAsTestingEveryBoxThroughChurn) {
     for (int i = 1000; i < 1300; ++i) leaves[i] = tree.Insert(RandomBox(), i);
     ExpectSameAsEveryBox();
 
+    // Rebuilt whole, with new leaf ids, and changed again after.
+    EXPECT_TRUE(tree.WantsRebuild());
+    const auto rebuilt = tree.Rebuild();
+    EXPECT_FALSE(tree.WantsRebuild());
+    ASSERT_EQ(rebuilt.size(), leaves.size());
+    for (const auto& [payload, leaf] : rebuilt) leaves.at(payload) = leaf;
+    ExpectSameAsEveryBox();
+    for (int i = 0; i < 1000; i += 5) {
+        if (leaves.count(i)) tree.Update(leaves[i], RandomBox());
+    }
+    for (int i = 1300; i < 1400; ++i) leaves[i] = tree.Insert(RandomBox(), i);
+    ExpectSameAsEveryBox();
+
     // Boxes inserted in sorted order are the classic way to unbalance a naive tree.
     AabbTree sorted;
     for (int i = 0; i < 4096; ++i) sorted.Insert({Vector3(float(i), 0, 0), Vector3(float(i) + 0.5f, 1, 1)}, i);

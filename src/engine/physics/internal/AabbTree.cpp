@@ -1,5 +1,6 @@
 #include "engine/physics/internal/AabbTree.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace tolvan::engine {
@@ -34,6 +35,59 @@ void AabbTree::Clear() {
     nodes_.clear();
     root_ = Null;
     free_ = Null;
+    leafCount_ = 0;
+    changes_ = 0;
+}
+
+std::vector<std::pair<std::int32_t, int>> AabbTree::Rebuild() {
+    std::vector<BuildItem> items;
+    items.reserve(static_cast<std::size_t>(leafCount_));
+    for (const Node& node : nodes_) {
+        if (node.height == 0) items.push_back({node.box, (node.box.min + node.box.max) * 0.5f, node.payload});
+    }
+    nodes_.clear();
+    free_ = Null;
+    root_ = Null;
+    changes_ = 0;
+    std::vector<std::pair<std::int32_t, int>> leaves;
+    leaves.reserve(items.size());
+    if (items.empty()) return leaves;
+    nodes_.reserve(items.size() * 2);
+    root_ = Build(items, 0, items.size(), Null, leaves);
+    return leaves;
+}
+
+// Depth first, so each subtree's nodes follow their parent in memory.
+int AabbTree::Build(std::vector<BuildItem>& items, std::size_t begin, std::size_t end, int parent,
+                    std::vector<std::pair<std::int32_t, int>>& leaves) {
+    const int index = Allocate();
+    N(index).parent = parent;
+    if (end - begin == 1) {
+        N(index).box = items[begin].box;
+        N(index).payload = items[begin].payload;
+        leaves.emplace_back(items[begin].payload, index);
+        return index;
+    }
+    Vector3 lo = items[begin].center;
+    Vector3 hi = lo;
+    for (std::size_t i = begin + 1; i < end; ++i) {
+        lo = Vector3::Min(lo, items[i].center);
+        hi = Vector3::Max(hi, items[i].center);
+    }
+    const Vector3 spread = hi - lo;
+    const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
+    const std::size_t mid = begin + (end - begin) / 2;
+    std::nth_element(items.begin() + static_cast<std::ptrdiff_t>(begin),
+                     items.begin() + static_cast<std::ptrdiff_t>(mid), items.begin() + static_cast<std::ptrdiff_t>(end),
+                     [axis](const BuildItem& a, const BuildItem& b) { return a.center[axis] < b.center[axis]; });
+    const int child1 = Build(items, begin, mid, index, leaves);
+    const int child2 = Build(items, mid, end, index, leaves);
+    Node& node = N(index);
+    node.child1 = child1;
+    node.child2 = child2;
+    node.height = 1 + std::max(N(child1).height, N(child2).height);
+    node.box = Aabb::Union(N(child1).box, N(child2).box);
+    return index;
 }
 
 int AabbTree::Allocate() {
@@ -58,6 +112,8 @@ int AabbTree::Insert(const Aabb& box, std::int32_t payload) {
     N(leaf).box = box;
     N(leaf).payload = payload;
     InsertLeaf(leaf);
+    ++leafCount_;
+    ++changes_;
     return leaf;
 }
 
@@ -65,6 +121,8 @@ void AabbTree::Remove(int leaf) {
     assert(leaf >= 0 && N(leaf).IsLeaf());
     RemoveLeaf(leaf);
     Free(leaf);
+    --leafCount_;
+    ++changes_;
 }
 
 void AabbTree::Update(int leaf, const Aabb& box) {
@@ -72,6 +130,7 @@ void AabbTree::Update(int leaf, const Aabb& box) {
     RemoveLeaf(leaf);
     N(leaf).box = box;
     InsertLeaf(leaf);
+    ++changes_;
 }
 
 void AabbTree::InsertLeaf(int leaf) {

@@ -7,10 +7,15 @@
 //
 // Leaves carry an int32 payload the owner interprets. Queries never allocate for trees of
 // normal height and call back with the payload of each leaf whose box the ray or box meets.
+//
+// Trees grown one leaf at a time overlap more than they must, and their nodes lie scattered in
+// memory; once as many changes as there are leaves have piled up (a scene's load is the usual
+// case), Rebuild makes the tree again top-down with each subtree's nodes side by side.
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -64,7 +69,14 @@ public:
     const Aabb& box(int leaf) const { return nodes_[static_cast<std::size_t>(leaf)].box; }
     int height() const { return root_ == Null ? 0 : nodes_[static_cast<std::size_t>(root_)].height; }
     bool empty() const { return root_ == Null; }
+    int leafCount() const { return leafCount_; }
     void Clear();
+
+    // Whether enough changes have piled up since the last build to make a rebuild pay.
+    bool WantsRebuild() const { return changes_ >= std::max(leafCount_, 64); }
+    // Builds the tree again from its leaves, splitting at the median along the longest axis.
+    // Leaf ids change: the result lists each leaf's payload with its new id.
+    std::vector<std::pair<std::int32_t, int>> Rebuild();
 
     // visit(payload) for each leaf overlapping `box`; visit returns false to stop.
     template <typename Visit>
@@ -87,6 +99,13 @@ private:
     // Enough for any tree of a few million leaves; deeper ones use the heap.
     static constexpr int InlineStack = 96;
 
+    struct BuildItem {
+        Aabb box;
+        Vector3 center;
+        std::int32_t payload;
+    };
+    int Build(std::vector<BuildItem>& items, std::size_t begin, std::size_t end, int parent,
+              std::vector<std::pair<std::int32_t, int>>& leaves);
     int Allocate();
     void Free(int node);
     void InsertLeaf(int leaf);
@@ -99,6 +118,8 @@ private:
     std::vector<Node> nodes_;
     int root_ = Null;
     int free_ = Null;
+    int leafCount_ = 0;
+    int changes_ = 0;
 };
 
 template <typename Visit>

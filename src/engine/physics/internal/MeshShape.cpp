@@ -17,6 +17,7 @@ std::shared_ptr<const MeshShape> MeshShape::Bake(const Mesh& mesh) {
         shape->bounds = i == 0 ? box : Aabb::Union(shape->bounds, box);
         shape->tree.Insert(box, i);
     }
+    shape->tree.Rebuild();
     return shape;
 }
 

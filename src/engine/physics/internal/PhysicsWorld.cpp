@@ -74,6 +74,9 @@ void PhysicsWorld::Sync() {
         Refresh(collider);
     }
     queue_.clear();
+    if (tree_.WantsRebuild()) {
+        for (const auto& [slot, leaf] : tree_.Rebuild()) colliders_[static_cast<std::size_t>(slot)]->leaf_ = leaf;
+    }
 }
 
 void PhysicsWorld::Refresh(Collider* collider) {

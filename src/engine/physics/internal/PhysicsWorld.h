@@ -6,7 +6,8 @@
 // The tree is brought up to date at the start of each query (Sync): colliders whose shape
 // changed were queued by their setters, and when any transform changed since the last sync
 // (Transform::changeCount) each collider checks its parent chain for a newer version, so a
-// query on an unchanged scene costs nothing extra.
+// query on an unchanged scene costs nothing extra. After many changes (a scene's load) the
+// tree is rebuilt whole.
 
 #include <cstdint>
 #include <span>
