@@ -1,6 +1,7 @@
 // Ray queries against 10,000 colliders of every kind spread over a 256 m square: the tree of
 // world boxes beside a brute-force pass that tests every collider (goal: the tree at least
-// 20x faster and under 2 us a ray). The `mismatches` counter compares both answers.
+// 20x faster and under 2 us a ray). The `mismatches` counter compares both answers. A ray after
+// one collider moved shows the cost of finding what moved.
 
 #include <cmath>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/math/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -168,6 +170,21 @@ BENCHMARK(BM_RaycastFlatTree)->Unit(benchmark::kMicrosecond);
 
 void BM_RaycastFlatBruteForce(benchmark::State& state) { RunBrute(state, TheScene().flatRays, Side); }
 BENCHMARK(BM_RaycastFlatBruteForce)->Unit(benchmark::kMicrosecond);
+
+// One collider moves before each ray: the cost of finding what moved (every collider checks
+// its parent chain once something did) and of refitting the tree.
+void BM_RaycastDownAfterOneMove(benchmark::State& state) {
+    Scene& scene = TheScene();
+    std::size_t next = 0;
+    RaycastHit hit;
+    for (auto _ : state) {
+        Transform* moved = scene.colliders[next % scene.colliders.size()]->transform();
+        moved->SetPosition(moved->position() + Vector3(0.01f, 0, 0));
+        benchmark::DoNotOptimize(Physics::Raycast(scene.downRays[next % scene.downRays.size()], hit, 40.0f));
+        ++next;
+    }
+}
+BENCHMARK(BM_RaycastDownAfterOneMove)->Unit(benchmark::kMicrosecond);
 
 // A 2 m box turned about Y, as a placement check asks, at random places.
 void BM_OverlapBoxTree(benchmark::State& state) {

@@ -100,6 +100,17 @@ TEST_F(AabbTreeTest, AnswersAsTestingEveryBoxThroughChurn) {
     });
 }
 
+TEST_F(AabbTreeTest, ATreeGrownFromEmptyAsksForARebuild) {
+    // A scene's load: every leaf is new, so the grown tree is worth building again.
+    for (int i = 0; i < 100; ++i) leaves[i] = tree.Insert(RandomBox(), i);
+    EXPECT_TRUE(tree.WantsRebuild());
+    tree.Rebuild();
+    EXPECT_FALSE(tree.WantsRebuild());
+    AabbTree small;
+    for (int i = 0; i < 10; ++i) small.Insert(RandomBox(), i);
+    EXPECT_FALSE(small.WantsRebuild()) << "a handful of leaves is not worth it";
+}
+
 TEST_F(AabbTreeTest, ARayParallelToAnAxisAndClippingStopEarly) {
     leaves[0] = tree.Insert({Vector3(0, 0, 5), Vector3(1, 1, 6)}, 0);
     leaves[1] = tree.Insert({Vector3(0, 0, 10), Vector3(1, 1, 11)}, 1);

@@ -16,14 +16,16 @@ bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) 
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Get() {
-    static PhysicsWorld world;
-    return world;
+    // Never destroyed: colliders of objects still alive at exit leave it from their destructors.
+    static PhysicsWorld* world = new PhysicsWorld();
+    return *world;
 }
 
 void PhysicsWorld::Add(Collider* collider) {
     if (collider->slot_ >= 0) return;
     collider->slot_ = static_cast<int>(colliders_.size());
     colliders_.push_back(collider);
+    transforms_.push_back(collider->transform());
     MarkChanged(collider);
 }
 
@@ -40,9 +42,11 @@ void PhysicsWorld::Remove(Collider* collider) {
     // The last collider takes the freed slot.
     Collider* last = colliders_.back();
     colliders_[static_cast<std::size_t>(slot)] = last;
+    transforms_[static_cast<std::size_t>(slot)] = transforms_.back();
     last->slot_ = slot;
     if (last->leaf_ >= 0) tree_.SetPayload(last->leaf_, slot);
     colliders_.pop_back();
+    transforms_.pop_back();
     collider->slot_ = -1;
 }
 
@@ -52,8 +56,8 @@ void PhysicsWorld::MarkChanged(Collider* collider) {
     queue_.push_back(collider);
 }
 
-bool PhysicsWorld::MovedSince(const Collider* collider, std::uint64_t change) {
-    for (const Transform* t = collider->transform(); t != nullptr; t = t->parent()) {
+bool PhysicsWorld::MovedSince(const Transform* transform, std::uint64_t change) {
+    for (const Transform* t = transform; t != nullptr; t = t->parent()) {
         if (t->version() > change) return true;
     }
     return false;
@@ -62,8 +66,9 @@ bool PhysicsWorld::MovedSince(const Collider* collider, std::uint64_t change) {
 void PhysicsWorld::Sync() {
     const std::uint64_t change = Transform::changeCount();
     if (change != syncedChange_) {
-        for (Collider* collider : colliders_) {
-            if (!collider->queued_ && MovedSince(collider, syncedChange_)) MarkChanged(collider);
+        // The transforms are kept beside the colliders so this pass touches little memory.
+        for (std::size_t i = 0; i < transforms_.size(); ++i) {
+            if (MovedSince(transforms_[i], syncedChange_)) MarkChanged(colliders_[i]);
         }
         syncedChange_ = change;
     }

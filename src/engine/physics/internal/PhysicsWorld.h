@@ -21,6 +21,7 @@
 namespace tolvan::engine {
 
 class Collider;
+class Transform;
 
 class PhysicsWorld {
 public:
@@ -47,12 +48,13 @@ public:
 
 private:
     void Refresh(Collider* collider);
-    static bool MovedSince(const Collider* collider, std::uint64_t change);
+    static bool MovedSince(const Transform* transform, std::uint64_t change);
     static bool InMask(const Collider* collider, int layerMask);
     static bool TestRay(const Collider& collider, const Vector3& origin, const Vector3& direction, float maxDistance,
                         RaycastHit& hit);
 
     std::vector<Collider*> colliders_;
+    std::vector<const Transform*> transforms_;  // each collider's, by slot
     std::vector<Collider*> queue_;
     AabbTree tree_;
     std::uint64_t syncedChange_ = 0;
