@@ -57,6 +57,69 @@ std::vector<std::pair<std::int32_t, int>> AabbTree::Rebuild() {
     return leaves;
 }
 
+namespace {
+constexpr int Bins = 12;
+}  // namespace
+
+// Where to cut [begin, end) along `axis`: the bin boundary with the least surface-area cost
+// (area of each side times its leaf count), or the median when every centre shares one bin.
+std::size_t AabbTree::SplitPoint(std::vector<BuildItem>& items, std::size_t begin, std::size_t end, int axis, float lo,
+                                 float extent) {
+    const auto first = items.begin() + static_cast<std::ptrdiff_t>(begin);
+    const auto last = items.begin() + static_cast<std::ptrdiff_t>(end);
+    const std::size_t median = begin + (end - begin) / 2;
+    if (extent > 0.0f && end - begin > 4) {
+        auto binOf = [&](const BuildItem& item) {
+            return std::min(Bins - 1, static_cast<int>((item.center[axis] - lo) / extent * Bins));
+        };
+        std::array<int, Bins> counts{};
+        std::array<Aabb, Bins> boxes{};
+        for (auto it = first; it != last; ++it) {
+            const int b = binOf(*it);
+            boxes[static_cast<std::size_t>(b)] = counts[static_cast<std::size_t>(b)]++ == 0
+                                                     ? it->box
+                                                     : Aabb::Union(boxes[static_cast<std::size_t>(b)], it->box);
+        }
+        // Costs of cutting after bin i: sweep from the left, then from the right.
+        std::array<float, Bins> leftCost{};
+        Aabb acc{};
+        int count = 0;
+        for (int i = 0; i < Bins - 1; ++i) {
+            if (counts[static_cast<std::size_t>(i)] > 0) {
+                acc = count == 0 ? boxes[static_cast<std::size_t>(i)]
+                                 : Aabb::Union(acc, boxes[static_cast<std::size_t>(i)]);
+                count += counts[static_cast<std::size_t>(i)];
+            }
+            leftCost[static_cast<std::size_t>(i)] = count == 0 ? 0.0f : acc.HalfArea() * float(count);
+        }
+        float best = Mathf::Infinity;
+        int bestBin = -1;
+        count = 0;
+        for (int i = Bins - 1; i > 0; --i) {
+            if (counts[static_cast<std::size_t>(i)] > 0) {
+                acc = count == 0 ? boxes[static_cast<std::size_t>(i)]
+                                 : Aabb::Union(acc, boxes[static_cast<std::size_t>(i)]);
+                count += counts[static_cast<std::size_t>(i)];
+            }
+            const int leftCount = static_cast<int>(end - begin) - count;
+            if (count == 0 || leftCount == 0) continue;
+            const float cost = leftCost[static_cast<std::size_t>(i - 1)] + acc.HalfArea() * float(count);
+            if (cost < best) {
+                best = cost;
+                bestBin = i - 1;
+            }
+        }
+        if (bestBin >= 0) {
+            const auto cut = std::partition(first, last, [&](const BuildItem& item) { return binOf(item) <= bestBin; });
+            const std::size_t split = static_cast<std::size_t>(cut - items.begin());
+            if (split > begin && split < end) return split;
+        }
+    }
+    std::nth_element(first, items.begin() + static_cast<std::ptrdiff_t>(median), last,
+                     [axis](const BuildItem& a, const BuildItem& b) { return a.center[axis] < b.center[axis]; });
+    return median;
+}
+
 // Depth first, so each subtree's nodes follow their parent in memory.
 int AabbTree::Build(std::vector<BuildItem>& items, std::size_t begin, std::size_t end, int parent,
                     std::vector<std::pair<std::int32_t, int>>& leaves) {
@@ -76,10 +139,7 @@ int AabbTree::Build(std::vector<BuildItem>& items, std::size_t begin, std::size_
     }
     const Vector3 spread = hi - lo;
     const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
-    const std::size_t mid = begin + (end - begin) / 2;
-    std::nth_element(items.begin() + static_cast<std::ptrdiff_t>(begin),
-                     items.begin() + static_cast<std::ptrdiff_t>(mid), items.begin() + static_cast<std::ptrdiff_t>(end),
-                     [axis](const BuildItem& a, const BuildItem& b) { return a.center[axis] < b.center[axis]; });
+    const std::size_t mid = SplitPoint(items, begin, end, axis, lo[axis], spread[axis]);
     const int child1 = Build(items, begin, mid, index, leaves);
     const int child2 = Build(items, mid, end, index, leaves);
     Node& node = N(index);

@@ -74,7 +74,8 @@ public:
 
     // Whether enough changes have piled up since the last build to make a rebuild pay.
     bool WantsRebuild() const { return changes_ >= std::max(leafCount_, 64); }
-    // Builds the tree again from its leaves, splitting at the median along the longest axis.
+    // Builds the tree again from its leaves, top-down: each split is the cheapest of a few cuts
+    // along the longest axis by the surface-area cost.
     // Leaf ids change: the result lists each leaf's payload with its new id.
     std::vector<std::pair<std::int32_t, int>> Rebuild();
 
@@ -104,6 +105,8 @@ private:
         Vector3 center;
         std::int32_t payload;
     };
+    static std::size_t SplitPoint(std::vector<BuildItem>& items, std::size_t begin, std::size_t end, int axis, float lo,
+                                  float extent);
     int Build(std::vector<BuildItem>& items, std::size_t begin, std::size_t end, int parent,
               std::vector<std::pair<std::int32_t, int>>& leaves);
     int Allocate();
