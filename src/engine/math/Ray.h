@@ -1,8 +1,8 @@
 #pragma once
 
-// A half-line from an origin; cameras make them and physics casts them. The direction is
-// normalised on construction, so GetPoint(d) is d units from the origin (a zero direction
-// stays zero and every point is the origin).
+// Ray: a half-line from an origin along a direction, the shape of every ray query (physics
+// raycasts, screen-point rays). The constructor normalises the direction; a direction too short
+// to normalise becomes zero, which the queries refuse.
 
 #include "engine/math/Math.h"
 
@@ -10,7 +10,7 @@ namespace tolvan::engine {
 
 struct Ray {
     Vector3 origin;
-    Vector3 direction{0.0f, 0.0f, 1.0f};
+    Vector3 direction;
 
     Ray() = default;
     Ray(const Vector3& origin_, const Vector3& direction_) : origin(origin_), direction(direction_.normalized()) {}

@@ -7,6 +7,7 @@
 #include "engine/audio/internal/AudioTypes.h"
 #include "engine/math/Transform.h"
 #include "engine/navigation/internal/NavigationTypes.h"
+#include "engine/physics/internal/PhysicsTypes.h"
 #include "engine/render/internal/RenderTypes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/internal/UiTypes.h"
@@ -69,6 +70,7 @@ void RegisterEngineTypes() {
     RegisterRenderTypes();
     RegisterAudioTypes();
     RegisterNavigationTypes();
+    RegisterPhysicsTypes();
 }
 
 }  // namespace
