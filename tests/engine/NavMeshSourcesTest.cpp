@@ -1,10 +1,11 @@
-// Scene geometry as navigation sources: a mesh filter's mesh builds a surface.
+// Scene geometry as navigation sources: a mesh filter's mesh or a box collider builds a surface.
 
 #include <gtest/gtest.h>
 
 #include "NavigationTestSupport.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
@@ -34,6 +35,23 @@ TEST_F(NavigationTest, AMeshFilterUnderASurfaceIsWalkableGround) {
     surface->BuildNavMesh();
     EXPECT_FALSE(NavMesh::SamplePosition(Vector3(0, 0, 0), hit, 1.0f, NavMesh::AllAreas))
         << "a surface of colliders does not take render meshes";
+}
+
+TEST_F(NavigationTest, ABoxColliderIsGroundForASurfaceOfColliders) {
+    GameObject* yard = GameObject::Create("Yard");
+    yard->SetActive(false);
+    auto* surface = yard->AddComponent<NavMeshSurface>();
+    surface->collectObjects = CollectObjects::Children;
+    surface->useGeometry = NavMeshCollectGeometry::PhysicsColliders;
+    GameObject* slab = GameObject::Create("Slab", yard->transform());
+    slab->transform()->SetPosition(Vector3(0, -0.5f, 0));
+    slab->AddComponent<BoxCollider>()->SetSize(Vector3(12, 1, 12));
+    yard->SetActive(true);
+
+    NavMeshHit hit;
+    ASSERT_TRUE(NavMesh::SamplePosition(Vector3(4, 0, 4), hit, 1.0f, NavMesh::AllAreas));
+    EXPECT_NEAR(hit.position.y, 0.0f, 0.3f) << "the top of the box";
+    EXPECT_FALSE(NavMesh::SamplePosition(Vector3(9, 0, 0), hit, 1.0f, NavMesh::AllAreas));
 }
 
 }  // namespace

@@ -273,9 +273,19 @@ TEST_F(RendererTest, BuiltInMeshesAreWoundTowardsTheirNormals) {
         Mesh recomputed = *mesh;
         recomputed.RecalculateNormals();
         ASSERT_EQ(recomputed.normals().size(), mesh->normals().size()) << name;
-        for (std::size_t i = 0; i < mesh->normals().size(); ++i)
-            EXPECT_LT(Vector3::Distance(recomputed.normals()[i], mesh->normals()[i]), 1e-6f) << name << " vertex " << i;
+        // Flat faces give back their normals exactly; the sphere's face normals only lean the
+        // same way as its exact ones (a wrong winding would point them inwards).
+        const bool curved = name == "Sphere";
+        for (std::size_t i = 0; i < mesh->normals().size(); ++i) {
+            if (curved) {
+                EXPECT_GT(Vector3::Dot(recomputed.normals()[i], mesh->normals()[i]), 0.9f) << name << " vertex " << i;
+            } else {
+                EXPECT_LT(Vector3::Distance(recomputed.normals()[i], mesh->normals()[i]), 1e-6f)
+                    << name << " vertex " << i;
+            }
+        }
     }
+    ExpectBounds(MeshLibrary::Get("Sphere")->bounds(), {0, 0, 0}, {1, 1, 1}, "Sphere");
     ExpectBounds(MeshLibrary::Get("Cube")->bounds(), {0, 0, 0}, {1, 1, 1}, "Cube");
     ExpectBounds(MeshLibrary::Get("Plane")->bounds(), {0, 0, 0}, {10, 0, 10}, "Plane");
     ExpectBounds(MeshLibrary::Get("Quad")->bounds(), {0, 0, 0}, {1, 1, 0}, "Quad");

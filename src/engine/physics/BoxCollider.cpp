@@ -58,4 +58,13 @@ bool BoxCollider::OverlapsWorldShape(const OrientedBox& box) const {
     return intersection::BoxBox(Assemble(worldCenter_, worldAxes_, worldHalfExtents_), box);
 }
 
+void BoxCollider::CollectNavMeshSources(std::vector<NavMeshBuildSource>& sources) const {
+    NavMeshBuildSource source;
+    source.shape = NavMeshBuildSourceShape::Box;
+    source.size = size_;
+    source.transform = transform()->localToWorldMatrix() * Matrix4x4::Translate(center_);
+    source.component = Handle<Component>(const_cast<BoxCollider*>(this));
+    sources.push_back(std::move(source));
+}
+
 }  // namespace tolvan::engine

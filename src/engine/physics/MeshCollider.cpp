@@ -88,4 +88,14 @@ bool MeshCollider::OverlapsWorldShape(const OrientedBox& box) const {
     return touching;
 }
 
+void MeshCollider::CollectNavMeshSources(std::vector<NavMeshBuildSource>& sources) const {
+    if (!sharedMesh_) return;
+    NavMeshBuildSource source;
+    source.shape = NavMeshBuildSourceShape::Mesh;
+    source.sourceObject = sharedMesh_;
+    source.transform = transform()->localToWorldMatrix();
+    source.component = Handle<Component>(const_cast<MeshCollider*>(this));
+    sources.push_back(std::move(source));
+}
+
 }  // namespace tolvan::engine

@@ -7,7 +7,9 @@
 // that is not finite) is logged and hits nothing, as does a scale with a zero axis.
 
 #include <memory>
+#include <vector>
 
+#include "engine/navigation/NavMeshBuildSource.h"
 #include "engine/physics/Collider.h"
 
 namespace tolvan::engine {
@@ -15,10 +17,14 @@ namespace tolvan::engine {
 class Mesh;
 struct MeshShape;
 
-class MeshCollider final : public Collider {
+class MeshCollider final : public Collider, public INavMeshSourceProvider {
 public:
     const std::shared_ptr<Mesh>& sharedMesh() const { return sharedMesh_; }
     void SetSharedMesh(std::shared_ptr<Mesh> mesh);
+
+    // The mesh in world space, for navigation surfaces that build from colliders.
+    void CollectNavMeshSources(std::vector<NavMeshBuildSource>& sources) const override;
+    NavMeshCollectGeometry navMeshGeometry() const override { return NavMeshCollectGeometry::PhysicsColliders; }
 
 private:
     bool RefreshWorldShape(Aabb& box) override;

@@ -84,28 +84,39 @@ std::shared_ptr<Mesh> MakePlane() {
     return Finish("Plane", std::move(vertices), std::move(normals), std::move(uv), std::move(triangles));
 }
 
-// A latitude-longitude sphere of diameter 1, wound clockwise seen from outside.
+// A latitude-longitude sphere of diameter 1, wound clockwise seen from outside: one vertex
+// at each pole and rings between them (each ring repeats its first vertex at the seam for
+// the texture coordinates).
 std::shared_ptr<Mesh> MakeSphere() {
     constexpr int rings = 8, segments = 16;
     constexpr float pi = 3.14159265358979f;
     std::vector<Vector3> vertices, normals;
     std::vector<Vector2> uv;
     std::vector<int32_t> triangles;
-    for (int r = 0; r <= rings; ++r) {
+    const auto add = [&](const Vector3& n, const Vector2& texture) {
+        vertices.push_back(n * 0.5f);
+        normals.push_back(n);
+        uv.push_back(texture);
+    };
+    add(Vector3(0, 1, 0), Vector2(0.5f, 1.0f));
+    for (int r = 1; r < rings; ++r) {
         const float theta = pi * float(r) / rings;
         for (int s = 0; s <= segments; ++s) {
             const float phi = 2.0f * pi * float(s) / segments;
-            const Vector3 n(std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi));
-            vertices.push_back(n * 0.5f);
-            normals.push_back(n);
-            uv.emplace_back(float(s) / segments, 1.0f - float(r) / rings);
+            add(Vector3(std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)),
+                Vector2(float(s) / segments, 1.0f - float(r) / rings));
         }
     }
-    for (int r = 0; r < rings; ++r) {
-        for (int s = 0; s < segments; ++s) {
-            const int32_t a = r * (segments + 1) + s, b = a + segments + 1, c = b + 1, d = a + 1;
+    const auto south = static_cast<int32_t>(vertices.size());
+    add(Vector3(0, -1, 0), Vector2(0.5f, 0.0f));
+    const auto ring = [&](int r, int s) { return static_cast<int32_t>(1 + (r - 1) * (segments + 1) + s); };
+    for (int s = 0; s < segments; ++s) {
+        triangles.insert(triangles.end(), {0, ring(1, s + 1), ring(1, s)});
+        for (int r = 1; r + 1 < rings; ++r) {
+            const int32_t a = ring(r, s), b = ring(r + 1, s), c = ring(r + 1, s + 1), d = ring(r, s + 1);
             triangles.insert(triangles.end(), {a, d, c, a, c, b});
         }
+        triangles.insert(triangles.end(), {ring(rings - 1, s), ring(rings - 1, s + 1), south});
     }
     return Finish("Sphere", std::move(vertices), std::move(normals), std::move(uv), std::move(triangles));
 }
