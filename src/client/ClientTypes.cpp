@@ -5,6 +5,7 @@
 #include "core/LocaBehaviorRichText.h"
 #include "core/util/DeviceSafeArea.h"
 #include "core/util/GameObjectActivator.h"
+#include "core/util/IgnoreForHeightCalculation.h"
 #include "net/AccountAlreadyLinkedConfirmationUi.h"
 #include "net/AccountAlreadyLinkedPopupUi.h"
 #include "net/AccountCardUi.h"
@@ -31,6 +32,7 @@ void RegisterClientTypes() {
     LocaBehavior::RegisterType();
     LocaBehaviorRichText::RegisterType();
     GameObjectActivator::RegisterType();
+    IgnoreForHeightCalculation::RegisterType();
     DeviceSafeArea::RegisterType();
     BaseUi::RegisterType();
     UiManager::RegisterType();

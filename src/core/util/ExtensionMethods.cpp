@@ -2,8 +2,51 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include "engine/render/Renderer.h"
 
 namespace tolvan {
+
+namespace {
+
+// Rounds to the nearest integer step, halves to even; NaN is 0 and the ends saturate.
+ClipperLib::cInt ToClipperInt(float value) {
+    const double scaled = static_cast<double>(value * ExtensionMethods::ClipperScale);
+    if (std::isnan(scaled)) return 0;
+    constexpr double limit = 9.2e18;
+    if (scaled >= limit) return std::numeric_limits<ClipperLib::cInt>::max();
+    if (scaled <= -limit) return std::numeric_limits<ClipperLib::cInt>::min();
+    return static_cast<ClipperLib::cInt>(std::nearbyint(scaled));
+}
+
+}  // namespace
+
+ClipperLib::IntPoint ExtensionMethods::ToInt(const engine::Vector2& v) {
+    return ClipperLib::IntPoint(ToClipperInt(v.x), ToClipperInt(v.y));
+}
+
+ClipperLib::IntPoint ExtensionMethods::ToInt(const engine::Vector3& v) {
+    return ClipperLib::IntPoint(ToClipperInt(v.x), ToClipperInt(v.z));
+}
+
+engine::Vector2 ExtensionMethods::ToV2(const ClipperLib::IntPoint& p) {
+    return {static_cast<float>(p.X) / ClipperScale, static_cast<float>(p.Y) / ClipperScale};
+}
+
+engine::Vector3 ExtensionMethods::ToV3(const ClipperLib::IntPoint& p) {
+    return {static_cast<float>(p.X) / ClipperScale, 0.0f, static_cast<float>(p.Y) / ClipperScale};
+}
+
+void ExtensionMethods::SetAllRenderersEnabledStateTo(engine::GameObject* object, bool newState) {
+    if (object == nullptr) {
+        engine::Debug::LogError("gameObject is NULL!");
+        return;
+    }
+    for (engine::Renderer* renderer : object->GetComponentsInChildren<engine::Renderer>(false)) {
+        renderer->SetEnabled(newState);
+    }
+}
 
 protocol::PathModule ExtensionMethods::ToPathModule(std::span<const engine::Vector3> waypoints) {
     protocol::PathModule path;

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <polyclipping/clipper.hpp>
 
 #include "core/util/Vector2Int.h"
 #include "engine/app/Log.h"
@@ -44,6 +45,15 @@ public:
     static engine::Vector3 ToV3(const engine::Vector2& v) { return {v.x, 0.0f, v.y}; }
     static engine::Vector3 ToV3(const engine::Vector2& v, float yValue) { return {v.x, yValue, v.y}; }
     static engine::Vector3 ToV3(const protocol::Vector3fModule& v) { return {v.x, v.y, v.z}; }
+
+    // The polygon-clipping code's integer points: 1 world unit is ClipperScale steps, rounded
+    // to the nearest step, halves to even (12.5 steps give 12). A 3D point keeps x and z.
+    static constexpr float ClipperScale = 100.0f;
+    static ClipperLib::IntPoint ToInt(const engine::Vector2& v);
+    static ClipperLib::IntPoint ToInt(const engine::Vector3& v);
+    static engine::Vector2 ToV2(const ClipperLib::IntPoint& p);
+    static engine::Vector3 ToV3(const ClipperLib::IntPoint& p);
+    static float ToClipperScalar(float value) { return value * ClipperScale; }
     static protocol::Vector3fModule ToV3Module(const engine::Vector3& v) {
         return protocol::Vector3fModule(v.x, v.y, v.z);
     }
@@ -64,6 +74,9 @@ public:
     static void SetLayer(engine::GameObject* object, int newLayer) { SetLayer(object, newLayer, false); }
     // The object and every descendant; inactive ones only with includeInactive.
     static void SetLayer(engine::GameObject* object, int newLayer, bool includeInactive);
+    // Enables or disables every renderer of the object and its active descendants; a null
+    // object logs "gameObject is NULL!" and changes nothing.
+    static void SetAllRenderersEnabledStateTo(engine::GameObject* object, bool newState);
     // Destroys the object of every direct child, last child first, at the end of the frame.
     static void DestroyChildren(engine::Transform* transform);
     // The same, at once.

@@ -8,6 +8,8 @@
 
 namespace tolvan::engine {
 
+std::uint64_t Transform::changeCount_ = 0;
+
 Transform::Transform() = default;
 Transform::~Transform() = default;
 
@@ -22,6 +24,7 @@ Transform& Transform::operator=(const Transform& other) {
     localPosition_ = other.localPosition_;
     localRotation_ = other.localRotation_;
     localScale_ = other.localScale_;
+    Touch();
     return *this;
 }
 
@@ -35,6 +38,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(const Vector3& value) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(value) : value;
+    Touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -45,6 +49,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(const Quaternion& value) {
     localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * value).normalized() : value.normalized();
+    Touch();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -68,6 +73,7 @@ void Transform::SetWorldPose(const Matrix4x4& m) {
     auto divide = [](float a, float b) { return b == 0.0f ? a : a / b; };
     localScale_ =
         Vector3(divide(scale.x, parentScale.x), divide(scale.y, parentScale.y), divide(scale.z, parentScale.z));
+    Touch();
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
@@ -119,6 +125,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, bool relativeToSelf) {
     const Quaternion q = Quaternion::Euler(eulerDegrees);
     if (relativeToSelf) {
         localRotation_ = (localRotation_ * q).normalized();
+        Touch();
     } else {
         SetRotation(q * rotation());
     }

@@ -6,7 +6,13 @@
 // Local values are stored; world values are computed through the parents. Rotations are
 // quaternions; Euler angles are degrees (z, then x, then y), read back in [0, 360).
 // lossyScale is the world scale as far as a scale can express it (exact without skew).
+//
+// Every change of a transform's local placement or parent stamps it with the next value of a
+// process-wide change count, so caches of world placement (collider bounds) can tell cheaply
+// whether anything moved since they last looked: nothing did while changeCount() is the same,
+// and an object moved when a transform on its parent chain has a version() past their look.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -25,13 +31,22 @@ public:
 
     // --- local placement
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& value) { localPosition_ = value; }
+    void SetLocalPosition(const Vector3& value) {
+        localPosition_ = value;
+        Touch();
+    }
     const Quaternion& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& value) { localRotation_ = value.normalized(); }
+    void SetLocalRotation(const Quaternion& value) {
+        localRotation_ = value.normalized();
+        Touch();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& value) { localScale_ = value; }
+    void SetLocalScale(const Vector3& value) {
+        localScale_ = value;
+        Touch();
+    }
 
     // --- world placement
     Vector3 position() const;
@@ -89,15 +104,24 @@ public:
     bool IsChildOf(const Transform* ancestor) const;
     void DetachChildren();
 
+    // --- change tracking
+    static std::uint64_t changeCount() { return changeCount_; }
+    // The change count of this transform's last change (0: never changed since creation).
+    std::uint64_t version() const { return version_; }
+
 private:
     friend class World;
     friend class GameObject;
+
+    void Touch() { version_ = ++changeCount_; }
+    static std::uint64_t changeCount_;
 
     Vector3 localPosition_{0.0f, 0.0f, 0.0f};
     Quaternion localRotation_{};
     Vector3 localScale_{1.0f, 1.0f, 1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace tolvan::engine

@@ -1,12 +1,16 @@
 #include "engine/scene/TypeRegistry.h"
-#include "engine/ui/internal/UiTypes.h"
 
 #include <memory>
 #include <mutex>
 
 #include "engine/app/Log.h"
+#include "engine/audio/internal/AudioTypes.h"
 #include "engine/math/Transform.h"
+#include "engine/navigation/internal/NavigationTypes.h"
+#include "engine/physics/internal/PhysicsTypes.h"
+#include "engine/render/internal/RenderTypes.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/internal/UiTypes.h"
 
 namespace tolvan::engine {
 
@@ -63,6 +67,10 @@ void RegisterEngineTypes() {
         });
     // The UI toolkit's types are engine types too: templates name them before any UI code runs.
     RegisterUiTypes();
+    RegisterRenderTypes();
+    RegisterAudioTypes();
+    RegisterNavigationTypes();
+    RegisterPhysicsTypes();
 }
 
 }  // namespace

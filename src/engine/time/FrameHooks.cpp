@@ -4,7 +4,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/TweenManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/internal/NavWorld.h"
 #include "engine/time/Player.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
@@ -45,10 +47,15 @@ void FrameHooks::Install(Player& player) {
         Input::BeginFrame();
         EventSystem::ProcessCurrent();
     });
-    player.AddPhaseCallback(FramePhase::Routines,
-                            [token] { TweenManager::Tick(Time::deltaTime(), Time::unscaledDeltaTime()); });
-    player.AddPhaseCallback(FramePhase::Animation,
-                            [token] { Animator::UpdateAll(Time::deltaTime(), Time::unscaledDeltaTime()); });
+    player.AddPhaseCallback(FramePhase::Routines, [token] {
+        TweenManager::Tick(Time::deltaTime(), Time::unscaledDeltaTime());
+        // Sounds run on real time: a paused game does not hold a clip past its end.
+        AudioSource::UpdateAll(Time::unscaledDeltaTime());
+    });
+    player.AddPhaseCallback(FramePhase::Animation, [token] {
+        NavWorld::Get().Step(Time::deltaTime());
+        Animator::UpdateAll(Time::deltaTime(), Time::unscaledDeltaTime());
+    });
     player.AddPhaseCallback(FramePhase::Render, [token] {
         Canvas::UpdateAll();
         LayoutRebuilder::RebuildMarked();

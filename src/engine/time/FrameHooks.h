@@ -1,9 +1,9 @@
 #pragma once
 
-// Plugs the UI toolkit, animators and tweens into the running Player's frame phases:
+// Plugs the UI toolkit, navigation, animators and tweens into the running Player's frame phases:
 //   Input      touches become current, then the event system routes them
-//   Routines   tweens advance (game time)
-//   Animation  animators advance
+//   Routines   tweens advance (game time), audio sources advance (real time)
+//   Animation  navigation obstacles carve and agents move, then animators advance
 //   Render     canvases follow the screen, marked layouts rebuild
 //   EndOfFrame the UI presenter prints what changed (when enabled)
 // EnsureInstalled() does it once per Player; canvases, event systems, animators, tweens and

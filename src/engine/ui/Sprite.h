@@ -2,7 +2,8 @@
 
 // A sprite is a named reference, never pixels: the asset that names it, its size in pixels
 // and its pivot (0..1 of the size). Images show one; layout reads its size as the image's
-// preferred size.
+// preferred size. A sprite cut from a texture (Sprite::Create with a texture) also keeps the
+// texture and the rectangle of it, in texture pixels; its size is the rectangle's.
 
 #include <memory>
 #include <string>
@@ -11,6 +12,8 @@
 
 namespace tolvan::engine {
 
+class Texture2D;
+
 struct Sprite {
     std::string name;
     Vector2 size;
@@ -18,6 +21,9 @@ struct Sprite {
     // Slicing borders in pixels (left, bottom, right, top).
     Vector4 border;
     float pixelsPerUnit = 100.0f;
+    // Set for sprites cut from a texture.
+    std::shared_ptr<Texture2D> texture;
+    Rect rect;
 
     static std::shared_ptr<Sprite> Create(std::string name, Vector2 size, Vector2 pivot = Vector2(0.5f, 0.5f)) {
         auto sprite = std::make_shared<Sprite>();
@@ -26,6 +32,10 @@ struct Sprite {
         sprite->pivot = pivot;
         return sprite;
     }
+    // A rectangle of `texture`; nullptr (and an error) without a texture, for a rectangle
+    // outside it or of no area, or a pixelsPerUnit that is not positive.
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, const Rect& rect, Vector2 pivot,
+                                          float pixelsPerUnit = 100.0f);
 };
 
 using SpriteRef = std::shared_ptr<Sprite>;

@@ -17,6 +17,22 @@ namespace {
 
 using EM = ExtensionMethods;
 
+TEST(ExtensionMethodsTest, ClippingPointsRoundHalvesToEven) {
+    struct Case {
+        float world;
+        long long steps;
+    };
+    for (const Case& c : {Case{0.125f, 12}, Case{0.135f, 14}, Case{-0.125f, -12}, Case{1.0f, 100}, Case{-2.5f, -250}}) {
+        EXPECT_EQ(EM::ToInt(engine::Vector2(c.world, c.world)).X, c.steps) << c.world;
+        EXPECT_EQ(EM::ToInt(engine::Vector3(c.world, 99.0f, c.world)).Y, c.steps) << c.world << ": z, not y";
+    }
+    EXPECT_EQ(EM::ToInt(engine::Vector2(std::nanf(""), 1e30f)).X, 0) << "NaN is no step";
+    EXPECT_GT(EM::ToInt(engine::Vector2(0.0f, 1e30f)).Y, 0) << "a huge value saturates instead of wrapping";
+    EXPECT_EQ(EM::ToV3(ClipperLib::IntPoint(150, -25)), engine::Vector3(1.5f, 0.0f, -0.25f));
+    EXPECT_EQ(EM::ToV2(ClipperLib::IntPoint(150, -25)), engine::Vector2(1.5f, -0.25f));
+    EXPECT_FLOAT_EQ(EM::ToClipperScalar(0.3f), 30.0f);
+}
+
 TEST(ExtensionMethodsTest, GroundPlaneConversions) {
     EXPECT_EQ(EM::ToV2(engine::Vector3(1, 2, 3)), engine::Vector2(1, 3));
     EXPECT_EQ(EM::ToV3(EM::ToV2(engine::Vector3(1, 2, 3))), engine::Vector3(1, 0, 3));

@@ -14,9 +14,12 @@
 #include "core/util/ScriptingUtils.h"
 #include "core/util/TransformUtils.h"
 #include "engine/math/Transform.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/time/Player.h"
+#include "support/LogCapture.h"
 
 namespace tolvan {
 namespace {
@@ -141,6 +144,26 @@ TEST_F(SceneHierarchyTest, LayersOfSubtrees) {
     for (GameObject* object : {root, active, hidden, underHidden}) {
         EXPECT_EQ(object->layer(), 31) << object->name();
     }
+}
+
+TEST_F(SceneHierarchyTest, RenderersOfActiveObjectsAreSwitchedTogether) {
+    GameObject* root = Make("Root");
+    auto* own = root->AddComponent<engine::MeshRenderer>();
+    auto* child = Make("Child", root)->AddComponent<engine::SpriteRenderer>();
+    GameObject* hidden = Make("Hidden", root);
+    auto* inactive = hidden->AddComponent<engine::MeshRenderer>();
+    hidden->SetActive(false);
+
+    EM::SetAllRenderersEnabledStateTo(root, false);
+    EXPECT_FALSE(own->enabled());
+    EXPECT_FALSE(child->enabled());
+    EXPECT_TRUE(inactive->enabled()) << "inactive descendants are left as they are";
+    EM::SetAllRenderersEnabledStateTo(root, true);
+    EXPECT_TRUE(own->enabled());
+
+    testing::LogCapture log;
+    EM::SetAllRenderersEnabledStateTo(nullptr, false);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "gameObject is NULL!"));
 }
 
 TEST_F(SceneHierarchyTest, DestroyChildrenAtTheEndOfTheFrameOrAtOnce) {

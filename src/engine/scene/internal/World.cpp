@@ -256,6 +256,7 @@ void World::SetParent(Transform* child, Transform* parent, bool worldPositionSta
         RemoveRoot(child);
     }
     child->parent_ = parent;
+    child->Touch();
     if (parent != nullptr) {
         parent->children_.push_back(child);
         if (parent->gameObject()->sceneId_ != object->sceneId_)
@@ -272,6 +273,7 @@ void World::SetParent(Transform* child, Transform* parent, bool worldPositionSta
         auto divide = [](float a, float b) { return b == 0.0f ? a : a / b; };
         child->localScale_ = Vector3(divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                                      divide(worldScale.z, parentScale.z));
+        child->Touch();
     }
 
     if (object->building_) return;
