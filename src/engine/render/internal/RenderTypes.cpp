@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/internal/RenderJson.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/internal/UiTypes.h"
 
 namespace tolvan::engine {
 
@@ -24,21 +25,6 @@ auto CameraSetting(V (Camera::*get)() const, void (Camera::*set)(V)) {
         FieldReader<V>::Read(value, j, c);
         (camera.*set)(value);
     };
-}
-
-SpriteRef ReadSprite(const json& j, ReadContext& c) {
-    if (j.is_null()) return nullptr;
-    auto sprite = std::make_shared<Sprite>();
-    if (j.is_string()) {
-        sprite->name = j.get<std::string>();
-        return sprite;
-    }
-    if (!j.is_object()) {
-        c.Error("expected a sprite name or object");
-        return nullptr;
-    }
-    FieldReader<Sprite>::Read(*sprite, j, c);
-    return sprite;
 }
 
 void RegisterCamera() {
@@ -87,7 +73,8 @@ void RegisterRenderers() {
         .Field("pixelsPerUnit", &Sprite::pixelsPerUnit);
     TypeRegistry::Register<SpriteRenderer>("Engine.SpriteRenderer")
         .Base<Renderer>()
-        .FieldWith("sprite", [](SpriteRenderer& r, const json& j, ReadContext& c) { r.sprite = ReadSprite(j, c); })
+        .FieldWith("sprite",
+                   [](SpriteRenderer& r, const json& j, ReadContext& c) { r.sprite = ReadSpriteReference(j, c); })
         .Field("color", &SpriteRenderer::color)
         .Field("flipX", &SpriteRenderer::flipX)
         .Field("flipY", &SpriteRenderer::flipY);

@@ -37,26 +37,6 @@ void ReadColor(Graphic& g, const json& j, ReadContext& c) {
     g.SetColor(color);
 }
 
-// A sprite reference: its name, or {"name", "size", "pivot", "border"}.
-SpriteRef ReadSprite(const json& j, ReadContext& c) {
-    if (j.is_null()) return nullptr;
-    auto sprite = std::make_shared<Sprite>();
-    if (j.is_string()) {
-        sprite->name = j.get<std::string>();
-        return sprite;
-    }
-    if (!j.is_object()) {
-        c.Error("expected a sprite name or object");
-        return nullptr;
-    }
-    if (auto it = j.find("name"); it != j.end()) FieldReader<std::string>::Read(sprite->name, *it, c);
-    if (auto it = j.find("size"); it != j.end()) FieldReader<Vector2>::Read(sprite->size, *it, c);
-    if (auto it = j.find("pivot"); it != j.end()) FieldReader<Vector2>::Read(sprite->pivot, *it, c);
-    if (auto it = j.find("border"); it != j.end()) FieldReader<Vector4>::Read(sprite->border, *it, c);
-    if (auto it = j.find("pixelsPerUnit"); it != j.end()) FieldReader<float>::Read(sprite->pixelsPerUnit, *it, c);
-    return sprite;
-}
-
 template <typename T>
 void Vec2Field(TypeBuilder<T>& b, const char* name, Vector2 (T::*get)() const, void (T::*set)(const Vector2&)) {
     b.FieldWith(name, [get, set](T& t, const json& j, ReadContext& c) {
@@ -76,6 +56,25 @@ void ReadPadding(RectOffset& p, const json& j, ReadContext& c) {
 }
 
 }  // namespace
+
+SpriteRef ReadSpriteReference(const json& j, ReadContext& c) {
+    if (j.is_null()) return nullptr;
+    auto sprite = std::make_shared<Sprite>();
+    if (j.is_string()) {
+        sprite->name = j.get<std::string>();
+        return sprite;
+    }
+    if (!j.is_object()) {
+        c.Error("expected a sprite name or object");
+        return nullptr;
+    }
+    if (auto it = j.find("name"); it != j.end()) FieldReader<std::string>::Read(sprite->name, *it, c);
+    if (auto it = j.find("size"); it != j.end()) FieldReader<Vector2>::Read(sprite->size, *it, c);
+    if (auto it = j.find("pivot"); it != j.end()) FieldReader<Vector2>::Read(sprite->pivot, *it, c);
+    if (auto it = j.find("border"); it != j.end()) FieldReader<Vector4>::Read(sprite->border, *it, c);
+    if (auto it = j.find("pixelsPerUnit"); it != j.end()) FieldReader<float>::Read(sprite->pixelsPerUnit, *it, c);
+    return sprite;
+}
 
 void RegisterUiTypes() {
     static bool done = false;
@@ -123,7 +122,7 @@ void RegisterUiTypes() {
     TypeRegistry::Register<NonDrawingGraphic>("Engine.NonDrawingGraphic").Base<Graphic>();
     TypeRegistry::Register<Image>("Engine.Image")
         .Base<Graphic>()
-        .FieldWith("sprite", [](Image& i, const json& j, ReadContext& c) { i.SetSprite(ReadSprite(j, c)); })
+        .FieldWith("sprite", [](Image& i, const json& j, ReadContext& c) { i.SetSprite(ReadSpriteReference(j, c)); })
         .Field("type", &Image::type)
         .Field("fillMethod", &Image::fillMethod)
         .Field("fillOrigin", &Image::fillOrigin)
