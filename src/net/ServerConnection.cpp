@@ -14,10 +14,6 @@
 namespace tolvan {
 
 namespace {
-ServerConnection*& InstanceSlot() {
-    static ServerConnection* instance = nullptr;
-    return instance;
-}
 int& InstanceCounter() {
     static int count = 0;
     return count;
@@ -32,20 +28,19 @@ std::shared_ptr<IDispatcher> ClientDispatcher() {
 }
 }  // namespace
 
-ServerConnection* ServerConnection::Instance() { return InstanceSlot(); }
+// The newest connection is the installed sender; only connections install themselves.
+ServerConnection* ServerConnection::Instance() { return dynamic_cast<ServerConnection*>(ModuleSender::Current()); }
 int ServerConnection::InstanceIndex() { return InstanceCounter(); }
 
 double ServerConnection::Now() { return engine::Time::realtimeSinceStartupAsDouble(); }
 
 ServerConnection::ServerConnection() {
-    InstanceSlot() = this;
     ModuleSender::Install(this);
     instanceIndex = ++InstanceCounter();
     lastMessageSent = Now();
 }
 
 ServerConnection::~ServerConnection() {
-    if (InstanceSlot() == this) InstanceSlot() = nullptr;
     ModuleSender::Uninstall(this);
     if (network) network->Close();
 }
