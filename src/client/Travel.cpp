@@ -164,7 +164,7 @@ engine::Routine LoadSceneRoutine(std::string sceneName) {
     const bool newSceneLoaded = sceneName != previous;
     if (newSceneLoaded && !previous.empty()) engine::SceneManager::UnloadSceneAsync(previous);
 
-    Game::ResetState();
+    Travel::Instance().ResetState();
     co_await engine::NextFrame{};
     Game::CurrentSceneName() = sceneName;
 
@@ -200,7 +200,7 @@ engine::Routine LoadSceneRoutine(std::string sceneName) {
     if (auto& track = TravelServices::Instance().TrackSceneLoadDuration) {
         track(engine::Time::realtimeSinceStartup() - sceneLoadingStartTime);
     }
-    Game::HideLoadingScreen();
+    Travel::Instance().HideLoadingScreen();
     while (LoadingScreenTransitioning()) co_await engine::NextFrame{};
     Game::ShowLoadingScreenTransitionOnMapChange() = true;
 }
