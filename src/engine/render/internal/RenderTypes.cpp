@@ -65,12 +65,6 @@ void RegisterRenderers() {
         .Field("bones", &SkinnedMeshRenderer::bones)
         .Field("rootBone", &SkinnedMeshRenderer::rootBone)
         .Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen);
-    TypeRegistry::Register<Sprite>("Engine.Sprite")
-        .Field("name", &Sprite::name)
-        .Field("size", &Sprite::size)
-        .Field("pivot", &Sprite::pivot)
-        .Field("border", &Sprite::border)
-        .Field("pixelsPerUnit", &Sprite::pixelsPerUnit);
     TypeRegistry::Register<SpriteRenderer>("Engine.SpriteRenderer")
         .Base<Renderer>()
         .FieldWith("sprite",
