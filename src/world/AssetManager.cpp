@@ -43,6 +43,71 @@ void AssetManager::LoadScene(const std::string& sceneName, bool additive) {
                                          additive ? engine::LoadSceneMode::Additive : engine::LoadSceneMode::Single);
 }
 
+namespace {
+
+std::string ShortTypeName(const engine::TypeInfo& type) {
+    const std::string& full = type.fullName();
+    const auto dot = full.rfind('.');
+    return dot == std::string::npos ? full : full.substr(dot + 1);
+}
+
+}  // namespace
+
+void AssetManager::AddBundle(std::shared_ptr<engine::AssetBundle> bundle) {
+    if (!bundle) return;
+    const std::string name = bundle->Name();
+    if (bundleMap.count(name) != 0) {
+        engine::Debug::LogErrorFormat("AssetManager: a second bundle named '{}' was delivered; keeping the first",
+                                      name);
+        return;
+    }
+    bundleMap.emplace(name, std::move(bundle));
+}
+
+const engine::AssetBundle* AssetManager::FindBundle(std::string_view bundleName) const {
+    const auto found = bundleMap.find(bundleName);
+    return found == bundleMap.end() ? nullptr : found->second.get();
+}
+
+const engine::AssetBundle* AssetManager::BeginAssetAccess(std::string_view assetBundleName,
+                                                          std::string_view assetPath) {
+    if (!Config.UseAssetBundles) return nullptr;
+    const engine::AssetBundle* bundle = FindBundle(assetBundleName);
+    if (bundle == nullptr) {
+        engine::Debug::LogError("GetAssetFromBundlesByPath failed! No bundle with name found: " +
+                                std::string(assetBundleName));
+        return nullptr;
+    }
+    if (requiredStage == AssetStage::None || requiredStage == AssetStage::Tutorial) {
+        RequiredTutorialAssets.emplace_back(assetPath);
+    }
+    return bundle;
+}
+
+void AssetManager::EndAssetAccess(const engine::AssetBundle& bundle, std::string_view assetPath,
+                                  const engine::TypeInfo& type, const engine::AssetReader::Outcome& outcome,
+                                  bool logDuration, std::chrono::steady_clock::time_point started) {
+    switch (outcome.status) {
+        case engine::AssetReader::Status::Ok:
+            if (logDuration) {
+                const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+                engine::Debug::Log(
+                    fmt::format("Loading '{}' from assetBundle '{}' took {:.6f}s <color=#80FF80>NameLookup!</color>",
+                                assetPath, bundle.Name(), elapsed.count()));
+            }
+            return;
+        case engine::AssetReader::Status::Missing:
+            engine::Debug::LogError(
+                fmt::format("GetAssetFromBundlesByPath failed! No asset with path '{}' found in assetbundle: {}",
+                            assetPath, bundle.Name()));
+            return;
+        case engine::AssetReader::Status::Invalid:
+            engine::Debug::LogError("Exception while loading asset from bundle: " + ShortTypeName(type));
+            engine::Debug::LogError(outcome.error);
+            return;
+    }
+}
+
 bool AssetManager::IsStageLoaded(AssetStage stage) const {
     if (stage == AssetStage::None) return true;
     return anyStageLoaded && static_cast<int32_t>(highestLoadedStage) >= static_cast<int32_t>(stage);

@@ -4,8 +4,17 @@
 // which stages have finished loading. The downloads themselves join with the bundle
 // loader.
 
+#include <chrono>
+#include <map>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "engine/app/Log.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/AssetReader.h"
+#include "world/AssetBundleConfig.h"
 #include "world/AssetStage.h"
 
 namespace tolvan {
@@ -34,17 +43,51 @@ public:
     bool IsStageLoaded(AssetStage stage) const;
     bool IsRequiredStageLoaded() const { return IsStageLoaded(requiredStage); }
 
+    // The configuration taken when the manager was created; tests may replace it.
+    AssetBundleConfig Config = AssetBundleConfig::Get();
+    // Every asset path loaded while at most the tutorial stage is required, duplicates
+    // included: what the first download must hold.
+    std::vector<std::string> RequiredTutorialAssets;
+
+    // Stores a delivered bundle under its name. A second bundle of the same name is
+    // refused (logged): assets already handed out came from the first.
+    void AddBundle(std::shared_ptr<engine::AssetBundle> bundle);
+    const engine::AssetBundle* FindBundle(std::string_view bundleName) const;
+    // Forgets every bundle (tests, and a fresh start of the content).
+    void ClearBundles() { bundleMap.clear(); }
+
+    // The asset of class T (or a subclass) at `assetPath` of the named bundle, read anew on
+    // every call (callers keep what they need); none, with the error logged, when the
+    // bundle or the asset is missing or the asset cannot be read as a T. None and no
+    // message when bundles are not in use.
+    template <typename T>
+    std::shared_ptr<T> GetByPath(std::string_view assetBundleName, std::string_view assetPath,
+                                 bool logDuration = false) {
+        const engine::AssetBundle* bundle = BeginAssetAccess(assetBundleName, assetPath);
+        if (bundle == nullptr) return nullptr;
+        const auto started = std::chrono::steady_clock::now();
+        auto result = engine::AssetReader::Read<T>(*bundle, assetPath);
+        EndAssetAccess(*bundle, assetPath, engine::TypeRegistry::Of<T>(), result, logDuration, started);
+        return result.asset;
+    }
+
     // A stage has finished loading: remembered and posted as `AssetManagerStageLoaded`;
     // the first one also tells the server that the player has the asset data.
     void OnStageLoaded(AssetStage stage);
 
 private:
+    std::map<std::string, std::shared_ptr<engine::AssetBundle>, std::less<>> bundleMap;
     AssetStage requiredStage = AssetStage::None;
     AssetStage highestLoadedStage = AssetStage::None;
     bool anyStageLoaded = false;
     bool requiredStageSet = false;
 
     static void SendPlayerHasAssetData();
+    // The bundle to read from, or nullptr (logged unless bundles are off).
+    const engine::AssetBundle* BeginAssetAccess(std::string_view assetBundleName, std::string_view assetPath);
+    void EndAssetAccess(const engine::AssetBundle& bundle, std::string_view assetPath, const engine::TypeInfo& type,
+                        const engine::AssetReader::Outcome& outcome, bool logDuration,
+                        std::chrono::steady_clock::time_point started);
 };
 
 }  // namespace tolvan

@@ -260,7 +260,10 @@ std::string ReadContext::Where() const {
     return where.empty() ? std::string("data") : where;
 }
 
-void ReadContext::Error(std::string_view message) const { Debug::LogErrorFormat("Reading {}: {}", Where(), message); }
+void ReadContext::Error(std::string_view message) const {
+    ++errorCount_;
+    Debug::LogErrorFormat("Reading {}: {}", Where(), message);
+}
 
 GameObject* ReadContext::ResolvePath(std::string_view path, GameObject* from) const {
     if (!path.empty() && path.front() == '/') {

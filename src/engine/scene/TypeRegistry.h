@@ -78,6 +78,8 @@ public:
     void RunDeferred();
     // Logs "Reading <where>: <message>" as an error; reading goes on.
     void Error(std::string_view message) const;
+    // How many errors were reported while reading with this context.
+    int ErrorCount() const { return errorCount_; }
     // Resolves a "$path" reference against root; nullptr (and an error) if it is absent.
     GameObject* ResolvePath(std::string_view path) const { return ResolvePath(path, root); }
     // Against `from`, the root that was current when the reference was read; a path
@@ -86,6 +88,7 @@ public:
 
 private:
     std::vector<std::function<void()>> deferred_;
+    mutable int errorCount_ = 0;
 };
 
 struct FieldInfo {
