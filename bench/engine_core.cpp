@@ -107,20 +107,22 @@ Routine WaitFrames() {
     for (;;) co_await NextFrame{};
 }
 
-// Frames of 10,000 routines made by `make`, spread over 100 hosts.
-void RunFramesWith10kRoutines(benchmark::State& state, Routine (*make)()) {
+// Frames of `count` routines made by `make`, spread over 100 hosts.
+void RunFramesWithRoutines(benchmark::State& state, Routine (*make)(), int count) {
     Player player;
     std::vector<Host*> hosts;
     for (int i = 0; i < 100; ++i) hosts.push_back(GameObject::Create("Host")->AddComponent<Host>());
-    for (int i = 0; i < 10000; ++i) hosts[static_cast<std::size_t>(i % 100)]->StartCoroutine(make());
+    for (int i = 0; i < count; ++i) hosts[static_cast<std::size_t>(i % 100)]->StartCoroutine(make());
     player.RunFrames(2);
     ManualClock& clock = *player.manualClock();
     for (auto _ : state) {
         clock.Advance(1.0 / 60.0);
         player.Frame();
     }
-    state.SetItemsProcessed(state.iterations() * 10000);
+    state.SetItemsProcessed(state.iterations() * count);
 }
+
+void RunFramesWith10kRoutines(benchmark::State& state, Routine (*make)()) { RunFramesWithRoutines(state, make, 10000); }
 
 // One frame with 10,000 routines waiting for game time (goal: <= 0.5 ms).
 void BM_Frame10kWaitingRoutines(benchmark::State& state) { RunFramesWith10kRoutines(state, WaitLong); }
@@ -129,5 +131,13 @@ BENCHMARK(BM_Frame10kWaitingRoutines)->Unit(benchmark::kMicrosecond);
 // One frame with 10,000 routines resuming every frame.
 void BM_Frame10kResumingRoutines(benchmark::State& state) { RunFramesWith10kRoutines(state, WaitFrames); }
 BENCHMARK(BM_Frame10kResumingRoutines)->Unit(benchmark::kMicrosecond);
+
+// One frame with 100,000 routines sleeping on game time (goal: <= 0.1 ms).
+void BM_Frame100kSleepingRoutines(benchmark::State& state) { RunFramesWithRoutines(state, WaitLong, 100000); }
+BENCHMARK(BM_Frame100kSleepingRoutines)->Unit(benchmark::kMicrosecond);
+
+// One frame with 100,000 routines resuming every frame (goal: <= 2 ms).
+void BM_Frame100kResumingRoutines(benchmark::State& state) { RunFramesWithRoutines(state, WaitFrames, 100000); }
+BENCHMARK(BM_Frame100kResumingRoutines)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -420,28 +420,30 @@ def header_for_enum(en):
     return "".join(out)
 
 
-def read_stmt(f):
+def read_stmt(f, unchecked=False):
     mb, k = f.member, f.rotation
     wide = "true" if f.wide else "false"
+    u = "Unchecked" if unchecked else ""
     if f.kind == "Bool":
-        return "%s = reader.ReadBoolean();" % mb
+        return "%s = reader.ReadByte%s() != 0;" % (mb, u) if unchecked else "%s = reader.ReadBoolean();" % mb
     if f.kind == "Byte":
-        return "%s = reader.ReadByte();" % mb
+        return "%s = reader.ReadByte%s();" % (mb, u)
     if f.kind in ("SByte", "Short", "Int"):
-        call = {"SByte": "ReadSByte", "Short": "ReadInt16", "Int": "ReadInt32"}[f.kind]
+        call = {"SByte": "ReadSByte", "Short": "ReadInt16", "Int": "ReadInt32"}[f.kind] + u
         if k == 0:
             return "%s = reader.%s();" % (mb, call)
         return "%s = detail::rotateIn(reader.%s(), %d);" % (mb, call, k)
     if f.kind == "Long":
-        return "%s = detail::readLong(reader);" % mb
+        return "%s = detail::doubleToLong(reader.ReadDouble%s());" % (mb, u) if unchecked \
+            else "%s = detail::readLong(reader);" % mb
     if f.kind == "Float":
-        return "%s = reader.ReadSingle();" % mb
+        return "%s = reader.ReadSingle%s();" % (mb, u)
     if f.kind == "Double":
-        return "%s = reader.ReadDouble();" % mb
+        return "%s = reader.ReadDouble%s();" % (mb, u)
     if f.kind == "String":
         return "detail::readString(reader, %s);" % mb
     if f.kind == "Enum":
-        return "%s = static_cast<%s>(reader.ReadInt16());" % (mb, f.cpp)
+        return "%s = static_cast<%s>(reader.ReadInt16%s());" % (mb, f.cpp, u)
     if f.kind == "Module":
         return "detail::readNested(reader, %s);" % mb
     if f.kind == "IntList":
@@ -451,6 +453,50 @@ def read_stmt(f):
     if f.kind == "ModuleList":
         return "detail::readModuleList(reader, %s, %s);" % (mb, wide)
     raise AssertionError(f.kind)
+
+
+FIXED_SIZES = {"Bool": 1, "Byte": 1, "SByte": 1, "Short": 2, "Int": 4, "Long": 8, "Float": 4, "Double": 8, "Enum": 2}
+
+
+def fixed_runs(fields):
+    """Splits the fields into runs: consecutive fixed-size fields together, every other
+    field alone. Yields (first index, fields of the run)."""
+    run, start = [], 0
+    for i, f in enumerate(fields):
+        if f.kind in FIXED_SIZES:
+            if not run:
+                start = i
+            run.append(f)
+            continue
+        if run:
+            yield start, run
+            run = []
+        yield i, [f]
+    if run:
+        yield start, run
+
+
+def read_fields(m):
+    """The reads of the class's own fields. A run of two or more fixed-size fields checks
+    what remains once; only when it falls short does the out-of-line path find the field
+    that does not fit, so the error names it and its offset as a read of each would."""
+    out = []
+    for start, run in fixed_runs(m.fields):
+        if len(run) == 1:
+            out.append("    reader.at(&kFields_%s[%d]);\n    %s\n" % (m.name, start, read_stmt(run[0])))
+            continue
+        total = sum(FIXED_SIZES[f.kind] for f in run)
+        sizes = ", ".join(str(FIXED_SIZES[f.kind]) for f in run)
+        out.append("    if (reader.remaining() >= %d) [[likely]] {\n" % total)
+        for f in run:
+            out.append("        %s\n" % read_stmt(f, unchecked=True))
+        # The reader names the last field, as after reading each on its own.
+        out.append("        reader.at(&kFields_%s[%d]);\n" % (m.name, start + len(run) - 1))
+        out.append("    } else {\n")
+        out.append("        static constexpr uint8_t kSizes[] = {%s};\n" % sizes)
+        out.append("        reader.failRun(&kFields_%s[%d], kSizes);\n" % (m.name, start))
+        out.append("    }\n")
+    return out
 
 
 def write_stmt(f):
@@ -537,8 +583,7 @@ def source_for_family(fam, classes, fam_enums):
         if m.base:
             out.append("    reader.atBasePartOf(&kInfo);\n    reader.ReadUInt16();  // the base part's id, not compared\n")
             out.append("    %s::read(reader);\n" % m.base.name)
-        for i, f in enumerate(m.fields):
-            out.append("    reader.at(&kFields_%s[%d]);\n    %s\n" % (m.name, i, read_stmt(f)))
+        out.extend(read_fields(m))
         if not m.base and not m.fields:
             out.append("    (void)reader;\n")
         out.append("}\n")

@@ -46,7 +46,7 @@ ModulePtr BaseNetworkLayer::DecodeFrame(std::span<const std::uint8_t> frame) con
             return nullptr;
         }
         module->read(reader);
-        return ModulePtr(std::move(module));
+        return module;
     } catch (const std::exception& e) {
         if (droppedFrames.Admit()) {
             engine::Debug::LogErrorFormat("Dropping a received frame of {} bytes (module id {}): {}", frame.size(),

@@ -1,7 +1,8 @@
 #pragma once
 
 // Where a network layer hands every decoded module. A dispatched module belongs to the
-// dispatcher from then on (it may hold it back and process it later).
+// dispatcher from then on (it may hold it back and process it later); it has no other
+// owner, so nothing counts references on the way.
 
 #include <functional>
 #include <memory>
@@ -10,7 +11,7 @@
 
 namespace tolvan {
 
-using ModulePtr = std::shared_ptr<protocol::IModule>;
+using ModulePtr = std::unique_ptr<protocol::IModule>;
 
 // A handler of one message class.
 template <class TModule>

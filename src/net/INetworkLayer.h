@@ -23,8 +23,8 @@ public:
     virtual void Connect(const std::string& hostname, int port, const GameserverLoginData& loginData, int timeout) = 0;
     // Throws protocol::EncodeError when the module cannot be encoded; nothing is sent then.
     virtual void Write(const protocol::IModule& module) = 0;
-    // The next received module, already handed to the dispatcher; nullptr when none waits.
-    virtual ModulePtr Read() = 0;
+    // Hands the next received module to the dispatcher; false when none waits.
+    virtual bool Read() = 0;
     virtual void Flush() = 0;
     virtual void ReadAll() = 0;
     virtual void Close() = 0;

@@ -1,5 +1,6 @@
 #include "net/TcpSocketNetworkLayer.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -60,25 +61,64 @@ void TcpSocketNetworkLayer::Write(const protocol::IModule& module) {
     client->Write(bytes);
 }
 
-ModulePtr TcpSocketNetworkLayer::Read() {
-    while (client && client->Available() >= 2) {
-        std::array<std::uint8_t, 2> header{};
-        client->Read(header);
-        const auto length = static_cast<std::int16_t>((header[0] << 8) | header[1]);
-        if (length < 0) {
-            // Nothing after a negative length can be framed again.
-            engine::Debug::LogErrorFormat("Closing the connection: the server sent a frame length of {}", length);
-            Dispose();
-            return nullptr;
-        }
-        std::vector<std::uint8_t> frame = client->Read(static_cast<std::size_t>(length));
+bool TcpSocketNetworkLayer::Read() {
+    std::span<const std::uint8_t> frame;
+    while (client && NextFrame(frame)) {
         if (ModulePtr module = DecodeFrame(frame)) {
-            dispatcher->Dispatch(module);
-            return module;
+            dispatcher->Dispatch(std::move(module));
+            return true;
         }
         // A frame that does not decode is dropped; the next one is read on its own.
     }
-    return nullptr;
+    return false;
+}
+
+bool TcpSocketNetworkLayer::NextFrame(std::span<const std::uint8_t>& frame) {
+    for (;;) {
+        const std::size_t have = received.size() - framed;
+        if (have >= 2) {
+            const auto length = static_cast<std::int16_t>((received[framed] << 8) | received[framed + 1]);
+            if (length < 0) {
+                // Nothing after a negative length can be framed again.
+                engine::Debug::LogErrorFormat("Closing the connection: the server sent a frame length of {}", length);
+                Dispose();
+                return false;
+            }
+            const std::size_t size = 2 + static_cast<std::size_t>(length);
+            if (have >= size) {
+                frame = std::span<const std::uint8_t>(received.data() + framed + 2, size - 2);
+                framed += size;
+                return true;
+            }
+            // The frame has begun: its rest is waited for, up to the receive time-out.
+            ReadArrived(size - have);
+            continue;
+        }
+        if (client->Available() == 0) return false;
+        ReadArrived(0);
+    }
+}
+
+void TcpSocketNetworkLayer::ReadArrived(std::size_t wanted) {
+    // Only the start of one frame is left: it moves to the front before the buffer grows.
+    received.erase(received.begin(), received.begin() + static_cast<std::ptrdiff_t>(framed));
+    framed = 0;
+    const std::size_t kept = received.size();
+    const std::size_t room = std::max<std::size_t>({client->Available(), wanted, 1});
+    received.resize(kept + room);
+    const std::span<std::uint8_t> into(received.data() + kept, room);
+    std::size_t got = 0;
+    try {
+        got = client->ReadAvailable(into);
+        if (got < wanted) {
+            client->Read(into.subspan(got, wanted - got));
+            got = wanted;
+        }
+    } catch (...) {
+        received.resize(kept);
+        throw;
+    }
+    received.resize(kept + got);
 }
 
 void TcpSocketNetworkLayer::Flush() {
@@ -86,6 +126,8 @@ void TcpSocketNetworkLayer::Flush() {
 }
 
 void TcpSocketNetworkLayer::Dispose() {
+    received.clear();
+    framed = 0;
     if (client) {
         client->Close();
         client.reset();

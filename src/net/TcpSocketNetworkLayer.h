@@ -5,6 +5,8 @@
 // ways. It sends no login data. Connect and Read block the main thread up to the time-out.
 
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "net/BaseNetworkLayer.h"
 #include "platform/TcpClient.h"
@@ -27,12 +29,21 @@ public:
     // sent) and platform::NetworkError when the write fails.
     void Write(const protocol::IModule& module) override;
     // Throws platform::NetworkError when a frame's bytes stop arriving.
-    ModulePtr Read() override;
+    bool Read() override;
     void Flush() override;
     void Dispose() override;
 
 private:
+    // The next whole frame in `received`, reading what has arrived first when there is
+    // none; false when no whole frame has arrived (or the stream cannot be framed).
+    bool NextFrame(std::span<const std::uint8_t>& frame);
+    void ReadArrived(std::size_t wanted);
+
     std::unique_ptr<platform::TcpClient> client;
+    // Bytes read from the socket in one go, many frames at a time; `framed` of them
+    // have been handed on.
+    std::vector<std::uint8_t> received;
+    std::size_t framed = 0;
 };
 
 }  // namespace tolvan

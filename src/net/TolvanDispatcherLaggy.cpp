@@ -21,8 +21,9 @@ TolvanDispatcherLaggy::~TolvanDispatcherLaggy() {
 
 void TolvanDispatcherLaggy::Dispatch(ModulePtr module) {
     if (!actionDelayer) return TolvanDispatcher::Dispatch(std::move(module));
-    actionDelayer->AddAction(
-        [this, module = std::move(module)]() mutable { TolvanDispatcher::Dispatch(std::move(module)); });
+    // The delayed action must be copyable; the module still has one owner.
+    auto held = std::make_shared<ModulePtr>(std::move(module));
+    actionDelayer->AddAction([this, held] { TolvanDispatcher::Dispatch(std::move(*held)); });
 }
 
 }  // namespace tolvan

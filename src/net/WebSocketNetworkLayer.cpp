@@ -85,7 +85,7 @@ void WebSocketNetworkLayer::Connect(const std::string& hostname, int /*port*/, c
     if (timeout > 0) attempt.OpenTimeout = std::chrono::milliseconds(timeout);
     webSocket = std::make_unique<platform::WebSocketClient>(io, BuildUrl(hostname, loginData), std::move(attempt));
     webSocket->SetOnOpen([this] { HandleOpen(); });
-    webSocket->SetOnBinaryMessage([this](const std::vector<std::uint8_t>& message) { HandleBinaryMessage(message); });
+    webSocket->SetOnBinaryMessageView([this](std::span<const std::uint8_t> message) { HandleBinaryMessage(message); });
     webSocket->SetOnClosed([this](std::uint16_t code, const std::string& reason) { HandleClosed(code, reason); });
     webSocket->SetOnError([this](const platform::WebSocketError& error) { HandleError(error); });
     webSocket->Open();
@@ -100,12 +100,12 @@ void WebSocketNetworkLayer::SendBytes(std::vector<std::uint8_t> bytes) {
     if (webSocket) webSocket->SendBinary(bytes);
 }
 
-ModulePtr WebSocketNetworkLayer::Read() {
-    if (receivedModules.empty()) return nullptr;
+bool WebSocketNetworkLayer::Read() {
+    if (receivedModules.empty()) return false;
     ModulePtr module = std::move(receivedModules.front());
     receivedModules.pop_front();
-    dispatcher->Dispatch(module);
-    return module;
+    dispatcher->Dispatch(std::move(module));
+    return true;
 }
 
 void WebSocketNetworkLayer::EnqueueModule(ModulePtr module) { receivedModules.push_back(std::move(module)); }
@@ -121,7 +121,7 @@ void WebSocketNetworkLayer::Dispose() {
 void WebSocketNetworkLayer::ReleaseSocket(bool closePolitely) {
     std::unique_ptr<platform::WebSocketClient> socket = std::move(webSocket);
     socket->SetOnOpen({});
-    socket->SetOnBinaryMessage({});
+    socket->SetOnBinaryMessageView({});
     if (closePolitely && socket->IsOpen()) {
         platform::WebSocketClient* raw = socket.get();
         socket->SetOnClosed([raw](std::uint16_t, const std::string&) { ForgetClosingSocket(raw); });
@@ -140,7 +140,7 @@ void WebSocketNetworkLayer::HandleOpen() {
     if (onConnectionEstablished) onConnectionEstablished();
 }
 
-void WebSocketNetworkLayer::HandleBinaryMessage(const std::vector<std::uint8_t>& message) {
+void WebSocketNetworkLayer::HandleBinaryMessage(std::span<const std::uint8_t> message) {
     if (ModulePtr module = DecodeFrame(message)) EnqueueModule(std::move(module));
 }
 

@@ -39,7 +39,7 @@ public:
     // the opening, connect, TLS and upgrade together; the settings' OpenTimeout when 0 or less.
     void Connect(const std::string& hostname, int port, const GameserverLoginData& loginData, int timeout) override;
     void Write(const protocol::IModule& module) override;
-    ModulePtr Read() override;
+    bool Read() override;
     void Flush() override {}
     void Dispose() override;
 
@@ -62,7 +62,7 @@ protected:
 
 private:
     void HandleOpen();
-    void HandleBinaryMessage(const std::vector<std::uint8_t>& message);
+    void HandleBinaryMessage(std::span<const std::uint8_t> message);
     void HandleClosed(std::uint16_t code, const std::string& reason);
     void HandleError(const platform::WebSocketError& error);
     void HandleBeforeApplicationQuit();

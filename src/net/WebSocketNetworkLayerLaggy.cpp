@@ -33,8 +33,9 @@ void WebSocketNetworkLayerLaggy::SendBytes(std::vector<std::uint8_t> bytes) {
 
 void WebSocketNetworkLayerLaggy::EnqueueModule(ModulePtr module) {
     if (!readDelayer) return WebSocketNetworkLayer::EnqueueModule(std::move(module));
-    readDelayer->AddAction(
-        [this, module = std::move(module)]() mutable { WebSocketNetworkLayer::EnqueueModule(std::move(module)); });
+    // The delayed action must be copyable; the module still has one owner.
+    auto held = std::make_shared<ModulePtr>(std::move(module));
+    readDelayer->AddAction([this, held] { WebSocketNetworkLayer::EnqueueModule(std::move(*held)); });
 }
 
 }  // namespace tolvan

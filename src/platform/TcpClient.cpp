@@ -161,6 +161,23 @@ std::vector<std::uint8_t> TcpClient::Read(std::size_t count) {
     return bytes;
 }
 
+std::size_t TcpClient::ReadAvailable(std::span<std::uint8_t> bytes) {
+    if (!IsConnected()) throw NetworkError(NetworkError::Kind::Closed, "Not connected");
+    const std::size_t count = std::min(Available(), bytes.size());
+    if (count == 0) return 0;
+    error_code ec;
+    // As much is there as is asked for, so the read returns without waiting.
+    const std::size_t got = impl->socket.read_some(net::buffer(bytes.data(), count), ec);
+    if (ec) {
+        const bool eof = ec == net::error::eof;
+        const std::string message = ec.message();
+        impl->Drop();
+        if (eof) throw NetworkError(NetworkError::Kind::Closed, "The peer closed the connection");
+        throw NetworkError(NetworkError::Kind::Failed, "Receiving failed: " + message);
+    }
+    return got;
+}
+
 void TcpClient::Close() {
     if (impl->socket.is_open()) impl->Drop();
     impl->connected = false;

@@ -62,6 +62,10 @@ public:
     void Read(std::span<std::uint8_t> bytes);
     std::vector<std::uint8_t> Read(std::size_t count);
 
+    // Reads what has arrived, at most bytes.size() bytes, without waiting; 0 when nothing
+    // has. Throws like Read.
+    std::size_t ReadAvailable(std::span<std::uint8_t> bytes);
+
     void Close();
 
 private:

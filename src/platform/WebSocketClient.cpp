@@ -14,6 +14,7 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
+#include "platform/DrainExecutor.h"
 #include "platform/IoService.h"
 #include "platform/QuickTeardownStream.h"
 #include "platform/TlsSupport.h"
@@ -32,9 +33,39 @@ using boost::system::error_code;
 // Open() and cleared by the client's destructor while a session still runs.
 struct WebSocketClient::Handlers {
     OpenHandler open;
-    MessageHandler message;
     ClosedHandler closed;
     ErrorHandler error;
+
+    // The message handler is called in place, not copied for each message: one replaced
+    // (or cleared) while it runs is kept until it has returned.
+    void Deliver(std::span<const std::uint8_t> bytes) {
+        if (!message) return;
+        Delivering guard(*this);
+        message(bytes);
+    }
+    void SetMessage(MessageViewHandler handler) {
+        if (delivering > 0 && message) retired.push_back(std::move(message));
+        message = std::move(handler);
+    }
+    void Clear() {
+        open = {};
+        closed = {};
+        error = {};
+        SetMessage({});
+    }
+
+private:
+    struct Delivering {
+        explicit Delivering(Handlers& h) : handlers(h) { ++handlers.delivering; }
+        ~Delivering() {
+            if (--handlers.delivering == 0) handlers.retired.clear();
+        }
+        Handlers& handlers;
+    };
+
+    MessageViewHandler message;
+    std::vector<MessageViewHandler> retired;
+    int delivering = 0;
 };
 
 class WebSocketClient::Session : public std::enable_shared_from_this<WebSocketClient::Session> {
@@ -126,11 +157,9 @@ protected:
         }
     }
 
-    void Received(const std::vector<std::uint8_t>& message) {
+    void Received(std::span<const std::uint8_t> message) {
         if (state != State::Open && state != State::Closing) return;
-        if (auto h = handlers) {
-            if (auto handler = h->message) handler(message);
-        }
+        if (auto h = handlers) h->Deliver(message);
     }
 
     void ReadFailed(const error_code& ec, std::uint16_t closeCode, const std::string& reason) {
@@ -293,25 +322,27 @@ private:
         });
     }
 
+    // The reads run as one chain on the drain executor: a message already in the stream's
+    // buffer is handed on at once, inside the handler that read the ones before it.
     void ReadNext() {
-        ws->async_read(readBuffer, [self = Self()](error_code ec, std::size_t) {
-            if (self->state == State::Closed) return;
-            if (ec) {
-                const auto& reason = self->ws->reason();
-                return self->ReadFailed(ec, static_cast<std::uint16_t>(reason.code),
-                                        std::string(reason.reason.data(), reason.reason.size()));
-            }
-            if (self->ws->got_binary()) {
-                const auto data = self->readBuffer.cdata();
-                const auto* begin = static_cast<const std::uint8_t*>(data.data());
-                const std::vector<std::uint8_t> message(begin, begin + data.size());
-                self->readBuffer.consume(self->readBuffer.size());
-                self->Received(message);
-            } else {
-                // Only binary messages carry data here; text frames are ignored.
-                self->readBuffer.consume(self->readBuffer.size());
-            }
-            if (self->state == State::Open || self->state == State::Closing) self->ReadNext();
+        drain->Run([this] {
+            ws->async_read(
+                readBuffer,
+                net::bind_executor(DrainExecutor(io.Context(), drain), [self = Self()](error_code ec, std::size_t) {
+                    if (self->state == State::Closed) return;
+                    if (ec) {
+                        const auto& reason = self->ws->reason();
+                        return self->ReadFailed(ec, static_cast<std::uint16_t>(reason.code),
+                                                std::string(reason.reason.data(), reason.reason.size()));
+                    }
+                    if (self->ws->got_binary()) {
+                        const auto data = self->readBuffer.cdata();
+                        self->Received({static_cast<const std::uint8_t*>(data.data()), data.size()});
+                    }
+                    // Only binary messages carry data here; text frames are ignored.
+                    self->readBuffer.consume(self->readBuffer.size());
+                    if (self->state == State::Open || self->state == State::Closing) self->ReadNext();
+                }));
         });
     }
 
@@ -354,6 +385,7 @@ private:
     std::unique_ptr<websocket::stream<NextLayer>> ws;
     http::response<http::string_body> response;
     beast::flat_buffer readBuffer;
+    std::shared_ptr<DrainQueue> drain = std::make_shared<DrainQueue>();
     bool closeStarted = false;
     error_code ignored;
 };
@@ -384,12 +416,18 @@ WebSocketClient::WebSocketClient(IoService& io, std::string url, WebSocketSettin
     : io(io), url(std::move(url)), settings(std::move(settings)), handlers(std::make_shared<Handlers>()) {}
 
 WebSocketClient::~WebSocketClient() {
-    *handlers = Handlers{};
+    handlers->Clear();
     if (session) session->Abort();
 }
 
 void WebSocketClient::SetOnOpen(OpenHandler handler) { handlers->open = std::move(handler); }
-void WebSocketClient::SetOnBinaryMessage(MessageHandler handler) { handlers->message = std::move(handler); }
+void WebSocketClient::SetOnBinaryMessage(MessageHandler handler) {
+    if (!handler) return handlers->SetMessage({});
+    handlers->SetMessage([handler = std::move(handler)](std::span<const std::uint8_t> bytes) {
+        handler(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    });
+}
+void WebSocketClient::SetOnBinaryMessageView(MessageViewHandler handler) { handlers->SetMessage(std::move(handler)); }
 void WebSocketClient::SetOnClosed(ClosedHandler handler) { handlers->closed = std::move(handler); }
 void WebSocketClient::SetOnError(ErrorHandler handler) { handlers->error = std::move(handler); }
 

@@ -5,6 +5,9 @@
 // IoService::Poll(), in the order they happened on the wire: messages that
 // came before a close or an error are delivered before it.
 //
+// Every message that has arrived is handed on inside one handler of the poll, without a
+// handler and a reactor round of its own.
+//
 // After an error or a close the socket is closed and nothing more is
 // delivered; destroying the client (also from inside one of its own events)
 // closes the socket at once and delivers nothing more either.
@@ -51,6 +54,8 @@ class WebSocketClient {
 public:
     using OpenHandler = std::function<void()>;
     using MessageHandler = std::function<void(const std::vector<std::uint8_t>&)>;
+    // The message as a view of the client's read buffer, valid during the call only.
+    using MessageViewHandler = std::function<void(std::span<const std::uint8_t>)>;
     using ClosedHandler = std::function<void(std::uint16_t code, const std::string& reason)>;
     using ErrorHandler = std::function<void(const WebSocketError&)>;
 
@@ -61,7 +66,10 @@ public:
     WebSocketClient& operator=(const WebSocketClient&) = delete;
 
     void SetOnOpen(OpenHandler handler);
+    // Each message as a copy of its own.
     void SetOnBinaryMessage(MessageHandler handler);
+    // Each message without a copy; a handler set here replaces one of the above.
+    void SetOnBinaryMessageView(MessageViewHandler handler);
     void SetOnClosed(ClosedHandler handler);
     void SetOnError(ErrorHandler handler);
 

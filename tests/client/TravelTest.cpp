@@ -122,11 +122,11 @@ protected:
         FrontEnd::Instance()->DesignDB().Register(scene);
     }
 
-    void Receive(std::shared_ptr<protocol::IModule> module) { dispatcher->Dispatch(std::move(module)); }
+    void Receive(std::unique_ptr<protocol::IModule> module) { dispatcher->Dispatch(std::move(module)); }
     void LoadScene(int32_t sceneDescId) {
-        auto load = std::make_shared<protocol::LoadSceneResponseModule>();
+        auto load = std::make_unique<protocol::LoadSceneResponseModule>();
         load->sceneDescId = sceneDescId;
-        Receive(load);
+        Receive(std::move(load));
     }
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 100) {
         return player->RunUntil(done, maxFrames, 0.1);
@@ -155,13 +155,13 @@ TEST_F(TravelTest, MessagesDuringTheLoadAreHeldAndProcessedInArrivalOrderAfterIt
     LoadScene(kFarmScene);
     EXPECT_FALSE(Game::ProcessNetworkModules());
 
-    auto list = std::make_shared<protocol::CurrencyListResponseModule>();
+    auto list = std::make_unique<protocol::CurrencyListResponseModule>();
     list->currencies.emplace_back(50001, 10);
-    auto update = std::make_shared<protocol::CurrencyUpdateResponseModule>();
+    auto update = std::make_unique<protocol::CurrencyUpdateResponseModule>();
     update->currency->descId = 50001;
     update->currency->amount = 3;
-    Receive(list);
-    Receive(update);
+    Receive(std::move(list));
+    Receive(std::move(update));
     EXPECT_FALSE(Game::Wallet().HasWalletData()) << "held back while the scene loads";
     EXPECT_EQ(dispatcher->QueuedModules(), 2u);
 
@@ -205,7 +205,7 @@ TEST_F(TravelTest, LaterLoadShowsTheLoadingScreenAndHidesItAfterTheSync) {
     EXPECT_THAT(events, ::testing::Not(::testing::Contains(TolvanEvent::LoadingScreenFadeOutStart)))
         << "the screen stays up until the server's scene is complete";
 
-    Receive(std::make_shared<protocol::SceneSyncCompletedResponseModule>());
+    Receive(std::make_unique<protocol::SceneSyncCompletedResponseModule>());
     player->RunFrames(3, 0.1);
     ASSERT_GE(events.size(), 5u);
     EXPECT_EQ(events.front(), TolvanEvent::LoadingScreenCreated);
@@ -268,13 +268,13 @@ TEST_F(TravelTest, LeavingAnExpeditionAsksFirst) {
 TEST_F(TravelTest, SceneSyncOnAFriendsFarmAlsoPostsVisitFriendFarm) {
     engine::GameObject* level = engine::GameObject::Create("FriendFarm");
     Game::GameLevel() = level->AddComponent<FriendFarmTestView>();
-    Receive(std::make_shared<protocol::SceneSyncCompletedResponseModule>());
+    Receive(std::make_unique<protocol::SceneSyncCompletedResponseModule>());
     EXPECT_THAT(events, ElementsAre(TolvanEvent::SceneSynced, TolvanEvent::VisitFriendFarm));
 
     events.clear();
     engine::GameObject* own = engine::GameObject::Create("OwnFarm");
     Game::GameLevel() = own->AddComponent<SceneView>();
-    Receive(std::make_shared<protocol::SceneSyncCompletedResponseModule>());
+    Receive(std::make_unique<protocol::SceneSyncCompletedResponseModule>());
     EXPECT_THAT(events, ElementsAre(TolvanEvent::SceneSynced));
 }
 
@@ -316,9 +316,9 @@ TEST_F(TravelTest, InviteToAKnownExpeditionGoesAhead) {
     expedition->id = kExpedition;
     expedition->sceneGroupDescId = kExpeditionGroup;
     FrontEnd::Instance()->DesignDB().Register(expedition);
-    auto update = std::make_shared<protocol::ExpeditionUpdateResponseModule>();
+    auto update = std::make_unique<protocol::ExpeditionUpdateResponseModule>();
     update->descId = kExpedition;
-    Receive(update);
+    Receive(std::move(update));
     Game::TravelInviteFriendTo(kExpeditionGroup, 77);
     EXPECT_EQ(Game::DescProgression().GetValue(kExpeditionGroup), 2);
 }

@@ -80,8 +80,8 @@ TEST_F(ActionDelayerTest, TheLaggyDispatcherDelaysEveryModuleAndKeepsTheirOrder)
     TolvanDispatcherLaggy dispatcher(0.5f, 0.5f);
     dispatcher.AddSystemMessageHandler<protocol::TimeResponseModule>(
         [this](const protocol::TimeResponseModule& m) { ran.push_back(std::to_string(m.clientTime)); });
-    dispatcher.Dispatch(std::make_shared<protocol::TimeResponseModule>(1, 0));
-    dispatcher.Dispatch(std::make_shared<protocol::TimeResponseModule>(2, 0));
+    dispatcher.Dispatch(std::make_unique<protocol::TimeResponseModule>(1, 0));
+    dispatcher.Dispatch(std::make_unique<protocol::TimeResponseModule>(2, 0));
     ASSERT_NE(engine::GameObject::Find("DispatchDelayer"), nullptr);
     player.RunFrames(4, 0.125);
     EXPECT_TRUE(ran.empty());

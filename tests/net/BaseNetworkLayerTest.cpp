@@ -26,7 +26,7 @@ public:
     bool IsConnected() override { return true; }
     void Connect(const std::string&, int, const GameserverLoginData&, int) override {}
     void Write(const protocol::IModule&) override {}
-    ModulePtr Read() override { return nullptr; }
+    bool Read() override { return false; }
     void Flush() override {}
     void Dispose() override {}
 };

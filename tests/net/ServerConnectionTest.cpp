@@ -46,12 +46,12 @@ public:
         connectTimeout = timeout;
     }
     void Write(const protocol::IModule& module) override { shared->written.emplace_back(module.getClassName()); }
-    ModulePtr Read() override {
-        if (shared->arrived.empty()) return nullptr;
-        ModulePtr m = shared->arrived.front();
+    bool Read() override {
+        if (shared->arrived.empty()) return false;
+        ModulePtr m = std::move(shared->arrived.front());
         shared->arrived.pop_front();
         shared->dispatched.emplace_back(m->getClassName());
-        return m;
+        return true;
     }
     void Flush() override {}
     void ReadAll() override {
@@ -154,7 +154,7 @@ TEST_F(ServerConnectionTest, WhatArrivedBeforeTheEndIsDispatchedBeforeTheLossIsR
     connection->OnDisconnect = [&] {
         order.push_back("disconnect: dispatched " + std::to_string(layer->dispatched.size()));
     };
-    layer->arrived.push_back(std::make_shared<protocol::DisconnectModule>());
+    layer->arrived.push_back(std::make_unique<protocol::DisconnectModule>());
     layer->connected = false;
     connection->Update();
     EXPECT_THAT(layer->dispatched, ElementsAre("DisconnectModule"));
@@ -177,7 +177,7 @@ TEST_F(ServerConnectionTest, ADisconnectOnPurposeIsNotReportedAsALoss) {
     auto connection = Connected();
     int disconnects = 0;
     connection->OnDisconnect = [&] { ++disconnects; };
-    layer->arrived.push_back(std::make_shared<protocol::PingPongModule>());
+    layer->arrived.push_back(std::make_unique<protocol::PingPongModule>());
     testing::LogCapture log;
     connection->Disconnect();
     layer->connected = false;
@@ -253,7 +253,7 @@ TEST_F(ServerConnectionTest, LayersWithoutASocketDoNothing) {
         }
         EXPECT_FALSE(layer->IsConnected());
         EXPECT_NO_THROW(layer->Write(protocol::PingPongModule()));
-        EXPECT_EQ(layer->Read(), nullptr);
+        EXPECT_FALSE(layer->Read());
         EXPECT_NO_THROW(layer->ReadAll());
         EXPECT_NO_THROW(layer->Close());
     }

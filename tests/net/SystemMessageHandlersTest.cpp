@@ -140,9 +140,9 @@ public:
     // Sends the module through the wire codec and the dispatcher, as the connection does.
     void Receive(const IModule& module) {
         const std::vector<uint8_t> bytes = protocol::encodeModule(module);
-        std::shared_ptr<IModule> decoded = protocol::decodeModule(bytes);
+        std::unique_ptr<IModule> decoded = protocol::decodeModule(bytes);
         ASSERT_NE(decoded, nullptr);
-        dispatcher->Dispatch(decoded);
+        dispatcher->Dispatch(std::move(decoded));
     }
 
     Observed seen;

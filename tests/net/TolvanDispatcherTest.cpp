@@ -60,7 +60,7 @@ protected:
 
     template <class T, class... A>
     void Dispatch(A&&... args) {
-        dispatcher->Dispatch(std::make_shared<T>(std::forward<A>(args)...));
+        dispatcher->Dispatch(std::make_unique<T>(std::forward<A>(args)...));
     }
 
     // What the scene-travel routine does when a change begins.
@@ -80,7 +80,7 @@ TEST_F(TolvanDispatcherTest, RoutesObjectMessagesToTheViewsAndTheRestToTheirHand
     protocol::FarmerSpawnModule spawn;
     spawn.objId = 7;
     spawn.descId = 1001;
-    dispatcher->Dispatch(std::make_shared<protocol::FarmerSpawnModule>(spawn));
+    dispatcher->Dispatch(std::make_unique<protocol::FarmerSpawnModule>(spawn));
     Dispatch<protocol::ObjectInteractionModule>(7, 3, 4);
     Dispatch<protocol::TimeResponseModule>(11, 12);
     Dispatch<protocol::ObjectRemoveModule>(7, protocol::ObjectRemoveModule::Reason::SOFT_REMOVE);

@@ -45,6 +45,15 @@ void EndianBinaryReader::fail(const std::string& reason) const {
     throw DecodeError(cls, field, position(), reason);
 }
 
+void EndianBinaryReader::failRun(const FieldInfo* fields, std::span<const uint8_t> sizes) {
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        at(&fields[i]);
+        require(sizes[i]);
+        pos_ += sizes[i];
+    }
+    fail("a run of fields was checked short but fits");
+}
+
 void EndianBinaryReader::failTruncated(std::size_t needed) const {
     fail("needs " + std::to_string(needed) + " bytes, " + std::to_string(remaining()) + " left");
 }

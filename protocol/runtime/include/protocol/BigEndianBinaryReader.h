@@ -19,7 +19,23 @@ public:
     float ReadSingle() { return takeBig<float>(); }
     double ReadDouble() { return takeBig<double>(); }
 
+    // For a run of fields whose length the caller has checked at once (remaining()):
+    // the same reads without a check of their own.
+    uint8_t ReadByteUnchecked() noexcept { return *pos_++; }
+    int8_t ReadSByteUnchecked() noexcept { return static_cast<int8_t>(*pos_++); }
+    int16_t ReadInt16Unchecked() noexcept { return takeBigUnchecked<int16_t>(); }
+    int32_t ReadInt32Unchecked() noexcept { return takeBigUnchecked<int32_t>(); }
+    float ReadSingleUnchecked() noexcept { return takeBigUnchecked<float>(); }
+    double ReadDoubleUnchecked() noexcept { return takeBigUnchecked<double>(); }
+
 private:
+    template <class T>
+    T takeBigUnchecked() noexcept {
+        T v = detail::loadBig<T>(pos_);
+        pos_ += sizeof(T);
+        return v;
+    }
+
     template <class T>
     T takeBig() {
         require(sizeof(T));

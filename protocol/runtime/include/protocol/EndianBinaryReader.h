@@ -64,6 +64,10 @@ public:
     // Throws DecodeError naming the class and field being read.
     [[noreturn]] void fail(const std::string& reason) const;
 
+    // A run of fixed-size fields (fields[i] of sizes[i] bytes) that does not fit in what
+    // remains: fails as reading them one by one would, at the first that does not fit.
+    [[noreturn]] void failRun(const FieldInfo* fields, std::span<const uint8_t> sizes);
+
     // What is being read, for error messages; set by the generated readers.
     void at(const FieldInfo* field) noexcept {
         field_ = field;

@@ -2,6 +2,10 @@
 
 // Runs the routines of all hosts (engine-internal; game code uses Component::StartCoroutine
 // and RoutineHandle). Entries live in a slot table; resumption follows start order.
+// A frame looks only at routines that can be due: those waiting on time sit in a timer
+// queue until their moment, those waiting for the end of the frame in a list of their
+// own, and only waits that must be asked every frame (next frame, conditions, other
+// routines) are walked each frame.
 
 #include <cstdint>
 #include <functional>
@@ -33,6 +37,18 @@ public:
 
     std::size_t count() const { return live_; }
 
+    // A place in one of the wait lists; stale once the routine has waited anew or ended.
+    struct Waiting {
+        std::uint64_t seq;
+        std::uint32_t index;
+        std::uint32_t generation;
+        std::uint32_t serial;
+    };
+    struct Timer {
+        double until;
+        Waiting who;
+    };
+
 private:
     struct Entry {
         Routine::Handle coroutine{};
@@ -45,7 +61,10 @@ private:
         bool running = false;
         bool stopRequested = false;
         bool ownsTarget = false;  // the awaited routine is nested in this one
+        bool polled = false;      // has a place in polled_ or pendingPolled_
         int readyFrame = 0;
+        std::uint32_t waitSerial = 0;
+        std::uint64_t seq = 0;  // start order
         double until = 0.0;
         std::function<bool()> predicate;
         RoutineHandle target;  // awaited routine
@@ -56,6 +75,18 @@ private:
     void Resume(std::uint32_t index);
     void Finish(std::uint32_t index, bool resumeParent);
     bool Ready(std::uint32_t index, int frame, double time, double realtime);
+    bool Current(const Waiting& w) const;
+    Waiting Place(std::uint32_t index) const;
+    static bool Polled(Routine::WaitKind kind);
+    void MergePending();
+    void TakeDueTimers(std::vector<Timer>& heap, double now, int frame);
+    // One polled routine's turn; whether it keeps its place in the polled list.
+    bool PollTurn(const Waiting& w, int frame, double time, double realtime);
+    void TimerTurn(const Waiting& w);
+    void CompactOrder();
+    void Prefetch(std::size_t position) const;
+    void DropStaleTimers();
+    void EnterPolled(std::uint32_t index);
 
     std::vector<Entry> entries_ = std::vector<Entry>(1);  // 0 is never used
     std::vector<std::uint32_t> order_;
@@ -63,6 +94,24 @@ private:
     std::uint32_t freeHead_ = 0;
     std::size_t live_ = 0;
     int endOfFrameDone_ = -1;
+    std::uint64_t nextSeq_ = 0;
+    // In start order. Routines that begin a polled wait away from their place (a new
+    // routine, one back from a timer) wait in pendingPolled_ until the next frame merges them.
+    std::vector<Waiting> polled_;
+    std::vector<Waiting> pendingPolled_;
+    // Min-heaps by due time, game time and real time.
+    std::vector<Timer> gameTimers_;
+    std::vector<Timer> realTimers_;
+    std::vector<Waiting> endOfFrame_;
+    // Scratch of one step, kept for its capacity.
+    std::vector<Waiting> due_;
+    std::vector<Timer> notYet_;
+    std::vector<Waiting> merged_;
+    std::vector<Waiting> endOfFrameTurn_;
+    // Timer places left behind by routines that ended while waiting.
+    std::size_t staleTimers_ = 0;
+    // Counts Clear calls, so a step that a routine cleared from inside stops at once.
+    std::uint64_t clearEpoch_ = 0;
 };
 
 }  // namespace tolvan::engine
