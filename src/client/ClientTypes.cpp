@@ -14,16 +14,25 @@
 #include "ui/BaseUi.h"
 #include "ui/BaseUiElement.h"
 #include "ui/BaseWindow.h"
+#include "ui/BlurredImage.h"
+#include "ui/ClickConsumer.h"
 #include "ui/IntroScreenUi.h"
 #include "ui/LoadingScreenUi.h"
 #include "ui/NotificationPopup.h"
+#include "ui/PointerEventsTrigger.h"
+#include "ui/PointerListener.h"
 #include "ui/PopupHeader.h"
 #include "ui/ProtocolMismatchUi.h"
 #include "ui/ReconnectScreenUi.h"
+#include "ui/ShopTabUi.h"
 #include "ui/SimpleTextPopup.h"
 #include "ui/TolvanButton.h"
+#include "ui/TolvanTabUi.h"
 #include "ui/TolvanText.h"
+#include "ui/UiBuildingWindow.h"
 #include "ui/UiManager.h"
+#include "ui/VisibilityListener.h"
+#include "ui/WithPanel.h"
 
 namespace tolvan {
 
@@ -42,6 +51,15 @@ void RegisterClientTypes() {
     BaseUiElement::RegisterType();
     BaseWindow::RegisterType();
     BasePopup::RegisterType();
+    UiBuildingWindow::RegisterType();
+    WithPanel::RegisterType();
+    BlurredImage::RegisterType();
+    TolvanTabUi::RegisterType();
+    ShopTabUi::RegisterType();
+    PointerEventsTrigger::RegisterType();
+    PointerListener::RegisterType();
+    VisibilityListener::RegisterType();
+    ClickConsumer::RegisterType();
     NotificationPopup::RegisterType();
     SimpleTextPopup::RegisterType();
     AccountCardUi::RegisterType();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/scene/TypeRegistry.h"
+#include "world/FrontEnd.h"
 
 namespace tolvan {
 
@@ -12,6 +13,16 @@ void BaseUi::RegisterType() {
         return true;
     }();
     (void)registered;
+}
+
+DesignDB* BaseUi::GetDesignDb() {
+    FrontEnd* frontEnd = FrontEnd::Instance();
+    return frontEnd != nullptr ? &frontEnd->DesignDB() : nullptr;
+}
+
+VisualDB* BaseUi::GetVisualDb() {
+    FrontEnd* frontEnd = FrontEnd::Instance();
+    return frontEnd != nullptr ? &frontEnd->VisualDB() : nullptr;
 }
 
 void BaseUi::TryRunOnPostAwake() {

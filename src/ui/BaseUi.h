@@ -20,6 +20,9 @@
 
 namespace tolvan {
 
+class DesignDB;
+class VisualDB;
+
 class BaseUi : public engine::Component {
 public:
     using PostAwakeHook = std::function<void(BaseUi*)>;
@@ -34,6 +37,12 @@ public:
     // it runs, so it runs once even when it enables or creates another element, and a hook
     // it installs itself stays pending for the next element.
     void TryRunOnPostAwake();
+
+    // The front end's databases; null before the front end exists.
+    static DesignDB* GetDesignDb();
+    static VisualDB* GetVisualDb();
+    // Called by a few components when they start; nothing to check in a full client.
+    void CheckStandaloneScene() {}
 
     void OnEnable() final;
     void OnDisable() final;

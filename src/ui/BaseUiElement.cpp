@@ -1,9 +1,11 @@
 #include "ui/BaseUiElement.h"
 
+#include "core/Game.h"
 #include "engine/app/Log.h"
 #include "engine/math/Transform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
+#include "ui/LockManager.h"
 
 namespace tolvan {
 
@@ -22,6 +24,7 @@ void BaseUiElement::CopySettings(const BaseUiElement& other) {
     showParameterTriggerNameHash = other.showParameterTriggerNameHash;
     closeParameterTriggerNameHash = other.closeParameterTriggerNameHash;
     animator = other.animator;
+    exitArea = other.exitArea;
     IgnoreTutorialLock = other.IgnoreTutorialLock;
 }
 
@@ -34,6 +37,7 @@ void BaseUiElement::RegisterType() {
             .Field("showParameterTriggerNameHash", &BaseUiElement::showParameterTriggerNameHash)
             .Field("closeParameterTriggerNameHash", &BaseUiElement::closeParameterTriggerNameHash)
             .Field("IgnoreTutorialLock", &BaseUiElement::IgnoreTutorialLock)
+            .Field("exitArea", &BaseUiElement::exitArea)
             .Method("OnShowAnimationFinished", &BaseUiElement::OnShowAnimationFinished)
             .Method("OnTriggerNextWindow", &BaseUiElement::OnTriggerNextWindow)
             .Method("OnCloseAnimationFinished", &BaseUiElement::OnCloseAnimationFinished);
@@ -48,6 +52,19 @@ void BaseUiElement::OnCreate() {
     if (engine::Animator* own = gameObject()->GetComponent<engine::Animator>()) animator = own;
     OnShow.Subscribe([this](BaseUiElement* element) { OnShowCallback(element); });
     OnFullyClosed.Subscribe([this](BaseUiElement* element) { OnCloseCallback(element); });
+    if (engine::EventTrigger* area = exitArea.Get()) {
+        area->Add(engine::EventTriggerType::PointerClick)
+            .AddListener([self = engine::Handle<BaseUiElement>(this)](engine::BaseEventData&) {
+                if (BaseUiElement* element = self.Get()) element->OnExitAreaClicked();
+            });
+    }
+}
+
+void BaseUiElement::OnExitAreaClicked() {
+    engine::EventTrigger* area = exitArea.Get();
+    if (area == nullptr) return;
+    if (!IgnoreTutorialLock && !Game::LockManager().IsInteractionAllowed(area->gameObject())) return;
+    Close();
 }
 
 void BaseUiElement::OnDestroy() {

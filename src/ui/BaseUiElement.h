@@ -5,8 +5,9 @@
 // the popup queue learn that the element has gone) and posts OnFullyClosed, which hides
 // the element. With an animator and parameter hashes set, the animation drives the close
 // through its events (OnTriggerNextWindow, OnCloseAnimationFinished); a fail-safe finishes
-// the close after 2 s of real time when they never come (also while the game is paused). Without an animator the close
-// completes at once.
+// the close after 2 s of real time when they never come (also while the game is paused).
+// Without an animator the close completes at once. A click on the exit area (when set)
+// closes the element, if the interaction lock allows the exit area.
 
 #include <cstdint>
 
@@ -14,6 +15,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Handle.h"
 #include "engine/time/Routine.h"
+#include "engine/ui/EventTrigger.h"
 #include "ui/BaseUi.h"
 
 namespace tolvan {
@@ -26,6 +28,8 @@ public:
     int showParameterTriggerNameHash = -1;
     int closeParameterTriggerNameHash = -1;
     engine::Handle<engine::Animator> animator;
+    // A click on it closes the element (set on the template; may be empty).
+    engine::Handle<engine::EventTrigger> exitArea;
     bool IgnoreTutorialLock = false;
 
     LocalEvent<BaseUiElement*> OnShow;
@@ -69,6 +73,7 @@ protected:
     virtual void OnCloseCallback(BaseUiElement* element);
 
 private:
+    void OnExitAreaClicked();
     void StartCloseFailSafe();
     void StopCloseFailSafe();
     void CopySettings(const BaseUiElement& other);

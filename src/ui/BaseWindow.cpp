@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "engine/scene/TypeRegistry.h"
+#include "ui/IRewardPositionWindow.h"
 #include "ui/UiManager.h"
 #include "ui/WindowsStackManager.h"
 
@@ -22,10 +23,21 @@ void BaseWindow::RegisterType() {
 void BaseWindow::Open() {
     BaseUiElement::Open();
     BringToFront();
-    if (UiManager* ui = Game::UI().Get()) ui->WindowsStackManager().StackWindow(this);
+    UiManager* ui = Game::UI().Get();
+    if (ui == nullptr) return;
+    const engine::Handle<BaseWindow> self(this);
+    ui->WindowsStackManager().StackWindow(this);
+    // A focus handler may have closed or destroyed the window.
+    if (self && dynamic_cast<IRewardPositionWindow*>(this) != nullptr) ui->SetOpenRewardWindow(this);
 }
 
-void BaseWindow::Close() { BaseUiElement::Close(); }
+void BaseWindow::Close() {
+    const engine::Handle<BaseWindow> self(this);
+    BaseUiElement::Close();
+    if (!self) return;
+    UiManager* ui = Game::UI().Get();
+    if (ui != nullptr && dynamic_cast<IRewardPositionWindow*>(this) != nullptr) ui->SetOpenRewardWindow(nullptr);
+}
 
 void BaseWindow::OnCloseCallback(BaseUiElement* element) {
     // A window that switched its blur off is blurred again next time unless it switches it

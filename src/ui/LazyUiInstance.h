@@ -13,11 +13,15 @@
 //   3. UiManager::CreateChild<T>(template, parent), the dynamic parent when there is none;
 //   4. with an active state, set it (a window created inactive stays hidden until opened);
 //   5. with a setup function, call it with the new element.
+// A holder and the window manager's type cache share one instance per element type: a
+// holder whose type the cache made already takes that instance as it is, and what a
+// holder creates becomes the cache's instance (it keeps the holder's parent).
 
 #include <concepts>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "core/Game.h"
@@ -83,6 +87,9 @@ private:
             engine::Debug::LogError("LazyUiInstance: there is no window manager to create the element under");
             return {};
         }
+        if constexpr (std::is_base_of_v<BaseUi, T>) {
+            if (T* cached = ui->template FindCachedUiElement<T>()) return engine::Handle<T>(cached);
+        }
         const engine::Template prototype = recipe.templateGetter ? recipe.templateGetter() : engine::Template();
         engine::Transform* parent = recipe.parentGetter ? recipe.parentGetter() : nullptr;
 
@@ -107,6 +114,7 @@ private:
             }
         }
         if (!created) return {};
+        if constexpr (std::is_base_of_v<BaseUi, T>) ui->template CacheHeldUiElement<T>(created.Get());
         if (recipe.active) created->gameObject()->SetActive(*recipe.active);
         // Setting the state runs the element's enable or disable steps, which may destroy it.
         if (created && recipe.setup) recipe.setup(*created);

@@ -1,8 +1,10 @@
 #include "ui/TolvanButton.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/Game.h"
+#include "engine/app/Log.h"
 #include "engine/scene/TypeRegistry.h"
 #include "net/ServerTime.h"
 #include "ui/LockManager.h"
@@ -54,8 +56,17 @@ void TolvanButton::Awake() {
     });
 }
 
-void TolvanButton::AddListener(std::function<void()> action) {
+void TolvanButton::AddListener(Delegate<> action) {
     if (action) listeners.push_back(std::move(action));
+}
+
+void TolvanButton::RemoveListener(const Delegate<>& action) {
+    const auto at = std::find(listeners.begin(), listeners.end(), action);
+    if (at == listeners.end()) {
+        engine::Debug::LogError("Failed to remove listener, it was not added or already removed");
+        return;
+    }
+    listeners.erase(at);
 }
 
 void TolvanButton::RemoveAllListeners() { listeners = {}; }
@@ -72,9 +83,9 @@ bool TolvanButton::IsTapValid() {
 void TolvanButton::HandleClick() {
     if (!IsTapValid()) return;
     // A listener may add listeners (they wait for the next tap) or destroy the button.
-    const std::vector<std::function<void()>> snapshot = listeners;
+    const std::vector<Delegate<>> snapshot = listeners;
     const engine::Handle<TolvanButton> self(this);
-    for (const std::function<void()>& listener : snapshot) {
+    for (const Delegate<>& listener : snapshot) {
         listener();
         if (!self) return;
     }

@@ -6,11 +6,15 @@
 // passed since the last accepted tap (or the clock went back behind it). Accepted taps run
 // the listeners in the order added.
 // A button that is not interactable takes no taps at all.
+// The toolkit's own click event is not reachable through a TolvanButton ("Use
+// AddListener() directly instead!"): a listener added there would skip the lock and the
+// spacing.
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "core/Delegate.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Button.h"
 #include "ui/TolvanText.h"
@@ -37,7 +41,10 @@ public:
     void Awake() override;
 
     // The same action added twice runs twice.
-    void AddListener(std::function<void()> action);
+    // A lambda is its own delegate: whoever removes it later keeps the delegate added.
+    void AddListener(Delegate<> action);
+    // Removes one occurrence; logs an error when there is none.
+    void RemoveListener(const Delegate<>& action);
     void RemoveAllListeners();
     std::size_t listenerCount() const { return listeners.size(); }
 
@@ -45,10 +52,13 @@ public:
     bool IsTapValid();
 
 private:
+    // Use AddListener() directly instead!
+    using engine::Button::onClick;
+
     void HandleClick();
     void CopySettings(const TolvanButton& other);
 
-    std::vector<std::function<void()>> listeners;
+    std::vector<Delegate<>> listeners;
     bool subscribed = false;
 };
 

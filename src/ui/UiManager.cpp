@@ -13,12 +13,18 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/BaseWindow.h"
+#include "ui/BlurredImage.h"
+#include "ui/IRewardPositionWindow.h"
 #include "ui/NotificationPopup.h"
 #include "ui/SimpleTextPopup.h"
 
 namespace tolvan {
 
 namespace {
+
+constexpr int UiLayer = 5;
 
 // The manager whose notification popup scene travel uses.
 engine::Handle<UiManager>& TravelPopupOwner() {
@@ -46,13 +52,20 @@ void RegisterContentTemplate(std::string_view typeName) {
 
 UiManager::UiManager() { CreateQueues(); }
 
-UiManager::UiManager(const UiManager& other) : engine::Component(other), dynamicElements(other.dynamicElements) {
+UiManager::UiManager(const UiManager& other)
+    : engine::Component(other),
+      dynamicElements(other.dynamicElements),
+      dynamicElementsMaster(other.dynamicElementsMaster),
+      FpsMeasure(other.FpsMeasure) {
     CreateQueues();
 }
 
-// The stack exists before the queue, which listens to its focus changes.
+// The stack exists before the blur and the queue, which listen to its focus changes in this
+// order: the blur has moved by the time the queue reacts to the same change.
 void UiManager::CreateQueues() {
     windowsStackManager_ = std::make_shared<::tolvan::WindowsStackManager>();
+    backgroundBlurManager_ = std::make_shared<::tolvan::BackgroundBlurManager>(*this, *windowsStackManager_);
+    backgroundBlurManager_->Attach();
     uiElementsQueueManager_ = std::make_shared<::tolvan::UiElementsQueueManager>(*this, *windowsStackManager_);
     uiElementsQueueManager_->Attach();
 }
@@ -69,7 +82,11 @@ void UiManager::EnqueueUiElement(BaseUiElement* element, std::function<void(Base
 }
 
 UiManager& UiManager::operator=(const UiManager& other) {
-    if (this != &other) dynamicElements = other.dynamicElements;
+    if (this != &other) {
+        dynamicElements = other.dynamicElements;
+        dynamicElementsMaster = other.dynamicElementsMaster;
+        FpsMeasure = other.FpsMeasure;
+    }
     return *this;
 }
 
@@ -77,7 +94,8 @@ void UiManager::RegisterType() {
     static const bool registered = [] {
         engine::TypeRegistry::Register<UiManager>("Tolvan.UiManager")
             .Base<engine::Component>()
-            .Field("dynamicElements", &UiManager::dynamicElements);
+            .Field("dynamicElements", &UiManager::dynamicElements)
+            .Field("FpsMeasure", &UiManager::FpsMeasure);
         return true;
     }();
     (void)registered;
@@ -91,14 +109,42 @@ std::unordered_map<std::type_index, engine::Template>& UiManager::ElementTemplat
 void UiManager::RegisterContentElementTemplates() {
     RegisterContentTemplate<NotificationPopup>("NotificationPopup");
     RegisterContentTemplate<SimpleTextPopup>("SimpleTextPopup");
+    RegisterContentTemplate<BlurredImage>("BackgroundBlur");
 }
 
 void UiManager::Awake() {
     Game::UI() = this;
+    backgroundBlurManager_->ListenToSettings();
     ConnectTravelServices();
 }
 
+void UiManager::Start() { dynamicElementsMaster = dynamicElements; }
+
+IRewardPositionWindow* UiManager::OpenRewardWindow() const {
+    return dynamic_cast<IRewardPositionWindow*>(openRewardWindow_.Get());
+}
+
+void UiManager::SetOpenRewardWindow(BaseWindow* window) { openRewardWindow_ = window; }
+
+engine::Transform* UiManager::DynamicElementsMaster() const {
+    if (engine::GameObject* master = dynamicElementsMaster.Get()) return master->transform();
+    return transform();
+}
+
+void UiManager::ShowHudDebug(bool enable) {
+    if (engine::GameObject* parent = dynamicElements.Get()) parent->SetActive(enable);
+    if (engine::GameObject* fps = FpsMeasure.Get()) fps->SetActive(enable);
+}
+
+engine::RectTransform* UiManager::CreateBasicUiObject(const std::string& name, engine::Transform* parent) {
+    engine::GameObject* object = engine::GameObject::CreateWithRectTransform(name, parent);
+    object->SetLayer(UiLayer);
+    object->transform()->SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));
+    return dynamic_cast<engine::RectTransform*>(object->transform());
+}
+
 void UiManager::OnDestroy() {
+    backgroundBlurManager_->StopListeningToSettings();
     if (TravelPopupOwner().Get() == this) {
         TravelServices::Instance().OpenNotificationPopup = nullptr;
         TravelPopupOwner() = nullptr;

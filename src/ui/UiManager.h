@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -13,12 +14,19 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TypeRegistry.h"
+#include "ui/BackgroundBlurManager.h"
 #include "ui/BaseUi.h"
 #include "ui/BaseUiElement.h"
 #include "ui/UiElementsQueueManager.h"
 #include "ui/WindowsStackManager.h"
 
 namespace tolvan {
+
+class BaseWindow;
+class IRewardPositionWindow;
+namespace engine {
+class RectTransform;
+}
 
 // The window manager; `Game.UI` while it lives. Windows, popups and head-up-display parts
 // are created from templates under its dynamic parent. It also runs the client's delayed
@@ -30,6 +38,11 @@ public:
     // Where new windows and widgets go when no parent is given (set on the UI root in the
     // scene). While it is unset or gone, they go under the manager's own object.
     engine::Handle<engine::GameObject> dynamicElements;
+    // The default dynamic parent: dynamicElements as the scene set it, taken when the
+    // manager starts.
+    engine::Handle<engine::GameObject> dynamicElementsMaster;
+    // The frame-rate display, shown and hidden with the debug overlay (set in the scene).
+    engine::Handle<engine::GameObject> FpsMeasure;
 
     UiManager();
     // A copy (Instantiate of a live manager) takes the serialized fields only: pending
@@ -41,12 +54,18 @@ public:
     static void RegisterType();
 
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
     // The open windows and the popup queue (created with the manager).
     ::tolvan::WindowsStackManager& WindowsStackManager() const { return *windowsStackManager_; }
     ::tolvan::UiElementsQueueManager& UiElementsQueueManager() const { return *uiElementsQueueManager_; }
+    ::tolvan::BackgroundBlurManager& BackgroundBlurManager() const { return *backgroundBlurManager_; }
+
+    // The most recently opened window that shows rewards, or null.
+    IRewardPositionWindow* OpenRewardWindow() const;
+    void SetOpenRewardWindow(BaseWindow* window);
 
     // The template an element type is created from by OpenElement<T> and
     // GetUiElementInstance<T>; one per type, for the whole run (a later registration
@@ -59,6 +78,12 @@ public:
     static bool HasElementTemplate() {
         return ElementTemplates().contains(std::type_index(typeid(T)));
     }
+    // Empty when T has none.
+    template <typename T>
+    static engine::Template ElementTemplate() {
+        const auto found = ElementTemplates().find(std::type_index(typeid(T)));
+        return found != ElementTemplates().end() ? found->second : engine::Template();
+    }
     // Registers the templates shipped in the content folder: "UI/<TypeName>" for each
     // element type of the window family that has one. Missing or bad files are logged.
     static void RegisterContentElementTemplates();
@@ -68,6 +93,13 @@ public:
     // Null, with an error logged, when T has no template or cannot be created.
     template <typename T>
     T* GetUiElementInstance();
+    // The cached instance of T if it exists; never creates one.
+    template <typename T>
+    T* FindCachedUiElement() const;
+    // A named holder's element becomes the type cache's instance of T, so that one window
+    // type has one instance however it is reached. It keeps the parent the holder gave it.
+    template <typename T>
+    void CacheHeldUiElement(T* element);
     // Gets the instance, runs the set-up with it (when given), then opens it.
     template <typename T>
     T* OpenElement(const std::function<void(T&)>& setupDelegate = {});
@@ -81,6 +113,15 @@ public:
 
     // The parent that new elements without a parent of their own are created under.
     engine::Transform* DynamicParent() const;
+    // A full-screen window with a container of its own makes it the dynamic parent while it
+    // is open, and resets it when it closes.
+    void SetDynamicUiParent(engine::GameObject* newDynamicParent) { dynamicElements = newDynamicParent; }
+    void ResetDynamicUiParent() { dynamicElements = dynamicElementsMaster; }
+    engine::Transform* DynamicElementsMaster() const;
+    // Shows or hides the dynamic parent and the frame-rate display.
+    void ShowHudDebug(bool enable);
+    // A new empty object on the UI layer, child of `parent`, with a rectangle of scale one.
+    static engine::RectTransform* CreateBasicUiObject(const std::string& name, engine::Transform* parent);
 
     // Instantiates the template under `parent`, or under the dynamic parent when `parent` is
     // null. Null (and an error logged) when nothing could be created.
@@ -139,8 +180,15 @@ private:
     std::vector<FrameDelayedAction> frameDelayedActions_;
     std::vector<TimeDelayedAction> timeDelayedActions_;
     std::vector<engine::Handle<engine::GameObject>> createdElements_;
-    std::unordered_map<std::type_index, engine::Handle<BaseUi>> uiCache_;
+    struct CachedElement {
+        engine::Handle<BaseUi> element;
+        // A named holder placed it (under a corner menu, say): requests leave it there.
+        bool keepsParent = false;
+    };
+    std::unordered_map<std::type_index, CachedElement> uiCache_;
+    engine::Handle<BaseWindow> openRewardWindow_;
     std::shared_ptr<::tolvan::WindowsStackManager> windowsStackManager_;
+    std::shared_ptr<::tolvan::BackgroundBlurManager> backgroundBlurManager_;
     std::shared_ptr<::tolvan::UiElementsQueueManager> uiElementsQueueManager_;
 };
 
@@ -157,17 +205,30 @@ void UiManager::EnqueueUiElement(std::function<void(T&)> setupDelegate, float st
 }
 
 template <typename T>
+T* UiManager::FindCachedUiElement() const {
+    const auto cached = uiCache_.find(std::type_index(typeid(T)));
+    return cached != uiCache_.end() ? dynamic_cast<T*>(cached->second.element.Get()) : nullptr;
+}
+
+template <typename T>
+void UiManager::CacheHeldUiElement(T* element) {
+    if (element != nullptr) uiCache_[std::type_index(typeid(T))] = {engine::Handle<BaseUi>(element), true};
+}
+
+template <typename T>
 T* UiManager::GetUiElementInstance() {
     const std::type_index key(typeid(T));
-    T* instance = nullptr;
-    if (auto cached = uiCache_.find(key); cached != uiCache_.end()) {
-        instance = dynamic_cast<T*>(cached->second.Get());
-        if (instance == nullptr) uiCache_.erase(cached);
+    T* instance = FindCachedUiElement<T>();
+    bool keepsParent = false;
+    if (instance == nullptr) {
+        uiCache_.erase(key);
+        instance = CreateAndCacheUiElement<T>();
+    } else {
+        keepsParent = uiCache_[key].keepsParent;
     }
-    if (instance == nullptr) instance = CreateAndCacheUiElement<T>();
     if (instance == nullptr) return nullptr;
     engine::Transform* parent = DynamicParent();
-    if (instance->transform()->parent() != parent) instance->transform()->SetParent(parent, false);
+    if (!keepsParent && instance->transform()->parent() != parent) instance->transform()->SetParent(parent, false);
     return instance;
 }
 
@@ -186,7 +247,7 @@ T* UiManager::CreateAndCacheUiElement() {
     created->gameObject()->SetActive(false);
     const engine::Handle<T> alive(created);
     if (!alive) return nullptr;
-    uiCache_[key] = engine::Handle<BaseUi>(created);
+    uiCache_[key] = {engine::Handle<BaseUi>(created), false};
     return created;
 }
 

@@ -293,7 +293,7 @@ TEST_F(WindowFamilyTest, TolvanButtonTakesTapsOnlyUnderTheLockAndTheSpacing) {
          {0.0},
          0},
         {"world lock on some descs",
-         [](LockManager& l, GameObject*) { l.LockedDescIds = {12}; },
+         [](LockManager& l, GameObject*) { l.WorldLockToDescId = {12}; },
          false,
          true,
          {0.0},

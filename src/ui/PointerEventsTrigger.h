@@ -1,0 +1,44 @@
+#pragma once
+
+// Relays pointer down and up on its object, and raises a tooltip event once the pointer has
+// been held down longer than the delay (game time), once per press.
+
+#include "core/LocalEvent.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/EventSystemHandlers.h"
+#include "engine/ui/PointerEventData.h"
+
+namespace tolvan {
+
+class PointerEventsTrigger : public engine::Component,
+                             public engine::IPointerDownHandler,
+                             public engine::IPointerUpHandler {
+public:
+    LocalEvent<engine::PointerEventData*> OnPointerDownHandler;
+    LocalEvent<engine::PointerEventData*> OnPointerUpHandler;
+    LocalEvent<> OnTriggerTooltipHandler;
+
+    // Registers "Tolvan.PointerEventsTrigger" (once).
+    static void RegisterType();
+
+    static PointerEventsTrigger* AddComponentAndInit(engine::GameObject* container, int tooltipTriggerDelayMillis);
+
+    void SetTooltipTriggerDelayMillis(int tooltipDelayMillis) { triggerDelayMillis = tooltipDelayMillis; }
+    // The tooltip went away: while the pointer stays down it comes again after a full delay.
+    void OnTooltipDismissed();
+
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+    void OnPointerUp(engine::PointerEventData& eventData) override;
+    void Update() override;
+
+    bool InHoverState() const { return inHoverState; }
+
+    int triggerDelayMillis = 0;
+
+private:
+    bool inHoverState = false;
+    float timerSecs = 0.0f;
+    bool tooltipTriggered = false;
+};
+
+}  // namespace tolvan
