@@ -2,6 +2,8 @@
 
 #include "client/Travel.h"
 #include "core/Game.h"
+#include "core/TravelServices.h"
+#include "services/Tracking.h"
 // The managers' headers, made by the build from the third column of core/GameManagers.h.
 #include "client/GameManagerIncludes.h"
 
@@ -20,6 +22,9 @@ void BuildManagers(Game::ManagerSlots& slots) {
 void InstallClient() {
     Game::InstallManagerBuilder(&BuildManagers);
     Game::InstallTravel(&Travel::Instance());
+    TravelServices& travel = TravelServices::Instance();
+    travel.TrackTravel = &Tracking::TrackTravelLocation;
+    travel.TrackSceneLoadDuration = &Tracking::TrackSceneLoadDuration;
 }
 
 }  // namespace tolvan

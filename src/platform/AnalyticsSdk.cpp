@@ -1,7 +1,10 @@
 #include "platform/AnalyticsSdk.h"
 
+#include <fstream>
 #include <utility>
 
+#include "engine/app/Log.h"
+#include "engine/io/Files.h"
 #include "engine/io/Uuid.h"
 
 namespace tolvan::platform {
@@ -22,7 +25,44 @@ void AnalyticsSdk::Use(std::unique_ptr<AnalyticsSdk> sdk) { Slot() = std::move(s
 
 std::string ScriptedAnalyticsSdk::NewSession() {
     ++Sessions;
-    return FixedSessionId.empty() ? engine::Uuid::NewV4() : FixedSessionId;
+    Session = FixedSessionId.empty() ? engine::Uuid::NewV4() : FixedSessionId;
+    return Session;
+}
+
+void ScriptedAnalyticsSdk::Start(const AnalyticsSdkConfiguration& configuration, const std::string& userId) {
+    ++Starts;
+    Enabled = true;
+    Configuration = configuration;
+    User = userId;
+    if (Session.empty()) NewSession();
+}
+
+void ScriptedAnalyticsSdk::RequestEngagement(const std::string& decisionPoint, EngagementComplete onComplete,
+                                             EngagementError onError) {
+    if (!EngagementAnswer) {
+        PendingEngagements.push_back({decisionPoint, std::move(onComplete), std::move(onError)});
+        return;
+    }
+    if (onComplete) onComplete(decisionPoint, *EngagementAnswer);
+}
+
+nlohmann::json JsonLinesAnalyticsSdk::ToJson(const AnalyticsSdkEvent& event) {
+    nlohmann::json params = nlohmann::json::object();
+    for (const auto& [key, value] : event.params) {
+        std::visit([&params, &key](const auto& v) { params[key] = v; }, value);
+    }
+    return {{"event", event.name}, {"params", std::move(params)}};
+}
+
+void JsonLinesAnalyticsSdk::RecordEvent(const AnalyticsSdkEvent& event) {
+    ScriptedAnalyticsSdk::RecordEvent(event);
+    nlohmann::json line = ToJson(event);
+    line["userId"] = User;
+    if (!file.parent_path().empty()) engine::Files::EnsureDirectory(file.parent_path());
+    std::ofstream out(file, std::ios::app | std::ios::binary);
+    // Texts from players may hold anything; a line that is not valid UTF-8 is written replaced.
+    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    if (!out) engine::Debug::LogWarning("Analytics: could not append to " + file.string());
 }
 
 }  // namespace tolvan::platform

@@ -1,18 +1,20 @@
 #pragma once
 
-// One analytics event: a name and named, typed parameters in the order they were added.
+// One analytics event: a name and named, typed parameters (text, 32-bit int, 64-bit int,
+// boolean, list of texts) in the order they were added.
 
 #include <cstdint>
 #include <string>
 #include <utility>
-#include <variant>
 #include <vector>
+
+#include "platform/AnalyticsSdk.h"
 
 namespace tolvan {
 
 class AnalyticsEvent {
 public:
-    using Value = std::variant<int64_t, double, bool, std::string>;
+    using Value = platform::AnalyticsValue;
 
     explicit AnalyticsEvent(std::string name_) : name(std::move(name_)) {}
 
@@ -28,6 +30,8 @@ public:
         }
         return nullptr;
     }
+
+    platform::AnalyticsSdkEvent ToSdkEvent() const { return {name, params}; }
 
     std::string name;
     std::vector<std::pair<std::string, Value>> params;

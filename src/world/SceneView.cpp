@@ -2,13 +2,17 @@
 
 #include "core/Game.h"
 #include "engine/scene/GameObject.h"
+#include "net/ServerTime.h"
 #include "render/CameraController.h"
 #include "render/PointerInputController.h"
 #include "world/NavMeshHelper.h"
 
 namespace tolvan {
 
-void SceneView::Awake() { Game::GameLevel() = this; }
+void SceneView::Awake() {
+    Game::GameLevel() = this;
+    CreationServerTime = ServerTime::GetCurrentServerTime();
+}
 
 void SceneView::SetUpScene() {
     engine::GameObject* object = gameObject();

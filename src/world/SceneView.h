@@ -3,6 +3,7 @@
 // The view of the object that stands for the current scene. It becomes `Game.GameLevel`
 // when it wakes and sets the scene's controllers up when it spawns.
 
+#include <cstdint>
 #include <memory>
 
 #include "world/ObjView.h"
@@ -26,6 +27,8 @@ public:
     virtual bool IsFriendsFarm() const { return false; }
 
     std::shared_ptr<::tolvan::SceneGroupDesc> SceneGroupDesc_;
+    // Server time (ms) at which the view woke; travel reports how long the scene lived.
+    int64_t CreationServerTime = 0;
 };
 
 }  // namespace tolvan

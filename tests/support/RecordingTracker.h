@@ -1,6 +1,7 @@
 #pragma once
 
-// An analytics tracker that keeps every event it is given, for tests to read.
+// An analytics tracker that keeps every event it is given, for tests to read. Enabled and
+// initialized unless a test switches it.
 
 #include <string>
 #include <vector>
@@ -11,10 +12,10 @@ namespace tolvan::testing {
 
 class RecordingTracker : public ITracker {
 public:
-    bool IsInitialized() const override { return true; }
-    bool IsEnabled() const override { return true; }
+    bool IsInitialized() const override { return initialized; }
+    bool IsEnabled() const override { return enabled; }
     std::string NewSession() override { return "session"; }
-    void Setup() override {}
+    void Setup() override { ++setups; }
     void RecordEvent(const AnalyticsEvent& analyticsEvent) override { events.push_back(analyticsEvent); }
 
     std::vector<std::string> Names() const {
@@ -24,6 +25,9 @@ public:
     }
 
     std::vector<AnalyticsEvent> events;
+    bool initialized = true;
+    bool enabled = true;
+    int setups = 0;
 };
 
 }  // namespace tolvan::testing

@@ -180,8 +180,8 @@ TEST_F(IntroScreenUiTest, BarFollowsTheFirstDownloadAndReportsItsDuration) {
     const AnalyticsEvent& report = tracker->events[0];
     EXPECT_EQ(report.name, "loading");
     EXPECT_EQ(std::get<std::string>(*report.Find("stepName")), "assetBundleDownloadDuration");
-    EXPECT_EQ(std::get<int64_t>(*report.Find("loadingTime")), 2) << "whole seconds, the fraction dropped";
-    EXPECT_EQ(std::get<int64_t>(*report.Find("failureCount")), 0);
+    EXPECT_EQ(std::get<int32_t>(*report.Find("loadingTime")), 2) << "whole seconds, the fraction dropped";
+    EXPECT_EQ(std::get<int32_t>(*report.Find("failureCount")), 0);
 
     // The download handlers are gone; the stage set still shows the check.
     bus.Post(TolvanEvent::AssetDownloaderDownloadProgress, AssetBundleDownloadProgressData{1, 4});
