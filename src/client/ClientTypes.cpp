@@ -24,6 +24,7 @@
 #include "ui/TolvanButton.h"
 #include "ui/TolvanText.h"
 #include "ui/UiManager.h"
+#include "world/ObjViewTypes.h"
 
 namespace tolvan {
 
@@ -52,6 +53,7 @@ void RegisterClientTypes() {
     ReconnectScreenUi::RegisterType();
     ProtocolMismatchUi::RegisterType();
     LoginScript::RegisterType();
+    RegisterObjectViewTypes();
 }
 
 }  // namespace tolvan
