@@ -7,15 +7,24 @@
 #include "core/Game.h"
 #include "engine/app/Log.h"
 #include "protocol/FarmerNameChangeResponseModule.h"
+#include "protocol/FarmerSpawnModule.h"
 #include "protocol/PlayerLevelUpdatedResponseModule.h"
 #include "world/LevelController.h"
 
 namespace tolvan {
 
-void FarmerView::OnSpawn(const std::string& name, int64_t playerId, int32_t playerLevel) {
-    PlayerName = name;
-    PlayerId = playerId;
-    RemotePlayerLevel = playerLevel;
+void FarmerView::OnSpawn(const protocol::ObjectSpawnModule& state) {
+    ActorView::OnSpawn(state);
+    const auto* spawn = protocol::moduleCast<protocol::FarmerSpawnModule>(&state);
+    if (spawn == nullptr) {
+        engine::Debug::LogErrorFormat("FarmerView {}: spawned by a {}, not a FarmerSpawnModule", ObjectId,
+                                      state.getClassInfo().name);
+        return;
+    }
+    PlayerName = spawn->name;
+    PlayerId = spawn->playerId;
+    RemotePlayerLevel = spawn->playerLevel;
+    const int64_t playerId = PlayerId;
     Game::PlayersInScene().emplace_back(this);
     if (playerId == Game::Account().MyPlayerId) {
         if (::tolvan::LevelController* levelController = Game::LevelController().Get()) {

@@ -12,6 +12,7 @@ namespace tolvan {
 class FarmerView : public ActorView {
 public:
     using BaseView = ActorView;
+    static constexpr const char* ViewClassName = "FarmerView";
 
     static void RegisterHandlers(ObjViewHandlers::Registrar<FarmerView>& registrar);
 
@@ -21,10 +22,14 @@ public:
     // Handler of `FarmerNameChangeResponseModule`: keeps the new name.
     void FarmerNameChanged(int32_t objId, std::string name);
 
-    // The spawn step: takes the farmer's name, player id and level, joins
-    // `Game.PlayersInScene`, and for the player's own id becomes the possessed farmer and
-    // posts `OnPlayerSpawned`.
-    void OnSpawn(const std::string& name, int64_t playerId, int32_t playerLevel);
+    // The spawn step (a FarmerSpawnModule): takes the farmer's name, player id and level,
+    // joins `Game.PlayersInScene`, and for the player's own id becomes the possessed farmer
+    // and posts `OnPlayerSpawned`.
+    void OnSpawn(const protocol::ObjectSpawnModule& state) override;
+
+    // Anyone may tap a farmer; nothing can be dragged onto one.
+    bool IsTapValid() const override { return true; }
+    bool IsSwipeValid() const override { return false; }
 
     void Remove(int32_t reason) override;
 

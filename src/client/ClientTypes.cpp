@@ -33,6 +33,7 @@
 #include "ui/UiManager.h"
 #include "ui/VisibilityListener.h"
 #include "ui/WithPanel.h"
+#include "world/ObjViewTypes.h"
 
 namespace tolvan {
 
@@ -70,6 +71,7 @@ void RegisterClientTypes() {
     ReconnectScreenUi::RegisterType();
     ProtocolMismatchUi::RegisterType();
     LoginScript::RegisterType();
+    RegisterObjectViewTypes();
 }
 
 }  // namespace tolvan

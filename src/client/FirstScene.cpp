@@ -8,9 +8,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Player.h"
+#include "engine/ui/UiPresenter.h"
 #include "ui/UiManager.h"
 #include "world/DesignDB.h"
 #include "world/FrontEnd.h"
+#include "world/ObjViewRegistry.h"
 #include "world/VisualDB.h"
 
 namespace tolvan {
@@ -19,6 +21,8 @@ engine::GameObject* BuildFirstScene(engine::Player& /*player*/) {
     engine::Scene scene = engine::SceneManager::CreateScene(FirstSceneName);
     engine::SceneManager::SetActiveScene(scene);
     RegisterClientTypes();
+    // The presenter's world line: the scene's objects by view class.
+    engine::UiPresenter::SetWorldSummary([] { return ObjViewRegistry::Instance().CountByViewClass(); });
     // The popups the window manager makes from the app package's templates.
     UiManager::RegisterContentElementTemplates();
     engine::GameObject* startUp = LoginScene::BuildStartUp();

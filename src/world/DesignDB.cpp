@@ -8,6 +8,7 @@
 
 #include "engine/app/Log.h"
 #include "engine/io/Resources.h"
+#include "engine/scene/TypeRegistry.h"
 #include "world/SceneDesc.h"
 #include "world/SceneGroupDesc.h"
 
@@ -56,6 +57,29 @@ void ReadObjDesc(const nlohmann::json& record, ObjDesc& desc) {
     desc.locaNamePlural = record.value("locaNamePlural", std::string());
 }
 
+// A record of any class registered as "Tolvan.<kind>" that is a desc: the common fields,
+// then the class's own through the type registry. nullptr when no such class exists.
+std::shared_ptr<ObjDesc> ReadRegisteredRecord(const std::string& kind, const nlohmann::json& record) {
+    const engine::TypeInfo& descType = engine::TypeRegistry::Of<ObjDesc>();
+    const engine::TypeInfo* type = engine::TypeRegistry::Find("Tolvan." + kind);
+    if (type == nullptr || !type->IsSubclassOf(descType) || !type->canCreate()) return nullptr;
+    void* raw = type->CreateRaw();
+    auto* asDesc = static_cast<ObjDesc*>(type->CastTo(raw, descType));
+    if (asDesc == nullptr) {
+        type->DestroyRaw(raw);
+        return nullptr;
+    }
+    std::shared_ptr<ObjDesc> desc(asDesc);
+    ReadObjDesc(record, *desc);
+    engine::ReadContext context;
+    context.where = "Design/Records " + kind;
+    type->ReadFields(raw, record, context);
+    context.RunDeferred();
+    if (context.ErrorCount() > 0)
+        throw std::invalid_argument(std::to_string(context.ErrorCount()) + " field(s) unreadable");
+    return desc;
+}
+
 std::shared_ptr<ObjDesc> ReadRecord(const std::string& kind, const nlohmann::json& record) {
     if (kind == "SceneDesc") {
         auto desc = std::make_shared<SceneDesc>();
@@ -70,7 +94,7 @@ std::shared_ptr<ObjDesc> ReadRecord(const std::string& kind, const nlohmann::jso
         desc->isExpedition = record.value("isExpedition", false);
         return desc;
     }
-    return nullptr;
+    return ReadRegisteredRecord(kind, record);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "net/SystemMessageHandlers.h"
 #include "net/TolvanDispatcher.h"
 #include "world/ObjView.h"
+#include "world/ObjViewFactory.h"
+#include "world/SpawnableObjectView.h"
 
 namespace tolvan {
 
@@ -34,8 +36,10 @@ FrontEnd& FrontEnd::Create(std::shared_ptr<::tolvan::VisualDB> visualDB) {
         return *slot;
     }
     slot.reset(new FrontEnd(std::move(visualDB)));
-    // The one dispatcher of incoming messages; the system-message handlers register on it.
+    // The one dispatcher of incoming messages; the system-message handlers register on it,
+    // and spawn and remove messages go to the view factory.
     slot->dispatcher = std::make_shared<::tolvan::TolvanDispatcher>();
+    ConnectObjectViewRoutes();
     SystemMessageHandlers::AttachTo(*slot);
     engine::Debug::Log("<color=#80FF80>Frontend instance created!</color>");
     return *slot;
@@ -53,10 +57,23 @@ void FrontEnd::RegisterObjectViewHandlers() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    // In the order of the view class family; the classes not listed yet join here as
-    // their subsystems arrive.
+    // In the order of the view class family (each class registers its view bases first);
+    // the classes of later subsystems join here as they arrive: HarvestableObjView,
+    // FishableObjView, CoopHarvestableObjView, AdventureCompanionView, FarmCompanionView,
+    // NpcView, MinigameActorView between FarmerView and SpawnableObjectView, then
+    // QuestObjView, EnemyView, ConstructionSiteView, ChangingRoomView, PlotBuildingView,
+    // CraftingBuildingView, ProductionBuildingView, UpgradableBuildingView.
     ObjView::RegisterModules<ActorView>("ActorView");
     ObjView::RegisterModules<FarmerView>("FarmerView");
+    ObjView::RegisterModules<SpawnableObjectView>("SpawnableObjectView");
+}
+
+void FrontEnd::ConnectObjectViewRoutes() {
+    ObjectViewRoutes& routes = TolvanDispatcher::ObjectViews();
+    routes.CreateView = [](std::int32_t descId, std::int32_t objId, const protocol::ObjectSpawnModule& state) {
+        ObjViewFactory::CreateView(descId, objId, state);
+    };
+    routes.DestroyView = [](std::int32_t objId, std::int32_t reason) { ObjViewFactory::DestroyView(objId, reason); };
 }
 
 }  // namespace tolvan

@@ -40,6 +40,8 @@ public:
     // Registers the handlers of every object-view class in the table of object-view
     // message handlers; runs once per process.
     static void RegisterObjectViewHandlers();
+    // Points the dispatcher's spawn and remove routes at the view factory.
+    static void ConnectObjectViewRoutes();
 
 private:
     explicit FrontEnd(std::shared_ptr<::tolvan::VisualDB> visualDB);

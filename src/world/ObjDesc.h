@@ -22,6 +22,9 @@ public:
     virtual std::string LocaDescription() const { return {}; }
     virtual std::string LocaSourceDescription() const { return {}; }
     virtual bool SupportsPlural() const { return false; }
+    // The registered name of the view class that shows an object of this record in a
+    // scene ("Tolvan.FarmerView"); empty for none.
+    virtual std::string ViewType() const { return {}; }
 };
 
 }  // namespace tolvan

@@ -3,43 +3,106 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/EventBus.h"
 #include "core/Game.h"
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
+#include "protocol/InteractionFailedResponseModule.h"
+#include "protocol/ObjectSpawnModule.h"
+#include "ui/LockManager.h"
 #include "world/ObjViewRegistry.h"
+#include "world/SceneView.h"
 
 namespace tolvan {
 
-void ObjView::InitSpawn(int32_t objectId) {
-    objId = objectId;
+namespace {
+
+// The world side of the interaction lock: nothing while everything is locked, and under a
+// world lock only the objects whose desc is listed.
+bool IsWorldInteractionAllowed(const ObjView& view) {
+    const ::tolvan::LockManager& locks = Game::LockManager();
+    if (locks.LockAll || locks.LockAllTemporary || locks.WorldLockAll) return false;
+    if (locks.LockedDescIds.empty()) return true;
+    return std::find(locks.LockedDescIds.begin(), locks.LockedDescIds.end(), view.DescId()) !=
+           locks.LockedDescIds.end();
+}
+
+}  // namespace
+
+void ObjView::RegisterHandlers(ObjViewHandlers::Registrar<ObjView>& registrar) {
+    registrar.Handle<protocol::InteractionFailedResponseModule>(
+        "InteractionFailedResponseModule", &ObjView::InteractionFailedResponseModule, {"objId", "reason"});
+}
+
+bool ObjView::IsTapValid() const {
+    if (!IsWorldInteractionAllowed(*this)) return false;
+    const SceneView* level = Game::GameLevel().Get();
+    return level == nullptr || level->IsMyScene() || !level->IsAnyFarm();
+}
+
+void ObjView::Awake() {}
+
+void ObjView::OnDestroy() {
+    if (!subscribed) return;
+    subscribed = false;
+    OnUnsubscribe();
+}
+
+void ObjView::OnSpawn(const protocol::ObjectSpawnModule& /*state*/) {
     Game::ViewsInScene().emplace_back(this);
+    if (!subscribed) {
+        OnSubscribe();
+        subscribed = true;
+    }
 }
 
 void ObjView::Remove(int32_t /*reason*/) {
     auto& views = Game::ViewsInScene();
     const engine::Handle<ObjView> self(this);
-    const auto listed = std::find(views.begin(), views.end(), self);
-    if (listed == views.end()) {
-        engine::Debug::LogErrorFormat("ObjView.Remove: view with id {} was not in the scene's view list", objId);
+    // Newest first: a burst of removals usually takes the views spawned last.
+    const auto listed = std::find(views.rbegin(), views.rend(), self);
+    if (listed == views.rend()) {
+        engine::Debug::LogError("View " + gameObject()->name() + " was not registered at ViewsInScene.");
     } else {
-        views.erase(listed);
+        views.erase(std::next(listed).base());
     }
     engine::Object::Destroy(gameObject());
     OnRemove();
 }
 
+void ObjView::OnTap() { Game::EventBus().Post(TolvanEvent::ObjectViewTapped, engine::Handle<ObjView>(this)); }
+
+engine::Vector3 ObjView::Position() const { return transform()->position(); }
+void ObjView::SetPosition(const engine::Vector3& position) { transform()->SetPosition(position); }
+void ObjView::SetPositionAndRotation(const engine::Vector3& position, const engine::Quaternion& rotation) {
+    transform()->SetPositionAndRotation(position, rotation);
+}
+engine::Quaternion ObjView::Rotation() const { return transform()->rotation(); }
+void ObjView::SetRotation(const engine::Quaternion& rotation) { transform()->SetRotation(rotation); }
+engine::Vector3 ObjView::VisualPosition() const { return transform()->position(); }
+
+void ObjView::InteractionFailedResponseModule(int32_t /*objId*/, protocol::InteractionFailReason /*reason*/) {}
+
+void ObjView::OnPointerClick(engine::PointerEventData& /*eventData*/) {
+    // The placement mode joins with building placement; until then no placement is shown.
+    if (!dragged && IsTapValid()) OnTap();
+    dragged = false;
+}
+
+void ObjView::OnDrag(engine::PointerEventData& /*eventData*/) { dragged = true; }
+
 void ObjView::Dispatch(const protocol::IModule& message, int32_t objId) {
-    const std::string messageText = message.getClassInfo().name;
     const ObjViewHandlers::Entry* entry = ObjViewHandlers::Table().Find(message.getClassInfo());
     if (entry == nullptr) {
-        engine::Debug::LogWarning("No method handler implemented for module type " + messageText);
+        engine::Debug::LogWarning(std::string("No method handler implemented for module type ") +
+                                  message.getClassInfo().name);
         return;
     }
-    ObjView* view = ObjViewRegistry::Instance().Get(objId).Get();
+    ObjView* view = ObjViewRegistry::Instance().GetView(objId).Get();
     if (view == nullptr) {
         engine::Debug::LogErrorFormat(
             "Error invoking message handling method '{}' but object is null with id {} and incoming message {}",
-            entry->methodName, objId, messageText);
+            entry->methodName, objId, message.getClassInfo().name);
         return;
     }
     try {
@@ -47,12 +110,12 @@ void ObjView::Dispatch(const protocol::IModule& message, int32_t objId) {
             engine::Debug::LogErrorFormat(
                 "Error invoking message handling method '{}' on object '{}' with id {} and incoming message {}: the "
                 "view is not a {}",
-                entry->methodName, view->name(), objId, messageText, entry->viewTypeName);
+                entry->methodName, view->name(), objId, message.getClassInfo().name, entry->viewTypeName);
         }
     } catch (const std::exception& exception) {
         engine::Debug::LogErrorFormat(
             "Error invoking message handling method '{}' on object '{}' with id {} and incoming message {}",
-            entry->methodName, view->name(), objId, messageText);
+            entry->methodName, view->name(), objId, message.getClassInfo().name);
         engine::Debug::LogException(exception);
     }
 }

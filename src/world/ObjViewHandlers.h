@@ -21,7 +21,8 @@
 // ("Duplicate message handler").
 //
 // A view class that derives from another view class declares `using BaseView = ...;` so
-// that the duplicate check can see the relationship.
+// that the duplicate check can see the relationship, and registering a class registers its
+// view bases first (their own handlers, once).
 
 #include <array>
 #include <cstddef>
@@ -55,6 +56,29 @@ template <typename V>
 struct ViewBaseOf<V, std::void_t<typename V::BaseView>> {
     using type = typename V::BaseView;
 };
+
+// The name a view class gives itself (`static constexpr const char* ViewClassName`), else
+// its C++ name.
+template <typename V, typename = void>
+struct HasViewClassName : std::false_type {};
+template <typename V>
+struct HasViewClassName<V, std::void_t<decltype(V::ViewClassName)>> : std::true_type {};
+template <typename V>
+std::string_view ViewNameOf();
+
+template <typename V>
+std::string_view ViewNameOf() {
+    if constexpr (HasViewClassName<V>::value) {
+        // A name inherited from the base names the base, not V.
+        using Base = typename ViewBaseOf<V>::type;
+        if constexpr (!std::is_void_v<Base> && HasViewClassName<Base>::value) {
+            if (&V::ViewClassName == &Base::ViewClassName) return typeid(V).name();
+        }
+        return V::ViewClassName;
+    } else {
+        return typeid(V).name();
+    }
+}
 
 template <typename V>
 void AppendViewAncestry(std::vector<std::type_index>& out) {

@@ -12,6 +12,7 @@
 #include "core/Game.h"
 #include "engine/scene/GameObject.h"
 #include "protocol/FarmerNameChangeResponseModule.h"
+#include "protocol/FarmerSpawnModule.h"
 #include "protocol/PlayerLevelUpdatedResponseModule.h"
 #include "support/LogCapture.h"
 #include "world/FrontEnd.h"
@@ -51,9 +52,13 @@ protected:
         engine::GameObject* object = engine::GameObject::Create(name);
         spawned.push_back(object);
         auto* view = object->AddComponent<FarmerView>();
-        view->InitSpawn(objId);
-        ObjViewRegistry::Instance().Register(objId, view);
-        view->OnSpawn(name, playerId, 7);
+        ObjViewRegistry::Instance().RegisterView(objId, view);
+        protocol::FarmerSpawnModule spawn;
+        spawn.objId = objId;
+        spawn.name = name;
+        spawn.playerId = playerId;
+        spawn.playerLevel = 7;
+        view->OnSpawn(spawn);
         return view;
     }
 

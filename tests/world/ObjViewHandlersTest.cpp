@@ -86,8 +86,7 @@ protected:
     LevelView* Spawn(int32_t objId) {
         engine::GameObject* object = engine::GameObject::Create("level view");
         auto* view = object->AddComponent<LevelView>();
-        view->InitSpawn(objId);
-        ObjViewRegistry::Instance().Register(objId, view);
+        ObjViewRegistry::Instance().RegisterView(objId, view);
         return view;
     }
 
@@ -187,8 +186,7 @@ TEST_F(ObjViewHandlersTest, HandlerExceptionIsLoggedAndDoesNotPropagate) {
 TEST_F(ObjViewHandlersTest, ViewOfAnotherClassIsRefused) {
     engine::GameObject* object = engine::GameObject::Create("rival");
     auto* rival = object->AddComponent<RivalView>();
-    rival->InitSpawn(11);
-    ObjViewRegistry::Instance().Register(11, rival);
+    ObjViewRegistry::Instance().RegisterView(11, rival);
     EXPECT_NO_THROW(ObjView::Dispatch(protocol::PlayerLevelUpdatedResponseModule(11, 3), 11));
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "the view is not a LevelView"));
 }

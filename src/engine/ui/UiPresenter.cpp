@@ -22,6 +22,8 @@ struct State {
     std::ostream* out = nullptr;
     std::vector<std::pair<std::string, std::string>> last;  // key, line
     std::optional<std::string> activeScene;                 // unset until the first frame
+    std::function<std::string()> worldSummary;
+    std::string lastWorld;
 };
 
 State& S() {
@@ -123,6 +125,11 @@ std::vector<std::string> UiPresenter::PresentFrame() {
     const std::string sceneName = active.IsValid() ? active.name() : std::string();
     if (s.activeScene && *s.activeScene != sceneName) changed.push_back("scene: " + sceneName);
     s.activeScene = sceneName;
+    if (s.worldSummary) {
+        std::string world = s.worldSummary();
+        if (world != s.lastWorld) changed.push_back("world: " + (world.empty() ? std::string("(empty)") : world));
+        s.lastWorld = std::move(world);
+    }
     for (const auto& [key, line] : now) {
         present[key] = true;
         auto it = before.find(key);
@@ -138,7 +145,10 @@ std::vector<std::string> UiPresenter::PresentFrame() {
     return changed;
 }
 
+void UiPresenter::SetWorldSummary(std::function<std::string()> summary) { S().worldSummary = std::move(summary); }
+
 void UiPresenter::Reset() {
+    S().lastWorld.clear();
     S().last.clear();
     S().activeScene.reset();
 }

@@ -9,6 +9,7 @@
 // canvas, drawn graphics with visible alpha above 0 (canvas groups included). An element that
 // disappears prints "<path>: (hidden)" once.
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@ public:
     // The lines that changed since the last call (prints them when enabled); the frame's
     // end step calls it.
     static std::vector<std::string> PresentFrame();
+    // The world behind the UI as one text (the game's objects by kind); a frame in which it
+    // changes prints "world: <text>". None by default.
+    static void SetWorldSummary(std::function<std::string()> summary);
+
     // Forgets what was shown.
     static void Reset();
 };

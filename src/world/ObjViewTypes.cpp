@@ -1,0 +1,41 @@
+#include "world/ObjViewTypes.h"
+
+#include "avatars/ActorDesc.h"
+#include "avatars/ActorView.h"
+#include "avatars/FarmerMovementBehaviour.h"
+#include "avatars/FarmerView.h"
+#include "engine/scene/TypeRegistry.h"
+#include "world/InteractiveObjectView.h"
+#include "world/LevelController.h"
+#include "world/ObjView.h"
+#include "world/RadiusOverride.h"
+#include "world/SpawnableObjectDesc.h"
+#include "world/SpawnableObjectView.h"
+
+namespace tolvan {
+
+void RegisterObjectViewTypes() {
+    static const bool registered = [] {
+        using engine::TypeRegistry;
+        SpawnableObjectDesc::RegisterType();
+        ActorDesc::RegisterType();
+        FarmerDesc::RegisterType();
+        TypeRegistry::Register<RadiusOverride>("Tolvan.RadiusOverride")
+            .Base<engine::Component>()
+            .Field("Radius", &RadiusOverride::Radius);
+        TypeRegistry::Register<ObjView>("Tolvan.ObjView").Base<engine::Component>();
+        TypeRegistry::Register<SpawnableObjectView>("Tolvan.SpawnableObjectView")
+            .Base<ObjView>()
+            .Field("InteractionKeepDistance", &SpawnableObjectView::InteractionKeepDistance);
+        TypeRegistry::Register<EmptyView>("Tolvan.EmptyView").Base<SpawnableObjectView>();
+        TypeRegistry::Register<InteractiveObjectView>("Tolvan.InteractiveObjectView").Base<SpawnableObjectView>();
+        TypeRegistry::Register<ActorView>("Tolvan.ActorView").Base<InteractiveObjectView>();
+        TypeRegistry::Register<FarmerView>("Tolvan.FarmerView").Base<ActorView>();
+        TypeRegistry::Register<FarmerMovementBehaviour>("Tolvan.FarmerMovementBehaviour").Base<engine::Component>();
+        LevelController::RegisterType();
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace tolvan
