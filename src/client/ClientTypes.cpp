@@ -10,6 +10,7 @@
 #include "net/AccountAlreadyLinkedPopupUi.h"
 #include "net/AccountCardUi.h"
 #include "net/LoginScript.h"
+#include "services/AudioTypes.h"
 #include "ui/BasePopup.h"
 #include "ui/BaseUi.h"
 #include "ui/BaseUiElement.h"
@@ -52,6 +53,7 @@ void RegisterClientTypes() {
     ReconnectScreenUi::RegisterType();
     ProtocolMismatchUi::RegisterType();
     LoginScript::RegisterType();
+    RegisterAudioAssetTypes();
 }
 
 }  // namespace tolvan

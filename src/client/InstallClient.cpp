@@ -2,6 +2,8 @@
 
 #include "client/Travel.h"
 #include "core/Game.h"
+#include "services/AudioManager.h"
+#include "world/SceneDesc.h"
 // The managers' headers, made by the build from the third column of core/GameManagers.h.
 #include "client/GameManagerIncludes.h"
 
@@ -20,6 +22,8 @@ void BuildManagers(Game::ManagerSlots& slots) {
 void InstallClient() {
     Game::InstallManagerBuilder(&BuildManagers);
     Game::InstallTravel(&Travel::Instance());
+    // The scene's music and ambience come from the record of the scene travelled to.
+    AudioManager::CurrentSceneSource() = [] { return Travel::Instance().CurrentSceneDesc(); };
 }
 
 }  // namespace tolvan

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/audio/AudioLog.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameHooks.h"
@@ -22,6 +23,7 @@ struct State {
     std::ostream* out = nullptr;
     std::vector<std::pair<std::string, std::string>> last;  // key, line
     std::optional<std::string> activeScene;                 // unset until the first frame
+    std::uint64_t audioCursor = 0;                          // audio writes already presented
 };
 
 State& S() {
@@ -96,6 +98,14 @@ std::vector<std::pair<std::string, std::string>> Collect() {
     return out;
 }
 
+// What the player hears start this frame: a line per clip that began to play.
+void AppendSounds(std::uint64_t& cursor, std::vector<std::string>& changed) {
+    for (const AudioLogEntry& entry : AudioLog::Since(cursor)) {
+        if (entry.kind != AudioLogEntry::Kind::Play && entry.kind != AudioLogEntry::Kind::PlayOneShot) continue;
+        changed.push_back(std::string(entry.group == "music" ? "audio: music " : "audio: sound ") + entry.what);
+    }
+}
+
 }  // namespace
 
 void UiPresenter::Enable(std::ostream& out) {
@@ -131,6 +141,7 @@ std::vector<std::string> UiPresenter::PresentFrame() {
     for (const auto& [key, line] : s.last)
         if (!present.count(key)) changed.push_back(key.substr(0, key.find('#')) + ": (hidden)");
     s.last = std::move(now);
+    AppendSounds(s.audioCursor, changed);
     if (s.out != nullptr && !changed.empty()) {
         for (const std::string& line : changed) *s.out << line << '\n';
         s.out->flush();
@@ -141,6 +152,7 @@ std::vector<std::string> UiPresenter::PresentFrame() {
 void UiPresenter::Reset() {
     S().last.clear();
     S().activeScene.reset();
+    AudioLog::Since(S().audioCursor);
 }
 
 }  // namespace tolvan::engine
