@@ -10,6 +10,7 @@
 #include "net/AccountAlreadyLinkedPopupUi.h"
 #include "net/AccountCardUi.h"
 #include "net/LoginScript.h"
+#include "services/AudioTypes.h"
 #include "ui/BasePopup.h"
 #include "ui/BaseUi.h"
 #include "ui/BaseUiElement.h"
@@ -72,6 +73,7 @@ void RegisterClientTypes() {
     ProtocolMismatchUi::RegisterType();
     LoginScript::RegisterType();
     RegisterObjectViewTypes();
+    RegisterAudioAssetTypes();
 }
 
 }  // namespace tolvan

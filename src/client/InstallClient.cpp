@@ -4,6 +4,8 @@
 #include "core/Game.h"
 #include "core/TravelServices.h"
 #include "services/Tracking.h"
+#include "services/AudioManager.h"
+#include "world/SceneDesc.h"
 // The managers' headers, made by the build from the third column of core/GameManagers.h.
 #include "client/GameManagerIncludes.h"
 
@@ -25,6 +27,8 @@ void InstallClient() {
     TravelServices& travel = TravelServices::Instance();
     travel.TrackTravel = &Tracking::TrackTravelLocation;
     travel.TrackSceneLoadDuration = &Tracking::TrackSceneLoadDuration;
+    // The scene's music and ambience come from the record of the scene travelled to.
+    AudioManager::CurrentSceneSource() = [] { return Travel::Instance().CurrentSceneDesc(); };
 }
 
 }  // namespace tolvan

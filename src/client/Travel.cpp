@@ -322,6 +322,7 @@ void Travel::TravelToScene(int32_t sceneDescId) {
         engine::Debug::LogError("TravelToScene: no scene record with desc id " + std::to_string(sceneDescId));
         return;
     }
+    currentSceneDesc = scene;
     RoutineHost()->StartCoroutine(LoadSceneRoutine(scene->SceneLevelName));
 }
 

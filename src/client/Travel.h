@@ -15,6 +15,8 @@
 
 namespace tolvan {
 
+class SceneDesc;
+
 class Travel final : public ITravel {
 public:
     // The client's one travel.
@@ -33,7 +35,12 @@ public:
     void ResetState() override;
     void HideLoadingScreen() override;
 
+    // The record of the scene travelled to last; none before the first scene.
+    std::shared_ptr<const SceneDesc> CurrentSceneDesc() const { return currentSceneDesc; }
+
 private:
+    std::shared_ptr<const SceneDesc> currentSceneDesc;
+
     // Joins a friend in one of their scenes, from the friend list.
     void JoinFriend(int64_t playerId, int32_t sceneDescId, int32_t sceneGroupDescId);
 };

@@ -6,6 +6,7 @@
 #include "engine/app/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "protocol/PlayerHasAssetDataRequestModule.h"
+#include "ui/UiManager.h"
 
 namespace tolvan {
 
@@ -121,7 +122,14 @@ void AssetManager::OnStageLoaded(AssetStage stage) {
     anyStageLoaded = true;
     engine::Debug::Log("Posting AssetManagerStageLoaded: " + AssetStageName(stage));
     Game::EventBus().Post(TolvanEvent::AssetManagerStageLoaded, stage);
-    if (first) SendPlayerHasAssetData();
+    if (!first) return;
+    // A frame later, through the window manager; without one (tests) at once.
+    if (UiManager* ui = Game::UI().Get()) {
+        ui->AddFrameDelayedAction([] { AssetManager::Instance().IsFirstAssetStageLoaded.Set(); });
+    } else {
+        IsFirstAssetStageLoaded.Set();
+    }
+    SendPlayerHasAssetData();
 }
 
 }  // namespace tolvan

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Flag.h"
 #include "engine/app/Log.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetReader.h"
@@ -70,6 +71,10 @@ public:
         EndAssetAccess(*bundle, assetPath, engine::TypeRegistry::Of<T>(), result, logDuration, started);
         return result.asset;
     }
+
+    // Set one frame after the first stage finished loading; code that must not touch
+    // assets earlier adds its start-up here.
+    Flag IsFirstAssetStageLoaded;
 
     // A stage has finished loading: remembered and posted as `AssetManagerStageLoaded`;
     // the first one also tells the server that the player has the asset data.

@@ -85,6 +85,8 @@ std::shared_ptr<ObjDesc> ReadRecord(const std::string& kind, const nlohmann::jso
         auto desc = std::make_shared<SceneDesc>();
         ReadObjDesc(record, *desc);
         desc->SceneLevelName = record.value("SceneLevelName", std::string());
+        desc->MusicTrackList = record.value("MusicTrackList", engine::AssetRef());
+        desc->AmbienceEventName = record.value("AmbienceEventName", engine::AssetRef());
         return desc;
     }
     if (kind == "SceneGroupDesc") {

@@ -4,6 +4,7 @@
 
 #include "engine/app/Log.h"
 #include "engine/io/Resources.h"
+#include "world/AssetManager.h"
 
 namespace tolvan {
 
@@ -31,6 +32,14 @@ std::shared_ptr<VisualDB> VisualDB::LoadFromContent() {
     LoadTemplate(db->AccountAlreadyLinkedPopup, "AccountAlreadyLinkedPopup");
     LoadTemplate(db->AccountAlreadyLinkedConfirmation, "AccountAlreadyLinkedConfirmation");
     return db;
+}
+
+std::shared_ptr<AudioAssets> VisualDB::AudioAssets() {
+    if (!audioAssets) {
+        audioAssets = AssetManager::Instance().GetByPath<::tolvan::AudioAssets>(
+            "audio/audio-general", "Assets/GameDataVisuals/UiPrefabs/AudioAssets.asset", true);
+    }
+    return audioAssets;
 }
 
 }  // namespace tolvan

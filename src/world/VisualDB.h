@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/scene/Template.h"
+#include "services/AudioAssets.h"
 
 namespace tolvan {
 
@@ -30,6 +31,12 @@ public:
     // Popup templates.
     engine::Template AccountAlreadyLinkedPopup;
     engine::Template AccountAlreadyLinkedConfirmation;
+
+    // Audio: the audio assets record, loaded from its bundle on first use and kept.
+    std::shared_ptr<::tolvan::AudioAssets> AudioAssets();
+
+private:
+    std::shared_ptr<::tolvan::AudioAssets> audioAssets;
 };
 
 }  // namespace tolvan

@@ -5,6 +5,7 @@
 // There is no device; this is the output.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct AudioLogEntry {
     // The clip's name, or the mixer parameter's name.
     std::string what;
     float value = 0.0f;
+    // The mixer group a source plays through ("effects", "music"), empty when none.
+    std::string group;
 };
 
 class AudioLog {
@@ -27,6 +30,9 @@ public:
     static void Clear();
     // The entries of one kind.
     static std::vector<AudioLogEntry> OfKind(AudioLogEntry::Kind kind);
+    // The entries recorded since `cursor` (a count of entries ever recorded, 0 at first),
+    // which then moves past them. A reader that fell behind a trim gets what is left.
+    static std::vector<AudioLogEntry> Since(std::uint64_t& cursor);
 
     // A long run keeps only the newest entries.
     static constexpr std::size_t MaxEntries = 100000;

@@ -18,7 +18,8 @@ std::string ClipName(const AudioClipRef& clip) { return clip ? clip->name : std:
 }  // namespace
 
 void AudioSource::Record(int kind, float value) const {
-    AudioLog::Record({static_cast<AudioLogEntry::Kind>(kind), gameObject()->name(), ClipName(clip), value});
+    AudioLog::Record({static_cast<AudioLogEntry::Kind>(kind), gameObject()->name(), ClipName(clip), value,
+                      outputAudioMixerGroup ? outputAudioMixerGroup->name : std::string()});
 }
 
 void AudioSource::SetVolume(float volume) {
@@ -86,7 +87,8 @@ void AudioSource::PlayOneShot(const AudioClipRef& oneShot, float volumeScale) {
         Debug::LogWarning("AudioSource " + gameObject()->name() + ": PlayOneShot without a clip");
         return;
     }
-    AudioLog::Record({AudioLogEntry::Kind::PlayOneShot, gameObject()->name(), oneShot->name, volume_ * volumeScale});
+    AudioLog::Record({AudioLogEntry::Kind::PlayOneShot, gameObject()->name(), oneShot->name, volume_ * volumeScale,
+                      outputAudioMixerGroup ? outputAudioMixerGroup->name : std::string()});
 }
 
 void AudioSource::Advance(float seconds) {

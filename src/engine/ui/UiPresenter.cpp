@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/audio/AudioLog.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameHooks.h"
@@ -24,6 +25,7 @@ struct State {
     std::optional<std::string> activeScene;                 // unset until the first frame
     std::function<std::string()> worldSummary;
     std::string lastWorld;
+    std::uint64_t audioCursor = 0;                          // audio writes already presented
 };
 
 State& S() {
@@ -98,6 +100,14 @@ std::vector<std::pair<std::string, std::string>> Collect() {
     return out;
 }
 
+// What the player hears start this frame: a line per clip that began to play.
+void AppendSounds(std::uint64_t& cursor, std::vector<std::string>& changed) {
+    for (const AudioLogEntry& entry : AudioLog::Since(cursor)) {
+        if (entry.kind != AudioLogEntry::Kind::Play && entry.kind != AudioLogEntry::Kind::PlayOneShot) continue;
+        changed.push_back(std::string(entry.group == "music" ? "audio: music " : "audio: sound ") + entry.what);
+    }
+}
+
 }  // namespace
 
 void UiPresenter::Enable(std::ostream& out) {
@@ -138,6 +148,7 @@ std::vector<std::string> UiPresenter::PresentFrame() {
     for (const auto& [key, line] : s.last)
         if (!present.count(key)) changed.push_back(key.substr(0, key.find('#')) + ": (hidden)");
     s.last = std::move(now);
+    AppendSounds(s.audioCursor, changed);
     if (s.out != nullptr && !changed.empty()) {
         for (const std::string& line : changed) *s.out << line << '\n';
         s.out->flush();
@@ -151,6 +162,7 @@ void UiPresenter::Reset() {
     S().lastWorld.clear();
     S().last.clear();
     S().activeScene.reset();
+    AudioLog::Since(S().audioCursor);
 }
 
 }  // namespace tolvan::engine

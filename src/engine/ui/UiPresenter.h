@@ -7,7 +7,9 @@
 // " / "), a slider's value or a filled image's fill as a whole percentage ("8%"), a toggle as
 // "[x]" or "[ ]". Only what the player could see counts: active objects under an enabled
 // canvas, drawn graphics with visible alpha above 0 (canvas groups included). An element that
-// disappears prints "<path>: (hidden)" once.
+// disappears prints "<path>: (hidden)" once. Then a line per clip that started to play in
+// the frame, from the audio log: "audio: music <clip>" for the music group, else
+// "audio: sound <clip>".
 
 #include <functional>
 #include <ostream>
