@@ -1,5 +1,5 @@
 // Throughput of the module codec over a mix of common server messages, beside a plain
-// memcpy of the same bytes.
+// memcpy of the same bytes (goal for the server mix: decoding within 5x of the copy).
 
 #include <cstdint>
 #include <cstring>
@@ -8,64 +8,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include "protocol/AllModules.h"
+#include "protocol/BigEndianBinaryReader.h"
+#include "protocol/Catalogue.h"
 #include "protocol/ModuleCodec.h"
+#include "support/ServerMix.h"
 
 namespace {
 
 using namespace tolvan::protocol;
-
-std::vector<std::unique_ptr<IModule>> smallMix() {
-    std::vector<std::unique_ptr<IModule>> mix;
-    for (int i = 0; i < 64; ++i) {
-        mix.push_back(std::make_unique<PingPongModule>(PingPongModule::Type::PONG));
-        mix.push_back(std::make_unique<TimeResponseModule>(1700000000000 + i, 1700000000500 + i));
-        mix.push_back(std::make_unique<FarmPlotUpdateResponseModule>(1000 + i, 70000 + i, 1700000000000 + i, -1));
-        mix.push_back(std::make_unique<ObjectInteractionUpdateResponseModule>(2000 + i, 5, 3));
-    }
-    return mix;
-}
-
-std::vector<std::unique_ptr<IModule>> serverMix() {
-    auto mix = smallMix();
-    for (int i = 0; i < 16; ++i) {
-        auto plot = std::make_unique<FarmPlotSpawnModule>();
-        plot->objId = 3000 + i;
-        plot->descId = 230001;
-        plot->position = Vector3fModule(float(i), 0.0f, float(-i));
-        plot->ownerId = 123456789;
-        plot->stateDescId = 71000 + i;
-        mix.push_back(std::move(plot));
-
-        auto farmer = std::make_unique<FarmerSpawnModule>();
-        farmer->objId = 4000 + i;
-        farmer->name = "Farmer name";
-        farmer->playerLevel = 17;
-        farmer->partSelection->partIds = {1, 2, 3, 4, 5, 6, 7, 8};
-        farmer->playerId = 987654321012;
-        mix.push_back(std::move(farmer));
-
-        auto walk = std::make_unique<RunPathActivityModule>();
-        walk->objId = 4000 + i;
-        walk->startTime = 1700000000000;
-        walk->speed = 2.5f;
-        walk->path->points = {Vector3fModule(0, 0, 0), Vector3fModule(1, 0, 1), Vector3fModule(2, 0, 3)};
-        mix.push_back(std::move(walk));
-    }
-    return mix;
-}
-
-std::vector<std::vector<uint8_t>> encodeAll(const std::vector<std::unique_ptr<IModule>>& mix) {
-    std::vector<std::vector<uint8_t>> frames;
-    for (const auto& m : mix) frames.push_back(encodeModule(*m));
-    return frames;
-}
-
-std::size_t totalBytes(const std::vector<std::vector<uint8_t>>& frames) {
-    std::size_t n = 0;
-    for (const auto& f : frames) n += f.size();
-    return n;
-}
+using tolvan::bench::EncodeAll;
+using tolvan::bench::TotalBytes;
 
 void report(benchmark::State& state, std::size_t modules, std::size_t bytes) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * modules));
@@ -73,29 +25,45 @@ void report(benchmark::State& state, std::size_t modules, std::size_t bytes) {
 }
 
 void decodeFrames(benchmark::State& state, const std::vector<std::unique_ptr<IModule>>& mix) {
-    auto frames = encodeAll(mix);
+    auto frames = EncodeAll(mix);
     for (auto _ : state) {
         for (const auto& f : frames) {
             auto m = decodeModule(f);
             benchmark::DoNotOptimize(m.get());
         }
     }
-    report(state, frames.size(), totalBytes(frames));
+    report(state, frames.size(), TotalBytes(frames));
+}
+
+// Into objects made once: what decoding costs besides making the module.
+void decodeIntoReused(benchmark::State& state, const std::vector<std::unique_ptr<IModule>>& mix) {
+    auto frames = EncodeAll(mix);
+    std::vector<std::unique_ptr<IModule>> targets;
+    for (const auto& m : mix) targets.push_back(createModule(m->getLibcomModuleId()));
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            BigEndianBinaryReader reader(frames[i]);
+            reader.ReadInt16();
+            targets[i]->read(reader);
+            benchmark::DoNotOptimize(targets[i].get());
+        }
+    }
+    report(state, frames.size(), TotalBytes(frames));
 }
 
 void encodeModules(benchmark::State& state, const std::vector<std::unique_ptr<IModule>>& mix) {
-    auto frames = encodeAll(mix);
+    auto frames = EncodeAll(mix);
     for (auto _ : state) {
         for (const auto& m : mix) {
             auto bytes = encodeModule(*m);
             benchmark::DoNotOptimize(bytes.data());
         }
     }
-    report(state, mix.size(), totalBytes(frames));
+    report(state, mix.size(), TotalBytes(frames));
 }
 
 void copyFrames(benchmark::State& state, const std::vector<std::unique_ptr<IModule>>& mix) {
-    auto frames = encodeAll(mix);
+    auto frames = EncodeAll(mix);
     std::vector<uint8_t> out(4096);
     for (auto _ : state) {
         for (const auto& f : frames) {
@@ -104,20 +72,22 @@ void copyFrames(benchmark::State& state, const std::vector<std::unique_ptr<IModu
             benchmark::ClobberMemory();
         }
     }
-    report(state, frames.size(), totalBytes(frames));
+    report(state, frames.size(), TotalBytes(frames));
 }
 
-void BM_DecodeSmallModules(benchmark::State& state) { decodeFrames(state, smallMix()); }
-void BM_EncodeSmallModules(benchmark::State& state) { encodeModules(state, smallMix()); }
-void BM_MemcpySmallModules(benchmark::State& state) { copyFrames(state, smallMix()); }
-void BM_DecodeServerMix(benchmark::State& state) { decodeFrames(state, serverMix()); }
-void BM_EncodeServerMix(benchmark::State& state) { encodeModules(state, serverMix()); }
-void BM_MemcpyServerMix(benchmark::State& state) { copyFrames(state, serverMix()); }
+void BM_DecodeSmallModules(benchmark::State& state) { decodeFrames(state, tolvan::bench::SmallMix()); }
+void BM_EncodeSmallModules(benchmark::State& state) { encodeModules(state, tolvan::bench::SmallMix()); }
+void BM_MemcpySmallModules(benchmark::State& state) { copyFrames(state, tolvan::bench::SmallMix()); }
+void BM_DecodeServerMix(benchmark::State& state) { decodeFrames(state, tolvan::bench::ServerMix()); }
+void BM_DecodeServerMixReused(benchmark::State& state) { decodeIntoReused(state, tolvan::bench::ServerMix()); }
+void BM_EncodeServerMix(benchmark::State& state) { encodeModules(state, tolvan::bench::ServerMix()); }
+void BM_MemcpyServerMix(benchmark::State& state) { copyFrames(state, tolvan::bench::ServerMix()); }
 
 BENCHMARK(BM_DecodeSmallModules);
 BENCHMARK(BM_EncodeSmallModules);
 BENCHMARK(BM_MemcpySmallModules);
 BENCHMARK(BM_DecodeServerMix);
+BENCHMARK(BM_DecodeServerMixReused);
 BENCHMARK(BM_EncodeServerMix);
 BENCHMARK(BM_MemcpyServerMix);
 

@@ -115,7 +115,8 @@ void TcpSocketNetworkLayer::ReadArrived(std::size_t wanted) {
             got = wanted;
         }
     } catch (...) {
-        received.resize(kept);
+        // The failed read closed the connection; what it left half framed is no use.
+        received.clear();
         throw;
     }
     received.resize(kept + got);

@@ -19,7 +19,7 @@
 namespace tolvan::platform {
 
 // The completions waiting their turn; shared by the copies of one executor.
-class DrainQueue {
+class DrainQueue : public std::enable_shared_from_this<DrainQueue> {
 public:
     DrainQueue() = default;
     DrainQueue(const DrainQueue&) = delete;
@@ -101,8 +101,10 @@ private:
 
 class DrainExecutor {
 public:
-    DrainExecutor(boost::asio::io_context& context, std::shared_ptr<DrainQueue> queue) noexcept
-        : context(&context), queue(std::move(queue)) {}
+    // Every copy of the executor lives in an operation of the chain, and every operation
+    // holds the reader that owns the queue, so the copies need not own it: asio copies
+    // executors many times a message, and counting them would cost more than the rest.
+    DrainExecutor(boost::asio::io_context& context, DrainQueue& queue) noexcept : context(&context), queue(&queue) {}
 
     template <class F>
     void execute(F&& f) const {
@@ -112,7 +114,7 @@ public:
         }
         // A completion from the reactor: it starts a drain of its own. The copy keeps the
         // queue alive while the completion lets go of the last owner of the reader.
-        const std::shared_ptr<DrainQueue> keep = queue;
+        const std::shared_ptr<DrainQueue> keep = queue->shared_from_this();
         keep->Run(std::forward<F>(f));
     }
 
@@ -130,7 +132,7 @@ public:
 
 private:
     boost::asio::io_context* context;
-    std::shared_ptr<DrainQueue> queue;
+    DrainQueue* queue;
 };
 
 }  // namespace tolvan::platform

@@ -36,16 +36,18 @@ struct WebSocketClient::Handlers {
     ClosedHandler closed;
     ErrorHandler error;
 
-    // The message handler is called in place, not copied for each message: one replaced
-    // (or cleared) while it runs is kept until it has returned.
+    // The message handler is called in place, not copied for each message. It lives on
+    // the heap, so one replaced (or cleared) while it runs stays where it is, kept until
+    // it has returned.
     void Deliver(std::span<const std::uint8_t> bytes) {
         if (!message) return;
         Delivering guard(*this);
-        message(bytes);
+        MessageViewHandler& handler = *message;
+        handler(bytes);
     }
     void SetMessage(MessageViewHandler handler) {
         if (delivering > 0 && message) retired.push_back(std::move(message));
-        message = std::move(handler);
+        message = handler ? std::make_unique<MessageViewHandler>(std::move(handler)) : nullptr;
     }
     void Clear() {
         open = {};
@@ -63,8 +65,8 @@ private:
         Handlers& handlers;
     };
 
-    MessageViewHandler message;
-    std::vector<MessageViewHandler> retired;
+    std::unique_ptr<MessageViewHandler> message;
+    std::vector<std::unique_ptr<MessageViewHandler>> retired;
     int delivering = 0;
 };
 
@@ -227,7 +229,10 @@ namespace {
 
 template <bool Tls>
 class WebSocketSession final : public WebSocketClient::Session {
-    using Transport = std::conditional_t<Tls, beast::ssl_stream<beast::tcp_stream>, beast::tcp_stream>;
+    // The context's own executor type rather than the type-erased default: the stream
+    // copies its executor for every operation.
+    using TcpStream = beast::basic_stream<tcp, net::io_context::executor_type, beast::unlimited_rate_policy>;
+    using Transport = std::conditional_t<Tls, beast::ssl_stream<TcpStream>, TcpStream>;
     using NextLayer = QuickTeardownStream<Transport>;
 
 public:
@@ -328,7 +333,7 @@ private:
         drain->Run([this] {
             ws->async_read(
                 readBuffer,
-                net::bind_executor(DrainExecutor(io.Context(), drain), [self = Self()](error_code ec, std::size_t) {
+                net::bind_executor(DrainExecutor(io.Context(), *drain), [self = Self()](error_code ec, std::size_t) {
                     if (self->state == State::Closed) return;
                     if (ec) {
                         const auto& reason = self->ws->reason();

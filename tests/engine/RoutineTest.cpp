@@ -236,6 +236,94 @@ TEST_F(RoutineTest, SelfStopAndExceptions) {
     EXPECT_TRUE(log.Contains(LogType::Exception, "routine failed"));
 }
 
+// Records its name each time it resumes from one kind of wait, forever.
+Routine Tagged(std::vector<std::string>& log, std::string name, int kind) {
+    for (;;) {
+        switch (kind) {
+            case 0: co_await NextFrame{}; break;
+            case 1: co_await WaitForSeconds{0.05f}; break;
+            case 2: co_await WaitForSecondsRealtime{0.05f}; break;
+            case 3: co_await WaitUntil{[] { return true; }}; break;
+            default: co_await WaitForEndOfFrame{}; break;
+        }
+        log.push_back(name);
+    }
+}
+
+TEST_F(RoutineTest, WaitsOfEveryKindDueInOneFrameResumeInStartOrder) {
+    // Timed waits sit apart from the waits asked every frame; a frame still resumes all
+    // that are due in the order the routines started, whichever way they wait.
+    std::vector<std::string> log;
+    const std::vector<std::pair<std::string, int>> routines = {{"seconds", 1}, {"frame", 0},     {"realtime", 2},
+                                                               {"until", 3},   {"seconds 2", 1}, {"frame 2", 0}};
+    for (const auto& [name, kind] : routines) host->StartCoroutine(Tagged(log, name, kind));
+    for (int frame = 0; frame < 3; ++frame) {
+        log.clear();
+        Step(0.1);
+        EXPECT_THAT(log, ElementsAre("seconds", "frame", "realtime", "until", "seconds 2", "frame 2"))
+            << "frame " << frame;
+    }
+}
+
+TEST_F(RoutineTest, EndOfFrameWaitsResumeOncePerFrameInStartOrder) {
+    std::vector<std::string> log;
+    host->StartCoroutine(Tagged(log, "a", 4));
+    host->StartCoroutine(Tagged(log, "frame", 0));
+    host->StartCoroutine(Tagged(log, "b", 4));
+    Step();
+    EXPECT_THAT(log, ElementsAre("frame", "a", "b"));
+    log.clear();
+    Step();
+    EXPECT_THAT(log, ElementsAre("frame", "a", "b"));
+}
+
+Routine SetAfterSeconds(bool& done, float seconds) {
+    co_await WaitForSeconds{seconds};
+    done = true;
+}
+
+TEST_F(RoutineTest, TimedWaitsResumeByDueTimeAndStoppedOnesNeverWake) {
+    bool late = false, early = false, stopped = false, reused = false;
+    host->StartCoroutine(SetAfterSeconds(late, 0.45f));
+    host->StartCoroutine(SetAfterSeconds(early, 0.15f));
+    RoutineHandle gone = host->StartCoroutine(SetAfterSeconds(stopped, 0.25f));
+    gone.Stop();
+    // Takes the stopped routine's slot; the old wake-up in the queue is not its own.
+    host->StartCoroutine(SetAfterSeconds(reused, 0.65f));
+    Step(0.1);
+    Step(0.1);
+    EXPECT_TRUE(early);
+    EXPECT_FALSE(late);
+    Step(0.1);
+    EXPECT_FALSE(reused) << "the stopped routine's due time must not wake the routine in its slot";
+    EXPECT_FALSE(stopped);
+    Step(0.1);
+    Step(0.1);
+    EXPECT_TRUE(late);
+    EXPECT_FALSE(reused);
+    Step(0.1);
+    Step(0.1);
+    EXPECT_TRUE(reused);
+    EXPECT_FALSE(stopped);
+}
+
+Routine SleepsThenFrames(std::vector<std::string>& log) {
+    co_await WaitForSeconds{0.15f};
+    log.push_back("woke " + std::to_string(Time::frameCount()));
+    co_await NextFrame{};
+    log.push_back("frame " + std::to_string(Time::frameCount()));
+    co_await WaitForSeconds{0.15f};
+    log.push_back("woke again " + std::to_string(Time::frameCount()));
+}
+
+TEST_F(RoutineTest, ARoutineMovesBetweenTimedAndFrameWaits) {
+    std::vector<std::string> log;
+    RoutineHandle handle = host->StartCoroutine(SleepsThenFrames(log));
+    player->RunFrames(6, 0.1);
+    EXPECT_THAT(log, ElementsAre("woke 2", "frame 3", "woke again 5"));
+    EXPECT_FALSE(handle.IsRunning());
+}
+
 TEST_F(RoutineTest, PhaseCallbacksRunInFrameOrder) {
     std::vector<std::string> order;
     struct Updater : Component {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "net/WebSocketNetworkLayerLaggy.h"
 #include "platform/IoService.h"
 #include "protocol/DisconnectModule.h"
+#include "protocol/ModuleCodec.h"
 #include "protocol/ModuleFactory.h"
 #include "protocol/ObjectInteractionModule.h"
 #include "protocol/PingPongModule.h"
@@ -418,6 +420,25 @@ TEST_F(ConnectionTest, ATcpFrameWaitsUntilItsLengthHasArrived) {
     peer->SendRaw(rest);
     EXPECT_TRUE(FramesUntil([&] { return !journal.empty(); }));
     EXPECT_THAT(journal, ElementsAre("pong"));
+}
+
+TEST_F(ConnectionTest, ManyTcpFramesInOneWriteAndOneSplitAcrossWritesArriveInOrder) {
+    Server();
+    Connect(Transport::Tcp);
+    std::vector<testserver::Frame> frames;
+    std::vector<std::string> expected;
+    for (int i = 1; i <= 200; ++i) {
+        frames.push_back(protocol::encodeModule(protocol::TimeResponseModule(kStart + i, 0)));
+        expected.push_back("time " + std::to_string(i));
+    }
+    const std::vector<std::uint8_t> bytes = peer->FrameBatch(frames);
+    // The cut falls inside the last frame but one; its rest follows in a write of its own.
+    const std::size_t cut = bytes.size() - bytes.size() / 200 - 5;
+    peer->SendRaw(std::span<const std::uint8_t>(bytes.data(), cut));
+    peer->SendRaw(std::span<const std::uint8_t>(bytes.data() + cut, bytes.size() - cut));
+    ASSERT_TRUE(FramesUntil([&] { return journal.size() == expected.size(); }));
+    EXPECT_EQ(journal, expected);
+    EXPECT_TRUE(connection->IsConnected());
 }
 
 TEST_F(ConnectionTest, TheLaggyLayerDelaysBothDirectionsAndKeepsTheOrder) {

@@ -4,6 +4,7 @@
 
 #include <boost/asio/ip/tcp.hpp>
 
+#include <span>
 #include <string>
 #include <tuple>
 #include <variant>
@@ -389,6 +390,24 @@ TEST_F(WebSocketClientTest, DestroyingTheClientInsideAnEventStopsEverything) {
     io.PollUntil([] { return false; }, 100ms);
     EXPECT_EQ(messages, 1);
     EXPECT_EQ(recorder.events.size(), 1u);  // only the open
+}
+
+TEST_F(WebSocketClientTest, AMessageHandlerReplacedInsideItsOwnCallRunsToItsEnd) {
+    WebSocketEndpoint server(Options());
+    RecordingClient recorder(io, server.Url("/game"));
+    auto peer = OpenAndAccept(recorder, server);
+    ASSERT_TRUE(peer);
+    std::vector<std::string> calls;
+    // Small enough to be stored inside the handler object, and it uses its captures after
+    // replacing itself.
+    recorder.client->SetOnBinaryMessageView([&recorder, &calls](std::span<const std::uint8_t>) {
+        recorder.client->SetOnBinaryMessageView(
+            [&calls](std::span<const std::uint8_t> m) { calls.push_back("second " + std::to_string(m.size())); });
+        calls.push_back("first");
+    });
+    peer->SendRaw(std::vector<std::uint8_t>{0x82, 0x01, 0x01, 0x82, 0x02, 0x02, 0x03});
+    ASSERT_TRUE(io.PollUntil([&] { return calls.size() >= 2; }, kWait));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second 2"}));
 }
 
 TEST_F(WebSocketClientTest, OpeningFailuresAreErrorEvents) {

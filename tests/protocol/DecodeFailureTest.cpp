@@ -88,6 +88,60 @@ const FailureCase kFailureCases[] = {
 INSTANTIATE_TEST_SUITE_P(Frames, DecodeFailureTest, ::testing::ValuesIn(kFailureCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A run of fixed-size fields is checked at once; a frame cut inside it still fails at the
+// field that does not fit, at that field's offset, as reading each field would.
+TEST(DecodeLimitsTest, AFrameCutInsideARunOfFieldsNamesTheFieldThatDoesNotFit) {
+    FarmPlotSpawnModule plot;
+    plot.objId = 3001;
+    plot.startTime = 1700000000000;
+    const std::vector<uint8_t> whole = encodeModule(plot);
+    // The class's own fields close the frame: startTime (8), stateDescId (4), fertilizedBy (8).
+    const std::size_t run = whole.size() - 20;
+    struct Field {
+        const char* name;
+        std::size_t offset;
+        std::size_t size;
+    };
+    const Field fields[] = {{"startTime", run, 8}, {"stateDescId", run + 8, 4}, {"fertilizedBy", run + 12, 8}};
+    for (std::size_t cut = run; cut < whole.size(); ++cut) {
+        const std::vector<uint8_t> frame(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut));
+        const Field* expected = &fields[0];
+        for (const Field& f : fields)
+            if (cut >= f.offset) expected = &f;
+        try {
+            decodeModule(frame);
+            ADD_FAILURE() << "decoded a frame cut at " << cut;
+        } catch (const DecodeError& e) {
+            EXPECT_EQ(e.className(), "FarmPlotSpawnModule") << e.what();
+            EXPECT_EQ(e.fieldName(), expected->name) << e.what();
+            EXPECT_EQ(e.offset(), expected->offset) << e.what();
+            EXPECT_EQ(e.reason(), "needs " + std::to_string(expected->size) + " bytes, " +
+                                      std::to_string(cut - expected->offset) + " left")
+                << e.what();
+        }
+    }
+}
+
+TEST(DecodeLimitsTest, ABadElementIdAfterARunNamesTheLastFieldRead) {
+    RunPathActivityModule walk;
+    walk.path->points = {Vector3fModule(0, 0, 0), Vector3fModule(1, 0, 1)};
+    std::vector<uint8_t> frame = encodeModule(walk);
+    // The second point: its id (2 bytes) and three floats. An id of 0 is refused where it
+    // is read, after the first point's fields, and names the last of them.
+    const std::size_t secondId = frame.size() - 14;
+    frame[secondId] = 0;
+    frame[secondId + 1] = 0;
+    try {
+        decodeModule(frame);
+        FAIL() << "decoded";
+    } catch (const DecodeError& e) {
+        EXPECT_EQ(e.className(), "Vector3fModule") << e.what();
+        EXPECT_EQ(e.fieldName(), "z") << e.what();
+        EXPECT_EQ(e.offset(), secondId + 2) << e.what();
+        EXPECT_NE(e.reason().find("element id 0"), std::string::npos) << e.what();
+    }
+}
+
 TEST(DecodeLimitsTest, AFrameShorterThanAnIdFails) {
     EXPECT_THROW(decodeModule(std::vector<uint8_t>{0x12}), DecodeError);
     EXPECT_THROW(decodeModule(std::vector<uint8_t>{}), DecodeError);

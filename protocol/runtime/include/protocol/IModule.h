@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "protocol/ClassInfo.h"
+#include "protocol/ModuleMemory.h"
 
 namespace tolvan::protocol {
 
@@ -32,6 +33,11 @@ public:
     virtual bool equals(const IModule& other) const = 0;
 
     const char* getClassName() const { return getClassInfo().name; }
+
+    // Modules on the heap share recycled blocks (ModuleMemory); the virtual destructor
+    // hands the size of the module's own class back.
+    static void* operator new(std::size_t size) { return ModuleMemory::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { ModuleMemory::Release(block, size); }
 
 protected:
     IModule() = default;
