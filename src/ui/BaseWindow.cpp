@@ -39,10 +39,15 @@ void BaseWindow::Close() {
     if (ui != nullptr && dynamic_cast<IRewardPositionWindow*>(this) != nullptr) ui->SetOpenRewardWindow(nullptr);
 }
 
+void BaseWindow::OnCreate() {
+    BaseUiElement::OnCreate();
+    templateBgBlurred = IsBgBlurred;
+}
+
 void BaseWindow::OnCloseCallback(BaseUiElement* element) {
     // A window that switched its blur off is blurred again next time unless it switches it
-    // off again.
-    IsBgBlurred = true;
+    // off again; one whose template says no blur stays without.
+    IsBgBlurred = templateBgBlurred;
     BaseUiElement::OnCloseCallback(element);
 }
 

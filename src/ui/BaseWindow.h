@@ -23,7 +23,12 @@ public:
     virtual void OnFocus() {}
 
 protected:
+    void OnCreate() override;
     void OnCloseCallback(BaseUiElement* element) override;
+
+private:
+    // IsBgBlurred as the template set it.
+    bool templateBgBlurred = true;
 };
 
 }  // namespace tolvan

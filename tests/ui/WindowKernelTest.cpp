@@ -353,6 +353,24 @@ TEST_F(WindowKernelTest, TheBlurSitsUnderTheTopmostBlurringWindow) {
     EXPECT_EQ(BlurIsBelow(), "A");
 }
 
+TEST_F(WindowKernelTest, AWindowWhoseTemplateSaysNoBlurStaysUnblurredWhenOpenedAgain) {
+    Run({"open A", "open C", "close C", "open C"});
+
+    EXPECT_EQ(BlurIsBelow(), "A");
+    EXPECT_FALSE(Element<WindowC>()->HasBlurredBackground());
+}
+
+TEST_F(WindowKernelTest, AWindowThatSwitchedItsBlurOffIsBlurredAgainNextTime) {
+    WindowA* a = Element<WindowA>();
+    Run({"open C"});
+    a->IsBgBlurred = false;
+    Run({"open A", "close A"});
+    EXPECT_TRUE(a->IsBgBlurred);
+    Run({"open A"});
+
+    EXPECT_EQ(BlurIsBelow(), "A");
+}
+
 TEST_F(WindowKernelTest, TheBlurFollowsTheSettingsAndComesBackAfterASceneTravel) {
     Run({"open A"});
     BlurredImage* blur = manager->BackgroundBlurManager().BlurObject();

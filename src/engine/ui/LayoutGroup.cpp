@@ -10,12 +10,12 @@
 
 namespace tolvan::engine {
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* LayoutGroup::rectTransform() const { return RectTransform::Of(transform()); }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
     for (Transform* child : transform()->children()) {
-        auto* rt = dynamic_cast<RectTransform*>(child);
+        RectTransform* rt = RectTransform::Of(child);
         if (rt == nullptr || !rt->gameObject()->activeInHierarchy()) continue;
         if (LayoutUtility::IgnoresLayout(rt)) continue;
         rectChildren_.push_back(rt);

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutComponentCache.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
@@ -16,24 +17,26 @@ void PreOrder(RectTransform* rt, std::vector<RectTransform*>& out) {
     if (!rt->gameObject()->activeInHierarchy()) return;
     out.push_back(rt);
     for (Transform* child : rt->children())
-        if (auto* c = dynamic_cast<RectTransform*>(child)) PreOrder(c, out);
+        if (RectTransform* c = RectTransform::Of(child)) PreOrder(c, out);
 }
 
-template <typename T>
-std::vector<T*> Enabled(RectTransform* rt) {
-    std::vector<T*> found;
-    for (const auto& c : rt->gameObject()->components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && c->isActiveAndEnabled()) found.push_back(t);
-    return found;
+// Calls `call` on each of the enabled components of one layout kind (found once per rebuild).
+template <typename T, typename Call>
+void ForEnabled(const std::vector<std::pair<const Component*, T*>>& found, Call call) {
+    // The cached lists never change during the rebuild; enabled state is read at each call.
+    for (const auto& [component, t] : found)
+        if (component->isActiveAndEnabled()) call(t);
 }
 
-void SetLayout(const std::vector<RectTransform*>& nodes, bool horizontal) {
+void SetLayout(LayoutComponentCache& cache, const std::vector<RectTransform*>& nodes, bool horizontal) {
     for (RectTransform* rt : nodes) {
+        const LayoutComponents& found = cache.For(rt);
         // Self controllers first, then groups.
-        for (ILayoutSelfController* c : Enabled<ILayoutSelfController>(rt))
+        ForEnabled(found.selfControllers, [horizontal](ILayoutSelfController* c) {
             horizontal ? c->SetLayoutHorizontal() : c->SetLayoutVertical();
-        for (ILayoutGroup* g : Enabled<ILayoutGroup>(rt))
-            horizontal ? g->SetLayoutHorizontal() : g->SetLayoutVertical();
+        });
+        ForEnabled(found.groups,
+                   [horizontal](ILayoutGroup* g) { horizontal ? g->SetLayoutHorizontal() : g->SetLayoutVertical(); });
     }
 }
 
@@ -50,12 +53,13 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     ++rebuildCount_;
     std::vector<RectTransform*> nodes;
     PreOrder(root, nodes);
+    LayoutComponentCache cache;
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-        for (ILayoutElement* e : Enabled<ILayoutElement>(*it)) e->CalculateLayoutInputHorizontal();
-    SetLayout(nodes, true);
+        ForEnabled(cache.For(*it).elements, [](ILayoutElement* e) { e->CalculateLayoutInputHorizontal(); });
+    SetLayout(cache, nodes, true);
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-        for (ILayoutElement* e : Enabled<ILayoutElement>(*it)) e->CalculateLayoutInputVertical();
-    SetLayout(nodes, false);
+        ForEnabled(cache.For(*it).elements, [](ILayoutElement* e) { e->CalculateLayoutInputVertical(); });
+    SetLayout(cache, nodes, false);
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform*) {

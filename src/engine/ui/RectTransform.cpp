@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -11,7 +12,7 @@ namespace {
 // The UI types are registered before any scene can name them.
 const bool registered = (RegisterUiTypes(), true);
 
-RectTransform* AsRect(Transform* t) { return dynamic_cast<RectTransform*>(t); }
+RectTransform* AsRect(Transform* t) { return RectTransform::Of(t); }
 
 void CollectSubtree(RectTransform* rt, std::vector<std::pair<RectTransform*, Vector2>>& out) {
     out.emplace_back(rt, rt->anchoredPosition());
@@ -21,16 +22,26 @@ void CollectSubtree(RectTransform* rt, std::vector<std::pair<RectTransform*, Vec
 }  // namespace
 
 RectTransform::RectTransform() { (void)registered; }
+
+const RectTransform* RectTransform::Of(const Transform* transform) {
+    if (transform == nullptr) return nullptr;
+    if (typeid(*transform) == typeid(RectTransform)) return static_cast<const RectTransform*>(transform);
+    return dynamic_cast<const RectTransform*>(transform);
+}
+
+RectTransform* RectTransform::Of(Transform* transform) {
+    return const_cast<RectTransform*>(Of(static_cast<const Transform*>(transform)));
+}
 RectTransform::RectTransform(const RectTransform& other) = default;
 RectTransform& RectTransform::operator=(const RectTransform& other) = default;
 
 Vector2 RectTransform::ParentSize() const {
-    if (const RectTransform* p = dynamic_cast<const RectTransform*>(parent())) return p->rect().size();
+    if (const RectTransform* p = Of(parent())) return p->rect().size();
     return Vector2(0.0f, 0.0f);
 }
 
 Vector2 RectTransform::AnchorReference() const {
-    const RectTransform* p = dynamic_cast<const RectTransform*>(parent());
+    const RectTransform* p = Of(parent());
     if (p == nullptr) return Vector2(0.0f, 0.0f);
     const Rect pr = p->rect();
     const Vector2 anchor = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;

@@ -23,6 +23,11 @@ public:
 
     RectTransform();
     RectTransform(const RectTransform& other);
+
+    // The transform as a RectTransform, or null. Cheaper than a dynamic cast when it is
+    // exactly one (the layout asks for parents and children thousands of times a rebuild).
+    static RectTransform* Of(Transform* transform);
+    static const RectTransform* Of(const Transform* transform);
     RectTransform& operator=(const RectTransform& other);
 
     Vector2 anchorMin() const { return anchorMin_; }
