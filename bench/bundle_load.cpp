@@ -19,6 +19,7 @@
 #include "engine/assets/FileAssetBundle.h"
 #include "engine/assets/MemoryAssetBundle.h"
 #include "engine/io/Files.h"
+#include "engine/io/Resources.h"
 #include "engine/scene/TypeRegistry.h"
 #include "world/AssetManager.h"
 
@@ -70,6 +71,9 @@ struct BenchFile {
         const std::string bytes = engine::BundleFile::Write(bundle);
         size = static_cast<std::int64_t>(bytes.size());
         engine::Files::WriteAtomic(file, bytes);
+        // The asset manager reads the game version from the app package.
+        engine::Files::WriteAtomic(file.parent_path() / "content/Config/GameVersion.txt", "1.0.0");
+        engine::Resources::SetContentRoot(file.parent_path() / "content");
     }
     ~BenchFile() { std::filesystem::remove_all(file.parent_path()); }
 };
