@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/BundleFile.h"
+#include "engine/assets/FileAssetBundle.h"
+
 namespace tolvan::engine {
 namespace {
 
@@ -19,6 +22,21 @@ TEST(BundleSourceTest, ReadsEveryAssetAsItsDocument) {
               (std::vector<std::string>{"Assets/Scenes/Farm.asset", "Assets/Scenes/House.asset"}));
     EXPECT_EQ(nlohmann::json::parse(*read.bundle->ReadText("Assets/Scenes/Farm.asset")),
               nlohmann::json::parse(R"({"$type": "Tolvan.SceneDesc", "SceneLevelName": "Farm"})"));
+}
+
+TEST(BundleSourceTest, ThePackedFileHoldsWhatTheSourceHolds) {
+    const auto source = BundleSource::Parse(R"({"name": "records/items", "assets": {
+        "B": {"$type": "Tolvan.ItemDesc", "id": 2, "name": "Zw\u00f6lf"},
+        "A": {"$type": "Tolvan.ItemDesc", "id": 1, "tags": [1, 2, {"x": null}]}}})",
+                                            "items.bundle.json");
+    ASSERT_TRUE(source.bundle) << source.error;
+    const auto packed = FileAssetBundle::FromBytes(BundleFile::Write(*source.bundle), "packed");
+    ASSERT_TRUE(packed.bundle) << packed.error;
+    EXPECT_EQ(packed.bundle->Name(), source.bundle->Name());
+    ASSERT_EQ(packed.bundle->AssetPaths(), source.bundle->AssetPaths());
+    for (const std::string& path : source.bundle->AssetPaths()) {
+        EXPECT_EQ(packed.bundle->ReadText(path), source.bundle->ReadText(path)) << path;
+    }
 }
 
 TEST(BundleSourceTest, RefusesWhatCannotBecomeABundle) {
