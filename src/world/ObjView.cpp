@@ -15,27 +15,13 @@
 
 namespace tolvan {
 
-namespace {
-
-// The world side of the interaction lock: nothing while everything is locked, and under a
-// world lock only the objects whose desc is listed.
-bool IsWorldInteractionAllowed(const ObjView& view) {
-    const ::tolvan::LockManager& locks = Game::LockManager();
-    if (locks.LockAll || locks.LockAllTemporary || locks.WorldLockAll) return false;
-    if (locks.LockedDescIds.empty()) return true;
-    return std::find(locks.LockedDescIds.begin(), locks.LockedDescIds.end(), view.DescId()) !=
-           locks.LockedDescIds.end();
-}
-
-}  // namespace
-
 void ObjView::RegisterHandlers(ObjViewHandlers::Registrar<ObjView>& registrar) {
     registrar.Handle<protocol::InteractionFailedResponseModule>(
         "InteractionFailedResponseModule", &ObjView::InteractionFailedResponseModule, {"objId", "reason"});
 }
 
 bool ObjView::IsTapValid() const {
-    if (!IsWorldInteractionAllowed(*this)) return false;
+    if (!Game::LockManager().IsInteractionAllowed(this, DescId())) return false;
     const SceneView* level = Game::GameLevel().Get();
     return level == nullptr || level->IsMyScene() || !level->IsAnyFarm();
 }
