@@ -25,6 +25,7 @@
 #include "ui/TolvanText.h"
 #include "ui/UiManager.h"
 #include "world/ObjViewTypes.h"
+#include "world/VisualDB.h"
 
 namespace tolvan {
 
@@ -54,6 +55,7 @@ void RegisterClientTypes() {
     ProtocolMismatchUi::RegisterType();
     LoginScript::RegisterType();
     RegisterObjectViewTypes();
+    VisualDB::RegisterTypes();
 }
 
 }  // namespace tolvan

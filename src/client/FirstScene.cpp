@@ -5,6 +5,7 @@
 #include "client/ClientTypes.h"
 #include "client/Kickstart.h"
 #include "client/LoginScene.h"
+#include "client/WorldSources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Player.h"
@@ -38,6 +39,7 @@ engine::GameObject* BuildFirstScene(engine::Player& /*player*/) {
     // The front end exists once the start-up component woke; the records shipped with the
     // app stand in for the design bundles.
     if (FrontEnd* frontEnd = FrontEnd::Instance()) frontEnd->DesignDB().LoadFromContent();
+    InstallWorldSources();
     return startUp;
 }
 
