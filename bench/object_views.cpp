@@ -7,8 +7,8 @@
 #include <sys/resource.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -51,7 +51,8 @@ public:
 // The front end with the app package's records, once for the program.
 struct Rig {
     Rig() {
-        engine::Debug::Logger().SetLogHandler(std::make_shared<SilentLog>());
+        if (std::getenv("TOLVAN_BENCH_LOG") == nullptr)
+            engine::Debug::Logger().SetLogHandler(std::make_shared<SilentLog>());
         // Run from the repository's root (or name the package in TOLVAN_CONTENT).
         const char* content = std::getenv("TOLVAN_CONTENT");
         engine::Resources::SetContentRoot(content != nullptr ? content : "content");
@@ -72,7 +73,7 @@ struct Rig {
 
     void Spawn() {
         for (const auto& frame : frames) {
-            if (auto module = protocol::decodeModule(frame)) TolvanDispatcher::Instance()->Dispatch(std::move(module));
+            if (auto module = protocol::decodeModule(frame)) TolvanDispatcher::Instance()->ProcessModule(*module);
         }
     }
     void Clear() {
@@ -102,8 +103,10 @@ void BM_SpawnBurst(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kViews);
     state.counters["views"] = static_cast<double>(views);
+    state.counters["listed_after_clear"] = static_cast<double>(Game::ViewsInScene().size());
 }
-BENCHMARK(BM_SpawnBurst)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Each run also tears the farm down again (outside the measured time), so a few runs do.
+BENCHMARK(BM_SpawnBurst)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void BM_IdleViewsFrame(benchmark::State& state) {
     Rig& rig = TheRig();
