@@ -34,6 +34,7 @@ constexpr const char* Usage =
     "  --tls CERT KEY  serve the WebSocket and HTTP endpoints over TLS with these PEM files\n"
     "  --protocol-hash H  the protocol hash \"/status\" reports (default empty)\n"
     "  --version-code N   the version code \"/status\" reports (default 0)\n"
+    "  --farm-size N      objects on the new player's farm, the farmer included (default 240)\n"
     "Every endpoint listens on 127.0.0.1 only.\n";
 
 struct UsageError {
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     GameServerOptions game;
     ServerOptions http;
     StatusSettings status;
+    int farmSize = NewPlayerScenario::kDefaultFarmSize;
     try {
         for (int i = 1; i < argc; ++i) {
             const std::string arg = argv[i];
@@ -95,6 +97,16 @@ int main(int argc, char** argv) {
                     throw UsageError{"--version-code needs a number"};
                 }
                 ++i;
+            } else if (arg == "--farm-size") {
+                if (next == nullptr) throw UsageError{"--farm-size needs a number"};
+                try {
+                    std::size_t used = 0;
+                    farmSize = std::stoi(next, &used);
+                    if (used != std::string(next).size() || farmSize < 1 || farmSize > 1000000) throw UsageError{};
+                } catch (...) {
+                    throw UsageError{"--farm-size needs a number from 1 to 1000000"};
+                }
+                ++i;
             } else {
                 throw UsageError{"unknown option \"" + arg + "\""};
             }
@@ -115,7 +127,14 @@ int main(int argc, char** argv) {
                   << "http-port " << httpEndpoint.Port() << std::endl;
         // Each accepted login plays the new player's opening: the login answer, the asset
         // stage, the farm with its records and its sync; then travel requests are answered.
-        std::vector<std::unique_ptr<NewPlayerScenario>> sessions;
+        // Each farm lives a little once its opening went out: updates after 3 s, then some
+        // removals after 6 s.
+        struct Session {
+            std::unique_ptr<NewPlayerScenario> scenario;
+            std::chrono::steady_clock::time_point opened;
+            int phase = 0;
+        };
+        std::vector<Session> sessions;
         std::size_t pings = 0;
         while (stopSignal == 0) {
             while (auto connection = server.WaitForConnection(std::chrono::milliseconds(20))) {
@@ -130,15 +149,25 @@ int main(int argc, char** argv) {
                 }
                 std::cout << "login " << login->TokenType << " accepted" << std::endl;
                 auto session = std::make_unique<NewPlayerScenario>(connection);
+                session->SetFarmSize(farmSize);
                 session->Start();
-                std::cout << "opening sent: login answer, asset stage, farm scene 60001, records, scene sync"
-                          << std::endl;
-                sessions.push_back(std::move(session));
+                std::cout << "opening sent: login answer, asset stage, farm scene 60001 with " << session->FarmSize()
+                          << " objects, records, scene sync" << std::endl;
+                sessions.push_back(Session{std::move(session), std::chrono::steady_clock::now()});
             }
             while (server.WaitForTcpConnection(std::chrono::milliseconds(0))) {
                 std::cout << "tcp connection" << std::endl;
             }
-            for (auto& session : sessions) {
+            for (auto& [session, opened, phase] : sessions) {
+                const auto age = std::chrono::steady_clock::now() - opened;
+                if (phase == 0 && age >= std::chrono::seconds(3)) {
+                    session->SendFarmUpdates();
+                    std::cout << "farm updates sent" << std::endl;
+                    phase = 1;
+                } else if (phase == 1 && age >= std::chrono::seconds(6)) {
+                    std::cout << "farm objects removed: " << session->RemoveFarmObjects(10) << std::endl;
+                    phase = 2;
+                }
                 const std::size_t before = session->Received().size();
                 if (session->Pump() > 0) std::cout << "travel answered" << std::endl;
                 for (std::size_t i = before; i < session->Received().size(); ++i)
@@ -147,8 +176,8 @@ int main(int argc, char** argv) {
             // The server answers keep-alive pings itself; say so, so an idle client shows it is alive.
             const std::size_t answeredPings = server.AnsweredCount(tolvan::protocol::PingPongModule::kInfo);
             for (; pings < answeredPings; ++pings) std::cout << "keep-alive ping answered" << std::endl;
-            std::erase_if(sessions, [](const std::unique_ptr<NewPlayerScenario>& session) {
-                if (!session->Connection().IsClosed()) return false;
+            std::erase_if(sessions, [](const Session& session) {
+                if (!session.scenario->Connection().IsClosed()) return false;
                 std::cout << "connection closed" << std::endl;
                 return true;
             });

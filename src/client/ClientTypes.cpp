@@ -35,6 +35,7 @@
 #include "ui/VisibilityListener.h"
 #include "ui/WithPanel.h"
 #include "world/ObjViewTypes.h"
+#include "world/VisualDB.h"
 
 namespace tolvan {
 
@@ -74,6 +75,7 @@ void RegisterClientTypes() {
     LoginScript::RegisterType();
     RegisterObjectViewTypes();
     RegisterAudioAssetTypes();
+    VisualDB::RegisterTypes();
 }
 
 }  // namespace tolvan

@@ -6,6 +6,7 @@
 #include "client/ContentBundles.h"
 #include "client/Kickstart.h"
 #include "client/LoginScene.h"
+#include "client/WorldSources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Player.h"
@@ -40,6 +41,7 @@ engine::GameObject* BuildFirstScene(engine::Player& /*player*/) {
     // app stand in for the design bundles.
     if (FrontEnd* frontEnd = FrontEnd::Instance()) frontEnd->DesignDB().LoadFromContent();
     LoadContentBundles();
+    InstallWorldSources();
     return startUp;
 }
 

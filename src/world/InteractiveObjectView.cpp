@@ -29,8 +29,10 @@ void InteractiveObjectView::OnTap() {
         OnDestinationReached = [self] {
             InteractiveObjectView* view = self.Get();
             if (view == nullptr) return;
-            view->RotatePlayerToObject();
+            // The interaction starts a new player action, which cancels a running turn; so
+            // the turn starts once the interaction has begun, and the next action ends it.
             view->Interact(Game::Me().Get());
+            view->RotatePlayerToObject();
             view->Dehighlight();
         };
     }

@@ -45,12 +45,12 @@ void ObjView::OnSpawn(const protocol::ObjectSpawnModule& /*state*/) {
 void ObjView::Remove(int32_t /*reason*/) {
     auto& views = Game::ViewsInScene();
     const engine::Handle<ObjView> self(this);
-    // Newest first: a burst of removals usually takes the views spawned last.
-    const auto listed = std::find(views.rbegin(), views.rend(), self);
-    if (listed == views.rend()) {
+    // Oldest first: the scene change removes in id order, which is mostly spawn order.
+    const auto listed = std::find(views.begin(), views.end(), self);
+    if (listed == views.end()) {
         engine::Debug::LogError("View " + gameObject()->name() + " was not registered at ViewsInScene.");
     } else {
-        views.erase(std::next(listed).base());
+        views.erase(listed);
     }
     engine::Object::Destroy(gameObject());
     OnRemove();

@@ -5,7 +5,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "core/LocalizationConfiguration.h"
+#include "core/LocalizationDataList.h"
 #include "engine/scene/Template.h"
 #include "services/AudioAssets.h"
 
@@ -23,7 +26,21 @@ public:
     // The scene that plays as the start cinematic of a new player; empty when none.
     std::string StartCinematicSceneName;
     // Press-and-hold time after which a tooltip opens.
-    int TooltipDelayMillis = 0;
+    int TooltipDelayMillis = 100;
+    // The localization data shipped in the app.
+    std::vector<LocalizationDataList> BuiltInLanguages;
+
+    static constexpr const char* LocalizationBundle = "visualdb/visualdb-localization";
+
+    // The full language set from the localization bundle, loaded on first use and kept;
+    // none (logged by the asset manager) while the bundle or the asset is missing, and
+    // asked again next time.
+    std::shared_ptr<const ::tolvan::LocalizationConfiguration> LocalizationConfiguration();
+    // Never configured: fence placement does nothing without it.
+    std::shared_ptr<const void> DynamicFenceConfig() const { return nullptr; }
+
+    // Registers the records read through the asset manager with the type registry.
+    static void RegisterTypes();
 
     // General UI templates (miscellaneous elements).
     engine::Template LoadingScreen;
@@ -37,6 +54,7 @@ public:
 
 private:
     std::shared_ptr<::tolvan::AudioAssets> audioAssets;
+    std::shared_ptr<const ::tolvan::LocalizationConfiguration> localizationConfiguration;
 };
 
 }  // namespace tolvan

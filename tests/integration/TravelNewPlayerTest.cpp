@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "avatars/ActorDesc.h"
+#include "avatars/FarmerView.h"
 #include "core/Account.h"
 #include "core/EventBus.h"
 #include "core/Flag.h"
@@ -35,8 +37,11 @@
 #include "tutorial/Tutorials.h"
 #include "world/AssetManager.h"
 #include "world/FrontEnd.h"
+#include "world/ObjViewRegistry.h"
+#include "world/ObjViewTypes.h"
 #include "world/SceneDesc.h"
 #include "world/SceneGroupDesc.h"
+#include "world/SpawnableObjectDesc.h"
 #include "world/VisualDB.h"
 
 namespace tolvan {
@@ -152,6 +157,38 @@ TEST_F(TravelNewPlayerTest, FromTheLoginAnswerToTheSyncedFarmAndBackOnRequest) {
     EXPECT_THAT(scenario->Received(), ::testing::Contains("LoadSceneRequestModule"));
     EXPECT_THAT(events, ::testing::ElementsAre(TolvanEvent::SceneSynced, TolvanEvent::LoadingScreenDestroyed));
     EXPECT_TRUE(Game::IsSceneSyncCompleted().IsTrue());
+}
+
+// The farm the scenario spawns becomes views of the kinds its records name; the server's
+// later updates move them and its removals take them away again.
+TEST_F(TravelNewPlayerTest, TheFarmArrivesAsViewsThatTheServerMovesAndRemoves) {
+    RegisterObjectViewTypes();
+    DesignDB& db = FrontEnd::Instance()->DesignDB();
+    auto farmer = std::make_shared<FarmerDesc>();
+    farmer->id = NewPlayerScenario::kFarmerDesc;
+    db.Register(farmer);
+    for (const int32_t id : NewPlayerScenario::kFarmObjectDescs) {
+        auto desc = std::make_shared<SpawnableObjectDesc>();
+        desc->id = id;
+        desc->name = "farm object " + std::to_string(id);
+        desc->viewType = id % 10 <= 3 ? "Tolvan.EmptyView" : "Tolvan.InteractiveObjectView";
+        db.Register(desc);
+    }
+    Connect();
+    scenario->SetFarmSize(30);
+    scenario->Start();
+    ASSERT_TRUE(FramesUntil([] { return Game::IsSceneSyncCompleted().IsTrue() && Game::IsSceneLoaded().IsTrue(); }));
+    EXPECT_EQ(ObjViewRegistry::Instance().CountByViewClass(), "EmptyView 18, FarmerView 1, InteractiveObjectView 11");
+    const int32_t moved = scenario->FarmObjects()[5];
+    const engine::Vector3 before = ObjViewRegistry::Instance().GetView(moved)->Position();
+
+    scenario->SendFarmUpdates();
+    // The farmer's level comes last.
+    const auto farmerView = ObjViewRegistry::Instance().GetView<FarmerView>(NewPlayerScenario::kFarmerObjectId);
+    ASSERT_TRUE(FramesUntil([&] { return farmerView->RemotePlayerLevel == 2; }));
+    EXPECT_NE(ObjViewRegistry::Instance().GetView(moved)->Position(), before);
+    EXPECT_EQ(scenario->RemoveFarmObjects(4), 4);
+    ASSERT_TRUE(FramesUntil([] { return ObjViewRegistry::Instance().size() == 26u; }));
 }
 
 TEST_F(TravelNewPlayerTest, EverySystemMessageOfTheCatalogueCanBeSentAndIsHandledWithoutAFault) {

@@ -15,6 +15,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Player.h"
 #include "support/LogCapture.h"
+#include "world/LevelController.h"
+#include "world/ObjViewTypes.h"
 
 namespace tolvan {
 namespace {
@@ -24,6 +26,8 @@ using namespace engine;
 class FarmSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The scene names the game's own components too (its level controller).
+        RegisterObjectViewTypes();
         Resources::SetContentRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
                                   "content");
         SceneManager::AddSceneSource(std::make_shared<ContentSceneSource>());
@@ -43,6 +47,7 @@ protected:
 
 TEST_F(FarmSceneTest, TheGroundIsSeenHitAndWalkable) {
     EXPECT_TRUE(log.Messages(LogType::Error).empty()) << log.Output();
+    EXPECT_EQ(GameObject::FindObjectsOfType<tolvan::LevelController>().size(), 1u);
     Camera* camera = Camera::main();
     ASSERT_NE(camera, nullptr);
 

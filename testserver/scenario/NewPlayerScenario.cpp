@@ -1,6 +1,7 @@
 #include "testserver/scenario/NewPlayerScenario.h"
 
 #include <chrono>
+#include <iterator>
 
 #include "protocol/AllModules.h"
 #include "protocol/Catalogue.h"
@@ -29,6 +30,7 @@ void NewPlayerScenario::Start() {
     protocol::LoadSceneResponseModule load;
     load.sceneDescId = kFarmScene;
     connection->Send(load);
+    SendFarm();
 
     protocol::CurrencyListResponseModule wallet;
     wallet.currencies.emplace_back(50001, 500);
@@ -58,7 +60,68 @@ void NewPlayerScenario::SendLoad(std::int32_t sceneDescId) {
     protocol::LoadSceneResponseModule load;
     load.sceneDescId = sceneDescId;
     connection->Send(load);
+    if (sceneDescId == kFarmScene) SendFarm();
     connection->Send(protocol::SceneSyncCompletedResponseModule());
+}
+
+namespace {
+
+protocol::Vector3fModule V3(float x, float y, float z) { return protocol::Vector3fModule(x, y, z); }
+
+}  // namespace
+
+void NewPlayerScenario::SendFarm() {
+    farmObjects.clear();
+    protocol::FarmerSpawnModule farmer;
+    farmer.objId = kFarmerObjectId;
+    farmer.descId = kFarmerDesc;
+    farmer.position = V3(0.0f, 0.0f, 0.0f);
+    farmer.rotation = V3(0.0f, 180.0f, 0.0f);
+    farmer.scale = V3(1.0f, 1.0f, 1.0f);
+    farmer.name = "Farmer";
+    farmer.playerLevel = 1;
+    farmer.playerId = kPlayerId;
+    connection->Send(farmer);
+    farmObjects.push_back(kFarmerObjectId);
+    // A square grid around the farmer, 1.5 units apart, row by row.
+    const int others = farmSize - 1;
+    int side = 1;
+    while (side * side < others + 1) ++side;
+    for (int i = 0; i < others; ++i) {
+        const int cell = i + 1;  // the centre cell stays the farmer's
+        protocol::SpawnableObjectSpawnModule spawn;
+        spawn.objId = kFarmerObjectId + 1 + i;
+        spawn.descId = kFarmObjectDescs[i % std::size(kFarmObjectDescs)];
+        spawn.position = V3(1.5f * static_cast<float>(cell % side - side / 2), 0.0f,
+                            1.5f * static_cast<float>(cell / side - side / 2));
+        spawn.rotation = V3(0.0f, static_cast<float>((i * 37) % 360), 0.0f);
+        spawn.scale = V3(1.0f, 1.0f, 1.0f);
+        connection->Send(spawn);
+        farmObjects.push_back(spawn.objId);
+    }
+}
+
+void NewPlayerScenario::SendFarmUpdates() {
+    for (std::size_t i = 1; i < farmObjects.size(); ++i) {
+        const std::int32_t objId = farmObjects[i];
+        if (i % 5 == 0) {
+            connection->Send(protocol::TeleportResponseModule(
+                objId, V3(0.5f * static_cast<float>(i % 40) - 10.0f, 0.0f, 0.5f * static_cast<float>(i / 40) - 10.0f)));
+        }
+        if (i % 7 == 0) connection->Send(protocol::ObjectInteractionUpdateResponseModule(objId, 5, 2));
+    }
+    connection->Send(protocol::PlayerLevelUpdatedResponseModule(kFarmerObjectId, 2));
+}
+
+int NewPlayerScenario::RemoveFarmObjects(int count) {
+    int removed = 0;
+    while (removed < count && farmObjects.size() > 1) {
+        connection->Send(
+            protocol::ObjectRemoveModule(farmObjects.back(), protocol::ObjectRemoveModule::Reason::HARD_REMOVE));
+        farmObjects.pop_back();
+        ++removed;
+    }
+    return removed;
 }
 
 int NewPlayerScenario::Pump() {

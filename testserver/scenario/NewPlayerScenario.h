@@ -23,12 +23,29 @@ public:
     static constexpr std::int32_t kFarmSceneGroup = 210001;
     static constexpr std::int32_t kFarmScene = 60001;
     static constexpr std::int32_t kHouseScene = 60008;
+    // The farm's objects: the own farmer, then objects of these records in turn (content's
+    // Design/Records: trees, rocks and fences without behaviour, bushes and a well to use).
+    static constexpr std::int32_t kFarmerDesc = 20001;
+    static constexpr std::int32_t kFarmObjectDescs[] = {380001, 380002, 380003, 380004, 380005};
+    static constexpr int kDefaultFarmSize = 240;
+    static constexpr std::int32_t kFarmerObjectId = 1;
 
     explicit NewPlayerScenario(std::shared_ptr<GameConnection> connection);
 
-    // The opening: login answer, asset stage ALL, the farm's load, wallet, storage and
-    // quest lists, scene sync completed.
+    // The opening: login answer, asset stage ALL, the farm's load and its objects, wallet,
+    // storage and quest lists, scene sync completed.
     void Start();
+
+    // How many objects the farm spawns (the farmer included; at least 1).
+    void SetFarmSize(int objects) { farmSize = objects < 1 ? 1 : objects; }
+    int FarmSize() const { return farmSize; }
+    // The object ids of the farm now, in spawn order.
+    const std::vector<std::int32_t>& FarmObjects() const { return farmObjects; }
+    // Life on the farm: every fifth object moves (teleport), every seventh reports an
+    // interaction update, and the farmer reaches level 2.
+    void SendFarmUpdates();
+    // Removes the `count` newest objects (never the farmer); returns how many went.
+    int RemoveFarmObjects(int count);
 
     // Answers what the client sent since the last call: a load-scene request with the
     // load of its scene group's scene, a join-player request with the load of the named
@@ -54,10 +71,13 @@ public:
 
 private:
     void SendLoad(std::int32_t sceneDescId);
+    void SendFarm();
 
     std::shared_ptr<GameConnection> connection;
     std::map<std::int32_t, std::int32_t> sceneForGroup;
     std::vector<std::string> received;
+    int farmSize = kDefaultFarmSize;
+    std::vector<std::int32_t> farmObjects;
 };
 
 }  // namespace tolvan::testserver

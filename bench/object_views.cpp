@@ -1,0 +1,121 @@
+// The farm arriving and standing: a burst of 5,000 spawn modules in one frame through
+// decode, dispatch and the view factory (goal: at most 10 us a view), and the frame cost of
+// 5,000 views that do nothing (goal: at most 0.5 ms a frame). Records and models are those
+// of the app package's farm. The resident-set peak after the farm stands is reported as a
+// counter ("peak_rss_mb", the whole program's).
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "core/Game.h"
+#include "engine/app/Log.h"
+#include "engine/io/Resources.h"
+#include "engine/time/Player.h"
+#include "net/ModuleHold.h"
+#include "net/TolvanDispatcher.h"
+#include "protocol/FarmerSpawnModule.h"
+#include "protocol/ModuleCodec.h"
+#include "protocol/SpawnableObjectSpawnModule.h"
+#include "world/FrontEnd.h"
+#include "world/ObjViewRegistry.h"
+#include "world/ObjViewTypes.h"
+
+namespace {
+
+using namespace tolvan;
+
+constexpr int kViews = 5000;
+constexpr std::int32_t kDescs[] = {380001, 380002, 380003, 380004, 380005};
+
+double PeakRssMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The teleport and placement lines would otherwise cost more than the views.
+class SilentLog : public engine::ILogHandler {
+public:
+    void LogFormat(engine::LogType, const engine::Object*, std::string_view, fmt::format_args) override {}
+    void LogException(const std::exception&, const engine::Object*) override {}
+};
+
+// The front end with the app package's records, once for the program.
+struct Rig {
+    Rig() {
+        if (std::getenv("TOLVAN_BENCH_LOG") == nullptr)
+            engine::Debug::Logger().SetLogHandler(std::make_shared<SilentLog>());
+        // Run from the repository's root (or name the package in TOLVAN_CONTENT).
+        const char* content = std::getenv("TOLVAN_CONTENT");
+        engine::Resources::SetContentRoot(content != nullptr ? content : "content");
+        RegisterObjectViewTypes();
+        FrontEnd::Create(std::make_shared<VisualDB>());
+        FrontEnd::Instance()->DesignDB().LoadFromContent();
+        ModuleHold::Release();
+        for (int i = 0; i < kViews; ++i) {
+            protocol::SpawnableObjectSpawnModule spawn;
+            spawn.objId = 100 + i;
+            spawn.descId = kDescs[i % std::size(kDescs)];
+            spawn.position = protocol::Vector3fModule(static_cast<float>(i % 70), 0.0f, static_cast<float>(i / 70));
+            spawn.rotation = protocol::Vector3fModule(0.0f, static_cast<float>(i % 360), 0.0f);
+            spawn.scale = protocol::Vector3fModule(1.0f, 1.0f, 1.0f);
+            frames.push_back(protocol::encodeModule(spawn));
+        }
+    }
+
+    void Spawn() {
+        for (const auto& frame : frames) {
+            if (auto module = protocol::decodeModule(frame)) TolvanDispatcher::Instance()->ProcessModule(*module);
+        }
+    }
+    void Clear() {
+        ObjViewRegistry::Instance().DestroyAllViews();
+        player.RunFrames(1);
+    }
+
+    engine::Player player;
+    std::vector<std::vector<std::uint8_t>> frames;
+};
+
+Rig& TheRig() {
+    static Rig rig;
+    return rig;
+}
+
+void BM_SpawnBurst(benchmark::State& state) {
+    Rig& rig = TheRig();
+    std::size_t views = 0;
+    for (auto _ : state) {
+        const auto started = std::chrono::steady_clock::now();
+        rig.Spawn();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        views = ObjViewRegistry::Instance().size();
+        rig.Clear();
+    }
+    state.SetItemsProcessed(state.iterations() * kViews);
+    state.counters["views"] = static_cast<double>(views);
+    state.counters["listed_after_clear"] = static_cast<double>(Game::ViewsInScene().size());
+}
+// Each run also tears the farm down again (outside the measured time), so a few runs do.
+BENCHMARK(BM_SpawnBurst)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void BM_IdleViewsFrame(benchmark::State& state) {
+    Rig& rig = TheRig();
+    rig.Spawn();
+    rig.player.RunFrames(2);
+    for (auto _ : state) rig.player.Frame();
+    state.counters["views"] = static_cast<double>(ObjViewRegistry::Instance().size());
+    state.counters["peak_rss_mb"] = PeakRssMegabytes();
+    rig.Clear();
+}
+BENCHMARK(BM_IdleViewsFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,215 @@
+// The tap road of interactive objects on the app's farm: tap, walk, turn, interact; the
+// cooperative reservation instead of the walk; and the taps that do not count.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "avatars/ActorDesc.h"
+#include "avatars/FarmerMovementBehaviour.h"
+#include "avatars/FarmerView.h"
+#include "core/Account.h"
+#include "core/EventBus.h"
+#include "core/Game.h"
+#include "core/ModuleSender.h"
+#include "engine/io/Resources.h"
+#include "engine/scene/ContentSceneSource.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Player.h"
+#include "engine/ui/PointerEventData.h"
+#include "protocol/CoopHarvestableReserveSlotRequestModule.h"
+#include "protocol/FarmerSpawnModule.h"
+#include "protocol/SpawnableObjectSpawnModule.h"
+#include "support/LogCapture.h"
+#include "ui/LockManager.h"
+#include "world/FrontEnd.h"
+#include "world/InteractiveObjectView.h"
+#include "world/LevelController.h"
+#include "world/ObjViewFactory.h"
+#include "world/ObjViewRegistry.h"
+#include "world/ObjViewTypes.h"
+#include "world/SceneView.h"
+
+namespace tolvan {
+namespace {
+
+constexpr int64_t kMyId = 1001;
+
+class RecordingSender : public ModuleSender {
+public:
+    void Send(const protocol::IModule& module) override { sent.emplace_back(module.clone()); }
+    std::vector<std::unique_ptr<protocol::IModule>> sent;
+};
+
+// Stands for the cooperative harvestables, which reserve a slot before any walk.
+class CoopTestView : public InteractiveObjectView {
+public:
+    bool ReservesSlotBeforeApproach() const override { return true; }
+};
+
+class FriendsFarmView : public SceneView {
+public:
+    bool IsAnyFarm() const override { return true; }
+    bool IsFriendsFarm() const override { return true; }
+};
+
+class InteractiveObjectViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterObjectViewTypes();
+        if (!FrontEnd::IsInstantiated()) FrontEnd::Create(std::make_shared<VisualDB>());
+        Game::Account().MyPlayerId = kMyId;
+        engine::Resources::SetContentRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
+                                          "content");
+        engine::SceneManager::AddSceneSource(std::make_shared<engine::ContentSceneSource>());
+        engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Start"));
+        auto load = engine::SceneManager::LoadSceneAsync("Farm", engine::LoadSceneMode::Additive);
+        ASSERT_TRUE(player.RunUntil([&] { return load->isDone(); }, 100));
+        ASSERT_TRUE(Game::LevelController());
+        ModuleSender::Install(&sender);
+        Game::EventBus().Subscribe(TolvanEvent::ObjectViewTapped,
+                                   EventHandler(this, &InteractiveObjectViewTest::OnTapped));
+
+        farmerDesc = std::make_shared<FarmerDesc>();
+        farmerDesc->id = 20001;
+        farmerDesc->name = "farmer";
+        farmerDesc->radius = 0.4f;
+        farmerDesc->actorStats.walkSpeed = 3.0f;
+        protocol::FarmerSpawnModule spawn;
+        spawn.objId = 1;
+        spawn.playerId = kMyId;
+        spawn.position = protocol::Vector3fModule(0.0f, 0.0f, 0.0f);
+        me = dynamic_cast<FarmerView*>(ObjViewFactory::CreateView(farmerDesc, 1, spawn).Get());
+        ASSERT_NE(me, nullptr);
+        ASSERT_EQ(Game::Me().Get(), me);
+
+        wellDesc = std::make_shared<SpawnableObjectDesc>();
+        wellDesc->id = 380005;
+        wellDesc->name = "well";
+        wellDesc->viewType = "Tolvan.InteractiveObjectView";
+        wellDesc->InteractionKeepDistance = 0.3f;
+        wellDesc->Model = engine::Template(nlohmann::json::parse(
+            R"({"name": "Well", "children": [{"name": "Rim", "children": [
+                 {"name": "InteractionPosition", "transform": {"position": [0, 0, -1.2]}}]}]})"));
+    }
+    void TearDown() override {
+        Game::EventBus().Unsubscribe(TolvanEvent::ObjectViewTapped,
+                                     EventHandler(this, &InteractiveObjectViewTest::OnTapped));
+        ModuleSender::Uninstall(&sender);
+        engine::SceneManager::ClearSceneSources();
+        engine::Resources::SetContentRoot({});
+    }
+
+    InteractiveObjectView* SpawnWell(int32_t objId, float x, float z) {
+        protocol::SpawnableObjectSpawnModule spawn;
+        spawn.objId = objId;
+        spawn.position = protocol::Vector3fModule(x, 0.0f, z);
+        return dynamic_cast<InteractiveObjectView*>(ObjViewFactory::CreateView(wellDesc, objId, spawn).Get());
+    }
+
+    void OnTapped(const EventPayload&) { ++taps; }
+
+    engine::Player player;
+    tolvan::testing::LogCapture log;
+    RecordingSender sender;
+    std::shared_ptr<FarmerDesc> farmerDesc;
+    std::shared_ptr<SpawnableObjectDesc> wellDesc;
+    FarmerView* me = nullptr;
+    int taps = 0;
+};
+
+TEST_F(InteractiveObjectViewTest, ATapWalksTheFarmerToTheInteractionPointTurnsItAndInteracts) {
+    InteractiveObjectView* well = SpawnWell(2, 4.0f, 0.0f);
+    ASSERT_NE(well, nullptr);
+    EXPECT_EQ(well->InteractionPosition(me), engine::Vector3(4.0f, 0.0f, -1.2f));
+    engine::PointerEventData click;
+    well->OnPointerClick(click);
+    EXPECT_EQ(taps, 1);
+    auto* movement = me->GetComponent<FarmerMovementBehaviour>();
+    ASSERT_NE(movement, nullptr);
+    ASSERT_TRUE(movement->IsWalking());
+    EXPECT_FALSE(well->HasPendingPlayerInteractionRequest());
+
+    ASSERT_TRUE(player.RunUntil([&] { return !movement->IsWalking(); }, 200));
+    EXPECT_LE(engine::Vector3::Distance(me->Position(), engine::Vector3(4.0f, 0.0f, -1.2f)), 0.31f);
+    EXPECT_TRUE(well->HasPendingPlayerInteractionRequest());
+    player.RunFrames(10);
+    // Turned to look at the well.
+    const engine::Vector3 facing = me->transform()->forward();
+    const engine::Vector3 towards = engine::Vector3(well->Position() - me->Position()).normalized();
+    EXPECT_GT(engine::Vector3::Dot(facing, towards), 0.99f);
+
+    // The next player action clears the mark.
+    Game::LevelController()->OnNewPlayerActionStarted.Post();
+    EXPECT_FALSE(well->HasPendingPlayerInteractionRequest());
+    EXPECT_TRUE(sender.sent.empty());
+}
+
+TEST_F(InteractiveObjectViewTest, ACooperativeObjectOnlyReservesASlot) {
+    engine::GameObject* object = engine::GameObject::Create("coop");
+    auto* coop = object->AddComponent<CoopTestView>();
+    coop->ObjDesc = wellDesc;
+    ObjViewRegistry::Instance().RegisterView(7, coop);
+    protocol::SpawnableObjectSpawnModule spawn;
+    spawn.position = protocol::Vector3fModule(3.0f, 0.0f, 3.0f);
+    coop->OnSpawn(spawn);
+
+    coop->OnTap();
+    ASSERT_EQ(sender.sent.size(), 1u);
+    const auto* request = protocol::moduleCast<protocol::CoopHarvestableReserveSlotRequestModule>(sender.sent[0].get());
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->objId, 7);
+    EXPECT_FALSE(me->GetComponent<FarmerMovementBehaviour>()->IsWalking());
+    // The server's answer drives the approach; the arrival action is ready for it.
+    EXPECT_TRUE(static_cast<bool>(coop->OnDestinationReached));
+}
+
+TEST_F(InteractiveObjectViewTest, OnlyTheOwnFarmerMarksAnInteraction) {
+    InteractiveObjectView* well = SpawnWell(2, 4.0f, 0.0f);
+    engine::GameObject* otherObject = engine::GameObject::Create("other farmer");
+    auto* other = otherObject->AddComponent<FarmerView>();
+    int actions = 0;
+    Game::LevelController()->OnNewPlayerActionStarted.Subscribe([&actions] { ++actions; });
+    well->Interact(other);
+    EXPECT_EQ(actions, 0);
+    EXPECT_FALSE(well->HasPendingPlayerInteractionRequest());
+    well->Interact(me);
+    well->Interact(me);
+    EXPECT_EQ(actions, 2);
+    EXPECT_TRUE(well->HasPendingPlayerInteractionRequest());
+}
+
+TEST_F(InteractiveObjectViewTest, ATapEndingADragAndTapsOnAFriendsFarmDoNotCount) {
+    InteractiveObjectView* well = SpawnWell(2, 4.0f, 0.0f);
+    engine::PointerEventData pointer;
+    well->OnDrag(pointer);
+    well->OnPointerClick(pointer);
+    EXPECT_EQ(taps, 0);
+    well->OnPointerClick(pointer);
+    EXPECT_EQ(taps, 1);
+
+    engine::GameObject* friendsFarm = engine::GameObject::Create("friend's farm");
+    Game::GameLevel() = friendsFarm->AddComponent<FriendsFarmView>();
+    EXPECT_FALSE(well->IsTapValid());
+    well->OnPointerClick(pointer);
+    EXPECT_EQ(taps, 1);
+    EXPECT_TRUE(me->IsTapValid()) << "farmers take taps anywhere";
+    Game::GameLevel().Reset();
+    EXPECT_TRUE(well->IsTapValid());
+    Game::LockManager().LockAll = true;
+    EXPECT_FALSE(well->IsTapValid());
+    Game::LockManager().LockAll = false;
+}
+
+TEST_F(InteractiveObjectViewTest, WithoutAnInteractionPointTheApproachIsHalfAUnitTowardsTheFarmer) {
+    wellDesc->Model = engine::Template();
+    InteractiveObjectView* well = SpawnWell(3, 0.0f, 5.0f);
+    EXPECT_EQ(well->InteractionPosition(me), engine::Vector3(0.0f, 0.0f, 4.5f));
+    EXPECT_FLOAT_EQ(well->DestinationObjectRadius(), 0.4f) << "the own farmer's radius";
+}
+
+}  // namespace
+}  // namespace tolvan
