@@ -39,17 +39,22 @@ struct Options {
     std::optional<long long> frames;
     std::optional<double> seconds;
     std::optional<std::filesystem::path> content;
+    std::optional<std::filesystem::path> streamingAssets;
     std::optional<std::filesystem::path> dataDir;
     bool showUi = false;
     bool help = false;
 };
 
 constexpr const char* Usage =
-    "usage: tolvan [--frames N] [--seconds S] [--content DIR] [--data-dir DIR] [--show-ui]\n"
-    "              [--server HOST:PORT] [--status HOST:PORT]\n"
+    "usage: tolvan [--frames N] [--seconds S] [--content DIR] [--streaming-assets DIR]\n"
+    "              [--data-dir DIR] [--show-ui] [--server HOST:PORT] [--status HOST:PORT]\n"
     "  --frames N      stop after N frames (N >= 1)\n"
     "  --seconds S     stop after S seconds of real time (S > 0)\n"
     "  --content DIR   the app package (default: content/ beside the executable)\n"
+    "  --streaming-assets DIR\n"
+    "                  the files the build makes for the app package, the bundled asset\n"
+    "                  bundles in DIR/assetbundledata (default: streaming/ beside the\n"
+    "                  executable, else the app package)\n"
     "  --data-dir DIR  the user's data folder (default: $XDG_DATA_HOME/tolvan)\n"
     "  --show-ui       print what the player would see, a line per changed element\n";
 
@@ -114,6 +119,11 @@ Options ParseOptions(int argc, char** argv) {
             if (dir.empty() || !std::filesystem::is_directory(dir))
                 throw UsageError{"--content: \"" + dir + "\" is not a folder"};
             options.content = dir;
+        } else if (arg == "--streaming-assets") {
+            const std::string dir = take();
+            if (dir.empty() || !std::filesystem::is_directory(dir))
+                throw UsageError{"--streaming-assets: \"" + dir + "\" is not a folder"};
+            options.streamingAssets = dir;
         } else if (arg == "--data-dir") {
             const std::string dir = take();
             if (dir.empty()) throw UsageError{"--data-dir needs a folder"};
@@ -153,6 +163,7 @@ int main(int argc, char** argv) {
     }
 
     if (options.content) engine::Resources::SetContentRoot(*options.content);
+    if (options.streamingAssets) engine::Resources::SetStreamingAssetsPath(*options.streamingAssets);
     if (options.dataDir) {
         // It will hold the credential store: the user's alone from the start.
         if (!engine::Files::EnsurePrivateDirectory(*options.dataDir)) {

@@ -8,6 +8,8 @@
 #include "engine/time/Time.h"
 #include "services/Tracking.h"
 #include "ui/LoadingScreenUi.h"
+#include "world/AssetManager.h"
+#include "world/BundledAssetSet.h"
 #include "world/FrontEnd.h"
 
 namespace tolvan {
@@ -48,6 +50,8 @@ void Kickstart::Awake() {
 
     logCallbackId = engine::Debug::AddLogCallback(&Kickstart::LogMessageRecieved);
     engine::Time::SetMaximumDeltaTime(MaximumFrameTimeStep);
+    // The design database reads from the bundles, so they are in place before it exists.
+    BundledAssetSet::LoadInto(AssetManager::Instance());
     FrontEnd::Create(VisualDB);
     LoadingScreenUi::ConnectToTravel();
     engine::Object::DontDestroyOnLoad(gameObject());

@@ -4,6 +4,8 @@
 #include "core/Game.h"
 #include "core/ModuleSender.h"
 #include "engine/app/Log.h"
+#include "engine/assets/AssetRefCheck.h"
+#include "engine/assets/FilteredAssetBundle.h"
 #include "engine/scene/SceneManager.h"
 #include "protocol/PlayerHasAssetDataRequestModule.h"
 #include "ui/UiManager.h"
@@ -63,6 +65,25 @@ void AssetManager::AddBundle(std::shared_ptr<engine::AssetBundle> bundle) {
         return;
     }
     bundleMap.emplace(name, std::move(bundle));
+}
+
+void AssetManager::AddBundleSet(const std::vector<std::shared_ptr<engine::AssetBundle>>& bundles) {
+    std::vector<const engine::AssetBundle*> set;
+    for (const auto& bundle : bundles) {
+        if (bundle) set.push_back(bundle.get());
+    }
+    const engine::AssetRefCheck::Report report = engine::AssetRefCheck::Run(
+        set, [this](std::string_view name) { return FindBundle(name); }, false);
+    for (const std::string& error : report.errors) engine::Debug::LogError("AssetManager: withheld " + error);
+    for (const auto& bundle : bundles) {
+        if (!bundle) continue;
+        const auto withheld = report.withheld.find(bundle->Name());
+        if (withheld == report.withheld.end()) {
+            AddBundle(bundle);
+        } else {
+            AddBundle(std::make_shared<engine::FilteredAssetBundle>(bundle, withheld->second));
+        }
+    }
 }
 
 const engine::AssetBundle* AssetManager::FindBundle(std::string_view bundleName) const {

@@ -53,6 +53,11 @@ public:
     // Stores a delivered bundle under its name. A second bundle of the same name is
     // refused (logged): assets already handed out came from the first.
     void AddBundle(std::shared_ptr<engine::AssetBundle> bundle);
+    // Stores bundles that arrive together (the app package's set, a download stage) after
+    // checking their references against each other and the bundles already stored: an
+    // asset whose "$ref" names a missing asset is withheld (logged), and so is whatever
+    // refers to it. A reference into a bundle not yet delivered is left for its reader.
+    void AddBundleSet(const std::vector<std::shared_ptr<engine::AssetBundle>>& bundles);
     const engine::AssetBundle* FindBundle(std::string_view bundleName) const;
     // Forgets every bundle (tests, and a fresh start of the content).
     void ClearBundles() { bundleMap.clear(); }

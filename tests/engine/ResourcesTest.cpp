@@ -78,5 +78,15 @@ TEST_F(ResourcesTest, DefaultRootIsBesideTheExecutable) {
     EXPECT_EQ(Resources::ContentRoot(), fs::read_symlink("/proc/self/exe").parent_path() / "content");
 }
 
+TEST_F(ResourcesTest, StreamingAssetsAreTheBuildsFolderWhenThereIsOneElseThePackage) {
+    Resources::SetStreamingAssetsPath({});
+    const fs::path besideExecutable = fs::read_symlink("/proc/self/exe").parent_path() / "streaming";
+    EXPECT_EQ(Resources::StreamingAssetsPath(),
+              fs::is_directory(besideExecutable) ? besideExecutable : folder / "content");
+    Resources::SetStreamingAssetsPath(folder / "built");
+    EXPECT_EQ(Resources::StreamingAssetsPath(), folder / "built");
+    Resources::SetStreamingAssetsPath({});
+}
+
 }  // namespace
 }  // namespace tolvan::engine

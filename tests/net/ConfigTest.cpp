@@ -159,8 +159,12 @@ TEST_F(ConfigTest, BundledAssetStage) {
 
 TEST_F(ConfigTest, Paths) {
     EXPECT_EQ(TolvanPaths::GetLocalizationSourceFilePath("Items", "_de"), "Localization/en-US/balancing.Items_de.xml");
-    EXPECT_EQ(TolvanPaths::GetStreamingAssetsAssetBundleDirectoryPath(), folder.Path().string() + "/assetbundledata");
-    EXPECT_EQ(TolvanPaths::GetOldStreamingAssetsAssetBundleDirectoryPath(), folder.Path().string() + "/AssetBundles");
+    // The build puts the streaming assets apart from the content folder.
+    engine::Resources::SetStreamingAssetsPath(folder / "streaming");
+    EXPECT_EQ(TolvanPaths::GetStreamingAssetsAssetBundleDirectoryPath(),
+              (folder / "streaming").string() + "/assetbundledata");
+    EXPECT_EQ(TolvanPaths::GetOldStreamingAssetsAssetBundleDirectoryPath(),
+              (folder / "streaming").string() + "/AssetBundles");
 }
 
 }  // namespace

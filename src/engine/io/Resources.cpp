@@ -15,6 +15,7 @@ namespace {
 
 std::mutex rootMutex;
 fs::path rootOverride;
+fs::path streamingOverride;
 
 constexpr std::array<std::string_view, 5> TextExtensions{".txt", ".json", ".bytes", ".xml", ".csv"};
 constexpr std::array<std::string_view, 2> JsonExtensions{".json", ".txt"};
@@ -59,6 +60,22 @@ void Resources::SetContentRoot(fs::path root) {
     root = Files::Absolute(std::move(root));
     std::lock_guard lock(rootMutex);
     rootOverride = std::move(root);
+}
+
+fs::path Resources::StreamingAssetsPath() {
+    {
+        std::lock_guard lock(rootMutex);
+        if (!streamingOverride.empty()) return streamingOverride;
+    }
+    const fs::path built = ExecutableFolder() / "streaming";
+    std::error_code error;
+    return fs::is_directory(built, error) ? built : ContentRoot();
+}
+
+void Resources::SetStreamingAssetsPath(fs::path folder) {
+    folder = Files::Absolute(std::move(folder));
+    std::lock_guard lock(rootMutex);
+    streamingOverride = std::move(folder);
 }
 
 bool Resources::IsValidAssetName(std::string_view name) {

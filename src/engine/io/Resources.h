@@ -23,8 +23,12 @@ public:
     // An empty path returns to the default.
     static void SetContentRoot(std::filesystem::path root);
     // The folder of files shipped with the app that are read as files (bundled asset
-    // bundles live in "<it>/assetbundledata"): the package folder itself.
-    static std::filesystem::path StreamingAssetsPath() { return ContentRoot(); }
+    // bundles live in "<it>/assetbundledata"). The build makes them, so by default it is
+    // the "streaming" folder beside the running executable where the build puts them, and
+    // the package folder when there is none.
+    static std::filesystem::path StreamingAssetsPath();
+    // An empty path returns to the default.
+    static void SetStreamingAssetsPath(std::filesystem::path folder);
 
     // A text asset: "<name>.txt", else "<name>.json", "<name>.bytes", "<name>.xml",
     // "<name>.csv".

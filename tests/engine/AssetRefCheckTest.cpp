@@ -1,0 +1,82 @@
+// References between the assets of a set of bundles: a reference to a missing asset
+// withholds the asset that holds it, and whatever leans on that one, with a line each.
+
+#include "engine/assets/AssetRefCheck.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/FilteredAssetBundle.h"
+#include "engine/assets/MemoryAssetBundle.h"
+
+namespace tolvan::engine {
+namespace {
+
+using Json = nlohmann::json;
+
+Json Doc(const Json& fields = Json::object()) {
+    Json doc = fields;
+    doc["$type"] = "Tolvan.SceneDesc";
+    return doc;
+}
+
+Json Ref(const std::string& bundle, const std::string& path) { return AssetRef{bundle, path}; }
+
+std::vector<std::string> Paths(const std::set<std::string, std::less<>>& paths) { return {paths.begin(), paths.end()}; }
+
+TEST(AssetRefCheckTest, ReferencesInsideTheSetOrToLoadedBundlesPass) {
+    MemoryAssetBundle scenes("scenes"), loaded("loaded");
+    scenes.Add("A", Doc({{"next", Ref("scenes", "B")}, {"list", Json::array({Ref("loaded", "X"), nullptr})}}));
+    scenes.Add("B", Doc({{"deep", {{"in", {{"side", Ref("scenes", "A")}}}}}}));
+    loaded.Add("X", Doc());
+    const auto report = AssetRefCheck::Run(
+        {&scenes}, [&](std::string_view name) { return name == "loaded" ? &loaded : nullptr; }, true);
+    EXPECT_TRUE(report.Ok());
+    EXPECT_TRUE(report.withheld.empty());
+}
+
+TEST(AssetRefCheckTest, ADanglingReferenceWithholdsItsAssetAndWhatLeansOnIt) {
+    const auto shared = std::make_shared<MemoryAssetBundle>("scenes");
+    MemoryAssetBundle& scenes = *shared;
+    MemoryAssetBundle items("items");
+    scenes.Add("Farm", Doc({{"item", Ref("items", "Gone")}}));
+    scenes.Add("House", Doc({{"outside", Ref("scenes", "Farm")}}));
+    scenes.Add("Yard", Doc({{"via", Json::array({Ref("scenes", "House")})}}));
+    scenes.Add("Shed", Doc({{"item", Ref("items", "Hoe")}}));
+    items.Add("Hoe", Doc());
+    items.Add("Rake", Doc({{"$ref_like", 1}, {"bad", {{"$ref", 7}}}}));
+    const auto report = AssetRefCheck::Run({&scenes, &items}, nullptr, true);
+
+    EXPECT_EQ(Paths(report.withheld.at("scenes")), (std::vector<std::string>{"Farm", "House", "Yard"}));
+    EXPECT_EQ(Paths(report.withheld.at("items")), (std::vector<std::string>{"Rake"}));
+    ASSERT_EQ(report.errors.size(), 4u);
+    EXPECT_EQ(report.errors[0].rfind("asset 'Rake' of bundle 'items' holds an ill-formed \"$ref\"", 0), 0u)
+        << report.errors[0];
+    EXPECT_EQ(report.errors[1],
+              "asset 'Farm' of bundle 'scenes' refers to 'Gone' of bundle 'items', which does not exist");
+    EXPECT_EQ(report.errors[2],
+              "asset 'House' of bundle 'scenes' refers to 'Farm' of bundle 'scenes', which is withheld");
+    EXPECT_EQ(report.errors[3],
+              "asset 'Yard' of bundle 'scenes' refers to 'House' of bundle 'scenes', which is withheld");
+
+    // What the check leaves of the bundle reads the withheld assets as absent.
+    FilteredAssetBundle left(shared, report.withheld.at("scenes"));
+    EXPECT_EQ(left.Name(), "scenes");
+    EXPECT_EQ(left.AssetPaths(), (std::vector<std::string>{"Shed"}));
+    EXPECT_FALSE(left.Contains("Farm"));
+    EXPECT_FALSE(left.ReadText("House"));
+    EXPECT_TRUE(left.ReadText("Shed"));
+}
+
+TEST(AssetRefCheckTest, AnUnknownBundleIsAnErrorOnlyWhenEveryBundleIsInSight) {
+    MemoryAssetBundle scenes("scenes");
+    scenes.Add("A", Doc({{"later", Ref("downloaded/later", "P")}}));
+    EXPECT_TRUE(AssetRefCheck::Run({&scenes}, nullptr, false).Ok());
+    const auto strict = AssetRefCheck::Run({&scenes}, nullptr, true);
+    ASSERT_EQ(strict.errors.size(), 1u);
+    EXPECT_EQ(
+        strict.errors[0],
+        "asset 'A' of bundle 'scenes' refers to 'P' of bundle 'downloaded/later', a bundle that is not in the set");
+}
+
+}  // namespace
+}  // namespace tolvan::engine
