@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "client/ClientTypes.h"
-#include "client/ContentBundles.h"
 #include "client/Kickstart.h"
 #include "client/LoginScene.h"
 #include "client/WorldSources.h"
@@ -40,7 +39,6 @@ engine::GameObject* BuildFirstScene(engine::Player& /*player*/) {
     // The front end exists once the start-up component woke; the records shipped with the
     // app stand in for the design bundles.
     if (FrontEnd* frontEnd = FrontEnd::Instance()) frontEnd->DesignDB().LoadFromContent();
-    LoadContentBundles();
     InstallWorldSources();
     return startUp;
 }

@@ -45,6 +45,8 @@ std::shared_ptr<AudioAssets> VisualDB::AudioAssets() {
             "audio/audio-general", "Assets/GameDataVisuals/UiPrefabs/AudioAssets.asset", true);
     }
     return audioAssets;
+}
+
 std::shared_ptr<const ::tolvan::LocalizationConfiguration> VisualDB::LocalizationConfiguration() {
     if (!localizationConfiguration) {
         localizationConfiguration = AssetManager::Instance().GetByPath<::tolvan::LocalizationConfiguration>(

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -109,6 +111,28 @@ TEST_F(PresenterTest, AChangeOfTheActiveSceneIsShownOnce) {
     SceneManager::SetActiveScene(farm);
     Step();
     EXPECT_THAT(TakeLines(), ElementsAre("scene: Farm"));
+    Step();
+    EXPECT_THAT(TakeLines(), IsEmpty());
+}
+
+TEST_F(PresenterTest, ClipsThatStartToPlayAreALineEachByTheirMixerGroup) {
+    Step();
+    TakeLines();
+    auto sound = [](const char* name, const char* group) {
+        auto* source = GameObject::Create(name)->AddComponent<AudioSource>();
+        source->playOnAwake = false;
+        source->clip = AudioClip::Create(name, 5.0f);
+        source->outputAudioMixerGroup = AudioMixer::Default()->FindGroup(group);
+        return source;
+    };
+    AudioSource* music = sound("farm_theme", "music");
+    AudioSource* click = sound("tap", "effects");
+    music->Play();
+    click->Play();
+    click->SetVolume(0.5f);
+    Step();
+    EXPECT_THAT(TakeLines(), ElementsAre("audio: music farm_theme", "audio: sound tap"));
+    click->Stop();
     Step();
     EXPECT_THAT(TakeLines(), IsEmpty());
 }
