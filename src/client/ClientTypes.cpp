@@ -24,10 +24,12 @@
 #include "ui/TolvanButton.h"
 #include "ui/TolvanText.h"
 #include "ui/UiManager.h"
+#include "world/DesignRecordTypes.h"
 
 namespace tolvan {
 
 void RegisterClientTypes() {
+    RegisterDesignRecordTypes();
     Kickstart::RegisterType();
     LocaBehavior::RegisterType();
     LocaBehaviorRichText::RegisterType();

@@ -9,8 +9,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Player.h"
 #include "ui/UiManager.h"
-#include "world/DesignDB.h"
-#include "world/FrontEnd.h"
 #include "world/VisualDB.h"
 
 namespace tolvan {
@@ -31,9 +29,6 @@ engine::GameObject* BuildFirstScene(engine::Player& /*player*/) {
         kickstart->VisualDB = ::tolvan::VisualDB::LoadFromContent();
         startUp->SetActive(true);
     }
-    // The front end exists once the start-up component woke; the records shipped with the
-    // app stand in for the design bundles.
-    if (FrontEnd* frontEnd = FrontEnd::Instance()) frontEnd->DesignDB().LoadFromContent();
     return startUp;
 }
 
