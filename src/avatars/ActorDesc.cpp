@@ -1,4 +1,5 @@
 #include "avatars/ActorDesc.h"
+#include "avatars/FarmerDesc.h"
 
 #include "engine/scene/TypeRegistry.h"
 

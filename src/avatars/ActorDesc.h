@@ -20,12 +20,4 @@ public:
     bool FreezeRotation = false;
 };
 
-// The record of a player's farmer; its view is the farmer view.
-class FarmerDesc : public ActorDesc {
-public:
-    static void RegisterType();
-
-    std::string ViewType() const override { return "Tolvan.FarmerView"; }
-};
-
 }  // namespace tolvan

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "world/IconDesc.h"
+#include "world/ObjDesc.h"
 
 namespace tolvan {
 
-// One appearance part.
-class CustomizationDesc : public IconDesc {};
+// One appearance part. It carries no icon of its own: its picture is always made from the
+// part (icons of descs).
+class CustomizationDesc : public ObjDesc {};
 
 }  // namespace tolvan

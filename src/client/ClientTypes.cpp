@@ -34,12 +34,14 @@
 #include "ui/UiManager.h"
 #include "ui/VisibilityListener.h"
 #include "ui/WithPanel.h"
+#include "world/DesignRecordTypes.h"
 #include "world/ObjViewTypes.h"
 #include "world/VisualDB.h"
 
 namespace tolvan {
 
 void RegisterClientTypes() {
+    RegisterDesignRecordTypes();
     Kickstart::RegisterType();
     LocaBehavior::RegisterType();
     LocaBehaviorRichText::RegisterType();

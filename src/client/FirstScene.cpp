@@ -11,7 +11,6 @@
 #include "engine/time/Player.h"
 #include "engine/ui/UiPresenter.h"
 #include "ui/UiManager.h"
-#include "world/DesignDB.h"
 #include "world/FrontEnd.h"
 #include "world/ObjViewRegistry.h"
 #include "world/VisualDB.h"
@@ -36,9 +35,6 @@ engine::GameObject* BuildFirstScene(engine::Player& /*player*/) {
         kickstart->VisualDB = ::tolvan::VisualDB::LoadFromContent();
         startUp->SetActive(true);
     }
-    // The front end exists once the start-up component woke; the records shipped with the
-    // app stand in for the design bundles.
-    if (FrontEnd* frontEnd = FrontEnd::Instance()) frontEnd->DesignDB().LoadFromContent();
     InstallWorldSources();
     return startUp;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "world/IconDesc.h"
+#include "world/RewardCategory.h"
 
 namespace tolvan {
 
@@ -16,11 +18,17 @@ enum class ConsumableType : int32_t {
 };
 
 // A consumable item's record.
-class ConsumableDesc : public IconDesc {
+class ConsumableDesc : public IconDesc, public IRewardCategory {
 public:
     ConsumableType type = ConsumableType::INSTANT_CROP;
-    // For ADD_BUILDING_TO_STORAGE the desc id of the building.
+    // For ADD_BUILDING_TO_STORAGE the desc id of the building, for SET_HAIR_COLOR the colour.
     int32_t param = 0;
+    std::string locaDescription;
+
+    std::string LocaDescription() const override { return locaDescription; }
+    ::tolvan::RewardCategory RewardCategory() const override { return ::tolvan::RewardCategory::Consumable; }
+    std::string RewardCategoryKey() const override { return "category.consumable"; }
+    engine::SpriteRef RewardCategoryIcon() const override { return nullptr; }
 };
 
 }  // namespace tolvan

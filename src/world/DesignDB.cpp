@@ -1,18 +1,28 @@
 #include "world/DesignDB.h"
 
 #include <cstdint>
-#include <functional>
-#include <optional>
-#include <stdexcept>
 #include <string>
 
+#include <fmt/format.h>
+
+#include "core/TolvanApplication.h"
 #include "engine/app/Log.h"
-#include "engine/io/Resources.h"
-#include "engine/scene/TypeRegistry.h"
-#include "world/SceneDesc.h"
-#include "world/SceneGroupDesc.h"
+#include "world/AssetManager.h"
+#include "world/DesignDBIndex.h"
+#include "world/RecipeDesc.h"
+#include "world/ToolDesc.h"
 
 namespace tolvan {
+
+namespace {
+
+std::string ShortTypeName(const engine::TypeInfo& type) {
+    const std::string& full = type.fullName();
+    const auto dot = full.rfind('.');
+    return dot == std::string::npos ? full : full.substr(dot + 1);
+}
+
+}  // namespace
 
 void DesignDB::Register(std::shared_ptr<ObjDesc> desc) {
     if (!desc) {
@@ -26,126 +36,127 @@ void DesignDB::Register(std::shared_ptr<ObjDesc> desc) {
     objectMap[desc->id] = std::move(desc);
 }
 
-std::shared_ptr<ObjDesc> DesignDB::GetById(int32_t descId) const {
-    const auto found = objectMap.find(descId);
-    return found == objectMap.end() ? nullptr : found->second;
-}
-
-namespace {
-
-// A whole number within int32_t. The json library would convert a fraction, a value out of
-// range (wrapped: 4294967297 would become desc id 1) or a huge float (undefined) silently.
-int32_t ReadInt32(const nlohmann::json& record, const char* key, std::optional<int32_t> fallback = std::nullopt) {
-    const auto found = record.find(key);
-    if (found == record.end()) {
-        if (fallback) return *fallback;
-        throw std::invalid_argument(std::string("\"") + key + "\" is missing");
+void DesignDB::Initialize() {
+    if (initialized) return;
+    initialized = true;
+    TolvanApplication::IsLoadingDesignDB = true;
+    DesignDBIndex index(AssetManager::Instance().Config);
+    for (const AssetEntry& entry : index.AssetEntryList()) {
+        // The index is generated without duplicates; should one slip through, the first
+        // entry stays so every lookup of that id finds the same desc.
+        if (DesignDBIndex::CheckDuplicate(descIdAssetEntryMap, entry)) descIdAssetEntryMap.emplace(entry.DescId, entry);
     }
-    const bool inRange = (found->is_number_unsigned() && found->get<std::uint64_t>() <= std::uint64_t{INT32_MAX}) ||
-                         (found->is_number_integer() && !found->is_number_unsigned() &&
-                          found->get<std::int64_t>() >= INT32_MIN && found->get<std::int64_t>() <= INT32_MAX);
-    if (!inRange) throw std::invalid_argument(std::string("\"") + key + "\" is not a whole number of 32 bits");
-    return static_cast<int32_t>(found->get<std::int64_t>());
-}
-
-// Reads the fields every record has; throws nlohmann::json::exception or
-// std::invalid_argument on a wrong type.
-void ReadObjDesc(const nlohmann::json& record, ObjDesc& desc) {
-    desc.id = ReadInt32(record, "id");
-    desc.name = record.value("name", std::string());
-    desc.locaName = record.value("locaName", std::string());
-    desc.locaNamePlural = record.value("locaNamePlural", std::string());
-}
-
-// A record of any class registered as "Tolvan.<kind>" that is a desc: the common fields,
-// then the class's own through the type registry. nullptr when no such class exists.
-std::shared_ptr<ObjDesc> ReadRegisteredRecord(const std::string& kind, const nlohmann::json& record) {
-    const engine::TypeInfo& descType = engine::TypeRegistry::Of<ObjDesc>();
-    const engine::TypeInfo* type = engine::TypeRegistry::Find("Tolvan." + kind);
-    if (type == nullptr || !type->IsSubclassOf(descType) || !type->canCreate()) return nullptr;
-    void* raw = type->CreateRaw();
-    auto* asDesc = static_cast<ObjDesc*>(type->CastTo(raw, descType));
-    if (asDesc == nullptr) {
-        type->DestroyRaw(raw);
-        return nullptr;
+    for (const TypeAssetEntryList& list : index.TypeAssetEntryList()) {
+        typeListMap[list.TypeNameString] = list.AssetEntryList;
     }
-    std::shared_ptr<ObjDesc> desc(asDesc);
-    ReadObjDesc(record, *desc);
-    engine::ReadContext context;
-    context.where = "Design/Records " + kind;
-    type->ReadFields(raw, record, context);
-    context.RunDeferred();
-    if (context.ErrorCount() > 0)
-        throw std::invalid_argument(std::to_string(context.ErrorCount()) + " field(s) unreadable");
+    TolvanApplication::IsLoadingDesignDB = false;
+}
+
+std::shared_ptr<ObjDesc> DesignDB::GetById(int32_t descId) {
+    Initialize();
+    if (const auto cached = objectMap.find(descId); cached != objectMap.end()) return cached->second;
+    const auto entry = descIdAssetEntryMap.find(descId);
+    if (entry == descIdAssetEntryMap.end()) return nullptr;
+    return Load(descId, entry->second);
+}
+
+std::shared_ptr<ObjDesc> DesignDB::Load(int32_t descId, const AssetEntry& entry) {
+    auto desc = AssetManager::Instance().GetByPath<ObjDesc>(entry.BundleName, entry.Path, LogAssetLoading);
+    if (!desc) return nullptr;
+    if (desc->name.empty()) desc->name = entry.GetAssetName();
+    desc->CheckLoaded();
+    if (desc->id != descId) {
+        // Caching it under its own id would shadow whichever desc really has that id, and
+        // not caching it would load it again on every lookup: keep it under the id asked for.
+        engine::Debug::LogErrorFormat(
+            "DesignDB: the asset '{}' of bundle '{}' listed for desc id {} holds desc id {}; kept under {} only",
+            entry.Path, entry.BundleName, descId, desc->id, descId);
+    }
+    objectMap[descId] = desc;
     return desc;
 }
 
-std::shared_ptr<ObjDesc> ReadRecord(const std::string& kind, const nlohmann::json& record) {
-    if (kind == "SceneDesc") {
-        auto desc = std::make_shared<SceneDesc>();
-        ReadObjDesc(record, *desc);
-        desc->SceneLevelName = record.value("SceneLevelName", std::string());
-        desc->MusicTrackList = record.value("MusicTrackList", engine::AssetRef());
-        desc->AmbienceEventName = record.value("AmbienceEventName", engine::AssetRef());
-        return desc;
-    }
-    if (kind == "SceneGroupDesc") {
-        auto desc = std::make_shared<SceneGroupDesc>();
-        ReadObjDesc(record, *desc);
-        desc->levelRequirement = ReadInt32(record, "levelRequirement", 0);
-        desc->isExpedition = record.value("isExpedition", false);
-        return desc;
-    }
-    return ReadRegisteredRecord(kind, record);
+const std::vector<AssetEntry>& DesignDB::GetAssetEntriesByType(const engine::TypeInfo& type) {
+    Initialize();
+    if (const auto found = typeListMap.find(type.fullName()); found != typeListMap.end()) return found->second;
+    engine::Debug::LogError("GetAssetEntriesByType: Given type ('" + ShortTypeName(type) +
+                            "') is not cached! Consider adding it to DesignDBIndex.PreGeneratedTypeListTypes!");
+    static const std::vector<AssetEntry> none;
+    return none;
 }
 
-}  // namespace
-
-int DesignDB::LoadRecords(const nlohmann::json& records) {
-    if (!records.is_array()) {
-        engine::Debug::LogError("DesignDB: the records are not a list; nothing loaded");
-        return 0;
-    }
-    int loaded = 0;
-    for (std::size_t index = 0; index < records.size(); ++index) {
-        const nlohmann::json& record = records[index];
-        if (!record.is_object() || !record.contains("kind") || !record["kind"].is_string()) {
-            engine::Debug::LogErrorFormat("DesignDB: record {} has no kind; skipped", index);
-            continue;
-        }
-        const std::string kind = record["kind"].get<std::string>();
-        std::shared_ptr<ObjDesc> desc;
-        try {
-            desc = ReadRecord(kind, record);
-        } catch (const std::exception& error) {
-            engine::Debug::LogErrorFormat("DesignDB: record {} ({}) is malformed: {}; skipped", index, kind,
-                                          error.what());
-            continue;
-        }
-        if (!desc) {
-            engine::Debug::LogErrorFormat("DesignDB: record {} has the unknown kind \"{}\"; skipped", index, kind);
-            continue;
-        }
-        if (!IsValidDescId(desc->id)) {
-            engine::Debug::LogErrorFormat("DesignDB: record {} ({}) has the invalid desc id {}; skipped", index, kind,
-                                          desc->id);
-            continue;
-        }
-        Register(std::move(desc));
-        ++loaded;
-    }
-    return loaded;
+void DesignDB::LogGetByTypeDuration(const engine::TypeInfo& type, std::chrono::steady_clock::time_point started) {
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+    engine::Debug::Log(fmt::format("Getting all of type '{}' took {:.6f}s <color=#FF8080>GetByType!</color>",
+                                   ShortTypeName(type), elapsed.count()));
 }
 
-int DesignDB::LoadFromContent() {
-    constexpr const char* asset = "Design/Records";
-    if (!engine::Resources::Exists(asset)) return 0;
-    auto records = engine::Resources::LoadJson(asset);
-    if (!records) {
-        engine::Debug::LogErrorFormat("DesignDB: \"{}\" could not be read", asset);
-        return 0;
+std::shared_ptr<ObjDesc> DesignDB::GetByName(const std::string& name) {
+    Initialize();
+    if (!nameMap) {
+        nameMap.emplace();
+        for (const auto& [descId, entry] : descIdAssetEntryMap) nameMap->emplace(entry.GetAssetName(), descId);
     }
-    return LoadRecords(*records);
+    const auto found = nameMap->find(name);
+    if (found == nameMap->end()) {
+        engine::Debug::LogError("Could not find desc with name: " + name);
+        return nullptr;
+    }
+    return GetById(found->second);
+}
+
+std::vector<std::string> DesignDB::GetNames() {
+    Initialize();
+    std::vector<std::string> names;
+    names.reserve(descIdAssetEntryMap.size());
+    for (const auto& [descId, entry] : descIdAssetEntryMap) names.push_back(entry.GetAssetName());
+    return names;
+}
+
+std::vector<std::shared_ptr<ToolDesc>> DesignDB::GetToolsOfType(ToolType toolType) {
+    if (!cachedTools) {
+        cachedTools.emplace();
+        for (auto& tool : GetByType<ToolDesc>()) (*cachedTools)[tool->toolType].push_back(tool);
+    }
+    const auto found = cachedTools->find(toolType);
+    return found == cachedTools->end() ? std::vector<std::shared_ptr<ToolDesc>>{} : found->second;
+}
+
+void DesignDB::BuildRecipeUnlockInfo() {
+    if (itemDescIdToRecipeUnlockLevelMap) return;
+    itemDescIdToRecipeUnlockLevelMap.emplace();
+    auto& levels = *itemDescIdToRecipeUnlockLevelMap;
+    for (const auto& recipe : GetByType<RecipeDesc>()) {
+        const int32_t itemId = recipe->result.descId;
+        const auto [stored, isNew] = levels.try_emplace(itemId, recipe->levelRequirement);
+        if (isNew) {
+            itemDescIdToRecipeDescIdMap[itemId] = recipe->id;
+            continue;
+        }
+        if (recipe->levelRequirement < stored->second) {
+            stored->second = recipe->levelRequirement;
+            itemDescIdToRecipeDescIdMap[itemId] = recipe->id;
+        }
+        engine::Debug::Log("UnlockInfo: Recipe result contained in multiple recipes: " + std::to_string(itemId) +
+                           " skipping! recipeDesc.id: " + std::to_string(recipe->id));
+    }
+}
+
+int32_t DesignDB::GetItemsRecipeUnlockLevel(int32_t itemDescId) {
+    BuildRecipeUnlockInfo();
+    const auto found = itemDescIdToRecipeUnlockLevelMap->find(itemDescId);
+    return found == itemDescIdToRecipeUnlockLevelMap->end() ? -1 : found->second;
+}
+
+int32_t DesignDB::GetRecipeDescIdByItemDescId(int32_t itemDescId) {
+    BuildRecipeUnlockInfo();
+    const auto found = itemDescIdToRecipeDescIdMap.find(itemDescId);
+    return found == itemDescIdToRecipeDescIdMap.end() ? -1 : found->second;
+}
+
+DesignDB& DesignDB::EditorInstance() {
+    if (!editorInstance) editorInstance = std::make_unique<DesignDB>();
+    return *editorInstance;
 }
 
 }  // namespace tolvan

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "engine/ui/Sprite.h"
+#include "world/IDraggable.h"
 #include "world/ObjDesc.h"
 
 namespace tolvan {
 
-// A record that shows with an icon. The sprites join once the engine's image types exist.
-class IconDesc : public ObjDesc {
+// A record that shows with an icon.
+class IconDesc : public ObjDesc, public IDraggable {
 public:
-    virtual int32_t GetDescId() const { return id; }
+    engine::SpriteRef Icon;
+    engine::SpriteRef BigIcon;
+
+    int32_t GetDescId() const override { return id; }
 };
 
 }  // namespace tolvan

@@ -8,6 +8,10 @@
 
 namespace tolvan {
 
+namespace engine {
+class TypeInfo;
+}
+
 class ObjDesc {
 public:
     virtual ~ObjDesc() = default;
@@ -16,8 +20,13 @@ public:
     std::string locaName;
     std::string locaNamePlural;
     std::string SourceSheetName;
-    // The asset name of the record; travel tracking reports scene groups by it.
+    // The record's asset name (its asset path's file name without the extension); the
+    // design database sets it when it loads the record. Travel tracking reports scene
+    // groups by it.
     std::string name;
+
+    const std::string& descName() const { return name; }
+    void descName(std::string newName) { name = std::move(newName); }
 
     virtual std::string LocaDescription() const { return {}; }
     virtual std::string LocaSourceDescription() const { return {}; }
@@ -25,6 +34,10 @@ public:
     // The registered name of the view class that shows an object of this record in a
     // scene ("Tolvan.FarmerView"); empty for none.
     virtual std::string ViewType() const { return {}; }
+
+    // Called once when the design database has loaded the record, so design data that
+    // would mislead the record's own operations is reported where it came in.
+    virtual void CheckLoaded() const {}
 };
 
 }  // namespace tolvan

@@ -1,6 +1,5 @@
 #include "world/ObjViewTypes.h"
 
-#include "avatars/ActorDesc.h"
 #include "avatars/ActorView.h"
 #include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/FarmerView.h"
@@ -9,7 +8,7 @@
 #include "world/LevelController.h"
 #include "world/ObjView.h"
 #include "world/RadiusOverride.h"
-#include "world/SpawnableObjectDesc.h"
+#include "world/DesignRecordTypes.h"
 #include "world/SpawnableObjectView.h"
 
 namespace tolvan {
@@ -17,9 +16,8 @@ namespace tolvan {
 void RegisterObjectViewTypes() {
     static const bool registered = [] {
         using engine::TypeRegistry;
-        SpawnableObjectDesc::RegisterType();
-        ActorDesc::RegisterType();
-        FarmerDesc::RegisterType();
+        // The records the views are made from.
+        RegisterDesignRecordTypes();
         TypeRegistry::Register<RadiusOverride>("Tolvan.RadiusOverride")
             .Base<engine::Component>()
             .Field("Radius", &RadiusOverride::Radius);

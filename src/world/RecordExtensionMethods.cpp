@@ -3,10 +3,18 @@
 #include <limits>
 #include <string>
 
+#include "avatars/CustomizationDesc.h"
+#include "buildings/BuildingDesc.h"
 #include "engine/app/Log.h"
+#include "npc/CompanionDesc.h"
 #include "orders/CargoEntryDesc.h"
+#include "social/EmoteDesc.h"
+#include "world/ConsumableDesc.h"
+#include "world/DescIconGenerator.h"
 #include "world/DesignDB.h"
 #include "world/FrontEnd.h"
+#include "world/RecipeDesc.h"
+#include "world/SceneGroupDesc.h"
 
 namespace tolvan {
 
@@ -29,7 +37,62 @@ std::int32_t SecondsToMilliseconds(std::int32_t seconds) {
     return static_cast<std::int32_t>(ms);
 }
 
+// A generated picture, or none while no generator is installed; the flag tells the caller
+// it owns a sprite made for it.
+template <typename Make>
+engine::SpriteRef Generated(bool& isDynamicallyGenerated, Make make) {
+    DescIconGenerator* generator = DescIconGenerator::Installed();
+    if (generator == nullptr) return nullptr;
+    engine::SpriteRef sprite = make(*generator);
+    isDynamicallyGenerated = sprite != nullptr;
+    return sprite;
+}
+
+// Storage consumables show the building they add; design data that chains consumables
+// (or points one at itself) must not turn an icon lookup into an endless loop.
+constexpr int kMaxConsumableHops = 4;
+
 }  // namespace
+
+engine::SpriteRef RecordExtensionMethods::GetIcon(const ObjDesc* desc, bool& isDynamicallyGenerated, int width,
+                                                  int height) {
+    isDynamicallyGenerated = false;
+    std::shared_ptr<ObjDesc> held;
+    for (int hops = 0; desc != nullptr; ++hops) {
+        const auto* consumable = dynamic_cast<const ConsumableDesc*>(desc);
+        if (consumable == nullptr || consumable->type != ConsumableType::ADD_BUILDING_TO_STORAGE) break;
+        if (hops == kMaxConsumableHops) {
+            engine::Debug::LogErrorFormat("GetIcon: consumable {} leads through more than {} consumables; no icon",
+                                          desc->id, kMaxConsumableHops);
+            return nullptr;
+        }
+        held = FindDesc<ObjDesc>(consumable->param);
+        desc = held.get();
+    }
+    if (desc == nullptr) return nullptr;
+    if (const auto* recipe = dynamic_cast<const RecipeDesc*>(desc)) return recipe->GetResultIcon();
+    if (const auto* group = dynamic_cast<const SceneGroupDesc*>(desc)) return group->BigIcon;
+    if (const auto* icon = dynamic_cast<const IconDesc*>(desc)) return icon->Icon;
+    if (const auto* spawnable = dynamic_cast<const SpawnableObjectDesc*>(desc)) {
+        if (spawnable->OverrideIcon) return spawnable->OverrideIcon;
+        return Generated(isDynamicallyGenerated, [&](DescIconGenerator& generator) {
+            if (const auto* building = dynamic_cast<const BuildingDesc*>(desc)) {
+                return generator.CreateIconFromBuilding(*building, 1, width, height);
+            }
+            if (const auto* companion = dynamic_cast<const CompanionDesc*>(desc)) {
+                return generator.CreateIconFromCompanion(*companion, width, height);
+            }
+            return generator.CreateIconFromCopy(*spawnable, width, height);
+        });
+    }
+    if (const auto* part = dynamic_cast<const CustomizationDesc*>(desc)) {
+        return Generated(isDynamicallyGenerated, [&](DescIconGenerator& generator) {
+            return generator.CreateIconFromCustomizationAsSprite(*part, width, height);
+        });
+    }
+    if (const auto* emote = dynamic_cast<const EmoteDesc*>(desc)) return emote->EmoteSprite;
+    return nullptr;
+}
 
 std::int32_t RecordExtensionMethods::GetCooldownMs(const protocol::OrderboardModule& orderboard,
                                                    const OrderboardDesc& desc) {

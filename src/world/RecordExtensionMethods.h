@@ -1,7 +1,7 @@
 #pragma once
 
 // Values the client derives from server records with the help of their design records:
-// order board cooldowns, cargo crate rewards, private offer end times and records, and
+// icons of descs, order board cooldowns, cargo crate rewards, private offer end times and records, and
 // production slot durations.
 
 #include <cstdint>
@@ -10,17 +10,23 @@
 
 #include "economy/PrivateOfferDesc.h"
 #include "economy/ProductDesc.h"
+#include "engine/ui/Sprite.h"
 #include "orders/OrderboardDesc.h"
 #include "protocol/CargoEntryModule.h"
 #include "protocol/OrderboardModule.h"
 #include "protocol/PrivateOfferModule.h"
 #include "protocol/ProductionSlotModule.h"
 #include "world/DescAmount.h"
+#include "world/ObjDesc.h"
 
 namespace tolvan {
 
 class RecordExtensionMethods {
 public:
+    // The icon of any desc: its own icon, the one its kind borrows (a recipe's result, a
+    // scene group's big icon, the building a storage consumable adds) or a picture made
+    // for this call, in which case isDynamicallyGenerated is set; none for no desc.
+    static engine::SpriteRef GetIcon(const ObjDesc* desc, bool& isDynamicallyGenerated, int width, int height);
     // The board's cooldown in ms: the reset cooldown while any order is unfinished, else
     // (all finished, or no orders) the complete cooldown. Saturates at the int range
     // instead of overflowing on absurd design data.

@@ -21,7 +21,10 @@ void SpawnableObjectDesc::RegisterType() {
                            context.Error("expected a template object or null");
                        }
                    })
-        .Field("OverrideIcon", &SpawnableObjectDesc::OverrideIcon)
+        .FieldWith("OverrideIcon",
+                   [](SpawnableObjectDesc& desc, const nlohmann::json& value, engine::ReadContext& context) {
+                       desc.OverrideIcon = engine::ReadSpriteReference(value, context);
+                   })
         .Field("InteractionKeepDistance", &SpawnableObjectDesc::InteractionKeepDistance)
         .Field("ViewType", &SpawnableObjectDesc::viewType);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/scene/Template.h"
+#include "engine/ui/Sprite.h"
 #include "world/ObjDesc.h"
 
 namespace tolvan::engine {
@@ -28,8 +29,8 @@ public:
     float radius = 0.0f;
     // The visible model; none for objects that have no look of their own.
     engine::Template Model;
-    // The icon shown instead of a generated one (a sprite name; sprites join with the UI).
-    std::string OverrideIcon;
+    // Shown instead of a picture made from the model.
+    engine::SpriteRef OverrideIcon;
     float InteractionKeepDistance = 0.3f;
     // The view class (its registered name, "Tolvan.EmptyView") of objects of this record.
     // Record classes with a view of their own answer ViewType themselves; this serves the

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "avatars/ActorDesc.h"
+#include "avatars/FarmerDesc.h"
 #include "avatars/FarmerView.h"
 #include "core/Account.h"
 #include "core/EventBus.h"

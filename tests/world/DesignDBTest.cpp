@@ -5,6 +5,7 @@
 #include "buildings/BuildingDesc.h"
 #include "economy/CurrencyDesc.h"
 #include "support/LogCapture.h"
+#include "support/RegisteredRecordsOnly.h"
 #include "world/ExchangeableDesc.h"
 #include "world/ItemDesc.h"
 #include "world/SceneDesc.h"
@@ -45,6 +46,7 @@ TEST(DesignDB, TypedLookupAnswersNoneForAnotherClass) {
 }
 
 TEST(DesignDB, RefusesRecordsThatNoLookupCouldFind) {
+    tolvan::testing::RegisteredRecordsOnly recordsOnly;
     tolvan::testing::LogCapture log;
     DesignDB db;
     db.Register(nullptr);
@@ -59,49 +61,6 @@ TEST(DesignDB, ValidDescIdsArePositive) {
     EXPECT_TRUE(DesignDB::IsValidDescId(1));
     EXPECT_FALSE(DesignDB::IsValidDescId(0));
     EXPECT_FALSE(DesignDB::IsValidDescId(-1));
-}
-
-TEST(DesignDB, ShippedRecordsLoadAndBadOnesAreSkipped) {
-    testing::LogCapture log;
-    DesignDB db;
-    const int loaded = db.LoadRecords(nlohmann::json::parse(R"([
-        {"kind": "SceneGroupDesc", "id": 210001, "name": "farm", "isExpedition": false},
-        {"kind": "SceneDesc", "id": 60001, "SceneLevelName": "Farm"},
-        {"kind": "SceneDesc", "id": "60002", "SceneLevelName": "Wrong id type"},
-        {"kind": "SceneDesc", "id": 0, "SceneLevelName": "Invalid id"},
-        {"kind": "NoSuchDesc", "id": 5},
-        {"id": 6},
-        42
-    ])"));
-    EXPECT_EQ(loaded, 2);
-    ASSERT_NE(db.GetById<SceneDesc>(60001), nullptr);
-    EXPECT_EQ(db.GetById<SceneDesc>(60001)->SceneLevelName, "Farm");
-    ASSERT_NE(db.GetById<SceneGroupDesc>(210001), nullptr);
-    EXPECT_EQ(db.GetById<SceneGroupDesc>(210001)->name, "farm");
-    EXPECT_EQ(db.GetById(60002), nullptr);
-    EXPECT_EQ(log.Messages(engine::LogType::Error).size(), 5u);
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "unknown kind \"NoSuchDesc\""));
-
-    EXPECT_EQ(db.LoadRecords(nlohmann::json::object()), 0);
-}
-
-TEST(DesignDB, RecordNumbersThatAreNoWholeInt32AreSkipped) {
-    testing::LogCapture log;
-    DesignDB db;
-    const int loaded = db.LoadRecords(nlohmann::json::parse(R"([
-        {"kind": "SceneDesc", "id": 4294967297, "SceneLevelName": "Wraps to 1"},
-        {"kind": "SceneDesc", "id": -4294967294, "SceneLevelName": "Wraps to 2"},
-        {"kind": "SceneDesc", "id": 3.5, "SceneLevelName": "Fraction"},
-        {"kind": "SceneDesc", "id": 1e30, "SceneLevelName": "Huge"},
-        {"kind": "SceneGroupDesc", "id": 210002, "levelRequirement": 1e30},
-        {"kind": "SceneGroupDesc", "id": 210003, "levelRequirement": 7}
-    ])"));
-
-    EXPECT_EQ(loaded, 1);
-    for (int32_t id : {1, 2, 3, 210002}) EXPECT_EQ(db.GetById(id), nullptr) << id;
-    ASSERT_NE(db.GetById<SceneGroupDesc>(210003), nullptr);
-    EXPECT_EQ(db.GetById<SceneGroupDesc>(210003)->levelRequirement, 7);
-    EXPECT_EQ(log.Messages(engine::LogType::Error).size(), 5u);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "avatars/ActorDesc.h"
+#include "avatars/FarmerDesc.h"
 #include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/FarmerView.h"
 #include "core/Account.h"

@@ -8,6 +8,7 @@
 
 #include "orders/CargoEntryDesc.h"
 #include "support/LogCapture.h"
+#include "support/RegisteredRecordsOnly.h"
 #include "world/FrontEnd.h"
 #include "world/RecordExtensionMethods.h"
 
@@ -62,6 +63,7 @@ protected:
         return offer;
     }
 
+    testing::RegisteredRecordsOnly recordsOnly_;
     testing::LogCapture log_;
 };
 

@@ -25,7 +25,7 @@ public:
     static constexpr std::int32_t kHouseScene = 60008;
     // The farm's objects: the own farmer, then objects of these records in turn (content's
     // Design/Records: trees, rocks and fences without behaviour, bushes and a well to use).
-    static constexpr std::int32_t kFarmerDesc = 20001;
+    static constexpr std::int32_t kFarmerDesc = 100001;
     static constexpr std::int32_t kFarmObjectDescs[] = {380001, 380002, 380003, 380004, 380005};
     static constexpr int kDefaultFarmSize = 240;
     static constexpr std::int32_t kFarmerObjectId = 1;

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/math/Math.h"
 
 namespace tolvan::engine {
@@ -39,5 +41,10 @@ struct Sprite {
 };
 
 using SpriteRef = std::shared_ptr<Sprite>;
+
+class ReadContext;
+// A sprite reference in a template or an asset: its name, or {"name", "size", "pivot",
+// "border", "pixelsPerUnit"}; null for none.
+SpriteRef ReadSpriteReference(const nlohmann::json& j, ReadContext& context);
 
 }  // namespace tolvan::engine

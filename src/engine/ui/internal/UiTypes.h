@@ -13,8 +13,4 @@ namespace tolvan::engine {
 
 void RegisterUiTypes();
 
-// A sprite reference in a template: its name, or {"name", "size", "pivot", "border",
-// "pixelsPerUnit"}; null for none.
-SpriteRef ReadSpriteReference(const nlohmann::json& j, ReadContext& context);
-
 }  // namespace tolvan::engine

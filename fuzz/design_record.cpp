@@ -1,0 +1,88 @@
+// Reads arbitrary bytes as a design record listed in the design database's index (under
+// every pre-generated type list, so the per-type queries read it too), then runs the
+// record's own operations. Whatever the text holds, the database must answer without a
+// crash, an out-of-range read or a hang.
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/MemoryAssetBundle.h"
+#include "support/QuietLog.h"
+#include "world/AssetManager.h"
+#include "world/DesignDB.h"
+#include "world/DesignDBIndex.h"
+#include "world/DesignRecordTypes.h"
+#include "world/GiftingConfigDesc.h"
+#include "world/RecipeDesc.h"
+#include "world/RecordExtensionMethods.h"
+#include "world/SkipTimersDesc.h"
+#include "world/ToolDesc.h"
+#include "world/UnlockDesc.h"
+
+namespace {
+
+using namespace tolvan;
+
+constexpr int32_t kListedId = 20052;
+constexpr const char* kPath = "Assets/GameData/Fuzz/record.asset";
+
+std::shared_ptr<engine::MemoryAssetBundle> Index() {
+    const nlohmann::json entry = {{"DescId", kListedId}, {"BundleName", "design/fuzz"}, {"Path", kPath}};
+    nlohmann::json lists = nlohmann::json::array();
+    for (const engine::TypeInfo* type : DesignDBIndex::PreGeneratedTypeListTypes()) {
+        lists.push_back({{"TypeNameString", type->fullName()}, {"AssetEntryList", {entry}}});
+    }
+    auto index = std::make_shared<engine::MemoryAssetBundle>(DesignDBIndex::DesignDbIndexAssetBundleName);
+    index->Add(DesignDBIndex::DesignDbIndexAssetFilePath,
+               nlohmann::json{
+                   {"$type", "Tolvan.DesignDBIndexData"}, {"AssetEntryList", {entry}}, {"TypeAssetEntryList", lists}});
+    return index;
+}
+
+void RunOperations(const std::shared_ptr<ObjDesc>& desc) {
+    bool generated = false;
+    (void)RecordExtensionMethods::GetIcon(desc.get(), generated, 128, 128);
+    (void)desc->LocaDescription();
+    if (const auto skip = std::dynamic_pointer_cast<SkipTimersDesc>(desc)) {
+        for (int32_t seconds : {-1, 0, 1, 59, 60, 61, 3600, 100000, INT32_MAX, INT32_MIN}) {
+            (void)skip->GetSkipCostFromSeconds(seconds);
+        }
+        (void)skip->GetSkipCostFromMilliseconds(INT64_MAX);
+    }
+    if (const auto unlocks = std::dynamic_pointer_cast<UnlockDesc>(desc)) (void)unlocks->GetUnlocksForLevel(3);
+    if (const auto gifting = std::dynamic_pointer_cast<GiftingConfigDesc>(desc)) {
+        std::optional<DailyLimitConfigEntry> entry;
+        (void)gifting->TryGetEntryForLevel(5, entry);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool ready = [] {
+        fuzz::QuietLog::Install();
+        RegisterDesignRecordTypes();
+        AssetManager::Instance().Config.UseAssetBundles = true;
+        return true;
+    }();
+    (void)ready;
+    AssetManager& assets = AssetManager::Instance();
+    assets.ClearBundles();
+    auto records = std::make_shared<engine::MemoryAssetBundle>("design/fuzz");
+    records->Add(kPath, std::string(reinterpret_cast<const char*>(data), size));
+    assets.AddBundle(Index());
+    assets.AddBundle(records);
+
+    DesignDB db;
+    const auto desc = db.GetById(kListedId);
+    if (desc && db.GetById(kListedId) != desc) std::abort();  // a loaded desc stays cached
+    if (desc) RunOperations(desc);
+    (void)db.GetToolsOfType(ToolType::AXE);
+    (void)db.GetItemsRecipeUnlockLevel(kListedId);
+    (void)db.GetByName("record");
+    return 0;
+}

@@ -1,0 +1,112 @@
+// The design data the repository ships (the app package's bundles and the content
+// server's) read through the design database as the running client reads it.
+
+#include <gtest/gtest.h>
+
+#include "avatars/FarmerDesc.h"
+#include "economy/ExperienceDesc.h"
+#include "support/LogCapture.h"
+#include "support/TestBundles.h"
+#include "world/AssetManager.h"
+#include "world/CharacterCreationDesc.h"
+#include "world/DesignDB.h"
+#include "world/DesignDBIndex.h"
+#include "world/DesignRecordTypes.h"
+#include "world/FakeFriendConfigDesc.h"
+#include "world/SceneDesc.h"
+#include "world/SceneGroupDesc.h"
+#include "world/SkipTimersDesc.h"
+#include "world/ToolDesc.h"
+#include "world/UnlockDesc.h"
+
+namespace tolvan {
+namespace {
+
+using engine::LogType;
+
+class ShippedDesignDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterDesignRecordTypes();
+        AssetManager::Instance().ClearBundles();
+        AssetManager::Instance().Config.UseAssetBundles = true;
+        testing::TestBundles::AddSourceFolder(assets, testing::TestBundles::AppSourceFolder());
+        testing::TestBundles::AddSourceFolder(assets, testing::TestBundles::ServerSourceFolder());
+    }
+    void TearDown() override { AssetManager::Instance().ClearBundles(); }
+
+    // Made before the capture starts: its configuration is read once, from the app's content.
+    AssetManager& assets = AssetManager::Instance();
+    DesignDB db;
+    testing::LogCapture log;
+};
+
+TEST_F(ShippedDesignDataTest, EveryIndexedDescLoadsUnderItsOwnId) {
+    const auto names = db.GetNames();
+    ASSERT_GT(names.size(), 50u);
+    for (const std::string& name : names) {
+        const auto desc = db.GetByName(name);
+        ASSERT_NE(desc, nullptr) << name;
+        EXPECT_EQ(desc->descName(), name);
+    }
+    EXPECT_TRUE(log.Messages(LogType::Error).empty()) << log.Output();
+}
+
+TEST_F(ShippedDesignDataTest, TheNineClassesCanBeEnumerated) {
+    for (const engine::TypeInfo* type : DesignDBIndex::PreGeneratedTypeListTypes()) {
+        EXPECT_TRUE(type->isRegistered()) << type->fullName();
+    }
+    EXPECT_EQ(db.GetByType<SceneGroupDesc>().size(), 5u);
+    EXPECT_EQ(db.GetToolsOfType(ToolType::AXE).size(), 2u);
+    EXPECT_EQ(db.GetItemsRecipeUnlockLevel(DesignDB::ItemBreadDescId), 3);
+    EXPECT_TRUE(log.Messages(LogType::Error).empty()) << log.Output();
+}
+
+TEST_F(ShippedDesignDataTest, TheWellKnownDescsAreThere) {
+    ASSERT_NE(db.PlayerExpDesc(), nullptr);
+    EXPECT_EQ(db.PlayerExpDesc()->id, 90001);
+    ASSERT_NE(db.CharacterCreationDesc(), nullptr);
+    EXPECT_EQ(db.CharacterCreationDesc()->id, 130019);  // not the tailor's 130017
+    ASSERT_NE(db.UnlockDesc(), nullptr);
+    EXPECT_EQ(db.UnlockDesc()->GetUnlocksForLevel(3), (std::vector<int32_t>{80003, 80002}));
+    ASSERT_NE(db.SkipTimersGenericDesc(), nullptr);
+    EXPECT_EQ(db.SkipTimersGenericDesc()->GetSkipCostFromSeconds(61), 5);
+    EXPECT_NE(db.FarmerDesc(), nullptr);
+    EXPECT_NE(db.FakeFriendDesc(), nullptr);
+    EXPECT_NE(db.GiftObjectDesc(), nullptr);
+    EXPECT_NE(db.InitialCompanionDesc(), nullptr);
+    for (const auto accessor :
+         {&DesignDB::SkipTimersCropsDesc, &DesignDB::SkipTimersProductionDesc, &DesignDB::SkipTimersBuildingDesc,
+          &DesignDB::SkipTimersCraftingDesc, &DesignDB::SkipTimersCargoboardDesc, &DesignDB::SkipTimersEventGenericDesc,
+          &DesignDB::SkipTimersEventCropsDesc, &DesignDB::SkipTimersEventProductionDesc}) {
+        EXPECT_NE((db.*accessor)(), nullptr);
+    }
+    // A well-known id whose desc is of another class yields none.
+    EXPECT_EQ(db.GetById<SceneDesc>(DesignDB::FarmSceneGroupDescId), nullptr);
+    EXPECT_TRUE(log.Messages(LogType::Error).empty()) << log.Output();
+}
+
+TEST_F(ShippedDesignDataTest, TheFarmTheTestServerLoadsIsThere) {
+    const auto farm = db.GetById<SceneGroupDesc>(DesignDB::FarmSceneGroupDescId);
+    ASSERT_NE(farm, nullptr);
+    const auto scene = db.GetById<FarmDesc>(farm->sceneDescId);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->SceneLevelName, "Farm");
+    ASSERT_EQ(scene->spawnpointGroups.size(), 1u);
+    EXPECT_EQ(scene->persistentObjectSpawners.at(0).spawnableObject, DesignDB::BarnDescId);
+    const auto house = db.GetById<SceneDesc>(DesignDB::HouseInteriorSceneDescId);
+    ASSERT_NE(house, nullptr);
+    EXPECT_EQ(house->SceneLevelName, "House");
+}
+
+TEST(DesignDBConstants, SharedIdsNameTheSameDesc) {
+    EXPECT_EQ(DesignDB::BarnDescId, DesignDB::BuildingStorageDescId);
+    EXPECT_EQ(DesignDB::VilageSceneGroupDescId, DesignDB::IslandSceneGroupDescId);
+    EXPECT_EQ(DesignDBDesc().tailorDescId, DesignDB::AchievementsConfigDescId);
+    EXPECT_EQ(DesignDBDesc().fakeFriendConfigDescId, DesignDB::FarmExpansionConfigDescId);
+    EXPECT_FLOAT_EQ(DesignDB::TileSize, 0.7f);
+    EXPECT_FLOAT_EQ(DesignDB::GridToWorldOffset, 0.01f);
+}
+
+}  // namespace
+}  // namespace tolvan
