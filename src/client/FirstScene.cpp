@@ -8,12 +8,20 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Player.h"
+#include "services/AnalyticsBackend.h"
 #include "ui/UiManager.h"
 #include "world/DesignDB.h"
 #include "world/FrontEnd.h"
 #include "world/VisualDB.h"
 
 namespace tolvan {
+
+// The services that live for the whole run, under the start-up object that is kept
+// across scene loads.
+void AddServices(engine::GameObject* startUp) {
+    engine::GameObject* services = engine::GameObject::Create(ServicesObjectName, startUp->transform());
+    services->AddComponent<AnalyticsBackend>();
+}
 
 engine::GameObject* BuildFirstScene(engine::Player& /*player*/) {
     engine::Scene scene = engine::SceneManager::CreateScene(FirstSceneName);
@@ -31,6 +39,7 @@ engine::GameObject* BuildFirstScene(engine::Player& /*player*/) {
         kickstart->VisualDB = ::tolvan::VisualDB::LoadFromContent();
         startUp->SetActive(true);
     }
+    AddServices(startUp);
     // The front end exists once the start-up component woke; the records shipped with the
     // app stand in for the design bundles.
     if (FrontEnd* frontEnd = FrontEnd::Instance()) frontEnd->DesignDB().LoadFromContent();
