@@ -10,6 +10,10 @@
 #include "net/AccountAlreadyLinkedPopupUi.h"
 #include "net/AccountCardUi.h"
 #include "net/LoginScript.h"
+#include "services/AnalyticsBackend.h"
+#include "services/AttributionService.h"
+#include "services/FPSMeasure.h"
+#include "services/TolvanNotificationsManager.h"
 #include "ui/BasePopup.h"
 #include "ui/BaseUi.h"
 #include "ui/BaseUiElement.h"
@@ -52,6 +56,10 @@ void RegisterClientTypes() {
     ReconnectScreenUi::RegisterType();
     ProtocolMismatchUi::RegisterType();
     LoginScript::RegisterType();
+    AnalyticsBackend::RegisterType();
+    TolvanNotificationsManager::RegisterType();
+    FPSMeasure::RegisterType();
+    AttributionService::RegisterType();
 }
 
 }  // namespace tolvan

@@ -9,6 +9,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Player.h"
 #include "services/AnalyticsBackend.h"
+#include "services/AttributionService.h"
+#include "services/FPSMeasure.h"
+#include "services/TolvanNotificationsManager.h"
 #include "ui/UiManager.h"
 #include "world/DesignDB.h"
 #include "world/FrontEnd.h"
@@ -21,6 +24,9 @@ namespace tolvan {
 void AddServices(engine::GameObject* startUp) {
     engine::GameObject* services = engine::GameObject::Create(ServicesObjectName, startUp->transform());
     services->AddComponent<AnalyticsBackend>();
+    services->AddComponent<TolvanNotificationsManager>();
+    services->AddComponent<FPSMeasure>();
+    services->AddComponent<AttributionService>();
 }
 
 engine::GameObject* BuildFirstScene(engine::Player& /*player*/) {
