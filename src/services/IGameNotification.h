@@ -1,7 +1,7 @@
 #pragma once
 
 // One local notification as the game sees it. Delivery times are device-clock times in
-// UTC milliseconds (the local time of the spec is that instant on the device).
+// UTC milliseconds: the device's local time is that instant shown in its time zone.
 
 #include <cstdint>
 #include <optional>
