@@ -24,6 +24,8 @@
 #include "protocol/FarmerSpawnModule.h"
 #include "protocol/ModuleCodec.h"
 #include "protocol/SpawnableObjectSpawnModule.h"
+#include "world/AssetManager.h"
+#include "world/BundledAssetSet.h"
 #include "world/FrontEnd.h"
 #include "world/ObjViewRegistry.h"
 #include "world/ObjViewTypes.h"
@@ -58,7 +60,7 @@ struct Rig {
         engine::Resources::SetContentRoot(content != nullptr ? content : "content");
         RegisterObjectViewTypes();
         FrontEnd::Create(std::make_shared<VisualDB>());
-        FrontEnd::Instance()->DesignDB().LoadFromContent();
+        BundledAssetSet::LoadInto(AssetManager::Instance());
         ModuleHold::Release();
         for (int i = 0; i < kViews; ++i) {
             protocol::SpawnableObjectSpawnModule spawn;

@@ -28,6 +28,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UiPresenter.h"
 #include "net/NetworkPoll.h"
+#include "platform/AnalyticsSdk.h"
 
 namespace {
 
@@ -172,6 +173,9 @@ int main(int argc, char** argv) {
         }
         engine::Paths::SetDataRoot(*options.dataDir);
     }
+    // What analytics would send, one JSON line an event, for a person to read.
+    platform::AnalyticsSdk::Use(std::make_unique<platform::JsonLinesAnalyticsSdk>(engine::Paths::PersistentDataPath() /
+                                                                                  "analytics-events.jsonl"));
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);

@@ -11,6 +11,10 @@
 #include "net/AccountCardUi.h"
 #include "net/LoginScript.h"
 #include "services/AudioTypes.h"
+#include "services/AnalyticsBackend.h"
+#include "services/AttributionService.h"
+#include "services/FPSMeasure.h"
+#include "services/TolvanNotificationsManager.h"
 #include "ui/BasePopup.h"
 #include "ui/BaseUi.h"
 #include "ui/BaseUiElement.h"
@@ -78,6 +82,10 @@ void RegisterClientTypes() {
     RegisterObjectViewTypes();
     RegisterAudioAssetTypes();
     VisualDB::RegisterTypes();
+    AnalyticsBackend::RegisterType();
+    TolvanNotificationsManager::RegisterType();
+    FPSMeasure::RegisterType();
+    AttributionService::RegisterType();
 }
 
 }  // namespace tolvan

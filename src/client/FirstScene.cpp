@@ -10,12 +10,26 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Player.h"
 #include "engine/ui/UiPresenter.h"
+#include "services/AnalyticsBackend.h"
+#include "services/AttributionService.h"
+#include "services/FPSMeasure.h"
+#include "services/TolvanNotificationsManager.h"
 #include "ui/UiManager.h"
 #include "world/FrontEnd.h"
 #include "world/ObjViewRegistry.h"
 #include "world/VisualDB.h"
 
 namespace tolvan {
+
+// The services that live for the whole run, under the start-up object that is kept
+// across scene loads.
+void AddServices(engine::GameObject* startUp) {
+    engine::GameObject* services = engine::GameObject::Create(ServicesObjectName, startUp->transform());
+    services->AddComponent<AnalyticsBackend>();
+    services->AddComponent<TolvanNotificationsManager>();
+    services->AddComponent<FPSMeasure>();
+    services->AddComponent<AttributionService>();
+}
 
 engine::GameObject* BuildFirstScene(engine::Player& /*player*/) {
     engine::Scene scene = engine::SceneManager::CreateScene(FirstSceneName);
@@ -35,6 +49,7 @@ engine::GameObject* BuildFirstScene(engine::Player& /*player*/) {
         kickstart->VisualDB = ::tolvan::VisualDB::LoadFromContent();
         startUp->SetActive(true);
     }
+    AddServices(startUp);
     InstallWorldSources();
     return startUp;
 }

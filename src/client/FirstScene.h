@@ -12,6 +12,10 @@ class Player;
 
 inline constexpr const char* FirstSceneName = "Start";
 inline constexpr const char* StartUpObjectName = "Kickstart";
+// Under the start-up object: analytics, attribution, notifications, the frame-rate measure.
+inline constexpr const char* ServicesObjectName = "Services";
+
+void AddServices(engine::GameObject* startUp);
 
 // Creates the first scene and its start-up object (with the window manager it keeps) from
 // the start scene's data, or in code when the data has none; returns that object.

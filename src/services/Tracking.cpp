@@ -30,6 +30,7 @@ struct TrackingState {
     std::shared_ptr<ITracker> tracker;
     std::optional<std::string> geoCountry;
     int projectId = -1;
+    bool projectIdRead = false;
     bool isPlayerLoggedIn = false;
     bool isGameStarted = false;
     bool subscribed = false;
@@ -98,6 +99,10 @@ void Tracking::Subscribe(bool subscribe) {
 
 ITracker* Tracking::Tracker() { return State().tracker.get(); }
 
+void Tracking::DetachTracker(const ITracker* tracker) {
+    if (State().tracker.get() == tracker) State().tracker.reset();
+}
+
 void Tracking::SetCountry(const std::string& country) { State().geoCountry = country; }
 
 const std::optional<std::string>& Tracking::GeoCountry() { return State().geoCountry; }
@@ -122,7 +127,9 @@ std::string Tracking::SceneName() {
 
 void Tracking::AddStandardFields(AnalyticsEvent& analyticsEvent) {
     TrackingState& state = State();
-    if (state.projectId == -1) {
+    // Read once: a missing record would log an error, and errors become events again.
+    if (!state.projectIdRead) {
+        state.projectIdRead = true;
         if (auto environment = BuildEnvironmentData::LoadFromResources()) state.projectId = environment->ProjectId;
     }
     if (state.isPlayerLoggedIn) {

@@ -27,6 +27,8 @@ public:
     // it when created). Forgets the exception throttle, keeps the logging throttle.
     static void Initialize(std::shared_ptr<ITracker> tracker);
     static ITracker* Tracker();
+    // Forgets the back end when it is this one (a back end that goes away).
+    static void DetachTracker(const ITracker* tracker);
 
     static void SetCountry(const std::string& country);
     // None until the first login answer.

@@ -14,6 +14,10 @@ void SceneView::Awake() {
     CreationServerTime = ServerTime::GetCurrentServerTime();
 }
 
+bool SceneView::IsMyScene() const {
+    return SceneGroupDesc_ != nullptr && SceneGroupDesc_->id == OwnFarmSceneGroupId && !IsFriendsFarm();
+}
+
 void SceneView::SetUpScene() {
     engine::GameObject* object = gameObject();
     Game::CameraController() = object->GetComponent<CameraController>() != nullptr

@@ -27,6 +27,9 @@ public:
     virtual bool IsAnyFarm() const { return false; }
     // A farm that is not the player's own.
     virtual bool IsFriendsFarm() const { return false; }
+    // The player's own farm (scene group 210001), where deep links may open windows.
+    virtual bool IsMyScene() const;
+    static constexpr int32_t OwnFarmSceneGroupId = 210001;
 
     std::shared_ptr<::tolvan::SceneGroupDesc> SceneGroupDesc_;
     // Server time (ms) at which the view woke; travel reports how long the scene lived.

@@ -1,0 +1,46 @@
+#pragma once
+
+// The payloads of the game events that schedule reminders, as their posters send them:
+// the building (construction) views post `BuildDurationRunning`, the production views
+// `ProductionStarted`, the crafting views `CraftingUpdate`, the plots `CropPlantedClientside`.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tolvan {
+
+struct BuildDurationData {
+    int32_t BuildingDescId = 0;
+    std::string BuildingName;  // localized
+    int64_t RemainingMillis = 0;
+};
+
+struct ProductionStartedData {
+    enum class ResultKind { Other, Material, Good };
+    int32_t ResultItemDescId = 0;
+    ResultKind Kind = ResultKind::Other;
+    int64_t ProductionDurationMillis = 0;
+};
+
+struct CraftingUpdateData {
+    int32_t BuildingDescId = 0;
+    std::string BuildingName;  // localized
+    // Per crafting slot the remaining cooldown (ms); none for a slot that is free.
+    std::vector<std::optional<int64_t>> SlotCooldownRemainingMillis;
+};
+
+struct CropPlantedData {
+    int32_t CropCycleDescId = 0;
+    int32_t GrowDurationSeconds = 0;
+};
+
+// Energy restoring: how much comes back per interval.
+struct EnergyRestoreRule {
+    int32_t EnergyDescId = 0;
+    int32_t RestoreAmount = 0;
+    int64_t RestoreIntervalMillis = 0;
+};
+
+}  // namespace tolvan

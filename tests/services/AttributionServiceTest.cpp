@@ -1,0 +1,141 @@
+// Attribution and deep links: the standard events, and links that queue their targets
+// only on the own farm and outside tutorials, parsed strictly, with the tutorials a link
+// may start on an allow-list.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/EventBus.h"
+#include "core/Flag.h"
+#include "core/Game.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "platform/AttributionSdk.h"
+#include "protocol/PaymentSuccessResponseModule.h"
+#include "services/AttributionService.h"
+#include "services/DeepLinkTargets.h"
+#include "services/Tracking.h"
+#include "support/LogCapture.h"
+#include "support/RecordingTracker.h"
+#include "world/SceneView.h"
+
+namespace tolvan {
+namespace {
+
+using tolvan::testing::RecordingTracker;
+
+class AttributionServiceTest : public ::testing::Test {
+protected:
+    AttributionServiceTest() {
+        auto owned = std::make_unique<platform::ScriptedAttributionSdk>();
+        sdk = owned.get();
+        platform::AttributionSdk::Use(std::move(owned));
+        tracker = std::make_shared<RecordingTracker>();
+        Tracking::Reset();
+        Tracking::Initialize(tracker);
+        object = engine::GameObject::Create("Attribution");
+        service = object->AddComponent<AttributionService>();
+        scene = engine::GameObject::Create("Scene");
+        auto* view = scene->AddComponent<SceneView>();
+        view->SceneGroupDesc_ = std::make_shared<SceneGroupDesc>();
+        view->SceneGroupDesc_->id = SceneView::OwnFarmSceneGroupId;
+        DeepLinkTargets& targets = DeepLinkTargets::Instance();
+        targets = DeepLinkTargets{};
+        targets.QueueSettings = [this] { opened.push_back("Settings"); };
+        targets.QueueShop = [this](DeepLinkShopType type) { opened.push_back("Shop " + std::to_string(int(type))); };
+        targets.HasAnyNews = [] { return false; };
+        targets.QueueFriendList = [this] { opened.push_back("FriendList"); };
+        targets.IsAnyTutorialActive = [this] { return tutorialActive; };
+        targets.RunContextTutorial = [this](int32_t id, std::string& name) {
+            name = "Tutorial" + std::to_string(id);
+            opened.push_back(name);
+            return true;
+        };
+        Game::IsSceneSyncCompleted().Set();
+    }
+    ~AttributionServiceTest() override {
+        engine::Object::DestroyImmediate(object);
+        engine::Object::DestroyImmediate(scene);
+        DeepLinkTargets::Instance() = DeepLinkTargets{};
+        Tracking::Reset();
+        platform::AttributionSdk::Use(nullptr);
+    }
+    void Open(const std::string& json) { service->OnAppOpenAttribution(json); }
+    std::size_t Reports() const { return tracker->events.size(); }
+
+    platform::ScriptedAttributionSdk* sdk = nullptr;
+    std::shared_ptr<RecordingTracker> tracker;
+    engine::GameObject* object = nullptr;
+    engine::GameObject* scene = nullptr;
+    AttributionService* service = nullptr;
+    std::vector<std::string> opened;
+    bool tutorialActive = false;
+};
+
+TEST_F(AttributionServiceTest, LinksQueueTheirTargetsAndAreReported) {
+    struct Case {
+        const char* json;
+        std::vector<std::string> opened;
+        std::size_t reports;
+    };
+    const std::vector<Case> cases{
+        {R"({"campaign": "spring"})", {"Settings"}, 1},  // no UiType: member 0
+        {R"({"UiType": "Shop", "ShopType": "Energy"})", {"Shop 3"}, 1},
+        {R"({"UiType": "5"})", {"FriendList"}, 1},
+        {R"({"UiType": "FRIENDLIST"})", {}, 0},  // names no member
+        {R"({"UiType": "Shop", "ShopType": "Energy;rm"})", {}, 0},
+        {R"({"UiType": "5 "})", {}, 0},                          // not a whole number
+        {R"({"UiType": "42"})", {}, 1},                          // a number of no target
+        {R"({"LinkType": "OpenUi", "UiType": "News"})", {}, 1},  // no news
+    };
+    for (const Case& c : cases) {
+        opened.clear();
+        tracker->events.clear();
+        Open(c.json);
+        EXPECT_EQ(opened, c.opened) << c.json;
+        EXPECT_EQ(Reports(), c.reports) << c.json;
+    }
+}
+
+TEST_F(AttributionServiceTest, LinksOnlyWorkOnTheOwnFarmAndOutsideTutorials) {
+    Game::GameLevel()->SceneGroupDesc_->id = 210018;  // the fake friend's farm
+    Open(R"({"UiType": "FriendList"})");
+    Game::GameLevel()->SceneGroupDesc_->id = SceneView::OwnFarmSceneGroupId;
+    tutorialActive = true;
+    Open(R"({"UiType": "FriendList"})");
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(Reports(), 0u);
+}
+
+TEST_F(AttributionServiceTest, ATutorialLinkStartsOnlyAnAllowedTutorialWithAStrictId) {
+    service->deepLinkTutorials = {250001};
+    testing::LogCapture log;
+    Open(R"({"UiType": "ContextTutorial", "TutorialDataDescId": "250001"})");
+    Open(R"({"UiType": "ContextTutorial", "TutorialDataDescId": "250002"})");
+    Open(R"({"UiType": "ContextTutorial", "TutorialDataDescId": "abc"})");
+    Open(R"({"UiType": "ContextTutorial", "TutorialDataDescId": "-250001"})");
+    EXPECT_EQ(opened, std::vector<std::string>{"Tutorial250001"});
+    EXPECT_TRUE(log.AnyContains("could not find TutorialDataDesc for descId:0"));
+    EXPECT_EQ(Reports(), 4u);
+}
+
+TEST_F(AttributionServiceTest, AFirstPurchaseSendsTutorialCompletionAndThePurchase) {
+    protocol::PaymentSuccessResponseModule payment;
+    payment.productDescId = 800100;
+    payment.isFirstPayment = true;
+    payment.realCurrencyType = "EUR";
+    payment.localizedPrice = 4.99;
+    Game::EventBus().Post(TolvanEvent::PaymentSuccess, payment);
+    Game::EventBus().Post(TolvanEvent::FirstPaymentSuccess);
+    ASSERT_EQ(sdk->Events.size(), 2u);
+    EXPECT_EQ(sdk->Events[0].first, "af_purchase");
+    EXPECT_EQ(sdk->Events[0].second.at("af_revenue"), "4.99");
+    EXPECT_EQ(sdk->Events[0].second.at("af_content_id"), "800100");
+    EXPECT_EQ(sdk->Events[1].first, "af_tutorial_completion");
+}
+
+}  // namespace
+}  // namespace tolvan
