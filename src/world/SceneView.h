@@ -21,8 +21,6 @@ public:
     // and a new navigation-mesh helper go to the registry.
     void SetUpScene();
 
-    // Whether the scene belongs to the player (the own farm, the own house).
-    virtual bool IsMyScene() const { return false; }
     // Whether the current scene is a farm; only the farm and adventure views can say yes.
     virtual bool IsAnyFarm() const { return false; }
     // A farm that is not the player's own.
