@@ -21,6 +21,7 @@
 #include "ui/IntroScreenUi.h"
 #include "ui/LoadingScreenUi.h"
 #include "ui/NotificationPopup.h"
+#include "ui/PanelRotation.h"
 #include "ui/PointerEventsTrigger.h"
 #include "ui/PointerListener.h"
 #include "ui/PopupHeader.h"
@@ -28,6 +29,7 @@
 #include "ui/ReconnectScreenUi.h"
 #include "ui/ShopTabUi.h"
 #include "ui/SimpleTextPopup.h"
+#include "ui/SliderRotation.h"
 #include "ui/TextLinkDetect.h"
 #include "ui/TextMeshLinkHandler.h"
 #include "ui/TolvanButton.h"
@@ -70,6 +72,8 @@ void RegisterClientTypes() {
     SnapshotSetup::RegisterType();
     ContentSizeFitterLimitedWidth::RegisterType();
     VerticalLayoutWithFreeHorizontalPosition::RegisterType();
+    PanelRotation::RegisterType();
+    SliderRotation::RegisterType();
     NotificationPopup::RegisterType();
     SimpleTextPopup::RegisterType();
     AccountCardUi::RegisterType();
