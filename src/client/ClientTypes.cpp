@@ -1,5 +1,6 @@
 #include "client/ClientTypes.h"
 
+#include "avatars/SnapshotSetup.h"
 #include "client/Kickstart.h"
 #include "core/LocaBehavior.h"
 #include "core/LocaBehaviorRichText.h"
@@ -21,9 +22,11 @@
 #include "ui/BaseWindow.h"
 #include "ui/BlurredImage.h"
 #include "ui/ClickConsumer.h"
+#include "ui/ContentSizeFitterLimitedWidth.h"
 #include "ui/IntroScreenUi.h"
 #include "ui/LoadingScreenUi.h"
 #include "ui/NotificationPopup.h"
+#include "ui/PanelRotation.h"
 #include "ui/PointerEventsTrigger.h"
 #include "ui/PointerListener.h"
 #include "ui/PopupHeader.h"
@@ -31,11 +34,15 @@
 #include "ui/ReconnectScreenUi.h"
 #include "ui/ShopTabUi.h"
 #include "ui/SimpleTextPopup.h"
+#include "ui/SliderRotation.h"
+#include "ui/TextLinkDetect.h"
+#include "ui/TextMeshLinkHandler.h"
 #include "ui/TolvanButton.h"
 #include "ui/TolvanTabUi.h"
 #include "ui/TolvanText.h"
 #include "ui/UiBuildingWindow.h"
 #include "ui/UiManager.h"
+#include "ui/VerticalLayoutWithFreeHorizontalPosition.h"
 #include "ui/VisibilityListener.h"
 #include "ui/WithPanel.h"
 #include "world/DesignRecordTypes.h"
@@ -69,6 +76,13 @@ void RegisterClientTypes() {
     PointerListener::RegisterType();
     VisibilityListener::RegisterType();
     ClickConsumer::RegisterType();
+    TextMeshLinkHandler::RegisterType();
+    TextLinkDetect::RegisterType();
+    SnapshotSetup::RegisterType();
+    ContentSizeFitterLimitedWidth::RegisterType();
+    VerticalLayoutWithFreeHorizontalPosition::RegisterType();
+    PanelRotation::RegisterType();
+    SliderRotation::RegisterType();
     NotificationPopup::RegisterType();
     SimpleTextPopup::RegisterType();
     AccountCardUi::RegisterType();

@@ -10,6 +10,7 @@
 #include "engine/camera/QualitySettings.h"
 #include "engine/math/Transform.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareRasterizer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
@@ -179,7 +180,10 @@ Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
 }
 
 void Camera::Render() {
-    if (targetTexture) targetTexture->Create();
+    if (targetTexture) {
+        targetTexture->Create();
+        SoftwareRasterizer::Render(*this, *targetTexture);
+    }
     auto& requests = Requests();
     // A game that renders every frame would otherwise grow the record without end.
     if (requests.size() >= MaxRecordedRenderRequests) requests.erase(requests.begin());

@@ -14,8 +14,9 @@
 // the zero vector (a ray of zero direction for the rays). A point in the camera's own plane
 // (depth 0) of a perspective camera has no screen position: the zero vector, without an error.
 //
-// Render() renders once into targetTexture (the screen without one): nothing is drawn; the
-// request is recorded for tests, with the frame it happened in.
+// Render() renders once into targetTexture (the screen without one): a target texture gets the
+// scene's meshes drawn into it (SoftwareRasterizer), the screen gets nothing; the request is
+// recorded for tests, with the frame it happened in.
 
 #include <cstddef>
 #include <memory>

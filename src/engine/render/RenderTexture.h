@@ -1,9 +1,10 @@
 #pragma once
 
 // A render target as data: size, depth bits, sample count, format and filter, whether it is
-// created, and the temporaries pool. Nothing renders into it: its contents are a placeholder
-// fill (clear black) unless a test writes pixels with WritePixels, and read-backs
-// (Texture2D::ReadPixels of the active target) copy exactly those.
+// created, and the temporaries pool. A camera that renders into it draws the scene's meshes
+// (SoftwareRasterizer); until then its contents are a placeholder fill (clear black) unless a
+// test writes pixels with WritePixels, and read-backs (Texture2D::ReadPixels of the active
+// target) copy exactly those.
 //
 // Temporaries: GetTemporary hands out a free pooled texture of the same description or makes
 // one; ReleaseTemporary gives it back. The pool keeps at most MaxPooledTemporaries free ones

@@ -71,7 +71,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
             const float required = std::clamp(innerSize, min, std::max(min, flexible > 0.0f ? size : preferred));
             const float startOffset = GetStartOffset(axis, required);
             if (controlSize) {
-                SetChildAlongAxis(child, axis, startOffset, required);
+                if (!controlledChildrenKeepCrossAxis) SetChildAlongAxis(child, axis, startOffset, required);
             } else {
                 const float offsetInCell = (required - child->sizeDelta()[axis]) * alignmentOnAxis;
                 SetChildAlongAxis(child, axis, startOffset + offsetInCell);

@@ -22,6 +22,10 @@ public:
     bool reverseArrangement = false;
 
 protected:
+    // Along the cross axis, children whose size the group controls are neither moved nor
+    // resized (their own placement stands).
+    bool controlledChildrenKeepCrossAxis = false;
+
     void CalcAlongAxis(int axis, bool isVertical);
     void SetChildrenAlongAxis(int axis, bool isVertical);
 

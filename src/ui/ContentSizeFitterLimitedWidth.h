@@ -1,0 +1,52 @@
+#pragma once
+
+// Sizes its rectangle to the width of the first N entries of a row, so a row shows at most N
+// entries (optionally with half of the next peeking in, to invite scrolling); the height
+// fits like a content size fitter's.
+
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/ILayoutElement.h"
+
+namespace tolvan {
+
+struct OptionalInt {
+    bool Enabled = true;
+    int Value = 1;
+};
+
+class ContentSizeFitterLimitedWidth : public engine::Component, public engine::ILayoutSelfController {
+public:
+    using FitMode = engine::ContentSizeFitter::FitMode;
+
+    static void RegisterType();
+
+    std::string _comment;
+    engine::Handle<engine::HorizontalLayoutGroup> HorizontalLayoutGroup;
+    OptionalInt LimitWidthToChildren;
+    bool AddHalfElementOnLimitExceed = false;
+
+    FitMode verticalFit() const { return verticalFit_; }
+    void SetVerticalFit(FitMode mode);
+
+    void SetLayoutHorizontal() override;
+    void SetLayoutVertical() override;
+    void SetDirty();
+
+    void OnEnable() override { SetDirty(); }
+    void OnDisable() override;
+
+    int groupChildrenLastUpdate() const { return groupChildrenLastUpdate_; }
+
+private:
+    engine::RectTransform* Rect();
+
+    FitMode verticalFit_ = FitMode::Unconstrained;
+    int groupChildrenLastUpdate_ = -1;
+};
+
+}  // namespace tolvan
