@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "protocol/PingPongModule.h"
 #include "testserver/game/GameServer.h"
 #include "testserver/login/LoginService.h"
+#include "testserver/net/ContentServer.h"
 #include "testserver/net/HttpEndpoint.h"
 #include "testserver/scenario/NewPlayerScenario.h"
 
@@ -35,6 +37,9 @@ constexpr const char* Usage =
     "  --protocol-hash H  the protocol hash \"/status\" reports (default empty)\n"
     "  --version-code N   the version code \"/status\" reports (default 0)\n"
     "  --farm-size N      objects on the new player's farm, the farmer included (default 240)\n"
+    "  --bundles DIR      the content server's bundle files (default: bundles beside the executable)\n"
+    "  --fault NAME       a content-server fault: 404, 500, truncated, wrong-crc, slow, no-answer,\n"
+    "                     empty-index, hostile-names\n"
     "Every endpoint listens on 127.0.0.1 only.\n";
 
 struct UsageError {
@@ -63,6 +68,8 @@ int main(int argc, char** argv) {
     ServerOptions http;
     StatusSettings status;
     int farmSize = NewPlayerScenario::kDefaultFarmSize;
+    std::filesystem::path bundleFolder = std::filesystem::path(argv[0]).parent_path() / "bundles";
+    ContentFault contentFault = ContentFault::None;
     try {
         for (int i = 1; i < argc; ++i) {
             const std::string arg = argv[i];
@@ -107,6 +114,15 @@ int main(int argc, char** argv) {
                     throw UsageError{"--farm-size needs a number from 1 to 1000000"};
                 }
                 ++i;
+            } else if (arg == "--bundles") {
+                if (next == nullptr) throw UsageError{"--bundles needs a folder"};
+                bundleFolder = next;
+                ++i;
+            } else if (arg == "--fault") {
+                const auto fault = next == nullptr ? std::nullopt : ParseContentFault(next);
+                if (!fault) throw UsageError{"--fault needs a known fault name"};
+                contentFault = *fault;
+                ++i;
             } else {
                 throw UsageError{"unknown option \"" + arg + "\""};
             }
@@ -122,6 +138,9 @@ int main(int argc, char** argv) {
         GameServer server(game);
         HttpEndpoint httpEndpoint(http);
         LoginService::ServeStatus(httpEndpoint, status);
+        ContentServer content(httpEndpoint);
+        std::cout << "content bundles " << content.AddFolder(bundleFolder) << std::endl;
+        content.SetFault(contentFault);
         std::cout << "ws-port " << server.WebSocket()->Port() << "\n"
                   << "tcp-port " << server.TcpPort() << "\n"
                   << "http-port " << httpEndpoint.Port() << std::endl;

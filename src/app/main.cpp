@@ -29,6 +29,7 @@
 #include "engine/ui/UiPresenter.h"
 #include "net/NetworkPoll.h"
 #include "platform/AnalyticsSdk.h"
+#include "world/AssetBundleDownloader.h"
 
 namespace {
 
@@ -163,6 +164,10 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    AssetBundleDownloader::CDNBaseUrl = TOLVAN_CDN_BASE_URL;
+    if (const char* origin = std::getenv("TOLVAN_CONTENT"); origin != nullptr && *origin != '\0') {
+        AssetBundleDownloader::CDNBaseUrl = origin;
+    }
     if (options.content) engine::Resources::SetContentRoot(*options.content);
     if (options.streamingAssets) engine::Resources::SetStreamingAssetsPath(*options.streamingAssets);
     if (options.dataDir) {

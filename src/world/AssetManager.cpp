@@ -8,6 +8,7 @@
 #include "engine/assets/FilteredAssetBundle.h"
 #include "engine/scene/SceneManager.h"
 #include "protocol/PlayerHasAssetDataRequestModule.h"
+#include "ui/LoadingScreenUi.h"
 #include "ui/UiManager.h"
 
 namespace tolvan {
@@ -25,9 +26,12 @@ void AssetManager::SendPlayerHasAssetData() {
 
 void AssetManager::SetRequiredStage(AssetStage stage) {
     const bool sameAsBefore = requiredStageSet && stage == requiredStage;
+    const AssetStage previouslyRequired = requiredStage;
     requiredStage = stage;
     requiredStageSet = true;
     Game::EventBus().Post(TolvanEvent::AssetManagerRequiredStageSet, stage);
+    if (!AssetBundleDownloader::CDNBaseUrl.empty() || MakeDownloader)
+        return LoadRequiredStage(previouslyRequired, sameAsBefore);
     if (sameAsBefore && anyStageLoaded) {
         SendPlayerHasAssetData();
         return;
@@ -39,6 +43,85 @@ void AssetManager::SetRequiredStage(AssetStage stage) {
             OnStageLoaded(static_cast<AssetStage>(next));
         }
     }
+}
+
+void AssetManager::LoadRequiredStage(AssetStage previouslyRequired, bool sameAsBefore) {
+    (void)previouslyRequired;
+    if (!assetBundleDownloader) {
+        if (!subscribedToDownloader) {
+            Game::EventBus().Subscribe(TolvanEvent::AssetDownloaderStageFinished,
+                                       EventHandler(this, &AssetManager::HandleDownloaderStageFinished));
+            subscribedToDownloader = true;
+        }
+        // A bundle of the app package may already be in place from start-up.
+        AssetBundleDownloader::BundleCallback add = [this](std::shared_ptr<engine::AssetBundle> bundle) {
+            if (bundle && FindBundle(bundle->Name()) == nullptr) AddBundleSet({std::move(bundle)});
+        };
+        assetBundleDownloader = MakeDownloader
+                                    ? MakeDownloader(std::move(add))
+                                    : std::make_unique<AssetBundleDownloader>(
+                                          Config.IsLocalPath, Config.LocalAssetBundlePathOrPrefix, std::move(add));
+        if (Config.UseAssetBundles) {
+            engine::Debug::Log("AssetBundles are ENABLED, initiating download...");
+            assetBundleDownloader->SetToBeLoadedStage(requiredStage);
+            assetBundleDownloader->StartDownload();
+        } else {
+            engine::Debug::Log("AssetBundles are DISABLED, skipping download and entering game...");
+            Game::EventBus().Post(TolvanEvent::AssetDownloaderStageFinished, AssetStage::All);
+        }
+        return;
+    }
+    if (!anyStageLoaded) return;
+    if (sameAsBefore) {
+        SendPlayerHasAssetData();
+        return;
+    }
+    if (!IsStageLoaded(requiredStage)) {
+        openedLoadingScene = true;
+        LoadingScreenUi::Show(nullptr, true);
+    }
+}
+
+void AssetManager::HandleDownloaderStageFinished(const EventPayload& data) {
+    const AssetStage stage = data.ValueOr(AssetStage::None);
+    const bool first = !anyStageLoaded;
+    if (first) {
+        engine::Debug::Log("<color=#80FF80>AssetManager initialized with stage: " + AssetStageName(stage) +
+                           "! Access to assets is ok from now on!</color>");
+        AfterOneFrame([this] { IsFirstAssetStageLoaded.Set(); });
+        SendPlayerHasAssetData();
+    } else {
+        engine::Debug::Log("<color=#80FF80>AssetManager loaded stage: " + AssetStageName(stage) + "</color>");
+    }
+    anyStageLoaded = true;
+    if (static_cast<int32_t>(stage) > static_cast<int32_t>(highestLoadedStage)) highestLoadedStage = stage;
+    AfterOneFrame([stage] {
+        engine::Debug::Log("Posting AssetManagerStageLoaded: " + AssetStageName(stage));
+        Game::EventBus().Post(TolvanEvent::AssetManagerStageLoaded, stage);
+    });
+    if (openedLoadingScene) {
+        openedLoadingScene = false;
+        LoadingScreenUi::Hide(nullptr);
+    }
+}
+
+void AssetManager::AfterOneFrame(std::function<void()> action) {
+    if (auto& ui = Game::UI()) {
+        ui->AddFrameDelayedAction(std::move(action), 1, false);
+    } else {
+        action();
+    }
+}
+
+void AssetManager::ResetStages() {
+    assetBundleDownloader.reset();
+    MakeDownloader = nullptr;
+    requiredStage = AssetStage::None;
+    highestLoadedStage = AssetStage::None;
+    anyStageLoaded = false;
+    requiredStageSet = false;
+    openedLoadingScene = false;
+    IsFirstAssetStageLoaded.Unset();
 }
 
 void AssetManager::LoadScene(const std::string& sceneName, bool additive) {
@@ -144,12 +227,7 @@ void AssetManager::OnStageLoaded(AssetStage stage) {
     engine::Debug::Log("Posting AssetManagerStageLoaded: " + AssetStageName(stage));
     Game::EventBus().Post(TolvanEvent::AssetManagerStageLoaded, stage);
     if (!first) return;
-    // A frame later, through the window manager; without one (tests) at once.
-    if (UiManager* ui = Game::UI().Get()) {
-        ui->AddFrameDelayedAction([] { AssetManager::Instance().IsFirstAssetStageLoaded.Set(); });
-    } else {
-        IsFirstAssetStageLoaded.Set();
-    }
+    AfterOneFrame([this] { IsFirstAssetStageLoaded.Set(); });
     SendPlayerHasAssetData();
 }
 

@@ -11,11 +11,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/EventPayload.h"
 #include "core/Flag.h"
 #include "engine/app/Log.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetReader.h"
 #include "world/AssetBundleConfig.h"
+#include "world/AssetBundleDownloader.h"
 #include "world/AssetStage.h"
 
 namespace tolvan {
@@ -31,10 +33,19 @@ public:
     // that the player has the asset data.
     void SetRequiredStage(AssetStage stage);
 
-    // Where the stages come from. Until bundle downloads join, the app's content holds
-    // every stage, so a required stage is loaded as soon as it is asked for; a test can
-    // switch that off and report stages itself through OnStageLoaded.
+    // Where the stages come from without a content server (AssetBundleDownloader's
+    // CDNBaseUrl empty): the app's content holds every stage, so a required stage is loaded
+    // as soon as it is asked for; a test can switch that off and report stages itself
+    // through OnStageLoaded. With a content server the downloader loads them.
     bool LoadStagesImmediately = true;
+    // Set one frame after the first stage finished: what must not touch assets earlier
+    // waits on it.
+    Flag IsFirstAssetStageLoaded;
+    // Creates the downloader on the first call instead of the default one (tests).
+    std::function<std::unique_ptr<AssetBundleDownloader>(AssetBundleDownloader::BundleCallback)> MakeDownloader;
+    AssetBundleDownloader* Downloader() const { return assetBundleDownloader.get(); }
+    // Forgets the downloader and the stages (tests, a fresh start of the content).
+    void ResetStages();
 
     // Loads the named scene through the engine's scene manager (additively by default).
     void LoadScene(const std::string& sceneName, bool additive = true);
@@ -77,15 +88,19 @@ public:
         return result.asset;
     }
 
-    // Set one frame after the first stage finished loading; code that must not touch
-    // assets earlier adds its start-up here.
-    Flag IsFirstAssetStageLoaded;
-
     // A stage has finished loading: remembered and posted as `AssetManagerStageLoaded`;
     // the first one also tells the server that the player has the asset data.
     void OnStageLoaded(AssetStage stage);
 
 private:
+    std::unique_ptr<AssetBundleDownloader> assetBundleDownloader;
+    bool openedLoadingScene = false;
+    bool subscribedToDownloader = false;
+
+    void LoadRequiredStage(AssetStage previouslyRequired, bool sameAsBefore);
+    void HandleDownloaderStageFinished(const EventPayload& data);
+    // Through the window manager's frame-delayed actions; at once without one.
+    static void AfterOneFrame(std::function<void()> action);
     std::map<std::string, std::shared_ptr<engine::AssetBundle>, std::less<>> bundleMap;
     AssetStage requiredStage = AssetStage::None;
     AssetStage highestLoadedStage = AssetStage::None;

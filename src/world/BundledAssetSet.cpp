@@ -15,9 +15,9 @@
 
 namespace tolvan {
 
-namespace {
+namespace {}  // namespace
 
-std::vector<AssetBundleEntryJSON> BundledEntries() {
+std::vector<AssetBundleEntryJSON> BundledAssetSet::Entries() {
     const std::optional<BundledAssetStage> stage = BundledAssetStage::LoadFromResources();
     const AssetStage bundledStage = stage ? stage->BundledStage : AssetStage::None;
     const std::optional<std::string> text = engine::Resources::LoadText(TolvanPaths::BundledAssetBundlesResourcePath);
@@ -35,6 +35,8 @@ std::vector<AssetBundleEntryJSON> BundledEntries() {
     }
     return entries;
 }
+
+namespace {
 
 std::shared_ptr<engine::AssetBundle> OpenEntry(const std::filesystem::path& folder, const std::string& fileName) {
     // The name becomes a path below the bundle folder.
@@ -60,7 +62,7 @@ std::shared_ptr<engine::AssetBundle> OpenEntry(const std::filesystem::path& fold
 std::vector<std::shared_ptr<engine::AssetBundle>> BundledAssetSet::Open(const AssetManager& manager) {
     const std::filesystem::path folder = TolvanPaths::GetStreamingAssetsAssetBundleDirectoryPath();
     std::vector<std::shared_ptr<engine::AssetBundle>> bundles;
-    for (const AssetBundleEntryJSON& entry : BundledEntries()) {
+    for (const AssetBundleEntryJSON& entry : Entries()) {
         // A second start-up in one process (a test) finds the set in place.
         if (manager.FindBundle(entry.FileName) != nullptr) continue;
         if (auto bundle = OpenEntry(folder, entry.FileName)) bundles.push_back(std::move(bundle));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/assets/AssetBundle.h"
+#include "world/AssetBundleJSON.h"
 
 namespace tolvan {
 
@@ -24,6 +25,8 @@ public:
     static std::vector<std::shared_ptr<engine::AssetBundle>> Open(const AssetManager& manager);
     // Opens the set and adds it to `manager`; returns how many bundles were added.
     static std::size_t LoadInto(AssetManager& manager);
+    // The entries of "Config/BundledAssetBundles" up to the package's stage.
+    static std::vector<AssetBundleEntryJSON> Entries();
 };
 
 }  // namespace tolvan

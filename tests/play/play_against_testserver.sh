@@ -40,7 +40,7 @@ wait_for() {  # text, seconds, [count]
     return 1
 }
 
-TOLVAN_SERVER="127.0.0.1:$ws_port" TOLVAN_STATUS="127.0.0.1:$http_port" \
+TOLVAN_SERVER="127.0.0.1:$ws_port" TOLVAN_STATUS="127.0.0.1:$http_port" TOLVAN_CONTENT="http://127.0.0.1:$http_port" \
     "$client" --content "$content" --data-dir "$work/data" --show-ui --seconds 100 >"$work/client.log" 2>&1 &
 client_pid=$!
 # Online until the intro has left the synced farm; then the server goes away.

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "core/EventBus.h"
+#include "core/Game.h"
+#include "core/ModuleSender.h"
+#include "engine/app/Application.h"
+#include "protocol/IModule.h"
+#include "world/AssetManager.h"
+
+namespace tolvan {
+namespace {
+
+class CountingSender final : public ModuleSender {
+public:
+    void Send(const protocol::IModule&) override { ++sent; }
+    int sent = 0;
+};
+
+// The manager's side of the stages: the downloader is created but reports nothing by
+// itself (no content server), so the test posts its stage reports.
+class AssetManagerStagesTest : public ::testing::Test {
+protected:
+    AssetManagerStagesTest() {
+        manager.ResetStages();
+        manager.MakeDownloader = [](AssetBundleDownloader::BundleCallback add) {
+            return std::make_unique<AssetBundleDownloader>(false, "", std::move(add));
+        };
+        ModuleSender::Install(&sender);
+        for (const TolvanEvent event : {TolvanEvent::AssetManagerRequiredStageSet, TolvanEvent::AssetManagerStageLoaded,
+                                        TolvanEvent::AssetDownloaderStageFinished}) {
+            Game::EventBus().Subscribe(event, EventHandler(this, &AssetManagerStagesTest::Record));
+        }
+    }
+    ~AssetManagerStagesTest() override {
+        for (const TolvanEvent event : {TolvanEvent::AssetManagerRequiredStageSet, TolvanEvent::AssetManagerStageLoaded,
+                                        TolvanEvent::AssetDownloaderStageFinished}) {
+            Game::EventBus().Unsubscribe(event, EventHandler(this, &AssetManagerStagesTest::Record));
+        }
+        ModuleSender::Uninstall(&sender);
+        manager.ResetStages();
+        engine::Application::Reset();
+    }
+
+    void Record(const EventPayload& data) {
+        events.push_back(
+            fmt::format("{} {}", static_cast<int>(*data.Event()), AssetStageName(data.ValueOr(AssetStage::None))));
+    }
+    void Finish(AssetStage stage) { Game::EventBus().Post(TolvanEvent::AssetDownloaderStageFinished, stage); }
+
+    AssetManager& manager = AssetManager::Instance();
+    CountingSender sender;
+    std::vector<std::string> events;
+};
+
+TEST_F(AssetManagerStagesTest, EventsInOrderAndTheServerToldOnceForTheFirstStage) {
+    manager.SetRequiredStage(AssetStage::Tutorial);
+    ASSERT_NE(manager.Downloader(), nullptr);
+    EXPECT_FALSE(manager.IsRequiredStageLoaded());
+    Finish(AssetStage::Tutorial);
+    EXPECT_EQ(sender.sent, 1);
+    EXPECT_TRUE(manager.IsStageLoaded(AssetStage::Tutorial));
+    EXPECT_TRUE(static_cast<bool>(manager.IsFirstAssetStageLoaded));
+    Finish(AssetStage::All);
+    EXPECT_EQ(sender.sent, 1) << "a later stage finishing by itself tells the server nothing";
+    EXPECT_EQ(events, (std::vector<std::string>{"62 Tutorial", "65 Tutorial", "63 Tutorial", "65 All", "63 All"}));
+}
+
+TEST_F(AssetManagerStagesTest, TheSameStageAgainTellsTheServerAgain) {
+    manager.SetRequiredStage(AssetStage::Tutorial);
+    manager.SetRequiredStage(AssetStage::Tutorial);
+    EXPECT_EQ(sender.sent, 0) << "nothing is loaded yet";
+    Finish(AssetStage::Tutorial);
+    manager.SetRequiredStage(AssetStage::Tutorial);
+    EXPECT_EQ(sender.sent, 2);
+}
+
+TEST_F(AssetManagerStagesTest, IsEqualOrLowerRequiredFollowsTheRequiredStage) {
+    manager.SetRequiredStage(AssetStage::Tutorial);
+    Finish(AssetStage::Tutorial);
+    EXPECT_TRUE(manager.IsRequiredStageLoaded());
+    manager.SetRequiredStage(AssetStage::All);
+    EXPECT_FALSE(manager.IsRequiredStageLoaded());
+    Finish(AssetStage::All);
+    EXPECT_TRUE(manager.IsRequiredStageLoaded());
+}
+
+}  // namespace
+}  // namespace tolvan
