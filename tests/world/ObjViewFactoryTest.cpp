@@ -19,6 +19,7 @@
 #include "protocol/SpawnableObjectSpawnModule.h"
 #include "protocol/TeleportResponseModule.h"
 #include "support/LogCapture.h"
+#include "support/RegisteredRecordsOnly.h"
 #include "world/FrontEnd.h"
 #include "world/InteractiveObjectView.h"
 #include "world/ObjViewFactory.h"
@@ -81,6 +82,8 @@ protected:
     static ObjView* View(int32_t objId) { return ObjViewRegistry::Instance().GetView(objId).Get(); }
 
     engine::Player player;
+    // The records come from Register above, not from an index.
+    tolvan::testing::RegisteredRecordsOnly registeredOnly;
     tolvan::testing::LogCapture log;
 };
 
