@@ -129,16 +129,6 @@ void AssetManager::LoadScene(const std::string& sceneName, bool additive) {
                                          additive ? engine::LoadSceneMode::Additive : engine::LoadSceneMode::Single);
 }
 
-namespace {
-
-std::string ShortTypeName(const engine::TypeInfo& type) {
-    const std::string& full = type.fullName();
-    const auto dot = full.rfind('.');
-    return dot == std::string::npos ? full : full.substr(dot + 1);
-}
-
-}  // namespace
-
 void AssetManager::AddBundle(std::shared_ptr<engine::AssetBundle> bundle) {
     if (!bundle) return;
     const std::string name = bundle->Name();
@@ -207,7 +197,7 @@ void AssetManager::EndAssetAccess(const engine::AssetBundle& bundle, std::string
                             assetPath, bundle.Name()));
             return;
         case engine::AssetReader::Status::Invalid:
-            engine::Debug::LogError("Exception while loading asset from bundle: " + ShortTypeName(type));
+            engine::Debug::LogError("Exception while loading asset from bundle: " + type.shortName());
             engine::Debug::LogError(outcome.error);
             return;
     }

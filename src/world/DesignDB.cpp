@@ -14,16 +14,6 @@
 
 namespace tolvan {
 
-namespace {
-
-std::string ShortTypeName(const engine::TypeInfo& type) {
-    const std::string& full = type.fullName();
-    const auto dot = full.rfind('.');
-    return dot == std::string::npos ? full : full.substr(dot + 1);
-}
-
-}  // namespace
-
 void DesignDB::Register(std::shared_ptr<ObjDesc> desc) {
     if (!desc) {
         engine::Debug::LogError("DesignDB: refusing to register an empty record");
@@ -79,7 +69,7 @@ std::shared_ptr<ObjDesc> DesignDB::Load(int32_t descId, const AssetEntry& entry)
 const std::vector<AssetEntry>& DesignDB::GetAssetEntriesByType(const engine::TypeInfo& type) {
     Initialize();
     if (const auto found = typeListMap.find(type.fullName()); found != typeListMap.end()) return found->second;
-    engine::Debug::LogError("GetAssetEntriesByType: Given type ('" + ShortTypeName(type) +
+    engine::Debug::LogError("GetAssetEntriesByType: Given type ('" + type.shortName() +
                             "') is not cached! Consider adding it to DesignDBIndex.PreGeneratedTypeListTypes!");
     static const std::vector<AssetEntry> none;
     return none;
@@ -88,7 +78,7 @@ const std::vector<AssetEntry>& DesignDB::GetAssetEntriesByType(const engine::Typ
 void DesignDB::LogGetByTypeDuration(const engine::TypeInfo& type, std::chrono::steady_clock::time_point started) {
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
     engine::Debug::Log(fmt::format("Getting all of type '{}' took {:.6f}s <color=#FF8080>GetByType!</color>",
-                                   ShortTypeName(type), elapsed.count()));
+                                   type.shortName(), elapsed.count()));
 }
 
 std::shared_ptr<ObjDesc> DesignDB::GetByName(const std::string& name) {

@@ -19,11 +19,7 @@ void ColliderUtils::ScaleCollider(engine::Collider* collider, float colliderUpsc
         capsule->SetHeight(capsule->height() * colliderUpscaleFactor);
         capsule->SetRadius(capsule->radius() * colliderUpscaleFactor);
     } else {
-        // The class name, without the registry's "Engine." prefix.
-        const std::string& fullName = collider->GetType().fullName();
-        const std::size_t dot = fullName.rfind('.');
-        engine::Debug::LogError("ScaleCollider: Unsupported collider type: " +
-                                (dot == std::string::npos ? fullName : fullName.substr(dot + 1)));
+        engine::Debug::LogError("ScaleCollider: Unsupported collider type: " + collider->GetType().shortName());
     }
 }
 

@@ -166,6 +166,11 @@ void* TypeInfo::CastTo(void* instance, const TypeInfo& target) const {
     return nullptr;
 }
 
+std::string TypeInfo::shortName() const {
+    const auto dot = fullName_.rfind('.');
+    return dot == std::string::npos ? fullName_ : fullName_.substr(dot + 1);
+}
+
 void TypeInfo::ReadFields(void* instance, const nlohmann::json& json, ReadContext& context) const {
     if (!json.is_object()) {
         const std::string* outerType = context.fieldType;

@@ -103,6 +103,8 @@ class TypeInfo {
 public:
     // Stable full name ("Tolvan.ToolDesc"); unregistered classes get "?" + the C++ name.
     const std::string& fullName() const { return fullName_; }
+    // The class name without its namespace ("ToolDesc"), as messages name a class.
+    std::string shortName() const;
     const TypeInfo* base() const { return base_; }
     std::type_index cppType() const { return cppType_; }
     bool isRegistered() const { return registered_; }
