@@ -33,6 +33,7 @@ float FarmerMovementBehaviour::WalkSpeed() const {
 }
 
 void FarmerMovementBehaviour::Update() {
+    ActorMovementBehaviour::Update();
     if (!walking) return;
     engine::Transform* placed = transform();
     engine::Vector3 offset = target - placed->position();
