@@ -26,6 +26,8 @@ public:
     bool IsWalking() const { return walking; }
     const engine::Vector3& Target() const { return target; }
 
+    // Also drops the straight walk and its arrival action.
+    void StopWalking(bool transitionToIdle) override;
     void Update() override;
 
 private:

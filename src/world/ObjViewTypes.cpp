@@ -5,11 +5,13 @@
 #include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/FarmerView.h"
 #include "engine/scene/TypeRegistry.h"
+#include "ui/ResDropUi.h"
 #include "world/DesignRecordTypes.h"
 #include "world/InteractiveObjectView.h"
 #include "world/LevelController.h"
 #include "world/ObjView.h"
 #include "world/RadiusOverride.h"
+#include "world/ResDropObjView.h"
 #include "world/SpawnableObjectView.h"
 
 namespace tolvan {
@@ -30,6 +32,8 @@ void RegisterObjectViewTypes() {
         TypeRegistry::Register<InteractiveObjectView>("Tolvan.InteractiveObjectView").Base<SpawnableObjectView>();
         TypeRegistry::Register<ActorView>("Tolvan.ActorView").Base<InteractiveObjectView>();
         TypeRegistry::Register<FarmerView>("Tolvan.FarmerView").Base<ActorView>();
+        TypeRegistry::Register<ResDropObjView>("Tolvan.ResDropObjView").Base<InteractiveObjectView>();
+        ResDropUi::RegisterType();
         TypeRegistry::Register<ActorMovementBehaviour>("Tolvan.ActorMovementBehaviour").Base<engine::Component>();
         TypeRegistry::Register<FarmerMovementBehaviour>("Tolvan.FarmerMovementBehaviour")
             .Base<ActorMovementBehaviour>();
