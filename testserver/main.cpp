@@ -172,6 +172,8 @@ int main(int argc, char** argv) {
                 session->Start();
                 std::cout << "opening sent: login answer, asset stage, farm scene 60001 with " << session->FarmSize()
                           << " objects, records, scene sync" << std::endl;
+                session->SendVisitorWalk();
+                std::cout << "visitor " << NewPlayerScenario::kVisitorObjectId << " walks a timed path" << std::endl;
                 sessions.push_back(Session{std::move(session), std::chrono::steady_clock::now()});
             }
             while (server.WaitForTcpConnection(std::chrono::milliseconds(0))) {

@@ -1,16 +1,100 @@
 #pragma once
 
+// The view of an actor that walks server-timed paths (farmers, companions, enemies, the
+// quest minigame's actors). The server sends a walk as its corners; the actor does not replay
+// it from the server's start time but re-joins it from where it stands, at a speed scaled so
+// that the rest of the walk takes as long as the whole server path would (GetPath3D).
+
+#include <cstdint>
+#include <vector>
+
+#include "avatars/ActorState.h"
+#include "core/LocalEvent.h"
+#include "engine/scene/Handle.h"
+#include "protocol/PathModule.h"
 #include "world/InteractiveObjectView.h"
 
 namespace tolvan {
 
-// The view of an actor that walks server-timed paths (farmers, NPCs, animals).
+namespace engine {
+class Animator;
+class GameObject;
+}  // namespace engine
+
+class ActorDesc;
+class ActorMovementBehaviour;
+
+struct FollowPathData {
+    protocol::PathModule Path;
+    int64_t StartTime = 0;
+    float Speed = 0.0f;
+};
+
 class ActorView : public InteractiveObjectView {
 public:
     using BaseView = InteractiveObjectView;
     static constexpr const char* ViewClassName = "ActorView";
 
-    static void RegisterHandlers(ObjViewHandlers::Registrar<ActorView>&) {}
+    static void RegisterHandlers(ObjViewHandlers::Registrar<ActorView>& registrar);
+
+    // The record as an actor's; none when the view carries another kind.
+    const ::tolvan::ActorDesc* ActorDesc() const;
+    virtual float GetWalkSpeed() const;
+    virtual float GetRunSpeed() const;
+    // The object that carries the animator and the movement component.
+    virtual engine::GameObject* ActorModel() const;
+    // Adds the kind of movement component this actor walks with to its model.
+    virtual ActorMovementBehaviour* AddMovementBehaviour(engine::GameObject& model);
+    // The navigation areas 0 and 5.
+    virtual int AccessableNavMeshAreas() const { return 33; }
+
+    ActorState State() const { return state; }
+    // Runs OnActorStateChange only when the state changes.
+    void SetState(ActorState newState);
+    bool IsMoving() const { return state == ActorState::Walking || state == ActorState::Running; }
+    bool IsInteracting() const { return state == ActorState::InteractingWithObject; }
+    // The player's own farmer.
+    bool IsMe() const;
+
+    ActorMovementBehaviour* Movement() const;
+    engine::Animator* Animator() const;
+
+    void OnSpawn(const protocol::ObjectSpawnModule& state) override;
+    void OnStateSync(const protocol::ObjectSpawnModule& state) override;
+    virtual void OnActorStateChange(ActorState oldState, ActorState newState);
+
+    // Handlers of the walk activities; `duration` is not used.
+    void FollowPathActivity(int32_t objId, const protocol::Nested<protocol::PathModule>& path, int64_t startTime,
+                            int32_t duration);
+    virtual void RunPathActivity(int32_t objId, int64_t startTime, float speed, int32_t duration,
+                                 const protocol::Nested<protocol::PathModule>& path);
+    virtual void HandleRunPathActivity(const FollowPathData& pathData);
+    void CancelActivity(int32_t /*objId*/) {}
+
+    void FollowPath(const FollowPathData& pathData);
+    // The walk runs from the current server time, not from `startTime`. A path without
+    // points is ignored (logged).
+    void FollowPath(const protocol::PathModule& pathModule, int64_t startTime, float speed);
+
+    // The corners from the actor's position into the server's path, and the factor by which
+    // the speed is scaled; `points` must not be empty.
+    virtual std::vector<engine::Vector3> GetPath3D(const std::vector<protocol::Vector3fModule>& points,
+                                                   float& pathDistanceChangeFactor) const;
+
+    void PlayPickupAnimation();
+    void PlayDropAnim();
+
+    // Before anything else, for every follow-path message to this actor (the own one too).
+    LocalEvent<> OnFollowPathActivity;
+
+protected:
+    // Cleared by subclasses that steer their own position.
+    bool stateSyncMayUpdatePosition = true;
+
+private:
+    ActorState state = ActorState::Idle;
+    engine::Handle<ActorMovementBehaviour> movement;
+    engine::Handle<engine::Animator> animator;
 };
 
 }  // namespace tolvan

@@ -32,7 +32,14 @@ float FarmerMovementBehaviour::WalkSpeed() const {
     return desc != nullptr && desc->actorStats.walkSpeed > 0.0f ? desc->actorStats.walkSpeed : kDefaultWalkSpeed;
 }
 
+void FarmerMovementBehaviour::StopWalking(bool transitionToIdle) {
+    walking = false;
+    onReached = nullptr;
+    ActorMovementBehaviour::StopWalking(transitionToIdle);
+}
+
 void FarmerMovementBehaviour::Update() {
+    ActorMovementBehaviour::Update();
     if (!walking) return;
     engine::Transform* placed = transform();
     engine::Vector3 offset = target - placed->position();

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "avatars/FarmerMovementBehaviour.h"
 #include "core/Account.h"
 #include "core/EventBus.h"
 #include "core/Game.h"
 #include "engine/app/Log.h"
+#include "engine/scene/GameObject.h"
 #include "protocol/FarmerNameChangeResponseModule.h"
 #include "protocol/FarmerSpawnModule.h"
 #include "protocol/PlayerLevelUpdatedResponseModule.h"
@@ -43,7 +45,9 @@ void FarmerView::RegisterHandlers(ObjViewHandlers::Registrar<FarmerView>& regist
                                                                {"objId", "name"});
 }
 
-bool FarmerView::IsMe() const { return Game::Me().Get() == this; }
+ActorMovementBehaviour* FarmerView::AddMovementBehaviour(engine::GameObject& model) {
+    return model.GetOrAddComponent<FarmerMovementBehaviour>();
+}
 
 void FarmerView::PlayerLevelUpdatedResponseModule(int32_t, int32_t level) {
     RemotePlayerLevel = level;

@@ -33,8 +33,7 @@ public:
 
     void Remove(int32_t reason) override;
 
-    // Whether this is the player's own farmer.
-    bool IsMe() const;
+    ActorMovementBehaviour* AddMovementBehaviour(engine::GameObject& model) override;
 
     int64_t PlayerId = 0;
     std::string PlayerName;

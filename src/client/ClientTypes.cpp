@@ -46,6 +46,7 @@
 #include "ui/VisibilityListener.h"
 #include "ui/WithPanel.h"
 #include "world/DesignRecordTypes.h"
+#include "world/LevelAuthoringTypes.h"
 #include "world/ObjViewTypes.h"
 #include "world/VisualDB.h"
 
@@ -53,6 +54,7 @@ namespace tolvan {
 
 void RegisterClientTypes() {
     RegisterDesignRecordTypes();
+    RegisterLevelAuthoringTypes();
     Kickstart::RegisterType();
     LocaBehavior::RegisterType();
     LocaBehaviorRichText::RegisterType();

@@ -27,6 +27,11 @@ public:
                                                         std::numeric_limits<int32_t>::max()));
     }
     bool IsEmpty() const { return Items.empty(); }
+    // The free room for picking up that item: capacity less what is stored and predicted,
+    // never below 0.
+    int32_t GetMaxPickupAmount(int32_t /*itemDescId*/) const {
+        return static_cast<int32_t>(std::max<int64_t>(int64_t{Capacity} - OccupiedCapacity(), 0));
+    }
 
     std::map<int32_t, int32_t> Items;
     // Predicted by the client, not yet confirmed; only Update clears it.

@@ -38,6 +38,7 @@
 #include "world/SkipTimersDesc.h"
 #include "world/SocialConfigDescs.h"
 #include "world/SpawnpointGroupBehaviour.h"
+#include "world/ResDropObjDesc.h"
 #include "world/StaticObjDesc.h"
 #include "world/ToolDesc.h"
 #include "world/UnlockDesc.h"
@@ -204,6 +205,7 @@ void RegisterDescBases() {
     ActorDesc::RegisterType();
     FarmerDesc::RegisterType();
     TypeRegistry::Register<StaticObjDesc>("Tolvan.StaticObjDesc").Base<SpawnableObjectDesc>();
+    TypeRegistry::Register<ResDropObjDesc>("Tolvan.ResDropObjDesc").Base<StaticObjDesc>();
     TypeRegistry::Register<PersistableObjectDesc>("Tolvan.PersistableObjectDesc").Base<SpawnableObjectDesc>();
 }
 

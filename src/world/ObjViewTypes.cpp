@@ -1,14 +1,17 @@
 #include "world/ObjViewTypes.h"
 
+#include "avatars/ActorMovementBehaviour.h"
 #include "avatars/ActorView.h"
 #include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/FarmerView.h"
 #include "engine/scene/TypeRegistry.h"
+#include "ui/ResDropUi.h"
+#include "world/DesignRecordTypes.h"
 #include "world/InteractiveObjectView.h"
 #include "world/LevelController.h"
 #include "world/ObjView.h"
 #include "world/RadiusOverride.h"
-#include "world/DesignRecordTypes.h"
+#include "world/ResDropObjView.h"
 #include "world/SpawnableObjectView.h"
 
 namespace tolvan {
@@ -29,7 +32,11 @@ void RegisterObjectViewTypes() {
         TypeRegistry::Register<InteractiveObjectView>("Tolvan.InteractiveObjectView").Base<SpawnableObjectView>();
         TypeRegistry::Register<ActorView>("Tolvan.ActorView").Base<InteractiveObjectView>();
         TypeRegistry::Register<FarmerView>("Tolvan.FarmerView").Base<ActorView>();
-        TypeRegistry::Register<FarmerMovementBehaviour>("Tolvan.FarmerMovementBehaviour").Base<engine::Component>();
+        TypeRegistry::Register<ResDropObjView>("Tolvan.ResDropObjView").Base<InteractiveObjectView>();
+        ResDropUi::RegisterType();
+        TypeRegistry::Register<ActorMovementBehaviour>("Tolvan.ActorMovementBehaviour").Base<engine::Component>();
+        TypeRegistry::Register<FarmerMovementBehaviour>("Tolvan.FarmerMovementBehaviour")
+            .Base<ActorMovementBehaviour>();
         LevelController::RegisterType();
         return true;
     }();

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <iterator>
+#include <string>
+#include <utility>
 
 #include "protocol/AllModules.h"
 #include "protocol/Catalogue.h"
@@ -68,20 +70,26 @@ namespace {
 
 protocol::Vector3fModule V3(float x, float y, float z) { return protocol::Vector3fModule(x, y, z); }
 
+// A farmer of the farmer record, standing at `position` and facing `yaw` degrees.
+protocol::FarmerSpawnModule Farmer(std::int32_t objId, std::int64_t playerId, std::string name, std::int32_t level,
+                                   protocol::Vector3fModule position, float yaw) {
+    protocol::FarmerSpawnModule farmer;
+    farmer.objId = objId;
+    farmer.descId = NewPlayerScenario::kFarmerDesc;
+    farmer.position = std::move(position);
+    farmer.rotation = V3(0.0f, yaw, 0.0f);
+    farmer.scale = V3(1.0f, 1.0f, 1.0f);
+    farmer.name = std::move(name);
+    farmer.playerLevel = level;
+    farmer.playerId = playerId;
+    return farmer;
+}
+
 }  // namespace
 
 void NewPlayerScenario::SendFarm() {
     farmObjects.clear();
-    protocol::FarmerSpawnModule farmer;
-    farmer.objId = kFarmerObjectId;
-    farmer.descId = kFarmerDesc;
-    farmer.position = V3(0.0f, 0.0f, 0.0f);
-    farmer.rotation = V3(0.0f, 180.0f, 0.0f);
-    farmer.scale = V3(1.0f, 1.0f, 1.0f);
-    farmer.name = "Farmer";
-    farmer.playerLevel = 1;
-    farmer.playerId = kPlayerId;
-    connection->Send(farmer);
+    connection->Send(Farmer(kFarmerObjectId, kPlayerId, "Farmer", 1, V3(0.0f, 0.0f, 0.0f), 180.0f));
     farmObjects.push_back(kFarmerObjectId);
     // A square grid around the farmer, 1.5 units apart, row by row.
     const int others = farmSize - 1;
@@ -111,6 +119,22 @@ void NewPlayerScenario::SendFarmUpdates() {
         if (i % 7 == 0) connection->Send(protocol::ObjectInteractionUpdateResponseModule(objId, 5, 2));
     }
     connection->Send(protocol::PlayerLevelUpdatedResponseModule(kFarmerObjectId, 2));
+}
+
+std::vector<protocol::Vector3fModule> NewPlayerScenario::VisitorPath() {
+    return {V3(6.0f, 0.0f, -3.0f), V3(6.0f, 0.0f, 3.0f), V3(2.0f, 0.0f, 3.0f)};
+}
+
+void NewPlayerScenario::SendVisitorWalk() {
+    const std::vector<protocol::Vector3fModule> path = VisitorPath();
+    connection->Send(Farmer(kVisitorObjectId, kVisitorPlayerId, "Neighbour", 3, path.front(), 0.0f));
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    // The farmer record's walk speed; a speed at or below the mean of walk and run is a walk.
+    constexpr float kWalkSpeed = 3.0f;
+    connection->Send(
+        protocol::RunPathActivityModule(kVisitorObjectId, now, kWalkSpeed, 3333, protocol::PathModule(path)));
 }
 
 int NewPlayerScenario::RemoveFarmObjects(int count) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "protocol/IModule.h"
+#include "protocol/Vector3fModule.h"
 #include "testserver/game/GameConnection.h"
 
 namespace tolvan::testserver {
@@ -29,6 +30,9 @@ public:
     static constexpr std::int32_t kFarmObjectDescs[] = {380001, 380002, 380003, 380004, 380005};
     static constexpr int kDefaultFarmSize = 240;
     static constexpr std::int32_t kFarmerObjectId = 1;
+    // A neighbour's farmer that visits the farm; above every farm object's id.
+    static constexpr std::int32_t kVisitorObjectId = 2000001;
+    static constexpr std::int64_t kVisitorPlayerId = 1002;
 
     explicit NewPlayerScenario(std::shared_ptr<GameConnection> connection);
 
@@ -44,6 +48,11 @@ public:
     // Life on the farm: every fifth object moves (teleport), every seventh reports an
     // interaction update, and the farmer reaches level 2.
     void SendFarmUpdates();
+    // A neighbour's farmer appears at the farm's edge and the server walks it along a timed
+    // path of three corners at its walk speed (about three seconds).
+    void SendVisitorWalk();
+    // The corners of that walk, from where the visitor appears.
+    static std::vector<protocol::Vector3fModule> VisitorPath();
     // Removes the `count` newest objects (never the farmer); returns how many went.
     int RemoveFarmObjects(int count);
 

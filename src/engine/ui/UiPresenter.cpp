@@ -25,7 +25,8 @@ struct State {
     std::optional<std::string> activeScene;                 // unset until the first frame
     std::function<std::string()> worldSummary;
     std::string lastWorld;
-    std::uint64_t audioCursor = 0;                          // audio writes already presented
+    std::uint64_t audioCursor = 0;     // audio writes already presented
+    std::vector<std::string> notices;  // kept only while enabled
 };
 
 State& S() {
@@ -140,6 +141,8 @@ std::vector<std::string> UiPresenter::PresentFrame() {
         if (world != s.lastWorld) changed.push_back("world: " + (world.empty() ? std::string("(empty)") : world));
         s.lastWorld = std::move(world);
     }
+    for (std::string& notice : s.notices) changed.push_back(std::move(notice));
+    s.notices.clear();
     for (const auto& [key, line] : now) {
         present[key] = true;
         auto it = before.find(key);
@@ -158,7 +161,12 @@ std::vector<std::string> UiPresenter::PresentFrame() {
 
 void UiPresenter::SetWorldSummary(std::function<std::string()> summary) { S().worldSummary = std::move(summary); }
 
+void UiPresenter::Notice(std::string line) {
+    if (enabled()) S().notices.push_back(std::move(line));
+}
+
 void UiPresenter::Reset() {
+    S().notices.clear();
     S().lastWorld.clear();
     S().last.clear();
     S().activeScene.reset();

@@ -33,6 +33,10 @@ public:
     // changes prints "world: <text>". None by default.
     static void SetWorldSummary(std::function<std::string()> summary);
 
+    // A line for what the world shows once, not as a lasting state (an actor arriving); it
+    // is printed with the next frame's lines, after the world's.
+    static void Notice(std::string line);
+
     // Forgets what was shown.
     static void Reset();
 };
