@@ -32,6 +32,9 @@ public:
     // The world behind the UI as one text (the game's objects by kind); a frame in which it
     // changes prints "world: <text>". None by default.
     static void SetWorldSummary(std::function<std::string()> summary);
+    // Another such text under its own label, printed after the world's as "<label>: <text>"
+    // when it changes; a second call with a label replaces its source.
+    static void SetSummary(const std::string& label, std::function<std::string()> summary);
 
     // Forgets what was shown.
     static void Reset();
