@@ -1,6 +1,9 @@
 #include "client/FirstScene.h"
 
 #include <memory>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "client/ClientTypes.h"
 #include "client/Kickstart.h"
@@ -15,6 +18,8 @@
 #include "services/FPSMeasure.h"
 #include "services/TolvanNotificationsManager.h"
 #include "ui/UiManager.h"
+#include "world/AssetManager.h"
+#include "world/AssetStage.h"
 #include "world/FrontEnd.h"
 #include "world/ObjViewRegistry.h"
 #include "world/VisualDB.h"
@@ -31,12 +36,29 @@ void AddServices(engine::GameObject* startUp) {
     services->AddComponent<AttributionService>();
 }
 
+namespace {
+
+// "<stage> <loaded>/<total>", with the bundles that keep failing; empty without a content
+// server.
+std::string DownloadSummary() {
+    const AssetBundleDownloader* downloader = AssetManager::Instance().Downloader();
+    if (downloader == nullptr || downloader->LoadingStage() == AssetStage::None) return {};
+    std::string text = fmt::format("{} {}/{}", AssetStageName(downloader->LoadingStage()),
+                                   downloader->StageLoadedBundleCount(), downloader->StageTotalBundleCount());
+    if (downloader->FailingBundleCount() > 0) text += fmt::format(" ({} retrying)", downloader->FailingBundleCount());
+    return text;
+}
+
+}  // namespace
+
 engine::GameObject* BuildFirstScene(engine::Player& /*player*/) {
     engine::Scene scene = engine::SceneManager::CreateScene(FirstSceneName);
     engine::SceneManager::SetActiveScene(scene);
     RegisterClientTypes();
     // The presenter's world line: the scene's objects by view class.
     engine::UiPresenter::SetWorldSummary([] { return ObjViewRegistry::Instance().CountByViewClass(); });
+    // And the bundle download of each stage, which goes on behind the intro and the farm.
+    engine::UiPresenter::SetSummary("download", [] { return DownloadSummary(); });
     // The popups the window manager makes from the app package's templates.
     UiManager::RegisterContentElementTemplates();
     engine::GameObject* startUp = LoginScene::BuildStartUp();

@@ -7,6 +7,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "services/Tracking.h"
+#include "ui/DescIconSnapshots.h"
 #include "ui/LoadingScreenUi.h"
 #include "world/AssetManager.h"
 #include "world/BundledAssetSet.h"
@@ -55,6 +56,12 @@ void Kickstart::Awake() {
     FrontEnd::Create(VisualDB);
     LoadingScreenUi::ConnectToTravel();
     engine::Object::DontDestroyOnLoad(gameObject());
+}
+
+// After the start scene is built: the rigs are objects of their own, kept under this one.
+void Kickstart::Start() {
+    // Descs without an icon of their own are photographed with the visual database's rigs.
+    if (VisualDB) DescIconSnapshots::Install(*VisualDB, transform());
 }
 
 void Kickstart::OnDestroy() {

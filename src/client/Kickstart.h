@@ -36,6 +36,7 @@ public:
     std::shared_ptr<::tolvan::VisualDB> VisualDB;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     // The engine log callback: errors and assertions become log events, exceptions

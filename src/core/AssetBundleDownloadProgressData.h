@@ -10,6 +10,9 @@ namespace tolvan {
 struct AssetBundleDownloadProgressData {
     std::int32_t LoadedBundleCount = 0;
     std::int32_t TotalBundleCount = 0;
+    // Bundles of the stage that failed again and again and wait for their next attempt:
+    // what the player is told about while it is above zero.
+    std::int32_t FailingBundleCount = 0;
 
     // Loaded over total, kept within 0..1. A stage with no bundles to fetch counts as
     // complete, so the bar never shows a division by zero.

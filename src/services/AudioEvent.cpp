@@ -3,6 +3,7 @@
 #include <string>
 
 #include "services/KeptAudioAssets.h"
+#include "world/TemplateAsset.h"
 
 namespace tolvan {
 
@@ -34,15 +35,7 @@ std::shared_ptr<AudioEvent> AudioEvent::Load(const engine::AssetRef& ref) {
 }
 
 void ReadTemplateTree(engine::Template& into, const nlohmann::json& json, engine::ReadContext& context) {
-    if (json.is_null()) {
-        into = engine::Template();
-        return;
-    }
-    if (!json.is_object()) {
-        context.Error("expected a template object tree");
-        return;
-    }
-    into = engine::Template(json);
+    TemplateAsset::ReadField(into, json, context);
 }
 
 void ReadAudioEventRef(AudioEventPtr& into, const nlohmann::json& json, engine::ReadContext& context) {

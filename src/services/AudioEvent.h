@@ -52,7 +52,7 @@ auto AudioEventListField(std::vector<AudioEventPtr> C::*member) {
     };
 }
 
-// Reads an inline template tree (null leaves it empty).
+// Reads a template field: an inline tree, a reference to a template asset, or null (empty).
 void ReadTemplateTree(engine::Template& into, const nlohmann::json& json, engine::ReadContext& context);
 
 }  // namespace tolvan

@@ -154,7 +154,9 @@ void IntroScreenUi::OnDownloadUpdate(const EventPayload& data) {
     }
     currentFileNumber = progress->LoadedBundleCount;
     totalFileCount = progress->TotalBundleCount;
-    SetLoadingBarMessage(Loca::GetExternal("intro_screen.message.downloadprogress"));
+    // A bundle that keeps failing is retried without end; the player learns why the bar waits.
+    SetLoadingBarMessage(Loca::GetExternal(progress->FailingBundleCount > 0 ? "intro_screen.message.downloadretrying"
+                                                                            : "intro_screen.message.downloadprogress"));
     SetLoadingBarProgress("AssetDownload", progress->Fraction());
 }
 

@@ -269,7 +269,12 @@ void LoadingScreenUi::OnDownloadProgress(const EventPayload& data) {
     } catch (const std::invalid_argument&) {
         return;
     }
-    if (progressText) progressText->SetText(Loca::GetExternal("intro_screen.message.downloadprogress"));
+    if (progressText) {
+        // As on the intro screen: a bundle that keeps failing is why the bar waits.
+        progressText->SetText(Loca::GetExternal(progress->FailingBundleCount > 0
+                                                    ? "intro_screen.message.downloadretrying"
+                                                    : "intro_screen.message.downloadprogress"));
+    }
     UpdateProgressBar();
 }
 

@@ -193,24 +193,43 @@ void UiManager::TrackCreated(engine::GameObject* created) {
     createdElements_.emplace_back(created);
 }
 
-void UiManager::AddFrameDelayedAction(std::function<void()> action, int frames, bool removeOnSceneChange) {
-    if (!action) return;
-    const int executionFrame = engine::Time::frameCount() + frames;
+std::shared_ptr<FrameDelayedAction> UiManager::AddFrameDelayedAction(std::function<void()> action, int frames,
+                                                                     bool removeOnSceneChange) {
+    if (!action) return nullptr;
+    auto entry = std::make_shared<FrameDelayedAction>(
+        FrameDelayedAction{std::move(action), engine::Time::frameCount() + frames, removeOnSceneChange});
     // Before the first later action, after any due in the same frame.
-    const auto at =
-        std::upper_bound(frameDelayedActions_.begin(), frameDelayedActions_.end(), executionFrame,
-                         [](int frame, const FrameDelayedAction& queued) { return frame < queued.dueFrame; });
-    frameDelayedActions_.insert(at, {std::move(action), executionFrame, removeOnSceneChange});
+    const auto at = std::upper_bound(
+        frameDelayedActions_.begin(), frameDelayedActions_.end(), entry->ExecutionFrame,
+        [](int frame, const std::shared_ptr<FrameDelayedAction>& queued) { return frame < queued->ExecutionFrame; });
+    frameDelayedActions_.insert(at, entry);
+    return entry;
 }
 
-void UiManager::AddTimeDelayedAction(std::function<void()> action, float delaySeconds, bool removeOnSceneChange) {
-    if (!action) return;
-    const float executionTime = engine::Time::realtimeSinceStartup() + delaySeconds;
+std::shared_ptr<TimeDelayedAction> UiManager::AddTimeDelayedAction(std::function<void()> action, float delaySeconds,
+                                                                   bool removeOnSceneChange) {
+    if (!action) return nullptr;
+    auto entry = std::make_shared<TimeDelayedAction>(
+        TimeDelayedAction{std::move(action), engine::Time::realtimeSinceStartup() + delaySeconds, removeOnSceneChange});
     // Before the first later action, after any with the same time.
-    const auto at =
-        std::upper_bound(timeDelayedActions_.begin(), timeDelayedActions_.end(), executionTime,
-                         [](float time, const TimeDelayedAction& queued) { return time < queued.executionTime; });
-    timeDelayedActions_.insert(at, {std::move(action), executionTime, removeOnSceneChange});
+    const auto at = std::upper_bound(
+        timeDelayedActions_.begin(), timeDelayedActions_.end(), entry->ExecutionTime,
+        [](float time, const std::shared_ptr<TimeDelayedAction>& queued) { return time < queued->ExecutionTime; });
+    timeDelayedActions_.insert(at, entry);
+    return entry;
+}
+
+void UiManager::RemoveTimeDelayedAction(const std::shared_ptr<TimeDelayedAction>& entry) {
+    std::erase(timeDelayedActions_, entry);
+}
+
+void UiManager::RemoveFrameDelayedAction(const std::shared_ptr<FrameDelayedAction>& entry) {
+    std::erase(frameDelayedActions_, entry);
+}
+
+void UiManager::CleanDelayedActions() {
+    std::erase_if(frameDelayedActions_, [](const auto& queued) { return queued->RemoveOnSceneChange; });
+    std::erase_if(timeDelayedActions_, [](const auto& queued) { return queued->RemoveOnSceneChange; });
 }
 
 void UiManager::Update() {
@@ -226,10 +245,10 @@ void UiManager::Update() {
 bool UiManager::RunDueTimeActions() {
     const engine::Handle<UiManager> self(this);
     while (!timeDelayedActions_.empty() &&
-           timeDelayedActions_.front().executionTime <= engine::Time::realtimeSinceStartup()) {
-        const std::function<void()> action = std::move(timeDelayedActions_.front().action);
+           timeDelayedActions_.front()->ExecutionTime <= engine::Time::realtimeSinceStartup()) {
+        const std::shared_ptr<TimeDelayedAction> entry = std::move(timeDelayedActions_.front());
         timeDelayedActions_.erase(timeDelayedActions_.begin());
-        action();
+        entry->Action();
         if (!self) return false;
     }
     return true;
@@ -237,10 +256,11 @@ bool UiManager::RunDueTimeActions() {
 
 bool UiManager::RunDueFrameActions() {
     const engine::Handle<UiManager> self(this);
-    while (!frameDelayedActions_.empty() && frameDelayedActions_.front().dueFrame <= engine::Time::frameCount()) {
-        const std::function<void()> action = std::move(frameDelayedActions_.front().action);
+    while (!frameDelayedActions_.empty() &&
+           frameDelayedActions_.front()->ExecutionFrame <= engine::Time::frameCount()) {
+        const std::shared_ptr<FrameDelayedAction> entry = std::move(frameDelayedActions_.front());
         frameDelayedActions_.erase(frameDelayedActions_.begin());
-        action();
+        entry->Action();
         if (!self) return false;
     }
     return true;
@@ -266,8 +286,7 @@ void UiManager::Dispose() {
     // What was open or queued belongs to the old scene; nothing is closed, it is destroyed.
     windowsStackManager_->ForgetWindows();
     uiElementsQueueManager_->ForgetQueue();
-    std::erase_if(frameDelayedActions_, [](const FrameDelayedAction& queued) { return queued.removeOnSceneChange; });
-    std::erase_if(timeDelayedActions_, [](const TimeDelayedAction& queued) { return queued.removeOnSceneChange; });
+    CleanDelayedActions();
 }
 
 }  // namespace tolvan

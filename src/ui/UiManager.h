@@ -17,6 +17,7 @@
 #include "ui/BackgroundBlurManager.h"
 #include "ui/BaseUi.h"
 #include "ui/BaseUiElement.h"
+#include "ui/DelayedActions.h"
 #include "ui/UiElementsQueueManager.h"
 #include "ui/WindowsStackManager.h"
 
@@ -135,14 +136,24 @@ public:
 
     // Runs `action` on the main thread after `frames` frames (counted from the current
     // frame; 0 or less means the manager's next update, or the running pass when added by a
-    // delayed action). Actions due in the same frame run in the order they were added.
-    void AddFrameDelayedAction(std::function<void()> action, int frames = 1, bool removeOnSceneChange = false);
+    // delayed action). Actions due in the same frame run in the order they were added. The
+    // entry is the handle for RemoveFrameDelayedAction; none for an empty action.
+    std::shared_ptr<FrameDelayedAction> AddFrameDelayedAction(std::function<void()> action, int frames = 1,
+                                                              bool removeOnSceneChange = false);
 
     // Runs `action` once the real time since start-up has reached now + `delaySeconds`.
     // Actions are kept sorted by that time; one added with the same time as others runs
     // after them. Each frame the due time-delayed actions run first, then the frame-delayed
     // ones; one added without delay by a running action still runs in the same pass.
-    void AddTimeDelayedAction(std::function<void()> action, float delaySeconds, bool removeOnSceneChange = false);
+    std::shared_ptr<TimeDelayedAction> AddTimeDelayedAction(std::function<void()> action, float delaySeconds,
+                                                            bool removeOnSceneChange = false);
+
+    // Takes the entry off its list if it is still there (not run, not removed, not cleaned);
+    // otherwise nothing.
+    void RemoveTimeDelayedAction(const std::shared_ptr<TimeDelayedAction>& entry);
+    void RemoveFrameDelayedAction(const std::shared_ptr<FrameDelayedAction>& entry);
+    // Drops every pending entry added with removeOnSceneChange; the others stay.
+    void CleanDelayedActions();
 
     // Scene change: destroys every dynamically created element (the children of the
     // container of dynamic elements; without a container, the elements created under the
@@ -155,17 +166,6 @@ public:
     std::size_t PendingTimeDelayedActions() const { return timeDelayedActions_.size(); }
 
 private:
-    struct FrameDelayedAction {
-        std::function<void()> action;
-        int dueFrame = 0;
-        bool removeOnSceneChange = false;
-    };
-    struct TimeDelayedAction {
-        std::function<void()> action;
-        float executionTime = 0.0f;
-        bool removeOnSceneChange = false;
-    };
-
     template <typename T>
     T* CreateAndCacheUiElement();
     static std::unordered_map<std::type_index, engine::Template>& ElementTemplates();
@@ -177,8 +177,8 @@ private:
     bool RunDueFrameActions();
     bool RunDueTimeActions();
 
-    std::vector<FrameDelayedAction> frameDelayedActions_;
-    std::vector<TimeDelayedAction> timeDelayedActions_;
+    std::vector<std::shared_ptr<FrameDelayedAction>> frameDelayedActions_;
+    std::vector<std::shared_ptr<TimeDelayedAction>> timeDelayedActions_;
     std::vector<engine::Handle<engine::GameObject>> createdElements_;
     struct CachedElement {
         engine::Handle<BaseUi> element;

@@ -214,10 +214,16 @@ void AssetBundleDownloader::Step() {
         engine::Debug::LogError(fmt::format("AssetBundle is null? {} Retrying: {} ({})", slot.task->BundleUrl,
                                             slot.task->RetryCount + 1, slot.task->GetError()));
         slot.waitFrames = BackoffFrames(slot.task->RetryCount);
+        ++slot.failures;
         busy = true;
     }
+    failingBundleCount = 0;
+    for (const Slot& slot : activeDownloads) {
+        if (slot.task && slot.failures >= FailuresBeforeNotice) ++failingBundleCount;
+    }
     Game::EventBus().Post(TolvanEvent::AssetDownloaderDownloadProgress,
-                          AssetBundleDownloadProgressData{currentStageLoadedBundleCount, currentStageTotalBundleCount});
+                          AssetBundleDownloadProgressData{currentStageLoadedBundleCount, currentStageTotalBundleCount,
+                                                          failingBundleCount});
     for (Slot& slot : activeDownloads) {
         if (slot.task || downloadQueue.empty()) continue;
         slot.task = std::move(downloadQueue.front());

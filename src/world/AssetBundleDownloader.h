@@ -10,7 +10,7 @@
 // URL or a file name; an entry with a bad name is an error for that entry alone. An
 // answer that is not 2xx, or an index without a well-formed list, is no index: retried
 // after RetryDelay, the cache untouched. A bundle that keeps failing is retried with a
-// growing delay.
+// growing delay, and counted in the progress events so that the screens tell the player.
 
 #include <array>
 #include <deque>
@@ -45,6 +45,8 @@ public:
     static constexpr int ParallelDownloadCount = 5;
     // The longest wait, in frames, between two attempts of a failing bundle.
     static constexpr int MaxRetryDelayFrames = 600;
+    // Failed attempts after which a bundle counts as failing in the progress events.
+    static constexpr int FailuresBeforeNotice = 3;
 
     static bool IsAcceptedOrigin(const std::string& origin);
     // The base URL (ends in "/") of the bundles of this content version.
@@ -67,11 +69,18 @@ public:
     const std::string& IndexUrl() const { return assetBundleJsonURL; }
     // Bundles fetched over the network so far (not from the cache or the package).
     int NetworkFetchCount() const { return networkFetches; }
+    // The stage being loaded (the last one once everything is loaded) and its progress as
+    // in the last progress event.
+    AssetStage LoadingStage() const { return toBeLoadedStage; }
+    int StageLoadedBundleCount() const { return currentStageLoadedBundleCount; }
+    int StageTotalBundleCount() const { return currentStageTotalBundleCount; }
+    int FailingBundleCount() const { return failingBundleCount; }
 
 private:
     struct Slot {
         std::unique_ptr<DownloadTask> task;
         int waitFrames = 0;  // back-off before the next attempt
+        int failures = 0;
     };
 
     void OnIndexText(const std::string& text);
@@ -98,6 +107,7 @@ private:
     int currentStageLoadedBundleCount = 0;
     int currentStageTotalBundleCount = 0;
     int networkFetches = 0;
+    int failingBundleCount = 0;
     platform::HttpRequest indexRequest;
     // Cleared on destruction so that pending delayed actions do nothing.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);

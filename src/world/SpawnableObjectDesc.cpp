@@ -4,6 +4,7 @@
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
+#include "world/TemplateAsset.h"
 
 namespace tolvan {
 
@@ -11,16 +12,8 @@ void SpawnableObjectDesc::RegisterType() {
     engine::TypeRegistry::Register<SpawnableObjectDesc>("Tolvan.SpawnableObjectDesc")
         .Base<::tolvan::ObjDesc>()
         .Field("radius", &SpawnableObjectDesc::radius)
-        .FieldWith("Model",
-                   [](SpawnableObjectDesc& desc, const nlohmann::json& value, engine::ReadContext& context) {
-                       if (value.is_null()) {
-                           desc.Model = engine::Template();
-                       } else if (value.is_object()) {
-                           desc.Model = engine::Template(value);
-                       } else {
-                           context.Error("expected a template object or null");
-                       }
-                   })
+        .FieldWith("Model", [](SpawnableObjectDesc& desc, const nlohmann::json& value,
+                               engine::ReadContext& context) { TemplateAsset::ReadField(desc.Model, value, context); })
         .FieldWith("OverrideIcon",
                    [](SpawnableObjectDesc& desc, const nlohmann::json& value, engine::ReadContext& context) {
                        desc.OverrideIcon = engine::ReadSpriteReference(value, context);

@@ -280,6 +280,7 @@ TEST_F(PackagedLanguagesTest, EnglishAndGermanHoldEveryClientKeyWithoutRepeats) 
     const std::vector<std::string> keys = {
         "intro_screen.message.checkingassets",
         "intro_screen.message.downloadprogress",
+        "intro_screen.message.downloadretrying",
         "intro_screen.message.connected",
         "loadingscreen.progressbar.text",
         "time.abbreviation_days",

@@ -115,6 +115,27 @@ TEST_F(PresenterTest, AChangeOfTheActiveSceneIsShownOnce) {
     EXPECT_THAT(TakeLines(), IsEmpty());
 }
 
+TEST_F(PresenterTest, SummariesPrintWhenTheyChangeTheWorldsFirst) {
+    std::string download, world;
+    UiPresenter::SetSummary("download", [&] { return download; });
+    UiPresenter::SetWorldSummary([&] { return world; });
+    Step();
+    TakeLines();
+    download = "Tutorial 1/2";
+    world = "FarmerView 1";
+    Step();
+    EXPECT_THAT(TakeLines(), ElementsAre("world: FarmerView 1", "download: Tutorial 1/2"));
+    Step();
+    EXPECT_THAT(TakeLines(), IsEmpty());
+    UiPresenter::SetSummary("download", [] { return std::string("All 0/3"); });
+    Step();
+    EXPECT_THAT(TakeLines(), ElementsAre("download: All 0/3")) << "a second call replaces the source";
+    UiPresenter::SetSummary("download", nullptr);
+    UiPresenter::SetWorldSummary(nullptr);
+    Step();
+    EXPECT_THAT(TakeLines(), IsEmpty());
+}
+
 TEST_F(PresenterTest, ClipsThatStartToPlayAreALineEachByTheirMixerGroup) {
     Step();
     TakeLines();

@@ -85,6 +85,7 @@ protected:
                                   {"tip.2", "Feed the hens"},
                                   {"intro_screen.message.checkingassets", "Checking"},
                                   {"intro_screen.message.downloadprogress", "Downloading"},
+                                  {"intro_screen.message.downloadretrying", "Retrying"},
                                   {"intro_screen.message.connected", "Connected"}});
         tracker = std::make_shared<RecordingTracker>();
         Tracking::Reset();
@@ -159,12 +160,14 @@ TEST_F(IntroScreenUiTest, BarFollowsTheFirstDownloadAndReportsItsDuration) {
     struct Step {
         int loaded;
         int total;
+        int failing;
         const char* text;
     };
-    for (const Step& step :
-         {Step{3, 4, "Downloading 61%"}, Step{4, 4, "Downloading 81%"}, Step{0, 0, "Downloading 81%"}}) {
+    // A bundle that keeps failing is told to the player until it loads.
+    for (const Step& step : {Step{3, 4, 0, "Downloading 61%"}, Step{3, 4, 1, "Retrying 61%"},
+                             Step{4, 4, 0, "Downloading 81%"}, Step{0, 0, 0, "Downloading 81%"}}) {
         bus.Post(TolvanEvent::AssetDownloaderDownloadProgress,
-                 AssetBundleDownloadProgressData{step.loaded, step.total});
+                 AssetBundleDownloadProgressData{step.loaded, step.total, step.failing});
         EXPECT_EQ(BarText(), step.text) << step.loaded << "/" << step.total;
         EXPECT_EQ(intro->CurrentFileNumber(), step.loaded);
         EXPECT_EQ(intro->TotalFileCount(), step.total);

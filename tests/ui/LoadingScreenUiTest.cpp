@@ -56,6 +56,7 @@ protected:
         RegisterClientTypes();
         engine::Preferences::UseStore(std::make_unique<engine::PreferenceStore>());
         testing::UseEnglishTable({{"intro_screen.message.downloadprogress", "Downloading"},
+                                  {"intro_screen.message.downloadretrying", "Retrying"},
                                   {"loadingscreen.progressbar.text", "Loading"},
                                   {"loadingscreen.hint.1", "Hint one"},
                                   {"loadingscreen.hint.2", "Hint two"},
@@ -250,6 +251,16 @@ TEST_F(LoadingScreenUiTest, DownloadCountsWithoutBundlesOrBeyondTheTotalStayWith
     testing::LogCapture log;
     Game::EventBus().Post(TolvanEvent::AssetDownloaderDownloadProgress, 3);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "LoadingScreenUi: download progress without its bundle counts"));
+}
+
+TEST_F(LoadingScreenUiTest, ABundleThatKeepsFailingIsToldUntilItLoads) {
+    AssetManager::Instance().LoadStagesImmediately = false;
+    AssetManager::Instance().SetRequiredStage(AssetStage::All);
+    LoadingScreenUi::Show({}, true);
+    Game::EventBus().Post(TolvanEvent::AssetDownloaderDownloadProgress, AssetBundleDownloadProgressData{1, 10, 1});
+    EXPECT_EQ(BarText(), "Retrying 10%");
+    Game::EventBus().Post(TolvanEvent::AssetDownloaderDownloadProgress, AssetBundleDownloadProgressData{2, 10, 0});
+    EXPECT_EQ(BarText(), "Downloading 20%");
 }
 
 TEST_F(LoadingScreenUiTest, HintsRotateAfterTheDisplayTimeAndOnATap) {

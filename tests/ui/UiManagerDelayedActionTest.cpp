@@ -107,6 +107,50 @@ TEST_F(UiManagerDelayedActionTest, DisposeDropsOnlyTheActionsMarkedForASceneChan
     EXPECT_THAT(Take(), ElementsAre("time-kept", "frame-kept"));
 }
 
+TEST_F(UiManagerDelayedActionTest, AnEntryIsRemovedOnlyWhilePendingAndRemovingAgainDoesNothing) {
+    const auto time = manager->AddTimeDelayedAction(Note("time"), 0.1f);
+    const auto kept = manager->AddTimeDelayedAction(Note("time-kept"), 0.1f);
+    const auto frame = manager->AddFrameDelayedAction(Note("frame"));
+    const auto ran = manager->AddFrameDelayedAction(Note("frame-kept"));
+    EXPECT_EQ(manager->AddFrameDelayedAction(nullptr), nullptr) << "nothing to run, nothing listed";
+
+    manager->RemoveTimeDelayedAction(time);
+    manager->RemoveTimeDelayedAction(time);
+    manager->RemoveFrameDelayedAction(frame);
+    manager->RemoveFrameDelayedAction(nullptr);
+    Step(0.25);
+    EXPECT_THAT(Take(), ElementsAre("time-kept", "frame-kept"));
+
+    const auto later = manager->AddFrameDelayedAction(Note("later"), 2);
+    manager->RemoveFrameDelayedAction(ran);
+    manager->RemoveTimeDelayedAction(kept);
+    EXPECT_EQ(manager->PendingFrameDelayedActions(), 1u) << "what already ran is no longer listed";
+    Step();
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("later"));
+}
+
+TEST_F(UiManagerDelayedActionTest, ARunningActionMayCancelAnotherDueInTheSamePass) {
+    std::shared_ptr<FrameDelayedAction> second;
+    manager->AddFrameDelayedAction([&] {
+        ran.push_back("first");
+        manager->RemoveFrameDelayedAction(second);
+    });
+    second = manager->AddFrameDelayedAction(Note("second"));
+    manager->AddFrameDelayedAction(Note("third"));
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("first", "third"));
+}
+
+TEST_F(UiManagerDelayedActionTest, CleaningDropsOnlyTheMarkedEntriesOutsideASceneChangeToo) {
+    manager->AddFrameDelayedAction(Note("frame-kept"), 1, false);
+    manager->AddFrameDelayedAction(Note("frame-dropped"), 1, true);
+    manager->AddTimeDelayedAction(Note("time-dropped"), 0.0f, true);
+    manager->CleanDelayedActions();
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("frame-kept"));
+}
+
 TEST_F(UiManagerDelayedActionTest, DisposeEmptiesTheContainerOfDynamicElements) {
     GameObject* container = GameObject::CreateWithRectTransform("Dynamic", root->transform());
     manager->dynamicElements = container;

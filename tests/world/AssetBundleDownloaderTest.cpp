@@ -59,6 +59,8 @@ protected:
     void OnProgress(const EventPayload& data) {
         const auto* progress = data.As<AssetBundleDownloadProgressData>();
         events.push_back(fmt::format("64 {}/{}", progress->LoadedBundleCount, progress->TotalBundleCount));
+        failing = progress->FailingBundleCount;
+        if (failing > 0 && firstFailingEvent < 0) firstFailingEvent = static_cast<int>(events.size());
     }
     void OnFinished(const EventPayload& data) {
         events.push_back(fmt::format("65 {}", AssetStageName(data.ValueOr(AssetStage::None))));
@@ -139,6 +141,10 @@ protected:
     std::vector<std::pair<int, std::function<void()>>> frameActions;
     std::vector<std::pair<float, std::function<void()>>> timeActions;
     int frame = 0;
+    // The failing count of the last progress event, and the number of the first event that
+    // counted a failing bundle (-1: none did).
+    int failing = 0;
+    int firstFailingEvent = -1;
 };
 
 TEST_F(AssetBundleDownloaderTest, LoadsTutorialThenAllInAtMostFiveSlots) {
@@ -268,11 +274,23 @@ TEST_F(AssetBundleDownloaderTest, DamagedBundlesAreNeverCachedAndBackOff) {
         EXPECT_FALSE(Finished("Tutorial"));
         EXPECT_GE(attempts, 3u);
         EXPECT_LE(attempts, 10u) << "a failing bundle is not fetched every frame";
+        EXPECT_EQ(failing, 1) << "the screens tell the player";
+        EXPECT_GT(firstFailingEvent, 3) << "not after the first failure";
         const fs::path cache = root / "cache" / std::to_string(static_cast<int>(fault));
         EXPECT_TRUE(!fs::exists(cache) || fs::is_empty(cache)) << "no partial or damaged file is left";
+        if (fault == ContentFault::Truncated) {
+            // The index's CRC stays wrong for good; a body cut short can come whole next time.
+            content.SetFault(ContentFault::None);
+            ASSERT_TRUE(RunFramesUntil([&] { return !delivered.empty(); }));
+            EXPECT_EQ(failing, 0) << "the message goes once the bundle loads";
+        }
         downloader.reset();
         http.AbortAll();
         frameActions.clear();
+        delivered.clear();
+        failing = 0;
+        firstFailingEvent = -1;
+        events.clear();
     }
 }
 

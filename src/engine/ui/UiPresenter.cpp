@@ -1,5 +1,6 @@
 #include "engine/ui/UiPresenter.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <utility>
@@ -23,8 +24,12 @@ struct State {
     std::ostream* out = nullptr;
     std::vector<std::pair<std::string, std::string>> last;  // key, line
     std::optional<std::string> activeScene;                 // unset until the first frame
-    std::function<std::string()> worldSummary;
-    std::string lastWorld;
+    struct Summary {
+        std::string label;
+        std::function<std::string()> source;
+        std::string last;
+    };
+    std::vector<Summary> summaries;    // the world's first
     std::uint64_t audioCursor = 0;     // audio writes already presented
     std::vector<std::string> notices;  // kept only while enabled
 };
@@ -136,10 +141,11 @@ std::vector<std::string> UiPresenter::PresentFrame() {
     const std::string sceneName = active.IsValid() ? active.name() : std::string();
     if (s.activeScene && *s.activeScene != sceneName) changed.push_back("scene: " + sceneName);
     s.activeScene = sceneName;
-    if (s.worldSummary) {
-        std::string world = s.worldSummary();
-        if (world != s.lastWorld) changed.push_back("world: " + (world.empty() ? std::string("(empty)") : world));
-        s.lastWorld = std::move(world);
+    for (State::Summary& summary : s.summaries) {
+        std::string text = summary.source();
+        if (text != summary.last)
+            changed.push_back(summary.label + ": " + (text.empty() ? std::string("(empty)") : text));
+        summary.last = std::move(text);
     }
     for (std::string& notice : s.notices) changed.push_back(std::move(notice));
     s.notices.clear();
@@ -159,7 +165,18 @@ std::vector<std::string> UiPresenter::PresentFrame() {
     return changed;
 }
 
-void UiPresenter::SetWorldSummary(std::function<std::string()> summary) { S().worldSummary = std::move(summary); }
+void UiPresenter::SetWorldSummary(std::function<std::string()> summary) { SetSummary("world", std::move(summary)); }
+
+void UiPresenter::SetSummary(const std::string& label, std::function<std::string()> summary) {
+    auto& summaries = S().summaries;
+    const auto same = std::find_if(summaries.begin(), summaries.end(), [&](const auto& s) { return s.label == label; });
+    if (same != summaries.end()) summaries.erase(same);
+    if (!summary) return;
+    State::Summary added{label, std::move(summary), {}};
+    // The world's line comes first, whichever was set first.
+    if (label == "world") summaries.insert(summaries.begin(), std::move(added));
+    else summaries.push_back(std::move(added));
+}
 
 void UiPresenter::Notice(std::string line) {
     if (enabled()) S().notices.push_back(std::move(line));
@@ -167,7 +184,7 @@ void UiPresenter::Notice(std::string line) {
 
 void UiPresenter::Reset() {
     S().notices.clear();
-    S().lastWorld.clear();
+    for (State::Summary& summary : S().summaries) summary.last.clear();
     S().last.clear();
     S().activeScene.reset();
     AudioLog::Since(S().audioCursor);

@@ -32,6 +32,9 @@ public:
     // The world behind the UI as one text (the game's objects by kind); a frame in which it
     // changes prints "world: <text>". None by default.
     static void SetWorldSummary(std::function<std::string()> summary);
+    // Another such text under its own label, printed after the world's as "<label>: <text>"
+    // when it changes; a second call with a label replaces its source.
+    static void SetSummary(const std::string& label, std::function<std::string()> summary);
 
     // A line for what the world shows once, not as a lasting state (an actor arriving); it
     // is printed with the next frame's lines, after the world's.
