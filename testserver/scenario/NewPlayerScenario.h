@@ -29,6 +29,8 @@ public:
     static constexpr std::int32_t kFarmObjectDescs[] = {380001, 380002, 380003, 380004, 380005};
     static constexpr int kDefaultFarmSize = 240;
     static constexpr std::int32_t kFarmerObjectId = 1;
+    // The one voucher code the scenario accepts; any other is not found.
+    static constexpr const char* kVoucherCode = "welcome";
 
     explicit NewPlayerScenario(std::shared_ptr<GameConnection> connection);
 
@@ -49,7 +51,8 @@ public:
 
     // Answers what the client sent since the last call: a load-scene request with the
     // load of its scene group's scene, a join-player request with the load of the named
-    // scene, each followed by the end of the scene's data. Returns how many it answered.
+    // scene, each followed by the end of the scene's data; a voucher with its verdict and
+    // an account link with its success. Returns how many it answered.
     int Pump();
 
     // The scene loaded for a scene group (the farm unless mapped otherwise).
