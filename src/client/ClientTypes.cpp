@@ -10,10 +10,11 @@
 #include "net/AccountAlreadyLinkedConfirmationUi.h"
 #include "net/AccountAlreadyLinkedPopupUi.h"
 #include "net/AccountCardUi.h"
+#include "net/GameCenterAuthentification.h"
 #include "net/LoginScript.h"
-#include "services/AudioTypes.h"
 #include "services/AnalyticsBackend.h"
 #include "services/AttributionService.h"
+#include "services/AudioTypes.h"
 #include "services/FPSMeasure.h"
 #include "services/TolvanNotificationsManager.h"
 #include "ui/BasePopup.h"
@@ -23,18 +24,30 @@
 #include "ui/BlurredImage.h"
 #include "ui/ClickConsumer.h"
 #include "ui/ContentSizeFitterLimitedWidth.h"
+#include "ui/HelpAndSupportPopup.h"
 #include "ui/IntroScreenUi.h"
+#include "ui/LicensePopup.h"
 #include "ui/LoadingScreenUi.h"
+#include "ui/MailboxPopup.h"
+#include "ui/NewsPopup.h"
 #include "ui/NotificationPopup.h"
 #include "ui/PanelRotation.h"
 #include "ui/PointerEventsTrigger.h"
 #include "ui/PointerListener.h"
 #include "ui/PopupHeader.h"
 #include "ui/ProtocolMismatchUi.h"
+#include "ui/RateMePopup.h"
 #include "ui/ReconnectScreenUi.h"
+#include "ui/SettingsButtonUi.h"
+#include "ui/SettingsTabContentUiGeneral.h"
+#include "ui/SettingsTabContentUiLegal.h"
+#include "ui/SettingsTabContentUiNotifications.h"
+#include "ui/SettingsTabContentUiUserSettings.h"
+#include "ui/SettingsUi.h"
 #include "ui/ShopTabUi.h"
 #include "ui/SimpleTextPopup.h"
 #include "ui/SliderRotation.h"
+#include "ui/SurveyButtonUi.h"
 #include "ui/TextLinkDetect.h"
 #include "ui/TextMeshLinkHandler.h"
 #include "ui/TolvanButton.h"
@@ -44,6 +57,7 @@
 #include "ui/UiManager.h"
 #include "ui/VerticalLayoutWithFreeHorizontalPosition.h"
 #include "ui/VisibilityListener.h"
+#include "ui/VoucherPopupUi.h"
 #include "ui/WithPanel.h"
 #include "world/DesignRecordTypes.h"
 #include "world/LevelAuthoringTypes.h"
@@ -90,6 +104,20 @@ void RegisterClientTypes() {
     AccountCardUi::RegisterType();
     AccountAlreadyLinkedPopupUi::RegisterType();
     AccountAlreadyLinkedConfirmationUi::RegisterType();
+    GameCenterAuthentification::RegisterType();
+    SettingsUi::RegisterType();
+    SettingsTabContentUiGeneral::RegisterType();
+    SettingsTabContentUiNotifications::RegisterType();
+    SettingsTabContentUiLegal::RegisterType();
+    SettingsTabContentUiUserSettings::RegisterType();
+    SettingsButtonUi::RegisterType();
+    SurveyButtonUi::RegisterType();
+    VoucherPopupUi::RegisterType();
+    NewsPopup::RegisterType();
+    MailboxPopup::RegisterType();
+    RateMePopup::RegisterType();
+    HelpAndSupportPopup::RegisterType();
+    LicensePopup::RegisterType();
     IntroScreenUi::RegisterType();
     LoadingScreenUi::RegisterType();
     ReconnectScreenUi::RegisterType();

@@ -7,6 +7,7 @@
 #include "core/Flag.h"
 #include "engine/app/Application.h"
 #include "engine/app/Log.h"
+#include "platform/SystemBrowser.h"
 
 namespace tolvan {
 
@@ -169,9 +170,7 @@ std::string& Game::CurrentSceneName() { return Instance().currentSceneName; }
 
 std::string Game::AppStoreUrl() { return "market://details?id=" + engine::Application::Identifier(); }
 
-// The platform's system browser opens the page once it exists; until then the request is
-// only logged.
-void Game::OpenAppStore() { engine::Debug::Log("Opening the app store page " + AppStoreUrl()); }
+void Game::OpenAppStore() { platform::SystemBrowser::Current().OpenURL(AppStoreUrl()); }
 
 const std::vector<std::string_view>& Game::ConstructionOrder() { return Instance().constructionOrder; }
 

@@ -32,6 +32,7 @@
 #include "net/ServerTime.h"
 #include "net/TolvanDispatcher.h"
 #include "npc/CompanionStorage.h"
+#include "platform/Url.h"
 #include "orders/Cargoboards.h"
 #include "orders/Expeditions.h"
 #include "orders/Orderboards.h"
@@ -356,7 +357,8 @@ void SystemMessageHandlers::HandleSurveyResponse(const protocol::SurveyResponseM
     };
     std::string url = replaceAll(message.url, "{uid}", std::to_string(Game::Account().MyPlayerId));
     const auto& country = Tracking::GeoCountry();
-    url = replaceAll(std::move(url), "{cc}", country ? *country : std::string("ZZ"));
+    // The country comes from outside; encoded, it cannot change the survey address.
+    url = replaceAll(std::move(url), "{cc}", platform::UrlEncode(country ? *country : std::string("ZZ")));
     Game::SurveyURL() = std::move(url);
     Game::EventBus().Post(TolvanEvent::SurveyUpdate);
 }

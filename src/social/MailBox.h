@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "protocol/MailBoxResponseModule.h"
@@ -13,6 +14,8 @@ public:
 
     // Replaces the mails; posts `OnNewMailUpdated`.
     void Update(const protocol::MailBoxResponseModule& response);
+    // Marks the mail read here and asks the server to do the same.
+    void SetRead(int32_t mailId);
 
     std::vector<protocol::MailDataModule> Mails;
 };

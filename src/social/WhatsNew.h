@@ -12,11 +12,11 @@ public:
     WhatsNew() = default;
 
     // Replaces the content.
-    void Update(const protocol::WhatsNewResponseModule& message) { Items = message.whatsNewModules; }
+    void Update(const protocol::WhatsNewResponseModule& message) { NewsContentEntries = message.whatsNewModules; }
 
-    bool HasItems() const { return !Items.empty(); }
+    bool HasAnyNews() const { return !NewsContentEntries.empty(); }
 
-    std::vector<protocol::WhatsNewContainerModule> Items;
+    std::vector<protocol::WhatsNewContainerModule> NewsContentEntries;
 };
 
 }  // namespace tolvan

@@ -16,9 +16,16 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/BaseWindow.h"
 #include "ui/BlurredImage.h"
+#include "ui/HelpAndSupportPopup.h"
 #include "ui/IRewardPositionWindow.h"
+#include "ui/LicensePopup.h"
+#include "ui/MailboxPopup.h"
+#include "ui/NewsPopup.h"
 #include "ui/NotificationPopup.h"
+#include "ui/RateMePopup.h"
+#include "ui/SettingsUi.h"
 #include "ui/SimpleTextPopup.h"
+#include "ui/VoucherPopupUi.h"
 
 namespace tolvan {
 
@@ -110,6 +117,13 @@ void UiManager::RegisterContentElementTemplates() {
     RegisterContentTemplate<NotificationPopup>("NotificationPopup");
     RegisterContentTemplate<SimpleTextPopup>("SimpleTextPopup");
     RegisterContentTemplate<BlurredImage>("BackgroundBlur");
+    RegisterContentTemplate<SettingsUi>("SettingsUi");
+    RegisterContentTemplate<NewsPopup>("NewsPopup");
+    RegisterContentTemplate<MailboxPopup>("MailboxPopup");
+    RegisterContentTemplate<RateMePopup>("RateMePopup");
+    RegisterContentTemplate<HelpAndSupportPopup>("HelpAndSupportPopup");
+    RegisterContentTemplate<LicensePopup>("LicensePopup");
+    RegisterContentTemplate<VoucherPopupUi>("VoucherPopupUi");
 }
 
 void UiManager::Awake() {

@@ -52,9 +52,7 @@ using engine::TypeRegistry;
 // Sprite fields read the engine's sprite references (a name, or the sprite's measures).
 template <typename T>
 auto SpriteReader(engine::SpriteRef T::*member) {
-    return [member](T& desc, const nlohmann::json& json, engine::ReadContext& context) {
-        desc.*member = engine::ReadSpriteReference(json, context);
-    };
+    return engine::SpriteFieldReader(member);
 }
 
 void RegisterValueRecords() {

@@ -30,6 +30,9 @@
 #include "net/TolvanDispatcher.h"
 #include "platform/IoService.h"
 #include "production/Storage.h"
+#include "protocol/AddAuthProviderRequestModule.h"
+#include "protocol/EVoucherRedeemRequestModule.h"
+#include "protocol/EVoucherRedeemResponseModule.h"
 #include "protocol/PlayerHasAssetDataRequestModule.h"
 #include "quests/Quests.h"
 #include "support/LogCapture.h"
@@ -162,6 +165,30 @@ TEST_F(TravelNewPlayerTest, FromTheLoginAnswerToTheSyncedFarmAndBackOnRequest) {
 
 // The farm the scenario spawns becomes views of the kinds its records name; the server's
 // later updates move them and its removals take them away again.
+std::vector<protocol::EVoucherRedeemResponseModule::VoucherRedeemResult> verdicts;
+void NoteVerdict(const EventPayload& data) {
+    if (const auto* answer = data.As<protocol::EVoucherRedeemResponseModule>()) verdicts.push_back(answer->result);
+}
+
+TEST_F(TravelNewPlayerTest, TheServerJudgesVouchersAndLinksAFurtherLogin) {
+    using Result = protocol::EVoucherRedeemResponseModule::VoucherRedeemResult;
+    Connect();
+    scenario->Start();
+    ASSERT_TRUE(FramesUntil([] { return Game::IsSceneSyncCompleted().IsTrue(); }));
+    verdicts.clear();
+    testing::LogCapture log;
+    Game::EventBus().Subscribe(TolvanEvent::OnEVoucherResponseUpdate, EventHandler(&NoteVerdict));
+
+    connection->Send(protocol::EVoucherRedeemRequestModule("welcome"));
+    connection->Send(protocol::EVoucherRedeemRequestModule("nope"));
+    connection->Send(protocol::AddAuthProviderRequestModule(1, protocol::AuthProvider::googleplaygames, "code", -1));
+
+    ASSERT_TRUE(FramesUntil([] { return verdicts.size() == 2; }));
+    EXPECT_THAT(verdicts, ::testing::ElementsAre(Result::SUCCESS, Result::ERR_CODE_OR_CAMPAIGN_NOT_FOUND));
+    ASSERT_TRUE(FramesUntil([&log] { return log.AnyContains("Successfully added auth provider 'googleplaygames'"); }));
+    Game::EventBus().Unsubscribe(TolvanEvent::OnEVoucherResponseUpdate, EventHandler(&NoteVerdict));
+}
+
 TEST_F(TravelNewPlayerTest, TheFarmArrivesAsViewsThatTheServerMovesAndRemoves) {
     RegisterObjectViewTypes();
     DesignDB& db = FrontEnd::Instance()->DesignDB();

@@ -649,7 +649,7 @@ std::vector<Row> Rows() {
                 EXPECT_EQ(Game::NewsStand().Entries[0].newsVersion, 8);
             }),
         R<WhatsNewResponseModule>([](auto& m) { m.whatsNewModules.resize(1); },
-                                  [](const Observed&) { EXPECT_TRUE(Game::WhatsNew().HasItems()); }),
+                                  [](const Observed&) { EXPECT_TRUE(Game::WhatsNew().HasAnyNews()); }),
     };
 }
 

@@ -159,6 +159,17 @@ int NewPlayerScenario::Pump() {
         } else if (auto* join = protocol::moduleCast<protocol::JoinPlayerRequestModule>(module.get())) {
             SendLoad(join->sceneDescId);
             ++answered;
+        } else if (auto* voucher = protocol::moduleCast<protocol::EVoucherRedeemRequestModule>(module.get())) {
+            using Result = protocol::EVoucherRedeemResponseModule::VoucherRedeemResult;
+            connection->Send(protocol::EVoucherRedeemResponseModule(
+                voucher->code == kVoucherCode ? Result::SUCCESS : Result::ERR_CODE_OR_CAMPAIGN_NOT_FOUND, ""));
+            ++answered;
+        } else if (auto* link = protocol::moduleCast<protocol::AddAuthProviderRequestModule>(module.get())) {
+            // The token is taken as it comes: the test server verifies nothing.
+            connection->Send(protocol::AddAuthProviderResponseModule(
+                link->transactionId, protocol::AddAuthProviderResponseModule::Result::Success,
+                protocol::AuthDataModule(0, "linked", 0, kPlayerId, link->provider)));
+            ++answered;
         }
     }
     return answered;

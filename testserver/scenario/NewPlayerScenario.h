@@ -33,6 +33,8 @@ public:
     // A neighbour's farmer that visits the farm; above every farm object's id.
     static constexpr std::int32_t kVisitorObjectId = 2000001;
     static constexpr std::int64_t kVisitorPlayerId = 1002;
+    // The one voucher code the scenario accepts; any other is not found.
+    static constexpr const char* kVoucherCode = "welcome";
 
     explicit NewPlayerScenario(std::shared_ptr<GameConnection> connection);
 
@@ -58,7 +60,8 @@ public:
 
     // Answers what the client sent since the last call: a load-scene request with the
     // load of its scene group's scene, a join-player request with the load of the named
-    // scene, each followed by the end of the scene's data. Returns how many it answered.
+    // scene, each followed by the end of the scene's data; a voucher with its verdict and
+    // an account link with its success. Returns how many it answered.
     int Pump();
 
     // The scene loaded for a scene group (the farm unless mapped otherwise).

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace tolvan::engine {
@@ -16,6 +19,11 @@ public:
     static std::vector<std::uint8_t> EncodeToPNG(const Texture2D& texture);
     // Writes EncodeToPNG to `path`; false, with an error, when it cannot.
     static bool WritePng(const Texture2D& texture, const std::filesystem::path& path);
+    // Decodes PNG or JPEG bytes into a new texture. The size is read from the header before
+    // any pixel is decoded, so a picture above `maxPixels` costs no memory. Null, with the
+    // reason in `error`, for bytes that are no picture or a picture too large.
+    static std::shared_ptr<Texture2D> LoadImage(std::span<const std::uint8_t> bytes, long long maxPixels,
+                                                std::string& error);
 };
 
 }  // namespace tolvan::engine

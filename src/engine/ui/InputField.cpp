@@ -97,6 +97,11 @@ void InputField::OnUpdateSelected(BaseEventData&) {
     if (focused_ && !Input::inputString().empty()) ProcessTypedText(Input::inputString());
 }
 
+void InputField::OnSelect(BaseEventData& eventData) {
+    Selectable::OnSelect(eventData);
+    onSelect.Invoke(text_);
+}
+
 void InputField::OnDeselect(BaseEventData& eventData) {
     DeactivateInputField();
     Selectable::OnDeselect(eventData);

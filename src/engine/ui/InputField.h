@@ -46,6 +46,8 @@ public:
     UiEvent<const std::string&> onValueChanged;
     UiEvent<const std::string&> onEndEdit;
     UiEvent<const std::string&> onSubmit;
+    // The field became the selected widget.
+    UiEvent<const std::string&> onSelect;
 
     const std::string& text() const { return text_; }
     void SetText(std::string value) { Set(std::move(value), true); }
@@ -59,6 +61,7 @@ public:
 
     void OnPointerClick(PointerEventData& eventData) override;
     void OnUpdateSelected(BaseEventData& eventData) override;
+    void OnSelect(BaseEventData& eventData) override;
     void OnDeselect(BaseEventData& eventData) override;
     void OnSubmit(BaseEventData& eventData) override;
     void OnEnable() override { UpdateLabel(); }

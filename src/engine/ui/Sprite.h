@@ -47,4 +47,12 @@ class ReadContext;
 // "border", "pixelsPerUnit"}; null for none.
 SpriteRef ReadSpriteReference(const nlohmann::json& j, ReadContext& context);
 
+// A reader for a sprite field of a registered type (TypeBuilder::FieldWith).
+template <typename T>
+auto SpriteFieldReader(SpriteRef T::*member) {
+    return [member](T& target, const nlohmann::json& json, ReadContext& context) {
+        target.*member = ReadSpriteReference(json, context);
+    };
+}
+
 }  // namespace tolvan::engine

@@ -1,0 +1,35 @@
+#include "social/NewsContentItem.h"
+
+#include <utility>
+
+#include "engine/scene/TypeRegistry.h"
+
+namespace tolvan {
+
+void NewsContentItem::RegisterType() {
+    static const bool registered = [] {
+        TolvanButton::RegisterType();
+        TolvanText::RegisterType();
+        engine::TypeRegistry::Register<NewsContentItem>("Tolvan.NewsContentItem")
+            .Field("headerText", &NewsContentItem::headerText)
+            .Field("timestampText", &NewsContentItem::timestampText)
+            .Field("contentText", &NewsContentItem::contentText)
+            .Field("entryImage", &NewsContentItem::entryImage)
+            .Field("itemNotification", &NewsContentItem::itemNotification)
+            .Field("continueButton", &NewsContentItem::continueButton);
+        return true;
+    }();
+    (void)registered;
+}
+
+void NewsContentItem::Setup(const std::string& header, const std::string& timestamp, const std::string& content) {
+    if (headerText) headerText->SetText(header);
+    if (timestampText) timestampText->SetText(timestamp);
+    if (contentText) contentText->SetText(content);
+}
+
+void NewsContentItem::SetSprite(engine::SpriteRef sprite) {
+    if (entryImage) entryImage->SetSprite(std::move(sprite));
+}
+
+}  // namespace tolvan
