@@ -11,9 +11,9 @@
 #include "net/AccountAlreadyLinkedPopupUi.h"
 #include "net/AccountCardUi.h"
 #include "net/LoginScript.h"
-#include "services/AudioTypes.h"
 #include "services/AnalyticsBackend.h"
 #include "services/AttributionService.h"
+#include "services/AudioTypes.h"
 #include "services/FPSMeasure.h"
 #include "services/TolvanNotificationsManager.h"
 #include "ui/BasePopup.h"
@@ -23,10 +23,17 @@
 #include "ui/BlurredImage.h"
 #include "ui/ClickConsumer.h"
 #include "ui/ContentSizeFitterLimitedWidth.h"
+#include "ui/CurrenciesUi.h"
+#include "ui/EmptySpaceHud.h"
+#include "ui/HUDMenuUi.h"
+#include "ui/HudButtons.h"
 #include "ui/IntroScreenUi.h"
 #include "ui/LoadingScreenUi.h"
+#include "ui/NotificationBadge.h"
 #include "ui/NotificationPopup.h"
 #include "ui/PanelRotation.h"
+#include "ui/PlayerLevelUpBarUi.h"
+#include "ui/PlayerStatusUi.h"
 #include "ui/PointerEventsTrigger.h"
 #include "ui/PointerListener.h"
 #include "ui/PopupHeader.h"
@@ -41,6 +48,7 @@
 #include "ui/TolvanTabUi.h"
 #include "ui/TolvanText.h"
 #include "ui/UiBuildingWindow.h"
+#include "ui/UiFadeContainer.h"
 #include "ui/UiManager.h"
 #include "ui/VerticalLayoutWithFreeHorizontalPosition.h"
 #include "ui/VisibilityListener.h"
@@ -50,6 +58,22 @@
 #include "world/VisualDB.h"
 
 namespace tolvan {
+
+namespace {
+
+// The head-up display's elements.
+void RegisterHudTypes() {
+    HUDMenuUi::RegisterType();
+    EmptySpaceHud::RegisterType();
+    RegisterHudButtonTypes();
+    CurrenciesUi::RegisterType();
+    PlayerStatusUi::RegisterType();
+    PlayerLevelUpBarUi::RegisterType();
+    NotificationBadge::RegisterType();
+    UiFadeContainer::RegisterType();
+}
+
+}  // namespace
 
 void RegisterClientTypes() {
     RegisterDesignRecordTypes();
@@ -61,6 +85,7 @@ void RegisterClientTypes() {
     DeviceSafeArea::RegisterType();
     BaseUi::RegisterType();
     UiManager::RegisterType();
+    RegisterHudTypes();
     TolvanText::RegisterType();
     TolvanButton::RegisterType();
     PopupHeader::RegisterType();
