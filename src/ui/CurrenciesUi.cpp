@@ -12,6 +12,7 @@
 #include "services/AudioEvent.h"
 #include "ui/UiManager.h"
 #include "world/DesignDB.h"
+#include "world/VisualDB.h"
 
 namespace tolvan {
 
@@ -30,8 +31,7 @@ void CurrenciesUi::RegisterType() {
                            ReadTemplateTree(ui.currencyBarPrototypeHc, json, context);
                        })
             .Field("currenciesRoot", &CurrenciesUi::currenciesRoot)
-            .Field("CurrencyBarGraveyard", &CurrenciesUi::CurrencyBarGraveyard)
-            .Field("currencyLackingColor", &CurrenciesUi::currencyLackingColor);
+            .Field("CurrencyBarGraveyard", &CurrenciesUi::CurrencyBarGraveyard);
         return true;
     }();
     (void)registered;
@@ -140,14 +140,19 @@ void CurrenciesUi::UpdateBars() {
     for (const Price& price : productPrices) {
         for (const DescAmount& entry : price.entries) {
             CurrencyBarUi* bar = RegisteredBar(entry.descId, toDrop);
-            if (bar != nullptr && wallet.GetAmount(entry.descId) < entry.amount)
-                bar->SetAmountColor(currencyLackingColor);
+            if (bar != nullptr && wallet.GetAmount(entry.descId) < entry.amount) bar->SetAmountColor(LackingColor());
         }
     }
     for (CurrencyBarUi* bar : toDrop) DropRegistered(bar);
     if (auto* rect = dynamic_cast<engine::RectTransform*>(currenciesRoot.Get())) {
         engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
     }
+}
+
+engine::Color CurrenciesUi::LackingColor() {
+    const VisualDB* visualDb = GetVisualDb();
+    return visualDb != nullptr ? visualDb->UiColorDefinitions.Generic.CurrencyLacking
+                               : engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
 }
 
 void CurrenciesUi::DropRegistered(CurrencyBarUi* bar) {

@@ -28,8 +28,6 @@ public:
     engine::Template currencyBarPrototypeHc;
     engine::Handle<engine::Transform> currenciesRoot;
     engine::Handle<engine::GameObject> CurrencyBarGraveyard;
-    // The amount colour of a currency the shown price needs more of than the wallet holds.
-    engine::Color currencyLackingColor{0.86f, 0.2f, 0.16f, 1.0f};
 
     static constexpr int SkipTimersCurrencyDescId = 50025;
     // Seconds until the reward icons of a rise have landed, and of a delayed bonus reward.
@@ -56,6 +54,9 @@ public:
     CurrencyBarUi* AddCurrencyBar(int currencyDescId, bool registerBar);
     bool TryFindCurrencyBar(int currencyDescId, CurrencyBarUi*& found) const;
     const std::vector<int>& DefaultCurrencies() const { return defaultCurrencies; }
+    // The amount colour of a currency the shown price needs more of than the wallet holds:
+    // the visual database's colour for lacking currency.
+    static engine::Color LackingColor();
     std::vector<CurrencyBarUi*> CurrencyBars() const;
 
     void HandleWalletReset(const EventPayload& data);

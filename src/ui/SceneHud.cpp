@@ -22,8 +22,7 @@ bool IsOwnFarm(const SceneView& scene) { return scene.IsAnyFarm() && scene.IsMyS
 void CreateSpacer(UiCatalogue& catalogue) {
     HUDMenuUi* menu = catalogue.MenuLowerRight.Instance().Get();
     if (menu == nullptr) return;
-    if (EmptySpaceHud* spacer =
-            menu->CreateEntry<EmptySpaceHud>(UiCatalogue::Prefab("MiscElements", "EmptySpaceHud"), 0)) {
+    if (EmptySpaceHud* spacer = menu->CreateEntry<EmptySpaceHud>(TOLVAN_UI_PREFAB(MiscElements, EmptySpaceHud), 0)) {
         spacer->SetUniqueId(0);
     }
 }

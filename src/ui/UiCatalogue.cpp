@@ -5,6 +5,7 @@
 #include "economy/Wallet.h"
 #include "engine/app/Log.h"
 #include "ui/UiFadeContainer.h"
+#include "world/VisualDB.h"
 
 namespace tolvan {
 
@@ -15,9 +16,8 @@ UiCatalogue::TemplateSource& Source() {
     return source;
 }
 
-std::function<engine::Template()> From(std::string_view group, std::string_view field) {
-    return [group, field] { return UiCatalogue::Prefab(group, field); };
-}
+// A holder's template getter: read at each creation, so the visual database may load late.
+#define FROM(Group, Field) [] { return TOLVAN_UI_PREFAB(Group, Field); }
 
 // The container of a corner menu; reading it creates the menu first.
 std::function<engine::Transform*()> In(LazyUiInstance<HUDMenuUi>& menu, int containerIndex) {
@@ -47,61 +47,67 @@ const std::function<engine::Transform*()> DynamicParent;
 
 }  // namespace
 
-engine::Template UiCatalogue::Prefab(std::string_view group, std::string_view field) {
+engine::Template UiCatalogue::Prefab(std::string_view group, std::string_view field, FieldOf fieldOf) {
     if (Source()) return Source()(group, field);
-    engine::Debug::LogErrorFormat("UiCatalogue: there is no general UI template {}.{}", group, field);
-    return {};
+    VisualDB* visualDb = BaseUi::GetVisualDb();
+    const std::shared_ptr<UiPrefabsGeneral> prefabs = visualDb != nullptr ? visualDb->UiPrefabsGeneral() : nullptr;
+    const ComponentTemplate* found = prefabs != nullptr ? fieldOf(*prefabs) : nullptr;
+    if (found == nullptr || found->empty()) {
+        engine::Debug::LogErrorFormat("UiCatalogue: there is no general UI template {}.{}", group, field);
+        return {};
+    }
+    return found->Template;
 }
 
 void UiCatalogue::SetTemplateSource(TemplateSource source) { Source() = std::move(source); }
 
 UiCatalogue::UiCatalogue()
-    : CurrenciesUi(From("InventoryElements", "CurrenciesUi"), In(MenuUpperRight, 0),
+    : CurrenciesUi(FROM(InventoryElements, CurrenciesUi), In(MenuUpperRight, 0),
                    [](::tolvan::CurrenciesUi& display) {
                        display.SetDefaultCurrencies({Wallet::SoftCurrencyDescId, Wallet::HardCurrencyDescId});
                    }),
-      WorldMapButtonUi(From("MiscElements", "WorldMapButtonUi"), In(MenuLowerLeft, 0)),
-      OnScreenQuests(From("MiscElements", "OnScreenQuests"), In(MenuUpperLeft, 3)),
-      DirectionBubblesManagerUi(From("Bubbles", "DirectionBubbleManagerUi")),
-      PlayerCommunicationUiBtn(From("PlayerCommunication", "PlayerCommunicationUiBtn"), In(MenuLowerLeft, 0)),
-      BuildingButtonUi(From("BuildingPlacement", "BuildingButton"), In(MenuLowerRight, 0)),
-      FriendlistButtonUi(From("Friendlist", "FriendlistButtonUi"), In(MenuLowerLeft, 0)),
-      GoToMyFarmUi(From("MiscElements", "GoToMyFarmUi"), In(MenuLowerLeft, 0)),
-      PlayerStatusUi(From("MiscElements", "PlayerStatusUi")),
-      PlayerLevelUpBarUi(From("MiscElements", "PlayerLevelUpBarUi"), In(MenuUpperLeft, 0)),
-      FarmBuffUiHud(From("MiscElements", "FarmBuffUiHud"), In(MenuUpperLeft, 0)),
-      EventButtonUi(From("EventElements", "EventButtonUi"), In(MenuUpperLeft, 2)),
-      StorageButtonUi(From("InventoryElements", "StorageButtonUi"), In(MenuLowerRight, 0)),
-      WardrobeButtonUi(From("MiscElements", "WardrobeButtonUi"), In(MenuLowerRight, 0)),
-      OrderboardButtonUi(From("InventoryElements", "OrderboardButtonUi"), In(MenuLowerRight, 0), {},
+      WorldMapButtonUi(FROM(MiscElements, WorldMapButtonUi), In(MenuLowerLeft, 0)),
+      OnScreenQuests(FROM(MiscElements, OnScreenQuests), In(MenuUpperLeft, 3)),
+      DirectionBubblesManagerUi(FROM(Bubbles, DirectionBubbleManagerUi)),
+      PlayerCommunicationUiBtn(FROM(PlayerCommunication, PlayerCommunicationUiBtn), In(MenuLowerLeft, 0)),
+      BuildingButtonUi(FROM(BuildingPlacement, BuildingButton), In(MenuLowerRight, 0)),
+      FriendlistButtonUi(FROM(Friendlist, FriendlistButtonUi), In(MenuLowerLeft, 0)),
+      GoToMyFarmUi(FROM(MiscElements, GoToMyFarmUi), In(MenuLowerLeft, 0)),
+      PlayerStatusUi(FROM(MiscElements, PlayerStatusUi)),
+      PlayerLevelUpBarUi(FROM(MiscElements, PlayerLevelUpBarUi), In(MenuUpperLeft, 0)),
+      FarmBuffUiHud(FROM(MiscElements, FarmBuffUiHud), In(MenuUpperLeft, 0)),
+      EventButtonUi(FROM(EventElements, EventButtonUi), In(MenuUpperLeft, 2)),
+      StorageButtonUi(FROM(InventoryElements, StorageButtonUi), In(MenuLowerRight, 0)),
+      WardrobeButtonUi(FROM(MiscElements, WardrobeButtonUi), In(MenuLowerRight, 0)),
+      OrderboardButtonUi(FROM(InventoryElements, OrderboardButtonUi), In(MenuLowerRight, 0), {},
                          ForBuilding(OrderboardDescId)),
-      FishShipmentsButtonUi(From("InventoryElements", "OrderboardButtonUi"), In(MenuLowerRight, 0), {},
+      FishShipmentsButtonUi(FROM(InventoryElements, OrderboardButtonUi), In(MenuLowerRight, 0), {},
                             ForBuilding(FishShipmentsDescId)),
-      PrivateTimedOfferButtonUi(From("ShopWindows", "PrivateTimedOfferHUDButton"), In(MenuUpperRight, 0)),
-      EventTimedOfferButtonUi(From("ShopWindows", "EventTimedOfferHUDButton"), In(MenuUpperRight, 0)),
-      MapQuestHudButton(From("TravelScreen", "DailyQuestHUDButton"), In(MenuLowerRight, 0)),
-      DailyQuestsHudButton(From("SpecialElements", "DailyQuestsHudButton"), In(MenuLowerRight, 2)),
-      MinigameHUDButton(From("MiscElements", "MinigameHUD"), In(MenuLowerRight, 0)),
-      CargoboardButton(From("MiscElements", "CargoboardButton"), In(MenuLowerRight, 0)),
-      MenuUpperRight(From("MiscElements", "MenuUpperRight"), DynamicParent,
+      PrivateTimedOfferButtonUi(FROM(ShopWindows, PrivateTimedOfferHUDButton), In(MenuUpperRight, 0)),
+      EventTimedOfferButtonUi(FROM(ShopWindows, EventTimedOfferHUDButton), In(MenuUpperRight, 0)),
+      MapQuestHudButton(FROM(TravelScreen, DailyQuestHUDButton), In(MenuLowerRight, 0)),
+      DailyQuestsHudButton(FROM(SpecialElements, DailyQuestsHudButton), In(MenuLowerRight, 2)),
+      MinigameHUDButton(FROM(MiscElements, MinigameHUD), In(MenuLowerRight, 0)),
+      CargoboardButton(FROM(MiscElements, CargoboardButton), In(MenuLowerRight, 0)),
+      MenuUpperRight(FROM(MiscElements, MenuUpperRight), DynamicParent,
                      Order({Entry<::tolvan::CurrenciesUi>(), Entry<PrivateTimedOfferHudButton>(),
                             Entry<EventTimedOfferHudButton>()})),
       MenuLowerRight(
-          From("MiscElements", "MenuLowerRight"), DynamicParent,
+          FROM(MiscElements, MenuLowerRight), DynamicParent,
           Order({Entry<HudButton>(), Entry<MinigameHUD>(), Entry<MapQuestHUDButton>(),
                  Entry<OrderboardHUDButton>(FishShipmentsDescId), Entry<CargoboardButtonUi>(),
                  Entry<OrderboardHUDButton>(OrderboardDescId), Entry<::tolvan::StorageButtonUi>(),
                  Entry<::tolvan::WardrobeButtonUi>(), Entry<EmptySpaceHud>(0), Entry<::tolvan::BuildingButtonUi>()})),
-      MenuUpperLeft(From("MiscElements", "MenuUpperLeft"), DynamicParent,
+      MenuUpperLeft(FROM(MiscElements, MenuUpperLeft), DynamicParent,
                     Order({Entry<::tolvan::PlayerLevelUpBarUi>(), Entry<::tolvan::FarmBuffUiHud>(),
                            Entry<::tolvan::OptionsButtonHud>(), Entry<::tolvan::OnScreenQuests>()})),
-      MenuLowerLeft(From("MiscElements", "MenuLowerLeft"), DynamicParent,
+      MenuLowerLeft(FROM(MiscElements, MenuLowerLeft), DynamicParent,
                     Order({Entry<::tolvan::WorldMapButtonUi>(), Entry<::tolvan::FriendlistButtonUi>(),
                            Entry<PlayerCommunicationUiHudButton>()})),
-      FriendFarmInfoUi(From("MiscElements", "FriendFarmInfoUi")),
-      OptionsButtonHud(From("MiscElements", "OptionsButtonHud"), In(MenuUpperLeft, 1)),
-      JournalButtonUi(From("MiscElements", "JournalButtonUi"), In(MenuLowerRight, 1)),
-      RoomDecorationHudButton(From("MiscElements", "RoomDecorationUiHudButton"), In(MenuLowerRight, 0)) {}
+      FriendFarmInfoUi(FROM(MiscElements, FriendFarmInfoUi)),
+      OptionsButtonHud(FROM(MiscElements, OptionsButtonHud), In(MenuUpperLeft, 1)),
+      JournalButtonUi(FROM(MiscElements, JournalButtonUi), In(MenuLowerRight, 1)),
+      RoomDecorationHudButton(FROM(MiscElements, RoomDecorationUiHudButton), In(MenuLowerRight, 0)) {}
 
 namespace {
 

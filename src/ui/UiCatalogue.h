@@ -19,6 +19,14 @@
 #include "ui/LazyUiInstance.h"
 #include "ui/PlayerLevelUpBarUi.h"
 #include "ui/PlayerStatusUi.h"
+#include "world/ComponentTemplate.h"
+#include "world/UiPrefabsGeneral.h"
+
+// The template of one field of a group of the visual database's general UI templates.
+#define TOLVAN_UI_PREFAB(Group, Field)                                                                           \
+    ::tolvan::UiCatalogue::Prefab(#Group, #Field, [](const ::tolvan::UiPrefabsGeneral& prefabs) {                \
+        return prefabs.Group ? static_cast<const ::tolvan::ComponentTemplate*>(&prefabs.Group->Field) : nullptr; \
+    })
 
 namespace tolvan {
 
@@ -30,9 +38,11 @@ public:
     UiCatalogue(const UiCatalogue&) = delete;
     UiCatalogue& operator=(const UiCatalogue&) = delete;
 
-    // The general UI template of that group and field; empty (logged) when there is none.
+    // The general UI template of that group and field (TOLVAN_UI_PREFAB names both); empty,
+    // logged, when there is none.
+    using FieldOf = const ComponentTemplate* (*)(const UiPrefabsGeneral&);
     using TemplateSource = std::function<engine::Template(std::string_view group, std::string_view field)>;
-    static engine::Template Prefab(std::string_view group, std::string_view field);
+    static engine::Template Prefab(std::string_view group, std::string_view field, FieldOf field_);
     // Replaces where templates come from (an in-memory set in tests); empty restores the
     // visual database.
     static void SetTemplateSource(TemplateSource source);

@@ -129,11 +129,12 @@ TEST_F(CurrenciesUiTest, ChangesWithALevelUpWaitForTheLevelUpScreen) {
 
 // The amount colour marks what the shown price needs more of than the wallet holds.
 TEST_F(CurrenciesUiTest, ALackingCurrencyTurnsTheLackingColourAndALaterPriceRestoresIt) {
+    FrontEnd::Instance()->VisualDB().UiColorDefinitions.Generic.CurrencyLacking = engine::Color(0.9f, 0.1f, 0.1f, 1.0f);
     const engine::Color own = Bar(50001)->AmountDefaultColor;
     const Price price = Price::CreatePrice(50001, 250);
     display->SetProductPrice(&price);
-    EXPECT_EQ(Bar(50001)->currencyAmount->color(), display->currencyLackingColor);
-    EXPECT_NE(display->currencyLackingColor, own);
+    EXPECT_EQ(Bar(50001)->currencyAmount->color(), engine::Color(0.9f, 0.1f, 0.1f, 1.0f));
+    EXPECT_NE(engine::Color(0.9f, 0.1f, 0.1f, 1.0f), own);
     const Price gems = Price::CreatePrice(50002, 1);
     display->SetProductPrice(&gems);
     EXPECT_EQ(Bar(50001)->currencyAmount->color(), own);
