@@ -15,14 +15,7 @@
 namespace tolvan {
 namespace {
 
-class AnyScene : public SceneView {
-public:
-    bool farm = false, mine = false, house = false, adventure = false;
-    bool IsAnyFarm() const override { return farm; }
-    bool IsMyScene() const override { return mine; }
-    bool IsAnyHouse() const override { return house; }
-    bool IsAdventure() const override { return adventure; }
-};
+using testing::FixtureScene;
 
 class HudTemplatesTest : public testing::HudTest {
 protected:
@@ -43,7 +36,7 @@ protected:
 TEST_F(HudTemplatesTest, EveryKindOfSceneBuildsItsHudFromTheShippedTemplates) {
     testing::LogCapture log;
     for (int kind = 0; kind < 4; ++kind) {
-        auto* scene = engine::GameObject::CreateWithRectTransform("Scene")->AddComponent<AnyScene>();
+        auto* scene = engine::GameObject::CreateWithRectTransform("Scene")->AddComponent<FixtureScene>();
         scene->farm = kind < 2;
         scene->mine = kind != 1;
         scene->house = kind == 2;

@@ -26,6 +26,7 @@
 #include "world/DesignDB.h"
 #include "world/FrontEnd.h"
 #include "world/SceneGroupDesc.h"
+#include "world/SceneView.h"
 #include "world/VisualDB.h"
 
 namespace tolvan::testing {
@@ -141,6 +142,17 @@ inline std::map<std::string, nlohmann::json> HudTemplates() {
     for (const auto& [key, type] : plain) t[key] = Element(type, std::string("Tolvan.") + type);
     return t;
 }
+
+// A scene view of a fixed kind.
+class FixtureScene : public SceneView {
+public:
+    bool farm = false, mine = false, house = false, adventure = false;
+    bool IsAnyFarm() const override { return farm; }
+    bool IsMyScene() const override { return mine; }
+    bool IsAnyHouse() const override { return house; }
+    bool IsAdventure() const override { return adventure; }
+    bool IsFriendsFarm() const override { return farm && !mine; }
+};
 
 class HudTest : public engine::testing::EngineTest {
 protected:

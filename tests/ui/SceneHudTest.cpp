@@ -20,16 +20,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// A scene view of a fixed kind.
-class FixtureScene : public SceneView {
-public:
-    bool farm = false, mine = false, house = false, adventure = false;
-    bool IsAnyFarm() const override { return farm; }
-    bool IsMyScene() const override { return mine; }
-    bool IsAnyHouse() const override { return house; }
-    bool IsAdventure() const override { return adventure; }
-    bool IsFriendsFarm() const override { return farm && !mine; }
-};
+using testing::FixtureScene;
 
 struct Kind {
     const char* name;
