@@ -24,14 +24,21 @@
 #include "ui/BlurredImage.h"
 #include "ui/ClickConsumer.h"
 #include "ui/ContentSizeFitterLimitedWidth.h"
+#include "ui/CurrenciesUi.h"
+#include "ui/EmptySpaceHud.h"
+#include "ui/HUDMenuUi.h"
 #include "ui/HelpAndSupportPopup.h"
+#include "ui/HudButtons.h"
 #include "ui/IntroScreenUi.h"
 #include "ui/LicensePopup.h"
 #include "ui/LoadingScreenUi.h"
 #include "ui/MailboxPopup.h"
 #include "ui/NewsPopup.h"
+#include "ui/NotificationBadge.h"
 #include "ui/NotificationPopup.h"
 #include "ui/PanelRotation.h"
+#include "ui/PlayerLevelUpBarUi.h"
+#include "ui/PlayerStatusUi.h"
 #include "ui/PointerEventsTrigger.h"
 #include "ui/PointerListener.h"
 #include "ui/PopupHeader.h"
@@ -54,6 +61,7 @@
 #include "ui/TolvanTabUi.h"
 #include "ui/TolvanText.h"
 #include "ui/UiBuildingWindow.h"
+#include "ui/UiFadeContainer.h"
 #include "ui/UiManager.h"
 #include "ui/VerticalLayoutWithFreeHorizontalPosition.h"
 #include "ui/VisibilityListener.h"
@@ -66,6 +74,22 @@
 
 namespace tolvan {
 
+namespace {
+
+// The head-up display's elements.
+void RegisterHudTypes() {
+    HUDMenuUi::RegisterType();
+    EmptySpaceHud::RegisterType();
+    RegisterHudButtonTypes();
+    CurrenciesUi::RegisterType();
+    PlayerStatusUi::RegisterType();
+    PlayerLevelUpBarUi::RegisterType();
+    NotificationBadge::RegisterType();
+    UiFadeContainer::RegisterType();
+}
+
+}  // namespace
+
 void RegisterClientTypes() {
     RegisterDesignRecordTypes();
     RegisterLevelAuthoringTypes();
@@ -77,6 +101,7 @@ void RegisterClientTypes() {
     DeviceSafeArea::RegisterType();
     BaseUi::RegisterType();
     UiManager::RegisterType();
+    RegisterHudTypes();
     TolvanText::RegisterType();
     TolvanButton::RegisterType();
     PopupHeader::RegisterType();

@@ -25,6 +25,8 @@
 #include "ui/RateMePopup.h"
 #include "ui/SettingsUi.h"
 #include "ui/SimpleTextPopup.h"
+#include "ui/UiCatalogue.h"
+#include "ui/UiFadeContainer.h"
 #include "ui/VoucherPopupUi.h"
 
 namespace tolvan {
@@ -63,7 +65,8 @@ UiManager::UiManager(const UiManager& other)
     : engine::Component(other),
       dynamicElements(other.dynamicElements),
       dynamicElementsMaster(other.dynamicElementsMaster),
-      FpsMeasure(other.FpsMeasure) {
+      FpsMeasure(other.FpsMeasure),
+      FadeContainer(other.FadeContainer) {
     CreateQueues();
 }
 
@@ -75,6 +78,7 @@ void UiManager::CreateQueues() {
     backgroundBlurManager_->Attach();
     uiElementsQueueManager_ = std::make_shared<::tolvan::UiElementsQueueManager>(*this, *windowsStackManager_);
     uiElementsQueueManager_->Attach();
+    catalogue_ = std::make_shared<UiCatalogue>();
 }
 
 void UiManager::EnqueueUiElement(BaseUiElement* element, std::function<void(BaseUiElement&)> setupDelegate,
@@ -93,6 +97,7 @@ UiManager& UiManager::operator=(const UiManager& other) {
         dynamicElements = other.dynamicElements;
         dynamicElementsMaster = other.dynamicElementsMaster;
         FpsMeasure = other.FpsMeasure;
+        FadeContainer = other.FadeContainer;
     }
     return *this;
 }
@@ -102,7 +107,8 @@ void UiManager::RegisterType() {
         engine::TypeRegistry::Register<UiManager>("Tolvan.UiManager")
             .Base<engine::Component>()
             .Field("dynamicElements", &UiManager::dynamicElements)
-            .Field("FpsMeasure", &UiManager::FpsMeasure);
+            .Field("FpsMeasure", &UiManager::FpsMeasure)
+            .Field("FadeContainer", &UiManager::FadeContainer);
         return true;
     }();
     (void)registered;
@@ -301,6 +307,7 @@ void UiManager::Dispose() {
     windowsStackManager_->ForgetWindows();
     uiElementsQueueManager_->ForgetQueue();
     CleanDelayedActions();
+    if (!isHudShown) ToggleHud(true);
 }
 
 }  // namespace tolvan

@@ -27,6 +27,8 @@ public:
     virtual bool IsFriendsFarm() const { return false; }
     // The player's own farm (scene group 210001), where deep links may open windows.
     virtual bool IsMyScene() const;
+    virtual bool IsAnyHouse() const { return false; }
+    virtual bool IsAdventure() const { return false; }
     static constexpr int32_t OwnFarmSceneGroupId = 210001;
 
     std::shared_ptr<::tolvan::SceneGroupDesc> SceneGroupDesc_;

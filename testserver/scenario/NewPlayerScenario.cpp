@@ -39,6 +39,18 @@ void NewPlayerScenario::Start() {
     wallet.currencies.emplace_back(50002, 25);
     connection->Send(wallet);
 
+    protocol::PlayerExpResponseModule experience;
+    experience.level = 2;
+    experience.expModule->descId = 90001;
+    experience.expModule->amount = 140;
+    connection->Send(experience);
+
+    protocol::EnergyInitResponseModule energy;
+    energy.currentEnergy = 18;
+    energy.freeEnergyRefills = 1;
+    energy.lastEnergyRestore = 0;
+    connection->Send(energy);
+
     protocol::StorageResponseModule storage;
     storage.capacity = 50;
     storage.items.emplace_back(30001, 3);

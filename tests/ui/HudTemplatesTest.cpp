@@ -1,0 +1,66 @@
+// The head-up display from the templates the app ships: every element a scene of any kind
+// creates comes from the general UI templates without an error, in its menu.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "support/LogCapture.h"
+#include "support/TestBundles.h"
+#include "ui/HudTestSupport.h"
+#include "ui/SceneHud.h"
+#include "world/AssetManager.h"
+#include "world/SceneView.h"
+
+namespace tolvan {
+namespace {
+
+using testing::FixtureScene;
+
+class HudTemplatesTest : public testing::HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        UiCatalogue::SetTemplateSource({});
+        AssetManager& assets = AssetManager::Instance();
+        assets.ClearBundles();
+        assets.Config.UseAssetBundles = true;
+        testing::TestBundles::AddSourceFolder(assets, testing::TestBundles::AppSourceFolder());
+    }
+    void TearDown() override {
+        AssetManager::Instance().ClearBundles();
+        HudTest::TearDown();
+    }
+};
+
+TEST_F(HudTemplatesTest, EveryKindOfSceneBuildsItsHudFromTheShippedTemplates) {
+    testing::LogCapture log;
+    for (int kind = 0; kind < 4; ++kind) {
+        auto* scene = engine::GameObject::CreateWithRectTransform("Scene")->AddComponent<FixtureScene>();
+        scene->farm = kind < 2;
+        scene->mine = kind != 1;
+        scene->house = kind == 2;
+        scene->adventure = kind == 3;
+        CreateSceneHud(*scene);
+        Step();
+        SortSceneHudMenus();
+    }
+    UiCatalogue& c = Catalogue();
+    ASSERT_TRUE(c.PlayerLevelUpBarUi.Instance());
+    EXPECT_EQ(c.PlayerLevelUpBarUi.Instance()->transform()->parent(), c.MenuUpperLeft.Instance()->Containers[0].Get());
+    ASSERT_TRUE(c.CurrenciesUi.IsCreated());
+    EXPECT_EQ(c.CurrenciesUi.Instance()->CurrencyBars().size(), 2u);
+    for (engine::Component* element : manager->CollectHudList()) {
+        if (element != nullptr) EXPECT_TRUE(element->gameObject()->activeInHierarchy()) << element->name();
+    }
+    // The button labels look their texts up in tables this test does not load; every other
+    // error would be the templates'.
+    for (const std::string& error : log.Messages(engine::LogType::Error)) {
+        const bool texts = error.find("Loca") != std::string::npos || error.find("language") != std::string::npos ||
+                           error.find("Resources:") != std::string::npos;
+        EXPECT_TRUE(texts) << error;
+    }
+}
+
+}  // namespace
+}  // namespace tolvan
