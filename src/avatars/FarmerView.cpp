@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "avatars/ActorDesc.h"
+#include "avatars/FarmerMovementBehaviour.h"
 #include "core/Account.h"
 #include "core/EventBus.h"
 #include "core/Game.h"
 #include "engine/app/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
 #include "protocol/FarmerNameChangeResponseModule.h"
 #include "protocol/FarmerSpawnModule.h"
 #include "protocol/PlayerLevelUpdatedResponseModule.h"
@@ -44,6 +48,23 @@ void FarmerView::RegisterHandlers(ObjViewHandlers::Registrar<FarmerView>& regist
 }
 
 bool FarmerView::IsMe() const { return Game::Me().Get() == this; }
+
+void FarmerView::OnPossess() {
+    if (auto* collider = gameObject()->GetComponentInChildren<engine::Collider>(true)) collider->SetEnabled(false);
+}
+
+void FarmerView::OnUnpossess() {
+    if (auto* collider = GetComponent<engine::Collider>()) collider->SetEnabled(true);
+}
+
+FarmerMovementBehaviour* FarmerView::GetMovement() {
+    return gameObject()->GetOrAddComponent<FarmerMovementBehaviour>();
+}
+
+float FarmerView::GetWalkSpeed() const {
+    const auto* desc = dynamic_cast<const ActorDesc*>(ObjDesc.get());
+    return desc != nullptr && desc->actorStats.walkSpeed > 0.0f ? desc->actorStats.walkSpeed : DefaultWalkSpeed;
+}
 
 void FarmerView::PlayerLevelUpdatedResponseModule(int32_t, int32_t level) {
     RemotePlayerLevel = level;

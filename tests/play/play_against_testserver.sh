@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The client executable against the test server executable, as scripts/play runs them: the
 # presenter must show the login steps, the farm scene and the intro leaving, and the server
-# must see the login and the asset request. Then the server goes away: the client must show
+# must see the login and the asset request, and the farmer must walk to where scripts/play's
+# touch script taps the ground. Then the server goes away: the client must show
 # the reconnect screen, try three times, and offer the reconnect button.
 # Usage: play_against_testserver.sh CLIENT SERVER CONTENT
 set -euo pipefail
@@ -41,10 +42,12 @@ wait_for() {  # text, seconds, [count]
 }
 
 TOLVAN_SERVER="127.0.0.1:$ws_port" TOLVAN_STATUS="127.0.0.1:$http_port" TOLVAN_CONTENT="http://127.0.0.1:$http_port" \
-    "$client" --content "$content" --data-dir "$work/data" --show-ui --seconds 100 >"$work/client.log" 2>&1 &
+    "$client" --content "$content" --data-dir "$work/data" --show-ui --seconds 100 \
+    --touches "$content/../scripts/play-touches.txt" >"$work/client.log" 2>&1 &
 client_pid=$!
 # Online until the intro has left the synced farm; then the server goes away.
 wait_for "IntroScreen/LoadingBar: (hidden)" 40 || true
+wait_for "farmer arrived at" 50 || true
 kill "$server_pid" && wait "$server_pid" 2>/dev/null || true
 server_pid=""
 # Three automatic attempts, then the client is asked to quit (SIGTERM quits it cleanly).
@@ -70,6 +73,9 @@ expect "$work/online.log" "IntroScreen/LoadingBar: Connected"
 expect "$work/online.log" "scene: Farm"
 expect "$work/online.log" "audio: music music_farm_"
 expect "$work/online.log" "IntroScreen/LoadingBar: (hidden)"
+expect "$work/online.log" "; farmer walking to (-1.0, -3.5)"
+expect "$work/online.log" "audio: sound ui_click_ground"
+expect "$work/online.log" "; farmer arrived at"
 expect "$work/server.log" "login guest accepted"
 expect "$work/server.log" "received PlayerHasAssetDataRequestModule"
 if grep -q '^\[Error\]' "$work/online.log"; then

@@ -29,6 +29,8 @@ public:
     static constexpr std::int32_t kFarmObjectDescs[] = {380001, 380002, 380003, 380004, 380005};
     static constexpr int kDefaultFarmSize = 240;
     static constexpr std::int32_t kFarmerObjectId = 1;
+    // The object that stands for the loaded scene itself.
+    static constexpr std::int32_t kSceneObjectId = 1000000;
 
     explicit NewPlayerScenario(std::shared_ptr<GameConnection> connection);
 
@@ -72,6 +74,9 @@ public:
 private:
     void SendLoad(std::int32_t sceneDescId);
     void SendFarm();
+    // The scene's own object: a farm object (owned by the player) for the farm and the
+    // house, an adventure object for any other scene.
+    void SendSceneObject(std::int32_t sceneDescId);
 
     std::shared_ptr<GameConnection> connection;
     std::map<std::int32_t, std::int32_t> sceneForGroup;
