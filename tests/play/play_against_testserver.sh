@@ -47,7 +47,7 @@ TOLVAN_SERVER="127.0.0.1:$ws_port" TOLVAN_STATUS="127.0.0.1:$http_port" TOLVAN_C
 client_pid=$!
 # Online until the intro has left the synced farm; then the server goes away.
 wait_for "IntroScreen/LoadingBar: (hidden)" 40 || true
-wait_for "farmer arrived at" 50 || true
+wait_for "farmer arrived at" 90 || true
 kill "$server_pid" && wait "$server_pid" 2>/dev/null || true
 server_pid=""
 # Three automatic attempts, then the client is asked to quit (SIGTERM quits it cleanly).

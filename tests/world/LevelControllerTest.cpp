@@ -11,6 +11,7 @@
 #include "avatars/FarmerView.h"
 #include "core/Account.h"
 #include "core/Game.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/physics/SphereCollider.h"
@@ -19,6 +20,7 @@
 #include "render/CameraBehaviourManager.h"
 #include "render/IInteractiveGround.h"
 #include "render/PointerInputController.h"
+#include "services/AudioManager.h"
 #include "support/ContentFarmScene.h"
 #include "support/LogCapture.h"
 #include "world/FarmView.h"
@@ -185,6 +187,15 @@ TEST_F(LevelControllerTest, MoveFarmerToWarnsOfANoRadiusInteractionAndFailsOffTh
     movement->StopWalking(true);
     EXPECT_FALSE(level->MoveFarmerTo(engine::Vector3(44.0f, 0.0f, 0.0f), 1.0f, {}, nullptr, 0.0f, false));
     EXPECT_FALSE(movement->IsWalking());
+}
+
+TEST_F(LevelControllerTest, TheAudioListenerFollowsTheCameraFocus) {
+    engine::GameObject* heard = engine::GameObject::Create("Listener");
+    auto* audio = engine::GameObject::Create("Audio")->AddComponent<AudioManager>();
+    audio->listener = heard->AddComponent<engine::AudioListener>();
+    camera->FocusOnPosition(engine::Vector3(3.0f, 0.0f, 2.0f));
+    player.RunFrames(1);
+    EXPECT_EQ(heard->transform()->position(), engine::Vector3(3.0f, 0.0f, 2.0f));
 }
 
 TEST_F(LevelControllerTest, OnlyARayBelowTheHorizonHasAGroundPoint) {
