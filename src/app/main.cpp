@@ -17,6 +17,7 @@
 #include "client/FirstScene.h"
 #include "client/InstallClient.h"
 #include "engine/app/Application.h"
+#include "engine/input/TouchScript.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Resources.h"
@@ -43,13 +44,15 @@ struct Options {
     std::optional<std::filesystem::path> content;
     std::optional<std::filesystem::path> streamingAssets;
     std::optional<std::filesystem::path> dataDir;
+    std::optional<tolvan::engine::TouchScript> touches;
     bool showUi = false;
     bool help = false;
 };
 
 constexpr const char* Usage =
     "usage: tolvan [--frames N] [--seconds S] [--content DIR] [--streaming-assets DIR]\n"
-    "              [--data-dir DIR] [--show-ui] [--server HOST:PORT] [--status HOST:PORT]\n"
+    "              [--data-dir DIR] [--touches FILE] [--show-ui] [--server HOST:PORT]\n"
+    "              [--status HOST:PORT]\n"
     "  --frames N      stop after N frames (N >= 1)\n"
     "  --seconds S     stop after S seconds of real time (S > 0)\n"
     "  --content DIR   the app package (default: content/ beside the executable)\n"
@@ -58,6 +61,8 @@ constexpr const char* Usage =
     "                  bundles in DIR/assetbundledata (default: streaming/ beside the\n"
     "                  executable, else the app package)\n"
     "  --data-dir DIR  the user's data folder (default: $XDG_DATA_HOME/tolvan)\n"
+    "  --touches FILE  timed touches to play, a line each: seconds x y phase (began, moved,\n"
+    "                  ended, canceled; seconds since start, x and y in screen pixels)\n"
     "  --show-ui       print what the player would see, a line per changed element\n";
 
 struct UsageError {
@@ -130,6 +135,11 @@ Options ParseOptions(int argc, char** argv) {
             const std::string dir = take();
             if (dir.empty()) throw UsageError{"--data-dir needs a folder"};
             options.dataDir = dir;
+        } else if (arg == "--touches") {
+            const std::string file = take();
+            std::string error;
+            options.touches = tolvan::engine::TouchScript::Load(file, error);
+            if (!options.touches) throw UsageError{"--touches: " + error};
         } else if (arg == "--server" || arg == "--status") {
             try {
                 tolvan::app::ApplyLoginOption(arg, take());
@@ -196,6 +206,7 @@ int main(int argc, char** argv) {
         // Scenes shipped in the app package; asset bundles add their own source later.
         engine::SceneManager::AddSceneSource(std::make_shared<engine::ContentSceneSource>());
         BuildFirstScene(player);
+        if (options.touches) options.touches->Install(player);
         app::BuildLoginScene();
 
         const double start = clock->Now();

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "avatars/ActorDesc.h"
 #include "avatars/FarmerMovementBehaviour.h"
 #include "core/Account.h"
 #include "core/EventBus.h"
 #include "core/Game.h"
 #include "engine/app/Log.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "protocol/FarmerNameChangeResponseModule.h"
 #include "protocol/FarmerSpawnModule.h"
@@ -47,6 +49,23 @@ void FarmerView::RegisterHandlers(ObjViewHandlers::Registrar<FarmerView>& regist
 
 ActorMovementBehaviour* FarmerView::AddMovementBehaviour(engine::GameObject& model) {
     return model.GetOrAddComponent<FarmerMovementBehaviour>();
+}
+
+void FarmerView::OnPossess() {
+    if (auto* collider = gameObject()->GetComponentInChildren<engine::Collider>(true)) collider->SetEnabled(false);
+}
+
+void FarmerView::OnUnpossess() {
+    if (auto* collider = GetComponent<engine::Collider>()) collider->SetEnabled(true);
+}
+
+FarmerMovementBehaviour* FarmerView::GetMovement() {
+    return gameObject()->GetOrAddComponent<FarmerMovementBehaviour>();
+}
+
+float FarmerView::GetWalkSpeed() const {
+    const auto* desc = dynamic_cast<const ActorDesc*>(ObjDesc.get());
+    return desc != nullptr && desc->actorStats.walkSpeed > 0.0f ? desc->actorStats.walkSpeed : DefaultWalkSpeed;
 }
 
 void FarmerView::PlayerLevelUpdatedResponseModule(int32_t, int32_t level) {

@@ -9,6 +9,8 @@
 
 namespace tolvan {
 
+class FarmerMovementBehaviour;
+
 class FarmerView : public ActorView {
 public:
     using BaseView = ActorView;
@@ -34,6 +36,14 @@ public:
     void Remove(int32_t reason) override;
 
     ActorMovementBehaviour* AddMovementBehaviour(engine::GameObject& model) override;
+
+    // The own farmer lets taps pass through it to the ground; a released one takes them again.
+    void OnPossess();
+    void OnUnpossess();
+    FarmerMovementBehaviour* GetMovement();
+    // The desc's walk speed, DefaultWalkSpeed when the desc gives none.
+    float GetWalkSpeed() const;
+    static constexpr float DefaultWalkSpeed = 3.0f;
 
     int64_t PlayerId = 0;
     std::string PlayerName;

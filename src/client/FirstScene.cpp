@@ -5,10 +5,13 @@
 
 #include <fmt/format.h>
 
+#include "avatars/FarmerMovementBehaviour.h"
+#include "avatars/FarmerView.h"
 #include "client/ClientTypes.h"
 #include "client/Kickstart.h"
 #include "client/LoginScene.h"
 #include "client/WorldSources.h"
+#include "core/Game.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Player.h"
@@ -55,8 +58,14 @@ engine::GameObject* BuildFirstScene(engine::Player& /*player*/) {
     engine::Scene scene = engine::SceneManager::CreateScene(FirstSceneName);
     engine::SceneManager::SetActiveScene(scene);
     RegisterClientTypes();
-    // The presenter's world line: the scene's objects by view class.
-    engine::UiPresenter::SetWorldSummary([] { return ObjViewRegistry::Instance().CountByViewClass(); });
+    // The presenter's world line: the scene's objects by view class, and the own farmer's walk.
+    engine::UiPresenter::SetWorldSummary([] {
+        std::string summary = ObjViewRegistry::Instance().CountByViewClass();
+        const FarmerView* me = Game::Me().Get();
+        const auto* movement = me != nullptr ? me->GetComponent<FarmerMovementBehaviour>() : nullptr;
+        if (movement != nullptr && !movement->WalkSummary().empty()) summary += "; farmer " + movement->WalkSummary();
+        return summary;
+    });
     // And the bundle download of each stage, which goes on behind the intro and the farm.
     engine::UiPresenter::SetSummary("download", [] { return DownloadSummary(); });
     // The popups the window manager makes from the app package's templates.

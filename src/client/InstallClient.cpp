@@ -1,10 +1,12 @@
 #include "client/InstallClient.h"
 
+#include "buildings/UiBuildingView.h"
 #include "client/Travel.h"
 #include "core/Game.h"
 #include "core/TravelServices.h"
-#include "services/Tracking.h"
+#include "render/LevelMoodController.h"
 #include "services/AudioManager.h"
+#include "services/Tracking.h"
 #include "world/SceneDesc.h"
 // The managers' headers, made by the build from the third column of core/GameManagers.h.
 #include "client/GameManagerIncludes.h"
@@ -27,6 +29,10 @@ void InstallClient() {
     TravelServices& travel = TravelServices::Instance();
     travel.TrackTravel = &Tracking::TrackTravelLocation;
     travel.TrackSceneLoadDuration = &Tracking::TrackSceneLoadDuration;
+    travel.ResetSceneState = [] {
+        LevelMoodController::DestroyInstance();
+        UiBuildingView::IsFullscreenUiShown = false;
+    };
     // The scene's music and ambience come from the record of the scene travelled to.
     AudioManager::CurrentSceneSource() = [] { return Travel::Instance().CurrentSceneDesc(); };
 }

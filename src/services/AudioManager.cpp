@@ -12,10 +12,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/TypeRegistry.h"
+#include "render/CameraBehaviourManager.h"
 #include "services/AudioAssets.h"
 #include "services/AudioDamper.h"
 #include "services/KeptAudioAssets.h"
 #include "world/FrontEnd.h"
+#include "world/LevelController.h"
 
 namespace tolvan {
 
@@ -228,8 +230,10 @@ engine::Vector3 AudioManager::ListenerPosition() const {
 }
 
 void AudioManager::CenterListener() {
-    // The camera behaviour manager that knows the focus point on the ground has not joined
-    // the level controller yet; until then the listener stays where the content put it.
+    const ::tolvan::LevelController* level = Game::LevelController().Get();
+    const CameraBehaviourManager* camera = level != nullptr ? level->CameraManager() : nullptr;
+    if (camera == nullptr || !listener) return;
+    listener->transform()->SetPosition(camera->GetCurrentFocusPosition());
 }
 
 void AudioManager::OnCameraReachedDestination() { CenterListener(); }

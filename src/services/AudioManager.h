@@ -70,7 +70,7 @@ public:
     void SetMuteMusic(bool setMuted);
     void SetMuteFx(bool setMuted);
     void FadeInFx();
-    // Moves the listener to the camera's focus point once a camera provides one.
+    // Moves the listener to the camera's focus point on the ground.
     void CenterListener();
 
     void RegisterAudioDamper(AudioDamper* audioDamper);

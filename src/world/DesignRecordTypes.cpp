@@ -141,6 +141,12 @@ void RegisterSpawnRecords() {
         .Field("spawnableObjects", &ObjectSpawnerData::spawnableObjects);
     TypeRegistry::Register<ObjectSpawnerGroupData>("Tolvan.ObjectSpawnerGroupData")
         .Field("objectSpawnerData", &ObjectSpawnerGroupData::objectSpawnerData);
+    TypeRegistry::Register<SceneEventData>("Tolvan.SceneEventData")
+        .Field("eventDescId", &SceneEventData::eventDescId)
+        .Field("eventPrefab", &SceneEventData::eventPrefab)
+        .Field("objectSpawners", &SceneEventData::objectSpawners)
+        .Field("objectSpawnerGroups", &SceneEventData::objectSpawnerGroups)
+        .Field("persistentObjectSpawners", &SceneEventData::persistentObjectSpawners);
     TypeRegistry::Register<PersistentObjectSpawnerData>("Tolvan.PersistentObjectSpawnerData")
         .Field("position", &PersistentObjectSpawnerData::position)
         .Field("rotation", &PersistentObjectSpawnerData::rotation)
@@ -325,7 +331,8 @@ void RegisterSceneDescs() {
         .Field("hidePlayerAnnouncements", &SceneDesc::hidePlayerAnnouncements)
         .Field("hidePlayerDirectionBubbles", &SceneDesc::hidePlayerDirectionBubbles)
         .Field("MusicTrackList", &SceneDesc::MusicTrackList)
-        .Field("AmbienceEventName", &SceneDesc::AmbienceEventName);
+        .Field("AmbienceEventName", &SceneDesc::AmbienceEventName)
+        .Field("events", &SceneDesc::events);
     TypeRegistry::Register<FarmDesc>("Tolvan.FarmDesc").Base<SceneDesc>();
     TypeRegistry::Register<AdventureDesc>("Tolvan.AdventureDesc").Base<SceneDesc>();
     TypeRegistry::Register<SceneGroupDesc>("Tolvan.SceneGroupDesc")

@@ -1,25 +1,39 @@
 #pragma once
 
-// The per-scene controller: registers itself on the registry while it lives, takes
-// possession of the player's own farmer, and walks that farmer to the objects the player
-// uses (MoveFarmerTo).
+// The per-scene controller: registers itself on the registry while it lives, owns the
+// scene kind's cameras, takes possession of the player's own farmer, turns taps on the
+// ground into walks, and walks that farmer to the objects the player uses (MoveFarmerTo).
 
 #include <functional>
+#include <optional>
 
 #include "core/Flag.h"
 #include "core/LocalEvent.h"
+#include "engine/camera/Camera.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "render/CameraBundle.h"
+
+namespace tolvan::engine {
+class GameObject;
+class Template;
+}  // namespace tolvan::engine
 
 namespace tolvan {
 
+class CameraBehaviourManager;
 class FarmerMovementBehaviour;
 class FarmerView;
 class ObjView;
 
 class LevelController : public engine::Component {
 public:
+    // A ground tap moves the camera only when the walk ends farther than this from its focus.
+    static constexpr float CameraFollowDistance = 2.5f;
+    static constexpr float NavMeshSearchDistance = 3.0f;
+    static constexpr float EqualDistanceThreshold = 0.0625f;
+
     // Set when a level controller initialises; the scene reset unsets it.
     static Flag& IsInitialized();
     static void RegisterType();
@@ -32,7 +46,14 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // Stores the farmer as `Game.Me`, sets `Game.IsMeSet` and takes its movement.
+    // Builds the scene kind's camera bundle from its camera set-up template (the current
+    // scene view's screen set-up) and puts the camera behaviour manager on its main camera.
+    // Without a template the scene's own main camera serves (logged).
+    void Init();
+    void Init(const engine::Template* cameraBundleTemplate);
+
+    // Gives the player control of this farmer: `Game.Me`, `Game.IsMeSet`, the camera's
+    // focus, its movement, and the taps of the pointer-input controller.
     void PossessFarmer(FarmerView* farmerView);
 
     // Walks the own farmer towards the navigation-mesh point nearest to `destination`
@@ -41,8 +62,27 @@ public:
     bool MoveFarmerTo(const engine::Vector3& destination, float destinationObjectRadius,
                       engine::Handle<ObjView> destinationView, std::function<void()> onDestinationReached,
                       float keepDistance, bool drawPath);
+    bool MoveFarmerTo(const engine::Vector3& destination, engine::Handle<ObjView> destinationView, float keepDistance,
+                      bool drawPath, float destinationObjectRadius, std::function<void()> onDestinationReached);
 
+    // The ground point (x, z) under a screen position. A ray at or above the horizon never
+    // meets the ground: no point.
+    static std::optional<engine::Vector2> ScreenPosToZeroLevelPos(const engine::Camera* cam,
+                                                                  const engine::Vector2& ssPos);
+    std::optional<engine::Vector2> CameraLookAtPointOnGround() const;
+    static std::optional<engine::Vector2> CameraLookAtPointOnGround(const engine::Camera* cam);
+
+    CameraBehaviourManager* CameraManager() const;
+
+    engine::Handle<engine::Camera> CamMain;
+    engine::Handle<engine::Camera> CamUi;
+    ::tolvan::CameraBundle CameraBundle;
+    engine::Handle<CameraBehaviourManager> cameraBehaviourManager;
     engine::Handle<FarmerMovementBehaviour> farmerMovement;
+
+private:
+    void OnGroundTap(const engine::Vector3& point, engine::GameObject* groundObject);
+    void BindPointerInput();
 };
 
 }  // namespace tolvan

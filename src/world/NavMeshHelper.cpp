@@ -276,6 +276,13 @@ bool NavMeshHelper::TryFindClosestReachablePointFrom(const Vector3& center, floa
     return false;
 }
 
+bool NavMeshHelper::SampleNearestPoint(const Vector3& point, float maxDistance, Vector3& result) {
+    engine::NavMeshHit hit;
+    if (!engine::NavMesh::SamplePosition(point, hit, maxDistance, engine::NavMesh::AllAreas)) return false;
+    result = hit.position;
+    return true;
+}
+
 bool NavMeshHelper::DestinationReached(const engine::NavMeshAgent& nmAgent) {
     if (nmAgent.pathPending() || nmAgent.remainingDistance() > nmAgent.stoppingDistance) return false;
     return !nmAgent.hasPath() || nmAgent.velocity().sqrMagnitude() <= engine::Mathf::FloatEpsilon;

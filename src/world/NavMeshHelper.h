@@ -67,6 +67,9 @@ public:
     static bool TryFindClosestReachablePointFrom(const engine::Vector3& center, float minDistance, int areaMask,
                                                  engine::Vector3& closestPoint);
 
+    // The point of the navigation surface nearest to `point` within `maxDistance`, over all
+    // areas; false when there is none.
+    static bool SampleNearestPoint(const engine::Vector3& point, float maxDistance, engine::Vector3& result);
     static bool DestinationReached(const engine::NavMeshAgent& nmAgent);
     static bool GetPath(engine::NavMeshPath& path, const engine::Vector3& fromPos, const engine::Vector3& toPos,
                         int passableMask);

@@ -5,13 +5,22 @@
 #include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/FarmerView.h"
 #include "engine/scene/TypeRegistry.h"
+#include "render/CameraBehaviourManager.h"
+#include "render/CameraBundleLinker.h"
+#include "render/CameraController.h"
+#include "render/LevelMoodController.h"
+#include "render/PointerInputController.h"
 #include "ui/ResDropUi.h"
+#include "world/AdventureView.h"
 #include "world/DesignRecordTypes.h"
+#include "world/FarmView.h"
 #include "world/InteractiveObjectView.h"
 #include "world/LevelController.h"
 #include "world/ObjView.h"
 #include "world/RadiusOverride.h"
 #include "world/ResDropObjView.h"
+#include "world/SceneTransitionClickZone.h"
+#include "world/SceneView.h"
 #include "world/SpawnableObjectView.h"
 
 namespace tolvan {
@@ -38,6 +47,16 @@ void RegisterObjectViewTypes() {
         TypeRegistry::Register<FarmerMovementBehaviour>("Tolvan.FarmerMovementBehaviour")
             .Base<ActorMovementBehaviour>();
         LevelController::RegisterType();
+        TypeRegistry::Register<SceneView>("Tolvan.SceneView").Base<ObjView>();
+        TypeRegistry::Register<FarmView>("Tolvan.FarmView").Base<SceneView>();
+        TypeRegistry::Register<AdventureView>("Tolvan.AdventureView").Base<SceneView>();
+        // The scene's camera set-up and input.
+        CameraBundleLinker::RegisterType();
+        TypeRegistry::Register<CameraBehaviourManager>("Tolvan.CameraBehaviourManager").Base<engine::Component>();
+        TypeRegistry::Register<CameraController>("Tolvan.CameraController").Base<engine::Component>();
+        TypeRegistry::Register<PointerInputController>("Tolvan.PointerInputController").Base<engine::Component>();
+        TypeRegistry::Register<LevelMoodController>("Tolvan.LevelMoodController").Base<engine::Component>();
+        SceneTransitionClickZone::RegisterType();
         return true;
     }();
     (void)registered;

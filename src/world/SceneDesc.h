@@ -7,6 +7,7 @@
 #include "engine/assets/AssetRef.h"
 #include "world/ObjDesc.h"
 #include "world/ObjectSpawnerData.h"
+#include "world/SceneEventData.h"
 #include "world/Spawnpoint.h"
 
 namespace tolvan {
@@ -27,10 +28,17 @@ public:
     bool hidePlayerDirectionBubbles = false;
     engine::AssetRef MusicTrackList;     // the scene's music (a track list)
     engine::AssetRef AmbienceEventName;  // the scene's outdoor ambience (a sound asset)
+    std::vector<SceneEventData> events;
 };
 
 // The scene kinds whose own views set them up.
-class FarmDesc : public SceneDesc {};
-class AdventureDesc : public SceneDesc {};
+class FarmDesc : public SceneDesc {
+public:
+    std::string ViewType() const override { return "Tolvan.FarmView"; }
+};
+class AdventureDesc : public SceneDesc {
+public:
+    std::string ViewType() const override { return "Tolvan.AdventureView"; }
+};
 
 }  // namespace tolvan

@@ -38,10 +38,11 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
+// A farm that is not the player's own.
 class FriendFarmTestView : public SceneView {
 public:
     bool IsAnyFarm() const override { return true; }
-    bool IsFriendsFarm() const override { return true; }
+    bool IsMyScene() const override { return false; }
 };
 
 std::vector<TolvanEvent>* journal = nullptr;

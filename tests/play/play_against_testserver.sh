@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The client executable against the test server executable, as scripts/play runs them: the
-# presenter must show the login steps, the farm scene, the intro leaving and the arrival of
-# the visitor that the server walks across the farm, and the server
-# must see the login and the asset request. Then the server goes away: the client must show
+# presenter must show the login steps, the farm scene, the intro leaving, the arrival of
+# the visitor that the server walks across the farm, and the farmer walking to where
+# scripts/play's touch script taps the ground, and the server must see the login and the
+# asset request. Then the server goes away: the client must show
 # the reconnect screen, try three times, and offer the reconnect button.
 # Usage: play_against_testserver.sh CLIENT SERVER CONTENT
 set -euo pipefail
@@ -42,12 +43,15 @@ wait_for() {  # text, seconds, [count]
 }
 
 TOLVAN_SERVER="127.0.0.1:$ws_port" TOLVAN_STATUS="127.0.0.1:$http_port" TOLVAN_CONTENT="http://127.0.0.1:$http_port" \
-    "$client" --content "$content" --data-dir "$work/data" --show-ui --seconds 100 >"$work/client.log" 2>&1 &
+    "$client" --content "$content" --data-dir "$work/data" --show-ui --seconds 100 \
+    --touches "$content/../scripts/play-touches.txt" >"$work/client.log" 2>&1 &
 client_pid=$!
-# Online until the intro has left the synced farm and the visitor the server walks along a
-# timed path has arrived; then the server goes away.
+# Online until the intro has left the synced farm, the visitor the server walks along a
+# timed path has arrived and the farmer has walked where the touch script tapped; then the
+# server goes away.
 wait_for "IntroScreen/LoadingBar: (hidden)" 40 || true
 wait_for "world: actor 2000001 arrived at (2.0, 3.0)" 20 || true
+wait_for "farmer arrived at" 90 || true
 kill "$server_pid" && wait "$server_pid" 2>/dev/null || true
 server_pid=""
 # Three automatic attempts, then the client is asked to quit (SIGTERM quits it cleanly).
@@ -78,6 +82,9 @@ expect "$work/online.log" "world: actor 2000001 arrived at (2.0, 3.0)"
 # The head-up display's level bar shows the server's experience record (140: level 2, 40 of 150).
 expect "$work/online.log" "MenuUpperLeft(Clone)/Container0/PlayerLevelUpBarUi(Clone)/Level: 2"
 expect "$work/online.log" "PlayerLevelUpBarUi(Clone)/Experience/Amount: 40/150"
+expect "$work/online.log" "; farmer walking to (-1.0, -3.5)"
+expect "$work/online.log" "audio: sound ui_click_ground"
+expect "$work/online.log" "; farmer arrived at"
 expect "$work/server.log" "login guest accepted"
 expect "$work/server.log" "received PlayerHasAssetDataRequestModule"
 if grep -q '^\[Error\]' "$work/online.log"; then

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Account.h"
 #include "core/EventBus.h"
 #include "core/Flag.h"
 #include "core/Game.h"
@@ -20,7 +21,7 @@
 #include "services/Tracking.h"
 #include "support/LogCapture.h"
 #include "support/RecordingTracker.h"
-#include "world/SceneView.h"
+#include "world/FarmView.h"
 
 namespace tolvan {
 namespace {
@@ -39,9 +40,11 @@ protected:
         object = engine::GameObject::Create("Attribution");
         service = object->AddComponent<AttributionService>();
         scene = engine::GameObject::Create("Scene");
-        auto* view = scene->AddComponent<SceneView>();
-        view->SceneGroupDesc_ = std::make_shared<SceneGroupDesc>();
-        view->SceneGroupDesc_->id = SceneView::OwnFarmSceneGroupId;
+        // The player's own farm.
+        farm = scene->AddComponent<FarmView>();
+        farm->SceneGroupDesc_ = std::make_shared<SceneGroupDesc>();
+        farm->SceneGroupDesc_->id = SceneView::OwnFarmSceneGroupId;
+        farm->OwnerId = Game::Account().MyPlayerId;
         DeepLinkTargets& targets = DeepLinkTargets::Instance();
         targets = DeepLinkTargets{};
         targets.QueueSettings = [this] { opened.push_back("Settings"); };
@@ -70,6 +73,7 @@ protected:
     std::shared_ptr<RecordingTracker> tracker;
     engine::GameObject* object = nullptr;
     engine::GameObject* scene = nullptr;
+    FarmView* farm = nullptr;
     AttributionService* service = nullptr;
     std::vector<std::string> opened;
     bool tutorialActive = false;
@@ -101,9 +105,9 @@ TEST_F(AttributionServiceTest, LinksQueueTheirTargetsAndAreReported) {
 }
 
 TEST_F(AttributionServiceTest, LinksOnlyWorkOnTheOwnFarmAndOutsideTutorials) {
-    Game::GameLevel()->SceneGroupDesc_->id = 210018;  // the fake friend's farm
+    farm->OwnerId = Game::Account().MyPlayerId + 1;  // a friend's farm
     Open(R"({"UiType": "FriendList"})");
-    Game::GameLevel()->SceneGroupDesc_->id = SceneView::OwnFarmSceneGroupId;
+    farm->OwnerId = Game::Account().MyPlayerId;
     tutorialActive = true;
     Open(R"({"UiType": "FriendList"})");
     EXPECT_TRUE(opened.empty());

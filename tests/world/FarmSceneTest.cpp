@@ -47,7 +47,8 @@ protected:
 
 TEST_F(FarmSceneTest, TheGroundIsSeenHitAndWalkable) {
     EXPECT_TRUE(log.Messages(LogType::Error).empty()) << log.Output();
-    EXPECT_EQ(GameObject::FindObjectsOfType<tolvan::LevelController>().size(), 1u);
+    // The level controller comes with the scene's own view, not with the scene.
+    EXPECT_TRUE(GameObject::FindObjectsOfType<tolvan::LevelController>().empty());
     Camera* camera = Camera::main();
     ASSERT_NE(camera, nullptr);
 

@@ -54,7 +54,7 @@ public:
 class FriendsFarmView : public SceneView {
 public:
     bool IsAnyFarm() const override { return true; }
-    bool IsFriendsFarm() const override { return true; }
+    bool IsMyScene() const override { return false; }
 };
 
 class InteractiveObjectViewTest : public ::testing::Test {
@@ -69,6 +69,8 @@ protected:
         engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Start"));
         auto load = engine::SceneManager::LoadSceneAsync("Farm", engine::LoadSceneMode::Additive);
         ASSERT_TRUE(player.RunUntil([&] { return load->isDone(); }, 100));
+        // The farm's own view would bring the level controller; the farm's camera serves.
+        engine::GameObject::Create("FarmView")->AddComponent<LevelController>()->Init(nullptr);
         ASSERT_TRUE(Game::LevelController());
         ModuleSender::Install(&sender);
         Game::EventBus().Subscribe(TolvanEvent::ObjectViewTapped,

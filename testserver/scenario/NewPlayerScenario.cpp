@@ -32,6 +32,7 @@ void NewPlayerScenario::Start() {
     protocol::LoadSceneResponseModule load;
     load.sceneDescId = kFarmScene;
     connection->Send(load);
+    SendSceneObject(kFarmScene);
     SendFarm();
 
     protocol::CurrencyListResponseModule wallet;
@@ -74,6 +75,7 @@ void NewPlayerScenario::SendLoad(std::int32_t sceneDescId) {
     protocol::LoadSceneResponseModule load;
     load.sceneDescId = sceneDescId;
     connection->Send(load);
+    SendSceneObject(sceneDescId);
     if (sceneDescId == kFarmScene) SendFarm();
     connection->Send(protocol::SceneSyncCompletedResponseModule());
 }
@@ -98,6 +100,23 @@ protocol::FarmerSpawnModule Farmer(std::int32_t objId, std::int64_t playerId, st
 }
 
 }  // namespace
+
+void NewPlayerScenario::SendSceneObject(std::int32_t sceneDescId) {
+    if (sceneDescId == kFarmScene || sceneDescId == kHouseScene) {
+        protocol::FarmSpawnModule scene;
+        scene.objId = kSceneObjectId;
+        scene.descId = sceneDescId;
+        scene.scale = V3(1.0f, 1.0f, 1.0f);
+        scene.ownerId = kPlayerId;
+        connection->Send(scene);
+        return;
+    }
+    protocol::AdventureSpawnModule scene;
+    scene.objId = kSceneObjectId;
+    scene.descId = sceneDescId;
+    scene.scale = V3(1.0f, 1.0f, 1.0f);
+    connection->Send(scene);
+}
 
 void NewPlayerScenario::SendFarm() {
     farmObjects.clear();

@@ -35,6 +35,8 @@ public:
     static constexpr std::int64_t kVisitorPlayerId = 1002;
     // The one voucher code the scenario accepts; any other is not found.
     static constexpr const char* kVoucherCode = "welcome";
+    // The object that stands for the loaded scene itself.
+    static constexpr std::int32_t kSceneObjectId = 1000000;
 
     explicit NewPlayerScenario(std::shared_ptr<GameConnection> connection);
 
@@ -84,6 +86,9 @@ public:
 private:
     void SendLoad(std::int32_t sceneDescId);
     void SendFarm();
+    // The scene's own object: a farm object (owned by the player) for the farm and the
+    // house, an adventure object for any other scene.
+    void SendSceneObject(std::int32_t sceneDescId);
 
     std::shared_ptr<GameConnection> connection;
     std::map<std::int32_t, std::int32_t> sceneForGroup;
