@@ -174,6 +174,8 @@ int main(int argc, char** argv) {
                           << " objects, records, scene sync" << std::endl;
                 session->SendVisitorWalk();
                 std::cout << "visitor " << NewPlayerScenario::kVisitorObjectId << " walks a timed path" << std::endl;
+                session->SendHarvestDrop();
+                std::cout << "resource drop " << NewPlayerScenario::kDropObjectId << " spawned" << std::endl;
                 sessions.push_back(Session{std::move(session), std::chrono::steady_clock::now()});
             }
             while (server.WaitForTcpConnection(std::chrono::milliseconds(0))) {

@@ -20,6 +20,7 @@
 #include "world/ObjViewRegistry.h"
 #include "world/ResDropObjDesc.h"
 #include "world/SceneView.h"
+#include "world/VisualDB.h"
 
 namespace tolvan {
 
@@ -77,7 +78,9 @@ void ResDropObjView::OnStateSync(const protocol::ObjectSpawnModule& state) {
         FrontEnd::IsInstantiated() ? FrontEnd::Instance()->DesignDB().GetById<::tolvan::ItemDesc>(itemDescId) : nullptr;
     if (itemDesc == nullptr) engine::Debug::LogErrorFormat("{}: no item record {} for the drop", name(), itemDescId);
     if (ResDropUi* ui = resDropUi.Get()) {
-        if (itemDesc != nullptr) ui->SetIcon(itemDesc->Icon, 1.0f);
+        const float scale =
+            FrontEnd::IsInstantiated() ? FrontEnd::Instance()->VisualDB().WorldResourceDropScaler : 1.0f;
+        if (itemDesc != nullptr) ui->SetIcon(itemDesc->Icon, scale);
         ui->ShowStackSize(drop->itemAmount);
     }
 }

@@ -15,6 +15,7 @@
 #include "core/Game.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/math/Transform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Player.h"
@@ -123,6 +124,7 @@ TEST_F(ResDropObjViewTest, FallsIntoPlaceWithABounceAndCanBeTapped) {
 }
 
 TEST_F(ResDropObjViewTest, ShowsTheStackSizeOnlyAboveOne) {
+    FrontEnd::Instance()->VisualDB().WorldResourceDropScaler = 0.6f;
     const ResDropObjView* single = Drop(10, kWheat, 0, 0, 1);
     const ResDropObjView* stack = Drop(11, kWheat, 5, 5, 12);
     const auto* singleUi = single->GetComponent<ResDropUi>();
@@ -130,6 +132,8 @@ TEST_F(ResDropObjViewTest, ShowsTheStackSizeOnlyAboveOne) {
     EXPECT_FALSE(singleUi->textCanvas->activeSelf());
     EXPECT_TRUE(stackUi->textCanvas->activeSelf());
     EXPECT_EQ(stackUi->stackSizeText->text(), "x12");
+    // The icon at the visual database's scale for drops.
+    EXPECT_EQ(stackUi->resSpriteRenderer->transform()->localScale(), engine::Vector3(0.6f, 0.6f, 0.6f));
 }
 
 TEST_F(ResDropObjViewTest, APickupCollectsTheNearestDropsOfTheSameItemThatTheStorageHasRoomFor) {

@@ -168,6 +168,18 @@ void NewPlayerScenario::SendVisitorWalk() {
         protocol::RunPathActivityModule(kVisitorObjectId, now, kWalkSpeed, 3333, protocol::PathModule(path)));
 }
 
+void NewPlayerScenario::SendHarvestDrop() {
+    protocol::ResDropSpawnModule drop;
+    drop.objId = kDropObjectId;
+    drop.descId = kDropDesc;
+    drop.position = V3(0.75f, 0.0f, -0.75f);
+    drop.rotation = V3(0.0f, 0.0f, 0.0f);
+    drop.scale = V3(1.0f, 1.0f, 1.0f);
+    drop.wrappedItemDescId = kDropItem;
+    drop.itemAmount = kDropAmount;
+    connection->Send(drop);
+}
+
 int NewPlayerScenario::RemoveFarmObjects(int count) {
     int removed = 0;
     while (removed < count && farmObjects.size() > 1) {

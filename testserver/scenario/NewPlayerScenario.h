@@ -37,6 +37,11 @@ public:
     static constexpr const char* kVoucherCode = "welcome";
     // The object that stands for the loaded scene itself.
     static constexpr std::int32_t kSceneObjectId = 1000000;
+    // A drop of wheat beside the farmer (content's Design/Records: the drop record).
+    static constexpr std::int32_t kDropObjectId = 2000002;
+    static constexpr std::int32_t kDropDesc = 390001;
+    static constexpr std::int32_t kDropItem = 20001;
+    static constexpr std::int32_t kDropAmount = 3;
 
     explicit NewPlayerScenario(std::shared_ptr<GameConnection> connection);
 
@@ -55,6 +60,8 @@ public:
     // A neighbour's farmer appears at the farm's edge and the server walks it along a timed
     // path of three corners at its walk speed (about three seconds).
     void SendVisitorWalk();
+    // A harvest leaves a stack of wheat on the ground beside the farmer.
+    void SendHarvestDrop();
     // The corners of that walk, from where the visitor appears.
     static std::vector<protocol::Vector3fModule> VisitorPath();
     // Removes the `count` newest objects (never the farmer); returns how many went.
