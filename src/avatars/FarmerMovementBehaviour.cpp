@@ -85,12 +85,6 @@ std::string FarmerMovementBehaviour::WalkSummary() const {
     return {};
 }
 
-void FarmerMovementBehaviour::StopWalking(bool transitionToIdle) {
-    walking = false;
-    onReached = nullptr;
-    ActorMovementBehaviour::StopWalking(transitionToIdle);
-}
-
 void FarmerMovementBehaviour::Update() {
     ActorMovementBehaviour::Update();
     if (!walking) return;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "avatars/ActorDesc.h"
 #include "avatars/FarmerMovementBehaviour.h"
 #include "core/Account.h"
 #include "core/EventBus.h"
@@ -64,8 +63,8 @@ FarmerMovementBehaviour* FarmerView::GetMovement() {
 }
 
 float FarmerView::GetWalkSpeed() const {
-    const auto* desc = dynamic_cast<const ActorDesc*>(ObjDesc.get());
-    return desc != nullptr && desc->actorStats.walkSpeed > 0.0f ? desc->actorStats.walkSpeed : DefaultWalkSpeed;
+    const float speed = ActorView::GetWalkSpeed();
+    return speed > 0.0f ? speed : DefaultWalkSpeed;
 }
 
 void FarmerView::PlayerLevelUpdatedResponseModule(int32_t, int32_t level) {

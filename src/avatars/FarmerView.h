@@ -42,7 +42,7 @@ public:
     void OnUnpossess();
     FarmerMovementBehaviour* GetMovement();
     // The desc's walk speed, DefaultWalkSpeed when the desc gives none.
-    float GetWalkSpeed() const;
+    float GetWalkSpeed() const override;
     static constexpr float DefaultWalkSpeed = 3.0f;
 
     int64_t PlayerId = 0;

@@ -151,7 +151,6 @@ public:
     bool IsMyScene() const override { return mine; }
     bool IsAnyHouse() const override { return house; }
     bool IsAdventure() const override { return adventure; }
-    bool IsFriendsFarm() const override { return farm && !mine; }
 };
 
 class HudTest : public engine::testing::EngineTest {
