@@ -11,9 +11,9 @@
 #include "net/AccountAlreadyLinkedPopupUi.h"
 #include "net/AccountCardUi.h"
 #include "net/LoginScript.h"
-#include "services/AudioTypes.h"
 #include "services/AnalyticsBackend.h"
 #include "services/AttributionService.h"
+#include "services/AudioTypes.h"
 #include "services/FPSMeasure.h"
 #include "services/TolvanNotificationsManager.h"
 #include "ui/BasePopup.h"
@@ -21,25 +21,37 @@
 #include "ui/BaseUiElement.h"
 #include "ui/BaseWindow.h"
 #include "ui/BlurredImage.h"
+#include "ui/BtnGameObjectToggle.h"
+#include "ui/ButtonIconTextUi.h"
 #include "ui/ClickConsumer.h"
 #include "ui/ContentSizeFitterLimitedWidth.h"
+#include "ui/DropdownText.h"
+#include "ui/IconTextContainer.h"
+#include "ui/IconTextUi.h"
+#include "ui/InOutCurveObject.h"
 #include "ui/IntroScreenUi.h"
 #include "ui/LoadingScreenUi.h"
 #include "ui/NotificationPopup.h"
+#include "ui/ObjDescIconText.h"
 #include "ui/PanelRotation.h"
 #include "ui/PointerEventsTrigger.h"
 #include "ui/PointerListener.h"
 #include "ui/PopupHeader.h"
 #include "ui/ProtocolMismatchUi.h"
 #include "ui/ReconnectScreenUi.h"
+#include "ui/RenderToTextureUi.h"
 #include "ui/ShopTabUi.h"
 #include "ui/SimpleTextPopup.h"
 #include "ui/SliderRotation.h"
 #include "ui/TextLinkDetect.h"
 #include "ui/TextMeshLinkHandler.h"
+#include "ui/TextUi.h"
+#include "ui/ToggleAnimation.h"
+#include "ui/ToggleIconColorizer.h"
 #include "ui/TolvanButton.h"
 #include "ui/TolvanTabUi.h"
 #include "ui/TolvanText.h"
+#include "ui/TooltipUi.h"
 #include "ui/UiBuildingWindow.h"
 #include "ui/UiManager.h"
 #include "ui/VerticalLayoutWithFreeHorizontalPosition.h"
@@ -83,6 +95,18 @@ void RegisterClientTypes() {
     VerticalLayoutWithFreeHorizontalPosition::RegisterType();
     PanelRotation::RegisterType();
     SliderRotation::RegisterType();
+    TooltipUi::RegisterType();
+    IconTextUi::RegisterType();
+    IconTextContainer::RegisterType();
+    ObjDescIconText::RegisterType();
+    ButtonIconTextUi::RegisterType();
+    TextUi::RegisterType();
+    DropdownText::RegisterType();
+    ToggleIconColorizer::RegisterType();
+    ToggleAnimation::RegisterType();
+    BtnGameObjectToggle::RegisterType();
+    InOutCurveObject::RegisterType();
+    RenderToTextureUi::RegisterType();
     NotificationPopup::RegisterType();
     SimpleTextPopup::RegisterType();
     AccountCardUi::RegisterType();

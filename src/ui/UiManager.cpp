@@ -19,6 +19,7 @@
 #include "ui/IRewardPositionWindow.h"
 #include "ui/NotificationPopup.h"
 #include "ui/SimpleTextPopup.h"
+#include "ui/TooltipUi.h"
 
 namespace tolvan {
 
@@ -110,6 +111,7 @@ void UiManager::RegisterContentElementTemplates() {
     RegisterContentTemplate<NotificationPopup>("NotificationPopup");
     RegisterContentTemplate<SimpleTextPopup>("SimpleTextPopup");
     RegisterContentTemplate<BlurredImage>("BackgroundBlur");
+    RegisterContentTemplate<TooltipUi>("TooltipUi");
 }
 
 void UiManager::Awake() {
