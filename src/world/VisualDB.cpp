@@ -9,10 +9,13 @@
 #include "engine/io/Resources.h"
 #include "engine/scene/TypeRegistry.h"
 #include "world/AssetManager.h"
+#include "world/VisualRecordFields.h"
 
 namespace tolvan {
 
 namespace {
+
+constexpr const char* SettingsAsset = "Config/VisualDB";
 
 void LoadTemplate(engine::Template& into, const std::string& name) {
     const std::string asset = "UI/" + name;
@@ -28,10 +31,34 @@ void LoadTemplate(engine::Template& into, const std::string& name) {
     into = engine::Template(std::move(*tree));
 }
 
+void LoadSettings(VisualDB& db) {
+    if (!engine::Resources::Exists(SettingsAsset)) return;
+    auto settings = engine::Resources::LoadJson(SettingsAsset);
+    if (!settings || !settings->is_object()) {
+        engine::Debug::LogErrorFormat("VisualDB: \"{}\" is not a JSON object", SettingsAsset);
+        return;
+    }
+    engine::ReadContext context;
+    context.where = SettingsAsset;
+    engine::TypeRegistry::Of<VisualDB>().ReadFields(&db, *settings, context);
+}
+
+// Kept while alive; read (with its duration logged) when not.
+template <typename R, typename Held>
+std::shared_ptr<Held> LoadOnce(std::shared_ptr<Held>& held, const char* bundle, const char* path) {
+    if (!held) {
+        VisualDB::RegisterTypes();
+        held = AssetManager::Instance().GetByPath<R>(bundle, path, true);
+    }
+    return held;
+}
+
 }  // namespace
 
 std::shared_ptr<VisualDB> VisualDB::LoadFromContent() {
+    RegisterTypes();
     auto db = std::make_shared<VisualDB>();
+    LoadSettings(*db);
     LoadTemplate(db->LoadingScreen, "LoadingScreen");
     LoadTemplate(db->AccountAlreadyLinkedPopup, "AccountAlreadyLinkedPopup");
     LoadTemplate(db->AccountAlreadyLinkedConfirmation, "AccountAlreadyLinkedConfirmation");
@@ -39,20 +66,61 @@ std::shared_ptr<VisualDB> VisualDB::LoadFromContent() {
     return db;
 }
 
+std::shared_ptr<::tolvan::UiPrefabsGeneral> VisualDB::UiPrefabsGeneral() {
+    const bool loaded = uiPrefabsGeneral != nullptr;
+    LoadOnce<::tolvan::UiPrefabsGeneral>(uiPrefabsGeneral, UiPrefabsBundle,
+                                         "Assets/GameDataVisuals/UiPrefabs/UiPrefabsGeneral.asset");
+    if (!loaded && uiPrefabsGeneral) uiPrefabsGeneral->InitializePrefabDictionary();
+    return uiPrefabsGeneral;
+}
+
+std::shared_ptr<const ::tolvan::FxPrefabs> VisualDB::FxPrefabs() {
+    return LoadOnce<::tolvan::FxPrefabs>(fxPrefabs, UiPrefabsBundle,
+                                         "Assets/GameDataVisuals/UiPrefabs/FxPrefabs.asset");
+}
+
+std::shared_ptr<const UiSpritesMisc> VisualDB::MiscSprites() {
+    return LoadOnce<UiSpritesMisc>(miscSprites, UiPrefabsBundle,
+                                   "Assets/GameDataVisuals/UiPrefabs/UiSpritesMisc.asset");
+}
+
+std::shared_ptr<const ::tolvan::UiIconSnapshotSetups> VisualDB::UiIconSnapshotSetups() {
+    return LoadOnce<::tolvan::UiIconSnapshotSetups>(uiIconSnapshotSetups, UiPrefabsBundle,
+                                                    "Assets/GameDataVisuals/UiPrefabs/UiIconSnapshotSetups.asset");
+}
+
+std::shared_ptr<const MaterialLinks> VisualDB::Materials() {
+    return LoadOnce<MaterialLinks>(materials, UiPrefabsBundle, "Assets/GameDataVisuals/UiPrefabs/MaterialLinks.asset");
+}
+
+std::shared_ptr<const SnapshotGlobalConfig> VisualDB::CustomizationSnapshotConfig() {
+    return LoadOnce<SnapshotGlobalConfig>(customizationSnapshotConfig, UiPrefabsBundle,
+                                          "Assets/GameDataVisuals/UiPrefabs/SnapshotGlobalConfig.asset");
+}
+
+std::shared_ptr<const ::tolvan::AnimationClips> VisualDB::AnimationClips() {
+    return LoadOnce<::tolvan::AnimationClips>(animationClips, AnimationClipsBundle,
+                                              "Assets/GameDataVisuals/UiPrefabs/AnimationClips.asset");
+}
+
 std::shared_ptr<AudioAssets> VisualDB::AudioAssets() {
-    if (!audioAssets) {
-        audioAssets = AssetManager::Instance().GetByPath<::tolvan::AudioAssets>(
-            "audio/audio-general", "Assets/GameDataVisuals/UiPrefabs/AudioAssets.asset", true);
-    }
-    return audioAssets;
+    return LoadOnce<::tolvan::AudioAssets>(audioAssets, "audio/audio-general",
+                                           "Assets/GameDataVisuals/UiPrefabs/AudioAssets.asset");
 }
 
 std::shared_ptr<const ::tolvan::LocalizationConfiguration> VisualDB::LocalizationConfiguration() {
-    if (!localizationConfiguration) {
-        localizationConfiguration = AssetManager::Instance().GetByPath<::tolvan::LocalizationConfiguration>(
-            LocalizationBundle, "Assets/Localization/LocalizationConfiguration.asset", true);
-    }
-    return localizationConfiguration;
+    return LoadOnce<::tolvan::LocalizationConfiguration>(localizationConfiguration, LocalizationBundle,
+                                                         "Assets/Localization/LocalizationConfiguration.asset");
+}
+
+std::shared_ptr<const ::tolvan::LicenseData> VisualDB::LicenseData() {
+    return LoadOnce<::tolvan::LicenseData>(licenseData, LicenseDataBundle,
+                                           "Assets/GameDataVisuals/UiPrefabs/LicenseData.asset");
+}
+
+const ComponentTemplate* VisualDB::GetSnapshotSetupByCategory(const std::string& category, bool needAnchor) {
+    const auto config = CustomizationSnapshotConfig();
+    return config ? config->FindSetup(category, needAnchor) : nullptr;
 }
 
 void VisualDB::RegisterTypes() {
@@ -68,6 +136,27 @@ void VisualDB::RegisterTypes() {
             .Field("Data", &LocalizationDataList::Data);
         TypeRegistry::Register<::tolvan::LocalizationConfiguration>("Tolvan.LocalizationConfiguration")
             .Field("Languages", &::tolvan::LocalizationConfiguration::Languages);
+        ::tolvan::AudioAssets::RegisterType();
+        TemplateAsset::RegisterType();
+        ::tolvan::UiPrefabsGeneral::RegisterType();
+        ::tolvan::FxPrefabs::RegisterType();
+        UiSpritesMisc::RegisterType();
+        ::tolvan::UiIconSnapshotSetups::RegisterType();
+        SnapshotGlobalConfig::RegisterType();
+        ::tolvan::UiColorDefinitions::RegisterType();
+        RegisterVisualRecords();
+        VisualRecordFields<VisualDB>("Tolvan.VisualDB")
+            .Value("UiColorDefinitions", &VisualDB::UiColorDefinitions)
+            .Asset("SkinColorInfo", &VisualDB::SkinColorInfo)
+            .Value("BuildingPlacementConfig", &VisualDB::BuildingPlacementConfig)
+            .Asset("FishingRodSettings", &VisualDB::FishingRodSettings)
+            .Value("AdventureScreen", &VisualDB::AdventureScreen)
+            .Value("HomeInteriorScreen", &VisualDB::HomeInteriorScreen)
+            .Value("FarmScreen", &VisualDB::FarmScreen)
+            .Value("AnimatorControllers", &VisualDB::AnimatorControllers)
+            .Value("StartCinematicSceneName", &VisualDB::StartCinematicSceneName)
+            .Value("WorldResourceDropScaler", &VisualDB::WorldResourceDropScaler)
+            .Value("TooltipDelayMillis", &VisualDB::TooltipDelayMillis);
         return true;
     }();
     (void)registered;
