@@ -29,8 +29,10 @@
 #include "ui/IconTextContainer.h"
 #include "ui/IconTextUi.h"
 #include "ui/InOutCurveObject.h"
+#include "ui/InteractionProgressBar.h"
 #include "ui/IntroScreenUi.h"
 #include "ui/LoadingScreenUi.h"
+#include "ui/NamePlateUi.h"
 #include "ui/NotificationPopup.h"
 #include "ui/ObjDescIconText.h"
 #include "ui/PanelRotation.h"
@@ -46,6 +48,7 @@
 #include "ui/TextLinkDetect.h"
 #include "ui/TextMeshLinkHandler.h"
 #include "ui/TextUi.h"
+#include "ui/TextWarp.h"
 #include "ui/ToggleAnimation.h"
 #include "ui/ToggleIconColorizer.h"
 #include "ui/TolvanButton.h"
@@ -107,6 +110,9 @@ void RegisterClientTypes() {
     BtnGameObjectToggle::RegisterType();
     InOutCurveObject::RegisterType();
     RenderToTextureUi::RegisterType();
+    TextWarp::RegisterType();
+    InteractionProgressBar::RegisterType();
+    NamePlateUi::RegisterType();
     NotificationPopup::RegisterType();
     SimpleTextPopup::RegisterType();
     AccountCardUi::RegisterType();

@@ -13,18 +13,20 @@
 #include "ui/TooltipHelper.h"
 #include "ui/TooltipUi.h"
 #include "world/DesignDB.h"
+#include "world/FrontEnd.h"
 #include "world/IconDesc.h"
+#include "world/UiColorDefinitions.h"
+#include "world/VisualDB.h"
 
 namespace tolvan {
 
 namespace {
 
-// The generic currency colours of the visual database's colour definitions.
-const engine::Color& CurrencyLacking() {
-    static const engine::Color color(0.86f, 0.2f, 0.2f, 1.0f);
-    return color;
+// The generic currency colours of the visual database; the defaults before it exists.
+GenericColorDefinitions GenericColors() {
+    FrontEnd* frontEnd = FrontEnd::Instance();
+    return frontEnd ? frontEnd->VisualDB().UiColorDefinitions.Generic : GenericColorDefinitions();
 }
-const engine::Color& CurrencySufficient() { return engine::Color::white; }
 
 void LogMissing(const char* componentType) {
     engine::Debug::LogError(std::string("IconTextUi: NullReferenceException: Trying to use the ") + componentType +
@@ -77,7 +79,8 @@ void IconTextUi::SetIcon(engine::SpriteRef sprite) {
 void IconTextUi::SetTextColorIfAffordable(const DescAmount& descAmount) {
     if (!CheckText()) return;
     const bool lacking = Game::GetOwnedAmount(descAmount.descId) < descAmount.amount;
-    textMesh->SetColor(lacking ? CurrencyLacking() : CurrencySufficient());
+    const GenericColorDefinitions colors = GenericColors();
+    textMesh->SetColor(lacking ? colors.CurrencyLacking : colors.CurrencySufficient);
 }
 
 void IconTextUi::SetIconAndText(const DescAmount& descAmount, bool setupTooltip) {

@@ -15,7 +15,11 @@
 #include "ui/UiManager.h"
 #include "ui/UiUtils.h"
 #include "world/DesignDB.h"
+#include "world/FrontEnd.h"
 #include "world/IconDesc.h"
+#include "world/UiPrefabContainers.h"
+#include "world/UiPrefabsGeneral.h"
+#include "world/VisualDB.h"
 
 namespace tolvan {
 
@@ -66,13 +70,22 @@ void TooltipUi::RegisterType() {
 TooltipUi* TooltipUi::GetInstance() {
     if (TooltipUi* existing = instance.Get()) return existing;
     UiManager* ui = Game::UI().Get();
-    const engine::Template prototype = UiManager::ElementTemplate<TooltipUi>();
+    const engine::Template prototype = PanelTemplate();
     if (ui == nullptr || prototype.empty()) {
         engine::Debug::LogError("TooltipUi: no tooltip template to create the panel from");
         return nullptr;
     }
     instance = ui->CreateChild<TooltipUi>(prototype);
     return instance.Get();
+}
+
+engine::Template TooltipUi::PanelTemplate() {
+    FrontEnd* frontEnd = FrontEnd::Instance();
+    const std::shared_ptr<UiPrefabsGeneral> prefabs = frontEnd ? frontEnd->VisualDB().UiPrefabsGeneral() : nullptr;
+    if (prefabs && prefabs->MiscElements && !prefabs->MiscElements->Tooltip.empty())
+        return prefabs->MiscElements->Tooltip.Template;
+    // Before the visual database's bundle is there, the panel the window manager shows.
+    return UiManager::ElementTemplate<TooltipUi>();
 }
 
 void TooltipUi::Destroy() {

@@ -57,6 +57,8 @@ public:
     // parent; null (logged) without a template.
     static TooltipUi* GetInstance();
     static void Destroy();
+    // The misc element template of the visual database, else the window manager's.
+    static engine::Template PanelTemplate();
 
     void Awake() override;
     bool IsRaycastLocationValid(const engine::Vector2&) override { return false; }

@@ -34,7 +34,10 @@ protected:
         auto wheat = std::make_shared<ItemDesc>();
         wheat->id = kWheat;
         wheat->Icon = std::make_shared<engine::Sprite>();
-        FrontEnd::Create(std::make_shared<VisualDB>()).DesignDB().Register(wheat);
+        auto visualDb = std::make_shared<VisualDB>();
+        visualDb->UiColorDefinitions.Generic.CurrencySufficient = engine::Color::white;
+        visualDb->UiColorDefinitions.Generic.CurrencyLacking = engine::Color::red;
+        FrontEnd::Create(visualDb).DesignDB().Register(wheat);
     }
     void SetUp() override {
         UiTest::SetUp();
@@ -137,9 +140,9 @@ TEST_F(IconTextWidgetsTest, AnAmountOfOneIsHiddenButTheRecordAmountAlwaysShows) 
 TEST_F(IconTextWidgetsTest, TheTextColourTellsWhetherThePlayerCanAfford) {
     IconTextUi* widget = MakeIconText(true);
     widget->SetTextColorIfAffordable(DescAmount(kWheat, 3));
-    const engine::Color sufficient = widget->textMesh->color();
+    EXPECT_EQ(widget->textMesh->color(), engine::Color::white) << "exactly enough";
     widget->SetTextColorIfAffordable(DescAmount(kWheat, 4));
-    EXPECT_NE(widget->textMesh->color(), sufficient);
+    EXPECT_EQ(widget->textMesh->color(), engine::Color::red);
 }
 
 TEST_F(IconTextWidgetsTest, AWidgetWithoutTextLogsEachCallAndLeavesTheIconAlone) {

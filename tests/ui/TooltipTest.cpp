@@ -15,10 +15,13 @@
 #include "production/Storage.h"
 #include "support/LocaTables.h"
 #include "support/LogCapture.h"
+#include "support/TestBundles.h"
 #include "ui/PointerEventsTrigger.h"
 #include "ui/TooltipArchetypes.h"
 #include "ui/TooltipHelper.h"
 #include "ui/TooltipUi.h"
+#include "ui/UiManager.h"
+#include "world/AssetManager.h"
 #include "world/FrontEnd.h"
 #include "world/ItemDesc.h"
 #include "world/RecipeDesc.h"
@@ -345,6 +348,24 @@ TEST_F(TooltipTest, ASimpleTooltipShowsHeaderAndBodyAndAnEmptyHeaderHidesIt) {
     EXPECT_EQ(tooltip->bodyText->text(), "Just a body");
     tooltip->SetBodyText("Wide", engine::TextAnchor::MiddleCenter, true);
     EXPECT_FALSE(tooltip->bodyText->GetComponent<engine::LayoutElement>()->enabled()) << "sized to the text";
+}
+
+// The shared panel as the running client makes it: from the visual database's bundle.
+TEST_F(TooltipTest, TheSharedPanelComesFromTheShippedVisualDatabase) {
+    VisualDB::RegisterTypes();
+    AssetManager& assets = AssetManager::Instance();
+    assets.ClearBundles();
+    assets.Config.UseAssetBundles = true;
+    TestBundles::AddSourceFolder(assets, TestBundles::AppSourceFolder());
+    canvasObject->AddComponent<UiManager>();
+    LogCapture log;
+    TooltipUi* shared = TooltipUi::GetInstance();
+    ASSERT_NE(shared, nullptr);
+    EXPECT_TRUE(shared->headerText && shared->bodyText && shared->resourceCostLargeTemplate);
+    shared->Open([](TooltipUi& panel) { TooltipArchetypes::AsSimpleTooltip(&panel, "Header", "Body"); });
+    EXPECT_EQ(shared->bodyText->text(), "Body");
+    EXPECT_TRUE(log.Messages(engine::LogType::Error).empty()) << log.Output();
+    assets.ClearBundles();
 }
 
 }  // namespace
