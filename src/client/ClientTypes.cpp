@@ -25,7 +25,11 @@
 #include "ui/ButtonIconTextUi.h"
 #include "ui/ClickConsumer.h"
 #include "ui/ContentSizeFitterLimitedWidth.h"
+#include "ui/CurrenciesUi.h"
 #include "ui/DropdownText.h"
+#include "ui/EmptySpaceHud.h"
+#include "ui/HUDMenuUi.h"
+#include "ui/HudButtons.h"
 #include "ui/IconTextContainer.h"
 #include "ui/IconTextUi.h"
 #include "ui/InOutCurveObject.h"
@@ -33,9 +37,12 @@
 #include "ui/IntroScreenUi.h"
 #include "ui/LoadingScreenUi.h"
 #include "ui/NamePlateUi.h"
+#include "ui/NotificationBadge.h"
 #include "ui/NotificationPopup.h"
 #include "ui/ObjDescIconText.h"
 #include "ui/PanelRotation.h"
+#include "ui/PlayerLevelUpBarUi.h"
+#include "ui/PlayerStatusUi.h"
 #include "ui/PointerEventsTrigger.h"
 #include "ui/PointerListener.h"
 #include "ui/PopupHeader.h"
@@ -56,6 +63,7 @@
 #include "ui/TolvanText.h"
 #include "ui/TooltipUi.h"
 #include "ui/UiBuildingWindow.h"
+#include "ui/UiFadeContainer.h"
 #include "ui/UiManager.h"
 #include "ui/VerticalLayoutWithFreeHorizontalPosition.h"
 #include "ui/VisibilityListener.h"
@@ -65,6 +73,22 @@
 #include "world/VisualDB.h"
 
 namespace tolvan {
+
+namespace {
+
+// The head-up display's elements.
+void RegisterHudTypes() {
+    HUDMenuUi::RegisterType();
+    EmptySpaceHud::RegisterType();
+    RegisterHudButtonTypes();
+    CurrenciesUi::RegisterType();
+    PlayerStatusUi::RegisterType();
+    PlayerLevelUpBarUi::RegisterType();
+    NotificationBadge::RegisterType();
+    UiFadeContainer::RegisterType();
+}
+
+}  // namespace
 
 void RegisterClientTypes() {
     RegisterDesignRecordTypes();
@@ -76,6 +100,7 @@ void RegisterClientTypes() {
     DeviceSafeArea::RegisterType();
     BaseUi::RegisterType();
     UiManager::RegisterType();
+    RegisterHudTypes();
     TolvanText::RegisterType();
     TolvanButton::RegisterType();
     PopupHeader::RegisterType();

@@ -13,7 +13,7 @@ void Energy::SetEnergy(int32_t newEnergy, std::optional<Reason> reason) {
         LastEnergyRestore = ServerTime::GetCurrentServerTime();
         Game::EventBus().Post(TolvanEvent::EnergyRegenerating);
     }
-    Game::EventBus().Post(TolvanEvent::EnergySet, EnergySetEventData{oldEnergy, newEnergy, MaxEnergy});
+    Game::EventBus().Post(TolvanEvent::EnergySet, EnergySetEventData{oldEnergy, newEnergy, MaxEnergy, reason});
 }
 
 }  // namespace tolvan

@@ -30,6 +30,7 @@ struct EnergySetEventData {
     int32_t OldEnergy = 0;
     int32_t NewEnergy = 0;
     int32_t MaxEnergy = 0;
+    std::optional<Energy::Reason> Reason;
 };
 
 }  // namespace tolvan

@@ -3,9 +3,18 @@
 #include <algorithm>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "core/EventBus.h"
 #include "core/Game.h"
+#include "economy/ExperienceDesc.h"
 #include "engine/app/Log.h"
+#include "ui/PlayerLevelUpBarUi.h"
+#include "ui/UiCatalogue.h"
+#include "ui/UiManager.h"
+#include "ui/WorldMapButtonUnlock.h"
+#include "world/DesignDB.h"
+#include "world/FrontEnd.h"
 
 namespace tolvan {
 
@@ -39,13 +48,51 @@ void PlayerExp::UpdateData(const protocol::PlayerExpResponseModule& response) {
     }
     Experience = response.expModule->amount;
     IsLoaded.Set();
+    const int32_t level = Level();
+    engine::Debug::Log(fmt::format("Player Level: {} TotalExp: {}", level, Experience));
+    if (UiManager* ui = Game::UI().Get()) {
+        if (PlayerLevelUpBarUi* bar = ui->Catalogue().PlayerLevelUpBarUi.Instance().Get()) {
+            bar->UpdateProgressBarValues(level, Experience);
+        }
+    }
 }
 
 void PlayerExp::OnExpGained(const protocol::PlayerExpGainedResponseModule& response) {
+    ExperienceModification modification;
+    modification.previousExperience = Experience;
+    modification.previousLevel = Level();
     // Held at the int range: an absurd gain from the server must not wrap the total.
     Experience = static_cast<int32_t>(std::clamp<int64_t>(int64_t{Experience} + response.amount,
                                                           std::numeric_limits<int32_t>::min(),
                                                           std::numeric_limits<int32_t>::max()));
+    modification.currentExperience = Experience;
+    modification.newLevel = Level();
+    modification.result = modification.newLevel > modification.previousLevel
+                              ? ExperienceModification::Result::LevelUp
+                              : (modification.currentExperience != modification.previousExperience
+                                     ? ExperienceModification::Result::LevelUnchanged
+                                     : ExperienceModification::Result::ExperienceUnchanged);
+    const std::shared_ptr<const IExperienceDesc> desc = ExpDesc();
+    // Nothing is shown at the highest level.
+    if (desc != nullptr && modification.previousLevel >= desc->MaxLevel()) return;
+    if (UiManager* ui = Game::UI().Get()) {
+        if (PlayerLevelUpBarUi* bar = ui->Catalogue().PlayerLevelUpBarUi.Instance().Get()) {
+            bar->ShowExperienceGained(modification);
+        }
+    }
+    if (modification.result != ExperienceModification::Result::LevelUp) return;
+    Game::IsSceneSyncCompleted().AddHandler(Delegate<>(&CreateWorldMapButtonIfUnlocked));
+    Game::EventBus().Post(TolvanEvent::PlayerLevelUp);
+}
+
+std::shared_ptr<const IExperienceDesc> PlayerExp::ExpDesc() {
+    FrontEnd* frontEnd = FrontEnd::Instance();
+    return frontEnd != nullptr ? frontEnd->DesignDB().PlayerExpDesc() : nullptr;
+}
+
+int32_t PlayerExp::Level() const {
+    const std::shared_ptr<const IExperienceDesc> desc = ExpDesc();
+    return desc != nullptr ? std::max(1, desc->GetLevel(Experience)) : 1;
 }
 
 }  // namespace tolvan

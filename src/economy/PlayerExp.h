@@ -4,9 +4,11 @@
 // level-up window is held back until the next scene sync.
 
 #include <cstdint>
+#include <memory>
 
 #include "core/EventPayload.h"
 #include "core/Flag.h"
+#include "economy/ExperienceModification.h"
 #include "protocol/PlayerExpGainedResponseModule.h"
 #include "protocol/PlayerExpResponseModule.h"
 
@@ -20,10 +22,17 @@ public:
     PlayerExp& operator=(const PlayerExp&) = delete;
 
     // Takes the total experience of the server's record (its level field is not read),
-    // sets the loaded flag. An empty experience record is logged and changes nothing.
+    // sets the loaded flag and shows level and total on the level bar. An empty experience record is logged and changes
+    // nothing.
     void UpdateData(const protocol::PlayerExpResponseModule& response);
-    // Adds the gained amount to the total.
+    // Adds the gained amount to the total and shows the gain on the level bar; a new level
+    // may unlock the world map and posts `PlayerLevelUp`.
     void OnExpGained(const protocol::PlayerExpGainedResponseModule& response);
+
+    // The level the total reaches on the player's curve; 1 while there is no curve.
+    int32_t Level() const;
+    // The player's curve from the design database; null (logged there) when missing.
+    static std::shared_ptr<const IExperienceDesc> ExpDesc();
 
     int32_t Experience = 0;
 

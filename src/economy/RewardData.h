@@ -20,6 +20,9 @@ public:
           replacedDescId(replacedDescId_),
           rewardEffectDataDescId(rewardEffectDataDescId_) {}
 
+    // Its icons land later than those of an ordinary reward.
+    bool IsDelayedBonusReward() const { return rewardEffectDataDescId >= 0; }
+
     std::shared_ptr<const ObjDesc> desc;
     int32_t amount;
     int32_t sourceObjectId;

@@ -10,10 +10,18 @@
 
 namespace tolvan {
 
-// Payload of `OnCurrencyUpdated`: the currency as it is now and the (negative) change.
-struct CurrencyUpdatedEventData {
+// Payload of `OnCurrencyUpdated`: the currency with its new absolute amount and the change.
+struct CurrencyChangeNotification {
+    int32_t CurrencyAmountDelta = 0;
     DescAmount Currency;
-    int32_t Change = 0;
+    int32_t SourceObjectId = -1;
+    // 0 or more marks a delayed bonus reward, whose icons land later.
+    int32_t RewardEffectDataDescId = -1;
+    int32_t SlotIndex = 0;
+    // Held back until the level-up screen has closed.
+    bool LevelUp = false;
+
+    bool IsDelayedBonusReward() const { return RewardEffectDataDescId >= 0; }
 };
 
 class Wallet {
@@ -35,6 +43,12 @@ public:
     void UpdateCurrency(const DescAmount& currency);
 
     bool HasWalletData() const { return hasWalletData; }
+    // Every balance, by desc id.
+    std::vector<DescAmount> Currencies() const {
+        std::vector<DescAmount> all;
+        for (const auto& [descId, amount] : currencies) all.emplace_back(descId, amount);
+        return all;
+    }
 
 private:
     std::map<int32_t, int32_t> currencies;

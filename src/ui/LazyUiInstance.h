@@ -36,6 +36,14 @@
 
 namespace tolvan {
 
+// Several holders keep their own instance of a kind that declares
+// `static constexpr bool HeldByManyHolders = true;` (the corner menus, say), so such a kind
+// takes no part in the type cache.
+template <class T>
+concept SharedWithTypeCache = std::is_base_of_v<BaseUi, T> && !requires {
+    requires T::HeldByManyHolders;
+};
+
 template <class T>
 class LazyUiInstance : public LazyInstance<T, engine::Handle<T>> {
 public:
@@ -87,7 +95,7 @@ private:
             engine::Debug::LogError("LazyUiInstance: there is no window manager to create the element under");
             return {};
         }
-        if constexpr (std::is_base_of_v<BaseUi, T>) {
+        if constexpr (SharedWithTypeCache<T>) {
             if (T* cached = ui->template FindCachedUiElement<T>()) return engine::Handle<T>(cached);
         }
         const engine::Template prototype = recipe.templateGetter ? recipe.templateGetter() : engine::Template();
@@ -114,7 +122,7 @@ private:
             }
         }
         if (!created) return {};
-        if constexpr (std::is_base_of_v<BaseUi, T>) ui->template CacheHeldUiElement<T>(created.Get());
+        if constexpr (SharedWithTypeCache<T>) ui->template CacheHeldUiElement<T>(created.Get());
         if (recipe.active) created->gameObject()->SetActive(*recipe.active);
         // Setting the state runs the element's enable or disable steps, which may destroy it.
         if (created && recipe.setup) recipe.setup(*created);

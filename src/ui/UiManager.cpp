@@ -20,6 +20,8 @@
 #include "ui/NotificationPopup.h"
 #include "ui/SimpleTextPopup.h"
 #include "ui/TooltipUi.h"
+#include "ui/UiCatalogue.h"
+#include "ui/UiFadeContainer.h"
 
 namespace tolvan {
 
@@ -57,7 +59,8 @@ UiManager::UiManager(const UiManager& other)
     : engine::Component(other),
       dynamicElements(other.dynamicElements),
       dynamicElementsMaster(other.dynamicElementsMaster),
-      FpsMeasure(other.FpsMeasure) {
+      FpsMeasure(other.FpsMeasure),
+      FadeContainer(other.FadeContainer) {
     CreateQueues();
 }
 
@@ -69,6 +72,7 @@ void UiManager::CreateQueues() {
     backgroundBlurManager_->Attach();
     uiElementsQueueManager_ = std::make_shared<::tolvan::UiElementsQueueManager>(*this, *windowsStackManager_);
     uiElementsQueueManager_->Attach();
+    catalogue_ = std::make_shared<UiCatalogue>();
 }
 
 void UiManager::EnqueueUiElement(BaseUiElement* element, std::function<void(BaseUiElement&)> setupDelegate,
@@ -87,6 +91,7 @@ UiManager& UiManager::operator=(const UiManager& other) {
         dynamicElements = other.dynamicElements;
         dynamicElementsMaster = other.dynamicElementsMaster;
         FpsMeasure = other.FpsMeasure;
+        FadeContainer = other.FadeContainer;
     }
     return *this;
 }
@@ -96,7 +101,8 @@ void UiManager::RegisterType() {
         engine::TypeRegistry::Register<UiManager>("Tolvan.UiManager")
             .Base<engine::Component>()
             .Field("dynamicElements", &UiManager::dynamicElements)
-            .Field("FpsMeasure", &UiManager::FpsMeasure);
+            .Field("FpsMeasure", &UiManager::FpsMeasure)
+            .Field("FadeContainer", &UiManager::FadeContainer);
         return true;
     }();
     (void)registered;
@@ -270,6 +276,7 @@ void UiManager::Dispose() {
     uiElementsQueueManager_->ForgetQueue();
     std::erase_if(frameDelayedActions_, [](const FrameDelayedAction& queued) { return queued.removeOnSceneChange; });
     std::erase_if(timeDelayedActions_, [](const TimeDelayedAction& queued) { return queued.removeOnSceneChange; });
+    if (!isHudShown) ToggleHud(true);
 }
 
 }  // namespace tolvan

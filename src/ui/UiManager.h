@@ -14,6 +14,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/CanvasGroup.h"
 #include "ui/BackgroundBlurManager.h"
 #include "ui/BaseUi.h"
 #include "ui/BaseUiElement.h"
@@ -24,6 +25,8 @@ namespace tolvan {
 
 class BaseWindow;
 class IRewardPositionWindow;
+class UiCatalogue;
+class UiFadeContainer;
 namespace engine {
 class RectTransform;
 }
@@ -43,6 +46,10 @@ public:
     engine::Handle<engine::GameObject> dynamicElementsMaster;
     // The frame-rate display, shown and hidden with the debug overlay (set in the scene).
     engine::Handle<engine::GameObject> FpsMeasure;
+    // The fading head-up-display layer that holds the world bubbles (set in the scene).
+    engine::Handle<UiFadeContainer> FadeContainer;
+    // Whether the head-up display is shown.
+    bool isHudShown = true;
 
     UiManager();
     // A copy (Instantiate of a live manager) takes the serialized fields only: pending
@@ -150,6 +157,28 @@ public:
     // actions marked removeOnSceneChange. Elements created under other parents die with them.
     void Dispose();
 
+    // The elements reached by name, each created on first use.
+    UiCatalogue& Catalogue() const { return *catalogue_; }
+
+    // Shows or hides the head-up display with alpha fades. Elements of the excluded types
+    // stay as they are; `bubbleUiToExclude` stays visible while the rest fades out.
+    void ToggleHud(bool enable, const std::vector<std::type_index>& uiExcludes = {},
+                   engine::Component* bubbleUiToExclude = nullptr);
+    // Fades one element's object in or out over `speed` seconds. While the HUD is hidden a
+    // HUD element cannot be shown on its own.
+    void ToggleFadeUi(engine::Component* uiBehaviour, bool fadeIn, float speed);
+    void ToggleFadeUi(engine::GameObject* object, bool fadeIn, std::function<void()> onComplete, float duration);
+    // A new fade on an object cancels the running one, whose completion then never runs.
+    void FadeInUi(engine::GameObject* object, std::function<void()> onComplete, float duration);
+    void FadeOutUi(engine::GameObject* object, std::function<void()> onComplete, float duration);
+    // The alpha group to fade: the supplier's, else the object's own (added when missing).
+    static engine::CanvasGroup* GetCanvasGroup(engine::GameObject* object);
+    std::vector<engine::Component*> CollectHudList() const;
+    template <typename T>
+    T* CreateChildWithFade(const engine::Template& childPrototype);
+
+    static constexpr float HudFadeSeconds = 0.3f;
+
     // Pending delayed actions (frame-delayed, time-delayed).
     std::size_t PendingFrameDelayedActions() const { return frameDelayedActions_.size(); }
     std::size_t PendingTimeDelayedActions() const { return timeDelayedActions_.size(); }
@@ -190,6 +219,7 @@ private:
     std::shared_ptr<::tolvan::WindowsStackManager> windowsStackManager_;
     std::shared_ptr<::tolvan::BackgroundBlurManager> backgroundBlurManager_;
     std::shared_ptr<::tolvan::UiElementsQueueManager> uiElementsQueueManager_;
+    std::shared_ptr<UiCatalogue> catalogue_;
 };
 
 template <typename T>

@@ -433,9 +433,24 @@ void RegisterFeatureDescs() {
     TypeRegistry::Register<CustomizationDesc>("Tolvan.CustomizationDesc").Base<ObjDesc>();
     TypeRegistry::Register<ProductDesc>("Tolvan.ProductDesc").Base<IconDesc>();
     TypeRegistry::Register<FarmBuffDesc>("Tolvan.FarmBuffDesc").Base<IconDesc>();
-    TypeRegistry::Register<ExperienceDesc>("Tolvan.ExperienceDesc").Base<IconDesc>();
+    TypeRegistry::Register<ExperienceLevel>("Tolvan.ExperienceLevel")
+        .Field("relativeExperience", &ExperienceLevel::relativeExperience)
+        .Field("rewards", &ExperienceLevel::rewards);
+    TypeRegistry::Register<ExperienceDesc>("Tolvan.ExperienceDesc")
+        .Base<IconDesc>()
+        .Field("maxLevel", &ExperienceDesc::maxLevel)
+        .Field("levels", &ExperienceDesc::levels);
     TypeRegistry::Register<DailyLoginDesc>("Tolvan.DailyLoginDesc").Base<LevelLockedDesc>();
-    TypeRegistry::Register<EnergyDesc>("Tolvan.EnergyDesc").Base<ExchangeableDesc>();
+    TypeRegistry::Register<LevelLimit>("Tolvan.LevelLimit")
+        .Field("level", &LevelLimit::level)
+        .Field("limit", &LevelLimit::limit)
+        .Field("secondLimit", &LevelLimit::secondLimit);
+    TypeRegistry::Register<LevelLimits>("Tolvan.LevelLimits").Field("limits", &LevelLimits::limits);
+    TypeRegistry::Register<EnergyDesc>("Tolvan.EnergyDesc")
+        .Base<ExchangeableDesc>()
+        .Field("maxCapacityLimit", &EnergyDesc::maxCapacityLimit)
+        .Field("restoreInterval", &EnergyDesc::restoreInterval)
+        .Field("restoreAmount", &EnergyDesc::restoreAmount);
     TypeRegistry::Register<CurrencyDesc>("Tolvan.CurrencyDesc")
         .Base<ExchangeableDesc>()
         .Field("locaDescription", &CurrencyDesc::locaDescription);

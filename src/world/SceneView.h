@@ -23,12 +23,12 @@ public:
 
     // Whether the current scene is a farm; only the farm and adventure views can say yes.
     virtual bool IsAnyFarm() const { return false; }
-    // Whether the current scene is an adventure zone (shared with other players).
-    virtual bool IsAdventure() const { return false; }
     // A farm that is not the player's own.
     virtual bool IsFriendsFarm() const { return false; }
     // The player's own farm (scene group 210001), where deep links may open windows.
     virtual bool IsMyScene() const;
+    virtual bool IsAnyHouse() const { return false; }
+    virtual bool IsAdventure() const { return false; }
     static constexpr int32_t OwnFarmSceneGroupId = 210001;
 
     std::shared_ptr<::tolvan::SceneGroupDesc> SceneGroupDesc_;

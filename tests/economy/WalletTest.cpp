@@ -78,7 +78,8 @@ TEST_F(WalletTest, ReportedFallIsHeldAtTheIntRange) {
     struct Listener {
         std::vector<int32_t>* changes;
         void OnUpdated(const EventPayload& data) {
-            if (const auto* update = data.As<CurrencyUpdatedEventData>()) changes->push_back(update->Change);
+            if (const auto* update = data.As<CurrencyChangeNotification>())
+                changes->push_back(update->CurrencyAmountDelta);
         }
     } listener{&changes};
     Game::EventBus().Subscribe(TolvanEvent::OnCurrencyUpdated, EventHandler(&listener, &Listener::OnUpdated));

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "economy/ExperienceGainIncrement.h"
+#include "economy/IExperienceDesc.h"
+
+namespace tolvan {
+
+// The outcome of one experience change.
+struct ExperienceModification {
+    enum class Result { ExperienceUnchanged = 0, LevelUnchanged = 1, LevelUp = 2 };
+
+    Result result = Result::ExperienceUnchanged;
+    int32_t newLevel = 1;
+    int32_t previousLevel = 1;
+    int32_t previousExperience = 0;
+    int32_t currentExperience = 0;
+    int32_t SourceObjectId = -1;
+
+    // One step per level from the previous to the new level, each within its level.
+    std::vector<ExperienceGainIncrement> CalculateIncrements(const IExperienceDesc& desc) const;
+};
+
+}  // namespace tolvan

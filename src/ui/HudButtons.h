@@ -1,0 +1,62 @@
+#pragma once
+
+// The head-up-display buttons and panels of features whose windows live elsewhere or do not
+// exist yet. Here they are only kinds: the corner menus sort them, the HUD fades them, and
+// the feature that owns the window gives a button its behaviour.
+
+#include <cstdint>
+
+#include "engine/scene/Handle.h"
+#include "ui/BaseUi.h"
+#include "ui/IHudMenuItemWithUniqueId.h"
+
+namespace tolvan {
+
+class TolvanButton;
+
+class HudButton : public BaseUi {};
+class WorldMapButtonUi : public BaseUi {};
+class OnScreenQuests : public BaseUi {};
+class PlayerCommunicationUiHudButton : public BaseUi {};
+class BuildingButtonUi : public BaseUi {};
+class FriendlistButtonUi : public BaseUi {};
+class GoToMyFarmUi : public BaseUi {};
+class FarmBuffUiHud : public BaseUi {};
+class EventButtonUi : public BaseUi {};
+class StorageButtonUi : public BaseUi {};
+class WardrobeButtonUi : public BaseUi {};
+class PrivateTimedOfferHudButton : public BaseUi {};
+class EventTimedOfferHudButton : public BaseUi {};
+class MapQuestHUDButton : public BaseUi {};
+class DailyQuestsHudButton : public BaseUi {};
+class MinigameHUD : public BaseUi {};
+class CargoboardButtonUi : public BaseUi {};
+class JournalButtonUi : public BaseUi {};
+class FriendFarmInfoUi : public BaseUi {};
+class DirectionBubblesManagerUi : public BaseUi {};
+
+// The orderboard and the fish-shipments buttons share a template; the building they open
+// tells them apart, in the lower-right order table too.
+class OrderboardHUDButton : public BaseUi, public IHudMenuItemWithUniqueId {
+public:
+    static constexpr bool HeldByManyHolders = true;
+    int UniqueId() const override { return uiBuildingDescId; }
+    int32_t uiBuildingDescId = 0;
+};
+
+// Opens the settings window once that exists; until then a tap says so.
+class OptionsButtonHud : public BaseUi {
+public:
+    engine::Handle<TolvanButton> button;
+
+    void OnClick();
+
+protected:
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+};
+
+// Registers every kind above with the type registry (once).
+void RegisterHudButtonTypes();
+
+}  // namespace tolvan

@@ -1,0 +1,23 @@
+#include "ui/PlayerLevelUpBarUi.h"
+
+#include "core/Game.h"
+#include "economy/PlayerExp.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace tolvan {
+
+void PlayerLevelUpBarUi::RegisterType() {
+    static const bool registered = [] {
+        BaseExperienceBarUi::RegisterType();
+        engine::TypeRegistry::Register<PlayerLevelUpBarUi>("Tolvan.PlayerLevelUpBarUi").Base<BaseExperienceBarUi>();
+        return true;
+    }();
+    (void)registered;
+}
+
+void PlayerLevelUpBarUi::OnCreate() {
+    BaseExperienceBarUi::OnCreate();
+    SetExperienceDesc(PlayerExp::ExpDesc());
+}
+
+}  // namespace tolvan

@@ -1,0 +1,40 @@
+#include "ui/WorldMapButtonUnlock.h"
+
+#include <memory>
+
+#include "core/Game.h"
+#include "economy/PlayerExp.h"
+#include "engine/app/Log.h"
+#include "ui/UiCatalogue.h"
+#include "ui/UiManager.h"
+#include "world/DesignDB.h"
+#include "world/SceneGroupDesc.h"
+#include "world/SceneView.h"
+
+namespace tolvan {
+
+namespace {
+
+constexpr int FirstForestSceneGroupId = 210006;
+
+}  // namespace
+
+void CreateWorldMapButtonIfUnlocked() {
+    UiManager* ui = Game::UI().Get();
+    const SceneView* scene = Game::GameLevel().Get();
+    if (ui == nullptr || scene == nullptr || !scene->IsAnyFarm() || !scene->IsMyScene()) return;
+    DesignDB* designDb = BaseUi::GetDesignDb();
+    const std::shared_ptr<SceneGroupDesc> forest =
+        designDb != nullptr ? designDb->GetById<SceneGroupDesc>(FirstForestSceneGroupId) : nullptr;
+    if (forest == nullptr) {
+        engine::Debug::LogErrorFormat("WorldMapButtonUi: there is no scene group {}; the world map stays closed",
+                                      FirstForestSceneGroupId);
+        return;
+    }
+    if (Game::PlayerExp().Level() < forest->levelRequirement) return;
+    UiCatalogue& catalogue = ui->Catalogue();
+    catalogue.WorldMapButtonUi.Instance();
+    if (HUDMenuUi* menu = catalogue.MenuLowerLeft.Instance().Get()) menu->SortContainer(0);
+}
+
+}  // namespace tolvan
