@@ -22,20 +22,29 @@
 #include "ui/BaseUiElement.h"
 #include "ui/BaseWindow.h"
 #include "ui/BlurredImage.h"
+#include "ui/BtnGameObjectToggle.h"
+#include "ui/ButtonIconTextUi.h"
 #include "ui/ClickConsumer.h"
 #include "ui/ContentSizeFitterLimitedWidth.h"
 #include "ui/CurrenciesUi.h"
+#include "ui/DropdownText.h"
 #include "ui/EmptySpaceHud.h"
 #include "ui/HUDMenuUi.h"
 #include "ui/HelpAndSupportPopup.h"
 #include "ui/HudButtons.h"
+#include "ui/IconTextContainer.h"
+#include "ui/IconTextUi.h"
+#include "ui/InOutCurveObject.h"
+#include "ui/InteractionProgressBar.h"
 #include "ui/IntroScreenUi.h"
 #include "ui/LicensePopup.h"
 #include "ui/LoadingScreenUi.h"
 #include "ui/MailboxPopup.h"
+#include "ui/NamePlateUi.h"
 #include "ui/NewsPopup.h"
 #include "ui/NotificationBadge.h"
 #include "ui/NotificationPopup.h"
+#include "ui/ObjDescIconText.h"
 #include "ui/PanelRotation.h"
 #include "ui/PlayerLevelUpBarUi.h"
 #include "ui/PlayerStatusUi.h"
@@ -45,6 +54,7 @@
 #include "ui/ProtocolMismatchUi.h"
 #include "ui/RateMePopup.h"
 #include "ui/ReconnectScreenUi.h"
+#include "ui/RenderToTextureUi.h"
 #include "ui/SettingsButtonUi.h"
 #include "ui/SettingsTabContentUiGeneral.h"
 #include "ui/SettingsTabContentUiLegal.h"
@@ -57,9 +67,14 @@
 #include "ui/SurveyButtonUi.h"
 #include "ui/TextLinkDetect.h"
 #include "ui/TextMeshLinkHandler.h"
+#include "ui/TextUi.h"
+#include "ui/TextWarp.h"
+#include "ui/ToggleAnimation.h"
+#include "ui/ToggleIconColorizer.h"
 #include "ui/TolvanButton.h"
 #include "ui/TolvanTabUi.h"
 #include "ui/TolvanText.h"
+#include "ui/TooltipUi.h"
 #include "ui/UiBuildingWindow.h"
 #include "ui/UiFadeContainer.h"
 #include "ui/UiManager.h"
@@ -124,6 +139,21 @@ void RegisterClientTypes() {
     VerticalLayoutWithFreeHorizontalPosition::RegisterType();
     PanelRotation::RegisterType();
     SliderRotation::RegisterType();
+    TooltipUi::RegisterType();
+    IconTextUi::RegisterType();
+    IconTextContainer::RegisterType();
+    ObjDescIconText::RegisterType();
+    ButtonIconTextUi::RegisterType();
+    TextUi::RegisterType();
+    DropdownText::RegisterType();
+    ToggleIconColorizer::RegisterType();
+    ToggleAnimation::RegisterType();
+    BtnGameObjectToggle::RegisterType();
+    InOutCurveObject::RegisterType();
+    RenderToTextureUi::RegisterType();
+    TextWarp::RegisterType();
+    InteractionProgressBar::RegisterType();
+    NamePlateUi::RegisterType();
     NotificationPopup::RegisterType();
     SimpleTextPopup::RegisterType();
     AccountCardUi::RegisterType();

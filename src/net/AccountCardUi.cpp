@@ -1,16 +1,22 @@
 #include "net/AccountCardUi.h"
 
 #include <chrono>
+#include <memory>
 #include <string_view>
 
 #include <fmt/format.h>
 
+#include "avatars/FarmerDesc.h"
 #include "core/LocalizableString.h"
 #include "engine/app/Culture.h"
 #include "engine/app/Log.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/TypeRegistry.h"
 #include "net/ServerTime.h"
 #include "protocol/LinkedAccountDataModule.h"
+#include "ui/UiUtils.h"
+#include "world/DesignDB.h"
+#include "world/FrontEnd.h"
 
 namespace tolvan {
 
@@ -32,6 +38,9 @@ void AccountCardUi::RegisterType() {
 }
 
 void AccountCardUi::SetData(const protocol::LinkedAccountDataModule& data) {
+    if (imagePortrait) {
+        if (engine::SpriteRef portrait = CreatePortrait(data.appearance.get())) imagePortrait->SetSprite(portrait);
+    }
     if (textLastOnline) {
         textLastOnline->SetText(
             LocalizableString("popup.accountselection.last_played", "date", FormatShortDate(data.lastOnline), false)
@@ -41,6 +50,28 @@ void AccountCardUi::SetData(const protocol::LinkedAccountDataModule& data) {
     if (textGems) textGems->SetText(std::to_string(data.gems));
     if (textCoins) textCoins->SetText(std::to_string(data.coins));
     if (textVillageScore) textVillageScore->SetText(std::to_string(data.villageScore));
+}
+
+engine::SpriteRef AccountCardUi::CreatePortrait(const protocol::CharacterPartSelectionModule* appearance) {
+    FrontEnd* frontEnd = FrontEnd::Instance();
+    const std::shared_ptr<FarmerDesc> farmer = frontEnd ? frontEnd->DesignDB().FarmerDesc() : nullptr;
+    const engine::Template* model = farmer ? farmer->GetMainModel() : nullptr;
+    if (model == nullptr) {
+        engine::Debug::LogError("AccountCardUi: no farmer model to make the portrait from");
+        return nullptr;
+    }
+    // The snapshot copies a live object: a copy of the template under an inactive holder
+    // stands in for it without waking.
+    engine::GameObject* holder = engine::GameObject::Create("PortraitSource");
+    holder->SetActive(false);
+    engine::SpriteRef portrait;
+    if (engine::GameObject* source = model->Instantiate(holder->transform())) {
+        source->SetActive(true);
+        portrait = UiUtils::CreateIconFromCopy(source, PortraitSize, PortraitSize, IconSnapshotMode::CharacterHead,
+                                               appearance);
+    }
+    engine::Object::DestroyImmediate(holder);
+    return portrait;
 }
 
 std::string AccountCardUi::FormatShortDate(std::int64_t serverTimeMillis) {

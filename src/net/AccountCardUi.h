@@ -9,12 +9,14 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "ui/TolvanButton.h"
 #include "ui/TolvanText.h"
 
 namespace tolvan::protocol {
+class CharacterPartSelectionModule;
 class LinkedAccountDataModule;
-}
+}  // namespace tolvan::protocol
 
 namespace tolvan {
 
@@ -31,9 +33,12 @@ public:
     // Registers "Tolvan.AccountCardUi" (once).
     static void RegisterType();
 
-    // The portrait stays as the template has it: the client has no head snapshot of a
-    // dressed farmer to show yet.
+    static constexpr int PortraitSize = 256;
+
+    // The portrait is a head snapshot of the farmer model, cached per appearance; without a
+    // farmer model or snapshot rig it stays as the template has it (logged).
     void SetData(const protocol::LinkedAccountDataModule& data);
+    static engine::SpriteRef CreatePortrait(const protocol::CharacterPartSelectionModule* appearance);
 
     // The calendar date (UTC) of a server time in the current culture's short date format.
     static std::string FormatShortDate(std::int64_t serverTimeMillis);

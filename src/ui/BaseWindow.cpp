@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "engine/scene/TypeRegistry.h"
 #include "ui/IRewardPositionWindow.h"
+#include "ui/TooltipUi.h"
 #include "ui/UiManager.h"
 #include "ui/WindowsStackManager.h"
 
@@ -36,6 +37,10 @@ void BaseWindow::Close() {
     BaseUiElement::Close();
     if (!self) return;
     UiManager* ui = Game::UI().Get();
+    // A tooltip opened from this window would otherwise float over what comes next.
+    if (ui != nullptr) {
+        if (TooltipUi* tooltip = ui->FindCachedUiElement<TooltipUi>()) tooltip->Close();
+    }
     if (ui != nullptr && dynamic_cast<IRewardPositionWindow*>(this) != nullptr) ui->SetOpenRewardWindow(nullptr);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/PointerEventsTrigger.h"
 
+#include <utility>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/TypeRegistry.h"
@@ -28,6 +30,12 @@ PointerEventsTrigger* PointerEventsTrigger::AddComponentAndInit(engine::GameObje
 void PointerEventsTrigger::OnTooltipDismissed() {
     timerSecs = 0.0f;
     tooltipTriggered = false;
+}
+
+void PointerEventsTrigger::SetTooltipCloseHandler(LocalEvent<engine::PointerEventData*>::Handler handler) {
+    if (tooltipCloseHandler) OnPointerUpHandler.Unsubscribe(tooltipCloseHandler);
+    tooltipCloseHandler = std::move(handler);
+    OnPointerUpHandler.Subscribe(tooltipCloseHandler);
 }
 
 void PointerEventsTrigger::OnPointerDown(engine::PointerEventData& eventData) {

@@ -26,6 +26,9 @@ public:
     void SetTooltipTriggerDelayMillis(int tooltipDelayMillis) { triggerDelayMillis = tooltipDelayMillis; }
     // The tooltip went away: while the pointer stays down it comes again after a full delay.
     void OnTooltipDismissed();
+    // The close-on-release of the tooltip set up on this object: a new set-up replaces the
+    // earlier one, so repeated set-ups never pile up closes.
+    void SetTooltipCloseHandler(LocalEvent<engine::PointerEventData*>::Handler handler);
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
@@ -39,6 +42,7 @@ private:
     bool inHoverState = false;
     float timerSecs = 0.0f;
     bool tooltipTriggered = false;
+    LocalEvent<engine::PointerEventData*>::Handler tooltipCloseHandler;
 };
 
 }  // namespace tolvan

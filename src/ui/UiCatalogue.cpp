@@ -107,7 +107,8 @@ UiCatalogue::UiCatalogue()
       FriendFarmInfoUi(FROM(MiscElements, FriendFarmInfoUi)),
       OptionsButtonHud(FROM(MiscElements, OptionsButtonHud), In(MenuUpperLeft, 1)),
       JournalButtonUi(FROM(MiscElements, JournalButtonUi), In(MenuLowerRight, 1)),
-      RoomDecorationHudButton(FROM(MiscElements, RoomDecorationUiHudButton), In(MenuLowerRight, 0)) {}
+      RoomDecorationHudButton(FROM(MiscElements, RoomDecorationUiHudButton), In(MenuLowerRight, 0)),
+      TooltipUi(FROM(MiscElements, Tooltip)) {}
 
 namespace {
 

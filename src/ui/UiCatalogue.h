@@ -19,6 +19,7 @@
 #include "ui/LazyUiInstance.h"
 #include "ui/PlayerLevelUpBarUi.h"
 #include "ui/PlayerStatusUi.h"
+#include "ui/TooltipUi.h"
 #include "world/ComponentTemplate.h"
 #include "world/UiPrefabsGeneral.h"
 
@@ -77,6 +78,7 @@ public:
     LazyUiInstance<::tolvan::OptionsButtonHud> OptionsButtonHud;
     LazyUiInstance<::tolvan::JournalButtonUi> JournalButtonUi;
     LazyUiInstance<HudButton> RoomDecorationHudButton;
+    LazyUiInstance<::tolvan::TooltipUi> TooltipUi;
 
     // The elements that hide and show with the head-up display, in their fixed order, from
     // what exists now: a holder whose element does not exist gives an empty entry, and

@@ -25,6 +25,7 @@
 #include "ui/RateMePopup.h"
 #include "ui/SettingsUi.h"
 #include "ui/SimpleTextPopup.h"
+#include "ui/TooltipUi.h"
 #include "ui/UiCatalogue.h"
 #include "ui/UiFadeContainer.h"
 #include "ui/VoucherPopupUi.h"
@@ -130,6 +131,7 @@ void UiManager::RegisterContentElementTemplates() {
     RegisterContentTemplate<HelpAndSupportPopup>("HelpAndSupportPopup");
     RegisterContentTemplate<LicensePopup>("LicensePopup");
     RegisterContentTemplate<VoucherPopupUi>("VoucherPopupUi");
+    RegisterContentTemplate<TooltipUi>("TooltipUi");
 }
 
 void UiManager::Awake() {

@@ -14,7 +14,11 @@
 #include "engine/math/Transform.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "ui/NamePlateUi.h"
 #include "ui/UiUtils.h"
+#include "world/FrontEnd.h"
+#include "world/UiIconSnapshotSetups.h"
+#include "world/VisualDB.h"
 
 namespace tolvan {
 
@@ -26,8 +30,30 @@ using engine::Vector3;
 
 namespace {
 
-IconSnapshotSetups& Setups() {
+IconSnapshotSetups& InstalledSetups() {
     static IconSnapshotSetups setups;
+    return setups;
+}
+
+engine::Handle<GameObject> Park(const ComponentTemplate& setup, engine::Transform* holder) {
+    return engine::Handle<GameObject>(setup.empty() ? nullptr : setup.Template.Instantiate(holder));
+}
+
+// The rigs installed, else those of the visual database once its bundle is there: copies of
+// its templates under an inactive holder that lives for the run.
+IconSnapshotSetups& Setups() {
+    IconSnapshotSetups& setups = InstalledSetups();
+    if (setups.CharacterHeadSetup || setups.WholeObjectSetup) return setups;
+    FrontEnd* frontEnd = FrontEnd::Instance();
+    const auto record = frontEnd ? frontEnd->VisualDB().UiIconSnapshotSetups() : nullptr;
+    if (!record) return setups;
+    GameObject* holder = GameObject::Create("IconSnapshotSetups");
+    holder->SetActive(false);
+    engine::Object::DontDestroyOnLoad(holder);
+    setups.CharacterHeadSetup = Park(record->CharacterHeadSetup, holder->transform());
+    setups.WholeObjectSetup = Park(record->WholeObjectSetup, holder->transform());
+    setups.BuildingSetup = Park(record->BuildingSetup, holder->transform());
+    setups.CompanionSetup = Park(record->CompanionSetup, holder->transform());
     return setups;
 }
 
@@ -106,7 +132,7 @@ void CollectActiveShadows(GameObject* object, std::vector<GameObject*>& out) {
 
 }  // namespace
 
-void UiUtils::SetSnapshotSetups(IconSnapshotSetups setups) { Setups() = std::move(setups); }
+void UiUtils::SetSnapshotSetups(IconSnapshotSetups setups) { InstalledSetups() = std::move(setups); }
 const IconSnapshotSetups& UiUtils::snapshotSetups() { return Setups(); }
 
 GameObjectSpriteCache& UiUtils::gameObjectCache() {
@@ -178,6 +204,8 @@ SpriteRef UiUtils::CreateIconFromInstance(GameObject* object, int pxWidth, int p
     std::vector<GameObject*> shadows;
     CollectActiveShadows(object, shadows);
     for (GameObject* shadow : shadows) shadow->SetActive(false);
+    // A name plate over a farmer is no part of its picture.
+    if (auto* plate = object->GetComponentInChildren<NamePlateUi>(true)) plate->SetVisible(false, true);
 
     engine::Camera* camera = rig->camera;
     camera->SetOrthographicSize(std::max({extents.x, extents.y, extents.z}));

@@ -3,10 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/UiTestSupport.h"
+#include "engine/animation/Animator.h"
 #include "engine/math/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "support/LogCapture.h"
+#include "ui/BtnGameObjectToggle.h"
 #include "ui/PanelRotation.h"
 #include "ui/SliderRotation.h"
+#include "ui/ToggleAnimation.h"
+#include "ui/ToggleIconColorizer.h"
 
 namespace tolvan::testing {
 namespace {
@@ -65,6 +72,51 @@ TEST_F(SmallWidgetsTest, ASliderAtAQuarterTurnsTheModelToNinetyDegrees) {
     rotation->rotatingObject = engine::Handle<engine::GameObject>(model);
     slider->SetValue(0.25f);
     ExpectFacing(model, engine::Quaternion::Euler(0, 90, 0), "a quarter");
+}
+
+TEST_F(SmallWidgetsTest, AColourizerFollowsTheTogglesStateNotTheReportedValue) {
+    engine::GameObject* control = Place("Toggle", canvasObject, Vector2(200, 200), Vector2(40, 40));
+    control->SetActive(false);
+    auto* toggle = control->AddComponent<engine::Toggle>();
+    auto* colorizer = control->AddComponent<ToggleIconColorizer>();
+    colorizer->Icon = Place("Icon", control, Vector2(20, 20), Vector2(20, 20))->AddComponent<engine::Image>();
+    control->SetActive(true);
+    EXPECT_EQ(colorizer->Icon->color(), colorizer->ColorUnselected) << "coloured once at creation";
+    toggle->SetIsOnWithoutNotify(true);
+    toggle->onValueChanged.Invoke(false);
+    EXPECT_EQ(colorizer->Icon->color(), colorizer->ColorSelected);
+}
+
+TEST_F(SmallWidgetsTest, AColourizerWithoutToggleOrIconSaysSo) {
+    LogCapture log;
+    engine::GameObject* lone = Place("Lone", canvasObject, Vector2(200, 200), Vector2(40, 40));
+    lone->AddComponent<ToggleIconColorizer>();
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Couldn't find toggle component."));
+    engine::GameObject* control = Place("Bare", canvasObject, Vector2(200, 200), Vector2(40, 40));
+    control->SetActive(false);
+    control->AddComponent<engine::Toggle>();
+    control->AddComponent<ToggleIconColorizer>();
+    control->SetActive(true);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "ColorizedToggleIcon: No icon linked. Couldn't colorize icon. "));
+}
+
+TEST_F(SmallWidgetsTest, AButtonShowsAndHidesItsObject) {
+    engine::GameObject* target = Place("Panel", canvasObject, Vector2(600, 600), Vector2(100, 100));
+    engine::GameObject* control = Place("Button", canvasObject, Vector2(200, 200), Vector2(80, 40));
+    control->SetActive(false);
+    control->AddComponent<engine::Image>();
+    auto* toggle = control->AddComponent<BtnGameObjectToggle>();
+    toggle->toggleButton = control->AddComponent<TolvanButton>();
+    toggle->objectToToggle = target;
+    toggle->HideObjectOnAwake = true;
+    control->SetActive(true);
+    EXPECT_FALSE(target->activeSelf());
+    Step(2.0);
+    TapCenterOf(control);
+    EXPECT_TRUE(target->activeSelf());
+    Step(2.0);
+    TapCenterOf(control);
+    EXPECT_FALSE(target->activeSelf());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "ui/ExternalLink.h"
 #include "ui/TextLinkDetect.h"
 #include "ui/TextMeshLinkHandler.h"
+#include "ui/TextWarp.h"
 #include "ui/TypewriterEffect.h"
 
 namespace tolvan::testing {
@@ -106,6 +107,75 @@ TEST_F(TextLinkTest, ALinkToAnotherSchemeIsRefused) {
     Tap(*detect, {115, 140});
     EXPECT_TRUE(opened->Opened.empty());
     EXPECT_TRUE(log.AnyContains("was not opened"));
+}
+
+class TextWarpTest : public engine::testing::UiTest {
+protected:
+    // Letters 7 pixels wide (size 14) from x = 0 of the text's rectangle.
+    engine::Text* MakeText(const std::string& content, float curveScale) {
+        engine::GameObject* object = Place("Warped", canvasObject, engine::Vector2(500, 500), engine::Vector2(400, 40));
+        object->SetActive(false);
+        auto* text = object->AddComponent<engine::Text>();
+        text->horizontalOverflow = engine::Text::HorizontalWrapMode::Overflow;
+        text->SetText(content);
+        warp = object->AddComponent<TextWarp>();
+        warp->CurveScale = curveScale;
+        object->SetActive(true);
+        return text;
+    }
+    // How far the bottom middle of letter `i` moved from its unbent place.
+    static engine::Vector2 Lift(const engine::Text& text, std::size_t i) {
+        const engine::Rect quad = text.CharacterQuads()[i];
+        const auto& v = text.characterMeshes()[i].vertices;
+        const engine::Vector3 mid = (v[0] + v[3]) * 0.5f;
+        return {mid.x - quad.center().x, mid.y - quad.yMin()};
+    }
+    TextWarp* warp = nullptr;
+};
+
+TEST_F(TextWarpTest, AScaleOfZeroLeavesTheLettersOnAStraightBaseline) {
+    engine::Text* text = MakeText("abcd", 0.0f);
+    Step();
+    ASSERT_EQ(text->characterMeshes().size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const engine::Rect quad = text->CharacterQuads()[i];
+        const auto& v = text->characterMeshes()[i].vertices;
+        EXPECT_NEAR(v[0].y, quad.yMin(), 1e-3f) << i;
+        EXPECT_NEAR(v[3].y, quad.yMin(), 1e-3f) << i;
+        EXPECT_NEAR(v[1].x, quad.xMin(), 1e-3f) << i << ": not turned";
+    }
+    EXPECT_GT(text->vertexUploads(), 0);
+}
+
+TEST_F(TextWarpTest, LettersRideTheCurveAndTurnWithItsSlope) {
+    engine::Text* text = MakeText("abcd", 1.0f);
+    Step();
+    ASSERT_EQ(text->characterMeshes().size(), 4u);
+    // The first letter's middle lies at an eighth of the width, halfway up the first rise of
+    // the curve (0 to 2, flat at the keys): 10 pixels up, and turned up the slope about it.
+    EXPECT_NEAR(Lift(*text, 0).y, 10.0f, 1e-2f);
+    EXPECT_NEAR(Lift(*text, 0).x, 0.0f, 1e-2f);
+    const auto& first = text->characterMeshes()[0].vertices;
+    EXPECT_LT(first[1].x, first[0].x) << "turned anticlockwise on the rise";
+    // The second letter sits on the way down: turned the other way.
+    const auto& second = text->characterMeshes()[1].vertices;
+    EXPECT_GT(second[1].x, second[0].x);
+}
+
+TEST_F(TextWarpTest, ANewTextIsBentAtTheNextFrameAndSoIsALiveScaleChange) {
+    engine::Text* text = MakeText("ab", 1.0f);
+    Step();
+    // Each middle lies on a crest (a quarter and three quarters of the width).
+    EXPECT_NEAR(Lift(*text, 0).y, 20.0f, 1e-2f);
+    EXPECT_NEAR(Lift(*text, 1).y, 20.0f, 1e-2f);
+    text->SetText("abcd");
+    Step();
+    ASSERT_EQ(text->characterMeshes().size(), 4u);
+    EXPECT_NEAR(Lift(*text, 0).y, 10.0f, 1e-2f);
+    warp->LiveUpdate = true;
+    warp->CurveScale = 2.0f;
+    Step();
+    EXPECT_NEAR(Lift(*text, 0).y, 20.0f, 1e-2f) << "re-bent at the new scale";
 }
 
 }  // namespace

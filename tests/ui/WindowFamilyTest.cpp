@@ -32,6 +32,7 @@
 #include "ui/NotificationPopup.h"
 #include "ui/SimpleTextPopup.h"
 #include "ui/TolvanButton.h"
+#include "ui/TooltipUi.h"
 #include "ui/UiManager.h"
 #include "ui/WindowsStackManager.h"
 
@@ -404,6 +405,29 @@ TEST_F(WindowFamilyTest, TravelAsksThroughTheNotificationPopupWhileAManagerLives
 
     engine::Object::DestroyImmediate(root);
     EXPECT_FALSE(TravelServices::Instance().OpenNotificationPopup);
+}
+
+TEST_F(WindowFamilyTest, ClosingAWindowClosesTheTooltipOpenedOverIt) {
+    NotificationPopup* popup = OpenNotice([](NotificationPopup&) {});
+    TooltipUi* tooltip = manager->GetUiElementInstance<TooltipUi>();
+    ASSERT_NE(tooltip, nullptr) << "the shipped tooltip template";
+    tooltip->Open([](TooltipUi& panel) { panel.SetHeaderText("Wheat"); });
+    ASSERT_TRUE(tooltip->gameObject()->activeSelf());
+    EXPECT_EQ(tooltip->headerText->text(), "Wheat");
+    popup->Close();
+    EXPECT_FALSE(tooltip->gameObject()->activeSelf());
+}
+
+TEST_F(WindowFamilyTest, TheSharedTooltipPanelIsMadeOnceFromTheShippedTemplate) {
+    TooltipUi* shared = TooltipUi::GetInstance();
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(TooltipUi::GetInstance(), shared);
+    EXPECT_EQ(shared->transform()->parent(), container->transform());
+    shared->Open([](TooltipUi& panel) { panel.SetResources({}, false, true); });
+    EXPECT_EQ(shared->resourceCostEntries().size(), 1u) << "the free row from the row template";
+    TooltipUi::Destroy();
+    Step();
+    EXPECT_NE(TooltipUi::GetInstance(), nullptr) << "made anew after it was destroyed";
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 // Image: shows a sprite tinted by its colour. A filled image shows fillAmount (0..1) of it;
 // its preferred size is the sprite's size.
 
+#include <memory>
 #include <string>
 
+#include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/Sprite.h"
@@ -43,6 +45,8 @@ private:
 class RawImage : public Graphic {
 public:
     std::string texture;
+    // A texture made at run time (a camera's render target); shown instead of the named one.
+    std::shared_ptr<Texture> runtimeTexture;
     Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
 };
 

@@ -11,6 +11,7 @@ void Text::SetText(std::string value) {
     if (value == text_) return;
     text_ = std::move(value);
     parsedValid_ = false;
+    havePropertiesChanged = true;
     SetLayoutDirty();
     onTextChanged.Invoke(text_);
 }
@@ -19,6 +20,7 @@ void Text::SetFontSize(int value) {
     if (value == fontSize_) return;
     fontSize_ = std::max(0, value);
     parsedValid_ = false;
+    havePropertiesChanged = true;
     SetLayoutDirty();
 }
 
@@ -128,6 +130,43 @@ std::vector<Rect> Text::CharacterQuads() const {
         top -= line.height;
     }
     return quads;
+}
+
+void Text::ForceMeshUpdate() {
+    const RichTextParse& p = parsed();
+    const std::vector<Rect> quads = CharacterQuads();
+    characterMeshes_.assign(quads.size(), {});
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        const Rect& q = quads[i];
+        TextCharacterMesh& mesh = characterMeshes_[i];
+        mesh.vertices = {Vector3(q.xMin(), q.yMin(), 0), Vector3(q.xMin(), q.yMax(), 0), Vector3(q.xMax(), q.yMax(), 0),
+                         Vector3(q.xMax(), q.yMin(), 0)};
+        mesh.baseline = q.yMin();
+        const std::string& c = p.glyphs[i].character;
+        mesh.isVisible = q.width > 0.0f && c != " " && c != "\n" && c != "\t";
+    }
+    havePropertiesChanged = false;
+    OnTextMeshChanged.Invoke(this);
+}
+
+Rect Text::textBounds() const {
+    bool any = false;
+    float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    for (const TextCharacterMesh& mesh : characterMeshes_) {
+        if (!mesh.isVisible) continue;
+        for (const Vector3& v : mesh.vertices) {
+            if (!any) {
+                xMin = xMax = v.x;
+                yMin = yMax = v.y;
+                any = true;
+            }
+            xMin = std::min(xMin, v.x);
+            xMax = std::max(xMax, v.x);
+            yMin = std::min(yMin, v.y);
+            yMax = std::max(yMax, v.y);
+        }
+    }
+    return any ? Rect::MinMaxRect(xMin, yMin, xMax, yMax) : Rect();
 }
 
 int Text::FindIntersectingLink(const Vector2& screenPoint) const {

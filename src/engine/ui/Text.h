@@ -17,6 +17,7 @@
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/TextCharacterMesh.h"
 #include "engine/ui/UiEvent.h"
 
 namespace tolvan::engine {
@@ -43,6 +44,21 @@ public:
     std::string fontMaterial;
 
     UiEvent<const std::string&> onTextChanged;
+    // Raised by every mesh rebuild of any text, with that text.
+    static inline UiEvent<Text*> OnTextMeshChanged;
+
+    // Text or size changed since the last mesh rebuild.
+    bool havePropertiesChanged = true;
+    // Rebuilds the character quads from the layout, clears havePropertiesChanged and raises
+    // OnTextMeshChanged.
+    void ForceMeshUpdate();
+    const std::vector<TextCharacterMesh>& characterMeshes() const { return characterMeshes_; }
+    std::vector<TextCharacterMesh>& characterMeshes() { return characterMeshes_; }
+    // Hands changed vertices to the renderer; the stand-in counts the uploads.
+    void UpdateVertexData() { ++vertexUploads_; }
+    int vertexUploads() const { return vertexUploads_; }
+    // The box around the visible characters of the last rebuild; empty without any.
+    Rect textBounds() const;
 
     // What the player reads: the text without markup.
     std::string visibleText() const;
@@ -69,6 +85,8 @@ private:
     std::vector<Line> Layout(std::optional<float> maxWidth) const;
 
     std::string text_;
+    std::vector<TextCharacterMesh> characterMeshes_;
+    int vertexUploads_ = 0;
     int fontSize_ = 14;
     mutable bool parsedValid_ = false;
     mutable bool parsedRich_ = true;
