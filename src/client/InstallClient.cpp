@@ -7,6 +7,7 @@
 #include "render/LevelMoodController.h"
 #include "services/AudioManager.h"
 #include "services/Tracking.h"
+#include "ui/TooltipArchetypes.h"
 #include "world/SceneDesc.h"
 // The managers' headers, made by the build from the third column of core/GameManagers.h.
 #include "client/GameManagerIncludes.h"
@@ -35,6 +36,8 @@ void InstallClient() {
     };
     // The scene's music and ambience come from the record of the scene travelled to.
     AudioManager::CurrentSceneSource() = [] { return Travel::Instance().CurrentSceneDesc(); };
+    // Tooltips close their level gates on the player's level from the experience record.
+    TooltipArchetypes::PlayerLevel = [] { return Game::PlayerExp().Level(); };
 }
 
 }  // namespace tolvan

@@ -1,7 +1,10 @@
 #include "ui/HudButtons.h"
 
 #include "engine/app/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
+#include "ui/NotificationBadge.h"
 #include "ui/TolvanButton.h"
 
 namespace tolvan {
@@ -44,7 +47,9 @@ void RegisterHudButtonTypes() {
             .Field("uiBuildingDescId", &OrderboardHUDButton::uiBuildingDescId);
         engine::TypeRegistry::Register<OptionsButtonHud>("Tolvan.OptionsButtonHud")
             .Base<BaseUi>()
-            .Field("button", &OptionsButtonHud::button);
+            .Field("button", &OptionsButtonHud::button)
+            .Field("bubbleAnimator", &OptionsButtonHud::bubbleAnimator)
+            .Field("mainNotificationBadge", &OptionsButtonHud::mainNotificationBadge);
         return true;
     }();
     (void)registered;
@@ -58,6 +63,48 @@ void OptionsButtonHud::OnUnsubscribe() {
     if (button) button->RemoveListener(Delegate<>(this, &OptionsButtonHud::OnClick));
 }
 
-void OptionsButtonHud::OnClick() { engine::Debug::Log("OptionsButtonHud: the settings window is not available"); }
+void OptionsButtonHud::Start() {
+    NotificationBadge* main = mainNotificationBadge.Get();
+    for (NotificationBadge* badge : gameObject()->GetComponentsInChildren<NotificationBadge>(true)) {
+        if (badge == main) continue;
+        badge->OnValueChanged.Subscribe(
+            Delegate<BadgeValueChangedSignal>(this, &OptionsButtonHud::UpdateMainNotificationBadge));
+        UpdateMainNotificationBadge({0, badge->Value()});
+    }
+}
+
+void OptionsButtonHud::OnClick() {
+    if (isOpen) return;
+    ToggleOpen();
+    StartAutoClose();
+}
+
+void OptionsButtonHud::ToggleOpen() {
+    isOpen = !isOpen;
+    if (engine::Animator* animator = bubbleAnimator.Get()) animator->SetBool("BoolShow", isOpen);
+}
+
+void OptionsButtonHud::UpdateMainNotificationBadge(BadgeValueChangedSignal signal) {
+    NotificationBadge* main = mainNotificationBadge.Get();
+    // A main badge that follows its children adds them up itself.
+    if (main == nullptr || !main->HasExplicitValue()) return;
+    main->SetValue(main->Value() + signal.NewValue - signal.OldValue);
+}
+
+void OptionsButtonHud::StartAutoClose() {
+    if (autoClose.IsRunning()) autoClose.Stop();
+    autoClose = StartCoroutine([](OptionsButtonHud* self) -> engine::Routine {
+        // The release of the tap that opened the bubble is not the one that closes it.
+        co_await engine::NextFrame{};
+        while (self->isOpen) {
+            if (engine::Input::GetMouseButtonUp(0)) {
+                self->ToggleOpen();
+                co_await engine::NextFrame{};
+                co_return;
+            }
+            co_await engine::NextFrame{};
+        }
+    }(this));
+}
 
 }  // namespace tolvan

@@ -6,12 +6,16 @@
 
 #include <cstdint>
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/Handle.h"
+#include "engine/time/Routine.h"
+#include "ui/BadgeValueChangedSignal.h"
 #include "ui/BaseUi.h"
 #include "ui/IHudMenuItemWithUniqueId.h"
 
 namespace tolvan {
 
+class NotificationBadge;
 class TolvanButton;
 
 class HudButton : public BaseUi {};
@@ -44,16 +48,31 @@ public:
     int32_t uiBuildingDescId = 0;
 };
 
-// Opens the settings window once that exists; until then a tap says so.
+// The options bubble: a tap opens it over the buttons it holds (the settings button among
+// them), the next release of the pointer anywhere closes it. Its main badge adds up the
+// badges of the buttons inside.
 class OptionsButtonHud : public BaseUi {
 public:
     engine::Handle<TolvanButton> button;
+    engine::Handle<engine::Animator> bubbleAnimator;
+    engine::Handle<NotificationBadge> mainNotificationBadge;
 
+    bool IsOpen() const { return isOpen; }
+    void ToggleOpen();
+    void UpdateMainNotificationBadge(BadgeValueChangedSignal signal);
     void OnClick();
+
+    void Start() override;
 
 protected:
     void OnSubscribe() override;
     void OnUnsubscribe() override;
+
+private:
+    void StartAutoClose();
+
+    bool isOpen = false;
+    engine::RoutineHandle autoClose;
 };
 
 // Registers every kind above with the type registry (once).
