@@ -100,6 +100,12 @@ bool ActorMovementBehaviour::StepWalk() {
         owner->SetState(walk.moveState);
     }
     if (walk.path == nullptr || walk.path->IsTargetReached()) {
+        // However late the last frame came, the walk ends where the path does, as on every
+        // other client.
+        if (walk.path != nullptr) {
+            const engine::Vector3 end = walk.path->PositionNow();
+            ViewTransform()->SetPosition({end.x, ViewTransform()->position().y, end.z});
+        }
         StopWalking(true);
         OnTargetReached();
         return false;

@@ -176,6 +176,15 @@ TEST_F(ActorViewTest, RunPathWalksTheActorAtServerTimesUntilItArrives) {
     EXPECT_NE(shown.str().find("world: actor 7 arrived at (3.0, 4.0)"), std::string::npos) << shown.str();
 }
 
+TEST_F(ActorViewTest, ASlowFrameRateStillEndsTheWalkWhereThePathEnds) {
+    FarmerView* actor = Spawn(7, 555, {0, 0, 0});
+    ObjView::Dispatch(protocol::RunPathActivityModule(7, 0, 2.5f, 2000, PathOf({{0, 0, 0}, {3, 0, 4}})), 7);
+    // Frames 0.7 s apart: the last one on the path is at 70 %, the next one past its end.
+    player.RunFor(2.2, 0.7);
+    EXPECT_EQ(actor->State(), ActorState::Idle);
+    ExpectNear({actor->Position().x, 0, actor->Position().z}, {3, 0, 4});
+}
+
 TEST_F(ActorViewTest, RunPathFasterThanTheMeanIsARun) {
     FarmerView* actor = Spawn(7, 555, {0, 0, 0});
     ObjView::Dispatch(protocol::RunPathActivityModule(7, 0, 4.5f, 0, PathOf({{0, 0, 0}, {0, 0, 9}})), 7);
