@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "net/TimeFormatter.h"
 #include "ui/TooltipHelper.h"
+#include "ui/UiCatalogue.h"
 #include "ui/UiManager.h"
 #include "ui/UiUtils.h"
 #include "world/DesignDB.h"
@@ -68,15 +69,13 @@ void TooltipUi::RegisterType() {
 }
 
 TooltipUi* TooltipUi::GetInstance() {
-    if (TooltipUi* existing = instance.Get()) return existing;
     UiManager* ui = Game::UI().Get();
-    const engine::Template prototype = PanelTemplate();
-    if (ui == nullptr || prototype.empty()) {
+    if (ui == nullptr || PanelTemplate().empty()) {
         engine::Debug::LogError("TooltipUi: no tooltip template to create the panel from");
         return nullptr;
     }
-    instance = ui->CreateChild<TooltipUi>(prototype);
-    return instance.Get();
+    // The window manager's holder keeps the one panel, made again after a scene change.
+    return ui->Catalogue().TooltipUi.Instance().Get();
 }
 
 engine::Template TooltipUi::PanelTemplate() {
@@ -89,8 +88,10 @@ engine::Template TooltipUi::PanelTemplate() {
 }
 
 void TooltipUi::Destroy() {
-    if (TooltipUi* existing = instance.Get()) engine::Object::Destroy(existing->gameObject());
-    instance = {};
+    UiManager* ui = Game::UI().Get();
+    if (ui == nullptr) return;
+    if (TooltipUi* existing = ui->Catalogue().TooltipUi.NonCreateInstance().Get())
+        engine::Object::Destroy(existing->gameObject());
 }
 
 void TooltipUi::Awake() { rectTransform = dynamic_cast<engine::RectTransform*>(transform()); }

@@ -99,8 +99,6 @@ public:
     const std::vector<engine::Handle<IconTextContainer>>& resourceCostEntries() const { return resourceCostEntries_; }
 
 private:
-    static inline engine::Handle<TooltipUi> instance;
-
     std::vector<engine::Handle<IconTextContainer>> resourceCostEntries_;
     std::array<engine::Vector3, 4> tooltipReceiverCornersForNoAlloc{};
     std::array<engine::Vector3, 4> tooltipCornersForNoAlloc{};

@@ -108,7 +108,9 @@ UiCatalogue::UiCatalogue()
       OptionsButtonHud(FROM(MiscElements, OptionsButtonHud), In(MenuUpperLeft, 1)),
       JournalButtonUi(FROM(MiscElements, JournalButtonUi), In(MenuLowerRight, 1)),
       RoomDecorationHudButton(FROM(MiscElements, RoomDecorationUiHudButton), In(MenuLowerRight, 0)),
-      TooltipUi(FROM(MiscElements, Tooltip)) {}
+      // The panel's own template choice, which falls back to the app package's before the
+      // visual database's bundle is there.
+      TooltipUi(&::tolvan::TooltipUi::PanelTemplate) {}
 
 namespace {
 
