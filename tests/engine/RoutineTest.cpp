@@ -192,6 +192,39 @@ TEST_F(RoutineTest, StoppingByHandleHostDeactivationAndDestructionButNotDisablin
     EXPECT_EQ(c, after);
 }
 
+Routine Logged(std::vector<std::string>& log, int id) {
+    for (;;) {
+        log.push_back(std::to_string(id));
+        co_await NextFrame{};
+    }
+}
+
+// Slots of ended routines are reused lowest first; the routines that take them keep start
+// order, and the handles of the ended ones stay stopped.
+TEST_F(RoutineTest, RoutinesInReusedSlotsResumeInStartOrderAndOldHandlesStayStopped) {
+    std::vector<int> ticks(12, 0);
+    std::vector<RoutineHandle> first;
+    for (std::size_t i = 0; i < 6; ++i) first.push_back(host->StartCoroutine(Forever(ticks[i])));
+    for (std::size_t i : {4u, 1u, 5u, 0u}) first[i].Stop();
+    std::vector<std::string> log;
+    std::vector<RoutineHandle> second;
+    for (int id = 0; id < 6; ++id) second.push_back(host->StartCoroutine(Logged(log, id)));
+    log.clear();
+    Step();
+    EXPECT_THAT(log, ElementsAre("0", "1", "2", "3", "4", "5"));
+    for (std::size_t i : {4u, 1u, 5u, 0u}) {
+        EXPECT_FALSE(first[i].IsRunning());
+        EXPECT_EQ(ticks[i], 0);
+        first[i].Stop();  // stopping a stale handle touches nothing
+    }
+    EXPECT_TRUE(first[2].IsRunning());
+    for (const RoutineHandle& handle : second) EXPECT_TRUE(handle.IsRunning());
+    log.clear();
+    Step();
+    EXPECT_THAT(log, ElementsAre("0", "1", "2", "3", "4", "5"));
+    EXPECT_EQ(ticks[2], 2);
+}
+
 TEST_F(RoutineTest, StopAllAndStartingOnAnInactiveHost) {
     int a = 0, b = 0;
     host->StartCoroutine(Forever(a));

@@ -1,6 +1,7 @@
 #include "engine/time/Routine.h"
 
 #include "engine/scene/internal/World.h"
+#include "engine/time/internal/RoutineFramePool.h"
 #include "engine/time/internal/RoutineScheduler.h"
 
 namespace tolvan::engine {
@@ -8,6 +9,12 @@ namespace tolvan::engine {
 bool RoutineHandle::IsRunning() const { return World::Get().routines.IsRunning(*this); }
 
 void RoutineHandle::Stop() const { World::Get().routines.Stop(*this); }
+
+void* Routine::promise_type::operator new(std::size_t size) { return RoutineFramePool::Get().Allocate(size); }
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) {
+    RoutineFramePool::Get().Free(frame, size);
+}
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
@@ -30,7 +37,11 @@ Routine::Awaiter Wait(Routine::promise_type& promise, Routine::WaitKind kind, do
 }
 }  // namespace
 
-Routine::Awaiter Routine::promise_type::await_transform(NextFrame) { return Wait(*this, WaitKind::NextFrame, 0.0, {}); }
+Routine::Awaiter Routine::promise_type::await_transform(NextFrame) {
+    if (scheduler == nullptr) return Awaiter{true};
+    scheduler->WaitNextFrame(index);
+    return Awaiter{false};
+}
 Routine::Awaiter Routine::promise_type::await_transform(WaitForEndOfFrame) {
     return Wait(*this, WaitKind::EndOfFrame, 0.0, {});
 }

@@ -17,6 +17,7 @@
 // itself ends when it next suspends. An exception escaping a routine is logged and ends it.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -90,6 +91,9 @@ public:
         RoutineScheduler* scheduler = nullptr;
         std::uint32_t index = 0;
         std::exception_ptr error;
+
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size);
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

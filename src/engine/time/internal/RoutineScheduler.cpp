@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <limits>
 
 #include "engine/app/Log.h"
@@ -23,9 +24,10 @@ bool StartedEarlier(const RoutineScheduler::Waiting& a, const RoutineScheduler::
 
 std::uint32_t RoutineScheduler::Allocate() {
     std::uint32_t index;
-    if (freeHead_ != 0) {
-        index = freeHead_;
-        freeHead_ = entries_[index].nextFree;
+    if (!freeSlots_.empty()) {
+        std::pop_heap(freeSlots_.begin(), freeSlots_.end(), std::greater<>());
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
     } else {
         index = static_cast<std::uint32_t>(entries_.size());
         entries_.emplace_back();
@@ -105,6 +107,15 @@ void RoutineScheduler::WaitFor(std::uint32_t parent, RoutineHandle target) {
     EnterPolled(parent);
 }
 
+void RoutineScheduler::WaitNextFrame(std::uint32_t index) {
+    Entry& e = entries_[index];
+    e.kind = Routine::WaitKind::NextFrame;
+    ++e.waitSerial;
+    e.readyFrame = Time::frameCount() + 1;
+    if (e.predicate) e.predicate = nullptr;
+    EnterPolled(index);
+}
+
 void RoutineScheduler::SetWait(std::uint32_t index, Routine::WaitKind kind, double until,
                                std::function<bool()> predicate) {
     Entry& e = entries_[index];
@@ -118,7 +129,7 @@ void RoutineScheduler::SetWait(std::uint32_t index, Routine::WaitKind kind, doub
         case Routine::WaitKind::EndOfFrame: e.readyFrame = endOfFrameDone_ >= frame ? frame + 1 : frame; break;
         default: break;
     }
-    e.predicate = std::move(predicate);
+    if (predicate || e.predicate) e.predicate = std::move(predicate);
     switch (kind) {
         case Routine::WaitKind::Seconds:
             gameTimers_.push_back({e.until, Place(index)});
@@ -218,7 +229,7 @@ void RoutineScheduler::Resume(std::uint32_t index) {
         Entry& e = entries_[index];
         e.kind = Routine::WaitKind::None;
         ++e.waitSerial;
-        e.predicate = nullptr;
+        if (e.predicate) e.predicate = nullptr;
         e.running = true;
     }
     coroutine.resume();
@@ -249,8 +260,8 @@ void RoutineScheduler::Finish(std::uint32_t index, bool resumeParent) {
     if (++e.generation == 0) e.generation = 1;
     order_[e.orderPosition] = Dead;
     ++holes_;
-    e.nextFree = freeHead_;
-    freeHead_ = index;
+    freeSlots_.push_back(index);
+    std::push_heap(freeSlots_.begin(), freeSlots_.end(), std::greater<>());
     --live_;
     if (host != nullptr) --host->routineCount_;
 
@@ -364,15 +375,20 @@ bool RoutineScheduler::PollTurn(const Waiting& w, int frame, double time, double
         }
         if (e.running || e.stopRequested) return true;
     }
-    const RoutineHandle self(w.index, w.generation);
-    bool ready = false;
-    try {
-        ready = Ready(w.index, frame, time, realtime);
-    } catch (const std::exception& exception) {
-        Debug::LogException(exception);
-        Stop(self);
+    if (entries_[w.index].kind == Routine::WaitKind::NextFrame) {
+        // Most routines wait a frame at a time: no predicate to ask, nothing to throw.
+        if (frame >= entries_[w.index].readyFrame) Resume(w.index);
+    } else {
+        const RoutineHandle self(w.index, w.generation);
+        bool ready = false;
+        try {
+            ready = Ready(w.index, frame, time, realtime);
+        } catch (const std::exception& exception) {
+            Debug::LogException(exception);
+            Stop(self);
+        }
+        if (ready && IsRunning(self)) Resume(w.index);
     }
-    if (ready && IsRunning(self)) Resume(w.index);
     Entry& after = entries_[w.index];
     if (!after.live || after.generation != w.generation) return false;
     if (!Polled(after.kind)) {

@@ -29,6 +29,8 @@ public:
     bool IsRunning(RoutineHandle handle) const;
     void Clear();
 
+    // SetWait for the commonest wait, without the general bookkeeping.
+    void WaitNextFrame(std::uint32_t index);
     void SetWait(std::uint32_t index, Routine::WaitKind kind, double until, std::function<bool()> predicate);
 
     // Frame step 8 and 12.
@@ -54,7 +56,6 @@ private:
         Routine::Handle coroutine{};
         Component* host = nullptr;
         std::uint32_t generation = 1;
-        std::uint32_t nextFree = 0;
         std::uint32_t orderPosition = 0;
         Routine::WaitKind kind = Routine::WaitKind::None;
         bool live = false;
@@ -91,7 +92,9 @@ private:
     std::vector<Entry> entries_ = std::vector<Entry>(1);  // 0 is never used
     std::vector<std::uint32_t> order_;
     std::size_t holes_ = 0;
-    std::uint32_t freeHead_ = 0;
+    // Free slots, lowest first: routines started together get neighbouring slots even after
+    // many came and went in another order, so a frame walks the table front to back.
+    std::vector<std::uint32_t> freeSlots_;
     std::size_t live_ = 0;
     int endOfFrameDone_ = -1;
     std::uint64_t nextSeq_ = 0;

@@ -1,0 +1,59 @@
+// Storage of routine frames: blocks come back front to back whatever order they were freed in.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/time/internal/RoutineFramePool.h"
+
+namespace tolvan::engine::testing {
+namespace {
+
+TEST(RoutineFramePoolTest, FreedBlocksAreReusedLowestAddressFirst) {
+    RoutineFramePool& pool = RoutineFramePool::Get();
+    constexpr std::size_t kSize = 200;
+    std::vector<char*> blocks;
+    for (int i = 0; i < 64; ++i) blocks.push_back(static_cast<char*>(pool.Allocate(kSize)));
+    // Freed in a strided order, as when the routines of many hosts end host by host.
+    for (std::size_t stride = 0; stride < 8; ++stride) {
+        for (std::size_t i = stride; i < blocks.size(); i += 8) pool.Free(blocks[i], kSize);
+    }
+    std::vector<char*> again;
+    for (std::size_t i = 0; i < blocks.size(); ++i) again.push_back(static_cast<char*>(pool.Allocate(kSize)));
+    EXPECT_TRUE(std::is_sorted(again.begin(), again.end()));
+    std::vector<char*> sorted = blocks;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(again, sorted) << "every freed block is handed out again before new memory";
+    for (char* block : again) pool.Free(block, kSize);
+}
+
+TEST(RoutineFramePoolTest, BlocksHoldTheirWholeSizeApartFromEachOther) {
+    RoutineFramePool& pool = RoutineFramePool::Get();
+    struct Case {
+        std::size_t size;
+    };
+    // A size on a class boundary, between two, the largest pooled one and one past it.
+    for (const Case c : {Case{32}, Case{33}, Case{1024}, Case{1025}, Case{4096}}) {
+        SCOPED_TRACE(c.size);
+        std::vector<unsigned char*> blocks;
+        for (int i = 0; i < 20; ++i) {
+            auto* block = static_cast<unsigned char*>(pool.Allocate(c.size));
+            ASSERT_NE(block, nullptr);
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % alignof(std::max_align_t), 0u);
+            std::memset(block, i, c.size);
+            blocks.push_back(block);
+        }
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            EXPECT_EQ(blocks[i][0], i);
+            EXPECT_EQ(blocks[i][c.size - 1], i) << "no block overlaps the next";
+        }
+        for (unsigned char* block : blocks) pool.Free(block, c.size);
+    }
+}
+
+}  // namespace
+}  // namespace tolvan::engine::testing
