@@ -176,6 +176,8 @@ int main(int argc, char** argv) {
                 std::cout << "visitor " << NewPlayerScenario::kVisitorObjectId << " walks a timed path" << std::endl;
                 session->SendHarvestDrop();
                 std::cout << "resource drop " << NewPlayerScenario::kDropObjectId << " spawned" << std::endl;
+                session->SendVisitorEmote();
+                std::cout << "visitor waves" << std::endl;
                 sessions.push_back(Session{std::move(session), std::chrono::steady_clock::now()});
             }
             while (server.WaitForTcpConnection(std::chrono::milliseconds(0))) {

@@ -12,9 +12,16 @@
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
 #include "protocol/CancelActivityResponseModule.h"
+#include "protocol/EmoteResponseModule.h"
 #include "protocol/FollowPathActivityModule.h"
 #include "protocol/RunPathActivityModule.h"
 #include "protocol/SpawnableObjectSpawnModule.h"
+#include "social/EmoteDesc.h"
+#include "ui/BubbleManager.h"
+#include "ui/BubbleUi.h"
+#include "ui/UiManager.h"
+#include "world/DesignDB.h"
+#include "world/FrontEnd.h"
 #include "world/LevelController.h"
 
 namespace tolvan {
@@ -31,6 +38,22 @@ void ActorView::RegisterHandlers(ObjViewHandlers::Registrar<ActorView>& registra
     registrar.Handle<protocol::RunPathActivityModule>("RunPathActivity", &ActorView::RunPathActivity,
                                                       {"objId", "startTime", "speed", "duration", "path"});
     registrar.Handle<protocol::CancelActivityResponseModule>("CancelActivity", &ActorView::CancelActivity, {"objId"});
+    registrar.Handle<protocol::EmoteResponseModule>("EmoteResponseModule", &ActorView::EmoteResponseModule,
+                                                    {"objId", "emoteDescId"});
+}
+
+void ActorView::EmoteResponseModule(int32_t /*objId*/, int32_t emoteDescId) {
+    DesignDB* db = FrontEnd::Instance() != nullptr ? &FrontEnd::Instance()->DesignDB() : nullptr;
+    const std::shared_ptr<EmoteDesc> emote = db != nullptr ? db->GetById<EmoteDesc>(emoteDescId) : nullptr;
+    UiManager* ui = Game::UI().Get();
+    if (emote == nullptr) {
+        engine::Debug::LogErrorFormat("ActorView: there is no emote {}", emoteDescId);
+        return;
+    }
+    if (ui == nullptr) return;
+    // One emote at a time: a new one replaces the bubble of the last.
+    if (BubbleUi* last = emoteBubble.Get()) ui->BubbleManager().DestroyBubble(last);
+    emoteBubble = engine::Handle<BubbleUi>(ui->BubbleManager().SpawnEmoteBubble(this, *emote));
 }
 
 const ActorDesc* ActorView::ActorDesc() const { return dynamic_cast<const ::tolvan::ActorDesc*>(ObjDesc.get()); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ui/Sprite.h"
+
 // The view of an actor that walks server-timed paths (farmers, companions, enemies, the
 // quest minigame's actors). The server sends a walk as its corners; the actor does not replay
 // it from the server's start time but re-joins it from where it stands, at a speed scaled so
@@ -23,6 +25,7 @@ class GameObject;
 
 class ActorDesc;
 class ActorMovementBehaviour;
+class BubbleUi;
 
 struct FollowPathData {
     protocol::PathModule Path;
@@ -49,6 +52,10 @@ public:
     virtual int AccessableNavMeshAreas() const { return 33; }
 
     ActorState State() const { return state; }
+    // The sprite of the emote the actor plays now; none while it plays none.
+    engine::SpriteRef ActiveEmoteSprite;
+    // The bubble of the last emote while it lives.
+    engine::Handle<BubbleUi> emoteBubble;
     // Runs OnActorStateChange only when the state changes.
     void SetState(ActorState newState);
     bool IsMoving() const { return state == ActorState::Walking || state == ActorState::Running; }
@@ -70,6 +77,8 @@ public:
                                  const protocol::Nested<protocol::PathModule>& path);
     virtual void HandleRunPathActivity(const FollowPathData& pathData);
     void CancelActivity(int32_t /*objId*/) {}
+    // Handler of `EmoteResponseModule`: the actor's emote shows in a bubble over it.
+    void EmoteResponseModule(int32_t objId, int32_t emoteDescId);
 
     void FollowPath(const FollowPathData& pathData);
     // The walk runs from the current server time, not from `startTime`. A path without

@@ -12,7 +12,14 @@
 #include "protocol/FarmerNameChangeResponseModule.h"
 #include "protocol/FarmerSpawnModule.h"
 #include "protocol/PlayerLevelUpdatedResponseModule.h"
+#include "tutorial/TutorialHacks.h"
+#include "ui/DirectionBubbleUi.h"
+#include "ui/DirectionBubblesManagerUi.h"
+#include "ui/UiCatalogue.h"
+#include "ui/UiManager.h"
 #include "world/LevelController.h"
+#include "world/SceneDesc.h"
+#include "world/SceneView.h"
 
 namespace tolvan {
 
@@ -36,7 +43,27 @@ void FarmerView::OnSpawn(const protocol::ObjectSpawnModule& state) {
             engine::Debug::LogError("FarmerView: the own farmer spawned without a level controller to possess it");
         }
         Game::EventBus().Post(TolvanEvent::OnPlayerSpawned);
+    } else {
+        SpawnDirectionMarker();
     }
+}
+
+void FarmerView::SpawnDirectionMarker() {
+    const SceneView* scene = Game::GameLevel().Get();
+    const SceneDesc* sceneDesc = scene != nullptr ? scene->Desc() : nullptr;
+    UiManager* ui = Game::UI().Get();
+    if (!TutorialHacks::HasTutorialCompleted() || ui == nullptr) return;
+    if (sceneDesc != nullptr && sceneDesc->hidePlayerDirectionBubbles) return;
+    if (DirectionBubblesManagerUi* markers = ui->Catalogue().DirectionBubblesManagerUi.Instance().Get())
+        directionMarker = engine::Handle<DirectionBubbleUi>(markers->SpawnDirectionBubble(this, true));
+}
+
+void FarmerView::OnLooksChanged() {
+    UiManager* ui = Game::UI().Get();
+    DirectionBubbleUi* marker = directionMarker.Get();
+    if (ui == nullptr || marker == nullptr) return;
+    if (DirectionBubblesManagerUi* markers = ui->Catalogue().DirectionBubblesManagerUi.Instance().Get())
+        markers->UpdateBubbleIcon(marker, this);
 }
 
 void FarmerView::RegisterHandlers(ObjViewHandlers::Registrar<FarmerView>& registrar) {

@@ -11,6 +11,8 @@ namespace tolvan {
 
 class FarmerMovementBehaviour;
 
+class DirectionBubbleUi;
+
 class FarmerView : public ActorView {
 public:
     using BaseView = ActorView;
@@ -45,9 +47,16 @@ public:
     float GetWalkSpeed() const override;
     static constexpr float DefaultWalkSpeed = 3.0f;
 
+    // Another player's farmer gets a marker at the screen's edge while it is off screen,
+    // once the tutorial is done, unless the scene hides them.
+    void SpawnDirectionMarker();
+    // The marker shows the farmer's new looks.
+    void OnLooksChanged();
+
     int64_t PlayerId = 0;
     std::string PlayerName;
     int32_t RemotePlayerLevel = 0;
+    engine::Handle<DirectionBubbleUi> directionMarker;
 };
 
 }  // namespace tolvan

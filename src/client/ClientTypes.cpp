@@ -22,9 +22,11 @@
 #include "ui/BaseUiElement.h"
 #include "ui/BaseWindow.h"
 #include "ui/BlurredImage.h"
+#include "ui/BubbleUi.h"
 #include "ui/BtnGameObjectToggle.h"
 #include "ui/ButtonIconTextUi.h"
 #include "ui/ClickConsumer.h"
+#include "ui/ConstructionBubbleUi.h"
 #include "ui/ContentSizeFitterLimitedWidth.h"
 #include "ui/CurrenciesUi.h"
 #include "ui/DropdownText.h"
@@ -154,6 +156,8 @@ void RegisterClientTypes() {
     TextWarp::RegisterType();
     InteractionProgressBar::RegisterType();
     NamePlateUi::RegisterType();
+    BubbleUi::RegisterType();
+    ConstructionBubbleUi::RegisterType();
     NotificationPopup::RegisterType();
     SimpleTextPopup::RegisterType();
     AccountCardUi::RegisterType();

@@ -20,6 +20,7 @@
 #include "services/AttributionService.h"
 #include "services/FPSMeasure.h"
 #include "services/TolvanNotificationsManager.h"
+#include "ui/BubbleManager.h"
 #include "ui/UiManager.h"
 #include "world/AssetManager.h"
 #include "world/AssetStage.h"
@@ -68,6 +69,11 @@ engine::GameObject* BuildFirstScene(engine::Player& /*player*/) {
     });
     // And the bundle download of each stage, which goes on behind the intro and the farm.
     engine::UiPresenter::SetSummary("download", [] { return DownloadSummary(); });
+    // The world bubbles over the farm's objects, and the markers that point at what is off screen.
+    engine::UiPresenter::SetSummary("bubbles", [] {
+        const UiManager* ui = Game::UI().Get();
+        return ui != nullptr ? ui->BubbleManager().Summary() : std::string();
+    });
     // The popups the window manager makes from the app package's templates.
     UiManager::RegisterContentElementTemplates();
     engine::GameObject* startUp = LoginScene::BuildStartUp();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include "engine/scene/Template.h"
 #include "engine/ui/Sprite.h"
 #include "world/ObjDesc.h"
 
@@ -9,6 +12,10 @@ namespace tolvan {
 class EmoteDesc : public ObjDesc {
 public:
     engine::SpriteRef EmoteSprite;
+    // How long the emote plays, in milliseconds.
+    int32_t duration = 0;
+    // The animated emote shown inside a bubble in place of the sprite, when there is one.
+    engine::Template EmotePrefab;
 };
 
 }  // namespace tolvan

@@ -41,7 +41,7 @@ void RegisterHudButtonTypes() {
         RegisterKind<CargoboardButtonUi>("Tolvan.CargoboardButtonUi");
         RegisterKind<JournalButtonUi>("Tolvan.JournalButtonUi");
         RegisterKind<FriendFarmInfoUi>("Tolvan.FriendFarmInfoUi");
-        RegisterKind<DirectionBubblesManagerUi>("Tolvan.DirectionBubblesManagerUi");
+        DirectionBubblesManagerUi::RegisterType();
         engine::TypeRegistry::Register<OrderboardHUDButton>("Tolvan.OrderboardHUDButton")
             .Base<BaseUi>()
             .Field("uiBuildingDescId", &OrderboardHUDButton::uiBuildingDescId);

@@ -11,6 +11,7 @@
 #include "engine/time/Routine.h"
 #include "ui/BadgeValueChangedSignal.h"
 #include "ui/BaseUi.h"
+#include "ui/DirectionBubblesManagerUi.h"
 #include "ui/IHudMenuItemWithUniqueId.h"
 
 namespace tolvan {
@@ -37,7 +38,6 @@ class MinigameHUD : public BaseUi {};
 class CargoboardButtonUi : public BaseUi {};
 class JournalButtonUi : public BaseUi {};
 class FriendFarmInfoUi : public BaseUi {};
-class DirectionBubblesManagerUi : public BaseUi {};
 
 // The orderboard and the fish-shipments buttons share a template; the building they open
 // tells them apart, in the lower-right order table too.

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/BaseWindow.h"
 #include "ui/BlurredImage.h"
+#include "ui/BubbleManager.h"
 #include "ui/HelpAndSupportPopup.h"
 #include "ui/IRewardPositionWindow.h"
 #include "ui/LicensePopup.h"
@@ -80,6 +81,7 @@ void UiManager::CreateQueues() {
     uiElementsQueueManager_ = std::make_shared<::tolvan::UiElementsQueueManager>(*this, *windowsStackManager_);
     uiElementsQueueManager_->Attach();
     catalogue_ = std::make_shared<UiCatalogue>();
+    bubbleManager_ = std::make_shared<::tolvan::BubbleManager>();
 }
 
 void UiManager::EnqueueUiElement(BaseUiElement* element, std::function<void(BaseUiElement&)> setupDelegate,
@@ -305,6 +307,7 @@ void UiManager::Dispose() {
         }
     }
     uiCache_.clear();
+    bubbleManager_->Clear();
     // What was open or queued belongs to the old scene; nothing is closed, it is destroyed.
     windowsStackManager_->ForgetWindows();
     uiElementsQueueManager_->ForgetQueue();

@@ -25,6 +25,7 @@
 namespace tolvan {
 
 class BaseWindow;
+class BubbleManager;
 class IRewardPositionWindow;
 class UiCatalogue;
 class UiFadeContainer;
@@ -170,6 +171,8 @@ public:
 
     // The elements reached by name, each created on first use.
     UiCatalogue& Catalogue() const { return *catalogue_; }
+    // The factory and registry of the world bubbles.
+    ::tolvan::BubbleManager& BubbleManager() const { return *bubbleManager_; }
 
     // Shows or hides the head-up display with alpha fades. Elements of the excluded types
     // stay as they are; `bubbleUiToExclude` stays visible while the rest fades out.
@@ -220,6 +223,7 @@ private:
     std::shared_ptr<::tolvan::BackgroundBlurManager> backgroundBlurManager_;
     std::shared_ptr<::tolvan::UiElementsQueueManager> uiElementsQueueManager_;
     std::shared_ptr<UiCatalogue> catalogue_;
+    std::shared_ptr<::tolvan::BubbleManager> bubbleManager_;
 };
 
 template <typename T>

@@ -464,7 +464,8 @@ void RegisterFeatureDescs() {
     TypeRegistry::Register<MapQuestSlotDesc>("Tolvan.MapQuestSlotDesc").Base<ObjDesc>();
     TypeRegistry::Register<EmoteDesc>("Tolvan.EmoteDesc")
         .Base<ObjDesc>()
-        .FieldWith("EmoteSprite", SpriteReader(&EmoteDesc::EmoteSprite));
+        .FieldWith("EmoteSprite", SpriteReader(&EmoteDesc::EmoteSprite))
+        .Field("duration", &EmoteDesc::duration);
     TypeRegistry::Register<OrderboardDesc>("Tolvan.OrderboardDesc")
         .Base<ObjDesc>()
         .Field("resetCooldown", &OrderboardDesc::resetCooldown)

@@ -87,6 +87,10 @@ public:
     // The engine's pointer notifications: a click that ends a drag is not a tap.
     void OnPointerClick(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
+    // A click handed over by a widget that stands for the object (a bubble over it).
+    void OnClickWithoutPointerData() {
+        if (IsTapValid()) OnTap();
+    }
 
     // The tutorial's tap step: the tap action without the lock and validity checks.
     void FakeTapForTapObjectAddonElement() { OnTap(); }
@@ -94,6 +98,8 @@ public:
     void SetBubbleState(BubbleState state) { bubbleState |= static_cast<int32_t>(state); }
     void UnsetBubbleState(BubbleState state) { bubbleState &= ~static_cast<int32_t>(state); }
     bool HasBubbleState(BubbleState state) const { return (bubbleState & static_cast<int32_t>(state)) != 0; }
+    // The whole set of flags (both together is neither of them).
+    ::tolvan::BubbleState CurrentBubbleState() const { return static_cast<::tolvan::BubbleState>(bubbleState); }
 
     // The desc id of ObjDesc, or 0 without one.
     int32_t DescId() const { return ObjDesc ? ObjDesc->id : 0; }

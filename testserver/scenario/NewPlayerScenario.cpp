@@ -180,6 +180,13 @@ void NewPlayerScenario::SendHarvestDrop() {
     connection->Send(drop);
 }
 
+void NewPlayerScenario::SendVisitorEmote() {
+    protocol::EmoteResponseModule wave;
+    wave.objId = kVisitorObjectId;
+    wave.emoteDescId = kWaveEmoteDesc;
+    connection->Send(wave);
+}
+
 int NewPlayerScenario::RemoveFarmObjects(int count) {
     int removed = 0;
     while (removed < count && farmObjects.size() > 1) {

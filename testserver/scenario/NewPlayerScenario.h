@@ -42,6 +42,8 @@ public:
     static constexpr std::int32_t kDropDesc = 390001;
     static constexpr std::int32_t kDropItem = 20001;
     static constexpr std::int32_t kDropAmount = 3;
+    // The wave emote of the content's design records.
+    static constexpr std::int32_t kWaveEmoteDesc = 180001;
 
     explicit NewPlayerScenario(std::shared_ptr<GameConnection> connection);
 
@@ -62,6 +64,8 @@ public:
     void SendVisitorWalk();
     // A harvest leaves a stack of wheat on the ground beside the farmer.
     void SendHarvestDrop();
+    // The visitor waves: an emote over its farmer.
+    void SendVisitorEmote();
     // The corners of that walk, from where the visitor appears.
     static std::vector<protocol::Vector3fModule> VisitorPath();
     // Removes the `count` newest objects (never the farmer); returns how many went.
