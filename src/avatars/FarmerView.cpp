@@ -12,6 +12,7 @@
 #include "protocol/FarmerNameChangeResponseModule.h"
 #include "protocol/FarmerSpawnModule.h"
 #include "protocol/PlayerLevelUpdatedResponseModule.h"
+#include "ui/NamePlateUi.h"
 #include "world/LevelController.h"
 
 namespace tolvan {
@@ -36,6 +37,8 @@ void FarmerView::OnSpawn(const protocol::ObjectSpawnModule& state) {
             engine::Debug::LogError("FarmerView: the own farmer spawned without a level controller to possess it");
         }
         Game::EventBus().Post(TolvanEvent::OnPlayerSpawned);
+    } else {
+        NamePlateUi::AttachTo(*this);
     }
 }
 
@@ -69,12 +72,16 @@ float FarmerView::GetWalkSpeed() const {
 
 void FarmerView::PlayerLevelUpdatedResponseModule(int32_t, int32_t level) {
     RemotePlayerLevel = level;
+    NamePlateUi::Refresh(*this);
     if (!IsMe()) {
         Game::EventBus().Post(TolvanEvent::RemotePlayerLevelUpdated, engine::Handle<FarmerView>(this));
     }
 }
 
-void FarmerView::FarmerNameChanged(int32_t, std::string name) { PlayerName = std::move(name); }
+void FarmerView::FarmerNameChanged(int32_t, std::string name) {
+    PlayerName = std::move(name);
+    NamePlateUi::Refresh(*this);
+}
 
 void FarmerView::Remove(int32_t reason) {
     auto& players = Game::PlayersInScene();

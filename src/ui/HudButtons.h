@@ -12,6 +12,7 @@
 #include "ui/BadgeValueChangedSignal.h"
 #include "ui/BaseUi.h"
 #include "ui/IHudMenuItemWithUniqueId.h"
+#include "ui/WorldMapButtonUi.h"
 
 namespace tolvan {
 
@@ -19,7 +20,6 @@ class NotificationBadge;
 class TolvanButton;
 
 class HudButton : public BaseUi {};
-class WorldMapButtonUi : public BaseUi {};
 class OnScreenQuests : public BaseUi {};
 class PlayerCommunicationUiHudButton : public BaseUi {};
 class BuildingButtonUi : public BaseUi {};

@@ -20,6 +20,7 @@
 #include "ui/IRewardPositionWindow.h"
 #include "ui/LicensePopup.h"
 #include "ui/MailboxPopup.h"
+#include "ui/NamePlateUi.h"
 #include "ui/NewsPopup.h"
 #include "ui/NotificationPopup.h"
 #include "ui/RateMePopup.h"
@@ -29,6 +30,8 @@
 #include "ui/UiCatalogue.h"
 #include "ui/UiFadeContainer.h"
 #include "ui/VoucherPopupUi.h"
+#include "ui/WorldMapLevelInfoPanel.h"
+#include "ui/WorldMapUi.h"
 
 namespace tolvan {
 
@@ -132,6 +135,9 @@ void UiManager::RegisterContentElementTemplates() {
     RegisterContentTemplate<LicensePopup>("LicensePopup");
     RegisterContentTemplate<VoucherPopupUi>("VoucherPopupUi");
     RegisterContentTemplate<TooltipUi>("TooltipUi");
+    RegisterContentTemplate<WorldMapUi>("WorldMapUi");
+    RegisterContentTemplate<WorldMapLevelInfoPanel>("WorldMapLevelInfoPanel");
+    RegisterContentTemplate<NamePlateUi>("NamePlateUi");
 }
 
 void UiManager::Awake() {
