@@ -17,6 +17,7 @@
 #include "ui/DirectionBubblesManagerUi.h"
 #include "ui/UiCatalogue.h"
 #include "ui/UiManager.h"
+#include "ui/NamePlateUi.h"
 #include "world/LevelController.h"
 #include "world/SceneDesc.h"
 #include "world/SceneView.h"
@@ -45,6 +46,7 @@ void FarmerView::OnSpawn(const protocol::ObjectSpawnModule& state) {
         Game::EventBus().Post(TolvanEvent::OnPlayerSpawned);
     } else {
         SpawnDirectionMarker();
+        NamePlateUi::AttachTo(*this);
     }
 }
 
@@ -96,12 +98,16 @@ float FarmerView::GetWalkSpeed() const {
 
 void FarmerView::PlayerLevelUpdatedResponseModule(int32_t, int32_t level) {
     RemotePlayerLevel = level;
+    NamePlateUi::Refresh(*this);
     if (!IsMe()) {
         Game::EventBus().Post(TolvanEvent::RemotePlayerLevelUpdated, engine::Handle<FarmerView>(this));
     }
 }
 
-void FarmerView::FarmerNameChanged(int32_t, std::string name) { PlayerName = std::move(name); }
+void FarmerView::FarmerNameChanged(int32_t, std::string name) {
+    PlayerName = std::move(name);
+    NamePlateUi::Refresh(*this);
+}
 
 void FarmerView::Remove(int32_t reason) {
     auto& players = Game::PlayersInScene();

@@ -84,6 +84,7 @@
 #include "ui/VisibilityListener.h"
 #include "ui/VoucherPopupUi.h"
 #include "ui/WithPanel.h"
+#include "ui/WorldMapUi.h"
 #include "world/DesignRecordTypes.h"
 #include "world/LevelAuthoringTypes.h"
 #include "world/ObjViewTypes.h"
@@ -142,6 +143,7 @@ void RegisterClientTypes() {
     PanelRotation::RegisterType();
     SliderRotation::RegisterType();
     TooltipUi::RegisterType();
+    WorldMapUi::RegisterType();
     IconTextUi::RegisterType();
     IconTextContainer::RegisterType();
     ObjDescIconText::RegisterType();

@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "services/AudioEvent.h"
+#include "ui/TooltipHelper.h"
 #include "ui/UiManager.h"
 #include "world/DesignDB.h"
 #include "world/VisualDB.h"
@@ -190,6 +191,8 @@ CurrencyBarUi* CurrenciesUi::AddCurrencyBar(int currencyDescId, bool registerBar
     if (registerBar) currencyBars.emplace_back(bar);
     bar->SetCurrencyUi(this);
     bar->SetupCurrency(desc, Game::Wallet().GetAmount(currencyDescId));
+    TooltipHelper::AttachHudDescriptionTooltip(bar->GetComponent<engine::RectTransform>(),
+                                               [desc] { return static_cast<const ObjDesc*>(desc.get()); });
     return bar;
 }
 

@@ -23,7 +23,7 @@ void RegisterHudButtonTypes() {
         BaseUi::RegisterType();
         TolvanButton::RegisterType();
         RegisterKind<HudButton>("Tolvan.HudButton");
-        RegisterKind<WorldMapButtonUi>("Tolvan.WorldMapButtonUi");
+        WorldMapButtonUi::RegisterType();
         RegisterKind<OnScreenQuests>("Tolvan.OnScreenQuests");
         RegisterKind<PlayerCommunicationUiHudButton>("Tolvan.PlayerCommunicationUiHudButton");
         RegisterKind<BuildingButtonUi>("Tolvan.BuildingButtonUi");

@@ -13,6 +13,7 @@
 #include "ui/BaseUi.h"
 #include "ui/DirectionBubblesManagerUi.h"
 #include "ui/IHudMenuItemWithUniqueId.h"
+#include "ui/WorldMapButtonUi.h"
 
 namespace tolvan {
 
@@ -20,7 +21,6 @@ class NotificationBadge;
 class TolvanButton;
 
 class HudButton : public BaseUi {};
-class WorldMapButtonUi : public BaseUi {};
 class OnScreenQuests : public BaseUi {};
 class PlayerCommunicationUiHudButton : public BaseUi {};
 class BuildingButtonUi : public BaseUi {};

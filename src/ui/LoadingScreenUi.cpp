@@ -16,6 +16,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiPresenter.h"
 #include "world/AssetManager.h"
 #include "world/FrontEnd.h"
 
@@ -23,6 +24,7 @@ namespace tolvan {
 
 void LoadingScreenUi::RegisterType() {
     static const bool registered = [] {
+        TravelScreenParallaxScript::RegisterType();
         engine::TypeRegistry::Register<LoadingScreenUi>("Tolvan.LoadingScreenUi")
             .Field("textDisplayTimeSeconds", &LoadingScreenUi::textDisplayTimeSeconds)
             .Field("textFadeTime", &LoadingScreenUi::textFadeTime)
@@ -33,6 +35,8 @@ void LoadingScreenUi::RegisterType() {
             .Field("textFadeCanvasGroup", &LoadingScreenUi::textFadeCanvasGroup)
             .Field("locaKeyPrefix", &LoadingScreenUi::locaKeyPrefix)
             .Field("hintMessageCount", &LoadingScreenUi::hintMessageCount)
+            .Field("parallax", &LoadingScreenUi::parallax)
+            .Field("parallaxScrollWidth", &LoadingScreenUi::parallaxScrollWidth)
             .Method("OnStartTransitionFinished", &LoadingScreenUi::OnStartTransitionFinished)
             .Method("OnTransitionFinished", &LoadingScreenUi::OnTransitionFinished)
             .Method("OnEndTransitionFinished", &LoadingScreenUi::OnEndTransitionFinished);
@@ -159,6 +163,13 @@ void LoadingScreenUi::OnStartTransitionFinished() { EndTransition(); }
 void LoadingScreenUi::OnTransitionFinished() { EndTransition(); }
 void LoadingScreenUi::OnEndTransitionFinished() { EndTransition(); }
 
+void LoadingScreenUi::ShowParallax() {
+    TravelScreenParallaxScript* layer = parallax.Get();
+    if (layer == nullptr) return;
+    layer->Init(parallaxScrollWidth);
+    engine::UiPresenter::Notice("travel screen: " + layer->Describe());
+}
+
 void LoadingScreenUi::ShowScreen(std::function<void()> onTransitionFinished) {
     isFadingOut = false;
     RunPendingTransitionAction();
@@ -184,6 +195,7 @@ void LoadingScreenUi::ShowScreen(std::function<void()> onTransitionFinished) {
         downloadProgressSubscribed = true;
     }
 
+    ShowParallax();
     progressCalculator = ProgressCalculator();
     if (isDownloadingAssets) {
         if (progressText) progressText->SetText(Loca::GetExternal("intro_screen.message.downloadprogress"));

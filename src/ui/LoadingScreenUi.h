@@ -25,6 +25,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "world/TravelScreenParallaxScript.h"
 
 namespace tolvan {
 
@@ -68,6 +69,10 @@ public:
     // shows no hints.
     std::string locaKeyPrefix = "loadingscreen.hint.";
     std::int32_t hintMessageCount = 4;
+    // The picture layer that travels along behind the bar, scattered anew at every show over
+    // the screen's scroll width.
+    engine::Handle<TravelScreenParallaxScript> parallax;
+    float parallaxScrollWidth = 1920.0f;
 
     void Awake() override;
     void Update() override;
@@ -95,6 +100,7 @@ private:
     // The animator can play a transition now (it exists, is bound and is active).
     bool CanAnimate() const;
     void ShowRandomHint();
+    void ShowParallax();
     void UpdateProgressBar();
     void OnSceneProgress(const EventPayload& data);
     void OnDownloadProgress(const EventPayload& data);

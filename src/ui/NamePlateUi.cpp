@@ -2,9 +2,13 @@
 
 #include "avatars/FarmerView.h"
 #include "core/Game.h"
+#include "engine/app/Log.h"
 #include "engine/camera/Camera.h"
 #include "engine/math/Transform.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/TypeRegistry.h"
+#include "ui/UiManager.h"
 #include "ui/UiUtils.h"
 #include "world/SceneView.h"
 
@@ -24,6 +28,31 @@ void NamePlateUi::RegisterType() {
         return true;
     }();
     (void)registered;
+}
+
+NamePlateUi* NamePlateUi::AttachTo(FarmerView& farmer) {
+    if (auto* existing = farmer.gameObject()->GetComponentInChildren<NamePlateUi>(true)) return existing;
+    const engine::Template plateTemplate = UiManager::ElementTemplate<NamePlateUi>();
+    if (plateTemplate.empty()) return nullptr;
+    engine::GameObject* object = engine::Object::Instantiate(plateTemplate, farmer.transform());
+    auto* plate = object != nullptr ? object->GetComponent<NamePlateUi>() : nullptr;
+    if (plate == nullptr) {
+        engine::Debug::LogError("NamePlateUi: the name-plate template has no NamePlateUi");
+        if (object != nullptr) engine::Object::Destroy(object);
+        return nullptr;
+    }
+    object->transform()->SetLocalPosition(engine::Vector3(0.0f, HeightAboveFarmer, 0.0f));
+    plate->SetName(farmer.PlayerName);
+    plate->SetLevel(farmer.RemotePlayerLevel);
+    plate->SetFarmer(&farmer);
+    return plate;
+}
+
+void NamePlateUi::Refresh(FarmerView& farmer) {
+    auto* plate = farmer.gameObject()->GetComponentInChildren<NamePlateUi>(true);
+    if (plate == nullptr) return;
+    plate->SetName(farmer.PlayerName);
+    plate->SetLevel(farmer.RemotePlayerLevel);
 }
 
 void NamePlateUi::Awake() {

@@ -20,6 +20,8 @@ class NamePlateUi : public engine::Component {
 public:
     // The share of the view at each edge that counts as off screen.
     static constexpr float ScreenMargin = 0.1f;
+    // Where the plate sits over the farmer's feet, in world units.
+    static constexpr float HeightAboveFarmer = 2.2f;
 
     engine::Handle<engine::RectTransform> panel;
     engine::Handle<TolvanText> text;
@@ -30,6 +32,11 @@ public:
 
     // Registers "Tolvan.NamePlateUi" (once).
     static void RegisterType();
+    // Puts a plate from the window manager's name-plate template over the farmer, with its
+    // name and level; none (quietly) without a template. A farmer keeps one plate.
+    static NamePlateUi* AttachTo(FarmerView& farmer);
+    // The farmer's plate follows its name and level.
+    static void Refresh(FarmerView& farmer);
 
     void Awake() override;
     void Update() override;

@@ -3,6 +3,9 @@
 #include "core/Game.h"
 #include "economy/PlayerExp.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/TooltipHelper.h"
+#include "world/ObjDesc.h"
 
 namespace tolvan {
 
@@ -18,6 +21,8 @@ void PlayerLevelUpBarUi::RegisterType() {
 void PlayerLevelUpBarUi::OnCreate() {
     BaseExperienceBarUi::OnCreate();
     SetExperienceDesc(PlayerExp::ExpDesc());
+    TooltipHelper::AttachHudDescriptionTooltip(GetComponent<engine::RectTransform>(),
+                                               [] { return dynamic_cast<const ObjDesc*>(PlayerExp::ExpDesc().get()); });
 }
 
 }  // namespace tolvan

@@ -16,6 +16,7 @@
 #include "net/ServerTime.h"
 #include "net/TimeFormatter.h"
 #include "ui/TolvanButton.h"
+#include "ui/TooltipHelper.h"
 #include "ui/UiManager.h"
 #include "world/DesignDB.h"
 
@@ -34,7 +35,8 @@ void PlayerStatusUi::RegisterType() {
             .Field("normalBarMaterial", &PlayerStatusUi::normalBarMaterial)
             .Field("overfilledMaterial", &PlayerStatusUi::overfilledMaterial)
             .Field("energyShopButton", &PlayerStatusUi::energyShopButton)
-            .Field("energyRefillButton", &PlayerStatusUi::energyRefillButton);
+            .Field("energyRefillButton", &PlayerStatusUi::energyRefillButton)
+            .Field("energyBarArea", &PlayerStatusUi::energyBarArea);
         return true;
     }();
     (void)registered;
@@ -49,6 +51,11 @@ void PlayerStatusUi::Awake() {
         currentEnergy = energy.CurrentEnergy;
         StartEnergyAnimation();
     }
+}
+
+void PlayerStatusUi::Start() {
+    TooltipHelper::AttachHudDescriptionTooltip(energyBarArea.Get(),
+                                               [desc = energyDesc] { return static_cast<const ObjDesc*>(desc.get()); });
 }
 
 void PlayerStatusUi::OnDestroy() {

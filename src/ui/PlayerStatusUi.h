@@ -13,6 +13,7 @@
 #include "economy/RewardData.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/BaseUi.h"
@@ -33,6 +34,8 @@ public:
     std::string overfilledMaterial;
     engine::Handle<TolvanButton> energyShopButton;
     engine::Handle<TolvanButton> energyRefillButton;
+    // Holding it explains the energy.
+    engine::Handle<engine::RectTransform> energyBarArea;
 
     static constexpr float RewardArrivalSeconds = 2.3f;
     static constexpr float BonusRewardArrivalSeconds = 3.3f;
@@ -40,6 +43,7 @@ public:
     static void RegisterType();
 
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 

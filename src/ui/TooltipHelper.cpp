@@ -83,6 +83,13 @@ void TooltipHelper::SetupAsDescriptionTooltip(TooltipUi* tooltipUi, engine::Rect
         offset, forcedSide);
 }
 
+void TooltipHelper::AttachHudDescriptionTooltip(engine::RectTransform* referenceRect,
+                                                std::function<const ObjDesc*()> objDescGetter) {
+    if (referenceRect == nullptr || !TooltipUi::CanCreate()) return;
+    SetupAsDescriptionTooltip(TooltipUi::GetInstance(), referenceRect, std::move(objDescGetter), {},
+                              TooltipSide::Bottom);
+}
+
 void TooltipHelper::SetupAsSimpleTooltip(TooltipUi* tooltipUi, engine::RectTransform* referenceRect,
                                          std::string headerText, std::string bodyText, const engine::Vector2& offset) {
     const engine::Handle<TooltipUi> tooltip(tooltipUi);

@@ -38,6 +38,11 @@ public:
                                           TooltipSide forcedSide = TooltipSide::None);
     static void SetupAsSimpleTooltip(TooltipUi* tooltipUi, engine::RectTransform* referenceRect, std::string headerText,
                                      std::string bodyText, const engine::Vector2& offset = {});
+    // The description tooltip of a HUD element: on the shared panel, forced to the bottom.
+    // Where no panel can be made (no window manager or no template yet), nothing happens and
+    // nothing is logged: the element works without it.
+    static void AttachHudDescriptionTooltip(engine::RectTransform* referenceRect,
+                                            std::function<const ObjDesc*()> objDescGetter);
     // Ends the rectangle's tooltip for good.
     static void RemoveTooltip(engine::RectTransform* referenceRect);
 

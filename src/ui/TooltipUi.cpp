@@ -78,6 +78,8 @@ TooltipUi* TooltipUi::GetInstance() {
     return ui->Catalogue().TooltipUi.Instance().Get();
 }
 
+bool TooltipUi::CanCreate() { return Game::UI().Get() != nullptr && !PanelTemplate().empty(); }
+
 engine::Template TooltipUi::PanelTemplate() {
     FrontEnd* frontEnd = FrontEnd::Instance();
     const std::shared_ptr<UiPrefabsGeneral> prefabs = frontEnd ? frontEnd->VisualDB().UiPrefabsGeneral() : nullptr;

@@ -56,6 +56,8 @@ public:
     // The shared panel, created on first use from the tooltip template under the default
     // parent; null (logged) without a template.
     static TooltipUi* GetInstance();
+    // GetInstance would find or make the panel.
+    static bool CanCreate();
     static void Destroy();
     // The misc element template of the visual database, else the window manager's.
     static engine::Template PanelTemplate();

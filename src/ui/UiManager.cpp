@@ -21,6 +21,7 @@
 #include "ui/IRewardPositionWindow.h"
 #include "ui/LicensePopup.h"
 #include "ui/MailboxPopup.h"
+#include "ui/NamePlateUi.h"
 #include "ui/NewsPopup.h"
 #include "ui/NotificationPopup.h"
 #include "ui/RateMePopup.h"
@@ -30,6 +31,8 @@
 #include "ui/UiCatalogue.h"
 #include "ui/UiFadeContainer.h"
 #include "ui/VoucherPopupUi.h"
+#include "ui/WorldMapLevelInfoPanel.h"
+#include "ui/WorldMapUi.h"
 
 namespace tolvan {
 
@@ -134,6 +137,9 @@ void UiManager::RegisterContentElementTemplates() {
     RegisterContentTemplate<LicensePopup>("LicensePopup");
     RegisterContentTemplate<VoucherPopupUi>("VoucherPopupUi");
     RegisterContentTemplate<TooltipUi>("TooltipUi");
+    RegisterContentTemplate<WorldMapUi>("WorldMapUi");
+    RegisterContentTemplate<WorldMapLevelInfoPanel>("WorldMapLevelInfoPanel");
+    RegisterContentTemplate<NamePlateUi>("NamePlateUi");
 }
 
 void UiManager::Awake() {

@@ -7,6 +7,7 @@
 #include "engine/app/Log.h"
 #include "ui/UiCatalogue.h"
 #include "ui/UiManager.h"
+#include "ui/WorldMapButtonUi.h"
 #include "world/DesignDB.h"
 #include "world/SceneGroupDesc.h"
 #include "world/SceneView.h"
@@ -33,7 +34,8 @@ void CreateWorldMapButtonIfUnlocked() {
     }
     if (Game::PlayerExp().Level() < forest->levelRequirement) return;
     UiCatalogue& catalogue = ui->Catalogue();
-    catalogue.WorldMapButtonUi.Instance();
+    // The scene's sync, on which the button counts, came before the button.
+    if (WorldMapButtonUi* button = catalogue.WorldMapButtonUi.Instance().Get()) button->UpdateNotificationBadge();
     if (HUDMenuUi* menu = catalogue.MenuLowerLeft.Instance().Get()) menu->SortContainer(0);
 }
 

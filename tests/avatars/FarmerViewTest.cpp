@@ -6,18 +6,29 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "core/Account.h"
 #include "core/EventBus.h"
 #include "core/Flag.h"
 #include "core/Game.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Toggle.h"
 #include "protocol/FarmerNameChangeResponseModule.h"
 #include "protocol/FarmerSpawnModule.h"
 #include "protocol/PlayerLevelUpdatedResponseModule.h"
 #include "support/LogCapture.h"
+#include "ui/NamePlateUi.h"
+#include "ui/UiManager.h"
 #include "world/FrontEnd.h"
 #include "world/LevelController.h"
 #include "world/ObjViewRegistry.h"
+#include "world/SceneView.h"
 
 namespace tolvan {
 namespace {
@@ -120,6 +131,54 @@ TEST_F(FarmerViewTest, HandlersBindToTheGeneratedMessagesAtStartUp) {
 
     ObjView::Dispatch(protocol::FarmerNameChangeResponseModule(1, "Renamed"), 1);
     EXPECT_EQ(other->PlayerName, "Renamed");
+}
+
+class OwnFarmScene : public SceneView {
+public:
+    bool IsMyScene() const override { return true; }
+    bool IsAnyFarm() const override { return true; }
+};
+
+// With the shipped name-plate template, on the own farm.
+class FarmerNamePlateTest : public FarmerViewTest {
+protected:
+    void SetUp() override {
+        FarmerViewTest::SetUp();
+        engine::RegisterUiTypes();
+        NamePlateUi::RegisterType();
+        std::ifstream file(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
+                           "content/UI/NamePlateUi.json");
+        UiManager::RegisterElementTemplate<NamePlateUi>(engine::Template(nlohmann::json::parse(file)));
+        scene = engine::GameObject::Create("Scene");
+        Game::GameLevel() = scene->AddComponent<OwnFarmScene>();
+    }
+    void TearDown() override {
+        UiManager::RegisterElementTemplate<NamePlateUi>(engine::Template());
+        Game::GameLevel() = nullptr;
+        engine::Object::DestroyImmediate(scene);
+        FarmerViewTest::TearDown();
+    }
+    static NamePlateUi* PlateOf(FarmerView* farmer) {
+        return farmer->gameObject()->GetComponentInChildren<NamePlateUi>(true);
+    }
+    engine::GameObject* scene = nullptr;
+};
+
+TEST_F(FarmerNamePlateTest, AnotherPlayersFarmerShowsItsNameAndLevelTheOwnFarmerNone) {
+    FarmerView* other = Spawn(1, 555, "Visitor");
+    FarmerView* me = Spawn(2, kMyId, "Me");
+    NamePlateUi* plate = PlateOf(other);
+    ASSERT_NE(plate, nullptr);
+    EXPECT_TRUE(plate->canvasEnabled()) << "on a farm the plate stays up";
+    EXPECT_EQ(plate->text->text(), "Visitor");
+    EXPECT_EQ(plate->level->text(), "7");
+    EXPECT_EQ(PlateOf(me), nullptr);
+
+    other->FarmerNameChanged(1, "Renamed");
+    other->PlayerLevelUpdatedResponseModule(1, 8);
+    EXPECT_EQ(plate->text->text(), "Renamed");
+    EXPECT_EQ(plate->level->text(), "8");
+    EXPECT_EQ(NamePlateUi::AttachTo(*other), plate) << "one plate per farmer";
 }
 
 }  // namespace

@@ -80,6 +80,8 @@ expect "$work/online.log" "audio: music music_farm_"
 expect "$work/online.log" "IntroScreen/LoadingBar: (hidden)"
 expect "$work/online.log" "world: actor 2000001 arrived at (2.0, 3.0)"
 expect "$work/online.log" "bubbles: emote over"
+# The visiting farmer carries its name plate.
+expect "$work/online.log" "NamePlate(Clone)/Panel/Name: Neighbour"
 # The head-up display's level bar shows the server's experience record (140: level 2, 40 of 150).
 expect "$work/online.log" "MenuUpperLeft(Clone)/Container0/PlayerLevelUpBarUi(Clone)/Level: 2"
 expect "$work/online.log" "PlayerLevelUpBarUi(Clone)/Experience/Amount: 40/150"

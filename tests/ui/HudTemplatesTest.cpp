@@ -2,13 +2,20 @@
 // creates comes from the general UI templates without an error, in its menu.
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "support/LogCapture.h"
 #include "support/TestBundles.h"
+#include "ui/CurrenciesUi.h"
+#include "ui/CurrencyBarUi.h"
 #include "ui/HudTestSupport.h"
+#include "ui/PlayerLevelUpBarUi.h"
+#include "ui/PlayerStatusUi.h"
+#include "ui/PointerEventsTrigger.h"
 #include "ui/SceneHud.h"
+#include "ui/TooltipUi.h"
 #include "world/AssetManager.h"
 #include "world/SceneView.h"
 
@@ -59,6 +66,31 @@ TEST_F(HudTemplatesTest, EveryKindOfSceneBuildsItsHudFromTheShippedTemplates) {
         const bool texts = error.find("Loca") != std::string::npos || error.find("language") != std::string::npos ||
                            error.find("Resources:") != std::string::npos;
         EXPECT_TRUE(texts) << error;
+    }
+}
+
+TEST_F(HudTemplatesTest, HoldingACurrencyBarTheEnergyOrTheLevelBarOpensItsTooltip) {
+    auto* scene = engine::GameObject::CreateWithRectTransform("Scene")->AddComponent<FixtureScene>();
+    scene->farm = true;
+    scene->mine = true;
+    CreateSceneHud(*scene);
+    Step();
+    UiCatalogue& c = Catalogue();
+    std::vector<engine::GameObject*> receivers;
+    ASSERT_TRUE(c.CurrenciesUi.IsCreated());
+    for (CurrencyBarUi* bar : c.CurrenciesUi.Instance()->CurrencyBars()) receivers.push_back(bar->gameObject());
+    ASSERT_TRUE(c.PlayerStatusUi.Instance()->energyBarArea);
+    receivers.push_back(c.PlayerStatusUi.Instance()->energyBarArea->gameObject());
+    receivers.push_back(c.PlayerLevelUpBarUi.Instance()->gameObject());
+    for (engine::GameObject* receiver : receivers) {
+        auto* trigger = receiver->GetComponent<PointerEventsTrigger>();
+        ASSERT_NE(trigger, nullptr) << receiver->name() << " carries no tooltip";
+        trigger->OnTriggerTooltipHandler.Post();
+        TooltipUi* panel = c.TooltipUi.NonCreateInstance().Get();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->gameObject()->activeSelf()) << receiver->name();
+        panel->Close();
+        Step();
     }
 }
 

@@ -121,6 +121,22 @@ TEST_F(LoadingScreenUiTest, ShippedTemplateShowsAndFadesOutThroughItsOwnAnimatio
     }
 }
 
+TEST_F(LoadingScreenUiTest, EveryShowScattersTheSameParallaxLayerFromSeedFive) {
+    ASSERT_NE(LoadingScreenUi::Instance(), nullptr);
+    TravelScreenParallaxScript* layer = Screen().parallax.Get();
+    ASSERT_NE(layer, nullptr) << "the shipped screen carries its picture layer";
+    EXPECT_EQ(layer->RandomSeed, 5);
+    LoadingScreenUi::Show({}, false);
+    const std::string first = layer->Describe();
+    EXPECT_FALSE(layer->Objects().empty());
+    Run(3.0);
+    LoadingScreenUi::Hide({});
+    Run(0.7);
+    engine::Random::InitState(99);
+    LoadingScreenUi::Show({}, false);
+    EXPECT_EQ(layer->Describe(), first);
+}
+
 TEST_F(LoadingScreenUiTest, AShowOrHideCutsTheRunningTransitionShortAndRunsItsActionFirst) {
     std::vector<std::string> order;
     auto note = [&order](std::string what) { return [&order, what] { order.push_back(what); }; };

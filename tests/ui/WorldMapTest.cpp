@@ -1,0 +1,283 @@
+// The world map as the app ships it: which locations are current, locked, new or hold a
+// quest, the badges of finished productions, the HUD button's count, and travel from a
+// selected location.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "economy/ExperienceDesc.h"
+#include "economy/PlayerExp.h"
+#include "net/ServerTime.h"
+#include "protocol/CharacterAnimationRequestModule.h"
+#include "protocol/SceneNotificationsResponseModule.h"
+#include "quests/DescProgression.h"
+#include "social/Notifications.h"
+#include "support/LogCapture.h"
+#include "support/RecordingTravel.h"
+#include "ui/NotificationBadge.h"
+#include "ui/ShippedWindowTest.h"
+#include "ui/WorldMapButtonUi.h"
+#include "ui/WorldMapLevelInfoPanel.h"
+#include "ui/WorldMapUi.h"
+#include "world/DesignDB.h"
+#include "world/FrontEnd.h"
+#include "world/ItemDesc.h"
+#include "world/SceneGroupDesc.h"
+#include "world/SceneView.h"
+#include "world/VisualDB.h"
+
+namespace tolvan {
+namespace {
+
+constexpr int Farm = 210001;
+constexpr int Village = 210017;
+constexpr int Forest = 210006;
+constexpr int FarmScene = 60001;
+constexpr int VillageScene = 60020;
+constexpr int Goods1 = 1001, Goods2 = 1002, Crop = 1003, Resource = 1004;
+
+class OwnFarm : public SceneView {
+public:
+    bool IsMyScene() const override { return true; }
+    bool IsAnyFarm() const override { return true; }
+};
+
+class WorldMapTest : public testing::ShippedWindowTest {
+protected:
+    void SetUp() override {
+        ShippedWindowTest::SetUp();
+        if (FrontEnd::Instance() == nullptr) FrontEnd::Create(std::make_shared<VisualDB>());
+        auto curve = std::make_shared<ExperienceDesc>();
+        curve->maxLevel = 10;
+        curve->levels.push_back({0, {}});
+        for (int i = 1; i < 10; ++i) curve->levels.push_back({100, {}});
+        Register(curve, 90001);
+        Group(Farm, FarmScene, 0, "scenegroup.farm");
+        Group(Village, VillageScene, 4, "scenegroup.village");
+        Group(Forest, 60025, 6, "scenegroup.forest");
+        Item(Goods1, ItemType::GOOD);
+        Item(Goods2, ItemType::GOOD);
+        Item(Crop, ItemType::CROP);
+        Item(Resource, ItemType::RESOURCE);
+        Game::PlayerExp().Experience = 300;  // level 4: the village's requirement
+        Game::DescProgression() = DescProgression();
+        Game::Notifications().SceneNotification = nullptr;
+        auto* scene = engine::GameObject::Create("Scene")->AddComponent<OwnFarm>();
+        scene->SceneGroupDesc_ = FrontEnd::Instance()->DesignDB().GetById<SceneGroupDesc>(Farm);
+        Game::GameLevel() = scene;
+        Game::InstallTravel(&travel);
+        WorldMapUi::MapQuestLookup() = {};
+        map = manager->GetUiElementInstance<WorldMapUi>();
+        ASSERT_NE(map, nullptr);
+    }
+    void TearDown() override {
+        WorldMapUi::MapQuestLookup() = {};
+        Game::InstallTravel(nullptr);
+        Game::GameLevel() = nullptr;
+        Game::PlayerExp().Experience = 0;
+        Game::DescProgression() = DescProgression();
+        Game::Notifications().SceneNotification = nullptr;
+        ShippedWindowTest::TearDown();
+    }
+    std::vector<StringPair> Texts() const override {
+        return {{"travel_screen.travel", "Travel"},
+                {"travel_screen.youarehere", "You are here"},
+                {"travel_screen.level", "Level {unlocklevel}"},
+                {"scenegroup.farm", "My farm"},
+                {"scenegroup.village", "Village"}};
+    }
+
+    template <typename T>
+    static void Register(std::shared_ptr<T> desc, int id) {
+        desc->id = id;
+        FrontEnd::Instance()->DesignDB().Register(desc);
+    }
+    static void Group(int id, int sceneDescId, int level, const char* name) {
+        auto group = std::make_shared<SceneGroupDesc>();
+        group->sceneDescId = sceneDescId;
+        group->levelRequirement = level;
+        group->selectable = true;
+        group->locaName = name;
+        Register(group, id);
+    }
+    static void Item(int id, ItemType type) {
+        auto item = std::make_shared<ItemDesc>();
+        item->itemType = type;
+        Register(item, id);
+    }
+    WorldMapUiEntry* Entry(int sceneGroupId) const {
+        for (const auto& entry : map->Locations())
+            if (entry->sceneGroupDescId == sceneGroupId) return entry.Get();
+        return nullptr;
+    }
+    WorldMapLevelInfoPanel* Panel() const { return manager->FindCachedUiElement<WorldMapLevelInfoPanel>(); }
+    static bool Shown(const engine::Handle<engine::GameObject>& object) { return object && object->activeSelf(); }
+    static bool Shown(NotificationBadge* badge) { return badge != nullptr && badge->gameObject()->activeSelf(); }
+    std::vector<NotificationBadge::BadgeVisuals> ProductionBadges(int sceneGroupId) const {
+        std::vector<NotificationBadge::BadgeVisuals> shown;
+        for (const auto& badge : Entry(sceneGroupId)->notificationBadges)
+            if (Shown(badge.Get())) shown.push_back(badge->GetBadgeVisuals());
+        return shown;
+    }
+    static std::string ButtonText(TolvanButton* button) {
+        return button->gameObject()->GetComponentInChildren<engine::Text>(true)->text();
+    }
+    void Notify(std::vector<protocol::SceneNotificationsDataModule> notifications) {
+        auto message = std::make_shared<protocol::SceneNotificationsResponseModule>();
+        message->notifications = std::move(notifications);
+        Game::Notifications().SceneNotification = message;
+    }
+
+    testing::RecordingTravel travel;
+    WorldMapUi* map = nullptr;
+};
+
+TEST_F(WorldMapTest, OpeningOnTheOwnFarmMarksItAndShowsThatThePlayerIsThere) {
+    map->Open();
+    ASSERT_TRUE(map->Visible());
+    WorldMapUiEntry* farm = Entry(Farm);
+    ASSERT_NE(farm, nullptr);
+    EXPECT_TRUE(farm->IsCurrentPlayerLocation());
+    EXPECT_FALSE(farm->selectionToggle->isOn()) << "the current location's toggle is set off";
+    EXPECT_EQ(map->SelectedLocation(), farm);
+    WorldMapLevelInfoPanel* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->headerText->text(), "My farm");
+    EXPECT_EQ(ButtonText(panel->travelButtonPlayerArea.Get()), "You are here");
+    EXPECT_FALSE(panel->travelButtonPlayerArea->interactable());
+    const auto states = sender.Sent<protocol::CharacterAnimationRequestModule>();
+    ASSERT_FALSE(states.empty());
+    EXPECT_EQ(states.back()->state, protocol::CharacterAnimationState::UI_WORLD_MAP);
+}
+
+struct LockCase {
+    const char* name;
+    int experience;
+    bool villageLocked;
+    bool forestLocked;
+};
+
+class WorldMapLockTest : public WorldMapTest, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(WorldMapLockTest, ALocationIsLockedBelowItsLevelOnly) {
+    Game::PlayerExp().Experience = GetParam().experience;
+    map->Open();
+    for (auto [id, locked] :
+         {std::pair{Village, GetParam().villageLocked}, std::pair{Forest, GetParam().forestLocked}}) {
+        WorldMapUiEntry* entry = Entry(id);
+        EXPECT_EQ(entry->IsLocked(), locked) << id;
+        EXPECT_EQ(Shown(entry->lockIcon), locked) << id;
+        EXPECT_EQ(entry->locationNameText->gameObject()->activeSelf(), !locked) << id;
+        EXPECT_FLOAT_EQ(entry->icnBackerCircle->color().a, locked ? 0.5f : 1.0f) << id;
+        EXPECT_EQ(Shown(entry->unlockNotificationBadge.Get()), !locked) << "a locked location is never new: " << id;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, WorldMapLockTest,
+                         ::testing::Values(LockCase{"BelowTheVillage", 200, true, true},
+                                           LockCase{"AtTheVillagesLevel", 300, false, true},
+                                           LockCase{"AtTheForestsLevel", 500, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WorldMapTest, ANewLocationStaysMarkedUntilSelectedButCountsOnTheHudOnlyUntilSeen) {
+    WorldMapButtonUi* button = engine::GameObject::CreateWithRectTransform("Button")->AddComponent<WorldMapButtonUi>();
+    for (int id : {Farm, Village, Forest})
+        button->sceneGroupDescs.push_back(FrontEnd::Instance()->DesignDB().GetById<SceneGroupDesc>(id));
+    EXPECT_EQ(button->NewLocationCount(), 2) << "the farm and the village; the forest is out of reach";
+    map->Open();
+    EXPECT_EQ(button->NewLocationCount(), 0) << "opening the map marks every unlocked location as seen";
+    EXPECT_EQ(Game::DescProgression().GetValue(Village), 1);
+    EXPECT_EQ(Game::DescProgression().GetValue(Forest), 0);
+    EXPECT_EQ(Game::DescProgression().GetValue(Farm), 2) << "the current location is selected, which clears it";
+    map->Close();
+    map->Open();
+    EXPECT_TRUE(Shown(Entry(Village)->unlockNotificationBadge.Get())) << "seen, not yet selected";
+    EXPECT_FALSE(Shown(Entry(Farm)->unlockNotificationBadge.Get()));
+    Entry(Village)->selectionToggle->SetIsOn(true);
+    EXPECT_EQ(map->SelectedLocation(), Entry(Village));
+    EXPECT_FALSE(Shown(Entry(Village)->unlockNotificationBadge.Get()));
+    EXPECT_EQ(Game::DescProgression().GetValue(Village), 2);
+    map->Close();
+    map->Open();
+    EXPECT_FALSE(Shown(Entry(Village)->unlockNotificationBadge.Get())) << "a cleared location stays cleared";
+}
+
+TEST_F(WorldMapTest, TheQuestBubbleShowsOnUnlockedLocationsWithAMapQuestAndItsCheckmarkWhenDone) {
+    WorldMapUi::MapQuestLookup() = [](int32_t id) -> std::optional<WorldMapQuestState> {
+        if (id == Village) return WorldMapQuestState{true};
+        if (id == Forest) return WorldMapQuestState{false};
+        return std::nullopt;
+    };
+    map->Open();
+    EXPECT_TRUE(Shown(Entry(Village)->questBubbleObject));
+    EXPECT_TRUE(Shown(Entry(Village)->questBubbleCheckmark));
+    EXPECT_FALSE(Shown(Entry(Forest)->questBubbleObject)) << "locked";
+    EXPECT_FALSE(Shown(Entry(Farm)->questBubbleObject)) << "no quest";
+}
+
+struct BadgeCase {
+    const char* name;
+    std::vector<std::pair<int, long>> productions;  // desc id, finish time relative to now (ms)
+    std::vector<NotificationBadge::BadgeVisuals> expected;
+};
+
+class WorldMapBadgeTest : public WorldMapTest, public ::testing::WithParamInterface<BadgeCase> {};
+
+TEST_P(WorldMapBadgeTest, FinishedProductionsShowOneBadgePerKind) {
+    const std::int64_t now = ServerTime::GetCurrentServerTime();
+    std::vector<protocol::SceneNotificationsDataModule> notifications;
+    for (auto [descId, offset] : GetParam().productions) notifications.emplace_back(VillageScene, now + offset, descId);
+    notifications.emplace_back(FarmScene, now, Goods1);  // the current location shows none
+    Notify(notifications);
+    map->Open();
+    EXPECT_EQ(ProductionBadges(Village), GetParam().expected);
+    EXPECT_TRUE(ProductionBadges(Farm).empty());
+}
+
+using V = NotificationBadge::BadgeVisuals;
+INSTANTIATE_TEST_SUITE_P(
+    Productions, WorldMapBadgeTest,
+    ::testing::Values(BadgeCase{"TwoGoodsShowOneGoodsBadge", {{Goods1, -5000}, {Goods2, -1}}, {V::GoodsIcon}},
+                      BadgeCase{"CropsAndGoodsShowTwo", {{Crop, -5000}, {Goods1, -5000}}, {V::CropsIcon, V::GoodsIcon}},
+                      BadgeCase{"FinishingNowCounts", {{Crop, 0}}, {V::CropsIcon}},
+                      BadgeCase{"StillRunningShowsNone", {{Crop, 60000}}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WorldMapTest, AnUnsupportedItemTypeIsLoggedAndShowsNoBadge) {
+    testing::LogCapture log;
+    Notify({protocol::SceneNotificationsDataModule(VillageScene, ServerTime::GetCurrentServerTime() - 1, Resource)});
+    map->Open();
+    EXPECT_TRUE(ProductionBadges(Village).empty());
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Trying to activate an notification for unsupported itemType: "));
+}
+
+TEST_F(WorldMapTest, SelectingAnotherLocationAndTappingTravelClosesTheMapAndTravelsThere) {
+    map->Open();
+    Entry(Village)->selectionToggle->SetIsOn(true);
+    WorldMapLevelInfoPanel* panel = Panel();
+    EXPECT_EQ(panel->headerText->text(), "Village");
+    EXPECT_EQ(panel->levelText->text(), "Level 4");
+    ASSERT_TRUE(Shown(panel->unlockedPlayerArea));
+    EXPECT_EQ(ButtonText(panel->travelButtonPlayerArea.Get()), "Travel");
+    Tap(panel->travelButtonPlayerArea.Get());
+    EXPECT_THAT(travel.travelledTo, ::testing::ElementsAre(Village));
+    EXPECT_FALSE(map->Visible());
+    EXPECT_FALSE(map->IsSubscribed());
+    EXPECT_EQ(sender.Sent<protocol::CharacterAnimationRequestModule>().back()->state,
+              protocol::CharacterAnimationState::IDLE);
+}
+
+TEST_F(WorldMapTest, ALockedLocationShowsItsLockInThePanel) {
+    map->Open();
+    Entry(Forest)->selectionToggle->SetIsOn(true);
+    EXPECT_TRUE(Shown(Panel()->lockedAdventureZone));
+    EXPECT_FALSE(Shown(Panel()->unlockedPlayerArea));
+}
+
+}  // namespace
+}  // namespace tolvan
