@@ -15,6 +15,7 @@
 #include "engine/time/Time.h"
 #include "net/SystemMessageHandlers.h"
 #include "services/DeepLinkTargets.h"
+#include "support/RecordingTravel.h"
 #include "ui/HelpAndSupportPopup.h"
 #include "ui/LicensePopup.h"
 #include "ui/SettingsTabContentUiGeneral.h"
@@ -33,21 +34,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class RecordingTravel : public ITravel {
-public:
-    std::vector<int32_t> travelledTo;
-    void TravelTo(int32_t descId, bool) override { travelledTo.push_back(descId); }
-    void TravelToFarm() override {}
-    void TravelToFriendFarm(int64_t) override {}
-    void TravelToFriendHouse(int64_t) override {}
-    void TravelInviteFriendTo(int32_t, int64_t) override {}
-    void TravelAcceptInviteFriendTo(int32_t, int64_t) override {}
-    void TravelToSceneGroupSafe(std::shared_ptr<const protocol::IModule>, int32_t, const std::string&,
-                                std::optional<int64_t>, bool) override {}
-    void TravelToScene(int32_t) override {}
-    void ResetState() override {}
-    void HideLoadingScreen() override {}
-};
+using testing::RecordingTravel;
 
 constexpr int64_t kPlayerId = 1001;
 
