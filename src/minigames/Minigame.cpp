@@ -14,13 +14,19 @@ void Minigame::Update(const protocol::MinigameProgressResponseModule& response) 
     const bool starting = !CurrentQuest.has_value();
     CurrentQuest = *response.quest;
     MinigameDescId = response.descId;
-    if (starting) Game::EventBus().Post(TolvanEvent::MinigameStarted, response.descId);
-    Game::EventBus().Post(TolvanEvent::MinigameProgressUpdate, response.descId);
+    const Minigame* self = this;
+    if (starting) Game::EventBus().Post(TolvanEvent::MinigameStarted, self);
+    Game::EventBus().Post(TolvanEvent::MinigameProgressUpdate, self);
 }
 
-void Minigame::OnSceneChange() {
+void Minigame::End() {
+    if (!CurrentQuest) return;
+    const Minigame* self = this;
+    Game::EventBus().Post(TolvanEvent::MinigameEnded, self);
     CurrentQuest.reset();
     MinigameDescId = -1;
 }
+
+void Minigame::OnSceneChange() { End(); }
 
 }  // namespace tolvan

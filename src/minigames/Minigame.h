@@ -11,11 +11,14 @@ class Minigame {
 public:
     Minigame() = default;
 
-    // The first message starts the minigame (`MinigameStarted` with its desc id); every
-    // message takes the progress and posts `MinigameProgressUpdate`. An empty quest is
+    // The first message starts the minigame (`MinigameStarted`); every message takes the
+    // progress and posts `MinigameProgressUpdate`. Each event carries the minigame itself
+    // (`const Minigame*`), whose quest says which areas it concerns. An empty quest is
     // logged and changes nothing.
     void Update(const protocol::MinigameProgressResponseModule& response);
-    // Forgets the current minigame.
+    // Posts `MinigameEnded` and forgets the running minigame; nothing when none runs.
+    void End();
+    // A scene change ends the running minigame.
     void OnSceneChange();
 
     std::optional<protocol::QuestModule> CurrentQuest;

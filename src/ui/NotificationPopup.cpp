@@ -102,6 +102,10 @@ TolvanButton* NotificationPopup::SetupNewButton(ButtonType buttonType, std::stri
     return button;
 }
 
+void NotificationPopup::SetupNewItem(const DescAmount& descAmount) {
+    engine::Debug::LogWarningFormat("NotificationPopup: item rows are not built yet ({})", descAmount.descId);
+}
+
 void NotificationPopup::ShowCloseButton(bool show) {
     if (header && header->CloseButton) header->CloseButton->gameObject()->SetActive(show);
 }

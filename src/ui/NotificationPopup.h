@@ -11,9 +11,11 @@
 #include "engine/math/Transform.h"
 #include "engine/scene/Handle.h"
 #include "ui/BasePopup.h"
+#include "ui/IconTextUi.h"
 #include "ui/PopupHeader.h"
 #include "ui/TolvanButton.h"
 #include "ui/TolvanText.h"
+#include "world/DescAmount.h"
 
 namespace tolvan {
 
@@ -31,6 +33,7 @@ public:
     engine::Handle<TolvanButton> blueButton;
     engine::Handle<TolvanButton> redButton;
     engine::Handle<engine::Transform> buttonsContainer;
+    engine::Handle<IconTextUi> iconTextUi;
     engine::Handle<engine::Transform> itemsContainer;
 
     // Registers "Tolvan.NotificationPopup" (once).
@@ -43,6 +46,8 @@ public:
     // closes the popup, unless the action set the popup up anew (a follow-up question).
     TolvanButton* SetupNewButton(ButtonType buttonType, std::string_view buttonMessage,
                                  std::function<void()> onClickAction = {});
+    // A row with the desc's icon and amount, coloured by whether the player owns that much.
+    void SetupNewItem(const DescAmount& descAmount);
     void ShowCloseButton(bool show);
 
 protected:

@@ -3,6 +3,7 @@
 #include "avatars/CustomizationDesc.h"
 #include "avatars/FarmerDesc.h"
 #include "buildings/BuildingDesc.h"
+#include "buildings/PlaceableAreaDesc.h"
 #include "economy/CurrencyDesc.h"
 #include "economy/DailyLoginDesc.h"
 #include "economy/EnergyDesc.h"
@@ -17,8 +18,10 @@
 #include "orders/OrderboardDesc.h"
 #include "production/FarmBuffDesc.h"
 #include "quests/MapQuestSlotDesc.h"
+#include "quests/QuestDesc.h"
 #include "social/EmoteDesc.h"
 #include "social/GiftObjectDesc.h"
+#include "world/AreaDesc.h"
 #include "world/AssetEntry.h"
 #include "world/CharacterCreationDesc.h"
 #include "world/ComboDesc.h"
@@ -27,18 +30,20 @@
 #include "world/DescIndex.h"
 #include "world/DescState.h"
 #include "world/FakeFriendConfigDesc.h"
+#include "world/FarmExpansionDesc.h"
 #include "world/FeatureUnlockDesc.h"
 #include "world/GiftingConfigDesc.h"
 #include "world/ItemDesc.h"
 #include "world/LevelMoodDesc.h"
 #include "world/RecipeDesc.h"
+#include "world/ResDropObjDesc.h"
 #include "world/RoomDecoDesc.h"
 #include "world/SceneDesc.h"
 #include "world/SceneGroupDesc.h"
 #include "world/SkipTimersDesc.h"
 #include "world/SocialConfigDescs.h"
+#include "world/SpawnableDynamicFenceDesc.h"
 #include "world/SpawnpointGroupBehaviour.h"
-#include "world/ResDropObjDesc.h"
 #include "world/StaticObjDesc.h"
 #include "world/ToolDesc.h"
 #include "world/UnlockDesc.h"
@@ -482,6 +487,15 @@ void RegisterFeatureDescs() {
         .Field("timeLimit", &PrivateOfferDesc::timeLimit);
 }
 
+// Quest areas, fenced areas and farm expansions, and the quest conditions that name areas.
+void RegisterPlaceDescs() {
+    QuestDesc::RegisterType();
+    AreaDesc::RegisterType();
+    SpawnableDynamicFenceDesc::RegisterType();
+    PlaceableAreaDesc::RegisterType();
+    FarmExpansionDesc::RegisterType();
+}
+
 }  // namespace
 
 void RegisterDesignRecordTypes() {
@@ -498,6 +512,7 @@ void RegisterDesignRecordTypes() {
     RegisterSceneDescs();
     RegisterSocialAndPlayerDescs();
     RegisterFeatureDescs();
+    RegisterPlaceDescs();
 }
 
 }  // namespace tolvan

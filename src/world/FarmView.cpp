@@ -5,6 +5,7 @@
 #include "engine/app/Log.h"
 #include "protocol/FarmSpawnModule.h"
 #include "world/FrontEnd.h"
+#include "world/SpawnableDynamicFenceDesc.h"
 #include "world/VisualDB.h"
 
 namespace tolvan {
@@ -30,5 +31,10 @@ const LevelScreen* FarmView::ScreenSetup() const {
 }
 
 bool FarmView::IsMyScene() const { return OwnerId == Game::Account().MyPlayerId; }
+
+void FarmView::OnSceneSyncCompleted() {
+    SceneView::OnSceneSyncCompleted();
+    SpawnableDynamicFenceDesc::UpdateDynamicFences();
+}
 
 }  // namespace tolvan

@@ -21,6 +21,9 @@ public:
     // Takes the owner from the FarmSpawnModule, then spawns the scene and its active events.
     void OnSpawn(const protocol::ObjectSpawnModule& state) override;
 
+    // Places the fences of the scene's fenced areas once the scene is complete.
+    void OnSceneSyncCompleted() override;
+
     bool IsMyScene() const override;
     bool IsAnyFarm() const override { return SceneGroupId() == OwnFarmSceneGroupId; }
     bool IsAnyHouse() const override { return SceneGroupId() == HouseSceneGroupId; }

@@ -4,6 +4,7 @@
 #include "avatars/ActorView.h"
 #include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/FarmerView.h"
+#include "buildings/PlaceableAreaView.h"
 #include "engine/scene/TypeRegistry.h"
 #include "render/CameraBehaviourManager.h"
 #include "render/CameraBundleLinker.h"
@@ -12,10 +13,14 @@
 #include "render/PointerInputController.h"
 #include "ui/ResDropUi.h"
 #include "world/AdventureView.h"
+#include "world/AreaView.h"
 #include "world/DesignRecordTypes.h"
+#include "world/FarmExpansionView.h"
 #include "world/FarmView.h"
 #include "world/InteractiveObjectView.h"
 #include "world/LevelController.h"
+#include "world/MapExitArea.h"
+#include "world/MatchmakeTravelPost.h"
 #include "world/ObjView.h"
 #include "world/RadiusOverride.h"
 #include "world/ResDropObjView.h"
@@ -43,6 +48,12 @@ void RegisterObjectViewTypes() {
         TypeRegistry::Register<FarmerView>("Tolvan.FarmerView").Base<ActorView>();
         TypeRegistry::Register<ResDropObjView>("Tolvan.ResDropObjView").Base<InteractiveObjectView>();
         ResDropUi::RegisterType();
+        // Quest areas, client-side trigger circles, travel posts and fenced areas.
+        TypeRegistry::Register<AreaView>("Tolvan.AreaView").Base<SpawnableObjectView>();
+        MapExitArea::RegisterType();
+        MatchmakeTravelPost::RegisterType();
+        TypeRegistry::Register<PlaceableAreaView>("Tolvan.PlaceableAreaView").Base<SpawnableObjectView>();
+        FarmExpansionView::RegisterType();
         TypeRegistry::Register<ActorMovementBehaviour>("Tolvan.ActorMovementBehaviour").Base<engine::Component>();
         TypeRegistry::Register<FarmerMovementBehaviour>("Tolvan.FarmerMovementBehaviour")
             .Base<ActorMovementBehaviour>();

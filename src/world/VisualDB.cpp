@@ -118,6 +118,11 @@ std::shared_ptr<const ::tolvan::LicenseData> VisualDB::LicenseData() {
                                            "Assets/GameDataVisuals/UiPrefabs/LicenseData.asset");
 }
 
+std::shared_ptr<const ::tolvan::DynamicFenceConfig> VisualDB::DynamicFenceConfig() {
+    return LoadOnce<::tolvan::DynamicFenceConfig>(dynamicFenceConfig, UiPrefabsBundle,
+                                                  "Assets/GameDataVisuals/UiPrefabs/DynamicFenceConfig.asset");
+}
+
 const ComponentTemplate* VisualDB::GetSnapshotSetupByCategory(const std::string& category, bool needAnchor) {
     const auto config = CustomizationSnapshotConfig();
     return config ? config->FindSetup(category, needAnchor) : nullptr;

@@ -69,8 +69,8 @@ public:
     std::shared_ptr<::tolvan::AudioAssets> AudioAssets();
     std::shared_ptr<const ::tolvan::LocalizationConfiguration> LocalizationConfiguration();
     std::shared_ptr<const ::tolvan::LicenseData> LicenseData();
-    // Never configured, whatever the bundles hold: fence placement does nothing without it.
-    std::shared_ptr<const ::tolvan::DynamicFenceConfig> DynamicFenceConfig() const { return nullptr; }
+    // The fence segments and their grid size; fence placement does nothing without it.
+    std::shared_ptr<const ::tolvan::DynamicFenceConfig> DynamicFenceConfig();
 
     // The customization snapshot set-up of a part category (first entry that matches);
     // none when there is no such entry or no configuration.
@@ -98,6 +98,7 @@ private:
     std::shared_ptr<::tolvan::AudioAssets> audioAssets;
     std::shared_ptr<const ::tolvan::LocalizationConfiguration> localizationConfiguration;
     std::shared_ptr<const ::tolvan::LicenseData> licenseData;
+    std::shared_ptr<const ::tolvan::DynamicFenceConfig> dynamicFenceConfig;
 };
 
 }  // namespace tolvan

@@ -219,6 +219,33 @@ TEST_F(TravelNewPlayerTest, TheFarmArrivesAsViewsThatTheServerMovesAndRemoves) {
     ASSERT_TRUE(FramesUntil([] { return ObjViewRegistry::Instance().size() == 26u; }));
 }
 
+// The farm's door asks for the house's scene group, which loads the house; the house's door
+// asks for the farm again.
+TEST_F(TravelNewPlayerTest, IntoTheHouseAndBackToTheFarm) {
+    DesignDB& db = FrontEnd::Instance()->DesignDB();
+    auto group = std::make_shared<SceneGroupDesc>();
+    group->id = NewPlayerScenario::kHouseSceneGroup;
+    group->name = "house";
+    group->sceneDescId = NewPlayerScenario::kHouseScene;
+    db.Register(group);
+    auto house = std::make_shared<FarmDesc>();
+    house->id = NewPlayerScenario::kHouseScene;
+    house->SceneLevelName = "House";
+    house->parentSceneGroupDescId = NewPlayerScenario::kHouseSceneGroup;
+    db.Register(house);
+    engine::SceneRegistry::Instance().Register("House", nlohmann::json::parse(R"({"roots": [{"name": "House"}]})"));
+    Connect();
+    scenario->Start();
+    ASSERT_TRUE(FramesUntil([] { return Game::IsSceneSyncCompleted().IsTrue() && Game::IsSceneLoaded().IsTrue(); }));
+    ASSERT_TRUE(FramesUntil([] { return Game::ShowLoadingScreenTransitionOnMapChange(); }));
+    Game::TravelTo(NewPlayerScenario::kHouseSceneGroup);
+    ASSERT_TRUE(FramesUntil([] { return Game::CurrentSceneName() == "House" && Game::IsSceneSyncCompleted().IsTrue(); },
+                            10000ms));
+    Game::TravelToFarm();
+    ASSERT_TRUE(FramesUntil([] { return Game::CurrentSceneName() == "Farm" && Game::IsSceneSyncCompleted().IsTrue(); },
+                            10000ms));
+}
+
 TEST_F(TravelNewPlayerTest, EverySystemMessageOfTheCatalogueCanBeSentAndIsHandledWithoutAFault) {
     testing::LogCapture log;
     Connect();

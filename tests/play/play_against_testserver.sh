@@ -3,7 +3,8 @@
 # presenter must show the login steps, the farm scene, the intro leaving, the arrival of
 # the visitor that the server walks across the farm, and the farmer walking to where
 # scripts/play's touch script taps the ground, and the server must see the login and the
-# asset request. Then the server goes away: the client must show
+# asset request. The tapped place is the house door: the client travels into the house and,
+# with the next tap on the house's door, back to the farm. Then the server goes away: the client must show
 # the reconnect screen, try three times, and offer the reconnect button.
 # Usage: play_against_testserver.sh CLIENT SERVER CONTENT
 set -euo pipefail
@@ -52,6 +53,10 @@ client_pid=$!
 wait_for "IntroScreen/LoadingBar: (hidden)" 40 || true
 wait_for "world: actor 2000001 arrived at (2.0, 3.0)" 20 || true
 wait_for "farmer arrived at" 90 || true
+# The first tap was on the house door: the farmer enters the house, and the next tap on the
+# house's door brings it back to the farm.
+wait_for "scene: House" 60 || true
+wait_for "scene: Farm" 60 2 || true
 kill "$server_pid" && wait "$server_pid" 2>/dev/null || true
 server_pid=""
 # Three automatic attempts, then the client is asked to quit (SIGTERM quits it cleanly).
@@ -88,6 +93,10 @@ expect "$work/online.log" "PlayerLevelUpBarUi(Clone)/Experience/Amount: 40/150"
 expect "$work/online.log" "; farmer walking to (-1.0, -3.5)"
 expect "$work/online.log" "audio: sound ui_click_ground"
 expect "$work/online.log" "; farmer arrived at"
+expect "$work/online.log" "LoadingScreen(Clone)/ProgressBar/ProgressText: Loading... 60%"
+expect "$work/online.log" "scene: House"
+trips=$(grep -cF "scene: Farm" "$work/online.log" || true)
+[ "$trips" -ge 2 ] || { echo "expected the farm again after the house, saw it $trips time(s)"; status=1; }
 expect "$work/server.log" "login guest accepted"
 expect "$work/server.log" "received PlayerHasAssetDataRequestModule"
 if grep -q '^\[Error\]' "$work/online.log"; then

@@ -1,6 +1,6 @@
 #pragma once
 
-// A travel that only records the scene groups it was asked to go to.
+// A travel that only records the scene groups asked for.
 
 #include <cstdint>
 #include <memory>
@@ -15,8 +15,10 @@ namespace tolvan::testing {
 class RecordingTravel : public ITravel {
 public:
     std::vector<int32_t> travelledTo;
+    int farmTrips = 0;
+
     void TravelTo(int32_t descId, bool) override { travelledTo.push_back(descId); }
-    void TravelToFarm() override {}
+    void TravelToFarm() override { ++farmTrips; }
     void TravelToFriendFarm(int64_t) override {}
     void TravelToFriendHouse(int64_t) override {}
     void TravelInviteFriendTo(int32_t, int64_t) override {}

@@ -178,10 +178,18 @@ TEST_F(VisualDBTest, SnapshotSetUpsByCategoryTakeTheFirstEntry) {
     EXPECT_EQ(name("Shoes", true), "none");
 }
 
-TEST_F(VisualDBTest, TheDynamicFenceConfigIsNoneWhateverTheBundlesHold) {
+TEST_F(VisualDBTest, TheDynamicFenceConfigIsReadFromItsBundle) {
     bundle->Add("Assets/GameDataVisuals/UiPrefabs/DynamicFenceConfig.asset",
-                json{{"$type", "Tolvan.DynamicFenceConfig"}, {"DynamicFenceGridSize", 2}});
-    EXPECT_EQ(db.DynamicFenceConfig(), nullptr);
+                json{{"$type", "Tolvan.DynamicFenceConfig"},
+                     {"DynamicFenceGridSize", 2},
+                     {"DynamicFenceSouthEastPrefabs", json::array({json{{"name", "FenceSE"}}})},
+                     {"DynamicFenceNorthWestPrefabs", json::array({json{{"name", "FenceNW"}}})}});
+    const auto config = db.DynamicFenceConfig();
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->DynamicFenceGridSize, 2);
+    ASSERT_EQ(config->DynamicFenceSouthEastPrefabs.size(), 1u);
+    EXPECT_EQ(config->DynamicFenceSouthEastPrefabs[0].name(), "FenceSE");
+    EXPECT_EQ(config->DynamicFenceNorthWestPrefabs.size(), 1u);
 }
 
 TEST_F(VisualDBTest, ARecordIsReadOnceAndAMissingOneIsAskedForAgain) {

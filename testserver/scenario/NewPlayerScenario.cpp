@@ -12,6 +12,7 @@ namespace tolvan::testserver {
 
 NewPlayerScenario::NewPlayerScenario(std::shared_ptr<GameConnection> connection_) : connection(std::move(connection_)) {
     sceneForGroup[kFarmSceneGroup] = kFarmScene;
+    sceneForGroup[kHouseSceneGroup] = kHouseScene;
 }
 
 void NewPlayerScenario::MapSceneGroup(std::int32_t sceneGroupDescId, std::int32_t sceneDescId) {
@@ -34,6 +35,7 @@ void NewPlayerScenario::Start() {
     connection->Send(load);
     SendSceneObject(kFarmScene);
     SendFarm();
+    SendFarmPlaces();
 
     protocol::CurrencyListResponseModule wallet;
     wallet.currencies.emplace_back(50001, 500);
@@ -76,7 +78,11 @@ void NewPlayerScenario::SendLoad(std::int32_t sceneDescId) {
     load.sceneDescId = sceneDescId;
     connection->Send(load);
     SendSceneObject(sceneDescId);
-    if (sceneDescId == kFarmScene) SendFarm();
+    if (sceneDescId == kFarmScene) {
+        SendFarm();
+        SendFarmPlaces();
+    }
+    if (sceneDescId == kHouseScene) SendHouse();
     connection->Send(protocol::SceneSyncCompletedResponseModule());
 }
 
@@ -138,6 +144,41 @@ void NewPlayerScenario::SendFarm() {
         connection->Send(spawn);
         farmObjects.push_back(spawn.objId);
     }
+}
+
+namespace {
+
+protocol::SpawnableObjectSpawnModule Place(std::int32_t objId, std::int32_t descId, float x, float z) {
+    protocol::SpawnableObjectSpawnModule spawn;
+    spawn.objId = objId;
+    spawn.descId = descId;
+    spawn.position = V3(x, 0.0f, z);
+    spawn.rotation = V3(0.0f, 0.0f, 0.0f);
+    spawn.scale = V3(1.0f, 1.0f, 1.0f);
+    return spawn;
+}
+
+// The world position of a farm grid tile (0.7 units a tile, 0.01 off the grid lines).
+float Tile(int tile) { return static_cast<float>(tile) * 0.7f + 0.01f; }
+
+}  // namespace
+
+void NewPlayerScenario::SendFarmPlaces() {
+    std::int32_t objId = kFirstPlaceObjectId;
+    connection->Send(Place(objId++, kHouseDoorDesc, kDoorX, kDoorZ));
+    connection->Send(Place(objId++, kQuestAreaDesc, 4.5f, -4.5f));
+    connection->Send(Place(objId++, kTravelPostDesc, -6.0f, 6.0f));
+    connection->Send(Place(objId++, kMapExitDesc, 30.0f, 30.0f));
+    // Two 8 x 8 fields, the second right after the first along x: their shared side stays open.
+    connection->Send(Place(objId++, kFieldDescs[0], Tile(-40), Tile(20)));
+    connection->Send(Place(objId++, kFieldDescs[1], Tile(-32), Tile(20)));
+    connection->Send(Place(objId++, kExpansionDescs[0], 12.0f, -14.0f));
+    connection->Send(Place(objId++, kExpansionDescs[1], 18.0f, -14.0f));
+}
+
+void NewPlayerScenario::SendHouse() {
+    connection->Send(Farmer(kFarmerObjectId, kPlayerId, "Farmer", 1, V3(0.0f, 0.0f, 0.0f), 180.0f));
+    connection->Send(Place(kFirstPlaceObjectId, kHouseExitDoorDesc, kDoorX, kDoorZ));
 }
 
 void NewPlayerScenario::SendFarmUpdates() {
@@ -208,6 +249,10 @@ int NewPlayerScenario::Pump() {
             ++answered;
         } else if (auto* join = protocol::moduleCast<protocol::JoinPlayerRequestModule>(module.get())) {
             SendLoad(join->sceneDescId);
+            ++answered;
+        } else if (auto* unlock = protocol::moduleCast<protocol::FarmExpansionUnlockRequestModule>(module.get())) {
+            connection->Send(
+                protocol::ObjectRemoveModule(unlock->objId, protocol::ObjectRemoveModule::Reason::SOFT_REMOVE));
             ++answered;
         } else if (auto* voucher = protocol::moduleCast<protocol::EVoucherRedeemRequestModule>(module.get())) {
             using Result = protocol::EVoucherRedeemResponseModule::VoucherRedeemResult;

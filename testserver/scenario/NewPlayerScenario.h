@@ -44,6 +44,22 @@ public:
     static constexpr std::int32_t kDropAmount = 3;
     // The wave emote of the content's design records.
     static constexpr std::int32_t kWaveEmoteDesc = 180001;
+    // The house and its scene group; the farm's door leads there, the house's door back.
+    static constexpr std::int32_t kHouseSceneGroup = 210019;
+    // The farm's places (content's Design/Records): the house door, a quest area, a travel
+    // post and a map exit towards the village, and two fenced fields side by side.
+    static constexpr std::int32_t kHouseDoorDesc = 380010;
+    static constexpr std::int32_t kHouseExitDoorDesc = 380011;
+    static constexpr std::int32_t kTravelPostDesc = 380012;
+    static constexpr std::int32_t kMapExitDesc = 380013;
+    static constexpr std::int32_t kQuestAreaDesc = 400001;
+    static constexpr std::int32_t kFieldDescs[] = {410001, 410002};
+    // Two expansions, the second behind the first; an unlock request removes one softly.
+    static constexpr std::int32_t kExpansionDescs[] = {420001, 420002};
+    static constexpr std::int32_t kFirstPlaceObjectId = 3000001;
+    // Where the farm's door and the house's door stand: where the touch script taps.
+    static constexpr float kDoorX = -1.0f;
+    static constexpr float kDoorZ = -3.5f;
 
     explicit NewPlayerScenario(std::shared_ptr<GameConnection> connection);
 
@@ -72,9 +88,9 @@ public:
     int RemoveFarmObjects(int count);
 
     // Answers what the client sent since the last call: a load-scene request with the
-    // load of its scene group's scene, a join-player request with the load of the named
-    // scene, each followed by the end of the scene's data; a voucher with its verdict and
-    // an account link with its success. Returns how many it answered.
+    // load of its scene group's scene, an expansion's unlock with its soft removal, a join-player request with the load
+    // of the named scene, each followed by the end of the scene's data; a voucher with its verdict and an account link
+    // with its success. Returns how many it answered.
     int Pump();
 
     // The scene loaded for a scene group (the farm unless mapped otherwise).
@@ -97,6 +113,8 @@ public:
 private:
     void SendLoad(std::int32_t sceneDescId);
     void SendFarm();
+    void SendFarmPlaces();
+    void SendHouse();
     // The scene's own object: a farm object (owned by the player) for the farm and the
     // house, an adventure object for any other scene.
     void SendSceneObject(std::int32_t sceneDescId);

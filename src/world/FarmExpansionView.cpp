@@ -1,0 +1,249 @@
+#include "world/FarmExpansionView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/EventBus.h"
+#include "core/Game.h"
+#include "core/Loca.h"
+#include "core/ModuleSender.h"
+#include "economy/PlayerExp.h"
+#include "economy/Wallet.h"
+#include "engine/app/Log.h"
+#include "engine/math/Transform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TypeRegistry.h"
+#include "protocol/FarmExpansionUnlockRequestModule.h"
+#include "ui/ConfirmPurchaseSubstitutionPopup.h"
+#include "ui/ConfirmSpendUi.h"
+#include "ui/UiManager.h"
+#include "world/ExchangeableDesc.h"
+#include "world/FrontEnd.h"
+#include "world/VisualDB.h"
+
+namespace tolvan {
+
+namespace {
+
+// How long the unlock effect stays, in game seconds.
+constexpr float UnlockFxSeconds = 3.0f;
+
+}  // namespace
+
+void FarmExpansionDesc::RegisterType() {
+    engine::TypeRegistry::Register<FarmExpansionDesc>("Tolvan.FarmExpansionDesc")
+        .Base<SpawnableObjectDesc>()
+        .Field("placeableAreaDescId", &FarmExpansionDesc::placeableAreaDescId)
+        .Field("unlockDependencies", &FarmExpansionDesc::unlockDependencies)
+        .Field("levelRequirement", &FarmExpansionDesc::levelRequirement)
+        .Field("buildPrice", &FarmExpansionDesc::buildPrice)
+        .Field("unlockRewards", &FarmExpansionDesc::unlockRewards)
+        .Field("sourceDescId", &FarmExpansionDesc::sourceDescId);
+}
+
+void FarmExpansionView::RegisterType() {
+    engine::TypeRegistry::Register<FarmExpansionBorder>("Tolvan.FarmExpansionBorder").Base<engine::Component>();
+    engine::TypeRegistry::Register<FarmExpansionSignpost>("Tolvan.FarmExpansionSignpost").Base<engine::Component>();
+    engine::TypeRegistry::Register<FarmExpansionView>("Tolvan.FarmExpansionView")
+        .Base<SpawnableObjectView>()
+        .Field("cameraMoveDuration", &FarmExpansionView::cameraMoveDuration);
+}
+
+FarmExpansionPopups FarmExpansionPopups::Defaults() {
+    FarmExpansionPopups popups;
+    popups.ConfirmSpend = [](FarmExpansionView&, const Price& price, std::function<void()> confirm,
+                             std::function<void()> notAffordable,
+                             std::function<void()> closed) -> std::function<void()> {
+        UiManager* ui = Game::UI().Get();
+        if (ui == nullptr) return {};
+        ConfirmSpendUi* popup = ui->OpenElement<ConfirmSpendUi>([&](ConfirmSpendUi& spend) {
+            spend.Setup(price, "popup.farmexpansion.header", "popup.farmexpansion.body", "popup.farmexpansion.confirm",
+                        "", confirm, notAffordable, true);
+        });
+        if (popup == nullptr) return {};
+        popup->OnFullyClosed.SubscribeOnce([closed](BaseUiElement*) {
+            if (closed) closed();
+        });
+        const engine::Handle<ConfirmSpendUi> open(popup);
+        return [open] {
+            if (ConfirmSpendUi* spend = open.Get()) spend->Close();
+        };
+    };
+    popups.Substitution = [](FarmExpansionView&, const Price& missing, int premiumValue,
+                             std::function<void()> purchase) {
+        UiManager* ui = Game::UI().Get();
+        if (ui == nullptr) return false;
+        return ui->OpenElement<ConfirmPurchaseSubstitutionPopup>([&](ConfirmPurchaseSubstitutionPopup& popup) {
+            popup.Setup(missing, premiumValue, "popup.confirmpurchasesubstitution.farmexpansion.header",
+                        "popup.confirmpurchasesubstitution.farmexpansion.message",
+                        "popup.confirmpurchasesubstitution.farmexpansion.cancel", purchase, nullptr, true);
+        }) != nullptr;
+    };
+    popups.LevelRequired = [](FarmExpansionView&, int32_t requiredLevel, std::function<void()>) {
+        engine::Debug::LogWarningFormat("Farm expansion: no level-required popup to say that level {} is needed",
+                                        requiredLevel);
+        return false;
+    };
+    popups.WorldText = [](FarmExpansionView& view, const std::string& locaKey) {
+        engine::Debug::LogFormat("Farm expansion {}: {}", view.ObjectId, Loca::GetExternal(locaKey));
+    };
+    return popups;
+}
+
+FarmExpansionPopups& FarmExpansionPopups::Current() {
+    static FarmExpansionPopups popups = Defaults();
+    return popups;
+}
+
+int FarmExpansionView::PremiumValue(const Price& price) {
+    float value = 0.0f;
+    for (const DescAmount& entry : price.entries) {
+        if (entry.descId == Wallet::HardCurrencyDescId) {
+            value += static_cast<float>(entry.amount);
+            continue;
+        }
+        const auto desc = FrontEnd::IsInstantiated()
+                              ? FrontEnd::Instance()->DesignDB().GetById<ExchangeableDesc>(entry.descId)
+                              : nullptr;
+        if (desc) value += desc->replacementCost * static_cast<float>(entry.amount);
+    }
+    return static_cast<int>(std::ceil(value));
+}
+
+void FarmExpansionView::OnSpawn(const protocol::ObjectSpawnModule& state) {
+    SpawnableObjectView::OnSpawn(state);
+    border = engine::Handle<FarmExpansionBorder>(gameObject()->GetComponentInChildren<FarmExpansionBorder>(true));
+    signpost = engine::Handle<FarmExpansionSignpost>(gameObject()->GetComponentInChildren<FarmExpansionSignpost>(true));
+    SetBorderVisibility(false);
+    UpdateSignpostVisibility();
+    Game::EventBus().Subscribe(TolvanEvent::FarmExpansionUnlocked,
+                               EventHandler(this, &FarmExpansionView::OnExpansionUnlocked));
+}
+
+void FarmExpansionView::OnRemove() {
+    SpawnableObjectView::OnRemove();
+    Game::EventBus().Unsubscribe(TolvanEvent::FarmExpansionUnlocked,
+                                 EventHandler(this, &FarmExpansionView::OnExpansionUnlocked));
+}
+
+void FarmExpansionView::Remove(int32_t reason) {
+    const std::shared_ptr<::tolvan::ObjDesc> desc = ObjDesc;
+    SpawnableObjectView::Remove(reason);
+    if (reason == SOFT_REMOVE) Game::EventBus().Post(TolvanEvent::FarmExpansionUnlocked, desc);
+}
+
+void FarmExpansionView::OnExpansionUnlocked(const EventPayload&) { UpdateSignpostVisibility(); }
+
+bool FarmExpansionView::HasFulfilledUnlockDependencies() const {
+    const FarmExpansionDesc* desc = ExpansionDesc();
+    if (desc == nullptr) return true;
+    for (const engine::Handle<ObjView>& handle : Game::ViewsInScene()) {
+        const auto* other = dynamic_cast<const FarmExpansionView*>(handle.Get());
+        if (other == nullptr || other == this) continue;
+        const auto& dependencies = desc->unlockDependencies;
+        if (std::find(dependencies.begin(), dependencies.end(), other->DescId()) != dependencies.end()) return false;
+    }
+    return true;
+}
+
+void FarmExpansionView::SetBorderVisibility(bool visible) {
+    if (FarmExpansionBorder* shown = border.Get()) shown->gameObject()->SetActive(visible);
+}
+
+bool FarmExpansionView::IsBorderVisible() const {
+    const FarmExpansionBorder* shown = border.Get();
+    return shown != nullptr && shown->gameObject()->activeSelf();
+}
+
+void FarmExpansionView::UpdateSignpostVisibility() {
+    if (FarmExpansionSignpost* post = signpost.Get()) post->gameObject()->SetActive(HasFulfilledUnlockDependencies());
+}
+
+bool FarmExpansionView::IsSignpostVisible() const {
+    const FarmExpansionSignpost* post = signpost.Get();
+    return post != nullptr && post->gameObject()->activeSelf();
+}
+
+void FarmExpansionView::OnTap() {
+    SpawnableObjectView::OnTap();
+    const FarmExpansionDesc* desc = ExpansionDesc();
+    if (desc == nullptr) return;
+    if (!HasFulfilledUnlockDependencies()) return ShowLevelLockedPopup(true);
+    if (Game::PlayerExp().Level() < desc->levelRequirement) return ShowLevelLockedPopup(false);
+    SetBorderVisibility(true);
+    const engine::Handle<FarmExpansionView> self(this);
+    closeSpendConfirmation = FarmExpansionPopups::Current().ConfirmSpend(
+        *this, desc->buildPrice,
+        [self] {
+            if (FarmExpansionView* view = self.Get()) view->RequestUnlock();
+        },
+        [self] {
+            if (FarmExpansionView* view = self.Get()) view->OpenSubstitution();
+        },
+        [self] {
+            if (FarmExpansionView* view = self.Get()) view->SetBorderVisibility(false);
+        });
+    if (!closeSpendConfirmation) SetBorderVisibility(false);
+}
+
+void FarmExpansionView::OpenSubstitution() {
+    const FarmExpansionDesc* desc = ExpansionDesc();
+    if (desc == nullptr) return;
+    const Price missing = Game::SubtractAffordedPrice(desc->buildPrice);
+    const engine::Handle<FarmExpansionView> self(this);
+    FarmExpansionPopups::Current().Substitution(*this, missing, PremiumValue(missing), [self] {
+        FarmExpansionView* view = self.Get();
+        if (view == nullptr) return;
+        if (view->closeSpendConfirmation) view->closeSpendConfirmation();
+        view->RequestUnlock();
+    });
+}
+
+void FarmExpansionView::ShowLevelLockedPopup(bool isPrerequisiteLocked) {
+    SetBorderVisibility(true);
+    FarmExpansionPopups& popups = FarmExpansionPopups::Current();
+    if (isPrerequisiteLocked) {
+        popups.WorldText(*this, "popup.farmexpansion.prerequisite");
+        SetBorderVisibility(false);
+        return;
+    }
+    const engine::Handle<FarmExpansionView> self(this);
+    const FarmExpansionDesc* desc = ExpansionDesc();
+    const bool opened = popups.LevelRequired(*this, desc != nullptr ? desc->levelRequirement : 0, [self] {
+        if (FarmExpansionView* view = self.Get()) view->SetBorderVisibility(false);
+    });
+    if (!opened) SetBorderVisibility(false);
+}
+
+bool FarmExpansionView::RequestUnlock() {
+    const FarmExpansionDesc* desc = ExpansionDesc();
+    if (desc == nullptr) return false;
+    if (Game::PlayerExp().Level() < desc->levelRequirement) {
+        engine::Debug::LogError("Tried to unlock farm expansion, but level requirement has not fulfilled yet.");
+        return false;
+    }
+    if (!HasFulfilledUnlockDependencies()) {
+        engine::Debug::LogError("Tried to unlock farm expansion, but unlock dependencies have not fulfilled yet.");
+        return false;
+    }
+    if (!Game::CanAfford(desc->buildPrice) && Game::Wallet().GetAmount(Wallet::HardCurrencyDescId) <
+                                                  PremiumValue(Game::SubtractAffordedPrice(desc->buildPrice))) {
+        engine::Debug::LogError("Tried to unlock farm expansion, but can't afford neither price or replacement cost.");
+        return false;
+    }
+    if (!ModuleSender::SendToServer(protocol::FarmExpansionUnlockRequestModule(ObjectId))) {
+        engine::Debug::LogError("Farm expansion: no server connection for the unlock request");
+        return false;
+    }
+    if (FrontEnd::IsInstantiated()) {
+        if (const auto fx = FrontEnd::Instance()->VisualDB().FxPrefabs(); fx && !fx->FarmExpansionUnlockedFx.empty()) {
+            if (engine::GameObject* effect = fx->FarmExpansionUnlockedFx.Instantiate()) {
+                effect->transform()->SetPosition(transform()->position());
+                engine::Object::Destroy(effect, UnlockFxSeconds);
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace tolvan

@@ -1,0 +1,45 @@
+#pragma once
+
+// A tappable signpost towards a shared zone. While a friend's invitation to that zone is
+// pending it shows a direction bubble with its travel icon.
+
+#include <cstdint>
+#include <functional>
+
+#include "core/EventPayload.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/ui/EventSystemHandlers.h"
+#include "engine/ui/Sprite.h"
+
+namespace tolvan::engine {
+class GameObject;
+}
+
+namespace tolvan {
+
+class MatchmakeTravelPost : public engine::Component, public engine::IPointerClickHandler {
+public:
+    static void RegisterType();
+
+    // Makes the bubble that points at the post; the default puts the icon over the post.
+    static std::function<engine::GameObject*(MatchmakeTravelPost& post)>& SpawnBubble();
+
+    int32_t sceneGroupDescId = 0;
+    engine::SpriteRef travelIcon;
+
+    engine::GameObject* TravelBubble() const { return travelBubble.Get(); }
+
+    void Awake() override;
+    void OnDestroy() override;
+    // Nothing while the interaction lock refuses the post; else asks for the travel.
+    void OnPointerClick(engine::PointerEventData& eventData) override;
+
+private:
+    void OnInviteReceived(const EventPayload& data);
+    void OnInvitePopupClosed();
+
+    engine::Handle<engine::GameObject> travelBubble;
+};
+
+}  // namespace tolvan

@@ -1,0 +1,119 @@
+// Client-side trigger circles and travel posts: map exits that ask for their scene group
+// once, and the direction bubble a pending invitation puts on a post.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "avatars/FarmerView.h"
+#include "core/EventBus.h"
+#include "core/Game.h"
+#include "engine/math/Transform.h"
+#include "engine/scene/GameObject.h"
+#include "support/RecordingTravel.h"
+#include "world/MapExitArea.h"
+#include "world/MatchmakeTravelPost.h"
+#include "world/ObjViewTypes.h"
+
+namespace tolvan {
+namespace {
+
+constexpr int32_t kVillage = 210017;
+constexpr int32_t kForest = 210030;
+
+class ClientsideAreaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterObjectViewTypes();
+        Game::InstallTravel(&travel);
+        farmer = engine::GameObject::Create("Me");
+        Game::Me() = engine::Handle<FarmerView>(farmer->AddComponent<FarmerView>());
+    }
+    void TearDown() override {
+        Game::Me().Reset();
+        Game::InstallTravel(nullptr);
+        for (engine::GameObject* object : created) engine::Object::DestroyImmediate(object);
+        engine::Object::DestroyImmediate(farmer);
+    }
+
+    MapExitArea* Exit(int32_t group, float x, float radius) {
+        engine::GameObject* object = engine::GameObject::Create("Exit");
+        object->transform()->SetPosition({x, 0.0f, 0.0f});
+        auto* exit = object->AddComponent<MapExitArea>();
+        exit->sceneGroupDescId = group;
+        exit->radius = radius;
+        created.push_back(object);
+        return exit;
+    }
+    MatchmakeTravelPost* Post(int32_t group) {
+        engine::GameObject* object = engine::GameObject::Create("Post");
+        auto* post = object->AddComponent<MatchmakeTravelPost>();
+        post->sceneGroupDescId = group;
+        created.push_back(object);
+        return post;
+    }
+    void WalkTo(float x) { farmer->transform()->SetPosition({x, 0.0f, 0.0f}); }
+
+    testing::RecordingTravel travel;
+    engine::GameObject* farmer = nullptr;
+    std::vector<engine::GameObject*> created;
+};
+
+TEST_F(ClientsideAreaTest, AMapExitFiresOnceEvenWhenTheFarmerComesBack) {
+    MapExitArea* exit = Exit(kVillage, 10.0f, 2.0f);
+    for (const float x : {0.0f, 8.5f, 0.0f, 9.0f, 10.0f}) {
+        WalkTo(x);
+        exit->Update();
+    }
+    EXPECT_EQ(travel.travelledTo, std::vector<int32_t>{kVillage});
+    EXPECT_TRUE(exit->IsInside());
+}
+
+TEST_F(ClientsideAreaTest, AFarmerWhoAppearsInsideFiresInTheFirstFrame) {
+    WalkTo(10.0f);
+    MapExitArea* exit = Exit(kVillage, 10.0f, 2.0f);
+    exit->Update();
+    EXPECT_TRUE(exit->HasFired());
+    EXPECT_EQ(travel.travelledTo, std::vector<int32_t>{kVillage});
+}
+
+TEST_F(ClientsideAreaTest, NothingFiresWithoutTheOwnFarmer) {
+    MapExitArea* exit = Exit(kVillage, 0.0f, 2.0f);
+    Game::Me().Reset();
+    exit->Update();
+    EXPECT_FALSE(exit->HasFired());
+    EXPECT_TRUE(travel.travelledTo.empty());
+}
+
+TEST_F(ClientsideAreaTest, ExitsAreFoundByTheirSceneGroupInCreationOrder) {
+    MapExitArea* first = Exit(kVillage, 0.0f, 1.0f);
+    Exit(kVillage, 5.0f, 1.0f);
+    MapExitArea* forest = Exit(kForest, 9.0f, 1.0f);
+    EXPECT_EQ(MapExitArea::Find(kVillage), first);
+    EXPECT_EQ(MapExitArea::Find(kForest), forest);
+    EXPECT_EQ(MapExitArea::Find(210001), nullptr);
+    engine::Object::DestroyImmediate(first->gameObject());
+    created.erase(created.begin());
+    EXPECT_NE(MapExitArea::Find(kVillage), nullptr);
+    EXPECT_NE(MapExitArea::Find(kVillage), first);
+}
+
+TEST_F(ClientsideAreaTest, ATravelPostShowsOneBubbleForAnInvitationToItsZone) {
+    MatchmakeTravelPost* post = Post(kForest);
+    EventBus& bus = Game::EventBus();
+    bus.Post(TolvanEvent::FriendAZInviteRecieved, kVillage);
+    EXPECT_EQ(post->TravelBubble(), nullptr) << "another zone";
+    bus.Post(TolvanEvent::FriendAZInviteRecieved, kForest);
+    engine::GameObject* bubble = post->TravelBubble();
+    ASSERT_NE(bubble, nullptr);
+    bus.Post(TolvanEvent::FriendAZInviteRecieved, kForest);
+    EXPECT_EQ(post->TravelBubble(), bubble);
+    EXPECT_EQ(post->transform()->childCount(), 1);
+    bus.Post(TolvanEvent::FriendAZInvitePopupClosed);
+    EXPECT_EQ(post->TravelBubble(), nullptr);
+    bus.Post(TolvanEvent::FriendAZInviteRecieved, kForest);
+    EXPECT_NE(post->TravelBubble(), nullptr) << "the next invitation makes a new bubble";
+}
+
+}  // namespace
+}  // namespace tolvan

@@ -1,0 +1,196 @@
+// Farm expansions: what a tap opens (the prerequisite text, the level popup, the spend
+// confirmation and its substitution), the checks before the unlock request, and the
+// signposts that appear when an expansion before them goes.
+
+#include "world/FarmExpansionView.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Game.h"
+#include "core/ModuleSender.h"
+#include "economy/CurrencyDesc.h"
+#include "economy/Wallet.h"
+#include "engine/scene/GameObject.h"
+#include "protocol/FarmExpansionUnlockRequestModule.h"
+#include "protocol/SpawnableObjectSpawnModule.h"
+#include "support/LogCapture.h"
+#include "world/FrontEnd.h"
+#include "world/ObjViewRegistry.h"
+#include "world/ObjViewTypes.h"
+#include "world/VisualDB.h"
+
+namespace tolvan {
+namespace {
+
+constexpr int32_t kCoins = 50001;
+constexpr int32_t kGems = 50002;
+constexpr int32_t kFirst = 420001;
+constexpr int32_t kSecond = 420002;
+constexpr int32_t kHigh = 420003;
+
+class RecordingSender : public ModuleSender {
+public:
+    void Send(const protocol::IModule& module) override { sent.emplace_back(module.clone()); }
+    std::vector<std::unique_ptr<protocol::IModule>> sent;
+};
+
+class FarmExpansionViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterObjectViewTypes();
+        if (!FrontEnd::IsInstantiated()) FrontEnd::Create(std::make_shared<VisualDB>());
+        for (const auto& [id, cost] : {std::pair{kCoins, 0.5f}, std::pair{kGems, 1.0f}}) {
+            auto currency = std::make_shared<CurrencyDesc>();
+            currency->id = id;
+            currency->name = "currency " + std::to_string(id);
+            currency->replacementCost = cost;
+            FrontEnd::Instance()->DesignDB().Register(currency);
+        }
+        ModuleSender::Install(&sender);
+        saved = FarmExpansionPopups::Current();
+        FarmExpansionPopups& popups = FarmExpansionPopups::Current();
+        popups.ConfirmSpend = [this](FarmExpansionView& view, const Price& price, std::function<void()> confirm,
+                                     std::function<void()> notAffordable, std::function<void()> closed) {
+            opened.push_back("spend " + std::to_string(price.entries.at(0).amount) +
+                             (view.IsBorderVisible() ? " with border" : ""));
+            this->confirm = confirm;
+            this->notAffordable = notAffordable;
+            this->closed = closed;
+            return std::function<void()>([this] { opened.push_back("spend closed"); });
+        };
+        popups.Substitution = [this](FarmExpansionView&, const Price& missing, int premium,
+                                     std::function<void()> purchase) {
+            opened.push_back("substitution " + std::to_string(missing.entries.at(0).amount) + " for " +
+                             std::to_string(premium));
+            this->purchase = purchase;
+            return true;
+        };
+        popups.LevelRequired = [this](FarmExpansionView&, int32_t level, std::function<void()> closed) {
+            opened.push_back("level " + std::to_string(level));
+            this->closed = closed;
+            return true;
+        };
+        popups.WorldText = [this](FarmExpansionView&, const std::string& key) { opened.push_back(key); };
+    }
+    void TearDown() override {
+        FarmExpansionPopups::Current() = saved;
+        ModuleSender::Uninstall(&sender);
+        ObjViewRegistry::Instance().DestroyAllViews();
+        Game::ViewsInScene().clear();
+        Game::Wallet().SetWalletData({});
+    }
+
+    FarmExpansionView* Spawn(int32_t objId, int32_t descId, std::vector<int32_t> dependencies, int32_t level = 1) {
+        auto desc = std::make_shared<FarmExpansionDesc>();
+        desc->id = descId;
+        desc->unlockDependencies = std::move(dependencies);
+        desc->levelRequirement = level;
+        desc->buildPrice = Price::CreatePrice({{kCoins, 100}});
+        engine::GameObject* object = engine::GameObject::Create("Expansion " + std::to_string(objId));
+        engine::GameObject::Create("Border", object->transform())->AddComponent<FarmExpansionBorder>();
+        engine::GameObject::Create("Signpost", object->transform())->AddComponent<FarmExpansionSignpost>();
+        auto* view = object->AddComponent<FarmExpansionView>();
+        view->ObjDesc = desc;
+        view->ObjectId = objId;
+        protocol::SpawnableObjectSpawnModule spawn;
+        spawn.objId = objId;
+        spawn.descId = descId;
+        view->OnSpawn(spawn);
+        return view;
+    }
+
+    std::vector<int32_t> UnlockRequests() const {
+        std::vector<int32_t> ids;
+        for (const auto& module : sender.sent) {
+            if (const auto* request = protocol::moduleCast<protocol::FarmExpansionUnlockRequestModule>(module.get())) {
+                ids.push_back(request->objId);
+            }
+        }
+        return ids;
+    }
+
+    RecordingSender sender;
+    FarmExpansionPopups saved;
+    std::vector<std::string> opened;
+    std::function<void()> confirm, notAffordable, closed, purchase;
+};
+
+TEST_F(FarmExpansionViewTest, AnExpansionBehindALockedOneExplainsThePrerequisite) {
+    Spawn(1, kFirst, {});
+    FarmExpansionView* second = Spawn(2, kSecond, {kFirst}, 1);
+    EXPECT_FALSE(second->IsSignpostVisible());
+    second->OnTap();
+    EXPECT_EQ(opened, std::vector<std::string>{"popup.farmexpansion.prerequisite"});
+    EXPECT_FALSE(second->IsBorderVisible());
+    testing::LogCapture log;
+    EXPECT_FALSE(second->RequestUnlock());
+    EXPECT_NE(log.Output().find("unlock dependencies have not fulfilled yet."), std::string::npos);
+    EXPECT_TRUE(UnlockRequests().empty());
+}
+
+TEST_F(FarmExpansionViewTest, ALevelTooLowOpensTheLevelPopupWithTheRequiredLevel) {
+    FarmExpansionView* high = Spawn(3, kHigh, {}, 7);
+    high->OnTap();
+    EXPECT_EQ(opened, std::vector<std::string>{"level 7"});
+    EXPECT_TRUE(high->IsBorderVisible());
+    closed();
+    EXPECT_FALSE(high->IsBorderVisible());
+    testing::LogCapture log;
+    EXPECT_FALSE(high->RequestUnlock());
+    EXPECT_NE(log.Output().find("level requirement has not fulfilled yet."), std::string::npos);
+}
+
+TEST_F(FarmExpansionViewTest, AnAffordableUnlockConfirmsAndAsksTheServer) {
+    Game::Wallet().SetWalletData({{kCoins, 150}});
+    FarmExpansionView* first = Spawn(11, kFirst, {});
+    EXPECT_TRUE(first->IsSignpostVisible());
+    first->OnTap();
+    EXPECT_EQ(opened, std::vector<std::string>{"spend 100 with border"});
+    confirm();
+    EXPECT_EQ(UnlockRequests(), std::vector<int32_t>{11});
+    EXPECT_EQ(Game::Wallet().GetAmount(kCoins), 150) << "the server deducts";
+    closed();
+    EXPECT_FALSE(first->IsBorderVisible());
+}
+
+TEST_F(FarmExpansionViewTest, PremiumCurrencyStandsInForTheMissingPart) {
+    struct Case {
+        int gems;
+        bool unlocks;
+    };
+    // 60 coins missing at 0.5 premium each: 30 premium needed.
+    for (const Case& c : {Case{30, true}, Case{29, false}}) {
+        opened.clear();
+        sender.sent.clear();
+        Game::Wallet().SetWalletData({{kCoins, 40}, {kGems, c.gems}});
+        FarmExpansionView* first = Spawn(20 + c.gems, kFirst, {});
+        first->OnTap();
+        notAffordable();
+        testing::LogCapture log;
+        purchase();
+        EXPECT_EQ(opened,
+                  (std::vector<std::string>{"spend 100 with border", "substitution 60 for 30", "spend closed"}));
+        EXPECT_EQ(UnlockRequests().size(), c.unlocks ? 1u : 0u) << c.gems << " gems";
+        EXPECT_EQ(log.Output().find("can't afford neither price or replacement cost.") != std::string::npos,
+                  !c.unlocks);
+        first->Remove(ObjView::HARD_REMOVE);
+    }
+}
+
+TEST_F(FarmExpansionViewTest, ASoftRemovalShowsTheSignpostsBehindItAndAHardOneNothing) {
+    FarmExpansionView* first = Spawn(31, kFirst, {});
+    FarmExpansionView* second = Spawn(32, kSecond, {kFirst});
+    FarmExpansionView* third = Spawn(33, kHigh, {kFirst, kSecond});
+    first->Remove(ObjView::SOFT_REMOVE);
+    EXPECT_TRUE(second->IsSignpostVisible());
+    EXPECT_FALSE(third->IsSignpostVisible()) << "still behind the second";
+    second->Remove(ObjView::HARD_REMOVE);
+    EXPECT_FALSE(third->IsSignpostVisible()) << "a hard removal posts nothing";
+}
+
+}  // namespace
+}  // namespace tolvan
