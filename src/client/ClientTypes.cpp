@@ -29,6 +29,14 @@
 #include "ui/CurrenciesUi.h"
 #include "ui/DropdownText.h"
 #include "ui/EmptySpaceHud.h"
+#include "ui/FairParticleCache.h"
+#include "ui/FairParticleCacheManager.h"
+#include "ui/FlyingItemUi.h"
+#include "ui/AnnouncementManager.h"
+#include "ui/ServerAnnouncementUi.h"
+#include "ui/SimpleAnnouncementUi.h"
+#include "ui/ZoneNameGrabberUi.h"
+#include "ui/PlayerLevelUpReworkedUi.h"
 #include "ui/HUDMenuUi.h"
 #include "ui/HelpAndSupportPopup.h"
 #include "ui/HudButtons.h"
@@ -46,6 +54,7 @@
 #include "ui/NotificationPopup.h"
 #include "ui/ObjDescIconText.h"
 #include "ui/PanelRotation.h"
+#include "ui/ParticleUi.h"
 #include "ui/PlayerLevelUpBarUi.h"
 #include "ui/PlayerStatusUi.h"
 #include "ui/PointerEventsTrigger.h"
@@ -78,6 +87,7 @@
 #include "ui/UiBuildingWindow.h"
 #include "ui/UiFadeContainer.h"
 #include "ui/UiManager.h"
+#include "ui/UiParticleEffect.h"
 #include "ui/VerticalLayoutWithFreeHorizontalPosition.h"
 #include "ui/VisibilityListener.h"
 #include "ui/VoucherPopupUi.h"
@@ -140,6 +150,16 @@ void RegisterClientTypes() {
     PanelRotation::RegisterType();
     SliderRotation::RegisterType();
     TooltipUi::RegisterType();
+    FlyingItemUi::RegisterType();
+    AnnouncementManager::RegisterType();
+    ServerAnnouncementUi::RegisterType();
+    SimpleAnnouncementUi::RegisterType();
+    ZoneNameGrabberUi::RegisterType();
+    PlayerLevelUpReworkedUi::RegisterType();
+    ParticleUi::RegisterType();
+    UiParticleEffect::RegisterType();
+    FairParticleCache::RegisterType();
+    FairParticleCacheManager::RegisterType();
     IconTextUi::RegisterType();
     IconTextContainer::RegisterType();
     ObjDescIconText::RegisterType();

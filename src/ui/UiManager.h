@@ -27,6 +27,7 @@ namespace tolvan {
 class BaseWindow;
 class IRewardPositionWindow;
 class UiCatalogue;
+class FairParticleCacheManager;
 class UiFadeContainer;
 namespace engine {
 class RectTransform;
@@ -170,6 +171,12 @@ public:
 
     // The elements reached by name, each created on first use.
     UiCatalogue& Catalogue() const { return *catalogue_; }
+    // Where flying reward icons and UI particle effects live; made on first use, emptied by
+    // a scene change (icons still flying then end without their callback).
+    engine::Transform* EffectsTransform();
+    // The one budget of UI particles, made from the effect templates on first use; null
+    // (logged) without a template.
+    ::tolvan::FairParticleCacheManager* ParticleCacheManager();
 
     // Shows or hides the head-up display with alpha fades. Elements of the excluded types
     // stay as they are; `bubbleUiToExclude` stays visible while the rest fades out.
@@ -220,6 +227,8 @@ private:
     std::shared_ptr<::tolvan::BackgroundBlurManager> backgroundBlurManager_;
     std::shared_ptr<::tolvan::UiElementsQueueManager> uiElementsQueueManager_;
     std::shared_ptr<UiCatalogue> catalogue_;
+    engine::Handle<engine::GameObject> effectsContainer_;
+    engine::Handle<::tolvan::FairParticleCacheManager> particleCacheManager_;
 };
 
 template <typename T>

@@ -2,8 +2,9 @@
 # The client executable against the test server executable, as scripts/play runs them: the
 # presenter must show the login steps, the farm scene, the intro leaving, the arrival of
 # the visitor that the server walks across the farm, and the farmer walking to where
-# scripts/play's touch script taps the ground, and the server must see the login and the
-# asset request. Then the server goes away: the client must show
+# scripts/play's touch script taps the ground, the server's announcement, the reward's
+# icons flying to the coins bar and the level-up window; the server must see the login and
+# the asset request. Then the server goes away: the client must show
 # the reconnect screen, try three times, and offer the reconnect button.
 # Usage: play_against_testserver.sh CLIENT SERVER CONTENT
 set -euo pipefail
@@ -52,6 +53,7 @@ client_pid=$!
 wait_for "IntroScreen/LoadingBar: (hidden)" 40 || true
 wait_for "world: actor 2000001 arrived at (2.0, 3.0)" 20 || true
 wait_for "farmer arrived at" 90 || true
+wait_for "PlayerLevelUpReworkedUi(Clone)/Panel/NewLevel: 3" 60 || true
 kill "$server_pid" && wait "$server_pid" 2>/dev/null || true
 server_pid=""
 # Three automatic attempts, then the client is asked to quit (SIGTERM quits it cleanly).
@@ -85,6 +87,12 @@ expect "$work/online.log" "PlayerLevelUpBarUi(Clone)/Experience/Amount: 40/150"
 expect "$work/online.log" "; farmer walking to (-1.0, -3.5)"
 expect "$work/online.log" "audio: sound ui_click_ground"
 expect "$work/online.log" "; farmer arrived at"
+expect "$work/online.log" "ServerAnnouncementUi(Clone)/Message: Maintenance tonight: the farm rests for an hour"
+expect "$work/online.log" "Effects/FlyingItemUi(Clone)/Amount: +2"
+expect "$work/online.log" "reward: 15 icons of +20 arrived at CurrencyBar(Clone)"
+expect "$work/online.log" "PlayerLevelUpReworkedUi(Clone)/Panel/NewLevel: 3"
+expect "$work/online.log" "PlayerLevelUpReworkedUi(Clone)/Panel/Rewards/Entry(Clone)/Label: 25"
+expect "$work/server.log" "reward, level-up and announcement sent"
 expect "$work/server.log" "login guest accepted"
 expect "$work/server.log" "received PlayerHasAssetDataRequestModule"
 if grep -q '^\[Error\]' "$work/online.log"; then

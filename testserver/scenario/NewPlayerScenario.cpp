@@ -180,6 +180,34 @@ void NewPlayerScenario::SendHarvestDrop() {
     connection->Send(drop);
 }
 
+void NewPlayerScenario::SendRewardLevelUpAndAnnouncement() {
+    protocol::RewardListResponseModule reward;
+    reward.effectDataDescId = -1;
+    reward.sourceObjectId = -1;
+    reward.slotIndex = -1;
+    protocol::RewardModule coins;
+    coins.descId = 50001;
+    coins.amount = kRewardCoins;
+    reward.data.push_back(coins);
+    connection->Send(reward);
+    protocol::CurrencyUpdateResponseModule wallet;
+    wallet.currency->descId = 50001;
+    wallet.currency->amount = 500 + kRewardCoins;
+    connection->Send(wallet);
+
+    protocol::PlayerExpGainedResponseModule experience;
+    experience.amount = kLevelUpExperience;
+    connection->Send(experience);
+
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    protocol::ShowAnnouncementResponseModule announcement;
+    announcement.text = kAnnouncementText;
+    announcement.timeout = now + 10 * 60 * 1000;
+    connection->Send(announcement);
+}
+
 int NewPlayerScenario::RemoveFarmObjects(int count) {
     int removed = 0;
     while (removed < count && farmObjects.size() > 1) {
