@@ -152,6 +152,7 @@ int main(int argc, char** argv) {
             std::unique_ptr<NewPlayerScenario> scenario;
             std::chrono::steady_clock::time_point opened;
             int phase = 0;
+            bool rewardsSent = false;
         };
         std::vector<Session> sessions;
         std::size_t pings = 0;
@@ -183,8 +184,13 @@ int main(int argc, char** argv) {
             while (server.WaitForTcpConnection(std::chrono::milliseconds(0))) {
                 std::cout << "tcp connection" << std::endl;
             }
-            for (auto& [session, opened, phase] : sessions) {
+            for (auto& [session, opened, phase, rewardsSent] : sessions) {
                 const auto age = std::chrono::steady_clock::now() - opened;
+                if (!rewardsSent && age >= std::chrono::seconds(4)) {
+                    session->SendRewardLevelUpAndAnnouncement();
+                    std::cout << "reward, level-up and announcement sent" << std::endl;
+                    rewardsSent = true;
+                }
                 if (phase == 0 && age >= std::chrono::seconds(3)) {
                     session->SendFarmUpdates();
                     std::cout << "farm updates sent" << std::endl;

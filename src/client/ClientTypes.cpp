@@ -31,6 +31,14 @@
 #include "ui/CurrenciesUi.h"
 #include "ui/DropdownText.h"
 #include "ui/EmptySpaceHud.h"
+#include "ui/FairParticleCache.h"
+#include "ui/FairParticleCacheManager.h"
+#include "ui/FlyingItemUi.h"
+#include "ui/AnnouncementManager.h"
+#include "ui/ServerAnnouncementUi.h"
+#include "ui/SimpleAnnouncementUi.h"
+#include "ui/ZoneNameGrabberUi.h"
+#include "ui/PlayerLevelUpReworkedUi.h"
 #include "ui/HUDMenuUi.h"
 #include "ui/HelpAndSupportPopup.h"
 #include "ui/HudButtons.h"
@@ -48,6 +56,7 @@
 #include "ui/NotificationPopup.h"
 #include "ui/ObjDescIconText.h"
 #include "ui/PanelRotation.h"
+#include "ui/ParticleUi.h"
 #include "ui/PlayerLevelUpBarUi.h"
 #include "ui/PlayerStatusUi.h"
 #include "ui/PointerEventsTrigger.h"
@@ -80,6 +89,7 @@
 #include "ui/UiBuildingWindow.h"
 #include "ui/UiFadeContainer.h"
 #include "ui/UiManager.h"
+#include "ui/UiParticleEffect.h"
 #include "ui/VerticalLayoutWithFreeHorizontalPosition.h"
 #include "ui/VisibilityListener.h"
 #include "ui/VoucherPopupUi.h"
@@ -144,6 +154,16 @@ void RegisterClientTypes() {
     SliderRotation::RegisterType();
     TooltipUi::RegisterType();
     WorldMapUi::RegisterType();
+    FlyingItemUi::RegisterType();
+    AnnouncementManager::RegisterType();
+    ServerAnnouncementUi::RegisterType();
+    SimpleAnnouncementUi::RegisterType();
+    ZoneNameGrabberUi::RegisterType();
+    PlayerLevelUpReworkedUi::RegisterType();
+    ParticleUi::RegisterType();
+    UiParticleEffect::RegisterType();
+    FairParticleCache::RegisterType();
+    FairParticleCacheManager::RegisterType();
     IconTextUi::RegisterType();
     IconTextContainer::RegisterType();
     ObjDescIconText::RegisterType();

@@ -10,6 +10,7 @@
 #include "economy/ExperienceDesc.h"
 #include "engine/app/Log.h"
 #include "ui/PlayerLevelUpBarUi.h"
+#include "ui/PlayerLevelUpReworkedUi.h"
 #include "ui/UiCatalogue.h"
 #include "ui/UiManager.h"
 #include "ui/WorldMapButtonUnlock.h"
@@ -83,6 +84,14 @@ void PlayerExp::OnExpGained(const protocol::PlayerExpGainedResponseModule& respo
     if (modification.result != ExperienceModification::Result::LevelUp) return;
     Game::IsSceneSyncCompleted().AddHandler(Delegate<>(&CreateWorldMapButtonIfUnlocked));
     Game::EventBus().Post(TolvanEvent::PlayerLevelUp);
+    const int32_t previousLevel = modification.previousLevel, newLevel = modification.newLevel;
+    isLevelUpUiAllowed.AddHandler(Delegate<>([previousLevel, newLevel] {
+        // The stall lets the experience icons land before the window covers the bar.
+        if (UiManager* ui = Game::UI().Get())
+            ui->EnqueueUiElement<PlayerLevelUpReworkedUi>(
+                [previousLevel, newLevel](PlayerLevelUpReworkedUi& window) { window.Setup(previousLevel, newLevel); },
+                LevelUpWindowStallSeconds);
+    }));
 }
 
 std::shared_ptr<const IExperienceDesc> PlayerExp::ExpDesc() {

@@ -36,6 +36,9 @@ public:
 
     int32_t Experience = 0;
 
+    // Bounce and flight of the experience icons plus their bonus delay.
+    static constexpr float LevelUpWindowStallSeconds = 3.3f;
+
     Flag IsLoaded;
     Flag isLevelUpUiAllowed;
 

@@ -2,12 +2,17 @@
 
 #include <string>
 
+#include "engine/ui/Sprite.h"
+
 namespace tolvan {
 
-// Payload of `SimpleAnnouncement`: a header and a message, both shown as they are.
+// Payload of `SimpleAnnouncement`: a header and a message, both shown as they are, and an
+// optional icon. The poster decides whether the toast is dropped while another one shows.
 struct SimpleAnnouncementData {
     std::string Header;
     std::string Message;
+    engine::SpriteRef Icon;
+    bool OnlyShowIfNoOtherAnnouncementShown = false;
 };
 
 }  // namespace tolvan

@@ -19,6 +19,7 @@
 #include "ui/LazyUiInstance.h"
 #include "ui/PlayerLevelUpBarUi.h"
 #include "ui/PlayerStatusUi.h"
+#include "ui/ServerAnnouncementUi.h"
 #include "ui/TooltipUi.h"
 #include "world/ComponentTemplate.h"
 #include "world/UiPrefabsGeneral.h"
@@ -79,6 +80,7 @@ public:
     LazyUiInstance<::tolvan::JournalButtonUi> JournalButtonUi;
     LazyUiInstance<HudButton> RoomDecorationHudButton;
     LazyUiInstance<::tolvan::TooltipUi> TooltipUi;
+    LazyUiInstance<::tolvan::ServerAnnouncementUi> ServerAnnouncementUi;
 
     // The elements that hide and show with the head-up display, in their fixed order, from
     // what exists now: a holder whose element does not exist gives an empty entry, and

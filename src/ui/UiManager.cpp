@@ -17,6 +17,7 @@
 #include "ui/BaseWindow.h"
 #include "ui/BlurredImage.h"
 #include "ui/BubbleManager.h"
+#include "ui/FairParticleCacheManager.h"
 #include "ui/HelpAndSupportPopup.h"
 #include "ui/IRewardPositionWindow.h"
 #include "ui/LicensePopup.h"
@@ -24,8 +25,10 @@
 #include "ui/NamePlateUi.h"
 #include "ui/NewsPopup.h"
 #include "ui/NotificationPopup.h"
+#include "ui/PlayerLevelUpReworkedUi.h"
 #include "ui/RateMePopup.h"
 #include "ui/SettingsUi.h"
+#include "ui/SimpleAnnouncementUi.h"
 #include "ui/SimpleTextPopup.h"
 #include "ui/TooltipUi.h"
 #include "ui/UiCatalogue.h"
@@ -33,6 +36,9 @@
 #include "ui/VoucherPopupUi.h"
 #include "ui/WorldMapLevelInfoPanel.h"
 #include "ui/WorldMapUi.h"
+#include "ui/ZoneNameGrabberUi.h"
+#include "world/FrontEnd.h"
+#include "world/VisualDB.h"
 
 namespace tolvan {
 
@@ -140,6 +146,9 @@ void UiManager::RegisterContentElementTemplates() {
     RegisterContentTemplate<WorldMapUi>("WorldMapUi");
     RegisterContentTemplate<WorldMapLevelInfoPanel>("WorldMapLevelInfoPanel");
     RegisterContentTemplate<NamePlateUi>("NamePlateUi");
+    RegisterContentTemplate<PlayerLevelUpReworkedUi>("PlayerLevelUpReworkedUi");
+    RegisterContentTemplate<SimpleAnnouncementUi>("SimpleAnnouncementUi");
+    RegisterContentTemplate<ZoneNameGrabberUi>("ZoneNameGrabberUi");
 }
 
 void UiManager::Awake() {
@@ -314,11 +323,33 @@ void UiManager::Dispose() {
     }
     uiCache_.clear();
     bubbleManager_->Clear();
+    if (engine::GameObject* effects = effectsContainer_.Get()) engine::Object::Destroy(effects);
+    effectsContainer_ = {};
     // What was open or queued belongs to the old scene; nothing is closed, it is destroyed.
     windowsStackManager_->ForgetWindows();
     uiElementsQueueManager_->ForgetQueue();
     CleanDelayedActions();
     if (!isHudShown) ToggleHud(true);
+}
+
+engine::Transform* UiManager::EffectsTransform() {
+    if (engine::GameObject* effects = effectsContainer_.Get()) return effects->transform();
+    // Under the dynamic elements, so that the icons show above the head-up display.
+    engine::RectTransform* created = CreateBasicUiObject("Effects", DynamicElementsMaster());
+    effectsContainer_ = created->gameObject();
+    return created;
+}
+
+FairParticleCacheManager* UiManager::ParticleCacheManager() {
+    if (FairParticleCacheManager* existing = particleCacheManager_.Get()) return existing;
+    FrontEnd* frontEnd = FrontEnd::Instance();
+    const std::shared_ptr<const FxPrefabs> fx = frontEnd != nullptr ? frontEnd->VisualDB().FxPrefabs() : nullptr;
+    if (fx == nullptr || fx->ParticleCacheManager.empty()) {
+        engine::Debug::LogError("UiManager: no template of the particle cache manager");
+        return nullptr;
+    }
+    particleCacheManager_ = CreateChild<FairParticleCacheManager>(fx->ParticleCacheManager.Template, transform());
+    return particleCacheManager_.Get();
 }
 
 }  // namespace tolvan

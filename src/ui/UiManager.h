@@ -28,6 +28,7 @@ class BaseWindow;
 class BubbleManager;
 class IRewardPositionWindow;
 class UiCatalogue;
+class FairParticleCacheManager;
 class UiFadeContainer;
 namespace engine {
 class RectTransform;
@@ -173,6 +174,12 @@ public:
     UiCatalogue& Catalogue() const { return *catalogue_; }
     // The factory and registry of the world bubbles.
     ::tolvan::BubbleManager& BubbleManager() const { return *bubbleManager_; }
+    // Where flying reward icons and UI particle effects live; made on first use, emptied by
+    // a scene change (icons still flying then end without their callback).
+    engine::Transform* EffectsTransform();
+    // The one budget of UI particles, made from the effect templates on first use; null
+    // (logged) without a template.
+    ::tolvan::FairParticleCacheManager* ParticleCacheManager();
 
     // Shows or hides the head-up display with alpha fades. Elements of the excluded types
     // stay as they are; `bubbleUiToExclude` stays visible while the rest fades out.
@@ -224,6 +231,8 @@ private:
     std::shared_ptr<::tolvan::UiElementsQueueManager> uiElementsQueueManager_;
     std::shared_ptr<UiCatalogue> catalogue_;
     std::shared_ptr<::tolvan::BubbleManager> bubbleManager_;
+    engine::Handle<engine::GameObject> effectsContainer_;
+    engine::Handle<::tolvan::FairParticleCacheManager> particleCacheManager_;
 };
 
 template <typename T>

@@ -2,9 +2,10 @@
 # The client executable against the test server executable, as scripts/play runs them: the
 # presenter must show the login steps, the farm scene, the intro leaving, the arrival of
 # the visitor that the server walks across the farm, and the farmer walking to where
-# scripts/play's touch script taps the ground, and the server must see the login and the
-# asset request. The tapped place is the house door: the client travels into the house and,
-# with the next tap on the house's door, back to the farm. Then the server goes away: the client must show
+# scripts/play's touch script taps. The tapped place is the house door: the client travels
+# into the house and, with the next tap on the house's door, back to the farm. The server's
+# announcement, the reward's icons flying to the coins bar and the level-up window show too;
+# the server must see the login and the asset request. Then the server goes away: the client must show
 # the reconnect screen, try three times, and offer the reconnect button.
 # Usage: play_against_testserver.sh CLIENT SERVER CONTENT
 set -euo pipefail
@@ -57,6 +58,7 @@ wait_for "farmer arrived at" 90 || true
 # house's door brings it back to the farm.
 wait_for "scene: House" 60 || true
 wait_for "scene: Farm" 60 2 || true
+wait_for "PlayerLevelUpReworkedUi(Clone)/Panel/NewLevel: 3" 60 || true
 kill "$server_pid" && wait "$server_pid" 2>/dev/null || true
 server_pid=""
 # Three automatic attempts, then the client is asked to quit (SIGTERM quits it cleanly).
@@ -97,6 +99,12 @@ expect "$work/online.log" "LoadingScreen(Clone)/ProgressBar/ProgressText: Loadin
 expect "$work/online.log" "scene: House"
 trips=$(grep -cF "scene: Farm" "$work/online.log" || true)
 [ "$trips" -ge 2 ] || { echo "expected the farm again after the house, saw it $trips time(s)"; status=1; }
+expect "$work/online.log" "ServerAnnouncementUi(Clone)/Message: Maintenance tonight: the farm rests for an hour"
+expect "$work/online.log" "Effects/FlyingItemUi(Clone)/Amount: +2"
+expect "$work/online.log" "reward: 15 icons of +20 arrived at CurrencyBar(Clone)"
+expect "$work/online.log" "PlayerLevelUpReworkedUi(Clone)/Panel/NewLevel: 3"
+expect "$work/online.log" "PlayerLevelUpReworkedUi(Clone)/Panel/Rewards/Entry(Clone)/Label: 25"
+expect "$work/server.log" "reward, level-up and announcement sent"
 expect "$work/server.log" "login guest accepted"
 expect "$work/server.log" "received PlayerHasAssetDataRequestModule"
 if grep -q '^\[Error\]' "$work/online.log"; then

@@ -94,5 +94,22 @@ TEST(ExperienceModificationTest, IncrementsPerLevelWithinEachLevel) {
               "ExperienceGainIncrement(level=4, progressbarCurrent=80, progressBarMax=100, levelUp=False");
 }
 
+TEST_F(ExperienceBarTest, AtTheHighestLevelTheBarShowsItFullWithTheMaxLevelTextAfterEveryUpdate) {
+    Gain(760);  // 910: level 10 of 10
+    Run(12.0);
+    ASSERT_GE(finished, 1);
+    EXPECT_EQ(Level(), "10");
+    EXPECT_EQ(Progress(), "friendship_xp_bar.max_level_reached");
+    EXPECT_FLOAT_EQ(bar->progressBar->value(), 1.0f);
+
+    protocol::PlayerExpResponseModule record;
+    record.expModule.emplace();
+    record.expModule->amount = 990;
+    Game::PlayerExp().UpdateData(record);
+    EXPECT_EQ(Level(), "10");
+    EXPECT_EQ(Progress(), "friendship_xp_bar.max_level_reached");
+    EXPECT_FLOAT_EQ(bar->progressBar->value(), 1.0f);
+}
+
 }  // namespace
 }  // namespace tolvan

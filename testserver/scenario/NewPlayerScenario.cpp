@@ -226,6 +226,32 @@ void NewPlayerScenario::SendVisitorEmote() {
     wave.objId = kVisitorObjectId;
     wave.emoteDescId = kWaveEmoteDesc;
     connection->Send(wave);
+void NewPlayerScenario::SendRewardLevelUpAndAnnouncement() {
+    protocol::RewardListResponseModule reward;
+    reward.effectDataDescId = -1;
+    reward.sourceObjectId = -1;
+    reward.slotIndex = -1;
+    protocol::RewardModule coins;
+    coins.descId = 50001;
+    coins.amount = kRewardCoins;
+    reward.data.push_back(coins);
+    connection->Send(reward);
+    protocol::CurrencyUpdateResponseModule wallet;
+    wallet.currency->descId = 50001;
+    wallet.currency->amount = 500 + kRewardCoins;
+    connection->Send(wallet);
+
+    protocol::PlayerExpGainedResponseModule experience;
+    experience.amount = kLevelUpExperience;
+    connection->Send(experience);
+
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    protocol::ShowAnnouncementResponseModule announcement;
+    announcement.text = kAnnouncementText;
+    announcement.timeout = now + 10 * 60 * 1000;
+    connection->Send(announcement);
 }
 
 int NewPlayerScenario::RemoveFarmObjects(int count) {

@@ -82,6 +82,12 @@ public:
     void SendHarvestDrop();
     // The visitor waves: an emote over its farmer.
     void SendVisitorEmote();
+    // A reward of coins with the wallet's new balance, enough experience for level 3, and a
+    // server announcement that ends in ten minutes.
+    void SendRewardLevelUpAndAnnouncement();
+    static constexpr std::int32_t kRewardCoins = 20;
+    static constexpr std::int32_t kLevelUpExperience = 120;
+    static constexpr const char* kAnnouncementText = "Maintenance tonight: the farm rests for an hour";
     // The corners of that walk, from where the visitor appears.
     static std::vector<protocol::Vector3fModule> VisitorPath();
     // Removes the `count` newest objects (never the farmer); returns how many went.

@@ -1,0 +1,140 @@
+// Announcements: events become toasts on the popup queue, the zone name after every scene
+// sync but the first, droppable toasts dropped while a toast shows; the server's
+// announcement window.
+
+#include "ui/AnnouncementManager.h"
+
+#include <gtest/gtest.h>
+
+#include "core/EventBus.h"
+#include "net/ServerAnnouncementManager.h"
+#include "net/ServerTime.h"
+#include "support/LogCapture.h"
+#include "ui/HudTestSupport.h"
+#include "ui/SimpleAnnouncementUi.h"
+#include "ui/UiElementsQueueManager.h"
+#include "ui/ZoneNameGrabberUi.h"
+
+namespace tolvan {
+namespace {
+
+nlohmann::json Toast(const std::string& type, const nlohmann::json& fields, const std::vector<std::string>& texts) {
+    nlohmann::json component = {{"$type", type}};
+    nlohmann::json children = nlohmann::json::array();
+    for (auto& [key, value] : fields.items()) component[key] = value;
+    for (const std::string& name : texts)
+        children.push_back({{"name", name}, {"components", {{{"$type", "Engine.Text"}}}}});
+    return {{"name", type}, {"active", false}, {"components", {component}}, {"children", children}};
+}
+
+class AnnouncementsTest : public testing::HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        AnnouncementManager::IsFirstSceneSync = true;
+        ZoneNameGrabberUi::CustomOverrideText.clear();
+        UiManager::RegisterElementTemplate<SimpleAnnouncementUi>(engine::Template(Toast(
+            "Tolvan.SimpleAnnouncementUi",
+            {{"headerText", {{"$path", "Header"}}}, {"messageText", {{"$path", "Message"}}}}, {"Header", "Message"})));
+        UiManager::RegisterElementTemplate<ZoneNameGrabberUi>(
+            engine::Template(Toast("Tolvan.ZoneNameGrabberUi", {{"zoneNameText", {{"$path", "Name"}}}}, {"Name"})));
+        root->AddComponent<AnnouncementManager>();
+        scene = engine::GameObject::Create("Scene")->AddComponent<testing::FixtureScene>();
+        scene->SceneGroupDesc_ = std::make_shared<SceneGroupDesc>();
+        scene->SceneGroupDesc_->locaName = "zone.forest";
+        Game::GameLevel() = scene;
+        Step();
+    }
+    BaseUiElement* Showing() const { return manager->UiElementsQueueManager().CurrentlyShownElement.Get(); }
+    static void Post(const std::string& header, bool droppable) {
+        SimpleAnnouncementData data{header, "message"};
+        data.OnlyShowIfNoOtherAnnouncementShown = droppable;
+        Game::EventBus().Post(TolvanEvent::SimpleAnnouncement, data);
+    }
+    testing::FixtureScene* scene = nullptr;
+};
+
+TEST_F(AnnouncementsTest, TheFirstSceneSyncShowsNothingEveryLaterOneTheZoneName) {
+    Game::EventBus().Post(TolvanEvent::SceneSynced);
+    Step();
+    EXPECT_EQ(Showing(), nullptr);
+    Game::EventBus().Post(TolvanEvent::SceneSynced);
+    Step();
+    auto* zone = dynamic_cast<ZoneNameGrabberUi*>(Showing());
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->zoneNameText->text(), "zone.forest");
+}
+
+TEST_F(AnnouncementsTest, AnOverrideTextReplacesTheZoneName) {
+    AnnouncementManager::IsFirstSceneSync = false;
+    ZoneNameGrabberUi::CustomOverrideText = "Follow the path";
+    Game::EventBus().Post(TolvanEvent::SceneSynced);
+    Step();
+    auto* zone = dynamic_cast<ZoneNameGrabberUi*>(Showing());
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->zoneNameText->text(), "Follow the path");
+}
+
+TEST_F(AnnouncementsTest, ADroppableToastIsDroppedOnlyWhileAnotherToastShows) {
+    testing::LogCapture log;
+    manager->UiElementsQueueManager().StallQueueForSeconds(1.0f);
+    Post("first", true);
+    Post("queued behind", true);
+    EXPECT_FALSE(log.AnyContains("A notification is already being shown")) << "the first still waits in the queue";
+    Run(1.2);
+    auto* toast = dynamic_cast<SimpleAnnouncementUi*>(Showing());
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->headerText->text(), "first");
+    Post("dropped", true);
+    Post("kept", false);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                             "A notification is already being shown, not showing new notification of type: "
+                             "SimpleAnnouncementData"));
+    std::vector<std::string> shown;
+    for (int i = 0; i < 4 && Showing() != nullptr; ++i) {
+        EXPECT_TRUE(Showing()->gameObject()->activeInHierarchy()) << "the toast is visible";
+        shown.push_back(static_cast<SimpleAnnouncementUi*>(Showing())->headerText->text());
+        Run(AnnouncementUiBase::DefaultTimeOut + 0.5);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"first", "queued behind", "kept"}))
+        << "each toast closes itself after its time-out and the queue goes on";
+}
+
+class ServerAnnouncementTest : public testing::HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        templates["MiscElements.ServerAnnouncementUi"] =
+            Toast("Tolvan.ServerAnnouncementUi",
+                  {{"messageText", {{"$path", "Message"}}}, {"timerText", {{"$path", "Timer"}}}}, {"Message", "Timer"});
+    }
+    static protocol::ShowAnnouncementResponseModule Announcement(int64_t fromNow) {
+        protocol::ShowAnnouncementResponseModule a;
+        a.text = "maintenance";
+        a.timeout = ServerTime::GetCurrentServerTime() + fromNow;
+        return a;
+    }
+};
+
+TEST_F(ServerAnnouncementTest, AShownAnnouncementFillsTheWindowAndAClearClosesIt) {
+    ServerAnnouncementManager announcements;
+    announcements.ShowAnnouncement(Announcement(60000));
+    ServerAnnouncementUi* window = Catalogue().ServerAnnouncementUi.NonCreateInstance().Get();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->gameObject()->activeSelf());
+    EXPECT_EQ(window->messageText->text(), "maintenance");
+    EXPECT_FALSE(window->timerText->text().empty());
+    announcements.ClearAnnouncement();
+    EXPECT_FALSE(window->gameObject()->activeSelf());
+    EXPECT_EQ(window->Timeout(), -1);
+}
+
+TEST_F(ServerAnnouncementTest, AClearBeforeAnyAnnouncementMakesNoWindowAndAnEndedOneIsIgnored) {
+    ServerAnnouncementManager announcements;
+    announcements.ClearAnnouncement();
+    announcements.ShowAnnouncement(Announcement(-1000));
+    EXPECT_EQ(Catalogue().ServerAnnouncementUi.NonCreateInstance().Get(), nullptr);
+}
+
+}  // namespace
+}  // namespace tolvan
