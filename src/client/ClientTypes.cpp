@@ -23,12 +23,19 @@
 #include "ui/BaseWindow.h"
 #include "ui/BlurredImage.h"
 #include "ui/BtnGameObjectToggle.h"
+#include "ui/ButtonBuy.h"
 #include "ui/ButtonIconTextUi.h"
 #include "ui/ClickConsumer.h"
+#include "ui/ConfirmPopup.h"
+#include "ui/ConfirmPurchaseSubstitutionPopup.h"
+#include "ui/ConfirmPurchaseUi.h"
+#include "ui/ConfirmSpendUi.h"
+#include "ui/ConfirmUpgradePopup.h"
 #include "ui/ContentSizeFitterLimitedWidth.h"
 #include "ui/CurrenciesUi.h"
 #include "ui/DropdownText.h"
 #include "ui/EmptySpaceHud.h"
+#include "ui/EnergyRefillPopupUi.h"
 #include "ui/HUDMenuUi.h"
 #include "ui/HelpAndSupportPopup.h"
 #include "ui/HudButtons.h"
@@ -37,10 +44,13 @@
 #include "ui/InOutCurveObject.h"
 #include "ui/InteractionProgressBar.h"
 #include "ui/IntroScreenUi.h"
+#include "ui/ItemReceivedPopup.h"
+#include "ui/LevelRequiredPopup.h"
 #include "ui/LicensePopup.h"
 #include "ui/LoadingScreenUi.h"
 #include "ui/MailboxPopup.h"
 #include "ui/NamePlateUi.h"
+#include "ui/NewDayUi.h"
 #include "ui/NewsPopup.h"
 #include "ui/NotificationBadge.h"
 #include "ui/NotificationPopup.h"
@@ -52,6 +62,7 @@
 #include "ui/PointerListener.h"
 #include "ui/PopupHeader.h"
 #include "ui/ProtocolMismatchUi.h"
+#include "ui/QuickTransitionUi.h"
 #include "ui/RateMePopup.h"
 #include "ui/ReconnectScreenUi.h"
 #include "ui/RenderToTextureUi.h"
@@ -62,6 +73,7 @@
 #include "ui/SettingsTabContentUiUserSettings.h"
 #include "ui/SettingsUi.h"
 #include "ui/ShopTabUi.h"
+#include "ui/ShopUi.h"
 #include "ui/SimpleTextPopup.h"
 #include "ui/SliderRotation.h"
 #include "ui/SurveyButtonUi.h"
@@ -156,6 +168,18 @@ void RegisterClientTypes() {
     NamePlateUi::RegisterType();
     NotificationPopup::RegisterType();
     SimpleTextPopup::RegisterType();
+    ButtonBuy::RegisterType();
+    ConfirmPopup::RegisterType();
+    ConfirmUpgradePopup::RegisterType();
+    ConfirmPurchaseUi::RegisterType();
+    ConfirmSpendUi::RegisterType();
+    ConfirmPurchaseSubstitutionPopup::RegisterType();
+    ItemReceivedPopup::RegisterType();
+    ShopUi::RegisterType();
+    EnergyRefillPopupUi::RegisterType();
+    LevelRequiredPopup::RegisterType();
+    NewDayUi::RegisterType();
+    QuickTransitionUi::RegisterType();
     AccountCardUi::RegisterType();
     AccountAlreadyLinkedPopupUi::RegisterType();
     AccountAlreadyLinkedConfirmationUi::RegisterType();

@@ -16,14 +16,23 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/BaseWindow.h"
 #include "ui/BlurredImage.h"
+#include "ui/ConfirmPopup.h"
+#include "ui/ConfirmPurchaseSubstitutionPopup.h"
+#include "ui/ConfirmPurchaseUi.h"
+#include "ui/ConfirmSpendUi.h"
+#include "ui/ConfirmUpgradePopup.h"
+#include "ui/EnergyRefillPopupUi.h"
 #include "ui/HelpAndSupportPopup.h"
 #include "ui/IRewardPositionWindow.h"
+#include "ui/ItemReceivedPopup.h"
+#include "ui/LevelRequiredPopup.h"
 #include "ui/LicensePopup.h"
 #include "ui/MailboxPopup.h"
 #include "ui/NewsPopup.h"
 #include "ui/NotificationPopup.h"
 #include "ui/RateMePopup.h"
 #include "ui/SettingsUi.h"
+#include "ui/ShopUi.h"
 #include "ui/SimpleTextPopup.h"
 #include "ui/TooltipUi.h"
 #include "ui/UiCatalogue.h"
@@ -132,6 +141,15 @@ void UiManager::RegisterContentElementTemplates() {
     RegisterContentTemplate<LicensePopup>("LicensePopup");
     RegisterContentTemplate<VoucherPopupUi>("VoucherPopupUi");
     RegisterContentTemplate<TooltipUi>("TooltipUi");
+    RegisterContentTemplate<ConfirmPopup>("ConfirmPopup");
+    RegisterContentTemplate<ConfirmUpgradePopup>("ConfirmUpgradePopup");
+    RegisterContentTemplate<ConfirmPurchaseUi>("ConfirmPurchaseUi");
+    RegisterContentTemplate<ConfirmSpendUi>("ConfirmSpendUi");
+    RegisterContentTemplate<ConfirmPurchaseSubstitutionPopup>("ConfirmPurchaseSubstitutionPopup");
+    RegisterContentTemplate<ItemReceivedPopup>("ItemReceivedPopup");
+    RegisterContentTemplate<ShopUi>("ShopUi");
+    RegisterContentTemplate<EnergyRefillPopupUi>("EnergyRefillPopupUi");
+    RegisterContentTemplate<LevelRequiredPopup>("LevelRequiredPopup");
 }
 
 void UiManager::Awake() {
