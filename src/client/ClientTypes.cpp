@@ -17,28 +17,31 @@
 #include "services/AudioTypes.h"
 #include "services/FPSMeasure.h"
 #include "services/TolvanNotificationsManager.h"
+#include "ui/AnnouncementManager.h"
 #include "ui/BasePopup.h"
 #include "ui/BaseUi.h"
 #include "ui/BaseUiElement.h"
 #include "ui/BaseWindow.h"
 #include "ui/BlurredImage.h"
-#include "ui/BubbleUi.h"
 #include "ui/BtnGameObjectToggle.h"
+#include "ui/BubbleUi.h"
+#include "ui/ButtonBuy.h"
 #include "ui/ButtonIconTextUi.h"
 #include "ui/ClickConsumer.h"
+#include "ui/ConfirmPopup.h"
+#include "ui/ConfirmPurchaseSubstitutionPopup.h"
+#include "ui/ConfirmPurchaseUi.h"
+#include "ui/ConfirmSpendUi.h"
+#include "ui/ConfirmUpgradePopup.h"
 #include "ui/ConstructionBubbleUi.h"
 #include "ui/ContentSizeFitterLimitedWidth.h"
 #include "ui/CurrenciesUi.h"
 #include "ui/DropdownText.h"
 #include "ui/EmptySpaceHud.h"
+#include "ui/EnergyRefillPopupUi.h"
 #include "ui/FairParticleCache.h"
 #include "ui/FairParticleCacheManager.h"
 #include "ui/FlyingItemUi.h"
-#include "ui/AnnouncementManager.h"
-#include "ui/ServerAnnouncementUi.h"
-#include "ui/SimpleAnnouncementUi.h"
-#include "ui/ZoneNameGrabberUi.h"
-#include "ui/PlayerLevelUpReworkedUi.h"
 #include "ui/HUDMenuUi.h"
 #include "ui/HelpAndSupportPopup.h"
 #include "ui/HudButtons.h"
@@ -47,10 +50,13 @@
 #include "ui/InOutCurveObject.h"
 #include "ui/InteractionProgressBar.h"
 #include "ui/IntroScreenUi.h"
+#include "ui/ItemReceivedPopup.h"
+#include "ui/LevelRequiredPopup.h"
 #include "ui/LicensePopup.h"
 #include "ui/LoadingScreenUi.h"
 #include "ui/MailboxPopup.h"
 #include "ui/NamePlateUi.h"
+#include "ui/NewDayUi.h"
 #include "ui/NewsPopup.h"
 #include "ui/NotificationBadge.h"
 #include "ui/NotificationPopup.h"
@@ -58,14 +64,17 @@
 #include "ui/PanelRotation.h"
 #include "ui/ParticleUi.h"
 #include "ui/PlayerLevelUpBarUi.h"
+#include "ui/PlayerLevelUpReworkedUi.h"
 #include "ui/PlayerStatusUi.h"
 #include "ui/PointerEventsTrigger.h"
 #include "ui/PointerListener.h"
 #include "ui/PopupHeader.h"
 #include "ui/ProtocolMismatchUi.h"
+#include "ui/QuickTransitionUi.h"
 #include "ui/RateMePopup.h"
 #include "ui/ReconnectScreenUi.h"
 #include "ui/RenderToTextureUi.h"
+#include "ui/ServerAnnouncementUi.h"
 #include "ui/SettingsButtonUi.h"
 #include "ui/SettingsTabContentUiGeneral.h"
 #include "ui/SettingsTabContentUiLegal.h"
@@ -73,6 +82,8 @@
 #include "ui/SettingsTabContentUiUserSettings.h"
 #include "ui/SettingsUi.h"
 #include "ui/ShopTabUi.h"
+#include "ui/ShopUi.h"
+#include "ui/SimpleAnnouncementUi.h"
 #include "ui/SimpleTextPopup.h"
 #include "ui/SliderRotation.h"
 #include "ui/SurveyButtonUi.h"
@@ -95,6 +106,7 @@
 #include "ui/VoucherPopupUi.h"
 #include "ui/WithPanel.h"
 #include "ui/WorldMapUi.h"
+#include "ui/ZoneNameGrabberUi.h"
 #include "world/DesignRecordTypes.h"
 #include "world/LevelAuthoringTypes.h"
 #include "world/ObjViewTypes.h"
@@ -182,6 +194,18 @@ void RegisterClientTypes() {
     ConstructionBubbleUi::RegisterType();
     NotificationPopup::RegisterType();
     SimpleTextPopup::RegisterType();
+    ButtonBuy::RegisterType();
+    ConfirmPopup::RegisterType();
+    ConfirmUpgradePopup::RegisterType();
+    ConfirmPurchaseUi::RegisterType();
+    ConfirmSpendUi::RegisterType();
+    ConfirmPurchaseSubstitutionPopup::RegisterType();
+    ItemReceivedPopup::RegisterType();
+    ShopUi::RegisterType();
+    EnergyRefillPopupUi::RegisterType();
+    LevelRequiredPopup::RegisterType();
+    NewDayUi::RegisterType();
+    QuickTransitionUi::RegisterType();
     AccountCardUi::RegisterType();
     AccountAlreadyLinkedPopupUi::RegisterType();
     AccountAlreadyLinkedConfirmationUi::RegisterType();

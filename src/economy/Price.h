@@ -23,6 +23,11 @@ public:
         return price;
     }
 
+    // Every entry is a currency (an empty price too).
+    bool ContainsOnlyCurrencies() const;
+    // An entry of premium currency (50002).
+    bool IsHardCurrencyPrice() const;
+
     std::vector<DescAmount> entries;
 };
 

@@ -1,18 +1,45 @@
 #include "economy/Wallet.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "core/DuplicateEntries.h"
 #include "core/EventBus.h"
 #include "core/Game.h"
+#include "economy/Price.h"
 #include "engine/app/Log.h"
+#include "world/ExchangeableDesc.h"
+#include "world/FrontEnd.h"
 
 namespace tolvan {
 
 int32_t Wallet::GetAmount(int32_t descId) const {
     const auto found = currencies.find(descId);
     return found == currencies.end() ? 0 : found->second;
+}
+
+bool Wallet::CanAfford(const Price& price) const {
+    for (const DescAmount& entry : price.entries) {
+        const auto found = currencies.find(entry.descId);
+        if (found == currencies.end() || found->second < entry.amount) return false;
+    }
+    return true;
+}
+
+int32_t Wallet::GetValueInHardCurrency(const Price& price) {
+    FrontEnd* frontEnd = FrontEnd::Instance();
+    int64_t value = 0;
+    for (const DescAmount& entry : price.entries) {
+        const auto desc = frontEnd != nullptr ? frontEnd->DesignDB().GetById<ExchangeableDesc>(entry.descId) : nullptr;
+        if (desc == nullptr) {
+            engine::Debug::LogError("There is no ExchangeableDesc with  descId '" + std::to_string(entry.descId) + "'");
+            continue;
+        }
+        value += static_cast<int64_t>(std::ceil(desc->replacementCost * static_cast<float>(entry.amount)));
+    }
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 void Wallet::SetWalletData(const std::vector<DescAmount>& list) {

@@ -10,6 +10,8 @@
 
 namespace tolvan {
 
+class Price;
+
 // Payload of `OnCurrencyUpdated`: the currency with its new absolute amount and the change.
 struct CurrencyChangeNotification {
     int32_t CurrencyAmountDelta = 0;
@@ -41,6 +43,12 @@ public:
     // Sets one currency's amount; when it went down, posts `OnCurrencyUpdated`. Before the first wallet list it is
     // logged and ignored, since an amount without the list would be overwritten and misread as the balance.
     void UpdateCurrency(const DescAmount& currency);
+
+    // Every entry is a currency held with at least that amount; an item entry makes it false.
+    bool CanAfford(const Price& price) const;
+    // The premium-currency value of a price: per entry the ceiling of its replacement cost
+    // times the amount. An entry without exchangeable desc is logged and adds nothing.
+    static int32_t GetValueInHardCurrency(const Price& price);
 
     bool HasWalletData() const { return hasWalletData; }
     // Every balance, by desc id.

@@ -46,6 +46,8 @@ public:
     std::function<void()> cancelAction;
     // End of the countdown in server milliseconds; 0 = none.
     int64_t time = 0;
+    // What the skip button runs; none until SetSkipButton.
+    std::function<void()> skipAction;
 
     ConfirmPopup() = default;
     // The actions belong to the original's caller.

@@ -11,12 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/EventPayload.h"
 #include "economy/Price.h"
 #include "engine/animation/Animator.h"
 #include "engine/math/Math.h"
 #include "engine/math/Transform.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/Template.h"
 #include "ui/BasePopup.h"
 #include "ui/DelayedActions.h"
 #include "ui/PopupHeader.h"
@@ -32,8 +32,8 @@ class ConfirmPurchaseBasePopup : public BasePopup {
 public:
     static constexpr int MaxCurrenciesToShow = 9;
 
-    // Of a ConfirmSpendItemUi.
-    engine::Template missingItemPrototype;
+    // The row copied for each shown entry (an inactive child of the template).
+    engine::Handle<ConfirmSpendItemUi> missingItemPrototype;
     engine::Handle<PopupHeader> header;
     engine::Handle<TolvanText> messageText;
     engine::Handle<TolvanButton> cancelButton;
@@ -89,6 +89,13 @@ protected:
     void OnCreate() override;
     void OnSubscribe() override;
     void OnUnsubscribe() override;
+
+    // Gives the saved prices back to the currency bar.
+    void RestoreCurrencyUi();
+
+private:
+    void OnCurrencyUpdated(const EventPayload& data);
+    void UpdateOkButton();
 };
 
 }  // namespace tolvan

@@ -1,6 +1,7 @@
 #include "ui/ConfirmPurchaseUi.h"
 
-#include "engine/app/Log.h"
+#include <utility>
+
 #include "engine/scene/TypeRegistry.h"
 
 namespace tolvan {
@@ -14,10 +15,27 @@ void ConfirmPurchaseUi::RegisterType() {
     (void)registered;
 }
 
-void ConfirmPurchaseUi::Setup(const Price&, std::string_view, std::string_view, std::string_view, std::string_view,
-                              std::function<void()>, std::function<void()>, bool) {
-    engine::Debug::LogWarning("ConfirmPurchaseUi: not built yet");
+void ConfirmPurchaseUi::Setup(const Price& newPrice, std::string_view headerKey, std::string_view bodyKey,
+                              std::string_view okButtonKey, std::string_view cancelButtonKey,
+                              std::function<void()> confirm, std::function<void()> cancel, bool skipWithGems) {
+    price = newPrice;
+    confirmAction = std::move(confirm);
+    cancelAction = std::move(cancel);
+    canSkipWithGems = skipWithGems;
+    UpdateRequirements(true, nullptr);
+    if (header && header->HeaderText) header->HeaderText->SetLocalizedText(headerKey);
+    if (messageText) messageText->SetLocalizedText(bodyKey);
+    if (okButton && okButton->TextComponent) okButton->TextComponent->SetLocalizedText(okButtonKey);
+    if (cancelButton && cancelButton->TextComponent) cancelButton->TextComponent->SetLocalizedText(cancelButtonKey);
 }
-bool ConfirmPurchaseUi::Cancel() { return ConfirmPurchaseBasePopup::Cancel(); }
+
+bool ConfirmPurchaseUi::Cancel() {
+    // A cancel the interaction lock refused left the popup open: the purchase is not
+    // cancelled, so its cancel action must not run either.
+    if (!ConfirmPurchaseBasePopup::Cancel()) return false;
+    const std::function<void()> action = cancelAction;
+    if (action) action();
+    return true;
+}
 
 }  // namespace tolvan

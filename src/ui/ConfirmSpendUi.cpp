@@ -1,6 +1,7 @@
 #include "ui/ConfirmSpendUi.h"
 
-#include "engine/app/Log.h"
+#include <utility>
+
 #include "engine/scene/TypeRegistry.h"
 
 namespace tolvan {
@@ -8,16 +9,31 @@ namespace tolvan {
 void ConfirmSpendUi::RegisterType() {
     static const bool registered = [] {
         ConfirmPurchaseBasePopup::RegisterType();
-        engine::TypeRegistry::Register<ConfirmSpendUi>("Tolvan.ConfirmSpendUi").Base<ConfirmPurchaseBasePopup>();
+        engine::TypeRegistry::Register<ConfirmSpendUi>("Tolvan.ConfirmSpendUi")
+            .Base<ConfirmPurchaseBasePopup>()
+            .Field("affordableAmountColor", &ConfirmSpendUi::affordableAmountColor)
+            .Field("missingAmountColor", &ConfirmSpendUi::missingAmountColor);
         return true;
     }();
     (void)registered;
 }
 
-void ConfirmSpendUi::Setup(const Price&, std::string_view, std::string_view, std::string_view, std::string_view,
-                           std::function<void()>, std::function<void()>, bool) {
-    engine::Debug::LogWarning("ConfirmSpendUi: not built yet");
+void ConfirmSpendUi::Setup(const Price& newPrice, std::string_view headerKey, std::string_view bodyKey,
+                           std::string_view okButtonKey, std::string_view /*cancelButtonKey*/,
+                           std::function<void()> confirm, std::function<void()> notAffordable, bool skipWithGems) {
+    price = newPrice;
+    confirmAction = std::move(confirm);
+    notAffordableAction = std::move(notAffordable);
+    canSkipWithGems = skipWithGems;
+    UpdateRequirements(true, nullptr);
+    if (header && header->HeaderText) header->HeaderText->SetLocalizedText(headerKey);
+    if (messageText) messageText->SetLocalizedText(bodyKey);
+    if (okButton && okButton->TextComponent) okButton->TextComponent->SetLocalizedText(okButtonKey);
 }
-void ConfirmSpendUi::OnNotAffordableConfirm() {}
+
+void ConfirmSpendUi::OnNotAffordableConfirm() {
+    const std::function<void()> action = notAffordableAction;
+    if (action) action();
+}
 
 }  // namespace tolvan

@@ -11,12 +11,12 @@
 #include "economy/Price.h"
 #include "engine/math/Transform.h"
 #include "engine/scene/Handle.h"
-#include "engine/scene/Template.h"
 #include "engine/ui/Sprite.h"
 #include "ui/BasePopup.h"
 #include "ui/PopupHeader.h"
 #include "ui/TolvanButton.h"
 #include "ui/TolvanText.h"
+#include "ui/UpgradeCostItemUi.h"
 
 namespace tolvan {
 
@@ -27,8 +27,8 @@ public:
     engine::Handle<TolvanText> subHeaderHighlightText;
     engine::Handle<TolvanText> upgradeButtonText;
     engine::Handle<engine::Transform> itemListParent;
-    // Of an UpgradeCostItemUi.
-    engine::Template costItemTemplate;
+    // The row copied for each price entry (an inactive child of the template).
+    engine::Handle<UpgradeCostItemUi> costItemTemplate;
     engine::Handle<TolvanButton> upgradeButton;
     engine::SpriteRef upgradeAvailableSprite;
     engine::SpriteRef upgradeExtraSprite;

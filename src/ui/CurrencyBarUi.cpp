@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "ui/CurrenciesUi.h"
+#include "ui/ShopUi.h"
 #include "ui/TolvanButton.h"
 #include "ui/UiManager.h"
 
@@ -107,9 +108,7 @@ void CurrencyBarUi::ShowBuyButton(bool show) {
     if (currencyBuyBtn) currencyBuyBtn->gameObject()->SetActive(show);
 }
 
-void CurrencyBarUi::BuyCurrency() {
-    engine::Debug::LogWarningFormat("CurrencyBarUi: the shop for currency {} is not available", DescId());
-}
+void CurrencyBarUi::BuyCurrency() { ShopUi::OpenTab(DescId()); }
 
 void CurrencyBarUi::VanishAndDestroy() {
     if (vanishing) return;

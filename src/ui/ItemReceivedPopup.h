@@ -85,6 +85,10 @@ public:
 protected:
     void OnCreate() override;
     void OnCloseCallback(BaseUiElement* element) override;
+
+private:
+    void SetupItem(const ObjDesc& desc, int32_t amount);
+    void ShowButtons();
 };
 
 }  // namespace tolvan

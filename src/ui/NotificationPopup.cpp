@@ -1,5 +1,7 @@
 #include "ui/NotificationPopup.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -16,6 +18,7 @@ void NotificationPopup::RegisterType() {
     static const bool registered = [] {
         BasePopup::RegisterType();
         PopupHeader::RegisterType();
+        IconTextUi::RegisterType();
         engine::TypeRegistry::Register<NotificationPopup>("Tolvan.NotificationPopup")
             .Base<BasePopup>()
             .Field("header", &NotificationPopup::header)
@@ -24,6 +27,7 @@ void NotificationPopup::RegisterType() {
             .Field("blueButton", &NotificationPopup::blueButton)
             .Field("redButton", &NotificationPopup::redButton)
             .Field("buttonsContainer", &NotificationPopup::buttonsContainer)
+            .Field("iconTextUi", &NotificationPopup::iconTextUi)
             .Field("itemsContainer", &NotificationPopup::itemsContainer);
         return true;
     }();
@@ -55,10 +59,10 @@ void NotificationPopup::ClearContainer(const engine::Handle<engine::Transform>& 
     for (int i = 0; i < parent->childCount(); ++i) children.push_back(parent->GetChild(i)->gameObject());
     for (engine::GameObject* child : children) {
         // The template buttons may sit in the container; they stay.
-        const engine::GameObject* templates[] = {greenButton ? greenButton->gameObject() : nullptr,
-                                                 blueButton ? blueButton->gameObject() : nullptr,
-                                                 redButton ? redButton->gameObject() : nullptr};
-        if (child == templates[0] || child == templates[1] || child == templates[2]) continue;
+        const engine::GameObject* templates[] = {
+            greenButton ? greenButton->gameObject() : nullptr, blueButton ? blueButton->gameObject() : nullptr,
+            redButton ? redButton->gameObject() : nullptr, iconTextUi ? iconTextUi->gameObject() : nullptr};
+        if (std::find(std::begin(templates), std::end(templates), child) != std::end(templates)) continue;
         // Gone at once, so the rows added next are the only ones in the container.
         engine::Object::DestroyImmediate(child);
     }
@@ -103,7 +107,16 @@ TolvanButton* NotificationPopup::SetupNewButton(ButtonType buttonType, std::stri
 }
 
 void NotificationPopup::SetupNewItem(const DescAmount& descAmount) {
-    engine::Debug::LogWarningFormat("NotificationPopup: item rows are not built yet ({})", descAmount.descId);
+    IconTextUi* prototype = iconTextUi.Get();
+    engine::Transform* parent = itemsContainer.Get();
+    if (prototype == nullptr || parent == nullptr) return;
+    engine::GameObject* copy = engine::Object::Instantiate(prototype->gameObject(), parent);
+    if (copy == nullptr) return;
+    copy->SetActive(true);
+    if (auto* row = copy->GetComponent<IconTextUi>()) {
+        row->SetIconAndText(descAmount, true);
+        row->SetTextColorIfAffordable(descAmount);
+    }
 }
 
 void NotificationPopup::ShowCloseButton(bool show) {

@@ -15,6 +15,8 @@
 #include "engine/time/Time.h"
 #include "net/ServerTime.h"
 #include "net/TimeFormatter.h"
+#include "ui/EnergyRefillPopupUi.h"
+#include "ui/ShopUi.h"
 #include "ui/TolvanButton.h"
 #include "ui/TooltipHelper.h"
 #include "ui/UiManager.h"
@@ -45,6 +47,11 @@ void PlayerStatusUi::RegisterType() {
 void PlayerStatusUi::Awake() {
     if (DesignDB* designDb = GetDesignDb()) energyDesc = designDb->EnergyDesc();
     Game::EventBus().Subscribe(TolvanEvent::EnergySet, EventHandler(this, &PlayerStatusUi::HandleEnergySet));
+    if (energyRefillButton)
+        energyRefillButton->AddListener([] {
+            if (UiManager* ui = Game::UI().Get()) ui->OpenElement<EnergyRefillPopupUi>();
+        });
+    if (energyShopButton) energyShopButton->AddListener([] { ShopUi::OpenTab(ShopType::Energy); });
     // The energy may have arrived before the panel.
     const ::tolvan::Energy& energy = Game::Energy();
     if (energy.CurrentEnergy != 0) {

@@ -17,9 +17,17 @@
 #include "ui/BaseWindow.h"
 #include "ui/BlurredImage.h"
 #include "ui/BubbleManager.h"
+#include "ui/ConfirmPopup.h"
+#include "ui/ConfirmPurchaseSubstitutionPopup.h"
+#include "ui/ConfirmPurchaseUi.h"
+#include "ui/ConfirmSpendUi.h"
+#include "ui/ConfirmUpgradePopup.h"
+#include "ui/EnergyRefillPopupUi.h"
 #include "ui/FairParticleCacheManager.h"
 #include "ui/HelpAndSupportPopup.h"
 #include "ui/IRewardPositionWindow.h"
+#include "ui/ItemReceivedPopup.h"
+#include "ui/LevelRequiredPopup.h"
 #include "ui/LicensePopup.h"
 #include "ui/MailboxPopup.h"
 #include "ui/NamePlateUi.h"
@@ -28,6 +36,7 @@
 #include "ui/PlayerLevelUpReworkedUi.h"
 #include "ui/RateMePopup.h"
 #include "ui/SettingsUi.h"
+#include "ui/ShopUi.h"
 #include "ui/SimpleAnnouncementUi.h"
 #include "ui/SimpleTextPopup.h"
 #include "ui/TooltipUi.h"
@@ -149,6 +158,15 @@ void UiManager::RegisterContentElementTemplates() {
     RegisterContentTemplate<PlayerLevelUpReworkedUi>("PlayerLevelUpReworkedUi");
     RegisterContentTemplate<SimpleAnnouncementUi>("SimpleAnnouncementUi");
     RegisterContentTemplate<ZoneNameGrabberUi>("ZoneNameGrabberUi");
+    RegisterContentTemplate<ConfirmPopup>("ConfirmPopup");
+    RegisterContentTemplate<ConfirmUpgradePopup>("ConfirmUpgradePopup");
+    RegisterContentTemplate<ConfirmPurchaseUi>("ConfirmPurchaseUi");
+    RegisterContentTemplate<ConfirmSpendUi>("ConfirmSpendUi");
+    RegisterContentTemplate<ConfirmPurchaseSubstitutionPopup>("ConfirmPurchaseSubstitutionPopup");
+    RegisterContentTemplate<ItemReceivedPopup>("ItemReceivedPopup");
+    RegisterContentTemplate<ShopUi>("ShopUi");
+    RegisterContentTemplate<EnergyRefillPopupUi>("EnergyRefillPopupUi");
+    RegisterContentTemplate<LevelRequiredPopup>("LevelRequiredPopup");
 }
 
 void UiManager::Awake() {

@@ -1,0 +1,38 @@
+#include "ui/LevelRequiredPopup.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace tolvan {
+
+void LevelRequiredPopup::RegisterType() {
+    static const bool registered = [] {
+        BasePopup::RegisterType();
+        engine::TypeRegistry::Register<LevelRequiredPopup>("Tolvan.LevelRequiredPopup")
+            .Base<BasePopup>()
+            .Field("buildingNameText", &LevelRequiredPopup::buildingNameText)
+            .Field("requiredLevelText", &LevelRequiredPopup::requiredLevelText)
+            .Field("mainText", &LevelRequiredPopup::mainText)
+            .Field("closeButton", &LevelRequiredPopup::closeButton);
+        return true;
+    }();
+    (void)registered;
+}
+
+void LevelRequiredPopup::OnCreate() {
+    BasePopup::OnCreate();
+    if (animator) showParameterBoolNameHash = engine::Animator::StringToHash("BoolShow");
+    if (closeButton)
+        closeButton->AddListener([self = engine::Handle<LevelRequiredPopup>(this)] {
+            if (LevelRequiredPopup* popup = self.Get()) popup->Close();
+        });
+}
+
+void LevelRequiredPopup::Setup(const std::string& buildingName, const std::string& requiredLevel,
+                               const std::string& mainMessage) {
+    if (buildingNameText) buildingNameText->SetText(buildingName);
+    if (requiredLevelText) requiredLevelText->SetText(requiredLevel);
+    if (mainText) mainText->SetText(mainMessage);
+}
+
+}  // namespace tolvan

@@ -1,0 +1,142 @@
+// Rewards that are things: queued one after another, a duplicate first showing what it
+// replaced, the header and amount by kind, and what the popup refuses to show.
+
+#include <memory>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "economy/RewardData.h"
+#include "support/LogCapture.h"
+#include "ui/ItemReceivedPopup.h"
+#include "ui/PopupTestSupport.h"
+#include "world/ConsumableDesc.h"
+#include "world/ToolDesc.h"
+
+namespace tolvan {
+namespace {
+
+using testing::Coins;
+using testing::Flour;
+using testing::Wheat;
+
+constexpr int32_t HairDye = 3001;
+constexpr int32_t Fertilizer = 3002;
+constexpr int32_t Hoe = 3003;
+
+class ItemReceivedPopupTest : public testing::PopupTest {
+protected:
+    static void SetUpTestSuite() {
+        PopupTest::SetUpTestSuite();
+        DesignDB& db = FrontEnd::Instance()->DesignDB();
+        auto dye = testing::MakeDesc<ConsumableDesc>(HairDye, "item.dye");
+        dye->type = ConsumableType::SET_HAIR_COLOR;
+        db.Register(dye);
+        db.Register(testing::MakeDesc<ConsumableDesc>(Fertilizer, "item.fertilizer"));
+        db.Register(testing::MakeDesc<ToolDesc>(Hoe, "tool.hoe"));
+    }
+    std::vector<StringPair> Texts() const override {
+        return {{"item.wheat", "Wheat"},
+                {"item.flour", "Flour"},
+                {"tool.hoe", "Hoe"},
+                {"popup.itemreceived.item.header", "New item"},
+                {"popup.itemreceived.haircolor.header", "New hair colour"},
+                {"popup.itemreceived.tool.header", "New tool"},
+                {"popup.itemreceived.currency.header", "Coins!"}};
+    }
+    static RewardData Reward(int32_t descId, int32_t amount, int32_t replaced = -1) {
+        return RewardData(FrontEnd::Instance()->DesignDB().GetById(descId), amount, -1, replaced);
+    }
+    ItemReceivedPopup* Popup() { return Cached<ItemReceivedPopup>(); }
+    std::string Shows() {
+        ItemReceivedPopup* popup = Popup();
+        return popup->header->HeaderText->text() + "|" + popup->itemNameText->text() + "|" +
+               popup->itemAmountText->text() + (popup->collectButton->gameObject()->activeSelf() ? "|collect" : "");
+    }
+};
+
+TEST_F(ItemReceivedPopupTest, RewardsWaitOnTheQueueAndTheNextShowsAfterCollect) {
+    ItemReceivedPopup::EnqueueRewardPopup(Reward(Wheat, 3));
+    ItemReceivedPopup::EnqueueRewardPopup(Reward(Hoe, 1));
+    Step();
+    ASSERT_TRUE(Shown<ItemReceivedPopup>());
+    EXPECT_EQ(Shows(), "New item|Wheat|x3|collect");
+
+    Tap(Popup()->collectButton.Get());
+    Step();
+    Step();
+
+    ASSERT_TRUE(Shown<ItemReceivedPopup>());
+    EXPECT_EQ(Shows(), "New tool|Hoe||collect");
+}
+
+TEST_F(ItemReceivedPopupTest, ADuplicateShowsTheReplacedDescFirstAndTheButtonOnlyAfterTheSwap) {
+    ItemReceivedPopup* popup = nullptr;
+    manager->OpenElement<ItemReceivedPopup>([&](ItemReceivedPopup& p) {
+        p.Setup(Reward(Wheat, 5, Flour));
+        popup = &p;
+        EXPECT_EQ(Shows(), "New item|Flour|x1");
+        EXPECT_TRUE(p.duplicateIndicator->activeSelf());
+    });
+    ASSERT_NE(popup, nullptr);
+    // Without a show animation the swap follows at once.
+    EXPECT_EQ(Shows(), "New item|Wheat|x5|collect");
+
+    testing::LogCapture log;
+    popup->OnDuplicateReplacedCallback();
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                             "[ItemReceivedPopup] Duplicate pending data not present. This shouldn't happen!"));
+    EXPECT_EQ(Shows(), "New item|Wheat|x5|collect");
+}
+
+TEST_F(ItemReceivedPopupTest, AReplacedDescThatNoLongerExistsShowsTheRewardDirectly) {
+    manager->OpenElement<ItemReceivedPopup>([&](ItemReceivedPopup& p) { p.Setup(Reward(Wheat, 2, 999999)); });
+    EXPECT_EQ(Shows(), "New item|Wheat|x2|collect");
+    EXPECT_FALSE(Popup()->duplicateIndicator->activeSelf());
+}
+
+struct KindCase {
+    const char* name;
+    int32_t descId;
+    const char* shows;
+};
+
+class ItemReceivedKindTest : public ItemReceivedPopupTest, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(ItemReceivedKindTest, HeaderAndAmountFollowTheKind) {
+    manager->OpenElement<ItemReceivedPopup>([&](ItemReceivedPopup& p) { p.Setup(Reward(GetParam().descId, 4)); });
+    EXPECT_EQ(Shows(), GetParam().shows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ItemReceivedKindTest,
+                         ::testing::Values(KindCase{"HairColour", HairDye, "New hair colour|item.dye|x4|collect"},
+                                           KindCase{"OtherConsumable", Fertilizer, "|item.fertilizer|x4|collect"},
+                                           KindCase{"Tool", Hoe, "New tool|Hoe||collect"},
+                                           KindCase{"Currency", Coins, "Coins!|currency.coins|x4|collect"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ItemReceivedPopupTest, WithoutQueueingEachRewardReplacesTheOneInstanceAtOnce) {
+    ItemReceivedPopup::EnqueuePopups = false;
+    ItemReceivedPopup::EnqueueRewardPopup(Reward(Wheat, 1));
+    EXPECT_TRUE(Shown<ItemReceivedPopup>());
+    ItemReceivedPopup::EnqueueRewardPopup(Reward(Hoe, 1));
+    EXPECT_EQ(Shows(), "New tool|Hoe||collect");
+    ItemReceivedPopup::EnqueuePopups = true;
+}
+
+TEST_F(ItemReceivedPopupTest, ARewardOfAKindItCannotShowIsLoggedAndSkipped) {
+    auto plain = std::make_shared<ObjDesc>();
+    plain->id = 4242;
+    plain->descName("Mystery");
+    testing::LogCapture log;
+
+    ItemReceivedPopup::EnqueueRewardPopup(RewardData(plain, 1));
+    Step();
+
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "This desc is not handled in ItemReceivedPopup.4242 Mystery"));
+    EXPECT_FALSE(Shown<ItemReceivedPopup>());
+}
+
+}  // namespace
+}  // namespace tolvan
