@@ -27,6 +27,10 @@
 #include "ui/ClickConsumer.h"
 #include "ui/ContentSizeFitterLimitedWidth.h"
 #include "ui/CurrenciesUi.h"
+#include "ui/DragAndDropHandler.h"
+#include "ui/DragMenuUi.h"
+#include "ui/DraggableFertilizeSlotUi.h"
+#include "ui/DraggableToolSlotUi.h"
 #include "ui/DropdownText.h"
 #include "ui/EmptySpaceHud.h"
 #include "ui/HUDMenuUi.h"
@@ -185,6 +189,10 @@ void RegisterClientTypes() {
     TolvanNotificationsManager::RegisterType();
     FPSMeasure::RegisterType();
     AttributionService::RegisterType();
+    DragMenuUi::RegisterType();
+    DragAndDropHandler::RegisterType();
+    DraggableToolSlotUi::RegisterType();
+    DraggableFertilizeSlotUi::RegisterType();
 }
 
 }  // namespace tolvan

@@ -110,7 +110,9 @@ UiCatalogue::UiCatalogue()
       RoomDecorationHudButton(FROM(MiscElements, RoomDecorationUiHudButton), In(MenuLowerRight, 0)),
       // The panel's own template choice, which falls back to the app package's before the
       // visual database's bundle is there.
-      TooltipUi(&::tolvan::TooltipUi::PanelTemplate) {}
+      TooltipUi(&::tolvan::TooltipUi::PanelTemplate),
+      DragMenuUi(FROM(MiscElements, DragMenuUi)),
+      DragAndDropHandler(FROM(MiscElements, DragAndDropHandler)) {}
 
 namespace {
 
