@@ -33,7 +33,7 @@ public:
 
     // Anyone may tap a farmer; nothing can be dragged onto one.
     bool IsTapValid() const override { return true; }
-    bool IsSwipeValid() const override { return false; }
+    bool IsSwipeValid(const IDraggable& /*draggable*/) const override { return false; }
 
     void Remove(int32_t reason) override;
 

@@ -36,6 +36,10 @@
 #include "ui/ConstructionBubbleUi.h"
 #include "ui/ContentSizeFitterLimitedWidth.h"
 #include "ui/CurrenciesUi.h"
+#include "ui/DragAndDropHandler.h"
+#include "ui/DragMenuUi.h"
+#include "ui/DraggableFertilizeSlotUi.h"
+#include "ui/DraggableToolSlotUi.h"
 #include "ui/DropdownText.h"
 #include "ui/EmptySpaceHud.h"
 #include "ui/EnergyRefillPopupUi.h"
@@ -235,6 +239,10 @@ void RegisterClientTypes() {
     TolvanNotificationsManager::RegisterType();
     FPSMeasure::RegisterType();
     AttributionService::RegisterType();
+    DragMenuUi::RegisterType();
+    DragAndDropHandler::RegisterType();
+    DraggableToolSlotUi::RegisterType();
+    DraggableFertilizeSlotUi::RegisterType();
 }
 
 }  // namespace tolvan

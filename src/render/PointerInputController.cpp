@@ -12,8 +12,10 @@
 #include "engine/ui/EventSystemHandlers.h"
 #include "render/CameraController.h"
 #include "services/AudioManager.h"
+#include "ui/DragAndDropHandler.h"
 #include "world/LevelController.h"
 #include "world/NavMeshHelper.h"
+#include "world/ObjView.h"
 
 namespace tolvan {
 
@@ -74,6 +76,18 @@ void PointerInputController::Update() {
                           (hit && hit->object && IsOnUiLayer(*hit->object));
     }
     if (engine::Input::GetMouseButtonUp(0)) HandleRelease();
+    FollowDrag();
+}
+
+void PointerInputController::FollowDrag() {
+    DragAndDropHandler* drag = DragAndDropHandler::Current();
+    if (drag == nullptr || !drag->IsDraggingObject || !engine::Input::GetMouseButton(0)) {
+        swipeTarget.Reset();
+        return;
+    }
+    const std::optional<PointerHit> hit = RaycastUnderPointer();
+    ObjView* view = hit && hit->object ? hit->object->GetComponentInParent<ObjView>() : nullptr;
+    swipeTarget.PointerOver(view, drag);
 }
 
 void PointerInputController::HandleRelease() {

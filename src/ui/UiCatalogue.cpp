@@ -111,7 +111,9 @@ UiCatalogue::UiCatalogue()
       // The panel's own template choice, which falls back to the app package's before the
       // visual database's bundle is there.
       TooltipUi(&::tolvan::TooltipUi::PanelTemplate),
-      ServerAnnouncementUi(FROM(MiscElements, ServerAnnouncementUi)) {}
+      ServerAnnouncementUi(FROM(MiscElements, ServerAnnouncementUi)),
+      DragMenuUi(FROM(MiscElements, DragMenuUi)),
+      DragAndDropHandler(FROM(MiscElements, DragAndDropHandler)) {}
 
 namespace {
 

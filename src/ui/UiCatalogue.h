@@ -13,6 +13,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "ui/CurrenciesUi.h"
+#include "ui/DragAndDropHandler.h"
+#include "ui/DragMenuUi.h"
 #include "ui/EmptySpaceHud.h"
 #include "ui/HUDMenuUi.h"
 #include "ui/HudButtons.h"
@@ -81,6 +83,8 @@ public:
     LazyUiInstance<HudButton> RoomDecorationHudButton;
     LazyUiInstance<::tolvan::TooltipUi> TooltipUi;
     LazyUiInstance<::tolvan::ServerAnnouncementUi> ServerAnnouncementUi;
+    LazyUiInstance<::tolvan::DragMenuUi> DragMenuUi;
+    LazyUiInstance<::tolvan::DragAndDropHandler> DragAndDropHandler;
 
     // The elements that hide and show with the head-up display, in their fixed order, from
     // what exists now: a holder whose element does not exist gives an empty entry, and

@@ -18,7 +18,7 @@ public:
     // Seconds the farmer takes to turn towards the object (or the camera).
     static constexpr float TurnSeconds = 0.15f;
 
-    bool IsSwipeValid() const override { return false; }
+    bool IsSwipeValid(const IDraggable& /*draggable*/) const override { return false; }
     void OnSpawn(const protocol::ObjectSpawnModule& state) override;
     void OnTap() override;
 

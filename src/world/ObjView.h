@@ -1,5 +1,7 @@
 #pragma once
 
+#include "world/IDraggable.h"
+
 // The base of every view of a scene object that the server spawns: its design record and
 // object id, its place in the scene's view list, the tap road, and the dispatch of object
 // messages to the handler methods the view classes register (see ObjViewHandlers).
@@ -49,7 +51,10 @@ public:
     // Taps count only while the interaction lock allows this object, and on another
     // player's farm not at all (the server refuses them anyway; this spares the request).
     virtual bool IsTapValid() const;
-    virtual bool IsSwipeValid() const { return false; }
+    // A dragged item: whether this object takes it, and using it (false: it could not be
+    // used, which ends the drag). Objects take no dragged items unless they say so.
+    virtual bool IsSwipeValid(const IDraggable& /*draggable*/) const { return false; }
+    virtual bool OnSwipe(const IDraggable& /*draggable*/) { return false; }
 
     void Awake() override;
     void OnDestroy() override;

@@ -1,0 +1,20 @@
+#include "render/SwipeTarget.h"
+
+#include "ui/DragAndDropHandler.h"
+#include "world/ObjView.h"
+
+namespace tolvan {
+
+void SwipeTarget::PointerOver(ObjView* view, DragAndDropHandler* drag) {
+    if (drag == nullptr || !drag->IsDraggingObject || drag->Draggable == nullptr) {
+        Reset();
+        return;
+    }
+    if (view == entered.Get()) return;
+    entered = view;
+    if (view == nullptr || !view->IsSwipeValid(*drag->Draggable)) return;
+    if (view->OnSwipe(*drag->Draggable)) drag->Consume();
+    else drag->StopObjDragging();
+}
+
+}  // namespace tolvan
