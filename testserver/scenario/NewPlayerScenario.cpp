@@ -226,6 +226,8 @@ void NewPlayerScenario::SendVisitorEmote() {
     wave.objId = kVisitorObjectId;
     wave.emoteDescId = kWaveEmoteDesc;
     connection->Send(wave);
+}
+
 void NewPlayerScenario::SendRewardLevelUpAndAnnouncement() {
     protocol::RewardListResponseModule reward;
     reward.effectDataDescId = -1;
