@@ -6,7 +6,10 @@
 #include "core/EventBus.h"
 #include "core/Game.h"
 #include "core/Loca.h"
+#include "core/LocalizableString.h"
 #include "core/ModuleSender.h"
+#include "core/ResolverData.h"
+#include "core/StringPair.h"
 #include "economy/PlayerExp.h"
 #include "economy/Wallet.h"
 #include "engine/app/Log.h"
@@ -16,6 +19,7 @@
 #include "protocol/FarmExpansionUnlockRequestModule.h"
 #include "ui/ConfirmPurchaseSubstitutionPopup.h"
 #include "ui/ConfirmSpendUi.h"
+#include "ui/LevelRequiredPopup.h"
 #include "ui/UiManager.h"
 #include "world/ExchangeableDesc.h"
 #include "world/FrontEnd.h"
@@ -79,10 +83,21 @@ FarmExpansionPopups FarmExpansionPopups::Defaults() {
                         "popup.confirmpurchasesubstitution.farmexpansion.cancel", purchase, nullptr, true);
         }) != nullptr;
     };
-    popups.LevelRequired = [](FarmExpansionView&, int32_t requiredLevel, std::function<void()>) {
-        engine::Debug::LogWarningFormat("Farm expansion: no level-required popup to say that level {} is needed",
-                                        requiredLevel);
-        return false;
+    popups.LevelRequired = [](FarmExpansionView&, int32_t requiredLevel, std::function<void()> closed) {
+        UiManager* ui = Game::UI().Get();
+        if (ui == nullptr) return false;
+        LevelRequiredPopup* popup = ui->OpenElement<LevelRequiredPopup>([&](LevelRequiredPopup& levelPopup) {
+            levelPopup.Setup(Loca::GetExternal("popup.farmexpansion.header"),
+                             LocalizableString::Get(
+                                 "popup.lockedbylevel.text",
+                                 ResolverData({StringPair("requiredlevel", std::to_string(requiredLevel), false)})),
+                             Loca::GetExternal("popup.farmexpansion.body"));
+        });
+        if (popup == nullptr) return false;
+        popup->OnFullyClosed.SubscribeOnce([closed](BaseUiElement*) {
+            if (closed) closed();
+        });
+        return true;
     };
     popups.WorldText = [](FarmExpansionView& view, const std::string& locaKey) {
         engine::Debug::LogFormat("Farm expansion {}: {}", view.ObjectId, Loca::GetExternal(locaKey));
@@ -93,21 +108,6 @@ FarmExpansionPopups FarmExpansionPopups::Defaults() {
 FarmExpansionPopups& FarmExpansionPopups::Current() {
     static FarmExpansionPopups popups = Defaults();
     return popups;
-}
-
-int FarmExpansionView::PremiumValue(const Price& price) {
-    float value = 0.0f;
-    for (const DescAmount& entry : price.entries) {
-        if (entry.descId == Wallet::HardCurrencyDescId) {
-            value += static_cast<float>(entry.amount);
-            continue;
-        }
-        const auto desc = FrontEnd::IsInstantiated()
-                              ? FrontEnd::Instance()->DesignDB().GetById<ExchangeableDesc>(entry.descId)
-                              : nullptr;
-        if (desc) value += desc->replacementCost * static_cast<float>(entry.amount);
-    }
-    return static_cast<int>(std::ceil(value));
 }
 
 void FarmExpansionView::OnSpawn(const protocol::ObjectSpawnModule& state) {
@@ -191,7 +191,7 @@ void FarmExpansionView::OpenSubstitution() {
     if (desc == nullptr) return;
     const Price missing = Game::SubtractAffordedPrice(desc->buildPrice);
     const engine::Handle<FarmExpansionView> self(this);
-    FarmExpansionPopups::Current().Substitution(*this, missing, PremiumValue(missing), [self] {
+    FarmExpansionPopups::Current().Substitution(*this, missing, Wallet::GetValueInHardCurrency(missing), [self] {
         FarmExpansionView* view = self.Get();
         if (view == nullptr) return;
         if (view->closeSpendConfirmation) view->closeSpendConfirmation();
@@ -226,8 +226,9 @@ bool FarmExpansionView::RequestUnlock() {
         engine::Debug::LogError("Tried to unlock farm expansion, but unlock dependencies have not fulfilled yet.");
         return false;
     }
-    if (!Game::CanAfford(desc->buildPrice) && Game::Wallet().GetAmount(Wallet::HardCurrencyDescId) <
-                                                  PremiumValue(Game::SubtractAffordedPrice(desc->buildPrice))) {
+    if (!Game::CanAfford(desc->buildPrice) &&
+        Game::Wallet().GetAmount(Wallet::HardCurrencyDescId) <
+            Wallet::GetValueInHardCurrency(Game::SubtractAffordedPrice(desc->buildPrice))) {
         engine::Debug::LogError("Tried to unlock farm expansion, but can't afford neither price or replacement cost.");
         return false;
     }

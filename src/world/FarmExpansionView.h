@@ -74,9 +74,6 @@ public:
     bool IsBorderVisible() const;
     bool IsSignpostVisible() const;
 
-    // The premium currency the missing part of a price is worth: each unit at its record's
-    // replacement cost, rounded up.
-    static int PremiumValue(const Price& price);
 
 private:
     void OnExpansionUnlocked(const EventPayload& data);
