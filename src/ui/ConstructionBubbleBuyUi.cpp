@@ -7,6 +7,7 @@
 #include "economy/Wallet.h"
 #include "engine/app/Log.h"
 #include "engine/scene/TypeRegistry.h"
+#include "ui/ShopUi.h"
 
 namespace tolvan {
 
@@ -79,7 +80,7 @@ void ConstructionBubbleBuyUi::Hide() {
 void ConstructionBubbleBuyUi::RequestBuy() {
     if (!CanAfford(price)) {
         if (OpenPremiumShop) OpenPremiumShop();
-        else engine::Debug::LogWarning("ConstructionBubbleBuyUi: there is no shop to get premium currency in");
+        else ShopUi::OpenTab(ShopType::Gems);
         return;
     }
     Hide();

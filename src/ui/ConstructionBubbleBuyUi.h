@@ -26,8 +26,7 @@ public:
     engine::Handle<engine::Animator> animator;
     engine::Handle<engine::Animator> buttonAnimator;
     std::function<void(int32_t)> OnBuyPressed;
-    // Opens the shop on its premium-currency tab; the shop window is not part of this client
-    // yet, so without one a press the player cannot pay only logs.
+    // In place of the shop's premium-currency tab, which a press the player cannot pay opens.
     static inline std::function<void()> OpenPremiumShop;
 
     // Registers "Tolvan.ConstructionBubbleBuyUi" (once).

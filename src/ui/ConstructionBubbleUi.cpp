@@ -1,6 +1,7 @@
 #include "ui/ConstructionBubbleUi.h"
 
 #include "core/Game.h"
+#include "economy/Wallet.h"
 #include "engine/scene/TypeRegistry.h"
 #include "ui/ConstructionBubbleBuyUi.h"
 #include "ui/ConstructionBubbleProgressBar.h"
@@ -86,6 +87,8 @@ void ConstructionBubbleUi::CreateBuyButton(std::function<void(int32_t)> onBuyPre
 void ConstructionBubbleUi::EnableBuyUi(bool visible) {
     if (ConstructionBubbleBuyUi* buy = buyUi.Get()) visible ? buy->Show() : buy->Hide();
 }
+
+void ConstructionBubbleUi::SetBuyPrice(const Price& price) { SetBuyPriceInHc(Wallet::GetValueInHardCurrency(price)); }
 
 void ConstructionBubbleUi::SetBuyPriceInHc(int32_t hcPrice) {
     if (ConstructionBubbleBuyUi* buy = buyUi.Get()) buy->SetPrice(hcPrice);

@@ -21,6 +21,7 @@ namespace tolvan {
 
 class ConstructionBubbleBuyUi;
 class ObjView;
+class Price;
 
 class ConstructionBubbleUi : public BaseUi, public engine::IPointerClickHandler {
 public:
@@ -41,6 +42,8 @@ public:
     void ActivatePreviewIcon(const engine::SpriteRef& sprite);
     void CreateBuyButton(std::function<void(int32_t)> onBuyPressed, bool startVisible);
     void EnableBuyUi(bool visible);
+    // The premium-currency value of the price.
+    void SetBuyPrice(const Price& price);
     void SetBuyPriceInHc(int32_t hcPrice);
     int32_t GetBuyPriceInHc() const;
 
