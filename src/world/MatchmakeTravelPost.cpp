@@ -2,11 +2,15 @@
 
 #include "core/EventBus.h"
 #include "core/Game.h"
+#include "engine/app/Log.h"
 #include "engine/math/Transform.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
+#include "ui/DirectionBubbleUi.h"
+#include "ui/DirectionBubblesManagerUi.h"
 #include "ui/LockManager.h"
+#include "ui/UiCatalogue.h"
+#include "ui/UiManager.h"
 
 namespace tolvan {
 
@@ -18,11 +22,17 @@ void MatchmakeTravelPost::RegisterType() {
 }
 
 std::function<engine::GameObject*(MatchmakeTravelPost&)>& MatchmakeTravelPost::SpawnBubble() {
-    static std::function<engine::GameObject*(MatchmakeTravelPost&)> spawn = [](MatchmakeTravelPost& post) {
-        engine::GameObject* bubble = engine::GameObject::Create("DirectionBubble", post.transform());
-        bubble->transform()->SetLocalPosition(engine::Vector3(0.0f, 2.0f, 0.0f));
-        bubble->AddComponent<engine::SpriteRenderer>()->sprite = post.travelIcon;
-        return bubble;
+    static std::function<engine::GameObject*(MatchmakeTravelPost&)> spawn =
+        [](MatchmakeTravelPost& post) -> engine::GameObject* {
+        UiManager* ui = Game::UI().Get();
+        DirectionBubblesManagerUi* markers =
+            ui != nullptr ? ui->Catalogue().DirectionBubblesManagerUi.Instance().Get() : nullptr;
+        if (markers == nullptr) {
+            engine::Debug::LogWarning("MatchmakeTravelPost: no direction bubbles to show the invitation with");
+            return nullptr;
+        }
+        DirectionBubbleUi* bubble = markers->SpawnDirectionBubble(post.travelIcon, post.transform(), false);
+        return bubble != nullptr ? bubble->gameObject() : nullptr;
     };
     return spawn;
 }

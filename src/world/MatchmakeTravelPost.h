@@ -22,7 +22,8 @@ class MatchmakeTravelPost : public engine::Component, public engine::IPointerCli
 public:
     static void RegisterType();
 
-    // Makes the bubble that points at the post; the default puts the icon over the post.
+    // Makes the bubble that points at the post; the default is a direction bubble with the
+    // travel icon, from the window manager.
     static std::function<engine::GameObject*(MatchmakeTravelPost& post)>& SpawnBubble();
 
     int32_t sceneGroupDescId = 0;

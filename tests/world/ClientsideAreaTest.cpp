@@ -100,6 +100,10 @@ TEST_F(ClientsideAreaTest, ExitsAreFoundByTheirSceneGroupInCreationOrder) {
 
 TEST_F(ClientsideAreaTest, ATravelPostShowsOneBubbleForAnInvitationToItsZone) {
     MatchmakeTravelPost* post = Post(kForest);
+    // The direction bubbles belong to the window manager, which this fixture has not.
+    auto& spawn = MatchmakeTravelPost::SpawnBubble();
+    const auto shownBy = spawn;
+    spawn = [](MatchmakeTravelPost& at) { return engine::GameObject::Create("Bubble", at.transform()); };
     EventBus& bus = Game::EventBus();
     bus.Post(TolvanEvent::FriendAZInviteRecieved, kVillage);
     EXPECT_EQ(post->TravelBubble(), nullptr) << "another zone";
@@ -113,6 +117,7 @@ TEST_F(ClientsideAreaTest, ATravelPostShowsOneBubbleForAnInvitationToItsZone) {
     EXPECT_EQ(post->TravelBubble(), nullptr);
     bus.Post(TolvanEvent::FriendAZInviteRecieved, kForest);
     EXPECT_NE(post->TravelBubble(), nullptr) << "the next invitation makes a new bubble";
+    spawn = shownBy;
 }
 
 }  // namespace
