@@ -11,6 +11,7 @@
 #include "economy/Price.h"
 #include "economy/PrivateOfferDesc.h"
 #include "economy/ProductDesc.h"
+#include "engine/render/MaterialReader.h"
 #include "engine/scene/TypeRegistry.h"
 #include "npc/CompanionDesc.h"
 #include "orders/CargoEntryDesc.h"
@@ -38,6 +39,7 @@
 #include "world/RecipeDesc.h"
 #include "world/ResDropObjDesc.h"
 #include "world/RoomDecoDesc.h"
+#include "world/RoomDesc.h"
 #include "world/SceneDesc.h"
 #include "world/SceneGroupDesc.h"
 #include "world/SkipTimersDesc.h"
@@ -45,6 +47,7 @@
 #include "world/SpawnableDynamicFenceDesc.h"
 #include "world/SpawnpointGroupBehaviour.h"
 #include "world/StaticObjDesc.h"
+#include "world/TemplateAsset.h"
 #include "world/ToolDesc.h"
 #include "world/UnlockDesc.h"
 
@@ -214,6 +217,11 @@ void RegisterDescBases() {
     ActorDesc::RegisterType();
     FarmerDesc::RegisterType();
     TypeRegistry::Register<StaticObjDesc>("Tolvan.StaticObjDesc").Base<SpawnableObjectDesc>();
+    TypeRegistry::Register<RoomDesc>("Tolvan.RoomDesc")
+        .Base<SpawnableObjectDesc>()
+        .Field("spawners", &RoomDesc::spawners)
+        .Field("persistentSpawners", &RoomDesc::persistentSpawners)
+        .Field("sourceDescId", &RoomDesc::sourceDescId);
     TypeRegistry::Register<ResDropObjDesc>("Tolvan.ResDropObjDesc").Base<StaticObjDesc>();
     TypeRegistry::Register<PersistableObjectDesc>("Tolvan.PersistableObjectDesc").Base<SpawnableObjectDesc>();
 }
@@ -309,8 +317,14 @@ void RegisterItemAndProductionDescs() {
         .Base<IconDesc>()
         .Field("cost", &RoomDecoDesc::cost)
         .Field("roomDecoType", &RoomDecoDesc::roomDecoType)
-        .Field("decoMaterial", &RoomDecoDesc::decoMaterial)
-        .Field("decoPrefab", &RoomDecoDesc::decoPrefab)
+        .FieldWith("decoMaterial",
+                   [](RoomDecoDesc& desc, const nlohmann::json& json, engine::ReadContext& context) {
+                       desc.decoMaterial = engine::ReadMaterial(json, context);
+                   })
+        .FieldWith("decoPrefab",
+                   [](RoomDecoDesc& desc, const nlohmann::json& json, engine::ReadContext& context) {
+                       TemplateAsset::ReadField(desc.decoPrefab, json, context);
+                   })
         .Field("locaDescription", &RoomDecoDesc::locaDescription);
     TypeRegistry::Register<RoomDecoConfigDesc>("Tolvan.RoomDecoConfigDesc")
         .Base<ObjDesc>()

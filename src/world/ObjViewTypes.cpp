@@ -24,6 +24,7 @@
 #include "world/ObjView.h"
 #include "world/RadiusOverride.h"
 #include "world/ResDropObjView.h"
+#include "world/RoomView.h"
 #include "world/SceneTransitionClickZone.h"
 #include "world/SceneView.h"
 #include "world/SpawnableObjectView.h"
@@ -54,6 +55,8 @@ void RegisterObjectViewTypes() {
         MatchmakeTravelPost::RegisterType();
         TypeRegistry::Register<PlaceableAreaView>("Tolvan.PlaceableAreaView").Base<SpawnableObjectView>();
         FarmExpansionView::RegisterType();
+        // House rooms and their doors.
+        RoomView::RegisterType();
         TypeRegistry::Register<ActorMovementBehaviour>("Tolvan.ActorMovementBehaviour").Base<engine::Component>();
         TypeRegistry::Register<FarmerMovementBehaviour>("Tolvan.FarmerMovementBehaviour")
             .Base<ActorMovementBehaviour>();

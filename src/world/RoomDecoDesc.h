@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "economy/Price.h"
-#include "engine/assets/AssetRef.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Template.h"
 #include "world/IconDesc.h"
 
 namespace tolvan {
@@ -17,8 +19,10 @@ class RoomDecoDesc : public IconDesc {
 public:
     Price cost;
     ::tolvan::RoomDecoType roomDecoType = ::tolvan::RoomDecoType::Wall;
-    engine::AssetRef decoMaterial;
-    engine::AssetRef decoPrefab;
+    // Walls and floors: whose shader and properties the room's material takes.
+    std::shared_ptr<engine::Material> decoMaterial;
+    // Backgrounds and doors.
+    engine::Template decoPrefab;
     std::string locaDescription;
 
     std::string LocaDescription() const override { return locaDescription; }

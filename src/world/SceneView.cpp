@@ -16,6 +16,7 @@
 #include "world/FrontEnd.h"
 #include "world/LevelController.h"
 #include "world/NavMeshHelper.h"
+#include "world/RoomsController.h"
 #include "world/SceneDesc.h"
 #include "world/VisualDB.h"
 
@@ -81,6 +82,7 @@ void SceneView::SetUpScene() {
 void SceneView::OnSceneSyncCompleted() {
     ObjView::OnSceneSyncCompleted();
     CreateSceneHudAfterSync(*this);
+    if (!RoomsController::Rooms().empty()) RoomsController::OnSceneSync();
 }
 
 void SceneView::OnRemove() {

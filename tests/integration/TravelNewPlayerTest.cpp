@@ -43,6 +43,9 @@
 #include "world/FrontEnd.h"
 #include "world/ObjViewRegistry.h"
 #include "world/ObjViewTypes.h"
+#include "world/RoomDesc.h"
+#include "world/RoomView.h"
+#include "world/RoomsController.h"
 #include "world/SceneDesc.h"
 #include "world/SceneGroupDesc.h"
 #include "world/SpawnableObjectDesc.h"
@@ -222,6 +225,7 @@ TEST_F(TravelNewPlayerTest, TheFarmArrivesAsViewsThatTheServerMovesAndRemoves) {
 // The farm's door asks for the house's scene group, which loads the house; the house's door
 // asks for the farm again.
 TEST_F(TravelNewPlayerTest, IntoTheHouseAndBackToTheFarm) {
+    RegisterObjectViewTypes();
     DesignDB& db = FrontEnd::Instance()->DesignDB();
     auto group = std::make_shared<SceneGroupDesc>();
     group->id = NewPlayerScenario::kHouseSceneGroup;
@@ -234,6 +238,11 @@ TEST_F(TravelNewPlayerTest, IntoTheHouseAndBackToTheFarm) {
     house->parentSceneGroupDescId = NewPlayerScenario::kHouseSceneGroup;
     db.Register(house);
     engine::SceneRegistry::Instance().Register("House", nlohmann::json::parse(R"({"roots": [{"name": "House"}]})"));
+    for (const int32_t roomDescId : {NewPlayerScenario::kLivingRoomDesc, NewPlayerScenario::kBedroomDesc}) {
+        auto room = std::make_shared<RoomDesc>();
+        room->id = roomDescId;
+        db.Register(room);
+    }
     Connect();
     scenario->Start();
     ASSERT_TRUE(FramesUntil([] { return Game::IsSceneSyncCompleted().IsTrue() && Game::IsSceneLoaded().IsTrue(); }));
@@ -241,6 +250,11 @@ TEST_F(TravelNewPlayerTest, IntoTheHouseAndBackToTheFarm) {
     Game::TravelTo(NewPlayerScenario::kHouseSceneGroup);
     ASSERT_TRUE(FramesUntil([] { return Game::CurrentSceneName() == "House" && Game::IsSceneSyncCompleted().IsTrue(); },
                             10000ms));
+    // The house shows the room the farmer stands in, the living room, and hides the bedroom.
+    ASSERT_NE(RoomsController::CurrentRoom().Get(), nullptr);
+    EXPECT_EQ(RoomsController::CurrentRoom()->DescId(), NewPlayerScenario::kLivingRoomDesc);
+    ASSERT_EQ(RoomsController::Rooms().size(), 2u);
+    EXPECT_FALSE(RoomsController::FindRoom(NewPlayerScenario::kBedroomDesc)->gameObject()->activeSelf());
     Game::TravelToFarm();
     ASSERT_TRUE(FramesUntil([] { return Game::CurrentSceneName() == "Farm" && Game::IsSceneSyncCompleted().IsTrue(); },
                             10000ms));

@@ -179,6 +179,20 @@ void NewPlayerScenario::SendFarmPlaces() {
 void NewPlayerScenario::SendHouse() {
     connection->Send(Farmer(kFarmerObjectId, kPlayerId, "Farmer", 1, V3(0.0f, 0.0f, 0.0f), 180.0f));
     connection->Send(Place(kFirstPlaceObjectId, kHouseExitDoorDesc, kDoorX, kDoorZ));
+    SendHouseRooms();
+}
+
+void NewPlayerScenario::SendHouseRooms() {
+    // Wall, floor, background and door decorations of the content's room records.
+    constexpr std::int32_t kCreamWall = 440001, kSageWall = 440002, kOakFloor = 440003, kSlateFloor = 440004;
+    constexpr std::int32_t kHearth = 440005, kBed = 440006, kPlankDoor = 440007;
+    const auto room = [](std::int32_t objId, std::int32_t descId, float z, std::int32_t background, std::int32_t floor,
+                         std::int32_t wall, std::string name) {
+        return protocol::RoomSpawnModule(objId, descId, V3(0.0f, 0.0f, 0.0f), V3(0.0f, 0.0f, z), V3(1.0f, 1.0f, 1.0f),
+                                         background, floor, wall, kPlankDoor, std::move(name));
+    };
+    connection->Send(room(kFirstRoomObjectId, kLivingRoomDesc, 0.0f, kHearth, kOakFloor, kCreamWall, ""));
+    connection->Send(room(kFirstRoomObjectId + 1, kBedroomDesc, 12.0f, kBed, kSlateFloor, kSageWall, "Loft"));
 }
 
 void NewPlayerScenario::SendFarmUpdates() {

@@ -60,6 +60,12 @@ public:
     // Where the farm's door and the house's door stand: where the touch script taps.
     static constexpr float kDoorX = -1.0f;
     static constexpr float kDoorZ = -3.5f;
+    // The house's two rooms (the living room, where the farmer stands, and the bedroom behind
+    // its door) and their decorations; the living room's other door leads to a room the
+    // house does not have, so it stays locked.
+    static constexpr std::int32_t kLivingRoomDesc = 430001;
+    static constexpr std::int32_t kBedroomDesc = 430002;
+    static constexpr std::int32_t kFirstRoomObjectId = 3100001;
 
     explicit NewPlayerScenario(std::shared_ptr<GameConnection> connection);
 
@@ -121,6 +127,7 @@ private:
     void SendFarm();
     void SendFarmPlaces();
     void SendHouse();
+    void SendHouseRooms();
     // The scene's own object: a farm object (owned by the player) for the farm and the
     // house, an adventure object for any other scene.
     void SendSceneObject(std::int32_t sceneDescId);

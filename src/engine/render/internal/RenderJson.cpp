@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Material.h"
+#include "engine/render/MaterialReader.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/scene/TypeRegistry.h"
@@ -123,6 +124,14 @@ std::shared_ptr<Material> ReadMaterialJson(const json& j, ReadContext& context) 
     std::erase_if(shared, [](const auto& entry) { return entry.second.expired(); });
     shared[key] = material;
     return material;
+}
+
+}  // namespace tolvan::engine
+
+namespace tolvan::engine {
+
+std::shared_ptr<Material> ReadMaterial(const nlohmann::json& json, ReadContext& context) {
+    return ReadMaterialJson(json, context);
 }
 
 }  // namespace tolvan::engine
