@@ -20,7 +20,10 @@
 // of that scene first: "/IntroScreen/LoadingBar". References are resolved after the whole
 // tree (or scene) exists, before Awake.
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,6 +33,7 @@
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -274,6 +278,31 @@ struct IsOptional<std::optional<T>> : std::true_type {};
 // An array of `count` numbers or an object with the given member names (missing members
 // keep their values); false (and an error) for anything else.
 bool ReadFloats(const nlohmann::json& j, float* out, int count, const char* const* names, ReadContext& context);
+
+// Whether a number converts to the integer type T without leaving its range; converting one
+// that does not is undefined, so data holding it is refused instead.
+template <typename T>
+bool FitsInteger(double v) {
+    const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
+    return v < limit && (std::is_signed_v<T> ? v >= -limit : v > -1.0);
+}
+
+// A JSON number into an integer field: fractions are cut off, numbers out of the field's
+// range are refused with an error and leave the field as it was.
+template <typename T>
+void ReadInteger(T& out, const nlohmann::json& j, ReadContext& context) {
+    bool fits = false;
+    if (j.is_number_float()) fits = FitsInteger<T>(j.get<double>());
+    else if (j.is_number_unsigned()) fits = std::cmp_less_equal(j.get<std::uint64_t>(), std::numeric_limits<T>::max());
+    else fits = std::in_range<T>(j.get<std::int64_t>());
+    if (!fits) {
+        context.Error("number out of range");
+        return;
+    }
+    if (j.is_number_float()) out = static_cast<T>(j.get<double>());
+    else if (j.is_number_unsigned()) out = static_cast<T>(j.get<std::uint64_t>());
+    else out = static_cast<T>(j.get<std::int64_t>());
+}
 }  // namespace detail
 
 template <typename T>
@@ -286,6 +315,10 @@ struct FieldReader {
         } else if constexpr (std::is_enum_v<T>) {
             if (j.is_number_integer()) out = static_cast<T>(j.get<long long>());
             else context.Error("expected an enum number");
+        } else if constexpr (std::is_integral_v<T>) {
+            if (j.is_number()) detail::ReadInteger(out, j, context);
+            else if (j.is_boolean()) out = static_cast<T>(j.get<bool>());
+            else context.Error("expected a number");
         } else if constexpr (std::is_arithmetic_v<T>) {
             if (j.is_number()) out = j.get<T>();
             else if (j.is_boolean()) out = static_cast<T>(j.get<bool>());
@@ -317,7 +350,9 @@ struct FieldReader {
         } else if constexpr (std::is_same_v<T, Vector2Int>) {
             Vector2 v(float(out.x), float(out.y));
             FieldReader<Vector2>::Read(v, j, context);
-            out = Vector2Int(static_cast<int>(v.x), static_cast<int>(v.y));
+            if (detail::FitsInteger<int>(v.x) && detail::FitsInteger<int>(v.y))
+                out = Vector2Int(static_cast<int>(v.x), static_cast<int>(v.y));
+            else context.Error("number out of range");
         } else if constexpr (std::is_same_v<T, Rect>) {
             static const char* const n[] = {"x", "y", "width", "height"};
             detail::ReadFloats(j, &out.x, 4, n, context);
