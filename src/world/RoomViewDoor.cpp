@@ -7,12 +7,12 @@
 #include "core/Game.h"
 #include "core/Loca.h"
 #include "engine/animation/Easing.h"
-#include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "render/CameraBehaviourManager.h"
+#include "ui/LevelRequiredPopup.h"
 #include "ui/LockManager.h"
 #include "ui/UiManager.h"
 #include "world/LevelController.h"
@@ -35,11 +35,17 @@ void RoomViewDoor::RegisterType() {
 }
 
 RoomViewDoor::LockedPopup& RoomViewDoor::OpenLockedPopup() {
-    // No level-required popup exists in this client yet: the player reads the texts in the log.
-    static LockedPopup popup = [](RoomViewDoor& door, const std::string& header, const std::string& shortBody,
-                                  const std::string& longBody, std::function<void()>) {
-        engine::Debug::LogWarningFormat("Door {} is locked: {} - {} {}", door.name(), header, shortBody, longBody);
-        return false;
+    static LockedPopup popup = [](RoomViewDoor&, const std::string& header, const std::string& shortBody,
+                                  const std::string& longBody, std::function<void()> closed) {
+        UiManager* ui = Game::UI().Get();
+        if (ui == nullptr) return false;
+        LevelRequiredPopup* opened = ui->OpenElement<LevelRequiredPopup>(
+            [&](LevelRequiredPopup& levelPopup) { levelPopup.Setup(header, shortBody, longBody); });
+        if (opened == nullptr) return false;
+        opened->OnFullyClosed.SubscribeOnce([closed](BaseUiElement*) {
+            if (closed) closed();
+        });
+        return true;
     };
     return popup;
 }

@@ -16,6 +16,7 @@
 #include "core/Account.h"
 #include "core/Flag.h"
 #include "core/Game.h"
+#include "core/Loca.h"
 #include "core/ModuleSender.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -348,9 +349,10 @@ TEST_F(RoomViewTest, ADoorToAMissingRoomShowsItsLockAndExplainsItWithTheFixedTex
     EXPECT_FALSE(me->GetComponent<FarmerMovementBehaviour>()->IsWalking());
     EXPECT_FALSE(door->IsBouncing());
     ASSERT_EQ(popups.size(), 1u);
-    EXPECT_EQ(popups[0],
-              "home.interior.popup.doorlocked.header|home.interior.popup.doorlocked.shortbody|"
-              "home.interior.popup.doorlocked.longbody");
+    // The fixed keys, whatever the authoring data names, in the language of the tables.
+    EXPECT_EQ(popups[0], Loca::GetExternal("home.interior.popup.doorlocked.header") + "|" +
+                             Loca::GetExternal("home.interior.popup.doorlocked.shortbody") + "|" +
+                             Loca::GetExternal("home.interior.popup.doorlocked.longbody"));
     EXPECT_EQ(RoomsController::CurrentRoom().Get(), nullptr);
     EXPECT_TRUE(sender.Sent<protocol::TeleportRequestModule>().empty());
     ASSERT_TRUE(popupClosed);
