@@ -5,6 +5,7 @@
 #include "engine/math/Transform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
 #include "ui/BaseWindow.h"
 #include "ui/UiManager.h"
 #include "ui/WindowsStackManager.h"
@@ -82,12 +83,20 @@ engine::Animator* BackgroundBlurManager::BlurAnimator() {
     return _animator.Get();
 }
 
+void BackgroundBlurManager::CatchPointers(bool catchThem) {
+    if (BlurredImage* blur = blurObject.Get())
+        for (engine::Image* image : blur->gameObject()->GetComponentsInChildren<engine::Image>(true))
+            image->raycastTarget = catchThem;
+}
+
 void BackgroundBlurManager::FadeIn() {
     if (engine::Animator* animator = BlurAnimator()) animator->SetBool(BoolBlur, true);
+    CatchPointers(true);
 }
 
 void BackgroundBlurManager::FadeOut() {
     if (engine::Animator* animator = BlurAnimator()) animator->SetBool(BoolBlur, false);
+    CatchPointers(false);
 }
 
 void BackgroundBlurManager::RemoveColorOverlay() {

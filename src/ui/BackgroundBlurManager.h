@@ -46,6 +46,8 @@ public:
 private:
     void OnFocussedWindowChanged();
     engine::Animator* BlurAnimator();
+    // The blur stays in the hierarchy when hidden; it must not go on swallowing touches.
+    void CatchPointers(bool catchThem);
     void OnBlurEnabledChanged(bool enabled);
     void OnBlurColorEnabledChanged(bool enabled);
 

@@ -18,6 +18,7 @@
 #include "core/Game.h"
 #include "core/TolvanEvent.h"
 #include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/ContentSceneSource.h"
 #include "engine/scene/SceneManager.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/Image.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
+#include "ui/PointerEventsTrigger.h"
 #include "ui/UiManager.h"
 #include "world/FrontEnd.h"
 
@@ -185,6 +187,31 @@ TEST_F(StartSceneTest, WholeSceneLoadsWithTheStartUpObjectKeepingTheWindowManage
     Step(0.01, 0.01);
     ASSERT_NE(LoginScript::Instance(), nullptr);
     EXPECT_EQ(LoginScript::Instance()->gameObject()->scene(), start);
+}
+
+TEST_F(StartSceneTest, ATouchHeldOnTheHeadUpDisplaysCanvasReachesItsTooltipTrigger) {
+    RegisterClientTypes();
+    engine::SceneManager::AddSceneSource(std::make_shared<engine::ContentSceneSource>());
+    auto operation = engine::SceneManager::LoadSceneAsync(LoginScene::StartSceneName, engine::LoadSceneMode::Single);
+    for (int i = 0; i < 10 && !operation->isDone(); ++i) Step(0.01, 0.01);
+    ASSERT_TRUE(operation->isDone());
+    // The login screens cover the screen until the farm is up; here they step aside.
+    for (engine::GameObject* root :
+         engine::SceneManager::GetSceneByName(LoginScene::StartSceneName).GetRootGameObjects())
+        root->SetActive(false);
+    ASSERT_TRUE(Game::UI());
+    engine::GameObject* bar = engine::GameObject::CreateWithRectTransform("Bar", Game::UI()->DynamicParent());
+    bar->AddComponent<engine::Image>();
+    auto* trigger = PointerEventsTrigger::AddComponentAndInit(bar, 100);
+    std::vector<std::string> seen;
+    trigger->OnTriggerTooltipHandler.Subscribe([&seen] { seen.push_back("tooltip"); });
+    trigger->OnPointerUpHandler.Subscribe([&seen](engine::PointerEventData*) { seen.push_back("up"); });
+
+    engine::Input::InjectPointerDown(engine::Vector2(960, 540));
+    Step(0.5);
+    engine::Input::InjectPointerUp();
+    Step(0.1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"tooltip", "up"}));
 }
 
 TEST_F(StartSceneTest, StartUpObjectFirstThenTheLoginPart) {

@@ -26,6 +26,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/BasePopup.h"
@@ -179,6 +180,14 @@ protected:
         engine::Transform* parent = blur->transform()->parent();
         const int next = blur->transform()->GetSiblingIndex() + 1;
         return next < parent->childCount() ? parent->GetChild(next)->name() : "nothing";
+    }
+    // A hidden blur that still caught touches would leave the whole screen dead under it.
+    bool BlurCatchesPointers() const {
+        BlurredImage* blur = manager->BackgroundBlurManager().BlurObject();
+        if (blur == nullptr) return false;
+        for (engine::Image* image : blur->gameObject()->GetComponentsInChildren<engine::Image>(true))
+            if (image->raycastTarget) return true;
+        return false;
     }
     bool BlurShown() const {
         BlurredImage* blur = manager->BackgroundBlurManager().BlurObject();
@@ -351,6 +360,15 @@ TEST_F(WindowKernelTest, TheBlurSitsUnderTheTopmostBlurringWindow) {
     Run({"close A"});
     EXPECT_FALSE(BlurShown());
     EXPECT_EQ(BlurIsBelow(), "A");
+}
+
+TEST_F(WindowKernelTest, OnlyAShownBlurCatchesTouches) {
+    Run({"open A"});
+    EXPECT_TRUE(BlurCatchesPointers());
+    Run({"close A"});
+    EXPECT_FALSE(BlurCatchesPointers());
+    Run({"open B"});
+    EXPECT_TRUE(BlurCatchesPointers());
 }
 
 TEST_F(WindowKernelTest, AWindowWhoseTemplateSaysNoBlurStaysUnblurredWhenOpenedAgain) {
