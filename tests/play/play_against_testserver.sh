@@ -93,7 +93,7 @@ expect "$work/online.log" "NamePlate(Clone)/Panel/Name: Neighbour"
 expect "$work/online.log" "MenuUpperLeft(Clone)/Container0/PlayerLevelUpBarUi(Clone)/Level: 2"
 expect "$work/online.log" "PlayerLevelUpBarUi(Clone)/Experience/Amount: 40/150"
 # The touch script holds the coins bar: its tooltip opens and closes with the release.
-expect "$work/online.log" "Tooltip(Clone)/Header/Text: currency.coins"
+expect "$work/online.log" "Tooltip(Clone)/Header/Text: Coins"
 expect "$work/online.log" "Tooltip(Clone)/Header/Text: (hidden)"
 expect "$work/online.log" "; farmer walking to (-1.0, -3.5)"
 expect "$work/online.log" "audio: sound ui_click_ground"
