@@ -1,7 +1,9 @@
 #include "ui/LevelRequiredPopup.h"
 
+#include "core/Game.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/TypeRegistry.h"
+#include "ui/UiManager.h"
 
 namespace tolvan {
 
@@ -33,6 +35,19 @@ void LevelRequiredPopup::Setup(const std::string& buildingName, const std::strin
     if (buildingNameText) buildingNameText->SetText(buildingName);
     if (requiredLevelText) requiredLevelText->SetText(requiredLevel);
     if (mainText) mainText->SetText(mainMessage);
+}
+
+bool LevelRequiredPopup::Show(const std::string& buildingName, const std::string& requiredLevel,
+                              const std::string& mainMessage, std::function<void()> closed) {
+    UiManager* ui = Game::UI().Get();
+    if (ui == nullptr) return false;
+    LevelRequiredPopup* popup = ui->OpenElement<LevelRequiredPopup>(
+        [&](LevelRequiredPopup& opened) { opened.Setup(buildingName, requiredLevel, mainMessage); });
+    if (popup == nullptr) return false;
+    popup->OnFullyClosed.SubscribeOnce([closed = std::move(closed)](BaseUiElement*) {
+        if (closed) closed();
+    });
+    return true;
 }
 
 }  // namespace tolvan

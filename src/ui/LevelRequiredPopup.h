@@ -2,6 +2,7 @@
 
 // Tells that a building needs a higher player level; the texts come finished.
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/Handle.h"
@@ -22,6 +23,10 @@ public:
     static void RegisterType();
 
     void Setup(const std::string& buildingName, const std::string& requiredLevel, const std::string& mainMessage);
+    // Opens the popup through the window manager, set up with the texts; `closed` runs once it
+    // has fully closed. False when it could not open (no window manager or no template).
+    static bool Show(const std::string& buildingName, const std::string& requiredLevel, const std::string& mainMessage,
+                     std::function<void()> closed);
     bool HasBlurredBackground() const override { return false; }
 
 protected:

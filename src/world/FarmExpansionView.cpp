@@ -84,20 +84,11 @@ FarmExpansionPopups FarmExpansionPopups::Defaults() {
         }) != nullptr;
     };
     popups.LevelRequired = [](FarmExpansionView&, int32_t requiredLevel, std::function<void()> closed) {
-        UiManager* ui = Game::UI().Get();
-        if (ui == nullptr) return false;
-        LevelRequiredPopup* popup = ui->OpenElement<LevelRequiredPopup>([&](LevelRequiredPopup& levelPopup) {
-            levelPopup.Setup(Loca::GetExternal("popup.farmexpansion.header"),
-                             LocalizableString::Get(
-                                 "popup.lockedbylevel.text",
-                                 ResolverData({StringPair("requiredlevel", std::to_string(requiredLevel), false)})),
-                             Loca::GetExternal("popup.farmexpansion.body"));
-        });
-        if (popup == nullptr) return false;
-        popup->OnFullyClosed.SubscribeOnce([closed](BaseUiElement*) {
-            if (closed) closed();
-        });
-        return true;
+        return LevelRequiredPopup::Show(
+            Loca::GetExternal("popup.farmexpansion.header"),
+            LocalizableString::Get("popup.lockedbylevel.text",
+                                   ResolverData({StringPair("requiredlevel", std::to_string(requiredLevel), false)})),
+            Loca::GetExternal("popup.farmexpansion.body"), std::move(closed));
     };
     popups.WorldText = [](FarmExpansionView& view, const std::string& locaKey) {
         engine::Debug::LogFormat("Farm expansion {}: {}", view.ObjectId, Loca::GetExternal(locaKey));

@@ -37,15 +37,7 @@ void RoomViewDoor::RegisterType() {
 RoomViewDoor::LockedPopup& RoomViewDoor::OpenLockedPopup() {
     static LockedPopup popup = [](RoomViewDoor&, const std::string& header, const std::string& shortBody,
                                   const std::string& longBody, std::function<void()> closed) {
-        UiManager* ui = Game::UI().Get();
-        if (ui == nullptr) return false;
-        LevelRequiredPopup* opened = ui->OpenElement<LevelRequiredPopup>(
-            [&](LevelRequiredPopup& levelPopup) { levelPopup.Setup(header, shortBody, longBody); });
-        if (opened == nullptr) return false;
-        opened->OnFullyClosed.SubscribeOnce([closed](BaseUiElement*) {
-            if (closed) closed();
-        });
-        return true;
+        return LevelRequiredPopup::Show(header, shortBody, longBody, std::move(closed));
     };
     return popup;
 }

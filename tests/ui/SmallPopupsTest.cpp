@@ -114,6 +114,19 @@ TEST_F(SmallPopupsTest, TheLevelRequiredPopupShowsFinishedTextsAndItsButtonClose
     EXPECT_FALSE(Shown<LevelRequiredPopup>());
 }
 
+TEST_F(SmallPopupsTest, ShownForAFeatureTheLevelRequiredPopupTellsItOnceItHasFullyClosed) {
+    int closed = 0;
+    ASSERT_TRUE(LevelRequiredPopup::Show("Bakery", "Level 7", "Grow first", [&] { ++closed; }));
+    LevelRequiredPopup* popup = Cached<LevelRequiredPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->requiredLevelText->text(), "Level 7");
+    EXPECT_EQ(closed, 0);
+    Tap(popup->closeButton.Get());
+    Frames(2.0);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(Shown<LevelRequiredPopup>());
+}
+
 TEST_F(SmallPopupsTest, AMessageThatDoesNotCloseItselfRunsItsActionAtEachTap) {
     int taps = 0;
     SimpleTextPopup* popup = manager->OpenElement<SimpleTextPopup>(
