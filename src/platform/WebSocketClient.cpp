@@ -1,30 +1,30 @@
 #include "platform/WebSocketClient.h"
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <utility>
 
+#include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/beast/core.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
-#include <boost/beast/ssl.hpp>
-#include <boost/beast/websocket.hpp>
-#include <boost/beast/websocket/ssl.hpp>
 
-#include "platform/DrainExecutor.h"
 #include "platform/IoService.h"
-#include "platform/QuickTeardownStream.h"
 #include "platform/TlsSupport.h"
 #include "platform/Url.h"
+#include "platform/WebSocketFrameParser.h"
+#include "platform/WebSocketFrameWriter.h"
+#include "platform/WebSocketHandshake.h"
 
 namespace tolvan::platform {
 
 namespace net = boost::asio;
 namespace beast = boost::beast;
-namespace websocket = boost::beast::websocket;
 namespace http = boost::beast::http;
 using tcp = boost::asio::ip::tcp;
 using boost::system::error_code;
@@ -80,19 +80,23 @@ public:
           settings(std::move(settings)),
           handlers(std::move(handlers)),
           openTimer(io.Context()),
-          closeTimer(io.Context()) {}
+          closeTimer(io.Context()),
+          parser(this->settings.MaxMessageSize) {
+        readBuffer.reserve(kInitialCapacity);
+    }
     virtual ~Session() = default;
 
     virtual void Start() = 0;
 
-    // The stream stops being open as soon as it finds the server breaking the protocol,
-    // before its close frame has gone out and the failure is reported.
-    bool IsOpen() const { return state == State::Open && StreamOpen(); }
+    // False as soon as a close starts: by Close(), by the server, or by the client finding
+    // the server breaking the protocol (before its close frame has gone out and the failure
+    // is reported).
+    bool IsOpen() const { return state == State::Open; }
 
     bool Send(std::span<const std::uint8_t> bytes) {
         if (!IsOpen()) return false;
-        writeQueue.emplace_back(bytes.begin(), bytes.end());
-        if (!writing) WriteNext();
+        writeQueue.push_back({writer.Frame(WebSocketFrameWriter::kBinary, bytes), false});
+        WriteNext();
         return true;
     }
 
@@ -102,14 +106,10 @@ public:
             return;
         }
         if (state != State::Open) return;
-        state = State::Closing;
-        closeReason = websocket::close_reason(static_cast<websocket::close_code>(code),
-                                              beast::string_view(reason.data(), reason.size()));
-        closeTimer.expires_after(settings.CloseTimeout);
-        closeTimer.async_wait([self = shared_from_this()](error_code ec) {
-            if (!ec && self->state == State::Closing) self->FinishClosed(1006, "");
-        });
-        if (!writing) StartClose();
+        StartClosing(CloseCause::Client);
+        // After what is queued: Close() sends that first.
+        writeQueue.push_back({writer.CloseFrame(code, reason), true});
+        WriteNext();
     }
 
     // Drops the connection without another event: the client is going away.
@@ -122,10 +122,19 @@ public:
     }
 
 protected:
-    virtual void WriteNext() = 0;
-    virtual void StartClose() = 0;
+    // What started the close that is running.
+    enum class CloseCause { None, Client, Server, ProtocolError };
+
+    struct Outgoing {
+        std::vector<std::uint8_t> bytes;
+        bool isClose;
+    };
+
+    // One read of at most `buffer`'s size; its completion calls Read().
+    virtual void ReadSome(net::mutable_buffer buffer) = 0;
+    // Writes writeQueue.front() whole; its completion calls Written().
+    virtual void WriteFront() = 0;
     virtual void CloseSocket() = 0;
-    virtual bool StreamOpen() const = 0;
 
     void StopTimers() {
         openTimer.cancel();
@@ -150,6 +159,7 @@ protected:
         }
     }
 
+    // The upgrade is done; the bytes that came after the server's answer are in readBuffer.
     void Opened() {
         if (state != State::Opening) return;
         openTimer.cancel();
@@ -157,37 +167,38 @@ protected:
         if (auto h = handlers) {
             if (auto handler = h->open) handler();
         }
+        if (!Reading()) return;
+        HandOnFrames();
+        if (Reading()) ReadMore();
     }
 
-    void Received(std::span<const std::uint8_t> message) {
-        if (state != State::Open && state != State::Closing) return;
-        if (auto h = handlers) h->Deliver(message);
+    void ReadMore() {
+        const std::size_t missing = frameNeeds > readBuffer.size() ? frameNeeds - readBuffer.size() : 0;
+        ReadSome(readBuffer.prepare(std::max(kReadSize, missing)));
     }
 
-    void ReadFailed(const error_code& ec, std::uint16_t closeCode, const std::string& reason) {
+    void Read(const error_code& ec, std::size_t bytes) {
         if (state == State::Closed) return;
-        if (ec == websocket::error::closed) {
-            FinishClosed(closeCode, reason);
-        } else if (state == State::Closing) {
-            FinishClosed(1006, "");
-        } else if (ec == websocket::condition::protocol_violation || ec == websocket::error::message_too_big) {
-            Fail({"Protocol error: " + ec.message(), 0, {}});
-        } else if (ec == beast::error::timeout) {
-            Fail({"The close handshake timed out", 0, {}});
-        } else {
-            Fail({"Connection lost: " + ec.message(), 0, {}});
+        readBuffer.commit(bytes);
+        if (Reading()) HandOnFrames();
+        if (!Reading()) return;
+        if (ec) return ReadFailed(ec);
+        // Only after a rare large message: the buffer goes back to its usual size.
+        if (readBuffer.size() == 0 && readBuffer.capacity() > kKeptCapacity) {
+            readBuffer.shrink_to_fit();
+            readBuffer.reserve(kInitialCapacity);
         }
+        ReadMore();
     }
 
-    void WriteFailed(const error_code& ec) {
+    void Written(const error_code& ec) {
         if (state == State::Closed) return;
-        if (state == State::Closing) {
-            FinishClosed(1006, "");
-        } else if (ec == net::error::operation_aborted && !StreamOpen()) {
-            // Cut off by a failure the pending read found; the read reports its cause.
-        } else {
-            Fail({"Sending failed: " + ec.message(), 0, {}});
-        }
+        writing = false;
+        if (ec) return WriteFailed(ec);
+        const bool wasClose = writeQueue.front().isClose;
+        writeQueue.pop_front();
+        if (wasClose) return CloseFrameSent();
+        WriteNext();
     }
 
     void FinishClosed(std::uint16_t code, const std::string& reason) {
@@ -220,20 +231,138 @@ protected:
     net::steady_timer openTimer;
     net::steady_timer closeTimer;
     bool openTimedOut = false;
+    std::deque<Outgoing> writeQueue;
+    // The upgrade's answer, then the frames: one buffer for every read of the connection.
+    beast::flat_buffer readBuffer;
+
+private:
+    static constexpr std::size_t kReadSize = 64 * 1024;
+    static constexpr std::size_t kInitialCapacity = 4 * kReadSize;
+    static constexpr std::size_t kKeptCapacity = 1024 * 1024;
+
+    // Until the server's close or a protocol error; after Close(), until the server's answer.
+    bool Reading() const {
+        return state == State::Open || (state == State::Closing && closeCause == CloseCause::Client);
+    }
+
+    // Every whole frame in the buffer, in order, inside this one completion.
+    void HandOnFrames() {
+        // One owner for the whole drain: an event that lets the client go (or replaces a
+        // handler) leaves the handlers in place until the loop sees it.
+        const std::shared_ptr<Handlers> keep = handlers;
+        while (Reading()) {
+            const auto data = readBuffer.cdata();
+            const WebSocketFrameParser::Event event =
+                parser.Next({static_cast<const std::uint8_t*>(data.data()), data.size()});
+            using Kind = WebSocketFrameParser::EventKind;
+            switch (event.Kind) {
+                case Kind::NeedMore: frameNeeds = event.Needed; return;
+                case Kind::Skipped: break;
+                case Kind::Binary:
+                    if (handlers) keep->Deliver(event.Payload);
+                    break;
+                case Kind::Ping: QueuePong(event.Payload); break;
+                case Kind::Close: ServerClosed(event.CloseCode, std::string(event.CloseReason)); break;
+                case Kind::Error: ProtocolError(event); return;
+            }
+            readBuffer.consume(event.Consumed);
+        }
+    }
+
+    // Between the frame being written and the next one: a pong never splits a message.
+    void QueuePong(std::span<const std::uint8_t> payload) {
+        if (state != State::Open) return;
+        auto at = writeQueue.begin() + (writing ? 1 : 0);
+        writeQueue.insert(at, {writer.Frame(WebSocketFrameWriter::kPong, payload), false});
+        WriteNext();
+    }
+
+    void ServerClosed(std::uint16_t code, const std::string& reason) {
+        if (state == State::Closing) return FinishClosed(code, reason);  // the answer to Close()
+        StartClosing(CloseCause::Server);
+        serverCloseCode = code;
+        serverCloseReason = reason;
+        SendCloseNext(code == 0 ? 1000 : code);
+    }
+
+    void ProtocolError(const WebSocketFrameParser::Event& event) {
+        if (state == State::Closing) return FinishClosed(1006, "");
+        StartClosing(CloseCause::ProtocolError);
+        protocolError = "Protocol error: " + event.Error.message();
+        SendCloseNext(event.ErrorCloseCode);
+    }
+
+    void StartClosing(CloseCause cause) {
+        state = State::Closing;
+        closeCause = cause;
+        closeTimer.expires_after(settings.CloseTimeout);
+        closeTimer.async_wait([self = shared_from_this()](error_code ec) {
+            if (!ec && self->state == State::Closing) self->CloseTimedOut();
+        });
+    }
+
+    // Messages not yet started stay unsent: the connection is ending.
+    void SendCloseNext(std::uint16_t code) {
+        writeQueue.erase(writeQueue.begin() + (writing ? 1 : 0), writeQueue.end());
+        writeQueue.push_back({writer.CloseFrame(code, {}), true});
+        WriteNext();
+    }
+
+    void WriteNext() {
+        if (writing || writeQueue.empty()) return;
+        writing = true;
+        WriteFront();
+    }
+
+    void CloseFrameSent() {
+        switch (closeCause) {
+            case CloseCause::Server: return FinishClosed(serverCloseCode, serverCloseReason);
+            case CloseCause::ProtocolError: return Fail({protocolError, 0, {}});
+            default: return;  // waits for the server's answer
+        }
+    }
+
+    void CloseTimedOut() {
+        switch (closeCause) {
+            case CloseCause::Server: return Fail({"The close handshake timed out", 0, {}});
+            case CloseCause::ProtocolError: return Fail({protocolError, 0, {}});
+            default: return FinishClosed(1006, "");
+        }
+    }
+
+    void ReadFailed(const error_code& ec) {
+        if (state == State::Closing) return FinishClosed(1006, "");
+        Fail({"Connection lost: " + ec.message(), 0, {}});
+    }
+
+    void WriteFailed(const error_code& ec) {
+        if (state != State::Closing) return Fail({"Sending failed: " + ec.message(), 0, {}});
+        switch (closeCause) {
+            case CloseCause::Server: return FinishClosed(serverCloseCode, serverCloseReason);
+            case CloseCause::ProtocolError: return Fail({protocolError, 0, {}});
+            default: return FinishClosed(1006, "");
+        }
+    }
+
+    WebSocketFrameParser parser;
+    WebSocketFrameWriter writer;
+    std::size_t frameNeeds = 0;
     bool writing = false;
-    std::deque<std::vector<std::uint8_t>> writeQueue;
-    websocket::close_reason closeReason;
+    CloseCause closeCause = CloseCause::None;
+    std::uint16_t serverCloseCode = 0;
+    std::string serverCloseReason;
+    std::string protocolError;
 };
 
 namespace {
 
 template <bool Tls>
 class WebSocketSession final : public WebSocketClient::Session {
-    // The context's own executor type rather than the type-erased default: the stream
-    // copies its executor for every operation.
-    using TcpStream = beast::basic_stream<tcp, net::io_context::executor_type, beast::unlimited_rate_policy>;
-    using Transport = std::conditional_t<Tls, beast::ssl_stream<TcpStream>, TcpStream>;
-    using NextLayer = QuickTeardownStream<Transport>;
+    // The context's own executor type rather than the type-erased default: every
+    // operation copies it.
+    using Executor = net::io_context::executor_type;
+    using Socket = net::basic_stream_socket<tcp, Executor>;
+    using Transport = std::conditional_t<Tls, net::ssl::stream<Socket>, Socket>;
 
 public:
     WebSocketSession(IoService& io, Url url, WebSocketSettings settings,
@@ -241,68 +370,60 @@ public:
         : Session(io, std::move(url), std::move(settings), std::move(handlers)),
           tls(std::move(tls)),
           resolver(io.Context()),
-          ws(MakeStream(io, this->tls)) {}
+          transport(MakeTransport(io, this->tls)) {}
 
     void Start() override {
         state = State::Opening;
         StartOpenTimer();
-        ws->read_message_max(settings.MaxMessageSize);
         error_code ec;
         const auto address = net::ip::make_address(url.Host, ec);
         if (!ec) {
             const tcp::endpoint endpoint(address, url.Port);
-            beast::get_lowest_layer(*ws).async_connect(endpoint,
-                                                       [self = Self()](error_code ec) { self->OnConnect(ec); });
+            LowestLayer().async_connect(endpoint, [self = Self()](error_code ec) { self->OnConnect(ec); });
             return;
         }
         resolver.async_resolve(url.Host, std::to_string(url.Port),
-                               [self = Self()](error_code ec, tcp::resolver::results_type results) {
+                               [self = Self()](error_code ec, const tcp::resolver::results_type& results) {
                                    if (ec) return self->OpenFailed("Resolving the host failed", ec);
                                    if (self->state != State::Opening) return;
-                                   beast::get_lowest_layer(*self->ws).async_connect(
-                                       results, [self](error_code ec, const tcp::endpoint&) { self->OnConnect(ec); });
+                                   net::async_connect(
+                                       self->LowestLayer(), results,
+                                       [self](error_code ec, const tcp::endpoint&) { self->OnConnect(ec); });
                                });
     }
 
 private:
-    static std::unique_ptr<websocket::stream<NextLayer>> MakeStream(IoService& io,
-                                                                    const std::shared_ptr<net::ssl::context>& tls) {
+    static std::unique_ptr<Transport> MakeTransport(IoService& io, const std::shared_ptr<net::ssl::context>& tls) {
         if constexpr (Tls) {
-            return std::make_unique<websocket::stream<NextLayer>>(io.Context(), *tls);
+            return std::make_unique<Transport>(io.Context(), *tls);
         } else {
             (void)tls;
-            return std::make_unique<websocket::stream<NextLayer>>(io.Context());
+            return std::make_unique<Transport>(io.Context());
         }
     }
 
     std::shared_ptr<WebSocketSession> Self() { return std::static_pointer_cast<WebSocketSession>(shared_from_this()); }
 
-    Transport& TransportLayer() { return ws->next_layer().next_layer(); }
-
-    // From the open on, a close, started by Close(), by the server or by the stream on a
-    // protocol error, has this long to send its close frame (and after Close() to receive
-    // the server's); then the socket is closed and the pending operation fails with a
-    // time-out. The opening has a timer of its own.
-    void LimitTheCloseHandshake() {
-        websocket::stream_base::timeout limits{};
-        limits.handshake_timeout = settings.CloseTimeout;
-        limits.idle_timeout = websocket::stream_base::none();
-        limits.keep_alive_pings = false;
-        ws->set_option(limits);
+    Socket& LowestLayer() {
+        if constexpr (Tls) {
+            return transport->next_layer();
+        } else {
+            return *transport;
+        }
     }
 
     void OnConnect(const error_code& ec) {
         if (ec) return OpenFailed("Connecting failed", ec);
         if (state != State::Opening) return;
-        beast::get_lowest_layer(*ws).socket().set_option(tcp::no_delay(true), ignored);
+        LowestLayer().set_option(tcp::no_delay(true), ignored);
         if constexpr (Tls) {
-            if (!PrepareTlsConnection(TransportLayer().native_handle(), url.Host)) {
+            if (!PrepareTlsConnection(transport->native_handle(), url.Host)) {
                 return OpenFailed("TLS set-up failed", net::error::invalid_argument);
             }
-            TransportLayer().async_handshake(net::ssl::stream_base::client, [self = Self()](error_code ec) {
+            transport->async_handshake(net::ssl::stream_base::client, [self = Self()](error_code ec) {
                 if (ec) {
                     return self->OpenFailed("TLS handshake failed", ec,
-                                            DescribeTlsFailure(ec, self->TransportLayer().native_handle()));
+                                            DescribeTlsFailure(ec, self->transport->native_handle()));
                 }
                 self->Upgrade();
             });
@@ -313,85 +434,56 @@ private:
 
     void Upgrade() {
         if (state != State::Opening) return;
-        ws->async_handshake(response, url.HostHeader(), url.Target, [self = Self()](error_code ec) {
-            if (ec == websocket::error::upgrade_declined && self->state == State::Opening && !self->openTimedOut) {
-                const auto& res = self->response;
-                return self->Fail({"The server refused the WebSocket upgrade", static_cast<int>(res.result_int()),
-                                   std::string(res.reason())});
-            }
+        handshake = WebSocketHandshake::Create();
+        if (!handshake) return OpenFailed("WebSocket upgrade failed", {}, "no random key");
+        request.emplace(handshake->Request(url));
+        http::async_write(*transport, *request, [self = Self()](error_code ec, std::size_t) {
             if (ec) return self->OpenFailed("WebSocket upgrade failed", ec);
-            self->ws->binary(true);
-            self->LimitTheCloseHandshake();
-            self->Opened();
-            if (self->state == State::Open || self->state == State::Closing) self->ReadNext();
+            if (self->state != State::Opening) return;
+            self->response.emplace();
+            http::async_read(*self->transport, self->readBuffer, *self->response,
+                             [self](error_code ec, std::size_t) { self->OnUpgradeAnswer(ec); });
         });
     }
 
-    // The reads run as one chain on the drain executor: a message already in the stream's
-    // buffer is handed on at once, inside the handler that read the ones before it.
-    void ReadNext() {
-        drain->Run([this] {
-            ws->async_read(
-                readBuffer,
-                net::bind_executor(DrainExecutor(io.Context(), *drain), [self = Self()](error_code ec, std::size_t) {
-                    if (self->state == State::Closed) return;
-                    if (ec) {
-                        const auto& reason = self->ws->reason();
-                        return self->ReadFailed(ec, static_cast<std::uint16_t>(reason.code),
-                                                std::string(reason.reason.data(), reason.reason.size()));
-                    }
-                    if (self->ws->got_binary()) {
-                        const auto data = self->readBuffer.cdata();
-                        self->Received({static_cast<const std::uint8_t*>(data.data()), data.size()});
-                    }
-                    // Only binary messages carry data here; text frames are ignored.
-                    self->readBuffer.consume(self->readBuffer.size());
-                    if (self->state == State::Open || self->state == State::Closing) self->ReadNext();
-                }));
-        });
-    }
-
-    void WriteNext() override {
-        if (writeQueue.empty()) {
-            writing = false;
-            if (state == State::Closing) StartClose();
-            return;
+    void OnUpgradeAnswer(const error_code& ec) {
+        if (ec) return OpenFailed("WebSocket upgrade failed", ec);
+        if (state != State::Opening) return;
+        const auto& answer = response->get();
+        if (answer.result() != http::status::switching_protocols) {
+            if (openTimedOut) return OpenFailed("", ec);
+            return Fail({"The server refused the WebSocket upgrade", static_cast<int>(answer.result_int()),
+                         std::string(answer.reason())});
         }
-        writing = true;
-        ws->async_write(net::buffer(writeQueue.front()), [self = Self()](error_code ec, std::size_t) {
-            if (self->state == State::Closed) return;
-            if (ec) return self->WriteFailed(ec);
-            self->writeQueue.pop_front();
-            self->WriteNext();
-        });
+        if (const error_code bad = handshake->Check(answer)) return OpenFailed("WebSocket upgrade failed", bad);
+        request.reset();
+        response.reset();
+        Opened();
     }
 
-    void StartClose() override {
-        if (closeStarted) return;
-        closeStarted = true;
-        ws->async_close(closeReason, [self = Self()](error_code ec) {
-            if (self->state != State::Closing) return;
-            if (ec) return self->FinishClosed(1006, "");
-            const auto& reason = self->ws->reason();
-            self->FinishClosed(static_cast<std::uint16_t>(reason.code),
-                               std::string(reason.reason.data(), reason.reason.size()));
-        });
+    void ReadSome(net::mutable_buffer buffer) override {
+        transport->async_read_some(buffer, [self = Self()](error_code ec, std::size_t n) { self->Read(ec, n); });
     }
 
+    void WriteFront() override {
+        net::async_write(*transport, net::buffer(writeQueue.front().bytes),
+                         [self = Self()](error_code ec, std::size_t) { self->Written(ec); });
+    }
+
+    // The client never waits for the server to end the connection (nor, over TLS, for its
+    // close_notify): once the close frames are exchanged, or the connection is failed,
+    // nothing more is to come.
     void CloseSocket() override {
         resolver.cancel();
-        beast::get_lowest_layer(*ws).close();
+        LowestLayer().close(ignored);
     }
 
-    bool StreamOpen() const override { return ws->is_open(); }
-
     std::shared_ptr<net::ssl::context> tls;  // outlives the stream that uses it
-    tcp::resolver resolver;
-    std::unique_ptr<websocket::stream<NextLayer>> ws;
-    http::response<http::string_body> response;
-    beast::flat_buffer readBuffer;
-    std::shared_ptr<DrainQueue> drain = std::make_shared<DrainQueue>();
-    bool closeStarted = false;
+    net::ip::basic_resolver<tcp, Executor> resolver;
+    std::unique_ptr<Transport> transport;
+    std::optional<WebSocketHandshake> handshake;
+    std::optional<http::request<http::empty_body>> request;
+    std::optional<http::response_parser<http::string_body>> response;
     error_code ignored;
 };
 
@@ -408,10 +500,9 @@ public:
     }
 
 private:
-    void WriteNext() override {}
-    void StartClose() override {}
+    void ReadSome(net::mutable_buffer) override {}
+    void WriteFront() override {}
     void CloseSocket() override {}
-    bool StreamOpen() const override { return false; }
     std::string message;
 };
 

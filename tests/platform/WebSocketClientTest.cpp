@@ -3,15 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read_until.hpp>
+#include <boost/asio/streambuf.hpp>
+#include <boost/asio/write.hpp>
 
+#include <mutex>
+#include <optional>
 #include <span>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <variant>
 #include <vector>
 
 #include "platform/IoService.h"
 #include "platform/Url.h"
+#include "platform/WebSocketHandshake.h"
 #include "support/TestCertificates.h"
 #include "testserver/net/WebSocketEndpoint.h"
 
@@ -263,6 +270,10 @@ const std::vector<HostileFrameCase>& HostileFrames() {
         {"OverTheSizeLimit", {0x82, 0x64}, "exceeded the locally configured limit"},
         {"InvalidUtf8InText", {0x81, 0x02, 0xc3, 0x28}, "not valid utf8"},
         {"LengthOf2To63", {0x82, 0x7f, 0x80, 0, 0, 0, 0, 0, 0, 0}, "exceeded the locally configured limit"},
+        {"MaskedFrame", {0x82, 0x81, 1, 2, 3, 4, 5}, "frame was masked"},
+        {"ReservedBit", {0xc2, 0x01, 0x00}, "illegal reserved bits"},
+        {"FragmentedPing", {0x09, 0x00}, "control frame was fragmented"},
+        {"CloseCode1005", {0x88, 0x02, 0x03, 0xed}, "close frame reason code was invalid"},
     };
     return cases;
 }
@@ -463,6 +474,263 @@ TEST_F(WebSocketClientTest, SilentServerTimesOutTheOpening) {
     const auto* error = recorder.Last<WebSocketError>();
     ASSERT_NE(error, nullptr);
     EXPECT_NE(error->Message.find("timed out"), std::string::npos) << error->Message;
+}
+
+// A server below the WebSocket framing on 127.0.0.1: it answers the upgrade itself (with
+// `headers` in place of the right ones when given) and writes `afterAnswer` in the same
+// write, then records the frames the client sends until the connection ends.
+class RawPeer {
+public:
+    struct ClientFrame {
+        std::uint8_t opcode;
+        bool masked;
+        std::uint32_t key;
+        std::vector<std::uint8_t> payload;
+    };
+
+    explicit RawPeer(std::vector<std::uint8_t> afterAnswer, std::optional<std::string> headers = std::nullopt)
+        : after(std::move(afterAnswer)), headers(std::move(headers)), acceptor(context, {Loopback(), 0}) {
+        acceptor.async_accept(socket, [this](boost::system::error_code ec) {
+            if (!ec) ReadRequest();
+        });
+        thread = std::thread([this] { context.run(); });
+    }
+    ~RawPeer() {
+        context.stop();
+        thread.join();
+    }
+
+    std::string Url() const { return "ws://127.0.0.1:" + std::to_string(acceptor.local_endpoint().port()) + "/game"; }
+
+    std::vector<ClientFrame> Frames() const {
+        std::lock_guard lock(mutex);
+        return frames;
+    }
+    std::string Request() const {
+        std::lock_guard lock(mutex);
+        return request;
+    }
+    bool WaitForFrames(std::size_t count, IoService& io) {
+        return io.PollUntil([&] { return Frames().size() >= count; }, kWait);
+    }
+
+private:
+    static boost::asio::ip::address Loopback() { return boost::asio::ip::make_address("127.0.0.1"); }
+
+    void ReadRequest() {
+        boost::asio::async_read_until(
+            socket, incoming, "\r\n\r\n", [this](boost::system::error_code ec, std::size_t n) {
+                if (ec) return;
+                std::string text(static_cast<const char*>(incoming.data().data()), n);
+                incoming.consume(n);
+                {
+                    std::lock_guard lock(mutex);
+                    request = text;
+                }
+                const std::string name = "Sec-WebSocket-Key: ";
+                const auto at = text.find(name);
+                const std::string key = at == std::string::npos
+                                            ? ""
+                                            : text.substr(at + name.size(), text.find("\r\n", at) - at - name.size());
+                answer = "HTTP/1.1 101 Switching Protocols\r\n" +
+                         headers.value_or("Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Accept: " +
+                                          WebSocketHandshake::AcceptFor(key) + "\r\n") +
+                         "\r\n";
+                answer.append(after.begin(), after.end());
+                boost::asio::async_write(socket, boost::asio::buffer(answer),
+                                         [this](boost::system::error_code ec, std::size_t) {
+                                             if (!ec) ReadFrames();
+                                         });
+            });
+    }
+
+    void ReadFrames() {
+        socket.async_read_some(incoming.prepare(4096), [this](boost::system::error_code ec, std::size_t n) {
+            if (ec) return;
+            incoming.commit(n);
+            while (TakeFrame()) {
+            }
+            ReadFrames();
+        });
+    }
+
+    // One whole client frame from `incoming`, unmasked.
+    bool TakeFrame() {
+        const auto* bytes = static_cast<const std::uint8_t*>(incoming.data().data());
+        const std::size_t size = incoming.size();
+        if (size < 2) return false;
+        const bool masked = (bytes[1] & 0x80) != 0;
+        std::size_t length = bytes[1] & 0x7f;
+        std::size_t at = 2;
+        if (length >= 126) {
+            const std::size_t lengthSize = length == 126 ? 2 : 8;
+            if (size < at + lengthSize) return false;
+            length = 0;
+            for (std::size_t i = 0; i < lengthSize; ++i) length = (length << 8) | bytes[at + i];
+            at += lengthSize;
+        }
+        std::uint8_t mask[4] = {0, 0, 0, 0};
+        if (masked) {
+            if (size < at + 4) return false;
+            std::copy(bytes + at, bytes + at + 4, mask);
+            at += 4;
+        }
+        if (size < at + length) return false;
+        ClientFrame frame{static_cast<std::uint8_t>(bytes[0] & 0x0f),
+                          masked,
+                          static_cast<std::uint32_t>(mask[0] | mask[1] << 8 | mask[2] << 16 | mask[3] << 24),
+                          {}};
+        for (std::size_t i = 0; i < length; ++i) frame.payload.push_back(bytes[at + i] ^ mask[i & 3]);
+        incoming.consume(at + length);
+        std::lock_guard lock(mutex);
+        frames.push_back(std::move(frame));
+        return true;
+    }
+
+    std::vector<std::uint8_t> after;
+    std::optional<std::string> headers;
+    boost::asio::io_context context;
+    boost::asio::ip::tcp::acceptor acceptor;
+    boost::asio::ip::tcp::socket socket{context};
+    boost::asio::streambuf incoming;
+    std::string answer;
+    mutable std::mutex mutex;
+    std::string request;
+    std::vector<ClientFrame> frames;
+    std::thread thread;
+};
+
+TEST_F(WebSocketClientTest, TheUpgradeRequestCarriesAFreshKeyAndTheHostAndFramesAfterTheAnswerAreKept) {
+    // Two messages in the same write as the 101 answer.
+    RawPeer first({0x82, 0x02, 1, 2, 0x82, 0x01, 3});
+    RawPeer second({});
+    RecordingClient recorder(io, first.Url());
+    RecordingClient other(io, second.Url());
+    recorder.client->Open();
+    other.client->Open();
+    ASSERT_TRUE(io.PollUntil([&] { return recorder.Count<Message>() == 2 && other.client->IsOpen(); }, kWait));
+    EXPECT_EQ(std::get<Message>(recorder.events[1]).bytes, (std::vector<std::uint8_t>{1, 2}));
+    EXPECT_EQ(std::get<Message>(recorder.events[2]).bytes, (std::vector<std::uint8_t>{3}));
+
+    const auto keyOf = [](const std::string& request) {
+        const std::string name = "Sec-WebSocket-Key: ";
+        const auto at = request.find(name);
+        return at == std::string::npos ? std::string() : request.substr(at + name.size(), 24);
+    };
+    const std::string request = first.Request();
+    EXPECT_EQ(request.rfind("GET /game HTTP/1.1\r\n", 0), 0u) << request;
+    EXPECT_NE(request.find("Host: 127.0.0.1:"), std::string::npos) << request;
+    EXPECT_NE(request.find("Upgrade: websocket\r\n"), std::string::npos) << request;
+    EXPECT_NE(request.find("Sec-WebSocket-Version: 13\r\n"), std::string::npos) << request;
+    // 16 random bytes in base64.
+    EXPECT_EQ(keyOf(request).size(), 24u);
+    EXPECT_EQ(keyOf(request).substr(22), "==");
+    EXPECT_NE(keyOf(request), keyOf(second.Request()));
+}
+
+TEST_F(WebSocketClientTest, APingIsAnsweredWithAPongCarryingItsPayloadAndEveryClientFrameIsMasked) {
+    RawPeer peer({0x89, 0x02, 'h', 'i', 0x82, 0x01, 5});
+    RecordingClient recorder(io, peer.Url());
+    recorder.client->Open();
+    ASSERT_TRUE(io.PollUntil([&] { return recorder.Count<Message>() == 1; }, kWait));
+    ASSERT_TRUE(peer.WaitForFrames(1, io));
+    ASSERT_TRUE(recorder.client->SendBinary(std::vector<std::uint8_t>{7, 8, 9}));
+    ASSERT_TRUE(recorder.client->SendBinary(std::vector<std::uint8_t>(300, 6)));
+    ASSERT_TRUE(peer.WaitForFrames(3, io));
+
+    const auto frames = peer.Frames();
+    EXPECT_EQ(frames[0].opcode, 0xa);
+    EXPECT_EQ(frames[0].payload, (std::vector<std::uint8_t>{'h', 'i'}));
+    EXPECT_EQ(frames[1].opcode, 0x2);
+    EXPECT_EQ(frames[1].payload, (std::vector<std::uint8_t>{7, 8, 9}));
+    EXPECT_EQ(frames[2].payload, std::vector<std::uint8_t>(300, 6));
+    for (const auto& frame : frames) EXPECT_TRUE(frame.masked);
+    EXPECT_NE(frames[1].key, frames[2].key);
+}
+
+TEST_F(WebSocketClientTest, AFragmentedMessageIsDeliveredWhole) {
+    // Three fragments with a ping between them, then a one-frame message.
+    RawPeer peer({0x02, 0x01, 1, 0x00, 0x02, 2, 3, 0x89, 0x00, 0x80, 0x01, 4, 0x82, 0x01, 5});
+    RecordingClient recorder(io, peer.Url());
+    recorder.client->Open();
+    ASSERT_TRUE(io.PollUntil([&] { return recorder.Count<Message>() == 2; }, kWait));
+    EXPECT_EQ(std::get<Message>(recorder.events[1]).bytes, (std::vector<std::uint8_t>{1, 2, 3, 4}));
+    EXPECT_EQ(std::get<Message>(recorder.events[2]).bytes, (std::vector<std::uint8_t>{5}));
+}
+
+struct BadAnswerCase {
+    const char* name;
+    std::string headers;
+    const char* message;
+};
+
+class WebSocketBadUpgradeAnswerTest : public WebSocketClientTest,
+                                      public ::testing::WithParamInterface<BadAnswerCase> {};
+
+TEST_P(WebSocketBadUpgradeAnswerTest, IsAnUpgradeFailure) {
+    RawPeer peer({}, GetParam().headers);
+    RecordingClient recorder(io, peer.Url());
+    recorder.client->Open();
+    ASSERT_TRUE(io.PollUntil([&] { return recorder.Ended(); }, kWait));
+    ASSERT_EQ(recorder.events.size(), 1u);
+    const auto* error = recorder.Last<WebSocketError>();
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->Message, std::string("WebSocket upgrade failed: ") + GetParam().message);
+    EXPECT_FALSE(error->HasResponse());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, WebSocketBadUpgradeAnswerTest,
+    ::testing::Values(
+        BadAnswerCase{"WrongAccept", "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Accept: AAAA\r\n",
+                      "The WebSocket handshake Sec-WebSocket-Accept field is invalid"},
+        BadAnswerCase{"NoAccept", "Upgrade: websocket\r\nConnection: Upgrade\r\n",
+                      "The WebSocket handshake Sec-WebSocket-Accept field is missing"},
+        BadAnswerCase{"NoUpgrade", "Connection: Upgrade\r\n", "The WebSocket handshake Upgrade field is missing"},
+        BadAnswerCase{"ConnectionWithoutUpgrade", "Upgrade: websocket\r\nConnection: keep-alive\r\n",
+                      "The WebSocket handshake Connection field is missing the upgrade token"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CloseCodeCase {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    std::uint16_t code;
+};
+
+class WebSocketProtocolErrorCloseTest : public WebSocketClientTest,
+                                        public ::testing::WithParamInterface<CloseCodeCase> {};
+
+TEST_P(WebSocketProtocolErrorCloseTest, TheServerGetsTheCloseCodeBeforeTheErrorIsReported) {
+    RawPeer peer(GetParam().bytes);
+    WebSocketSettings settings;
+    settings.MaxMessageSize = 64;
+    RecordingClient recorder(io, peer.Url(), settings);
+    recorder.client->Open();
+    ASSERT_TRUE(io.PollUntil([&] { return recorder.Ended(); }, kWait));
+    ASSERT_NE(recorder.Last<WebSocketError>(), nullptr);
+    ASSERT_TRUE(peer.WaitForFrames(1, io));
+    const auto frame = peer.Frames().back();
+    EXPECT_EQ(frame.opcode, 0x8);
+    ASSERT_EQ(frame.payload.size(), 2u);
+    EXPECT_EQ(frame.payload[0] << 8 | frame.payload[1], GetParam().code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, WebSocketProtocolErrorCloseTest,
+                         ::testing::Values(CloseCodeCase{"ReservedBit", {0xc2, 0x01, 0x00}, 1002},
+                                           CloseCodeCase{"TooBig", {0x82, 0x7e, 0x01, 0x00}, 1009}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WebSocketClientTest, AServerCloseIsAnsweredWithItsCode) {
+    RawPeer peer({0x82, 0x01, 1, 0x88, 0x02, 0x0f, 0xa1});
+    RecordingClient recorder(io, peer.Url());
+    recorder.client->Open();
+    ASSERT_TRUE(io.PollUntil([&] { return recorder.Ended(); }, kWait));
+    ASSERT_EQ(recorder.Count<Message>(), 1u);
+    ASSERT_NE(recorder.Last<Closed>(), nullptr);
+    EXPECT_EQ(recorder.Last<Closed>()->code, 4001);
+    ASSERT_TRUE(peer.WaitForFrames(1, io));
+    EXPECT_EQ(peer.Frames().back().opcode, 0x8);
+    EXPECT_EQ(peer.Frames().back().payload, (std::vector<std::uint8_t>{0x0f, 0xa1}));
 }
 
 }  // namespace
