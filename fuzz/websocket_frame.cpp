@@ -44,16 +44,17 @@ bool Drain(WebSocketFrameParser& parser, std::vector<std::uint8_t>& buffer, std:
         }
         if (event.Kind == Kind::Error) {
             if (!parser.Failed() || parser.Next(buffer).Kind != Kind::Error) std::abort();
-            seen.push_back({event.Kind, {}, 0, {}, event.Error.value()});
+            seen.push_back({event.Kind, {}, 0, {}, parser.Error().value()});
             return true;
         }
         if (event.Consumed == 0) std::abort();
         if (event.Kind == Kind::Ping) RequireInside(event.Payload, buffer);
         if (event.Kind != Kind::Skipped) {
+            const bool close = event.Kind == Kind::Close;
             seen.push_back({event.Kind,
                             {event.Payload.begin(), event.Payload.end()},
-                            event.CloseCode,
-                            std::string(event.CloseReason),
+                            close ? parser.CloseCode() : std::uint16_t{0},
+                            close ? std::string(parser.CloseReason()) : std::string(),
                             0});
         }
         buffer.erase(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(event.Consumed));

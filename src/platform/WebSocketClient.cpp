@@ -262,8 +262,8 @@ private:
                     if (handlers) keep->Deliver(event.Payload);
                     break;
                 case Kind::Ping: QueuePong(event.Payload); break;
-                case Kind::Close: ServerClosed(event.CloseCode, std::string(event.CloseReason)); break;
-                case Kind::Error: ProtocolError(event); return;
+                case Kind::Close: ServerClosed(parser.CloseCode(), std::string(parser.CloseReason())); break;
+                case Kind::Error: ProtocolError(); return;
             }
             readBuffer.consume(event.Consumed);
         }
@@ -285,11 +285,11 @@ private:
         SendCloseNext(code == 0 ? 1000 : code);
     }
 
-    void ProtocolError(const WebSocketFrameParser::Event& event) {
+    void ProtocolError() {
         if (state == State::Closing) return FinishClosed(1006, "");
         StartClosing(CloseCause::ProtocolError);
-        protocolError = "Protocol error: " + event.Error.message();
-        SendCloseNext(event.ErrorCloseCode);
+        protocolError = "Protocol error: " + parser.Error().message();
+        SendCloseNext(parser.ErrorCloseCode());
     }
 
     void StartClosing(CloseCause cause) {

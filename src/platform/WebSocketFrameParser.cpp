@@ -57,14 +57,14 @@ WebSocketFrameParser::Event WebSocketFrameParser::Next(std::span<const std::uint
         message.Payload = bytes.subspan(2, bytes[1]);
         return message;
     }
-    if (Failed()) return failed;
+    if (Failed()) return Failure();
     if (bytes.size() < 2) return {};
     Header header;
     header.Fin = (bytes[0] & 0x80) != 0;
     header.Opcode = bytes[0] & 0x0F;
     const std::uint8_t shortLength = bytes[1] & 0x7F;
-    error_code error;
-    if (!CheckHeader(header, error)) return Fail(error);
+    error_code cause;
+    if (!CheckHeader(header, cause)) return Fail(cause);
     if ((bytes[0] & 0x70) != 0) return Fail(WsError::bad_reserved_bits);
     if ((bytes[1] & 0x80) != 0) return Fail(WsError::bad_masked_frame);
     if (IsControl(header.Opcode) && shortLength > 125) return Fail(WsError::bad_control_size);
@@ -98,17 +98,17 @@ WebSocketFrameParser::Event WebSocketFrameParser::Next(std::span<const std::uint
     return IsControl(header.Opcode) ? ControlFrame(header, payload, frameSize) : DataFrame(header, payload, frameSize);
 }
 
-bool WebSocketFrameParser::CheckHeader(const Header& header, error_code& error) const {
+bool WebSocketFrameParser::CheckHeader(const Header& header, error_code& cause) const {
     if (!IsKnown(header.Opcode)) {
-        error = WsError::bad_opcode;
+        cause = WsError::bad_opcode;
     } else if (IsControl(header.Opcode)) {
-        if (!header.Fin) error = WsError::bad_control_fragment;
+        if (!header.Fin) cause = WsError::bad_control_fragment;
     } else if (header.Opcode == kContinuation) {
-        if (!inMessage) error = WsError::bad_continuation;
+        if (!inMessage) cause = WsError::bad_continuation;
     } else if (inMessage) {
-        error = WsError::bad_data_frame;
+        cause = WsError::bad_data_frame;
     }
-    return !error;
+    return !cause;
 }
 
 WebSocketFrameParser::Event WebSocketFrameParser::DataFrame(const Header& header, std::span<const std::uint8_t> payload,
@@ -154,30 +154,36 @@ WebSocketFrameParser::Event WebSocketFrameParser::CloseFrame(std::span<const std
     Event event;
     event.Kind = EventKind::Close;
     event.Consumed = consumed;
+    closeCode = 0;
+    closeReason = {};
     if (payload.empty()) return event;
     if (payload.size() == 1) return Fail(WsError::bad_close_size);
     const auto code = static_cast<std::uint16_t>(ReadBigEndian(payload.data(), 2));
     if (!IsValidCloseCode(code)) return Fail(WsError::bad_close_code);
     const auto reason = payload.subspan(2);
     if (!IsValidUtf8(reason)) return Fail(WsError::bad_close_payload);
-    event.CloseCode = code;
-    event.CloseReason = std::string_view(reinterpret_cast<const char*>(reason.data()), reason.size());
+    closeCode = code;
+    closeReason = std::string_view(reinterpret_cast<const char*>(reason.data()), reason.size());
     return event;
 }
 
-WebSocketFrameParser::Event WebSocketFrameParser::Fail(error_code error) {
-    failed = {};
-    failed.Kind = EventKind::Error;
-    failed.Error = error;
-    if (error == WsError::message_too_big) {
-        failed.ErrorCloseCode = 1009;
-    } else if (error == WsError::bad_frame_payload || error == WsError::bad_close_payload) {
-        failed.ErrorCloseCode = 1007;
+WebSocketFrameParser::Event WebSocketFrameParser::Fail(error_code cause) {
+    error = cause;
+    if (cause == WsError::message_too_big) {
+        errorCloseCode = 1009;
+    } else if (cause == WsError::bad_frame_payload || cause == WsError::bad_close_payload) {
+        errorCloseCode = 1007;
     } else {
-        failed.ErrorCloseCode = 1002;
+        errorCloseCode = 1002;
     }
     assembled = {};
-    return failed;
+    return Failure();
+}
+
+WebSocketFrameParser::Event WebSocketFrameParser::Failure() {
+    Event event;
+    event.Kind = EventKind::Error;
+    return event;
 }
 
 }  // namespace tolvan::platform

@@ -27,8 +27,8 @@ public:
         Skipped,   // a frame that hands nothing on (a text frame, a fragment, a pong)
         Binary,    // a whole binary message in `Payload`
         Ping,      // answer with a pong carrying `Payload`
-        Close,     // the server's close: `CloseCode` (0 when it sent none) and `CloseReason`
-        Error,     // the server broke the protocol: `Error`, and the close code to send back
+        Close,     // the server's close: CloseCode() (0 when it sent none) and CloseReason()
+        Error,     // the server broke the protocol: Error(), and ErrorCloseCode() to send back
     };
 
     struct Event {
@@ -39,10 +39,6 @@ public:
         std::size_t Needed = 0;
         // Valid until the next call; a view into the input or into the parser.
         std::span<const std::uint8_t> Payload;
-        std::uint16_t CloseCode = 0;
-        std::string_view CloseReason;
-        boost::system::error_code Error;
-        std::uint16_t ErrorCloseCode = 0;
     };
 
     // A message larger than `maxMessageSize` (0: no limit) is a protocol error (close 1009).
@@ -52,7 +48,14 @@ public:
     // again; NeedMore consumes nothing. The largest header is 14 bytes.
     Event Next(std::span<const std::uint8_t> bytes);
 
-    bool Failed() const { return failed.Kind == EventKind::Error; }
+    bool Failed() const { return static_cast<bool>(error); }
+
+    // Of the last Close event; the reason is a view into its input, valid until the next call.
+    std::uint16_t CloseCode() const { return closeCode; }
+    std::string_view CloseReason() const { return closeReason; }
+    // Of the protocol error, once failed.
+    const boost::system::error_code& Error() const { return error; }
+    std::uint16_t ErrorCloseCode() const { return errorCloseCode; }
 
 private:
     struct Header {
@@ -62,9 +65,10 @@ private:
         std::size_t Size = 0;  // of the header itself
     };
 
-    Event Fail(boost::system::error_code error);
+    Event Fail(boost::system::error_code cause);
+    static Event Failure();
     // Whether the header's rules hold; sets `error` otherwise.
-    bool CheckHeader(const Header& header, boost::system::error_code& error) const;
+    bool CheckHeader(const Header& header, boost::system::error_code& cause) const;
     Event DataFrame(const Header& header, std::span<const std::uint8_t> payload, std::size_t consumed);
     Event ControlFrame(const Header& header, std::span<const std::uint8_t> payload, std::size_t consumed);
     Event CloseFrame(std::span<const std::uint8_t> payload, std::size_t consumed);
@@ -75,7 +79,10 @@ private:
     bool messageIsText = false;
     std::uint64_t messageSize = 0;
     std::vector<std::uint8_t> assembled;
-    Event failed;
+    std::uint16_t closeCode = 0;
+    std::string_view closeReason;
+    boost::system::error_code error;
+    std::uint16_t errorCloseCode = 0;
 };
 
 }  // namespace tolvan::platform

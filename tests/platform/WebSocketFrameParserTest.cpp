@@ -33,10 +33,10 @@ void PrintTo(const Seen& s, std::ostream* out) {
          << s.closeReason << "', " << s.error.message() << "}";
 }
 
-Seen Copy(const WebSocketFrameParser::Event& e) {
-    return {e.Kind,      Bytes(e.Payload.begin(), e.Payload.end()),
-            e.CloseCode, std::string(e.CloseReason),
-            e.Error,     e.ErrorCloseCode};
+Seen Copy(const WebSocketFrameParser& parser, const WebSocketFrameParser::Event& e) {
+    if (e.Kind == Kind::Error) return {e.Kind, {}, 0, {}, parser.Error(), parser.ErrorCloseCode()};
+    if (e.Kind == Kind::Close) return {e.Kind, {}, parser.CloseCode(), std::string(parser.CloseReason()), {}, 0};
+    return {e.Kind, Bytes(e.Payload.begin(), e.Payload.end()), 0, {}, {}, 0};
 }
 
 // Feeds `bytes` in pieces that end at the given cut positions (and at the end), as a reader
@@ -63,10 +63,10 @@ std::vector<Seen> Parse(const Bytes& bytes, const std::vector<std::size_t>& cuts
                 break;
             }
             if (event.Kind == Kind::Error) {
-                seen.push_back(Copy(event));
+                seen.push_back(Copy(parser, event));
                 return seen;
             }
-            if (event.Kind != Kind::Skipped) seen.push_back(Copy(event));
+            if (event.Kind != Kind::Skipped) seen.push_back(Copy(parser, event));
             buffer.erase(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(event.Consumed));
         }
     }
