@@ -32,6 +32,7 @@ bool FarmerMovementBehaviour::MoveFarmerTo(const engine::Vector3& worldPosition,
                                            engine::Handle<ObjView> /*destinationView*/,
                                            std::function<void()> onTargetReached, float interactionDistance,
                                            bool /*drawPath*/, float equalDistanceSquared) {
+    if (const FarmerView* view = Farmer(); view != nullptr && !view->CanMove) return false;
     engine::Vector3 point;
     if (!NavMeshHelper::SampleNearestPoint(worldPosition, TargetSearchDistance, point)) {
         engine::Debug::Log("FarmerMovementBehaviour: no walkable point near the target");

@@ -36,6 +36,7 @@ public:
     // moves) when there is none within TargetSearchDistance. A target within
     // `equalDistanceSquared` of the running walk's keeps that walk and takes the new
     // arrival action. A new walk replaces the current one, whose arrival action is dropped.
+    // False, with nothing changed, while the farmer may not move (FarmerView::CanMove).
     bool MoveFarmerTo(const engine::Vector3& worldPosition, float requiredInteractionVicinity,
                       engine::Handle<ObjView> destinationView, std::function<void()> onTargetReached,
                       float interactionDistance, bool drawPath, float equalDistanceSquared);

@@ -91,6 +91,11 @@ FarmerMovementBehaviour* FarmerView::GetMovement() {
     return gameObject()->GetOrAddComponent<FarmerMovementBehaviour>();
 }
 
+void FarmerView::StopAndIgnoreMovement() {
+    CanMove = false;
+    GetMovement()->StopWalking(true);
+}
+
 float FarmerView::GetWalkSpeed() const {
     const float speed = ActorView::GetWalkSpeed();
     return speed > 0.0f ? speed : DefaultWalkSpeed;

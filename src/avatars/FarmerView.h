@@ -43,6 +43,12 @@ public:
     void OnPossess();
     void OnUnpossess();
     FarmerMovementBehaviour* GetMovement();
+    // While false the own movement refuses move requests (a room change places the farmer).
+    bool CanMove = true;
+    void AllowMovement() { CanMove = true; }
+    void DisallowMovement() { CanMove = false; }
+    // Refuses further move requests and ends the walk under way into idle.
+    void StopAndIgnoreMovement();
     // The desc's walk speed, DefaultWalkSpeed when the desc gives none.
     float GetWalkSpeed() const override;
     static constexpr float DefaultWalkSpeed = 3.0f;

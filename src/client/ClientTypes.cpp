@@ -1,6 +1,7 @@
 #include "client/ClientTypes.h"
 
 #include "avatars/SnapshotSetup.h"
+#include "buildings/SimpleWorldTextMessage.h"
 #include "client/Kickstart.h"
 #include "core/LocaBehavior.h"
 #include "core/LocaBehaviorRichText.h"
@@ -12,6 +13,7 @@
 #include "net/AccountCardUi.h"
 #include "net/GameCenterAuthentification.h"
 #include "net/LoginScript.h"
+#include "render/AnimationEventProxy.h"
 #include "services/AnalyticsBackend.h"
 #include "services/AttributionService.h"
 #include "services/AudioTypes.h"
@@ -210,6 +212,8 @@ void RegisterClientTypes() {
     LevelRequiredPopup::RegisterType();
     NewDayUi::RegisterType();
     QuickTransitionUi::RegisterType();
+    AnimationEventProxy::RegisterType();
+    SimpleWorldTextMessage::RegisterType();
     AccountCardUi::RegisterType();
     AccountAlreadyLinkedPopupUi::RegisterType();
     AccountAlreadyLinkedConfirmationUi::RegisterType();

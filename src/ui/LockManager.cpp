@@ -2,12 +2,21 @@
 
 #include <algorithm>
 
+#include "buildings/SimpleWorldTextMessage.h"
 #include "core/EventBus.h"
 #include "core/Game.h"
+#include "core/Loca.h"
 #include "core/TolvanEvent.h"
 #include "world/ObjView.h"
 
 namespace tolvan {
+
+namespace {
+
+// Tapping on while locked shows the refusal once a second at most.
+constexpr float RefusalTextAntiSpamSeconds = 1.0f;
+
+}  // namespace
 
 bool LockManager::IsInteractionAllowed(const engine::GameObject* withUiElement) const {
     if (LockAllTemporary || LockAll || UiLockAll) return false;
@@ -27,8 +36,10 @@ bool LockManager::IsInteractionAllowed(const ObjView* withWorldObject, int32_t v
     const bool allowed = !LockAllTemporary && !LockAll && !WorldLockAll &&
                          (worldLocked ? IsWorldTarget(withWorldObject, viewDescId) : UiLockToUiElement.IsReallyNull());
     if (allowed) return true;
-    // The floating "lockmanager.tapinvalid.objview" text over the object needs the world
-    // texts; until they exist this event is what tells the rest of the client.
+    if (withWorldObject != nullptr) {
+        SimpleWorldTextMessage::CreateNewMessage(withWorldObject, Loca::GetExternal("lockmanager.tapinvalid.objview"),
+                                                 RefusalTextAntiSpamSeconds);
+    }
     Game::EventBus().Post(TolvanEvent::OnInteractionNotAllowed);
     return false;
 }

@@ -113,7 +113,8 @@ UiCatalogue::UiCatalogue()
       TooltipUi(&::tolvan::TooltipUi::PanelTemplate),
       ServerAnnouncementUi(FROM(MiscElements, ServerAnnouncementUi)),
       DragMenuUi(FROM(MiscElements, DragMenuUi)),
-      DragAndDropHandler(FROM(MiscElements, DragAndDropHandler)) {}
+      DragAndDropHandler(FROM(MiscElements, DragAndDropHandler)),
+      QuickTransitionUi(FROM(MiscElements, QuickTransitionUi)) {}
 
 namespace {
 

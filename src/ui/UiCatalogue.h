@@ -21,6 +21,7 @@
 #include "ui/LazyUiInstance.h"
 #include "ui/PlayerLevelUpBarUi.h"
 #include "ui/PlayerStatusUi.h"
+#include "ui/QuickTransitionUi.h"
 #include "ui/ServerAnnouncementUi.h"
 #include "ui/TooltipUi.h"
 #include "world/ComponentTemplate.h"
@@ -85,6 +86,7 @@ public:
     LazyUiInstance<::tolvan::ServerAnnouncementUi> ServerAnnouncementUi;
     LazyUiInstance<::tolvan::DragMenuUi> DragMenuUi;
     LazyUiInstance<::tolvan::DragAndDropHandler> DragAndDropHandler;
+    LazyUiInstance<::tolvan::QuickTransitionUi> QuickTransitionUi;
 
     // The elements that hide and show with the head-up display, in their fixed order, from
     // what exists now: a holder whose element does not exist gives an empty entry, and

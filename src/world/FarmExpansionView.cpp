@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "avatars/FarmerView.h"
+#include "buildings/SimpleWorldTextMessage.h"
 #include "core/EventBus.h"
 #include "core/Game.h"
 #include "core/Loca.h"
@@ -17,20 +19,31 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "protocol/FarmExpansionUnlockRequestModule.h"
+#include "render/AnimationEventProxy.h"
+#include "render/CameraBehaviourManager.h"
 #include "ui/ConfirmPurchaseSubstitutionPopup.h"
 #include "ui/ConfirmSpendUi.h"
 #include "ui/LevelRequiredPopup.h"
 #include "ui/UiManager.h"
 #include "world/ExchangeableDesc.h"
 #include "world/FrontEnd.h"
+#include "world/LevelController.h"
 #include "world/VisualDB.h"
 
 namespace tolvan {
 
 namespace {
 
-// How long the unlock effect stays, in game seconds.
+// How long an unlock effect without an animation relay stays, in game seconds.
 constexpr float UnlockFxSeconds = 3.0f;
+// Repeated taps on a locked expansion show its text once a second at most.
+constexpr float PrerequisiteTextAntiSpamSeconds = 1.0f;
+
+// In the window manager's dynamic layer when there is one.
+engine::GameObject* PlaceUnlockEffect(const engine::Template& effect) {
+    UiManager* ui = Game::UI().Get();
+    return ui != nullptr ? ui->CreateChild(effect) : effect.Instantiate();
+}
 
 }  // namespace
 
@@ -90,8 +103,9 @@ FarmExpansionPopups FarmExpansionPopups::Defaults() {
                                    ResolverData({StringPair("requiredlevel", std::to_string(requiredLevel), false)})),
             Loca::GetExternal("popup.farmexpansion.body"), std::move(closed));
     };
-    popups.WorldText = [](FarmExpansionView& view, const std::string& locaKey) {
-        engine::Debug::LogFormat("Farm expansion {}: {}", view.ObjectId, Loca::GetExternal(locaKey));
+    popups.WorldText = [](FarmExpansionView& view, const std::string& locaKey, std::function<void()> finished) {
+        return SimpleWorldTextMessage::CreateNewMessage(&view, Loca::GetExternal(locaKey), std::move(finished),
+                                                        PrerequisiteTextAntiSpamSeconds) != nullptr;
     };
     return popups;
 }
@@ -107,12 +121,28 @@ void FarmExpansionView::OnSpawn(const protocol::ObjectSpawnModule& state) {
     signpost = engine::Handle<FarmExpansionSignpost>(gameObject()->GetComponentInChildren<FarmExpansionSignpost>(true));
     SetBorderVisibility(false);
     UpdateSignpostVisibility();
-    Game::EventBus().Subscribe(TolvanEvent::FarmExpansionUnlocked,
-                               EventHandler(this, &FarmExpansionView::OnExpansionUnlocked));
+    if (!listening) {
+        listening = true;
+        Game::EventBus().Subscribe(TolvanEvent::FarmExpansionUnlocked,
+                                   EventHandler(this, &FarmExpansionView::OnExpansionUnlocked));
+    }
 }
 
 void FarmExpansionView::OnRemove() {
     SpawnableObjectView::OnRemove();
+    StopListening();
+}
+
+// Also when the object goes without being removed (its scene unloaded), so that no post
+// reaches a destroyed view.
+void FarmExpansionView::OnUnsubscribe() {
+    SpawnableObjectView::OnUnsubscribe();
+    StopListening();
+}
+
+void FarmExpansionView::StopListening() {
+    if (!listening) return;
+    listening = false;
     Game::EventBus().Unsubscribe(TolvanEvent::FarmExpansionUnlocked,
                                  EventHandler(this, &FarmExpansionView::OnExpansionUnlocked));
 }
@@ -191,19 +221,27 @@ void FarmExpansionView::OpenSubstitution() {
 }
 
 void FarmExpansionView::ShowLevelLockedPopup(bool isPrerequisiteLocked) {
-    SetBorderVisibility(true);
-    FarmExpansionPopups& popups = FarmExpansionPopups::Current();
-    if (isPrerequisiteLocked) {
-        popups.WorldText(*this, "popup.farmexpansion.prerequisite");
-        SetBorderVisibility(false);
-        return;
+    if (LevelController* level = Game::LevelController().Get()) {
+        if (CameraBehaviourManager* camera = level->CameraManager()) {
+            camera->ApproachPosition(InteractionPosition(Game::Me().Get()), camera->GetCurrentZoomLevel(),
+                                     cameraMoveDuration, false);
+        }
     }
+    if (UiManager* ui = Game::UI().Get()) ui->ToggleHud(false);
+    SetBorderVisibility(true);
     const engine::Handle<FarmExpansionView> self(this);
-    const FarmExpansionDesc* desc = ExpansionDesc();
-    const bool opened = popups.LevelRequired(*this, desc != nullptr ? desc->levelRequirement : 0, [self] {
+    // Whatever becomes of the expansion meanwhile, the head-up display comes back.
+    const auto feedbackOver = [self] {
+        if (UiManager* ui = Game::UI().Get()) ui->ToggleHud(true);
         if (FarmExpansionView* view = self.Get()) view->SetBorderVisibility(false);
-    });
-    if (!opened) SetBorderVisibility(false);
+    };
+    FarmExpansionPopups& popups = FarmExpansionPopups::Current();
+    const FarmExpansionDesc* desc = ExpansionDesc();
+    const bool shown = isPrerequisiteLocked
+                           ? popups.WorldText(*this, "popup.farmexpansion.prerequisite", feedbackOver)
+                           : popups.LevelRequired(*this, desc != nullptr ? desc->levelRequirement : 0, feedbackOver);
+    // Nothing shown means nothing would ever end the feedback.
+    if (!shown) feedbackOver();
 }
 
 bool FarmExpansionView::RequestUnlock() {
@@ -229,9 +267,16 @@ bool FarmExpansionView::RequestUnlock() {
     }
     if (FrontEnd::IsInstantiated()) {
         if (const auto fx = FrontEnd::Instance()->VisualDB().FxPrefabs(); fx && !fx->FarmExpansionUnlockedFx.empty()) {
-            if (engine::GameObject* effect = fx->FarmExpansionUnlockedFx.Instantiate()) {
+            if (engine::GameObject* effect = PlaceUnlockEffect(fx->FarmExpansionUnlockedFx)) {
                 effect->transform()->SetPosition(transform()->position());
-                engine::Object::Destroy(effect, UnlockFxSeconds);
+                if (AnimationEventProxy* proxy = effect->GetComponent<AnimationEventProxy>()) {
+                    const engine::Handle<engine::GameObject> created(effect);
+                    proxy->OnAnimationFinished.Subscribe([created] {
+                        if (engine::GameObject* done = created.Get()) engine::Object::Destroy(done);
+                    });
+                } else {
+                    engine::Object::Destroy(effect, UnlockFxSeconds);
+                }
             }
         }
     }

@@ -37,8 +37,9 @@ struct FarmExpansionPopups {
         Substitution;
     // The level-required popup: the required level filled in.
     std::function<bool(FarmExpansionView&, int32_t requiredLevel, std::function<void()> closed)> LevelRequired;
-    // The floating world text over the expansion (localized key).
-    std::function<void(FarmExpansionView&, const std::string& locaKey)> WorldText;
+    // The floating world text over the expansion (localized key); `finished` runs when its
+    // animation has ended. False when no text was shown (too soon after the last one).
+    std::function<bool(FarmExpansionView&, const std::string& locaKey, std::function<void()> finished)> WorldText;
 
     static FarmExpansionPopups& Current();
     static FarmExpansionPopups Defaults();
@@ -60,6 +61,7 @@ public:
     void OnTap() override;
     void Remove(int32_t reason) override;
     void OnRemove() override;
+    void OnUnsubscribe() override;
     void Interact(ActorView* /*interactor*/) override {}
 
     // No registered expansion is one this one depends on (a present expansion is locked).
@@ -69,19 +71,22 @@ public:
     bool RequestUnlock();
     void SetBorderVisibility(bool visible);
     void UpdateSignpostVisibility();
+    // The camera moves to the expansion and the head-up display hides while the border shows
+    // what is locked, until the explanation (a floating text or the level popup) is over.
     void ShowLevelLockedPopup(bool isPrerequisiteLocked);
 
     bool IsBorderVisible() const;
     bool IsSignpostVisible() const;
 
-
 private:
     void OnExpansionUnlocked(const EventPayload& data);
     void OpenSubstitution();
+    void StopListening();
 
     std::function<void()> closeSpendConfirmation;
     engine::Handle<FarmExpansionSignpost> signpost;
     engine::Handle<FarmExpansionBorder> border;
+    bool listening = false;
 };
 
 }  // namespace tolvan

@@ -1,15 +1,20 @@
 #include "world/RoomsController.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
-#include "avatars/ActorMovementBehaviour.h"
 #include "avatars/FarmerView.h"
 #include "core/Game.h"
 #include "core/ModuleSender.h"
 #include "engine/app/Log.h"
 #include "protocol/TeleportRequestModule.h"
 #include "render/CameraBehaviourManager.h"
+#include "ui/QuickTransitionUi.h"
+#include "ui/UiCatalogue.h"
+#include "ui/UiManager.h"
 #include "world/LevelController.h"
+#include "world/NavMeshHelper.h"
 #include "world/RoomView.h"
 #include "world/RoomViewDoor.h"
 
@@ -17,18 +22,35 @@ namespace tolvan {
 
 namespace {
 
+// The farmer stands still while it is put down, so no walk under way carries it off again.
 void PlaceFarmer(const engine::Vector3& position) {
     FarmerView* me = Game::Me().Get();
     if (me == nullptr) return;
-    if (ActorMovementBehaviour* movement = me->Movement()) movement->StopWalking(false);
+    me->StopAndIgnoreMovement();
     me->SetPosition(position);
     if (!ModuleSender::SendToServer(protocol::TeleportRequestModule(
             me->ObjectId, protocol::Vector3fModule(position.x, position.y, position.z)))) {
         engine::Debug::LogWarning("Rooms: no connection to tell the server where the farmer went");
     }
+    me->AllowMovement();
+}
+
+void FocusCamera(const engine::Vector3& position) {
     if (LevelController* level = Game::LevelController().Get()) {
         if (CameraBehaviourManager* camera = level->CameraManager()) camera->FocusOnPosition(position);
     }
+}
+
+// The room change runs behind the quick transition screen once it covers the view; without a
+// window manager or its screen it runs at once.
+void BehindTransition(std::function<void()> action) {
+    UiManager* ui = Game::UI().Get();
+    QuickTransitionUi* transition = ui != nullptr ? ui->Catalogue().QuickTransitionUi.Instance().Get() : nullptr;
+    if (transition == nullptr) {
+        action();
+        return;
+    }
+    transition->TriggerTransition(std::move(action));
 }
 
 }  // namespace
@@ -66,20 +88,40 @@ RoomView* RoomsController::FindRoom(int32_t roomDescId) {
 
 bool RoomsController::CanEnterRoom(int32_t roomDescId) { return FindRoom(roomDescId) != nullptr; }
 
+LocalEvent<>& RoomsController::OnRoomChange() {
+    static LocalEvent<> event;
+    return event;
+}
+
 void RoomsController::ChangeRoom(int32_t roomDescId) {
-    RoomView* target = FindRoom(roomDescId);
-    if (target == nullptr) {
-        engine::Debug::LogErrorFormat("Rooms: no room {} to change to", roomDescId);
-        return;
-    }
-    RoomView* previous = CurrentRoom().Get();
-    if (previous != nullptr && previous != target) previous->DisableRoom();
-    target->EnableRoom();
-    CurrentRoom() = engine::Handle<RoomView>(target);
-    RoomViewDoor* door = previous != nullptr ? target->GetDoorToRoom(previous->DescId()) : nullptr;
-    if (door == nullptr) door = target->GetAnyDoor();
-    PlaceFarmer(door != nullptr ? door->EntrancePosition() : target->RoomCenter());
-    engine::Debug::LogFormat("Rooms: in room {}", target->RoomName());
+    if (FindRoom(roomDescId) == nullptr) return;
+    BehindTransition([roomDescId] {
+        // The screen took its time: the room may have gone meanwhile.
+        RoomView* target = FindRoom(roomDescId);
+        if (target == nullptr) return;
+        RoomView* previous = CurrentRoom().Get();
+        const int32_t previousRoomDescId = previous != nullptr ? previous->DescId() : -1;
+        if (previous != nullptr) {
+            // What the decoration window previewed there is let go.
+            if (previous->storedState) previous->ApplyState(*previous->storedState);
+            if (previous != target) previous->DisableRoom();
+        }
+        CurrentRoom() = engine::Handle<RoomView>(target);
+        target->gameObject()->SetActive(true);
+        EnterRoom(*target, previousRoomDescId);
+        OnRoomChange().Post();
+    });
+}
+
+void RoomsController::EnterRoom(RoomView& room, int32_t previousRoomDescId) {
+    room.EnableRoom();
+    if (const auto& navigation = Game::NavMeshHelper()) navigation->RegenerateTriangulationData();
+    RoomViewDoor* door = room.GetDoorToRoom(previousRoomDescId);
+    if (door == nullptr) door = room.GetAnyDoor();
+    const engine::Vector3 entry = door != nullptr ? door->EntrancePosition() : room.RoomCenter();
+    PlaceFarmer(entry);
+    FocusCamera(entry);
+    engine::Debug::LogFormat("Rooms: in room {}", room.RoomName());
 }
 
 void RoomsController::OnSceneSync() {
@@ -100,7 +142,10 @@ void RoomsController::OnSceneSync() {
         if (RoomView* view = room.Get(); view != nullptr && view != closest) view->DisableRoom();
     }
     CurrentRoom() = engine::Handle<RoomView>(closest);
-    if (closest == nullptr) return;
+    if (closest == nullptr) {
+        engine::Debug::LogError("RoomView: InitializeRooms failed, could not find the closest room.");
+        return;
+    }
     closest->EnableRoom();
     engine::Debug::LogFormat("Rooms: in room {}", closest->RoomName());
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/LocalEvent.h"
 #include "engine/scene/Handle.h"
 
 namespace tolvan {
@@ -23,12 +24,18 @@ public:
     // A room view of that desc exists.
     static bool CanEnterRoom(int32_t roomDescId);
     static RoomView* FindRoom(int32_t roomDescId);
-    // Shows the target room in place of the current one and puts the farmer at its door back
-    // to the room it came from (else its first door, else its centre); the server learns the
-    // farmer's new place. Nothing for a room that is not there.
+    // Behind the quick transition screen: the room left takes back its stored decoration, the
+    // target room is shown in its place and the farmer stands at its door back to the room it
+    // came from (else its first door, else its centre); the server learns the farmer's new
+    // place. Nothing, not even the screen, for a room that is not there.
     static void ChangeRoom(int32_t roomDescId);
+    // After every room change.
+    static LocalEvent<>& OnRoomChange();
     // Takes the room closest to the farmer as the current one and shows only that room.
     static void OnSceneSync();
+
+private:
+    static void EnterRoom(RoomView& room, int32_t previousRoomDescId);
 };
 
 }  // namespace tolvan

@@ -10,14 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "client/ClientTypes.h"
 #include "core/Game.h"
 #include "core/ModuleSender.h"
 #include "economy/CurrencyDesc.h"
 #include "economy/Wallet.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Player.h"
 #include "protocol/FarmExpansionUnlockRequestModule.h"
 #include "protocol/SpawnableObjectSpawnModule.h"
+#include "render/AnimationEventProxy.h"
 #include "support/LogCapture.h"
+#include "support/TestBundles.h"
+#include "world/AssetManager.h"
 #include "world/FrontEnd.h"
 #include "world/ObjViewRegistry.h"
 #include "world/ObjViewTypes.h"
@@ -74,7 +79,11 @@ protected:
             this->closed = closed;
             return true;
         };
-        popups.WorldText = [this](FarmExpansionView&, const std::string& key) { opened.push_back(key); };
+        popups.WorldText = [this](FarmExpansionView&, const std::string& key, std::function<void()> finished) {
+            opened.push_back(key);
+            this->finished = finished;
+            return textShown;
+        };
     }
     void TearDown() override {
         FarmExpansionPopups::Current() = saved;
@@ -116,7 +125,8 @@ protected:
     RecordingSender sender;
     FarmExpansionPopups saved;
     std::vector<std::string> opened;
-    std::function<void()> confirm, notAffordable, closed, purchase;
+    std::function<void()> confirm, notAffordable, closed, purchase, finished;
+    bool textShown = true;
 };
 
 TEST_F(FarmExpansionViewTest, AnExpansionBehindALockedOneExplainsThePrerequisite) {
@@ -125,6 +135,13 @@ TEST_F(FarmExpansionViewTest, AnExpansionBehindALockedOneExplainsThePrerequisite
     EXPECT_FALSE(second->IsSignpostVisible());
     second->OnTap();
     EXPECT_EQ(opened, std::vector<std::string>{"popup.farmexpansion.prerequisite"});
+    EXPECT_TRUE(second->IsBorderVisible()) << "the border shows while the text floats";
+    ASSERT_TRUE(finished);
+    finished();
+    EXPECT_FALSE(second->IsBorderVisible());
+    // A text refused as too soon after the last one ends the feedback at once.
+    textShown = false;
+    second->OnTap();
     EXPECT_FALSE(second->IsBorderVisible());
     testing::LogCapture log;
     EXPECT_FALSE(second->RequestUnlock());
@@ -155,6 +172,28 @@ TEST_F(FarmExpansionViewTest, AnAffordableUnlockConfirmsAndAsksTheServer) {
     EXPECT_EQ(Game::Wallet().GetAmount(kCoins), 150) << "the server deducts";
     closed();
     EXPECT_FALSE(first->IsBorderVisible());
+}
+
+TEST_F(FarmExpansionViewTest, TheShippedUnlockEffectPlaysAtTheExpansionUntilItsAnimationEnds) {
+    engine::Player player;
+    RegisterClientTypes();
+    AssetManager& assets = AssetManager::Instance();
+    assets.ClearBundles();
+    assets.Config.UseAssetBundles = true;
+    testing::TestBundles::AddSourceFolder(assets, testing::TestBundles::AppSourceFolder());
+    Game::Wallet().SetWalletData({{kCoins, 150}});
+    FarmExpansionView* first = Spawn(11, kFirst, {});
+    first->transform()->SetPosition(engine::Vector3(12.0f, 0.0f, -14.0f));
+    ASSERT_TRUE(first->RequestUnlock());
+    const auto effects = engine::GameObject::FindObjectsOfType<AnimationEventProxy>();
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects[0]->transform()->position(), first->transform()->position());
+    const engine::Handle<engine::GameObject> effect(effects[0]->gameObject());
+    player.RunFor(1.0);
+    EXPECT_TRUE(effect.Exists());
+    // Its animation lasts 2 s; it does not wait for a fixed time of its own.
+    EXPECT_TRUE(player.RunUntil([&] { return !effect.Exists(); }, 40));
+    assets.ClearBundles();
 }
 
 TEST_F(FarmExpansionViewTest, PremiumCurrencyStandsInForTheMissingPart) {
@@ -190,6 +229,14 @@ TEST_F(FarmExpansionViewTest, ASoftRemovalShowsTheSignpostsBehindItAndAHardOneNo
     EXPECT_FALSE(third->IsSignpostVisible()) << "still behind the second";
     second->Remove(ObjView::HARD_REMOVE);
     EXPECT_FALSE(third->IsSignpostVisible()) << "a hard removal posts nothing";
+}
+
+TEST_F(FarmExpansionViewTest, AnExpansionGoneWithItsSceneHearsNoLaterUnlock) {
+    FarmExpansionView* gone = Spawn(41, kSecond, {kFirst});
+    FarmExpansionView* first = Spawn(42, kFirst, {});
+    engine::Object::DestroyImmediate(gone->gameObject());
+    first->Remove(ObjView::SOFT_REMOVE);  // reached the destroyed view before
+    Game::ViewsInScene().clear();
 }
 
 }  // namespace

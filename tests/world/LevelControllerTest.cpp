@@ -189,6 +189,20 @@ TEST_F(LevelControllerTest, MoveFarmerToWarnsOfANoRadiusInteractionAndFailsOffTh
     EXPECT_FALSE(movement->IsWalking());
 }
 
+TEST_F(LevelControllerTest, AFarmerThatMayNotMoveRefusesTheWalkUntilAllowedAgain) {
+    FarmerView* me = SpawnFarmer(1, engine::Vector3::zero);
+    ASSERT_NE(me, nullptr);
+    auto* movement = me->GetComponent<FarmerMovementBehaviour>();
+    ASSERT_TRUE(level->MoveFarmerTo(engine::Vector3(3.0f, 0.0f, 0.0f), 1.0f, {}, nullptr, 0.0f, false));
+    me->StopAndIgnoreMovement();
+    EXPECT_FALSE(movement->IsWalking()) << "the walk under way ends";
+    EXPECT_FALSE(movement->MoveFarmerTo(engine::Vector3(2.0f, 0.0f, 2.0f)));
+    EXPECT_FALSE(movement->IsWalking());
+    me->AllowMovement();
+    EXPECT_TRUE(movement->MoveFarmerTo(engine::Vector3(2.0f, 0.0f, 2.0f)));
+    EXPECT_TRUE(movement->IsWalking());
+}
+
 TEST_F(LevelControllerTest, TheAudioListenerFollowsTheCameraFocus) {
     engine::GameObject* heard = engine::GameObject::Create("Listener");
     auto* audio = engine::GameObject::Create("Audio")->AddComponent<AudioManager>();

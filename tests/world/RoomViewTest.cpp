@@ -1,11 +1,13 @@
 // House rooms: decoration from the stored state and from a preview, renames, the door that
-// walks the farmer into the room behind it, the door that explains its lock, and the room
-// shown after the scene sync.
+// walks the farmer into the room behind it, the room change behind the quick transition
+// screen, the door that explains its lock, and the room shown after the scene sync.
 
 #include "world/RoomView.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +30,9 @@
 #include "protocol/TeleportRequestModule.h"
 #include "support/ContentFarmScene.h"
 #include "support/LogCapture.h"
+#include "ui/QuickTransitionUi.h"
+#include "ui/UiCatalogue.h"
+#include "ui/UiManager.h"
 #include "world/FarmView.h"
 #include "world/FrontEnd.h"
 #include "world/LevelController.h"
@@ -330,6 +335,78 @@ TEST_F(RoomViewTest, ADoorWalksTheFarmerIntoTheRoomBehindItAndBounces) {
     EXPECT_EQ(teleports[0]->objId, 1);
     EXPECT_FLOAT_EQ(teleports[0]->position->x, entrance.x);
     EXPECT_TRUE(popups.empty());
+}
+
+// The quick transition screen as the app package ships it, under a window manager.
+class RoomChangeTest : public RoomViewTest {
+protected:
+    void SetUp() override {
+        RoomViewTest::SetUp();
+        QuickTransitionUi::RegisterType();
+        std::ifstream file(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
+                           "content/Bundles/visualdb-uiprefabs-general.bundle.json");
+        const auto bundle = nlohmann::json::parse(file);
+        transitionTemplate = bundle.at("assets")
+                                 .at("Assets/GameDataVisuals/UiPrefabs/Groups/UiPrefabsMisc.asset")
+                                 .at("QuickTransitionUi");
+        UiCatalogue::SetTemplateSource([this](std::string_view group, std::string_view field) {
+            return group == "MiscElements" && field == "QuickTransitionUi" ? engine::Template(transitionTemplate)
+                                                                           : engine::Template();
+        });
+    }
+    // After the scenes are loaded, so that the window manager lives in the active one.
+    void LoadFarmWithUi() {
+        LoadFarm();
+        engine::GameObject::CreateWithRectTransform("UI")->AddComponent<UiManager>();
+    }
+    void TearDown() override {
+        UiCatalogue::SetTemplateSource({});
+        RoomViewTest::TearDown();
+    }
+    engine::GameObject* TransitionScreen() const {
+        UiManager* ui = Game::UI().Get();
+        return ui != nullptr && ui->Catalogue().QuickTransitionUi.IsCreated()
+                   ? ui->Catalogue().QuickTransitionUi.NonCreateInstance()->gameObject()
+                   : nullptr;
+    }
+    nlohmann::json transitionTemplate;
+};
+
+TEST_F(RoomChangeTest, TheRoomChangesOnceTheScreenCoversTheViewAndThePreviewLeftBehindIsDropped) {
+    LoadFarmWithUi();
+    FarmerView* me = SpawnFarmer(engine::Vector3::zero);
+    ASSERT_NE(me, nullptr);
+    RoomView* kitchen = SpawnRoom(State(10, kKitchen, kRedWall), {kBedroom});
+    RoomView* bedroom = SpawnRoom(State(11, kBedroom, kRedWall, "", engine::Vector3(20.0f, 0.0f, 0.0f)), {kKitchen});
+    ASSERT_TRUE(kitchen && bedroom);
+    farm->OnSceneSyncCompleted();
+    ASSERT_EQ(RoomsController::CurrentRoom().Get(), kitchen);
+    kitchen->ApplyDecoration(kBlueWall);
+    ASSERT_TRUE(kitchen->HasUnsavedChanges());
+    int changes = 0;
+    RoomsController::OnRoomChange().Subscribe([&changes] { ++changes; });
+
+    RoomsController::ChangeRoom(kCellar);
+    EXPECT_EQ(TransitionScreen(), nullptr) << "no screen for a room that is not there";
+
+    RoomsController::ChangeRoom(kBedroom);
+    engine::GameObject* screen = TransitionScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->activeSelf());
+    EXPECT_EQ(RoomsController::CurrentRoom().Get(), kitchen) << "nothing changes while the view is still visible";
+    EXPECT_TRUE(sender.Sent<protocol::TeleportRequestModule>().empty());
+
+    ASSERT_TRUE(player.RunUntil([&] { return RoomsController::CurrentRoom().Get() == bedroom; }, 100));
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(screen->activeSelf());
+    EXPECT_FALSE(kitchen->HasUnsavedChanges());
+    EXPECT_FALSE(kitchen->gameObject()->activeSelf());
+    EXPECT_TRUE(bedroom->gameObject()->activeSelf());
+    EXPECT_TRUE(me->CanMove);
+    EXPECT_EQ(sender.Sent<protocol::TeleportRequestModule>().size(), 1u);
+    ASSERT_TRUE(player.RunUntil([&] { return !screen->activeSelf(); }, 100)) << "the screen goes away again";
+    EXPECT_EQ(changes, 1);
+    RoomsController::OnRoomChange().RemoveAllHandlers();
 }
 
 TEST_F(RoomViewTest, ADoorToAMissingRoomShowsItsLockAndExplainsItWithTheFixedTexts) {
