@@ -458,43 +458,95 @@ def read_stmt(f, unchecked=False):
 FIXED_SIZES = {"Bool": 1, "Byte": 1, "SByte": 1, "Short": 2, "Int": 4, "Long": 8, "Float": 4, "Double": 8, "Enum": 2}
 
 
-def fixed_runs(fields):
-    """Splits the fields into runs: consecutive fixed-size fields together, every other
-    field alone. Yields (first index, fields of the run)."""
-    run, start = [], 0
-    for i, f in enumerate(fields):
-        if f.kind in FIXED_SIZES:
-            if not run:
-                start = i
-            run.append(f)
+class BasePart:
+    """The id of a class's base part, which the reader skips: two bytes, named by the class."""
+    size = 2
+
+    def __init__(self, cls):
+        self.cls = cls
+
+    def context(self):
+        return "%s::kInfo" % self.cls.name
+
+    def locate(self):
+        return "reader.atBasePartOf(&%s);" % self.context()
+
+    def step(self):
+        return "{nullptr, &%s, 2}" % self.context()
+
+    def read(self, unchecked):
+        return "reader.ReadUInt16%s();  // the base part of %s: its id, not compared" % (
+            "Unchecked" if unchecked else "", self.cls.name)
+
+
+class FieldRead:
+    """One field of a class, read by the class or by one derived from it."""
+
+    def __init__(self, field, index):
+        self.field, self.index = field, index
+        self.size = FIXED_SIZES.get(field.kind)
+
+    def context(self):
+        return "detail::kFields_%s[%d]" % (self.field.owner.name, self.index)
+
+    def locate(self):
+        return "reader.at(&%s);" % self.context()
+
+    def step(self):
+        return "{&%s, nullptr, %d}" % (self.context(), self.size)
+
+    def read(self, unchecked):
+        return read_stmt(self.field, unchecked)
+
+
+def wire_reads(m):
+    """Everything a module of class m reads after its own id, in wire order: the base
+    part (its id, then its reads) before the class's own fields."""
+    reads = []
+    if m.base:
+        reads.append(BasePart(m))
+        reads.extend(wire_reads(m.base))
+    reads.extend(FieldRead(f, i) for i, f in enumerate(m.fields))
+    return reads
+
+
+def fixed_runs(reads):
+    """Splits the reads into runs: consecutive fixed-size reads together, every other
+    read alone."""
+    run = []
+    for r in reads:
+        if r.size:
+            run.append(r)
             continue
         if run:
-            yield start, run
+            yield run
             run = []
-        yield i, [f]
+        yield [r]
     if run:
-        yield start, run
+        yield run
 
 
 def read_fields(m):
-    """The reads of the class's own fields. A run of two or more fixed-size fields checks
-    what remains once; only when it falls short does the out-of-line path find the field
-    that does not fit, so the error names it and its offset as a read of each would."""
+    """The reads of a module of the class, the base parts' included so that a run of
+    fixed-size fields continues across them. A run of two or more checks what remains
+    once; only when it falls short does the out-of-line path find the read that does
+    not fit, so the error names it and its offset as reading each on its own would."""
     out = []
-    for start, run in fixed_runs(m.fields):
+    for run in fixed_runs(wire_reads(m)):
         if len(run) == 1:
-            out.append("    reader.at(&kFields_%s[%d]);\n    %s\n" % (m.name, start, read_stmt(run[0])))
+            out.append("    %s\n    %s\n" % (run[0].locate(), run[0].read(unchecked=False)))
             continue
-        total = sum(FIXED_SIZES[f.kind] for f in run)
-        sizes = ", ".join(str(FIXED_SIZES[f.kind]) for f in run)
-        out.append("    if (reader.remaining() >= %d) [[likely]] {\n" % total)
-        for f in run:
-            out.append("        %s\n" % read_stmt(f, unchecked=True))
-        # The reader names the last field, as after reading each on its own.
-        out.append("        reader.at(&kFields_%s[%d]);\n" % (m.name, start + len(run) - 1))
+        out.append("    if (reader.remaining() >= %d) [[likely]] {\n" % sum(r.size for r in run))
+        for r in run:
+            out.append("        %s\n" % r.read(unchecked=True))
+        # The reader names the last read, as after reading each on its own.
+        out.append("        %s\n" % run[-1].locate())
         out.append("    } else {\n")
-        out.append("        static constexpr uint8_t kSizes[] = {%s};\n" % sizes)
-        out.append("        reader.failRun(&kFields_%s[%d], kSizes);\n" % (m.name, start))
+        out.append("        static constexpr ReadStep kSteps[] = {\n")
+        for r in run:
+            out.append("            %s,\n" % r.step())
+        out.append("        };\n")
+        out.append("        reader.failRun(kSteps);\n")
         out.append("    }\n")
     return out
 
@@ -544,12 +596,23 @@ def source_for_family(fam, classes, fam_enums):
         out.append("};\n")
         out.append("constinit const EnumInfo kEnumInfo_%s{%s, kMembers_%s, %d};\n\n"
                    % (en.ident, cstr(en.name), en.ident, len(en.members)))
-    out.append("}  // namespace detail\n\n")
-    out.append("namespace {\n\n")
+    # The fields of every class with external linkage: a derived class of another family
+    # names its bases' fields in its errors.
+    bases = set()
+    for m in classes:
+        c = m.base
+        while c:
+            bases.add(c)
+            c = c.base
+    declared = sorted({(c.name, len(c.fields)) for c in list(classes) + list(bases) if c.fields})
+    for name, count in declared:
+        out.append("extern const FieldInfo kFields_%s[%d];\n" % (name, count))
+    if declared:
+        out.append("\n")
     for m in classes:
         if not m.fields:
             continue
-        out.append("constinit const FieldInfo kFields_%s[] = {\n" % m.name)
+        out.append("constinit const FieldInfo kFields_%s[%d] = {\n" % (m.name, len(m.fields)))
         for f in m.fields:
             enum_ptr = "&detail::kEnumInfo_%s" % f.enum.ident if f.enum else "nullptr"
             mod_ptr = "&%s::kInfo" % f.module.name if f.module else "nullptr"
@@ -560,14 +623,19 @@ def source_for_family(fam, classes, fam_enums):
                        % (cstr(f.name), cstr(f.type_name), f.kind, "true" if f.wide else "false", f.rotation,
                           m.name, enum_ptr, mod_ptr, f.cpp, m.name, f.member, nested, lst))
         out.append("};\n\n")
-    out.append("}  // namespace\n")
+    out.append("}  // namespace detail\n")
     for m in classes:
         base_ptr = "&%s::kInfo" % m.base.name if m.base else "nullptr"
-        fields = "kFields_%s" % m.name if m.fields else "nullptr"
+        fields = "detail::kFields_%s" % m.name if m.fields else "nullptr"
         out.append("\nconstinit const ClassInfo %s::kInfo{%s, %s::kId, %s, Direction::%s, %s, %s, %d,\n"
-                   "    +[]() -> std::unique_ptr<IModule> { return std::make_unique<%s>(); }, %d, %d, %s};\n"
+                   "    +[]() -> std::unique_ptr<IModule> { return std::make_unique<%s>(); }, %d, %d, %s,\n"
+                   "    +[](BigEndianBinaryReader& reader) -> std::unique_ptr<IModule> {\n"
+                   "        auto m = std::make_unique<%s>();\n"
+                   "        m->%s::read(reader);\n"
+                   "        return m;\n"
+                   "    }};\n"
                    % (m.name, cstr(m.name), m.name, base_ptr, DIRECTIONS[m.sent_by], cstr(m.family), fields,
-                      len(m.fields), m.name, m.min_wire, m.est, "true" if m.is_final else "false"))
+                      len(m.fields), m.name, m.min_wire, m.est, "true" if m.is_final else "false", m.name, m.name))
         params = ctor_params(m)
         if params:
             sig = ", ".join("%s %s" % (f.cpp, f.member) for f in params)
@@ -580,9 +648,6 @@ def source_for_family(fam, classes, fam_enums):
             out.append("\n%s::%s(%s)\n    : %s {}\n" % (m.name, m.name, sig, ", ".join(inits)))
         # read
         out.append("\nvoid %s::read(BigEndianBinaryReader& reader) {\n" % m.name)
-        if m.base:
-            out.append("    reader.atBasePartOf(&kInfo);\n    reader.ReadUInt16();  // the base part's id, not compared\n")
-            out.append("    %s::read(reader);\n" % m.base.name)
         out.extend(read_fields(m))
         if not m.base and not m.fields:
             out.append("    (void)reader;\n")
@@ -594,7 +659,7 @@ def source_for_family(fam, classes, fam_enums):
             out.append("    %s::write(writer);\n" % m.base.name)
         for i, f in enumerate(m.fields):
             if f.kind in ("String", "Module", "IntList", "LongList", "ModuleList"):
-                out.append("    writer.at(&kFields_%s[%d]);\n" % (m.name, i))
+                out.append("    writer.at(&detail::kFields_%s[%d]);\n" % (m.name, i))
             out.append("    %s\n" % write_stmt(f))
         out.append("}\n")
         out.append("\nbool %s::equals(const IModule& other) const {\n"
@@ -624,9 +689,9 @@ def source_for_family(fam, classes, fam_enums):
     return "".join(out)
 
 
-def source_for_tables(families):
-    out = [HEADER_NOTE, "\n#include <cstddef>\n#include <span>\n\n#include \"protocol/CatalogueTables.h\"\n\n",
-           "namespace tolvan::protocol::detail {\n\n"]
+def source_for_tables(families, order):
+    out = [HEADER_NOTE, "\n#include <array>\n#include <cstddef>\n#include <cstdint>\n#include <span>\n\n"
+           "#include \"protocol/AllModules.h\"\n#include \"protocol/CatalogueTables.h\"\n\n", "namespace tolvan::protocol::detail {\n\n"]
     for fam in families:
         out.append("extern const ClassInfo* const kClasses_%s[];\nextern const std::size_t kClassCount_%s;\n" % (fam, fam))
         out.append("extern const EnumInfo* const kEnums_%s[];\nextern const std::size_t kEnumCount_%s;\n" % (fam, fam))
@@ -634,7 +699,17 @@ def source_for_tables(families):
     out.append("    static const FamilyTables tables[] = {\n")
     for fam in families:
         out.append("        {%s, kClasses_%s, kClassCount_%s, kEnums_%s, kEnumCount_%s},\n" % (cstr(fam), fam, fam, fam, fam))
-    out.append("    };\n    return tables;\n}\n\n}  // namespace tolvan::protocol::detail\n")
+    out.append("    };\n    return tables;\n}\n\n")
+    out.append("namespace {\n\nstruct IdEntry {\n    uint16_t id;\n    const ClassInfo* cls;\n};\n\n")
+    out.append("constexpr IdEntry kIds[] = {\n")
+    for m in sorted(order, key=lambda m: m.id):
+        out.append("    {%d, &%s::kInfo},\n" % (m.id, m.name))
+    out.append("};\n\n}  // namespace\n\n")
+    out.append("constinit const std::array<const ClassInfo*, 65536> kClassesById = [] {\n"
+               "    std::array<const ClassInfo*, 65536> table{};\n"
+               "    for (const IdEntry& e : kIds) table[e.id] = e.cls;\n"
+               "    return table;\n"
+               "}();\n\n}  // namespace tolvan::protocol::detail\n")
     return "".join(out)
 
 
@@ -649,7 +724,7 @@ def outputs(families, enums, order):
         classes = [m for m in order if m.family == fam]
         fam_enums = [en for en in enums.values() if en.family == fam]
         files["src/%s.cpp" % fam] = lambda c=classes, e=fam_enums, f=fam: source_for_family(f, c, e)
-    files["src/FamilyTables.cpp"] = lambda: source_for_tables(families)
+    files["src/FamilyTables.cpp"] = lambda: source_for_tables(families, order)
     all_h = [HEADER_NOTE, "#pragma once\n\n// Every module class and enum of the catalogue.\n\n"]
     for name in sorted(k for k in files if k.startswith("include/")):
         all_h.append('#include "protocol/%s"\n' % os.path.basename(name))

@@ -37,7 +37,7 @@ ModulePtr BaseNetworkLayer::DecodeFrame(std::span<const std::uint8_t> frame) con
     try {
         protocol::BigEndianBinaryReader reader(frame);
         reader.ReadInt16();
-        std::unique_ptr<protocol::IModule> module = moduleFactory.createInstance(id);
+        std::unique_ptr<protocol::IModule> module = moduleFactory.decodeInstance(id, reader);
         if (!module) {
             if (droppedFrames.Admit()) {
                 engine::Debug::LogErrorFormat("Dropping a received frame of {} bytes: no module with id {}",
@@ -45,7 +45,6 @@ ModulePtr BaseNetworkLayer::DecodeFrame(std::span<const std::uint8_t> frame) con
             }
             return nullptr;
         }
-        module->read(reader);
         return module;
     } catch (const std::exception& e) {
         if (droppedFrames.Admit()) {

@@ -88,6 +88,36 @@ const FailureCase kFailureCases[] = {
 INSTANTIATE_TEST_SUITE_P(Frames, DecodeFailureTest, ::testing::ValuesIn(kFailureCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// One fixed-size read of a frame: what an error inside it names, where it starts.
+struct ExpectedRead {
+    const char* className;
+    const char* fieldName;
+    std::size_t offset;
+    std::size_t size;
+};
+
+// Cuts the frame at every byte from the first read on: each cut fails at the read that
+// does not fit, at that read's offset, as reading one read after the other would.
+void expectEachCutFailsAtItsRead(const std::vector<uint8_t>& whole, const std::vector<ExpectedRead>& reads) {
+    for (std::size_t cut = reads.front().offset; cut < whole.size(); ++cut) {
+        const std::vector<uint8_t> frame(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut));
+        const ExpectedRead* expected = &reads.front();
+        for (const ExpectedRead& r : reads)
+            if (cut >= r.offset) expected = &r;
+        try {
+            decodeModule(frame);
+            ADD_FAILURE() << "decoded a frame cut at " << cut;
+        } catch (const DecodeError& e) {
+            EXPECT_EQ(e.className(), expected->className) << e.what();
+            EXPECT_EQ(e.fieldName(), expected->fieldName) << e.what();
+            EXPECT_EQ(e.offset(), expected->offset) << e.what();
+            EXPECT_EQ(e.reason(), "needs " + std::to_string(expected->size) + " bytes, " +
+                                      std::to_string(cut - expected->offset) + " left")
+                << e.what();
+        }
+    }
+}
+
 // A run of fixed-size fields is checked at once; a frame cut inside it still fails at the
 // field that does not fit, at that field's offset, as reading each field would.
 TEST(DecodeLimitsTest, AFrameCutInsideARunOfFieldsNamesTheFieldThatDoesNotFit) {
@@ -97,29 +127,38 @@ TEST(DecodeLimitsTest, AFrameCutInsideARunOfFieldsNamesTheFieldThatDoesNotFit) {
     const std::vector<uint8_t> whole = encodeModule(plot);
     // The class's own fields close the frame: startTime (8), stateDescId (4), fertilizedBy (8).
     const std::size_t run = whole.size() - 20;
-    struct Field {
-        const char* name;
-        std::size_t offset;
-        std::size_t size;
-    };
-    const Field fields[] = {{"startTime", run, 8}, {"stateDescId", run + 8, 4}, {"fertilizedBy", run + 12, 8}};
-    for (std::size_t cut = run; cut < whole.size(); ++cut) {
-        const std::vector<uint8_t> frame(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut));
-        const Field* expected = &fields[0];
-        for (const Field& f : fields)
-            if (cut >= f.offset) expected = &f;
-        try {
-            decodeModule(frame);
-            ADD_FAILURE() << "decoded a frame cut at " << cut;
-        } catch (const DecodeError& e) {
-            EXPECT_EQ(e.className(), "FarmPlotSpawnModule") << e.what();
-            EXPECT_EQ(e.fieldName(), expected->name) << e.what();
-            EXPECT_EQ(e.offset(), expected->offset) << e.what();
-            EXPECT_EQ(e.reason(), "needs " + std::to_string(expected->size) + " bytes, " +
-                                      std::to_string(cut - expected->offset) + " left")
-                << e.what();
-        }
+    expectEachCutFailsAtItsRead(whole, {{"FarmPlotSpawnModule", "startTime", run, 8},
+                                        {"FarmPlotSpawnModule", "stateDescId", run + 8, 4},
+                                        {"FarmPlotSpawnModule", "fertilizedBy", run + 12, 8}});
+}
+
+// A run goes on across base parts: the id of each base part is named by the class whose
+// base part it opens, a field of a base by the base that declares it.
+TEST(DecodeLimitsTest, AFrameCutInsideARunAcrossBasePartsNamesTheReadThatDoesNotFit) {
+    FarmPlotUpdateResponseModule update(1000, 70000, 1700000000000, -1);
+    expectEachCutFailsAtItsRead(encodeModule(update), {{"FarmPlotUpdateResponseModule", "(base part)", 2, 2},
+                                                       {"ObjectModule", "objId", 4, 4},
+                                                       {"FarmPlotUpdateResponseModule", "stateDescId", 8, 4},
+                                                       {"FarmPlotUpdateResponseModule", "startTime", 12, 8},
+                                                       {"FarmPlotUpdateResponseModule", "fertilizedBy", 20, 8}});
+    FarmerSpawnModule farmer;
+    const std::vector<uint8_t> whole = encodeModule(farmer);
+    // Four base parts, then the fields of the root and the next base; the frame goes on
+    // with rotation, a module, which ends the run.
+    const std::vector<uint8_t> head(whole.begin(), whole.begin() + 2 + 8 + 8);
+    try {
+        decodeModule(std::vector<uint8_t>(whole.begin(), whole.begin() + 2 + 8 + 8 + 1));
+        FAIL() << "decoded";
+    } catch (const DecodeError& e) {
+        EXPECT_EQ(e.className(), "SpawnableObjectSpawnModule") << e.what();
+        EXPECT_EQ(e.fieldName(), "rotation") << e.what();
     }
+    expectEachCutFailsAtItsRead(head, {{"FarmerSpawnModule", "(base part)", 2, 2},
+                                       {"ActorSpawnModule", "(base part)", 4, 2},
+                                       {"SpawnableObjectSpawnModule", "(base part)", 6, 2},
+                                       {"ObjectSpawnModule", "(base part)", 8, 2},
+                                       {"ObjectModule", "objId", 10, 4},
+                                       {"ObjectSpawnModule", "descId", 14, 4}});
 }
 
 TEST(DecodeLimitsTest, ABadElementIdAfterARunNamesTheLastFieldRead) {

@@ -75,5 +75,39 @@ TEST(NestedTest, ReadingAFieldOfABaseClassBuildsTheClassTheIdNames) {
     EXPECT_THROW(detail::readNested(wrong, field), DecodeError);
 }
 
+// Reading reuses a module the field already holds when it is of the class the id names;
+// what it holds before never shows in what was read.
+TEST(NestedTest, ReadingIntoAFieldThatHoldsAModuleGivesWhatAnEmptyFieldGets) {
+    auto readInto = [](auto& field, const std::vector<uint8_t>& frame) {
+        BigEndianBinaryReader r(frame);
+        detail::readNested(r, field);
+        EXPECT_EQ(r.remaining(), 0u);
+    };
+    CharacterPartSelectionModule parts;
+    parts.partIds = {1, 2};
+    Nested<CharacterPartSelectionModule> held;
+    held->partIds = {9, 9, 9, 9};
+    readInto(held, encodeModule(parts));
+    EXPECT_TRUE(*held == parts);
+    Nested<CharacterPartSelectionModule> empty(nullptr);
+    readInto(empty, encodeModule(parts));
+    EXPECT_TRUE(*empty == parts);
+
+    // A field of a base class that holds a derived module gets the base class the id names.
+    FarmSpawnModule farm;
+    farm.objId = 8;
+    farm.ownerId = 99;
+    ObjectModule object;
+    object.objId = 7;
+    Nested<ObjectModule> field;
+    ASSERT_TRUE(field.setModule(farm.clone()));
+    readInto(field, encodeModule(object));
+    ASSERT_EQ(field->getLibcomModuleId(), ObjectModule::kId);
+    EXPECT_TRUE(field->equals(object));
+    readInto(field, encodeModule(farm));
+    ASSERT_EQ(field->getLibcomModuleId(), FarmSpawnModule::kId);
+    EXPECT_TRUE(field->equals(farm));
+}
+
 }  // namespace
 }  // namespace tolvan::protocol

@@ -16,9 +16,6 @@ namespace {
 struct Index {
     std::vector<const ClassInfo*> classes;
     std::vector<const EnumInfo*> enums;
-    // Position + 1 in classes for each 16-bit id, 0 for none: one load per lookup
-    // on the decoding path.
-    std::vector<uint16_t> byId = std::vector<uint16_t>(65536, 0);
 };
 
 const Index& index() {
@@ -28,8 +25,6 @@ const Index& index() {
             for (std::size_t k = 0; k < t.classCount; ++k) i.classes.push_back(t.classes[k]);
             for (std::size_t k = 0; k < t.enumCount; ++k) i.enums.push_back(t.enums[k]);
         }
-        for (std::size_t k = 0; k < i.classes.size(); ++k)
-            i.byId[i.classes[k]->unsignedId()] = static_cast<uint16_t>(k + 1);
         return i;
     }();
     return idx;
@@ -41,11 +36,7 @@ std::span<const ClassInfo* const> allClasses() noexcept { return index().classes
 
 std::span<const EnumInfo* const> allEnums() noexcept { return index().enums; }
 
-const ClassInfo* findClass(int16_t id) noexcept {
-    const Index& i = index();
-    uint16_t pos = i.byId[static_cast<uint16_t>(id)];
-    return pos ? i.classes[pos - 1] : nullptr;
-}
+const ClassInfo* findClass(int16_t id) noexcept { return detail::kClassesById[static_cast<uint16_t>(id)]; }
 
 std::unique_ptr<IModule> createModule(int16_t id) {
     const ClassInfo* c = findClass(id);
@@ -92,6 +83,11 @@ const ModuleFactory& ModuleFactory::get() {
 }
 
 std::unique_ptr<IModule> ModuleFactory::createInstance(int16_t id) const { return createModule(id); }
+
+std::unique_ptr<IModule> ModuleFactory::decodeInstance(int16_t id, BigEndianBinaryReader& reader) const {
+    const ClassInfo* c = findClass(id);
+    return c ? c->decode(reader) : nullptr;
+}
 
 namespace detail {
 

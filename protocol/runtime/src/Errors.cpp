@@ -45,11 +45,12 @@ void EndianBinaryReader::fail(const std::string& reason) const {
     throw DecodeError(cls, field, position(), reason);
 }
 
-void EndianBinaryReader::failRun(const FieldInfo* fields, std::span<const uint8_t> sizes) {
-    for (std::size_t i = 0; i < sizes.size(); ++i) {
-        at(&fields[i]);
-        require(sizes[i]);
-        pos_ += sizes[i];
+void EndianBinaryReader::failRun(std::span<const ReadStep> steps) {
+    for (const ReadStep& step : steps) {
+        if (step.field) at(step.field);
+        else atBasePartOf(step.basePartOf);
+        require(step.size);
+        pos_ += step.size;
     }
     fail("a run of fields was checked short but fits");
 }

@@ -19,10 +19,8 @@ std::vector<uint8_t> encodeModule(const IModule& module) {
 std::unique_ptr<IModule> decodeModule(std::span<const uint8_t> frame) {
     BigEndianBinaryReader reader(frame);
     int16_t id = reader.ReadInt16();
-    std::unique_ptr<IModule> m = createModule(id);
-    if (!m) return nullptr;
-    m->read(reader);
-    return m;
+    const ClassInfo* cls = findClass(id);
+    return cls ? cls->decode(reader) : nullptr;
 }
 
 DecodeResult tryDecodeModule(std::span<const uint8_t> frame) noexcept {

@@ -24,6 +24,7 @@ public:
     uint8_t ReadByteUnchecked() noexcept { return *pos_++; }
     int8_t ReadSByteUnchecked() noexcept { return static_cast<int8_t>(*pos_++); }
     int16_t ReadInt16Unchecked() noexcept { return takeBigUnchecked<int16_t>(); }
+    uint16_t ReadUInt16Unchecked() noexcept { return takeBigUnchecked<uint16_t>(); }
     int32_t ReadInt32Unchecked() noexcept { return takeBigUnchecked<int32_t>(); }
     float ReadSingleUnchecked() noexcept { return takeBigUnchecked<float>(); }
     double ReadDoubleUnchecked() noexcept { return takeBigUnchecked<double>(); }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "protocol/ClassInfo.h"
@@ -18,5 +20,10 @@ struct FamilyTables {
 };
 
 std::span<const FamilyTables> familyTables() noexcept;
+
+// Every class by its 16-bit id (nullptr for none), for the lookup of each received
+// module: one load, with nothing to set up first. Filled at build time; most of it is
+// empty, and only the entries of classes that arrive are ever read.
+extern const std::array<const ClassInfo*, 65536> kClassesById;
 
 }  // namespace tolvan::protocol::detail

@@ -7,6 +7,7 @@
 
 namespace tolvan::protocol {
 
+class BigEndianBinaryReader;
 class IModule;
 struct FieldInfo;
 
@@ -31,6 +32,9 @@ struct ClassInfo {
     uint16_t minWireSize;                  // smallest complete encoding, own id included
     int16_t estimatedLength;
     bool isFinal;  // no class derives from it
+    // A new module read from a reader standing just after its id: create() and read()
+    // in one call, so decoding pays for one indirect call rather than two.
+    std::unique_ptr<IModule> (*decode)(BigEndianBinaryReader& reader);
 
     // Defined with FieldInfo (protocol/FieldInfo.h).
     std::span<const FieldInfo> ownFields() const noexcept;

@@ -13,6 +13,14 @@ namespace tolvan::protocol {
 struct ClassInfo;
 struct FieldInfo;
 
+// One read of a run of fixed-size reads that the generated code checks at once: a
+// field, or the id of a class's base part (field nullptr).
+struct ReadStep {
+    const FieldInfo* field;
+    const ClassInfo* basePartOf;
+    uint8_t size;
+};
+
 // Reads values from a byte sequence in one byte order. Every read checks what
 // remains and throws DecodeError rather than reading past the end. The reader
 // does not own the bytes; they must outlive it.
@@ -64,15 +72,13 @@ public:
     // Throws DecodeError naming the class and field being read.
     [[noreturn]] void fail(const std::string& reason) const;
 
-    // A run of fixed-size fields (fields[i] of sizes[i] bytes) that does not fit in what
-    // remains: fails as reading them one by one would, at the first that does not fit.
-    [[noreturn]] void failRun(const FieldInfo* fields, std::span<const uint8_t> sizes);
+    // A run of fixed-size reads that does not fit in what remains: fails as reading
+    // them one by one would, at the first that does not fit.
+    [[noreturn]] void failRun(std::span<const ReadStep> steps);
 
-    // What is being read, for error messages; set by the generated readers.
-    void at(const FieldInfo* field) noexcept {
-        field_ = field;
-        cls_ = nullptr;
-    }
+    // What is being read, for error messages; set by the generated readers. A field
+    // named here outranks the base part, so naming one is a single store.
+    void at(const FieldInfo* field) noexcept { field_ = field; }
     void atBasePartOf(const ClassInfo* cls) noexcept {
         cls_ = cls;
         field_ = nullptr;

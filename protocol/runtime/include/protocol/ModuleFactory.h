@@ -11,6 +11,7 @@ public:
     static const ModuleFactory& get();
 
     std::unique_ptr<IModule> createInstance(int16_t id) const override;
+    std::unique_ptr<IModule> decodeInstance(int16_t id, BigEndianBinaryReader& reader) const override;
 
 private:
     ModuleFactory() = default;

@@ -42,6 +42,9 @@ inline int8_t rotateIn(int8_t v, int k) noexcept { return static_cast<int8_t>(st
 // no 64-bit integer holds (NaN, infinities, beyond the range) would make the plain
 // conversion undefined; those saturate, NaN reads as 0.
 inline int64_t doubleToLong(double d) noexcept {
+    // One comparison for the values that do fit, which NaN fails too.
+    if (std::fabs(d) < 9223372036854775808.0) [[likely]]
+        return static_cast<int64_t>(d);
     if (std::isnan(d)) return 0;
     if (d >= 9223372036854775808.0) return std::numeric_limits<int64_t>::max();
     if (d < -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
@@ -91,9 +94,9 @@ inline void requireElements(BigEndianBinaryReader& r, std::size_t count, std::si
 
 inline void readIntList(BigEndianBinaryReader& r, std::vector<int32_t>& out, bool wide, int k) {
     std::size_t n = readCount(r, wide);
-    requireElements(r, n, 4);
+    requireElements(r, n, 4);  // the elements' exact size, so each read below fits
     out.resize(n);
-    for (auto& v : out) v = rotateIn(r.ReadInt32(), k);
+    for (auto& v : out) v = rotateIn(r.ReadInt32Unchecked(), k);
 }
 
 inline void writeIntList(BigEndianBinaryWriter& w, const std::vector<int32_t>& v, bool wide, int k) {
@@ -103,9 +106,9 @@ inline void writeIntList(BigEndianBinaryWriter& w, const std::vector<int32_t>& v
 
 inline void readLongList(BigEndianBinaryReader& r, std::vector<int64_t>& out, bool wide) {
     std::size_t n = readCount(r, wide);
-    requireElements(r, n, 8);
+    requireElements(r, n, 8);  // the elements' exact size, so each read below fits
     out.resize(n);
-    for (auto& v : out) v = readLong(r);
+    for (auto& v : out) v = doubleToLong(r.ReadDoubleUnchecked());
 }
 
 inline void writeLongList(BigEndianBinaryWriter& w, const std::vector<int64_t>& v, bool wide) {
@@ -144,7 +147,11 @@ void readNested(BigEndianBinaryReader& r, Nested<T>& field) {
     }
     DepthGuard guard(r);
     if (static_cast<int16_t>(id) == T::kId) {
-        field.emplace().read(r);
+        // A read sets every field, so a module of the class already in place (the one
+        // a new field holds) is read into rather than made again.
+        T* held = field.get();
+        if (!held || held->getLibcomModuleId() != T::kId) held = &field.emplace();
+        held->T::read(r);
         return;
     }
     if constexpr (std::is_final_v<T>) {
@@ -152,9 +159,7 @@ void readNested(BigEndianBinaryReader& r, Nested<T>& field) {
     } else {
         const ClassInfo* cls = findClass(static_cast<int16_t>(id));
         if (!cls || !cls->isA(T::kInfo)) failModuleId(r, id, T::kInfo, false);
-        auto m = cls->create();
-        m->read(r);
-        field.setModule(std::move(m));
+        field.setModule(cls->decode(r));
     }
 }
 
