@@ -140,4 +140,20 @@ BENCHMARK(BM_Frame100kSleepingRoutines)->Unit(benchmark::kMicrosecond);
 void BM_Frame100kResumingRoutines(benchmark::State& state) { RunFramesWithRoutines(state, WaitFrames, 100000); }
 BENCHMARK(BM_Frame100kResumingRoutines)->Unit(benchmark::kMicrosecond);
 
+// Stopping 1,000 hosts of 100 routines each, started interleaved, as when a scene of many
+// hosts is torn down: each host's stop should cost its own routines, not all of them.
+void BM_StopAll1000HostsOf100Routines(benchmark::State& state) {
+    Player player;
+    std::vector<Host*> hosts;
+    for (int i = 0; i < 1000; ++i) hosts.push_back(GameObject::Create("Host")->AddComponent<Host>());
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < 100000; ++i) hosts[static_cast<std::size_t>(i % 1000)]->StartCoroutine(WaitFrames());
+        state.ResumeTiming();
+        for (Host* host : hosts) host->StopAllCoroutines();
+    }
+    state.SetItemsProcessed(state.iterations() * 100000);
+}
+BENCHMARK(BM_StopAll1000HostsOf100Routines)->Unit(benchmark::kMillisecond);
+
 }  // namespace

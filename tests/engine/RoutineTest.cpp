@@ -1,5 +1,6 @@
 // Routines and frame time on the manual clock.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -238,6 +239,65 @@ TEST_F(RoutineTest, StopAllAndStartingOnAnInactiveHost) {
     RoutineHandle refused = host->StartCoroutine(Forever(a));
     EXPECT_FALSE(refused.IsRunning());
     EXPECT_TRUE(log.Contains(LogType::Error, "inactive"));
+}
+
+// Logs its name when the routine holding it is destroyed; may start another routine then.
+struct Farewell {
+    std::vector<std::string>& log;
+    std::string name;
+    std::function<void()> then;
+    ~Farewell() {
+        log.push_back(name);
+        if (then) then();
+    }
+};
+
+Routine Holds(std::vector<std::string>& log, std::string name, std::function<void()> then = {}) {
+    Farewell farewell{log, std::move(name), std::move(then)};
+    for (;;) co_await NextFrame{};
+}
+
+Routine HoldsNested(std::vector<std::string>& log, std::string name) {
+    Farewell farewell{log, name, {}};
+    co_await Holds(log, name + " nested");
+}
+
+Routine StopsItsHost(Component& self, std::vector<std::string>& log) {
+    Farewell farewell{log, "stopper", {}};
+    co_await NextFrame{};
+    self.StopAllCoroutines();
+    log.push_back("stopper goes on");
+    co_await NextFrame{};
+    log.push_back("stopper resumed");
+}
+
+// Stopping a host stops its own routines in start order (a nested one with its parent, one
+// started while stopping too) and leaves every other host's routines running.
+TEST_F(RoutineTest, StoppingAHostStopsOnlyItsRoutinesInStartOrder) {
+    Host* other = GameObject::Create("Other")->AddComponent<Host>();
+    std::vector<std::string> log;
+    int otherTicks = 0;
+    host->StartCoroutine(Holds(log, "first", [&] { host->StartCoroutine(Holds(log, "started while stopping")); }));
+    other->StartCoroutine(Forever(otherTicks));
+    host->StartCoroutine(HoldsNested(log, "second"));
+    other->StartCoroutine(Forever(otherTicks));
+    host->StartCoroutine(Holds(log, "third"));
+    host->StopAllCoroutines();
+    EXPECT_THAT(log, ElementsAre("first", "second", "second nested", "third", "started while stopping"));
+    Step();
+    EXPECT_EQ(otherTicks, 2);
+
+    log.clear();
+    host->StartCoroutine(StopsItsHost(*host, log));
+    host->StartCoroutine(Holds(log, "after stopper"));
+    Step();
+    EXPECT_THAT(log, ElementsAre("after stopper", "stopper goes on", "stopper"));
+    Step();
+    EXPECT_THAT(log, ElementsAre("after stopper", "stopper goes on", "stopper"));
+    EXPECT_EQ(otherTicks, 6);
+    other->StopAllCoroutines();
+    Step();
+    EXPECT_EQ(otherTicks, 6);
 }
 
 Routine StopsItself(RoutineHandle& self, int& ticks) {

@@ -37,11 +37,6 @@ Routine::Awaiter Wait(Routine::promise_type& promise, Routine::WaitKind kind, do
 }
 }  // namespace
 
-Routine::Awaiter Routine::promise_type::await_transform(NextFrame) {
-    if (scheduler == nullptr) return Awaiter{true};
-    scheduler->WaitNextFrame(index);
-    return Awaiter{false};
-}
 Routine::Awaiter Routine::promise_type::await_transform(WaitForEndOfFrame) {
     return Wait(*this, WaitKind::EndOfFrame, 0.0, {});
 }

@@ -90,6 +90,9 @@ public:
     struct promise_type {
         RoutineScheduler* scheduler = nullptr;
         std::uint32_t index = 0;
+        // The commonest wait is only marked here; the scheduler files it once the routine
+        // has handed back control, so a routine's turn makes no call of its own for it.
+        bool waitsNextFrame = false;
         std::exception_ptr error;
 
         static void* operator new(std::size_t size);
@@ -101,7 +104,11 @@ public:
         void return_void() noexcept {}
         void unhandled_exception() noexcept { error = std::current_exception(); }
 
-        Awaiter await_transform(NextFrame);
+        Awaiter await_transform(NextFrame) noexcept {
+            if (scheduler == nullptr) return Awaiter{true};
+            waitsNextFrame = true;
+            return Awaiter{false};
+        }
         Awaiter await_transform(WaitForEndOfFrame);
         Awaiter await_transform(WaitForSeconds wait);
         Awaiter await_transform(WaitForSecondsRealtime wait);

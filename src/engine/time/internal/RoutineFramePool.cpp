@@ -29,7 +29,8 @@ RoutineFramePool& RoutineFramePool::Get() {
 
 char* RoutineFramePool::Carve(SizeClass& sizeClass, std::size_t blockSize) {
     if (sizeClass.next == nullptr || sizeClass.next + blockSize > sizeClass.end) {
-        char* chunk = static_cast<char*>(::operator new(kChunkBytes));
+        // On a cache-line boundary, so a frame of one or two lines never straddles a third.
+        char* chunk = static_cast<char*>(::operator new (kChunkBytes, std::align_val_t{kLineBytes}));
         chunks_.push_back(chunk);
         sizeClass.next = chunk;
         sizeClass.end = chunk + kChunkBytes;

@@ -22,6 +22,7 @@ private:
     static constexpr std::size_t kGrain = 32;
     static constexpr std::size_t kLargest = 1024;
     static constexpr std::size_t kChunkBytes = 64 * 1024;
+    static constexpr std::size_t kLineBytes = 64;
 
     struct SizeClass {
         // Lowest address on top.
