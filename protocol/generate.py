@@ -367,6 +367,8 @@ def enum_decl(en, indent):
 
 def header_for_class(m, enums):
     out = [HEADER_NOTE, "#pragma once\n\n", '#include "protocol/ModuleSupport.h"\n']
+    if reads_inline(m):
+        out.append('#include "protocol/BigEndianBinaryReader.h"\n#include "protocol/FieldInfo.h"\n')
     for d in m.deps:
         out.append('#include "protocol/%s.h"\n' % d)
     for e in m.enum_deps:
@@ -403,6 +405,11 @@ def header_for_class(m, enums):
     out.append("    bool equals(const IModule& other) const override;\n")
     out.append("    bool operator==(const %s& other) const;\n" % m.name)
     out.append("};\n")
+    if reads_inline(m):
+        out.append("\nnamespace detail {\nextern const FieldInfo kFields_%s[%d];\n}\n" % (m.name, len(m.fields)))
+        out.append("\ninline void %s::read(BigEndianBinaryReader& reader) {\n" % m.name)
+        out.extend(read_fields(m))
+        out.append("}\n")
     for en in nested_enums:
         out.append("\ninline const EnumInfo& getEnumInfo(%s) noexcept { return detail::kEnumInfo_%s; }\n"
                    % (en.cpp, en.ident))
@@ -456,6 +463,15 @@ def read_stmt(f, unchecked=False):
 
 
 FIXED_SIZES = {"Bool": 1, "Byte": 1, "SByte": 1, "Short": 2, "Int": 4, "Long": 8, "Float": 4, "Double": 8, "Enum": 2}
+
+
+def reads_inline(m):
+    """A small leaf class of plain numbers (a vector, a colour) is read in its header, so
+    that the classes that hold it read it without a call into another family's code."""
+    plain = ("Bool", "Byte", "Float", "Double")
+    return (m.is_final and not m.base and 0 < len(m.fields) <= 4
+            and all(f.kind in plain or (f.kind in ("SByte", "Short", "Int") and f.rotation == 0)
+                    for f in m.fields))
 
 
 class BasePart:
@@ -646,12 +662,13 @@ def source_for_family(fam, classes, fam_enums):
             for f in m.fields:
                 inits.append("%s(%s)" % (f.member, ("std::move(%s)" % f.member) if by_value_param(f) else f.member))
             out.append("\n%s::%s(%s)\n    : %s {}\n" % (m.name, m.name, sig, ", ".join(inits)))
-        # read
-        out.append("\nvoid %s::read(BigEndianBinaryReader& reader) {\n" % m.name)
-        out.extend(read_fields(m))
-        if not m.base and not m.fields:
-            out.append("    (void)reader;\n")
-        out.append("}\n")
+        # read (in the header for a small leaf class)
+        if not reads_inline(m):
+            out.append("\nvoid %s::read(BigEndianBinaryReader& reader) {\n" % m.name)
+            out.extend(read_fields(m))
+            if not m.base and not m.fields:
+                out.append("    (void)reader;\n")
+            out.append("}\n")
         # write
         out.append("\nvoid %s::write(BigEndianBinaryWriter& writer) const {\n" % m.name)
         out.append("    writer.Write(kId);\n")
