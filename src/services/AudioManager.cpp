@@ -230,8 +230,7 @@ engine::Vector3 AudioManager::ListenerPosition() const {
 }
 
 void AudioManager::CenterListener() {
-    const ::tolvan::LevelController* level = Game::LevelController().Get();
-    const CameraBehaviourManager* camera = level != nullptr ? level->CameraManager() : nullptr;
+    const CameraBehaviourManager* camera = ::tolvan::LevelController::CurrentCameraManager();
     if (camera == nullptr || !listener) return;
     listener->transform()->SetPosition(camera->GetCurrentFocusPosition());
 }

@@ -164,8 +164,7 @@ void DragMenuUi::SetHidden(bool hidden) {
 }
 
 void DragMenuUi::SetPanning(bool disabled) {
-    ::tolvan::LevelController* level = Game::LevelController().Get();
-    if (CameraBehaviourManager* camera = level != nullptr ? level->CameraManager() : nullptr)
+    if (CameraBehaviourManager* camera = ::tolvan::LevelController::CurrentCameraManager())
         camera->DisablePanning = disabled;
 }
 

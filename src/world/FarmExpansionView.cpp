@@ -221,11 +221,9 @@ void FarmExpansionView::OpenSubstitution() {
 }
 
 void FarmExpansionView::ShowLevelLockedPopup(bool isPrerequisiteLocked) {
-    if (LevelController* level = Game::LevelController().Get()) {
-        if (CameraBehaviourManager* camera = level->CameraManager()) {
-            camera->ApproachPosition(InteractionPosition(Game::Me().Get()), camera->GetCurrentZoomLevel(),
-                                     cameraMoveDuration, false);
-        }
+    if (CameraBehaviourManager* camera = LevelController::CurrentCameraManager()) {
+        camera->ApproachPosition(InteractionPosition(Game::Me().Get()), camera->GetCurrentZoomLevel(),
+                                 cameraMoveDuration, false);
     }
     if (UiManager* ui = Game::UI().Get()) ui->ToggleHud(false);
     SetBorderVisibility(true);

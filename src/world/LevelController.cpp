@@ -37,6 +37,11 @@ void LevelController::Awake() {
 
 CameraBehaviourManager* LevelController::CameraManager() const { return cameraBehaviourManager.Get(); }
 
+CameraBehaviourManager* LevelController::CurrentCameraManager() {
+    const LevelController* level = Game::LevelController().Get();
+    return level != nullptr ? level->CameraManager() : nullptr;
+}
+
 void LevelController::Init() {
     const SceneView* scene = Game::GameLevel().Get();
     Init(scene != nullptr ? scene->CameraBundleTemplate() : nullptr);

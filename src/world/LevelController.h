@@ -73,6 +73,8 @@ public:
     static std::optional<engine::Vector2> CameraLookAtPointOnGround(const engine::Camera* cam);
 
     CameraBehaviourManager* CameraManager() const;
+    // The camera manager of the current level; null without a level or a camera.
+    static CameraBehaviourManager* CurrentCameraManager();
 
     engine::Handle<engine::Camera> CamMain;
     engine::Handle<engine::Camera> CamUi;

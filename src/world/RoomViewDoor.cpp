@@ -94,8 +94,8 @@ void RoomViewDoor::OnPointerClick(engine::PointerEventData& /*eventData*/) {
 }
 
 void RoomViewDoor::ExplainLock() {
-    if (LevelController* level = Game::LevelController().Get()) {
-        if (CameraBehaviourManager* camera = level->CameraManager()) camera->FocusOnPosition(transform()->position());
+    if (CameraBehaviourManager* camera = LevelController::CurrentCameraManager()) {
+        camera->FocusOnPosition(transform()->position());
     }
     UiManager* ui = Game::UI().Get();
     if (ui != nullptr) ui->ToggleHud(false);

@@ -35,12 +35,6 @@ void PlaceFarmer(const engine::Vector3& position) {
     me->AllowMovement();
 }
 
-void FocusCamera(const engine::Vector3& position) {
-    if (LevelController* level = Game::LevelController().Get()) {
-        if (CameraBehaviourManager* camera = level->CameraManager()) camera->FocusOnPosition(position);
-    }
-}
-
 // The room change runs behind the quick transition screen once it covers the view; without a
 // window manager or its screen it runs at once.
 void BehindTransition(std::function<void()> action) {
@@ -107,7 +101,6 @@ void RoomsController::ChangeRoom(int32_t roomDescId) {
             if (previous != target) previous->DisableRoom();
         }
         CurrentRoom() = engine::Handle<RoomView>(target);
-        target->gameObject()->SetActive(true);
         EnterRoom(*target, previousRoomDescId);
         OnRoomChange().Post();
     });
@@ -120,7 +113,7 @@ void RoomsController::EnterRoom(RoomView& room, int32_t previousRoomDescId) {
     if (door == nullptr) door = room.GetAnyDoor();
     const engine::Vector3 entry = door != nullptr ? door->EntrancePosition() : room.RoomCenter();
     PlaceFarmer(entry);
-    FocusCamera(entry);
+    if (CameraBehaviourManager* camera = LevelController::CurrentCameraManager()) camera->FocusOnPosition(entry);
     engine::Debug::LogFormat("Rooms: in room {}", room.RoomName());
 }
 
