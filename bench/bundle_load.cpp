@@ -21,7 +21,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/TypeRegistry.h"
-#include "world/AssetManager.h"
+#include "world/assets/AssetManager.h"
 
 namespace {
 

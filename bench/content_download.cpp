@@ -23,8 +23,8 @@
 #include "platform/IoService.h"
 #include "testserver/net/ContentServer.h"
 #include "testserver/net/HttpEndpoint.h"
-#include "world/AssetBundleConfig.h"
-#include "world/AssetBundleDownloader.h"
+#include "world/assets/AssetBundleConfig.h"
+#include "world/assets/AssetBundleDownloader.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/MemoryAssetBundle.h"
-#include "world/AssetManager.h"
-#include "world/DesignDB.h"
-#include "world/DesignDBIndex.h"
-#include "world/DesignRecordTypes.h"
-#include "world/ItemDesc.h"
+#include "world/assets/AssetManager.h"
+#include "world/design/DesignDB.h"
+#include "world/design/DesignDBIndex.h"
+#include "world/design/DesignRecordTypes.h"
+#include "world/records/ItemDesc.h"
 
 namespace {
 

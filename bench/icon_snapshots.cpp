@@ -6,7 +6,7 @@
 
 #include "../tests/support/SnapshotRig.h"
 #include "engine/scene/GameObject.h"
-#include "ui/UiUtils.h"
+#include "ui/kernel/UiUtils.h"
 
 namespace {
 

@@ -24,11 +24,11 @@
 #include "protocol/FarmerSpawnModule.h"
 #include "protocol/ModuleCodec.h"
 #include "protocol/SpawnableObjectSpawnModule.h"
-#include "world/AssetManager.h"
-#include "world/BundledAssetSet.h"
-#include "world/FrontEnd.h"
-#include "world/ObjViewRegistry.h"
-#include "world/ObjViewTypes.h"
+#include "world/assets/AssetManager.h"
+#include "world/assets/BundledAssetSet.h"
+#include "world/views/FrontEnd.h"
+#include "world/views/ObjViewRegistry.h"
+#include "world/views/ObjViewTypes.h"
 
 namespace {
 

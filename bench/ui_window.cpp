@@ -15,8 +15,8 @@
 #include "engine/time/Player.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/BasePopup.h"
-#include "ui/UiManager.h"
+#include "ui/kernel/BasePopup.h"
+#include "ui/kernel/UiManager.h"
 
 namespace {
 

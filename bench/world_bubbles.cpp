@@ -11,10 +11,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Player.h"
-#include "ui/BubbleBehaviourBase.h"
-#include "ui/BubbleUi.h"
-#include "ui/QuickNotifyBubbleBehaviour.h"
-#include "world/ObjView.h"
+#include "ui/bubbles/BubbleBehaviourBase.h"
+#include "ui/bubbles/BubbleUi.h"
+#include "ui/bubbles/QuickNotifyBubbleBehaviour.h"
+#include "world/views/ObjView.h"
 
 namespace {
 

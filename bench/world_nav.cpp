@@ -11,8 +11,8 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Player.h"
-#include "world/ClientPathfinding.h"
-#include "world/NavMeshHelper.h"
+#include "world/navigation/ClientPathfinding.h"
+#include "world/navigation/NavMeshHelper.h"
 
 namespace {
 

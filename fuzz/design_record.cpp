@@ -12,16 +12,16 @@
 
 #include "engine/assets/MemoryAssetBundle.h"
 #include "support/QuietLog.h"
-#include "world/AssetManager.h"
-#include "world/DesignDB.h"
-#include "world/DesignDBIndex.h"
-#include "world/DesignRecordTypes.h"
-#include "world/GiftingConfigDesc.h"
-#include "world/RecipeDesc.h"
-#include "world/RecordExtensionMethods.h"
-#include "world/SkipTimersDesc.h"
-#include "world/ToolDesc.h"
-#include "world/UnlockDesc.h"
+#include "world/assets/AssetManager.h"
+#include "world/design/DesignDB.h"
+#include "world/design/DesignDBIndex.h"
+#include "world/design/DesignRecordTypes.h"
+#include "world/records/GiftingConfigDesc.h"
+#include "world/records/RecipeDesc.h"
+#include "world/design/RecordExtensionMethods.h"
+#include "world/records/SkipTimersDesc.h"
+#include "world/records/ToolDesc.h"
+#include "world/records/UnlockDesc.h"
 
 namespace {
 

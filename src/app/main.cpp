@@ -30,7 +30,7 @@
 #include "engine/ui/UiPresenter.h"
 #include "net/NetworkPoll.h"
 #include "platform/AnalyticsSdk.h"
-#include "world/AssetBundleDownloader.h"
+#include "world/assets/AssetBundleDownloader.h"
 
 namespace {
 

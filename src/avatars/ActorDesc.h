@@ -2,7 +2,7 @@
 
 // The record of an actor that walks server-timed paths (farmers, NPCs, animals).
 
-#include "world/SpawnableObjectDesc.h"
+#include "world/design/SpawnableObjectDesc.h"
 
 namespace tolvan {
 

@@ -19,7 +19,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiPresenter.h"
-#include "world/ClientPathfinding.h"
+#include "world/navigation/ClientPathfinding.h"
 
 namespace tolvan {
 

@@ -17,12 +17,12 @@
 #include "protocol/RunPathActivityModule.h"
 #include "protocol/SpawnableObjectSpawnModule.h"
 #include "social/EmoteDesc.h"
-#include "ui/BubbleManager.h"
-#include "ui/BubbleUi.h"
-#include "ui/UiManager.h"
-#include "world/DesignDB.h"
-#include "world/FrontEnd.h"
-#include "world/LevelController.h"
+#include "ui/bubbles/BubbleManager.h"
+#include "ui/bubbles/BubbleUi.h"
+#include "ui/kernel/UiManager.h"
+#include "world/design/DesignDB.h"
+#include "world/views/FrontEnd.h"
+#include "world/scene/LevelController.h"
 
 namespace tolvan {
 

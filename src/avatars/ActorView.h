@@ -14,7 +14,7 @@
 #include "core/LocalEvent.h"
 #include "engine/scene/Handle.h"
 #include "protocol/PathModule.h"
-#include "world/InteractiveObjectView.h"
+#include "world/views/InteractiveObjectView.h"
 
 namespace tolvan {
 

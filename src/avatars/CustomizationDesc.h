@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/ObjDesc.h"
+#include "world/design/ObjDesc.h"
 
 namespace tolvan {
 

@@ -13,8 +13,8 @@
 #include "engine/navigation/NavMeshPath.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
-#include "world/LevelController.h"
-#include "world/NavMeshHelper.h"
+#include "world/scene/LevelController.h"
+#include "world/navigation/NavMeshHelper.h"
 
 namespace tolvan {
 

@@ -16,7 +16,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Handle.h"
-#include "world/ClientPathfinding.h"
+#include "world/navigation/ClientPathfinding.h"
 
 namespace tolvan {
 

@@ -13,14 +13,14 @@
 #include "protocol/FarmerSpawnModule.h"
 #include "protocol/PlayerLevelUpdatedResponseModule.h"
 #include "tutorial/TutorialHacks.h"
-#include "ui/DirectionBubbleUi.h"
-#include "ui/DirectionBubblesManagerUi.h"
-#include "ui/NamePlateUi.h"
-#include "ui/UiCatalogue.h"
-#include "ui/UiManager.h"
-#include "world/LevelController.h"
-#include "world/SceneDesc.h"
-#include "world/SceneView.h"
+#include "ui/bubbles/DirectionBubbleUi.h"
+#include "ui/bubbles/DirectionBubblesManagerUi.h"
+#include "ui/bubbles/NamePlateUi.h"
+#include "ui/kernel/UiCatalogue.h"
+#include "ui/kernel/UiManager.h"
+#include "world/scene/LevelController.h"
+#include "world/records/SceneDesc.h"
+#include "world/views/SceneView.h"
 
 namespace tolvan {
 

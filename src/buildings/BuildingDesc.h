@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/PersistableObjectDesc.h"
+#include "world/design/PersistableObjectDesc.h"
 
 namespace tolvan {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/math/Math.h"
-#include "world/SpawnableDynamicFenceDesc.h"
+#include "world/records/SpawnableDynamicFenceDesc.h"
 
 namespace tolvan {
 

@@ -4,7 +4,7 @@
 // to removal, and a removed area takes its own fence with it.
 
 #include "buildings/PlaceableAreaDesc.h"
-#include "world/SpawnableObjectView.h"
+#include "world/views/SpawnableObjectView.h"
 
 namespace tolvan {
 

@@ -10,11 +10,11 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "net/ServerTime.h"
-#include "ui/UiManager.h"
-#include "ui/UiUtils.h"
-#include "world/FrontEnd.h"
-#include "world/FxPrefabs.h"
-#include "world/VisualDB.h"
+#include "ui/kernel/UiManager.h"
+#include "ui/kernel/UiUtils.h"
+#include "world/views/FrontEnd.h"
+#include "world/visual/FxPrefabs.h"
+#include "world/visual/VisualDB.h"
 
 namespace tolvan {
 

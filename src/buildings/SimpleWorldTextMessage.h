@@ -15,7 +15,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/ui/Text.h"
 #include "render/AnimationEventProxy.h"
-#include "world/ObjView.h"
+#include "world/views/ObjView.h"
 
 namespace tolvan {
 

@@ -3,7 +3,7 @@
 // The view of a building that opens a window or a full-screen UI; its opening joins with
 // the buildings' interactions.
 
-#include "world/InteractiveObjectView.h"
+#include "world/views/InteractiveObjectView.h"
 
 namespace tolvan {
 

@@ -20,13 +20,13 @@
 #include "services/AttributionService.h"
 #include "services/FPSMeasure.h"
 #include "services/TolvanNotificationsManager.h"
-#include "ui/BubbleManager.h"
-#include "ui/UiManager.h"
-#include "world/AssetManager.h"
-#include "world/AssetStage.h"
-#include "world/FrontEnd.h"
-#include "world/ObjViewRegistry.h"
-#include "world/VisualDB.h"
+#include "ui/bubbles/BubbleManager.h"
+#include "ui/kernel/UiManager.h"
+#include "world/assets/AssetManager.h"
+#include "world/assets/AssetStage.h"
+#include "world/views/FrontEnd.h"
+#include "world/views/ObjViewRegistry.h"
+#include "world/visual/VisualDB.h"
 
 namespace tolvan {
 

@@ -1,14 +1,15 @@
 #include "client/InstallClient.h"
 
 #include "buildings/UiBuildingView.h"
+#include "client/Features.h"
 #include "client/Travel.h"
 #include "core/Game.h"
 #include "core/TravelServices.h"
 #include "render/LevelMoodController.h"
 #include "services/AudioManager.h"
 #include "services/Tracking.h"
-#include "ui/TooltipArchetypes.h"
-#include "world/SceneDesc.h"
+#include "ui/tooltips/TooltipArchetypes.h"
+#include "world/records/SceneDesc.h"
 // The managers' headers, made by the build from the third column of core/GameManagers.h.
 #include "client/GameManagerIncludes.h"
 
@@ -25,6 +26,7 @@ void BuildManagers(Game::ManagerSlots& slots) {
 }  // namespace
 
 void InstallClient() {
+    InstallFeatures();
     Game::InstallManagerBuilder(&BuildManagers);
     Game::InstallTravel(&Travel::Instance());
     TravelServices& travel = TravelServices::Instance();

@@ -7,11 +7,11 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "services/Tracking.h"
-#include "ui/DescIconSnapshots.h"
-#include "ui/LoadingScreenUi.h"
-#include "world/AssetManager.h"
-#include "world/BundledAssetSet.h"
-#include "world/FrontEnd.h"
+#include "ui/icons/DescIconSnapshots.h"
+#include "ui/screens/LoadingScreenUi.h"
+#include "world/assets/AssetManager.h"
+#include "world/assets/BundledAssetSet.h"
+#include "world/views/FrontEnd.h"
 
 namespace tolvan {
 

@@ -19,7 +19,7 @@
 #include "core/GraphicsQualities.h"
 #include "engine/app/Log.h"
 #include "engine/scene/Component.h"
-#include "world/VisualDB.h"
+#include "world/visual/VisualDB.h"
 
 namespace tolvan {
 

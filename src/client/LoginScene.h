@@ -16,9 +16,9 @@
 
 #include "engine/scene/GameObject.h"
 #include "net/LoginScript.h"
-#include "ui/IntroScreenUi.h"
-#include "ui/ProtocolMismatchUi.h"
-#include "ui/ReconnectScreenUi.h"
+#include "ui/screens/IntroScreenUi.h"
+#include "ui/screens/ProtocolMismatchUi.h"
+#include "ui/screens/ReconnectScreenUi.h"
 
 namespace tolvan {
 

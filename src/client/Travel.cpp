@@ -30,14 +30,14 @@
 #include "quests/DescProgression.h"
 #include "social/FarmerPortraitGenerator.h"
 #include "tutorial/Tutorials.h"
-#include "ui/UiManager.h"
-#include "world/AssetManager.h"
-#include "world/FrontEnd.h"
-#include "world/LevelController.h"
-#include "world/ObjViewRegistry.h"
-#include "world/SceneDesc.h"
-#include "world/SceneGroupDesc.h"
-#include "world/SceneView.h"
+#include "ui/kernel/UiManager.h"
+#include "world/assets/AssetManager.h"
+#include "world/views/FrontEnd.h"
+#include "world/scene/LevelController.h"
+#include "world/views/ObjViewRegistry.h"
+#include "world/records/SceneDesc.h"
+#include "world/records/SceneGroupDesc.h"
+#include "world/views/SceneView.h"
 
 namespace tolvan {
 

@@ -8,9 +8,9 @@
 #include "core/Game.h"
 #include "core/GlobalResolverData.h"
 #include "core/Loca.h"
-#include "world/AssetManager.h"
-#include "world/FrontEnd.h"
-#include "world/SceneView.h"
+#include "world/assets/AssetManager.h"
+#include "world/views/FrontEnd.h"
+#include "world/views/SceneView.h"
 
 namespace tolvan {
 

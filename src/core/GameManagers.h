@@ -50,7 +50,7 @@
     X(PrivateOffer,              PrivateOffer,              "economy/PrivateOffer.h")             \
     X(Gifting,                   GiftingManager,            "social/GiftingManager.h")            \
     X(Payment,                   Payment,                   "economy/Payment.h")                  \
-    X(LockManager,               LockManager,               "ui/LockManager.h")                   \
+    X(LockManager,               LockManager,               "ui/kernel/LockManager.h")                 \
     X(ContextTutorial,           ContextTutorialManager,    "tutorial/ContextTutorialManager.h")  \
     X(ABTestManager,             ABTestManager,             "services/ABTestManager.h")           \
     X(FarmerPortraitGenerator,   FarmerPortraitGenerator,   "social/FarmerPortraitGenerator.h")   \

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "world/ExchangeableDesc.h"
+#include "world/design/ExchangeableDesc.h"
 
 namespace tolvan {
 

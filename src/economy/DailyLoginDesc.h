@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/LevelLockedDesc.h"
+#include "world/design/LevelLockedDesc.h"
 
 namespace tolvan {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "economy/LevelLimits.h"
-#include "world/ExchangeableDesc.h"
+#include "world/design/ExchangeableDesc.h"
 
 namespace tolvan {
 

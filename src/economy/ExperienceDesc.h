@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "economy/IExperienceDesc.h"
-#include "world/DescAmount.h"
-#include "world/IconDesc.h"
+#include "world/design/DescAmount.h"
+#include "world/design/IconDesc.h"
 
 namespace tolvan {
 

@@ -14,9 +14,9 @@
 #include "economy/Wallet.h"
 #include "engine/app/Log.h"
 #include "production/Storage.h"
-#include "world/DesignDB.h"
-#include "world/FrontEnd.h"
-#include "world/ItemDesc.h"
+#include "world/design/DesignDB.h"
+#include "world/views/FrontEnd.h"
+#include "world/records/ItemDesc.h"
 
 namespace tolvan {
 

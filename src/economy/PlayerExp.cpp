@@ -9,13 +9,13 @@
 #include "core/Game.h"
 #include "economy/ExperienceDesc.h"
 #include "engine/app/Log.h"
-#include "ui/PlayerLevelUpBarUi.h"
-#include "ui/PlayerLevelUpReworkedUi.h"
-#include "ui/UiCatalogue.h"
-#include "ui/UiManager.h"
-#include "ui/WorldMapButtonUnlock.h"
-#include "world/DesignDB.h"
-#include "world/FrontEnd.h"
+#include "economy/ui/PlayerLevelUpBarUi.h"
+#include "economy/ui/PlayerLevelUpReworkedUi.h"
+#include "ui/kernel/UiCatalogue.h"
+#include "ui/kernel/UiManager.h"
+#include "ui/worldmap/WorldMapButtonUnlock.h"
+#include "world/design/DesignDB.h"
+#include "world/views/FrontEnd.h"
 
 namespace tolvan {
 

@@ -4,8 +4,8 @@
 
 #include "economy/CurrencyDesc.h"
 #include "economy/Wallet.h"
-#include "world/DesignDB.h"
-#include "world/FrontEnd.h"
+#include "world/design/DesignDB.h"
+#include "world/views/FrontEnd.h"
 
 namespace tolvan {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "world/DescAmount.h"
+#include "world/design/DescAmount.h"
 
 namespace tolvan {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "world/ObjDesc.h"
+#include "world/design/ObjDesc.h"
 
 namespace tolvan {
 

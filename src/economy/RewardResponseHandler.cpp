@@ -8,13 +8,13 @@
 #include "core/Game.h"
 #include "economy/CurrencyDesc.h"
 #include "engine/ui/UiPresenter.h"
-#include "ui/CurrenciesUi.h"
-#include "ui/FlyingElementEffect.h"
-#include "ui/FlyingItemUi.h"
-#include "ui/UiCatalogue.h"
-#include "ui/UiManager.h"
-#include "world/FrontEnd.h"
-#include "world/RecordExtensionMethods.h"
+#include "ui/hud/CurrenciesUi.h"
+#include "ui/icons/FlyingElementEffect.h"
+#include "ui/icons/FlyingItemUi.h"
+#include "ui/kernel/UiCatalogue.h"
+#include "ui/kernel/UiManager.h"
+#include "world/views/FrontEnd.h"
+#include "world/design/RecordExtensionMethods.h"
 
 namespace tolvan {
 

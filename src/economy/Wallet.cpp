@@ -9,8 +9,8 @@
 #include "core/Game.h"
 #include "economy/Price.h"
 #include "engine/app/Log.h"
-#include "world/ExchangeableDesc.h"
-#include "world/FrontEnd.h"
+#include "world/design/ExchangeableDesc.h"
+#include "world/views/FrontEnd.h"
 
 namespace tolvan {
 

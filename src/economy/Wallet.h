@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "world/DescAmount.h"
+#include "world/design/DescAmount.h"
 
 namespace tolvan {
 

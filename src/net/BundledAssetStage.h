@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "world/AssetStage.h"
+#include "world/assets/AssetStage.h"
 
 namespace tolvan {
 

@@ -21,9 +21,9 @@
 #include "net/NetworkConfig.h"
 #include "net/ServerConnection.h"
 #include "net/StatusProxy.h"
-#include "ui/IntroScreenUi.h"
-#include "ui/ProtocolMismatchUi.h"
-#include "ui/ReconnectScreenUi.h"
+#include "ui/screens/IntroScreenUi.h"
+#include "ui/screens/ProtocolMismatchUi.h"
+#include "ui/screens/ReconnectScreenUi.h"
 
 namespace tolvan {
 

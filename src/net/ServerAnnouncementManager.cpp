@@ -3,9 +3,9 @@
 #include "core/Game.h"
 #include "engine/app/Log.h"
 #include "net/ServerTime.h"
-#include "ui/ServerAnnouncementUi.h"
-#include "ui/UiCatalogue.h"
-#include "ui/UiManager.h"
+#include "ui/popups/ServerAnnouncementUi.h"
+#include "ui/kernel/UiCatalogue.h"
+#include "ui/kernel/UiManager.h"
 
 namespace tolvan {
 

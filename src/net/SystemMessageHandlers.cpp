@@ -10,6 +10,7 @@
 #include "core/Account.h"
 #include "core/DuplicateEntries.h"
 #include "core/EventBus.h"
+#include "core/FeatureRegistry.h"
 #include "core/Flag.h"
 #include "core/Game.h"
 #include "economy/Achievements.h"
@@ -57,12 +58,12 @@
 #include "social/WhatsNew.h"
 #include "tutorial/TutorialHacks.h"
 #include "tutorial/Tutorials.h"
-#include "world/AssetManager.h"
-#include "world/AssetStageHelper.h"
-#include "world/FrontEnd.h"
-#include "world/ObjView.h"
-#include "world/ObjViewRegistry.h"
-#include "world/SceneView.h"
+#include "world/assets/AssetManager.h"
+#include "world/assets/AssetStageHelper.h"
+#include "world/views/FrontEnd.h"
+#include "world/views/ObjView.h"
+#include "world/views/ObjViewRegistry.h"
+#include "world/views/SceneView.h"
 
 namespace tolvan {
 
@@ -239,6 +240,12 @@ SystemMessageHandlers::SystemMessageHandlers(TolvanDispatcher& dispatcher) {
     Register(dispatcher, &S::HandleMailBoxResponseModule);
     Register(dispatcher, &S::HandleNewsModule);
     Register(dispatcher, &S::HandleWhatsNewResponseModule);
+    // What the features add, in the order of the feature table.
+    auto& classes = RegisteredSlot();
+    for (const FeatureRegistry::MessageHandlerEntry& entry : FeatureRegistry::Instance().MessageHandlers()) {
+        dispatcher.AddSystemMessageHandler(entry.Info, entry.Handle);
+        if (std::find(classes.begin(), classes.end(), entry.Info) == classes.end()) classes.push_back(entry.Info);
+    }
 }
 
 std::shared_ptr<SystemMessageHandlers> SystemMessageHandlers::AttachTo(FrontEnd& frontEnd) {

@@ -10,7 +10,7 @@
 #include "protocol/ObjectModule.h"
 #include "protocol/ObjectRemoveModule.h"
 #include "protocol/ObjectSpawnModule.h"
-#include "world/ObjView.h"
+#include "world/views/ObjView.h"
 
 namespace tolvan {
 

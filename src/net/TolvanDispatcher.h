@@ -56,6 +56,14 @@ public:
             handler(static_cast<const TModule&>(module));
         });
     }
+    // The same for a handler that takes the module as sent, for the handlers the features add.
+    void AddSystemMessageHandler(const protocol::ClassInfo* info, HandleMessage<protocol::IModule> handler) {
+        if (handlers.contains(info)) {
+            engine::Debug::LogError(std::string("Adding system handler twice for module: ") + info->name);
+            return;
+        }
+        handlers.emplace(info, std::move(handler));
+    }
     bool HasSystemMessageHandler(const protocol::ClassInfo& info) const { return handlers.contains(&info); }
 
     // At once while processing is on; otherwise held back.

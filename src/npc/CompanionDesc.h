@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/SpawnableObjectDesc.h"
+#include "world/design/SpawnableObjectDesc.h"
 
 namespace tolvan {
 

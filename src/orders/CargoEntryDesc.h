@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "world/DescAmount.h"
-#include "world/ObjDesc.h"
+#include "world/design/DescAmount.h"
+#include "world/design/ObjDesc.h"
 
 namespace tolvan {
 

@@ -4,7 +4,7 @@
 #include "core/Game.h"
 #include "engine/app/Log.h"
 #include "orders/ExpeditionDesc.h"
-#include "world/FrontEnd.h"
+#include "world/views/FrontEnd.h"
 
 namespace tolvan {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "world/ObjDesc.h"
+#include "world/design/ObjDesc.h"
 
 namespace tolvan {
 

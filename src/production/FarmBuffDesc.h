@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/IconDesc.h"
+#include "world/design/IconDesc.h"
 
 namespace tolvan {
 

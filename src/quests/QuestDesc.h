@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "world/ObjDesc.h"
+#include "world/design/ObjDesc.h"
 
 namespace tolvan {
 

@@ -7,7 +7,7 @@
 #include "core/Game.h"
 #include "core/TolvanEvent.h"
 #include "engine/time/Time.h"
-#include "world/LevelController.h"
+#include "world/scene/LevelController.h"
 
 namespace tolvan {
 

@@ -12,10 +12,10 @@
 #include "engine/ui/EventSystemHandlers.h"
 #include "render/CameraController.h"
 #include "services/AudioManager.h"
-#include "ui/DragAndDropHandler.h"
-#include "world/LevelController.h"
-#include "world/NavMeshHelper.h"
-#include "world/ObjView.h"
+#include "ui/drag/DragAndDropHandler.h"
+#include "world/scene/LevelController.h"
+#include "world/navigation/NavMeshHelper.h"
+#include "world/views/ObjView.h"
 
 namespace tolvan {
 

@@ -1,7 +1,7 @@
 #include "render/SwipeTarget.h"
 
-#include "ui/DragAndDropHandler.h"
-#include "world/ObjView.h"
+#include "ui/drag/DragAndDropHandler.h"
+#include "world/views/ObjView.h"
 
 namespace tolvan {
 

@@ -5,7 +5,7 @@
 // (one swipe can serve several objects), one that fails to use it ends the drag.
 
 #include "engine/scene/Handle.h"
-#include "world/ObjView.h"
+#include "world/views/ObjView.h"
 
 namespace tolvan {
 

@@ -14,7 +14,7 @@
 #include "protocol/PaymentSuccessResponseModule.h"
 #include "services/DeepLinkTargets.h"
 #include "services/Tracking.h"
-#include "world/SceneView.h"
+#include "world/views/SceneView.h"
 
 namespace tolvan {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "services/KeptAudioAssets.h"
-#include "world/TemplateAsset.h"
+#include "world/assets/TemplateAsset.h"
 
 namespace tolvan {
 

@@ -16,8 +16,8 @@
 #include "services/AudioAssets.h"
 #include "services/AudioDamper.h"
 #include "services/KeptAudioAssets.h"
-#include "world/FrontEnd.h"
-#include "world/LevelController.h"
+#include "world/views/FrontEnd.h"
+#include "world/scene/LevelController.h"
 
 namespace tolvan {
 

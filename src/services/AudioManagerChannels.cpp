@@ -8,7 +8,7 @@
 #include "services/DamperRamp.h"
 #include "services/KeptAudioAssets.h"
 #include "services/TrackList.h"
-#include "world/SceneDesc.h"
+#include "world/records/SceneDesc.h"
 
 namespace tolvan {
 

@@ -11,7 +11,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "services/Tracking.h"
-#include "ui/UiManager.h"
+#include "ui/kernel/UiManager.h"
 
 namespace tolvan {
 

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "engine/assets/AssetRef.h"
-#include "world/AssetManager.h"
+#include "world/assets/AssetManager.h"
 
 namespace tolvan {
 

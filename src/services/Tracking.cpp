@@ -17,7 +17,7 @@
 #include "net/GameVersion.h"
 #include "net/ServerTime.h"
 #include "platform/AnalyticsSdk.h"
-#include "world/SceneView.h"
+#include "world/views/SceneView.h"
 
 namespace tolvan {
 

@@ -16,9 +16,9 @@
 #include "platform/AnalyticsSdk.h"
 #include "services/Tracking.h"
 #include "tutorial/TutorialHacks.h"
-#include "world/DesignDB.h"
-#include "world/FrontEnd.h"
-#include "world/SceneView.h"
+#include "world/design/DesignDB.h"
+#include "world/views/FrontEnd.h"
+#include "world/views/SceneView.h"
 
 namespace tolvan {
 

@@ -9,8 +9,8 @@
 #include "engine/app/Log.h"
 #include "social/Friendlist.h"
 #include "social/SimpleAnnouncementData.h"
-#include "world/FrontEnd.h"
-#include "world/ObjDesc.h"
+#include "world/views/FrontEnd.h"
+#include "world/design/ObjDesc.h"
 
 namespace tolvan {
 

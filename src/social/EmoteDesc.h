@@ -4,7 +4,7 @@
 
 #include "engine/scene/Template.h"
 #include "engine/ui/Sprite.h"
-#include "world/ObjDesc.h"
+#include "world/design/ObjDesc.h"
 
 namespace tolvan {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/StaticObjDesc.h"
+#include "world/design/StaticObjDesc.h"
 
 namespace tolvan {
 

@@ -10,8 +10,8 @@
 #include "engine/scene/Handle.h"
 #include "engine/ui/Image.h"
 #include "protocol/MailDataModule.h"
-#include "ui/TolvanButton.h"
-#include "ui/TolvanText.h"
+#include "ui/widgets/TolvanButton.h"
+#include "ui/widgets/TolvanText.h"
 
 namespace tolvan {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/TypeRegistry.h"
-#include "ui/MailboxPopup.h"
+#include "social/ui/MailboxPopup.h"
 
 namespace tolvan {
 

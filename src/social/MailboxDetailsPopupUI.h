@@ -6,8 +6,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "protocol/MailDataModule.h"
-#include "ui/PopupHeader.h"
-#include "ui/TolvanText.h"
+#include "ui/kernel/PopupHeader.h"
+#include "ui/widgets/TolvanText.h"
 
 namespace tolvan {
 

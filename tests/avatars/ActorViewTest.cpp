@@ -25,10 +25,10 @@
 #include "protocol/FollowPathActivityModule.h"
 #include "protocol/RunPathActivityModule.h"
 #include "support/LogCapture.h"
-#include "world/ClientPathfinding.h"
-#include "world/FrontEnd.h"
-#include "world/ObjViewRegistry.h"
-#include "world/ObjViewTypes.h"
+#include "world/navigation/ClientPathfinding.h"
+#include "world/views/FrontEnd.h"
+#include "world/views/ObjViewRegistry.h"
+#include "world/views/ObjViewTypes.h"
 
 namespace tolvan {
 namespace {

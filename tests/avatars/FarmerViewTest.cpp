@@ -23,12 +23,12 @@
 #include "protocol/FarmerSpawnModule.h"
 #include "protocol/PlayerLevelUpdatedResponseModule.h"
 #include "support/LogCapture.h"
-#include "ui/NamePlateUi.h"
-#include "ui/UiManager.h"
-#include "world/FrontEnd.h"
-#include "world/LevelController.h"
-#include "world/ObjViewRegistry.h"
-#include "world/SceneView.h"
+#include "ui/bubbles/NamePlateUi.h"
+#include "ui/kernel/UiManager.h"
+#include "world/views/FrontEnd.h"
+#include "world/scene/LevelController.h"
+#include "world/views/ObjViewRegistry.h"
+#include "world/views/SceneView.h"
 
 namespace tolvan {
 namespace {

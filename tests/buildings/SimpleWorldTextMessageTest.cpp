@@ -17,12 +17,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Player.h"
 #include "support/TestBundles.h"
-#include "ui/LockManager.h"
-#include "ui/UiManager.h"
-#include "world/AssetManager.h"
-#include "world/FrontEnd.h"
-#include "world/ObjView.h"
-#include "world/VisualDB.h"
+#include "ui/kernel/LockManager.h"
+#include "ui/kernel/UiManager.h"
+#include "world/assets/AssetManager.h"
+#include "world/views/FrontEnd.h"
+#include "world/views/ObjView.h"
+#include "world/visual/VisualDB.h"
 
 namespace tolvan {
 namespace {

@@ -12,7 +12,7 @@
 #include "economy/Wallet.h"
 #include "npc/CompanionStorage.h"
 #include "protocol/SetFreeNameChangeResponseModule.h"
-#include "ui/LockManager.h"
+#include "ui/kernel/LockManager.h"
 
 namespace tolvan {
 namespace {

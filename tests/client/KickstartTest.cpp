@@ -14,7 +14,7 @@
 #include "services/Tracking.h"
 #include "support/LogCapture.h"
 #include "support/RecordingTracker.h"
-#include "world/FrontEnd.h"
+#include "world/views/FrontEnd.h"
 
 namespace tolvan {
 namespace {

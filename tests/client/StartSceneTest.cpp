@@ -27,9 +27,9 @@
 #include "engine/ui/Image.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
-#include "ui/PointerEventsTrigger.h"
-#include "ui/UiManager.h"
-#include "world/FrontEnd.h"
+#include "ui/widgets/PointerEventsTrigger.h"
+#include "ui/kernel/UiManager.h"
+#include "world/views/FrontEnd.h"
 
 namespace tolvan {
 namespace {

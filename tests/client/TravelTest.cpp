@@ -24,13 +24,13 @@
 #include "orders/ExpeditionDesc.h"
 #include "quests/DescProgression.h"
 #include "support/LogCapture.h"
-#include "ui/UiManager.h"
-#include "world/AssetManager.h"
-#include "world/FrontEnd.h"
-#include "world/SceneDesc.h"
-#include "world/SceneGroupDesc.h"
-#include "world/SceneView.h"
-#include "world/VisualDB.h"
+#include "ui/kernel/UiManager.h"
+#include "world/assets/AssetManager.h"
+#include "world/views/FrontEnd.h"
+#include "world/records/SceneDesc.h"
+#include "world/records/SceneGroupDesc.h"
+#include "world/views/SceneView.h"
+#include "world/visual/VisualDB.h"
 
 namespace tolvan {
 namespace {

@@ -15,8 +15,8 @@
 #include "economy/Wallet.h"
 #include "production/Storage.h"
 #include "support/LogCapture.h"
-#include "world/FrontEnd.h"
-#include "world/ItemDesc.h"
+#include "world/views/FrontEnd.h"
+#include "world/records/ItemDesc.h"
 
 namespace tolvan {
 namespace {

@@ -9,13 +9,13 @@
 #include "engine/camera/Camera.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Template.h"
-#include "net/AccountCardUi.h"
+#include "net/ui/AccountCardUi.h"
 #include "protocol/LinkedAccountDataModule.h"
 #include "support/LogCapture.h"
 #include "support/SnapshotRig.h"
-#include "world/DesignDB.h"
-#include "world/DesignDBDesc.h"
-#include "world/FrontEnd.h"
+#include "world/design/DesignDB.h"
+#include "world/design/DesignDBDesc.h"
+#include "world/views/FrontEnd.h"
 
 namespace tolvan::testing {
 namespace {

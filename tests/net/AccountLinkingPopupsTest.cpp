@@ -26,17 +26,17 @@
 #include "engine/math/Transform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/PointerEventData.h"
-#include "net/AccountAlreadyLinkedConfirmationUi.h"
-#include "net/AccountAlreadyLinkedPopupUi.h"
-#include "net/AccountCardUi.h"
+#include "net/ui/AccountAlreadyLinkedConfirmationUi.h"
+#include "net/ui/AccountAlreadyLinkedPopupUi.h"
+#include "net/ui/AccountCardUi.h"
 #include "net/SystemMessageHandlers.h"
 #include "protocol/AccountAlreadyLinkedResponseModule.h"
 #include "protocol/LinkedAccountDataModule.h"
 #include "support/LocaTables.h"
 #include "support/LogCapture.h"
-#include "ui/UiManager.h"
-#include "world/FrontEnd.h"
-#include "world/VisualDB.h"
+#include "ui/kernel/UiManager.h"
+#include "world/views/FrontEnd.h"
+#include "world/visual/VisualDB.h"
 
 namespace tolvan {
 namespace {

@@ -50,9 +50,9 @@
 #include "social/WhatsNew.h"
 #include "support/LogCapture.h"
 #include "tutorial/TutorialHacks.h"
-#include "world/AssetManager.h"
-#include "world/FrontEnd.h"
-#include "world/VisualDB.h"
+#include "world/assets/AssetManager.h"
+#include "world/views/FrontEnd.h"
+#include "world/visual/VisualDB.h"
 
 namespace tolvan {
 namespace {

@@ -21,8 +21,8 @@
 #include "protocol/PingPongModule.h"
 #include "protocol/TimeResponseModule.h"
 #include "support/LogCapture.h"
-#include "world/FrontEnd.h"
-#include "world/VisualDB.h"
+#include "world/views/FrontEnd.h"
+#include "world/visual/VisualDB.h"
 
 namespace tolvan {
 namespace {

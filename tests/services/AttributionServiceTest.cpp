@@ -21,7 +21,7 @@
 #include "services/Tracking.h"
 #include "support/LogCapture.h"
 #include "support/RecordingTracker.h"
-#include "world/FarmView.h"
+#include "world/views/FarmView.h"
 
 namespace tolvan {
 namespace {

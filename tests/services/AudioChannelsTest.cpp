@@ -11,7 +11,7 @@
 #include "services/DamperRamp.h"
 #include "services/TrackList.h"
 #include "support/LogCapture.h"
-#include "world/SceneDesc.h"
+#include "world/records/SceneDesc.h"
 
 namespace tolvan::testing {
 namespace {

@@ -12,7 +12,7 @@
 #include "core/Game.h"
 #include "core/GameSettings.h"
 #include "services/TrackList.h"
-#include "world/SceneDesc.h"
+#include "world/records/SceneDesc.h"
 
 namespace tolvan::testing {
 namespace {

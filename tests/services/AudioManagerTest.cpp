@@ -13,8 +13,8 @@
 #include "core/GameSettings.h"
 #include "engine/math/Transform.h"
 #include "support/LogCapture.h"
-#include "world/FrontEnd.h"
-#include "world/VisualDB.h"
+#include "world/views/FrontEnd.h"
+#include "world/visual/VisualDB.h"
 
 namespace tolvan::testing {
 namespace {

@@ -21,7 +21,7 @@
 #include "services/AudioEvent.h"
 #include "services/AudioManager.h"
 #include "services/AudioTypes.h"
-#include "world/AssetManager.h"
+#include "world/assets/AssetManager.h"
 
 namespace tolvan::testing {
 

@@ -15,7 +15,7 @@
 #include "services/FPSMeasure.h"
 #include "services/Tracking.h"
 #include "support/RecordingTracker.h"
-#include "ui/UiManager.h"
+#include "ui/kernel/UiManager.h"
 
 namespace tolvan {
 namespace {

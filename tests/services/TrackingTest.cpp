@@ -20,10 +20,10 @@
 #include "engine/time/Player.h"
 #include "services/Tracking.h"
 #include "support/RecordingTracker.h"
-#include "world/DesignDB.h"
-#include "world/FrontEnd.h"
-#include "world/SceneView.h"
-#include "world/VisualDB.h"
+#include "world/design/DesignDB.h"
+#include "world/views/FrontEnd.h"
+#include "world/views/SceneView.h"
+#include "world/visual/VisualDB.h"
 
 namespace tolvan {
 namespace {

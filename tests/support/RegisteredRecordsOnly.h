@@ -4,7 +4,7 @@
 // Declare it before a log capture, so the asset manager (whose configuration is read when
 // it is made) exists before the capture starts.
 
-#include "world/AssetManager.h"
+#include "world/assets/AssetManager.h"
 
 namespace tolvan::testing {
 

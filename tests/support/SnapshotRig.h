@@ -17,7 +17,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "ui/UiUtils.h"
+#include "ui/kernel/UiUtils.h"
 
 namespace tolvan::testing {
 

@@ -6,7 +6,7 @@
 #include "engine/assets/BundleFile.h"
 #include "engine/assets/BundleSource.h"
 #include "engine/io/Files.h"
-#include "world/AssetManager.h"
+#include "world/assets/AssetManager.h"
 
 namespace tolvan::testing {
 

@@ -22,12 +22,12 @@
 #include "protocol/EVoucherRedeemResponseModule.h"
 #include "support/LogCapture.h"
 #include "tutorial/TutorialHacks.h"
-#include "ui/AccountConnectButton.h"
-#include "ui/SettingsTabContentUiUserSettings.h"
-#include "ui/SettingsUi.h"
+#include "ui/hud/AccountConnectButton.h"
+#include "ui/settings/SettingsTabContentUiUserSettings.h"
+#include "ui/settings/SettingsUi.h"
 #include "ui/ShippedWindowTest.h"
-#include "ui/SurveyButtonUi.h"
-#include "ui/VoucherPopupUi.h"
+#include "ui/hud/SurveyButtonUi.h"
+#include "ui/popups/VoucherPopupUi.h"
 
 namespace tolvan {
 namespace {

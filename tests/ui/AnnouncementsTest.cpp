@@ -2,7 +2,7 @@
 // sync but the first, droppable toasts dropped while a toast shows; the server's
 // announcement window.
 
-#include "ui/AnnouncementManager.h"
+#include "ui/popups/AnnouncementManager.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include "net/ServerTime.h"
 #include "support/LogCapture.h"
 #include "ui/HudTestSupport.h"
-#include "ui/SimpleAnnouncementUi.h"
-#include "ui/UiElementsQueueManager.h"
-#include "ui/ZoneNameGrabberUi.h"
+#include "ui/popups/SimpleAnnouncementUi.h"
+#include "ui/kernel/UiElementsQueueManager.h"
+#include "ui/hud/ZoneNameGrabberUi.h"
 
 namespace tolvan {
 namespace {

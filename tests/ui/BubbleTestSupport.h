@@ -11,10 +11,10 @@
 #include "HudTestSupport.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "ui/BubbleManager.h"
-#include "ui/BubbleUi.h"
-#include "ui/UiFadeContainer.h"
-#include "world/ObjView.h"
+#include "ui/bubbles/BubbleManager.h"
+#include "ui/bubbles/BubbleUi.h"
+#include "ui/kernel/UiFadeContainer.h"
+#include "world/views/ObjView.h"
 
 namespace tolvan::testing {
 

@@ -11,13 +11,13 @@
 #include "economy/Price.h"
 #include "net/ServerTime.h"
 #include "support/LogCapture.h"
-#include "ui/ButtonBuy.h"
-#include "ui/ConfirmPopup.h"
-#include "ui/ConfirmPurchaseSubstitutionPopup.h"
-#include "ui/ConfirmUpgradePopup.h"
-#include "ui/NotificationPopup.h"
+#include "ui/widgets/ButtonBuy.h"
+#include "ui/popups/ConfirmPopup.h"
+#include "ui/popups/ConfirmPurchaseSubstitutionPopup.h"
+#include "ui/popups/ConfirmUpgradePopup.h"
+#include "ui/popups/NotificationPopup.h"
 #include "ui/PopupTestSupport.h"
-#include "ui/UpgradeCostItemUi.h"
+#include "ui/widgets/UpgradeCostItemUi.h"
 
 namespace tolvan {
 namespace {

@@ -12,12 +12,12 @@
 #include "core/EventBus.h"
 #include "economy/Price.h"
 #include "support/LogCapture.h"
-#include "ui/ButtonBuy.h"
-#include "ui/ConfirmPurchaseSubstitutionPopup.h"
-#include "ui/ConfirmPurchaseUi.h"
-#include "ui/ConfirmSpendItemUi.h"
-#include "ui/ConfirmSpendUi.h"
-#include "ui/NotificationPopup.h"
+#include "ui/widgets/ButtonBuy.h"
+#include "ui/popups/ConfirmPurchaseSubstitutionPopup.h"
+#include "ui/popups/ConfirmPurchaseUi.h"
+#include "ui/popups/ConfirmSpendItemUi.h"
+#include "ui/popups/ConfirmSpendUi.h"
+#include "ui/popups/NotificationPopup.h"
 #include "ui/PopupTestSupport.h"
 
 namespace tolvan {

@@ -11,10 +11,10 @@
 #include "economy/Wallet.h"
 #include "engine/ui/Slider.h"
 #include "net/TimeFormatter.h"
-#include "ui/ConstructionBubbleBuyUi.h"
-#include "ui/ConstructionBubbleProgressBar.h"
-#include "ui/ConstructionBubbleUi.h"
-#include "world/LevelController.h"
+#include "ui/bubbles/ConstructionBubbleBuyUi.h"
+#include "ui/bubbles/ConstructionBubbleProgressBar.h"
+#include "ui/bubbles/ConstructionBubbleUi.h"
+#include "world/scene/LevelController.h"
 
 namespace tolvan::testing {
 namespace {

@@ -2,7 +2,7 @@
 // the reward icons have landed, temporary bars, changes held back during a level-up, and
 // the colour of what the player cannot afford.
 
-#include "ui/CurrenciesUi.h"
+#include "ui/hud/CurrenciesUi.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +12,7 @@
 
 #include "core/EventBus.h"
 #include "economy/Wallet.h"
-#include "ui/AnimatedCounter.h"
+#include "ui/widgets/AnimatedCounter.h"
 #include "ui/HudTestSupport.h"
 
 namespace tolvan {

@@ -11,12 +11,12 @@
 #include "engine/camera/Camera.h"
 #include "support/LogCapture.h"
 #include "support/TestBundles.h"
-#include "ui/DescIconSnapshots.h"
-#include "ui/UiUtils.h"
-#include "world/AssetManager.h"
-#include "world/RecordExtensionMethods.h"
-#include "world/StaticObjDesc.h"
-#include "world/VisualDB.h"
+#include "ui/icons/DescIconSnapshots.h"
+#include "ui/kernel/UiUtils.h"
+#include "world/assets/AssetManager.h"
+#include "world/design/RecordExtensionMethods.h"
+#include "world/design/StaticObjDesc.h"
+#include "world/visual/VisualDB.h"
 
 namespace tolvan::testing {
 namespace {

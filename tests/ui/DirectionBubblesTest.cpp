@@ -9,8 +9,8 @@
 #include "BubbleTestSupport.h"
 #include "avatars/FarmerView.h"
 #include "support/SnapshotRig.h"
-#include "ui/DirectionBubbleUi.h"
-#include "ui/DirectionBubblesManagerUi.h"
+#include "ui/bubbles/DirectionBubbleUi.h"
+#include "ui/bubbles/DirectionBubblesManagerUi.h"
 
 namespace tolvan::testing {
 namespace {

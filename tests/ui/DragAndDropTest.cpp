@@ -13,7 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "render/SwipeTarget.h"
 #include "ui/DragTestSupport.h"
-#include "world/ObjView.h"
+#include "world/views/ObjView.h"
 
 namespace tolvan::testing {
 namespace {

@@ -1,7 +1,7 @@
 // The level bar: a gain split into one step per level, each filling the bar for a second
 // after the icons have landed, and the record's level and total.
 
-#include "ui/PlayerLevelUpBarUi.h"
+#include "economy/ui/PlayerLevelUpBarUi.h"
 
 #include <vector>
 

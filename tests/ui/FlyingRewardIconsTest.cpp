@@ -1,13 +1,13 @@
 // Flying reward icons: how an amount is split over the icons, the bounce and the flight, the
 // arrival callback, the delayed spawn of reward-effect records and the amount text.
 
-#include "ui/FlyingElementEffect.h"
+#include "ui/icons/FlyingElementEffect.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/app/Log.h"
 #include "support/LogCapture.h"
-#include "ui/FlyingItemUi.h"
+#include "ui/icons/FlyingItemUi.h"
 #include "ui/HudTestSupport.h"
 
 namespace tolvan {

@@ -1,6 +1,6 @@
 // Sorting of a corner menu's containers by its order table.
 
-#include "ui/HUDMenuUi.h"
+#include "ui/hud/HUDMenuUi.h"
 
 #include <string>
 #include <vector>
@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "support/LogCapture.h"
-#include "ui/EmptySpaceHud.h"
-#include "ui/HudButtons.h"
+#include "ui/hud/EmptySpaceHud.h"
+#include "ui/hud/HudButtons.h"
 #include "ui/HudTestSupport.h"
 
 namespace tolvan {

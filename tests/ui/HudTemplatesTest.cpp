@@ -8,16 +8,16 @@
 
 #include "support/LogCapture.h"
 #include "support/TestBundles.h"
-#include "ui/CurrenciesUi.h"
-#include "ui/CurrencyBarUi.h"
+#include "ui/hud/CurrenciesUi.h"
+#include "ui/hud/CurrencyBarUi.h"
 #include "ui/HudTestSupport.h"
-#include "ui/PlayerLevelUpBarUi.h"
-#include "ui/PlayerStatusUi.h"
-#include "ui/PointerEventsTrigger.h"
-#include "ui/SceneHud.h"
-#include "ui/TooltipUi.h"
-#include "world/AssetManager.h"
-#include "world/SceneView.h"
+#include "economy/ui/PlayerLevelUpBarUi.h"
+#include "ui/hud/PlayerStatusUi.h"
+#include "ui/widgets/PointerEventsTrigger.h"
+#include "ui/hud/SceneHud.h"
+#include "ui/tooltips/TooltipUi.h"
+#include "world/assets/AssetManager.h"
+#include "world/views/SceneView.h"
 
 namespace tolvan {
 namespace {

@@ -21,13 +21,13 @@
 #include "engine/animation/TweenManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
-#include "ui/UiCatalogue.h"
-#include "ui/UiManager.h"
-#include "world/DesignDB.h"
-#include "world/FrontEnd.h"
-#include "world/SceneGroupDesc.h"
-#include "world/SceneView.h"
-#include "world/VisualDB.h"
+#include "ui/kernel/UiCatalogue.h"
+#include "ui/kernel/UiManager.h"
+#include "world/design/DesignDB.h"
+#include "world/views/FrontEnd.h"
+#include "world/records/SceneGroupDesc.h"
+#include "world/views/SceneView.h"
+#include "world/visual/VisualDB.h"
 
 namespace tolvan::testing {
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/HudTestSupport.h"
-#include "ui/UiFadeContainer.h"
+#include "ui/kernel/UiFadeContainer.h"
 
 namespace tolvan {
 namespace {

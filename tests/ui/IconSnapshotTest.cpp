@@ -15,7 +15,7 @@
 #include "engine/render/Texture2D.h"
 #include "support/LogCapture.h"
 #include "support/SnapshotRig.h"
-#include "ui/UiUtils.h"
+#include "ui/kernel/UiUtils.h"
 
 namespace tolvan::testing {
 namespace {

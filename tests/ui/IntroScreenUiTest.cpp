@@ -31,9 +31,9 @@
 #include "support/LocaTables.h"
 #include "support/LogCapture.h"
 #include "support/RecordingTracker.h"
-#include "ui/IntroScreenUi.h"
-#include "ui/UiManager.h"
-#include "world/AssetStage.h"
+#include "ui/screens/IntroScreenUi.h"
+#include "ui/kernel/UiManager.h"
+#include "world/assets/AssetStage.h"
 
 namespace tolvan {
 namespace {

@@ -9,10 +9,10 @@
 
 #include "economy/RewardData.h"
 #include "support/LogCapture.h"
-#include "ui/ItemReceivedPopup.h"
+#include "ui/popups/ItemReceivedPopup.h"
 #include "ui/PopupTestSupport.h"
-#include "world/ConsumableDesc.h"
-#include "world/ToolDesc.h"
+#include "world/records/ConsumableDesc.h"
+#include "world/records/ToolDesc.h"
 
 namespace tolvan {
 namespace {

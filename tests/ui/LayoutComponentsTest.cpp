@@ -7,8 +7,8 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "ui/ContentSizeFitterLimitedWidth.h"
-#include "ui/VerticalLayoutWithFreeHorizontalPosition.h"
+#include "ui/widgets/ContentSizeFitterLimitedWidth.h"
+#include "ui/widgets/VerticalLayoutWithFreeHorizontalPosition.h"
 
 namespace tolvan::testing {
 namespace {

@@ -1,7 +1,7 @@
 // Lazy holders of UI elements: each constructor form, recreation after the element was
 // destroyed, and the post-creation hook reaching the new element once, before setup.
 
-#include "ui/LazyUiInstance.h"
+#include "ui/kernel/LazyUiInstance.h"
 
 #include <functional>
 #include <memory>
@@ -18,9 +18,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "support/LogCapture.h"
-#include "ui/BaseUi.h"
+#include "ui/kernel/BaseUi.h"
 #include "ui/TestUiElements.h"
-#include "ui/UiManager.h"
+#include "ui/kernel/UiManager.h"
 
 namespace tolvan {
 namespace {

@@ -1,15 +1,15 @@
 // The level-up window: unlocks of every level passed, sorted by kind and id within a level,
 // and the level rewards summed per record.
 
-#include "ui/PlayerLevelUpReworkedUi.h"
+#include "economy/ui/PlayerLevelUpReworkedUi.h"
 
 #include <gtest/gtest.h>
 
 #include "buildings/BuildingDesc.h"
 #include "ui/HudTestSupport.h"
-#include "world/ItemDesc.h"
-#include "world/RecipeDesc.h"
-#include "world/UnlockDesc.h"
+#include "world/records/ItemDesc.h"
+#include "world/records/RecipeDesc.h"
+#include "world/records/UnlockDesc.h"
 
 namespace tolvan {
 namespace {

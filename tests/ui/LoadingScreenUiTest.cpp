@@ -34,11 +34,11 @@
 #include "engine/ui/Canvas.h"
 #include "support/LocaTables.h"
 #include "support/LogCapture.h"
-#include "ui/LoadingScreenUi.h"
-#include "world/AssetManager.h"
-#include "world/FrontEnd.h"
-#include "world/SceneDesc.h"
-#include "world/VisualDB.h"
+#include "ui/screens/LoadingScreenUi.h"
+#include "world/assets/AssetManager.h"
+#include "world/views/FrontEnd.h"
+#include "world/records/SceneDesc.h"
+#include "world/visual/VisualDB.h"
 
 namespace tolvan {
 namespace {

@@ -1,7 +1,7 @@
 // The interaction lock's three questions (a UI object, a world object, anything at all) and
 // the game button's listeners.
 
-#include "ui/LockManager.h"
+#include "ui/kernel/LockManager.h"
 
 #include <functional>
 #include <string>
@@ -17,8 +17,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/PointerEventData.h"
 #include "support/LogCapture.h"
-#include "ui/TolvanButton.h"
-#include "world/ObjView.h"
+#include "ui/widgets/TolvanButton.h"
+#include "world/views/ObjView.h"
 
 namespace tolvan {
 namespace {

@@ -22,10 +22,10 @@
 #include "social/WhatsNew.h"
 #include "support/LogCapture.h"
 #include "testserver/net/HttpEndpoint.h"
-#include "ui/MailboxPopup.h"
-#include "ui/NewsPopup.h"
+#include "social/ui/MailboxPopup.h"
+#include "social/ui/NewsPopup.h"
 #include "ui/ShippedWindowTest.h"
-#include "world/AssetBundleDownloader.h"
+#include "world/assets/AssetBundleDownloader.h"
 
 namespace tolvan {
 namespace {

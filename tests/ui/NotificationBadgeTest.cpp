@@ -1,6 +1,6 @@
 // Notification badges: their look, when they show, and the signals parents add up.
 
-#include "ui/NotificationBadge.h"
+#include "ui/widgets/NotificationBadge.h"
 
 #include <stdexcept>
 #include <vector>
@@ -11,7 +11,7 @@
 #include "engine/EngineTestSupport.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "world/SceneView.h"
+#include "world/views/SceneView.h"
 
 namespace tolvan {
 namespace {

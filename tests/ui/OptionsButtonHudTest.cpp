@@ -8,9 +8,9 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "ui/HudButtons.h"
-#include "ui/NotificationBadge.h"
-#include "world/SceneView.h"
+#include "ui/hud/HudButtons.h"
+#include "ui/widgets/NotificationBadge.h"
+#include "world/views/SceneView.h"
 
 namespace tolvan {
 namespace {

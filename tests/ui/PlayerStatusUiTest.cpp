@@ -1,7 +1,7 @@
 // The energy panel: its count towards the energy model, the number's material, the refill
 // countdown, and rewards held back during a level-up.
 
-#include "ui/PlayerStatusUi.h"
+#include "ui/hud/PlayerStatusUi.h"
 
 #include <gtest/gtest.h>
 

@@ -14,9 +14,9 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "support/LogCapture.h"
-#include "ui/PointerEventsTrigger.h"
-#include "ui/PointerListener.h"
-#include "ui/VisibilityListener.h"
+#include "ui/widgets/PointerEventsTrigger.h"
+#include "ui/widgets/PointerListener.h"
+#include "ui/widgets/VisibilityListener.h"
 
 namespace tolvan {
 namespace {

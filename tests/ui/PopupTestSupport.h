@@ -12,11 +12,11 @@
 #include "economy/Wallet.h"
 #include "production/Storage.h"
 #include "ui/ShippedWindowTest.h"
-#include "ui/ShopUi.h"
-#include "world/DesignDB.h"
-#include "world/FrontEnd.h"
-#include "world/ItemDesc.h"
-#include "world/VisualDB.h"
+#include "economy/ui/ShopUi.h"
+#include "world/design/DesignDB.h"
+#include "world/views/FrontEnd.h"
+#include "world/records/ItemDesc.h"
+#include "world/visual/VisualDB.h"
 
 namespace tolvan::testing {
 

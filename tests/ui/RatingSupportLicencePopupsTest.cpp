@@ -13,13 +13,13 @@
 #include "engine/assets/MemoryAssetBundle.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
-#include "ui/HelpAndSupportPopup.h"
-#include "ui/LicensePopup.h"
-#include "ui/RateMePopup.h"
+#include "ui/popups/HelpAndSupportPopup.h"
+#include "ui/popups/LicensePopup.h"
+#include "ui/popups/RateMePopup.h"
 #include "ui/ShippedWindowTest.h"
-#include "world/AssetManager.h"
-#include "world/FrontEnd.h"
-#include "world/VisualDB.h"
+#include "world/assets/AssetManager.h"
+#include "world/views/FrontEnd.h"
+#include "world/visual/VisualDB.h"
 
 namespace tolvan {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "engine/UiTestSupport.h"
 #include "engine/math/Transform.h"
-#include "ui/RenderToTextureUi.h"
-#include "ui/VisibilityListener.h"
+#include "ui/icons/RenderToTextureUi.h"
+#include "ui/widgets/VisibilityListener.h"
 
 namespace tolvan::testing {
 namespace {

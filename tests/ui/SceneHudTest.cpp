@@ -2,7 +2,7 @@
 // in the order tables of the four corner menus once they are sorted, and the world-map
 // button after the sync only at the first forest zone's level.
 
-#include "ui/SceneHud.h"
+#include "ui/hud/SceneHud.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +12,7 @@
 
 #include "economy/PlayerExp.h"
 #include "ui/HudTestSupport.h"
-#include "world/SceneView.h"
+#include "world/views/SceneView.h"
 
 namespace tolvan {
 namespace {

@@ -29,9 +29,9 @@
 #include "services/Tracking.h"
 #include "support/LocaTables.h"
 #include "support/RecordingTracker.h"
-#include "ui/LockManager.h"
-#include "ui/TolvanButton.h"
-#include "ui/UiManager.h"
+#include "ui/kernel/LockManager.h"
+#include "ui/widgets/TolvanButton.h"
+#include "ui/kernel/UiManager.h"
 
 namespace tolvan::testing {
 

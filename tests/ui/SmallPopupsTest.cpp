@@ -13,13 +13,13 @@
 #include "economy/EnergyDesc.h"
 #include "engine/scene/GameObject.h"
 #include "protocol/EnergyRefillRequestModule.h"
-#include "ui/EnergyRefillPopupUi.h"
-#include "ui/LevelRequiredPopup.h"
-#include "ui/NewDayUi.h"
+#include "economy/ui/EnergyRefillPopupUi.h"
+#include "ui/popups/LevelRequiredPopup.h"
+#include "ui/popups/NewDayUi.h"
 #include "ui/PopupTestSupport.h"
-#include "ui/QuickTransitionUi.h"
-#include "ui/SimpleTextPopup.h"
-#include "world/SceneView.h"
+#include "ui/screens/QuickTransitionUi.h"
+#include "ui/popups/SimpleTextPopup.h"
+#include "world/views/SceneView.h"
 
 namespace tolvan {
 namespace {

@@ -9,11 +9,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "support/LogCapture.h"
-#include "ui/BtnGameObjectToggle.h"
-#include "ui/PanelRotation.h"
-#include "ui/SliderRotation.h"
-#include "ui/ToggleAnimation.h"
-#include "ui/ToggleIconColorizer.h"
+#include "ui/widgets/BtnGameObjectToggle.h"
+#include "ui/widgets/PanelRotation.h"
+#include "ui/widgets/SliderRotation.h"
+#include "ui/widgets/ToggleAnimation.h"
+#include "ui/widgets/ToggleIconColorizer.h"
 
 namespace tolvan::testing {
 namespace {

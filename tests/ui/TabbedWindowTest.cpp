@@ -2,7 +2,7 @@
 // content skipped, the current tab re-selected one frame after each later open; and the
 // shop's simple tab button.
 
-#include "ui/TabbedWindow.h"
+#include "ui/kernel/TabbedWindow.h"
 
 #include <string>
 #include <vector>
@@ -16,9 +16,9 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "support/LogCapture.h"
-#include "ui/ShopTabUi.h"
-#include "ui/TolvanTabUi.h"
-#include "ui/UiManager.h"
+#include "economy/ui/ShopTabUi.h"
+#include "ui/kernel/TolvanTabUi.h"
+#include "ui/kernel/UiManager.h"
 
 namespace tolvan {
 namespace {

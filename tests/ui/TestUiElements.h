@@ -9,8 +9,8 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/TypeRegistry.h"
-#include "ui/BaseUi.h"
-#include "ui/UiManager.h"
+#include "ui/kernel/BaseUi.h"
+#include "ui/kernel/UiManager.h"
 
 namespace tolvan::testing {
 

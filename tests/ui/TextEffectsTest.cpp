@@ -10,11 +10,11 @@
 #include "engine/ui/Text.h"
 #include "platform/SystemBrowser.h"
 #include "support/LogCapture.h"
-#include "ui/ExternalLink.h"
-#include "ui/TextLinkDetect.h"
-#include "ui/TextMeshLinkHandler.h"
-#include "ui/TextWarp.h"
-#include "ui/TypewriterEffect.h"
+#include "ui/widgets/ExternalLink.h"
+#include "ui/widgets/TextLinkDetect.h"
+#include "ui/widgets/TextMeshLinkHandler.h"
+#include "ui/widgets/TextWarp.h"
+#include "ui/widgets/TypewriterEffect.h"
 
 namespace tolvan::testing {
 namespace {

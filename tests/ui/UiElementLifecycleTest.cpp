@@ -18,11 +18,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "support/LogCapture.h"
-#include "ui/NotificationPopup.h"
-#include "ui/SimpleTextPopup.h"
-#include "ui/UiElementsQueueManager.h"
-#include "ui/UiManager.h"
-#include "ui/WindowsStackManager.h"
+#include "ui/popups/NotificationPopup.h"
+#include "ui/popups/SimpleTextPopup.h"
+#include "ui/kernel/UiElementsQueueManager.h"
+#include "ui/kernel/UiManager.h"
+#include "ui/kernel/WindowsStackManager.h"
 
 namespace tolvan {
 namespace {

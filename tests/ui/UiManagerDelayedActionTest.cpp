@@ -16,7 +16,7 @@
 #include "engine/scene/Template.h"
 #include "engine/time/Time.h"
 #include "ui/TestUiElements.h"
-#include "ui/UiManager.h"
+#include "ui/kernel/UiManager.h"
 
 namespace tolvan {
 namespace {

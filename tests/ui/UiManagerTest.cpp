@@ -1,7 +1,7 @@
 // The window manager's creation of elements under its dynamic parent, and the one-shot
 // post-creation hook of the UI element base as the enable step and CreateChild<T> share it.
 
-#include "ui/UiManager.h"
+#include "ui/kernel/UiManager.h"
 
 #include <memory>
 #include <string>
@@ -18,7 +18,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "support/LogCapture.h"
-#include "ui/BaseUi.h"
+#include "ui/kernel/BaseUi.h"
 #include "ui/TestUiElements.h"
 
 namespace tolvan {

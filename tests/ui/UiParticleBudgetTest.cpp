@@ -1,7 +1,7 @@
 // The budget of UI particles: requests served up to the cap, the emptiest effects first,
 // the rest forgotten; particles given back or destroyed leave the count.
 
-#include "ui/FairParticleCacheManager.h"
+#include "ui/icons/FairParticleCacheManager.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include "engine/EngineTestSupport.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
-#include "ui/ParticleUi.h"
-#include "ui/UiManager.h"
+#include "ui/icons/ParticleUi.h"
+#include "ui/kernel/UiManager.h"
 
 namespace tolvan {
 namespace {

@@ -1,7 +1,7 @@
 // The small UI utilities: pointer event entries, colour texts, the dominant UI camera,
 // viewport anchoring and canvas coordinates, and the countdown text.
 
-#include "ui/UiUtils.h"
+#include "ui/kernel/UiUtils.h"
 
 #include <array>
 #include <memory>

@@ -27,14 +27,14 @@
 #include "engine/ui/PointerEventData.h"
 #include "support/LocaTables.h"
 #include "support/LogCapture.h"
-#include "ui/BaseWindow.h"
-#include "ui/LockManager.h"
-#include "ui/NotificationPopup.h"
-#include "ui/SimpleTextPopup.h"
-#include "ui/TolvanButton.h"
-#include "ui/TooltipUi.h"
-#include "ui/UiManager.h"
-#include "ui/WindowsStackManager.h"
+#include "ui/kernel/BaseWindow.h"
+#include "ui/kernel/LockManager.h"
+#include "ui/popups/NotificationPopup.h"
+#include "ui/popups/SimpleTextPopup.h"
+#include "ui/widgets/TolvanButton.h"
+#include "ui/tooltips/TooltipUi.h"
+#include "ui/kernel/UiManager.h"
+#include "ui/kernel/WindowsStackManager.h"
 
 namespace tolvan {
 namespace {

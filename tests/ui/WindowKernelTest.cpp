@@ -29,14 +29,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/BasePopup.h"
-#include "ui/BlurredImage.h"
-#include "ui/IRewardPositionWindow.h"
-#include "ui/LazyUiInstance.h"
-#include "ui/LockManager.h"
-#include "ui/UiElementsQueueManager.h"
-#include "ui/UiManager.h"
-#include "ui/WindowsStackManager.h"
+#include "ui/kernel/BasePopup.h"
+#include "ui/kernel/BlurredImage.h"
+#include "ui/kernel/IRewardPositionWindow.h"
+#include "ui/kernel/LazyUiInstance.h"
+#include "ui/kernel/LockManager.h"
+#include "ui/kernel/UiElementsQueueManager.h"
+#include "ui/kernel/UiManager.h"
+#include "ui/kernel/WindowsStackManager.h"
 
 namespace tolvan {
 namespace {

@@ -12,10 +12,10 @@
 #include "avatars/ActorView.h"
 #include "social/EmoteDesc.h"
 #include "support/LogCapture.h"
-#include "ui/BubbleBehaviourBase.h"
-#include "ui/EmoticonBubbleBehaviour.h"
-#include "ui/QuickNotifyBubbleBehaviour.h"
-#include "world/SpawnableObjectDesc.h"
+#include "ui/bubbles/BubbleBehaviourBase.h"
+#include "ui/bubbles/EmoticonBubbleBehaviour.h"
+#include "ui/bubbles/QuickNotifyBubbleBehaviour.h"
+#include "world/design/SpawnableObjectDesc.h"
 
 namespace tolvan::testing {
 namespace {

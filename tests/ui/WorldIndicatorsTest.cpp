@@ -19,11 +19,11 @@
 #include "engine/ui/Slider.h"
 #include "production/IHarvestable.h"
 #include "production/InteractionProcedure.h"
-#include "ui/InteractionProgressBar.h"
-#include "ui/NamePlateUi.h"
-#include "world/FrontEnd.h"
-#include "world/SceneView.h"
-#include "world/ToolDesc.h"
+#include "ui/bubbles/InteractionProgressBar.h"
+#include "ui/bubbles/NamePlateUi.h"
+#include "world/views/FrontEnd.h"
+#include "world/views/SceneView.h"
+#include "world/records/ToolDesc.h"
 
 namespace tolvan::testing {
 namespace {

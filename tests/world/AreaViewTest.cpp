@@ -1,7 +1,7 @@
 // Quest areas: their particles fitted to the area's radius, the glow while a minigame of a
 // quest that targets them runs, and the reaction on each progress step.
 
-#include "world/AreaView.h"
+#include "world/views/AreaView.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +15,10 @@
 #include "protocol/SpawnableObjectSpawnModule.h"
 #include "quests/QuestDesc.h"
 #include "support/LogCapture.h"
-#include "world/FrontEnd.h"
-#include "world/ObjViewRegistry.h"
-#include "world/ObjViewTypes.h"
-#include "world/VisualDB.h"
+#include "world/views/FrontEnd.h"
+#include "world/views/ObjViewRegistry.h"
+#include "world/views/ObjViewTypes.h"
+#include "world/visual/VisualDB.h"
 
 namespace tolvan {
 namespace {

@@ -1,4 +1,4 @@
-#include "world/AssetBundleDownloader.h"
+#include "world/assets/AssetBundleDownloader.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "support/TestCertificates.h"
 #include "testserver/net/ContentServer.h"
 #include "testserver/net/HttpEndpoint.h"
-#include "world/AssetBundleConfig.h"
+#include "world/assets/AssetBundleConfig.h"
 
 namespace tolvan {
 namespace {

@@ -1,6 +1,6 @@
 // The bundle index, read from "assetbundles.json" and the app's "Config/BundledAssetBundles".
 
-#include "world/AssetBundleJSON.h"
+#include "world/assets/AssetBundleJSON.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "engine/assets/MemoryAssetBundle.h"
 #include "engine/scene/TypeRegistry.h"
 #include "support/LogCapture.h"
-#include "world/AssetManager.h"
+#include "world/assets/AssetManager.h"
 
 namespace tolvan {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Player.h"
-#include "ui/UiManager.h"
-#include "world/AssetManager.h"
+#include "ui/kernel/UiManager.h"
+#include "world/assets/AssetManager.h"
 
 namespace tolvan {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/ModuleSender.h"
 #include "engine/app/Application.h"
 #include "protocol/IModule.h"
-#include "world/AssetManager.h"
+#include "world/assets/AssetManager.h"
 
 namespace tolvan {
 namespace {

@@ -1,4 +1,4 @@
-#include "world/AssetStageHelper.h"
+#include "world/assets/AssetStageHelper.h"
 
 #include <gtest/gtest.h>
 

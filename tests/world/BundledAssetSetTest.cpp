@@ -1,7 +1,7 @@
 // The app package's bundled set, opened at start-up from the bundle folder the build fills
 // and handed to the asset manager as one set.
 
-#include "world/BundledAssetSet.h"
+#include "world/assets/BundledAssetSet.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/TestBundles.h"
-#include "world/AssetManager.h"
+#include "world/assets/AssetManager.h"
 
 namespace tolvan {
 namespace {

@@ -1,4 +1,4 @@
-#include "world/ClientPathfinding.h"
+#include "world/navigation/ClientPathfinding.h"
 
 #include <gtest/gtest.h>
 

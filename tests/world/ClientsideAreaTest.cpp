@@ -11,9 +11,9 @@
 #include "engine/math/Transform.h"
 #include "engine/scene/GameObject.h"
 #include "support/RecordingTravel.h"
-#include "world/MapExitArea.h"
-#include "world/MatchmakeTravelPost.h"
-#include "world/ObjViewTypes.h"
+#include "world/views/MapExitArea.h"
+#include "world/views/MatchmakeTravelPost.h"
+#include "world/views/ObjViewTypes.h"
 
 namespace tolvan {
 namespace {

@@ -1,11 +1,11 @@
-#include "world/ConvexHull.h"
+#include "world/navigation/ConvexHull.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/math/Transform.h"
-#include "world/LocalTransform.h"
+#include "world/navigation/LocalTransform.h"
 
 namespace tolvan {
 namespace {

@@ -8,14 +8,14 @@
 
 #include "engine/assets/MemoryAssetBundle.h"
 #include "support/LogCapture.h"
-#include "world/AssetManager.h"
-#include "world/DesignDB.h"
-#include "world/DesignDBIndex.h"
-#include "world/DesignRecordTypes.h"
-#include "world/ItemDesc.h"
-#include "world/RecipeDesc.h"
-#include "world/SkipTimersDesc.h"
-#include "world/ToolDesc.h"
+#include "world/assets/AssetManager.h"
+#include "world/design/DesignDB.h"
+#include "world/design/DesignDBIndex.h"
+#include "world/design/DesignRecordTypes.h"
+#include "world/records/ItemDesc.h"
+#include "world/records/RecipeDesc.h"
+#include "world/records/SkipTimersDesc.h"
+#include "world/records/ToolDesc.h"
 
 namespace tolvan {
 namespace {

@@ -1,4 +1,4 @@
-#include "world/DesignDB.h"
+#include "world/design/DesignDB.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include "economy/CurrencyDesc.h"
 #include "support/LogCapture.h"
 #include "support/RegisteredRecordsOnly.h"
-#include "world/ExchangeableDesc.h"
-#include "world/ItemDesc.h"
-#include "world/SceneDesc.h"
-#include "world/SceneGroupDesc.h"
-#include "world/SpawnableObjectDesc.h"
+#include "world/design/ExchangeableDesc.h"
+#include "world/records/ItemDesc.h"
+#include "world/records/SceneDesc.h"
+#include "world/records/SceneGroupDesc.h"
+#include "world/design/SpawnableObjectDesc.h"
 
 namespace tolvan {
 namespace {

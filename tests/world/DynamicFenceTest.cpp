@@ -1,7 +1,7 @@
 // Fences around rectangles of the farm grid: which sides stay open against a neighbour,
 // where the segments go, and that the visual database hands out the fence configuration.
 
-#include "world/SpawnableDynamicFenceDesc.h"
+#include "world/records/SpawnableDynamicFenceDesc.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 
 #include "engine/math/Transform.h"
 #include "engine/scene/GameObject.h"
-#include "world/VisualRecords.h"
+#include "world/visual/VisualRecords.h"
 
 namespace tolvan {
 namespace {

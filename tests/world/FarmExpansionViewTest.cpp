@@ -2,7 +2,7 @@
 // confirmation and its substitution), the checks before the unlock request, and the
 // signposts that appear when an expansion before them goes.
 
-#include "world/FarmExpansionView.h"
+#include "world/views/FarmExpansionView.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +22,11 @@
 #include "render/AnimationEventProxy.h"
 #include "support/LogCapture.h"
 #include "support/TestBundles.h"
-#include "world/AssetManager.h"
-#include "world/FrontEnd.h"
-#include "world/ObjViewRegistry.h"
-#include "world/ObjViewTypes.h"
-#include "world/VisualDB.h"
+#include "world/assets/AssetManager.h"
+#include "world/views/FrontEnd.h"
+#include "world/views/ObjViewRegistry.h"
+#include "world/views/ObjViewTypes.h"
+#include "world/visual/VisualDB.h"
 
 namespace tolvan {
 namespace {

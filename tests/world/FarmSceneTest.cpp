@@ -15,8 +15,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Player.h"
 #include "support/LogCapture.h"
-#include "world/LevelController.h"
-#include "world/ObjViewTypes.h"
+#include "world/scene/LevelController.h"
+#include "world/views/ObjViewTypes.h"
 
 namespace tolvan {
 namespace {

@@ -25,14 +25,14 @@
 #include "protocol/FarmerSpawnModule.h"
 #include "protocol/SpawnableObjectSpawnModule.h"
 #include "support/LogCapture.h"
-#include "ui/LockManager.h"
-#include "world/FrontEnd.h"
-#include "world/InteractiveObjectView.h"
-#include "world/LevelController.h"
-#include "world/ObjViewFactory.h"
-#include "world/ObjViewRegistry.h"
-#include "world/ObjViewTypes.h"
-#include "world/SceneView.h"
+#include "ui/kernel/LockManager.h"
+#include "world/views/FrontEnd.h"
+#include "world/views/InteractiveObjectView.h"
+#include "world/scene/LevelController.h"
+#include "world/views/ObjViewFactory.h"
+#include "world/views/ObjViewRegistry.h"
+#include "world/views/ObjViewTypes.h"
+#include "world/views/SceneView.h"
 
 namespace tolvan {
 namespace {

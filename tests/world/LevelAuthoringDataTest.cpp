@@ -10,12 +10,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Player.h"
 #include "support/LogCapture.h"
-#include "world/ClusterConfig.h"
-#include "world/ClusterRoot.h"
-#include "world/LevelAuthoringTypes.h"
-#include "world/LevelTheme.h"
-#include "world/PointsArea.h"
-#include "world/PolyPoint.h"
+#include "world/scene/ClusterConfig.h"
+#include "world/scene/ClusterRoot.h"
+#include "world/scene/LevelAuthoringTypes.h"
+#include "world/scene/LevelTheme.h"
+#include "world/navigation/PointsArea.h"
+#include "world/navigation/PolyPoint.h"
 
 namespace tolvan {
 namespace {

@@ -23,12 +23,12 @@
 #include "services/AudioManager.h"
 #include "support/ContentFarmScene.h"
 #include "support/LogCapture.h"
-#include "world/FarmView.h"
-#include "world/FrontEnd.h"
-#include "world/LevelController.h"
-#include "world/ObjViewFactory.h"
-#include "world/ObjViewTypes.h"
-#include "world/VisualDB.h"
+#include "world/views/FarmView.h"
+#include "world/views/FrontEnd.h"
+#include "world/scene/LevelController.h"
+#include "world/views/ObjViewFactory.h"
+#include "world/views/ObjViewTypes.h"
+#include "world/visual/VisualDB.h"
 
 namespace tolvan {
 namespace {

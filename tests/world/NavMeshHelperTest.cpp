@@ -1,7 +1,7 @@
 // The navigation-mesh helper on a small fixture surface: ground (area 0) from -10 to 10 and a
 // jump pad (area 2) from 20 to 24, stepped on the manual clock.
 
-#include "world/NavMeshHelper.h"
+#include "world/navigation/NavMeshHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -20,12 +20,12 @@
 #include "protocol/TeleportResponseModule.h"
 #include "support/LogCapture.h"
 #include "support/RegisteredRecordsOnly.h"
-#include "world/FrontEnd.h"
-#include "world/InteractiveObjectView.h"
-#include "world/ObjViewFactory.h"
-#include "world/ObjViewRegistry.h"
-#include "world/ObjViewTypes.h"
-#include "world/SceneDesc.h"
+#include "world/views/FrontEnd.h"
+#include "world/views/InteractiveObjectView.h"
+#include "world/views/ObjViewFactory.h"
+#include "world/views/ObjViewRegistry.h"
+#include "world/views/ObjViewTypes.h"
+#include "world/records/SceneDesc.h"
 
 namespace tolvan {
 namespace {

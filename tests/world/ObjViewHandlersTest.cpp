@@ -13,8 +13,8 @@
 #include "protocol/FarmerNameChangeResponseModule.h"
 #include "protocol/PlayerLevelUpdatedResponseModule.h"
 #include "support/LogCapture.h"
-#include "world/ObjView.h"
-#include "world/ObjViewRegistry.h"
+#include "world/views/ObjView.h"
+#include "world/views/ObjViewRegistry.h"
 
 namespace tolvan {
 

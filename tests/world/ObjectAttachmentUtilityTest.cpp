@@ -1,7 +1,7 @@
 // Attaching an object to another: a camera-facing spot in the target's height band, the
 // three fall-backs when none is found, and the placement of the object at a spot.
 
-#include "world/ObjectAttachmentUtility.h"
+#include "world/views/ObjectAttachmentUtility.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Player.h"
 #include "support/LogCapture.h"
-#include "world/FrontEnd.h"
-#include "world/VisualDB.h"
+#include "world/views/FrontEnd.h"
+#include "world/visual/VisualDB.h"
 
 namespace tolvan {
 namespace {

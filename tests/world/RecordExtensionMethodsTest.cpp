@@ -9,8 +9,8 @@
 #include "orders/CargoEntryDesc.h"
 #include "support/LogCapture.h"
 #include "support/RegisteredRecordsOnly.h"
-#include "world/FrontEnd.h"
-#include "world/RecordExtensionMethods.h"
+#include "world/views/FrontEnd.h"
+#include "world/design/RecordExtensionMethods.h"
 
 namespace tolvan {
 namespace {

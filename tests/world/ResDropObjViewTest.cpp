@@ -1,7 +1,7 @@
 // Resource drops on the ground: the fall into place, the stack shown, which drops one pickup
 // collects, and a landing that interrupts the own farmer on a farm.
 
-#include "world/ResDropObjView.h"
+#include "world/views/ResDropObjView.h"
 
 #include <gtest/gtest.h>
 
@@ -25,14 +25,14 @@
 #include "protocol/FarmerSpawnModule.h"
 #include "protocol/PathModule.h"
 #include "support/LogCapture.h"
-#include "ui/ResDropUi.h"
-#include "world/FrontEnd.h"
-#include "world/ItemDesc.h"
-#include "world/ObjViewRegistry.h"
-#include "world/ObjViewTypes.h"
-#include "world/ResDropObjDesc.h"
-#include "world/SceneView.h"
-#include "world/VisualDB.h"
+#include "ui/bubbles/ResDropUi.h"
+#include "world/views/FrontEnd.h"
+#include "world/records/ItemDesc.h"
+#include "world/views/ObjViewRegistry.h"
+#include "world/views/ObjViewTypes.h"
+#include "world/records/ResDropObjDesc.h"
+#include "world/views/SceneView.h"
+#include "world/visual/VisualDB.h"
 
 namespace tolvan {
 namespace {

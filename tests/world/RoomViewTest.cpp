@@ -2,7 +2,7 @@
 // walks the farmer into the room behind it, the room change behind the quick transition
 // screen, the door that explains its lock, and the room shown after the scene sync.
 
-#include "world/RoomView.h"
+#include "world/scene/RoomView.h"
 
 #include <gtest/gtest.h>
 
@@ -30,17 +30,17 @@
 #include "protocol/TeleportRequestModule.h"
 #include "support/ContentFarmScene.h"
 #include "support/LogCapture.h"
-#include "ui/QuickTransitionUi.h"
-#include "ui/UiCatalogue.h"
-#include "ui/UiManager.h"
-#include "world/FarmView.h"
-#include "world/FrontEnd.h"
-#include "world/LevelController.h"
-#include "world/ObjViewFactory.h"
-#include "world/ObjViewRegistry.h"
-#include "world/ObjViewTypes.h"
-#include "world/RoomsController.h"
-#include "world/VisualDB.h"
+#include "ui/screens/QuickTransitionUi.h"
+#include "ui/kernel/UiCatalogue.h"
+#include "ui/kernel/UiManager.h"
+#include "world/views/FarmView.h"
+#include "world/views/FrontEnd.h"
+#include "world/scene/LevelController.h"
+#include "world/views/ObjViewFactory.h"
+#include "world/views/ObjViewRegistry.h"
+#include "world/views/ObjViewTypes.h"
+#include "world/scene/RoomsController.h"
+#include "world/visual/VisualDB.h"
 
 namespace tolvan {
 namespace {

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "support/TempFolder.h"
-#include "world/CSVImporter.h"
-#include "world/ParserData.h"
-#include "world/VersionEditor.h"
+#include "world/design/CSVImporter.h"
+#include "world/design/ParserData.h"
+#include "world/assets/VersionEditor.h"
 
 namespace tolvan {
 namespace {

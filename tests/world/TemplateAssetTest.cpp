@@ -10,10 +10,10 @@
 #include "engine/assets/AssetReader.h"
 #include "engine/assets/MemoryAssetBundle.h"
 #include "support/LogCapture.h"
-#include "world/AssetManager.h"
-#include "world/DesignRecordTypes.h"
-#include "world/StaticObjDesc.h"
-#include "world/TemplateAsset.h"
+#include "world/assets/AssetManager.h"
+#include "world/design/DesignRecordTypes.h"
+#include "world/design/StaticObjDesc.h"
+#include "world/assets/TemplateAsset.h"
 
 namespace tolvan {
 namespace {

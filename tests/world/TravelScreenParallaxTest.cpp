@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
-#include "world/TravelScreenParallaxScript.h"
+#include "world/scene/TravelScreenParallaxScript.h"
 
 namespace tolvan {
 namespace {

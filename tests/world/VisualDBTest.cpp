@@ -13,11 +13,11 @@
 #include "engine/scene/TypeRegistry.h"
 #include "support/LogCapture.h"
 #include "support/TestBundles.h"
-#include "ui/BlurredImage.h"
-#include "ui/LoadingScreenUi.h"
-#include "ui/NotificationPopup.h"
-#include "world/AssetManager.h"
-#include "world/VisualDB.h"
+#include "ui/kernel/BlurredImage.h"
+#include "ui/screens/LoadingScreenUi.h"
+#include "ui/popups/NotificationPopup.h"
+#include "world/assets/AssetManager.h"
+#include "world/visual/VisualDB.h"
 
 namespace tolvan {
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/time/Player.h"
 #include "render/BoundsOverride.h"
 #include "support/LogCapture.h"
-#include "world/RadiusOverride.h"
+#include "world/navigation/RadiusOverride.h"
 
 namespace tolvan {
 namespace {

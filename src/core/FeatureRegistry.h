@@ -1,0 +1,112 @@
+#pragma once
+
+// What each feature folder adds to the client, gathered in one place so that no central
+// file grows with each feature. Every feature has one `Register<Feature>(FeatureRegistry&)`
+// beside its code; the client's feature table (client/Features.cpp) calls them once, in
+// table order, before anything else runs. The registry then hands each contribution to
+// the part of the client that uses it:
+//
+// - type registrations (design records, views, UI components, template containers) run
+//   once, before the first scene is built, in the order they were added;
+// - system-message handlers reach the dispatcher when the front end builds the handler
+//   table (net's SystemMessageHandlers), one per message class;
+// - scene hooks are called on every scene change: left (before the old scene's views go),
+//   entered (the new scene is loaded) and synced (the server's scene data arrived), in
+//   table order.
+//
+// Main thread only.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "protocol/IModule.h"
+
+namespace tolvan {
+
+// What a feature does when the scene changes. Each step may be empty.
+struct SceneHooks {
+    std::function<void()> SceneLeft;
+    std::function<void()> SceneEntered;
+    std::function<void()> SceneSynced;
+};
+
+class FeatureRegistry {
+public:
+    using TypeRegistration = void (*)();
+    using MessageHandler = std::function<void(const protocol::IModule&)>;
+
+    struct MessageHandlerEntry {
+        const protocol::ClassInfo* Info = nullptr;
+        MessageHandler Handle;
+        std::string Feature;
+    };
+    struct TypeEntry {
+        TypeRegistration Register = nullptr;
+        std::string Feature;
+    };
+    struct SceneHooksEntry {
+        SceneHooks Hooks;
+        std::string Feature;
+    };
+
+    // The one registry of the process.
+    static FeatureRegistry& Instance();
+
+    // Called by the feature table around each feature's Register, so that every
+    // contribution names the feature it came from (log lines, tests).
+    void BeginFeature(std::string_view name);
+    void EndFeature();
+    const std::vector<std::string>& Features() const { return features; }
+    bool HasFeature(std::string_view name) const;
+
+    // Registers types with the engine's type registry; runs from RunTypeRegistrations.
+    void AddTypes(TypeRegistration registration);
+
+    // One handler per message class; a second one for the same class is a logged error
+    // and the first is kept.
+    template <class TModule, class Handler>
+    void AddMessageHandler(Handler handler) {
+        AddMessageHandler(&TModule::kInfo, [handler = std::move(handler)](const protocol::IModule& module) {
+            handler(static_cast<const TModule&>(module));
+        });
+    }
+    void AddMessageHandler(const protocol::ClassInfo* info, MessageHandler handler);
+
+    void AddSceneHooks(SceneHooks hooks);
+
+    // Runs every type registration once; later calls do nothing.
+    void RunTypeRegistrations();
+    bool TypesRegistered() const { return typesRegistered; }
+
+    const std::vector<MessageHandlerEntry>& MessageHandlers() const { return messageHandlers; }
+    const std::vector<TypeEntry>& TypeRegistrations() const { return typeRegistrations; }
+
+    // The scene lifecycle, in table order.
+    void SceneLeft() const;
+    void SceneEntered() const;
+    void SceneSynced() const;
+
+    // Forgets every contribution, for tests that build a registry of their own features.
+    void Clear();
+
+private:
+    std::string CurrentFeature() const;
+
+    std::vector<std::string> features;
+    bool inFeature = false;
+    std::vector<TypeEntry> typeRegistrations;
+    std::vector<MessageHandlerEntry> messageHandlers;
+    std::vector<SceneHooksEntry> sceneHooks;
+    bool typesRegistered = false;
+};
+
+// One row of the client's feature table.
+struct FeatureEntry {
+    const char* Name;
+    void (*Register)(FeatureRegistry& registry);
+};
+
+}  // namespace tolvan

@@ -1,0 +1,53 @@
+#include "economy/ui/PlayerLevelUpBarUi.h"
+
+#include "core/EventBus.h"
+#include "core/Game.h"
+#include "core/Loca.h"
+#include "economy/PlayerExp.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/tooltips/TooltipHelper.h"
+#include "world/design/ObjDesc.h"
+
+namespace tolvan {
+
+void PlayerLevelUpBarUi::RegisterType() {
+    static const bool registered = [] {
+        BaseExperienceBarUi::RegisterType();
+        engine::TypeRegistry::Register<PlayerLevelUpBarUi>("Tolvan.PlayerLevelUpBarUi").Base<BaseExperienceBarUi>();
+        return true;
+    }();
+    (void)registered;
+}
+
+void PlayerLevelUpBarUi::OnCreate() {
+    BaseExperienceBarUi::OnCreate();
+    SetExperienceDesc(PlayerExp::ExpDesc());
+    TooltipHelper::AttachHudDescriptionTooltip(GetComponent<engine::RectTransform>(),
+                                               [] { return dynamic_cast<const ObjDesc*>(PlayerExp::ExpDesc().get()); });
+}
+
+void PlayerLevelUpBarUi::OnSubscribe() {
+    BaseExperienceBarUi::OnSubscribe();
+    Game::EventBus().Subscribe(TolvanEvent::OnExpBarFinished,
+                               EventHandler(this, &PlayerLevelUpBarUi::OnExpBarFinished));
+}
+
+void PlayerLevelUpBarUi::OnUnsubscribe() {
+    Game::EventBus().Unsubscribe(TolvanEvent::OnExpBarFinished,
+                                 EventHandler(this, &PlayerLevelUpBarUi::OnExpBarFinished));
+    BaseExperienceBarUi::OnUnsubscribe();
+}
+
+void PlayerLevelUpBarUi::OnExpBarFinished(const EventPayload&) { CheckForMaxLevel(); }
+
+void PlayerLevelUpBarUi::CheckForMaxLevel() {
+    const std::shared_ptr<const IExperienceDesc> desc = PlayerExp::ExpDesc();
+    if (desc == nullptr || Game::PlayerExp().Level() != desc->MaxLevel()) return;
+    if (engine::Text* level = levelLabel.Get()) level->SetText(std::to_string(desc->MaxLevel()));
+    if (engine::Text* text = progressBarLabel.Get())
+        text->SetText(Loca::GetExternal("friendship_xp_bar.max_level_reached"));
+    if (engine::Slider* slider = progressBar.Get()) slider->SetValue(1.0f);
+}
+
+}  // namespace tolvan

@@ -1,0 +1,60 @@
+#pragma once
+
+// The name and level over another player's farmer. On farms it stays up; in adventure zones
+// it comes and goes as the farmer walks into and out of the middle of the view.
+
+#include <string>
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/widgets/TolvanText.h"
+
+namespace tolvan {
+
+class FarmerView;
+
+class NamePlateUi : public engine::Component {
+public:
+    // The share of the view at each edge that counts as off screen.
+    static constexpr float ScreenMargin = 0.1f;
+    // Where the plate sits over the farmer's feet, in world units.
+    static constexpr float HeightAboveFarmer = 2.2f;
+
+    engine::Handle<engine::RectTransform> panel;
+    engine::Handle<TolvanText> text;
+    engine::Handle<TolvanText> level;
+    engine::Handle<engine::Animator> animator;
+    float ScreenLowerBound = 0.1f;
+    float ScreenUpperBound = 0.9f;
+
+    // Registers "Tolvan.NamePlateUi" (once).
+    static void RegisterType();
+    // Puts a plate from the window manager's name-plate template over the farmer, with its
+    // name and level; none (quietly) without a template. A farmer keeps one plate.
+    static NamePlateUi* AttachTo(FarmerView& farmer);
+    // The farmer's plate follows its name and level.
+    static void Refresh(FarmerView& farmer);
+
+    void Awake() override;
+    void Update() override;
+
+    void SetName(const std::string& newName);
+    void SetLevel(int newLevel);
+    void SetFarmer(const FarmerView* farmer);
+    void SetVisible(bool visible, bool skipAnimation);
+
+    int currentLevel() const { return currentLevel_; }
+    bool canvasEnabled() const { return canvas && canvas->enabled(); }
+
+private:
+    bool IsOnScreen() const;
+
+    engine::Handle<engine::Canvas> canvas;
+    int currentLevel_ = 0;
+    bool wasOnScreen = false;
+};
+
+}  // namespace tolvan

@@ -1,0 +1,33 @@
+#pragma once
+
+// A notice that shows at once and goes by itself: shown for CLOSE_DELAY, then it plays its
+// disappear animation and the manager destroys it.
+
+#include "ui/bubbles/BubbleBehaviourBase.h"
+
+namespace tolvan {
+
+class QuickNotifyBubbleBehaviour : public BubbleBehaviourBase {
+public:
+    static constexpr float CLOSE_DELAY = 2.0f;
+    // Above the root, as a share of the object's height.
+    static constexpr float HeightShare = 0.6f;
+
+    void ExternalOnEnable() override;
+    void ExternalUpdate() override;
+};
+
+// A bubble that stays until its owner destroys it or its object goes.
+class SimpleBubbleBehaviour : public BubbleBehaviourBase {
+public:
+    void ExternalOnEnable() override;
+};
+
+// The energy-cost widget over a harvestable object; the spawn shows it.
+class EnergyBubbleBehaviour : public BubbleBehaviourBase {
+public:
+    void ExternalOnEnable() override;
+    void ExternalUpdate() override;
+};
+
+}  // namespace tolvan

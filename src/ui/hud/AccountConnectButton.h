@@ -1,0 +1,90 @@
+#pragma once
+
+// The buttons of the settings window that link the account to a sign-in service. Each
+// shows whether its service is connected; a tap while not connected signs in and hands the
+// resulting token to the server as a further login of this account. Taps are blocked from
+// the start of a sign-in until it answers.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/ui/Sprite.h"
+#include "net/AuthProvider.h"
+#include "ui/widgets/TolvanButton.h"
+
+namespace tolvan {
+
+class AccountConnectButton : public engine::Component {
+public:
+    engine::SpriteRef connectedSprite;
+    engine::SpriteRef notConnectedSprite;
+    engine::Handle<TolvanButton> Button;
+    engine::Color colorConnected;
+    engine::Color colorDisconnected;
+
+    // Registers "Tolvan.AccountConnectButton" and the three buttons (once).
+    static void RegisterType();
+
+    void Awake() override;
+    void OnShow() { UpdateButtonState(IsServiceConnected()); }
+    void UpdateButtonState(bool loggedIn);
+    void OnClick();
+
+protected:
+    struct Texts {
+        std::string_view connectedKey;
+        std::string_view notConnectedKey;
+        std::string_view sendingLine;
+    };
+    virtual Texts ButtonTexts() const = 0;
+    virtual AuthProvider Provider() const = 0;
+    virtual long long PreviouslyLinkedEntityId() const { return -1; }
+    virtual bool IsServiceConnected() const = 0;
+    // Called when tapped while connected.
+    virtual void Disconnect() = 0;
+    // Starts the sign-in; `OnSignedIn` gets the token once it answers (nullopt: failed).
+    virtual void SignIn() = 0;
+    virtual void OnSignInFailed() {}
+    void OnSignedIn(const std::optional<std::string>& token);
+};
+
+class FacebookConnectButton : public AccountConnectButton {
+protected:
+    Texts ButtonTexts() const override;
+    AuthProvider Provider() const override { return AuthProvider::facebook; }
+    long long PreviouslyLinkedEntityId() const override { return 0; }
+    bool IsServiceConnected() const override;
+    void Disconnect() override;
+    void SignIn() override;
+};
+
+class GooglePlayGamesButton : public AccountConnectButton {
+public:
+    void Awake() override;
+
+protected:
+    Texts ButtonTexts() const override;
+    AuthProvider Provider() const override { return AuthProvider::googleplaygames; }
+    bool IsServiceConnected() const override;
+    void Disconnect() override;
+    void SignIn() override;
+};
+
+class AppleGameCenterButton : public AccountConnectButton {
+public:
+    void Awake() override;
+
+protected:
+    Texts ButtonTexts() const override;
+    AuthProvider Provider() const override { return AuthProvider::gamecenter; }
+    bool IsServiceConnected() const override;
+    void Disconnect() override;
+    void SignIn() override;
+    void OnSignInFailed() override;
+};
+
+}  // namespace tolvan

@@ -1,0 +1,261 @@
+#include "ui/hud/CurrenciesUi.h"
+
+#include <algorithm>
+
+#include "core/EventBus.h"
+#include "core/Game.h"
+#include "economy/CurrencyDesc.h"
+#include "engine/app/Log.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "services/AudioEvent.h"
+#include "ui/tooltips/TooltipHelper.h"
+#include "ui/kernel/UiManager.h"
+#include "world/design/DesignDB.h"
+#include "world/visual/VisualDB.h"
+
+namespace tolvan {
+
+void CurrenciesUi::RegisterType() {
+    static const bool registered = [] {
+        CurrencyBarUi::RegisterType();
+        engine::TypeRegistry::Register<CurrenciesUi>("Tolvan.CurrenciesUi")
+            .Base<BaseUi>()
+            .Field("ScreenPositionRectTransform", &CurrenciesUi::ScreenPositionRectTransform)
+            .FieldWith("currencyBarPrototype",
+                       [](CurrenciesUi& ui, const nlohmann::json& json, engine::ReadContext& context) {
+                           ReadTemplateTree(ui.currencyBarPrototype, json, context);
+                       })
+            .FieldWith("currencyBarPrototypeHc",
+                       [](CurrenciesUi& ui, const nlohmann::json& json, engine::ReadContext& context) {
+                           ReadTemplateTree(ui.currencyBarPrototypeHc, json, context);
+                       })
+            .Field("currenciesRoot", &CurrenciesUi::currenciesRoot)
+            .Field("CurrencyBarGraveyard", &CurrenciesUi::CurrencyBarGraveyard);
+        return true;
+    }();
+    (void)registered;
+}
+
+void CurrenciesUi::Awake() {
+    Game::EventBus().Subscribe(TolvanEvent::OnWalletReset, EventHandler(this, &CurrenciesUi::HandleWalletReset));
+    Game::EventBus().Subscribe(TolvanEvent::OnCurrencyUpdated, EventHandler(this, &CurrenciesUi::HandleCurrencyUpdate));
+    if (engine::Transform* root = currenciesRoot.Get()) {
+        // Detached first: destruction waits for the frame's end, and the bars made now must
+        // not be ordered among the template's leftovers.
+        while (root->childCount() > 0) {
+            engine::GameObject* child = root->GetChild(0)->gameObject();
+            child->transform()->SetParent(nullptr, false);
+            engine::Object::Destroy(child);
+        }
+    }
+    ShowDefaultCurrencies();
+}
+
+void CurrenciesUi::OnDestroy() {
+    Game::EventBus().Unsubscribe(TolvanEvent::OnWalletReset, EventHandler(this, &CurrenciesUi::HandleWalletReset));
+    Game::EventBus().Unsubscribe(TolvanEvent::OnCurrencyUpdated,
+                                 EventHandler(this, &CurrenciesUi::HandleCurrencyUpdate));
+}
+
+void CurrenciesUi::SetDefaultCurrencies(const std::vector<int>& currencyDescIds) {
+    defaultCurrencies = currencyDescIds;
+    UpdateBars();
+}
+
+void CurrenciesUi::AddDefaultCurrency(int currencyDescId) {
+    if (std::find(defaultCurrencies.begin(), defaultCurrencies.end(), currencyDescId) != defaultCurrencies.end())
+        return;
+    defaultCurrencies.push_back(currencyDescId);
+    UpdateBars();
+}
+
+void CurrenciesUi::RemoveDefaultCurrency(int currencyDescId) {
+    const auto found = std::find(defaultCurrencies.begin(), defaultCurrencies.end(), currencyDescId);
+    if (found != defaultCurrencies.end()) defaultCurrencies.erase(found);
+    UpdateBars();
+}
+
+void CurrenciesUi::ShowDefaultCurrencies() {
+    Price price;
+    for (int id : defaultCurrencies) price.entries.emplace_back(id, 0);
+    SetProductPrice(&price);
+}
+
+void CurrenciesUi::ResetBarsToDefaultCurrencies() {
+    for (CurrencyBarUi* bar : CurrencyBars()) {
+        if (std::find(defaultCurrencies.begin(), defaultCurrencies.end(), bar->DescId()) == defaultCurrencies.end()) {
+            DropRegistered(bar);
+        }
+    }
+}
+
+void CurrenciesUi::SetProductPrice(const Price* productPrice) {
+    std::vector<Price> prices;
+    if (productPrice != nullptr) prices.push_back(*productPrice);
+    SetProductPrices(std::move(prices));
+}
+
+void CurrenciesUi::SetProductPrices(std::vector<Price> newProductPrices) {
+    productPrices = std::move(newProductPrices);
+    UpdateBars();
+}
+
+std::vector<CurrencyBarUi*> CurrenciesUi::CurrencyBars() const {
+    std::vector<CurrencyBarUi*> bars;
+    for (const auto& bar : currencyBars) {
+        if (bar) bars.push_back(bar.Get());
+    }
+    return bars;
+}
+
+bool CurrenciesUi::TryFindCurrencyBar(int currencyDescId, CurrencyBarUi*& found) const {
+    for (CurrencyBarUi* bar : CurrencyBars()) {
+        if (bar->DescId() == currencyDescId) {
+            found = bar;
+            return true;
+        }
+    }
+    found = nullptr;
+    return false;
+}
+
+CurrencyBarUi* CurrenciesUi::RegisteredBar(int currencyDescId, std::vector<CurrencyBarUi*>& toDrop) {
+    CurrencyBarUi* bar = nullptr;
+    if (!TryFindCurrencyBar(currencyDescId, bar)) return AddCurrencyBar(currencyDescId, true);
+    toDrop.erase(std::remove(toDrop.begin(), toDrop.end(), bar), toDrop.end());
+    return bar;
+}
+
+void CurrenciesUi::UpdateBars() {
+    std::vector<CurrencyBarUi*> toDrop = CurrencyBars();
+    for (std::size_t i = 0; i < defaultCurrencies.size(); ++i) {
+        if (CurrencyBarUi* bar = RegisteredBar(defaultCurrencies[i], toDrop)) {
+            bar->transform()->SetSiblingIndex(static_cast<int>(i));
+        }
+    }
+    if (topElement) topElement->transform()->SetAsFirstSibling();
+    for (CurrencyBarUi* bar : CurrencyBars()) bar->SetAmountColor(bar->AmountDefaultColor);
+    const ::tolvan::Wallet& wallet = Game::Wallet();
+    for (const Price& price : productPrices) {
+        for (const DescAmount& entry : price.entries) {
+            CurrencyBarUi* bar = RegisteredBar(entry.descId, toDrop);
+            if (bar != nullptr && wallet.GetAmount(entry.descId) < entry.amount) bar->SetAmountColor(LackingColor());
+        }
+    }
+    for (CurrencyBarUi* bar : toDrop) DropRegistered(bar);
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(currenciesRoot.Get())) {
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    }
+}
+
+engine::Color CurrenciesUi::LackingColor() {
+    const VisualDB* visualDb = GetVisualDb();
+    return visualDb != nullptr ? visualDb->UiColorDefinitions.Generic.CurrencyLacking
+                               : engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
+}
+
+void CurrenciesUi::DropRegistered(CurrencyBarUi* bar) {
+    currencyBars.erase(std::remove_if(currencyBars.begin(), currencyBars.end(),
+                                      [bar](const engine::Handle<CurrencyBarUi>& held) { return held.Get() == bar; }),
+                       currencyBars.end());
+    bar->VanishAndDestroy();
+}
+
+void CurrenciesUi::SetTopElement(engine::GameObject* element) {
+    if (topElement) topElement->transform()->SetParent(nullptr, true);
+    topElement = element;
+    if (element != nullptr && currenciesRoot) {
+        element->transform()->SetParent(currenciesRoot.Get(), true);
+        element->transform()->SetAsFirstSibling();
+    }
+}
+
+CurrencyBarUi* CurrenciesUi::AddCurrencyBar(int currencyDescId, bool registerBar) {
+    DesignDB* designDb = GetDesignDb();
+    std::shared_ptr<CurrencyDesc> desc =
+        designDb != nullptr ? designDb->GetById<CurrencyDesc>(currencyDescId) : nullptr;
+    if (desc == nullptr) {
+        engine::Debug::LogErrorFormat("CurrenciesUi: there is no currency {}", currencyDescId);
+        return nullptr;
+    }
+    UiManager* ui = Game::UI().Get();
+    if (ui == nullptr) return nullptr;
+    const engine::Template& prototype =
+        currencyDescId == Wallet::HardCurrencyDescId ? currencyBarPrototypeHc : currencyBarPrototype;
+    CurrencyBarUi* bar = ui->CreateChild<CurrencyBarUi>(prototype, currenciesRoot.Get());
+    if (bar == nullptr) return nullptr;
+    if (bar->canvasGroup) bar->canvasGroup->SetAlpha(0.0f);
+    bar->PlayShowAnim();
+    if (registerBar) currencyBars.emplace_back(bar);
+    bar->SetCurrencyUi(this);
+    bar->SetupCurrency(desc, Game::Wallet().GetAmount(currencyDescId));
+    TooltipHelper::AttachHudDescriptionTooltip(bar->GetComponent<engine::RectTransform>(),
+                                               [desc] { return static_cast<const ObjDesc*>(desc.get()); });
+    return bar;
+}
+
+void CurrenciesUi::HandleWalletReset(const EventPayload&) {
+    for (const DescAmount& balance : Game::Wallet().Currencies()) {
+        CurrencyBarUi* bar = nullptr;
+        if (TryFindCurrencyBar(balance.descId, bar)) bar->UpdateCurrencyAmount(balance.amount, false);
+    }
+    ResetBarsToDefaultCurrencies();
+    UpdateBars();
+}
+
+void CurrenciesUi::HandleCurrencyUpdate(const EventPayload& data) {
+    const auto* notification = data.As<CurrencyChangeNotification>();
+    if (notification == nullptr) {
+        engine::Debug::LogError("CurrenciesUi: OnCurrencyUpdated without a currency change");
+        return;
+    }
+    if (notification->LevelUp) {
+        currencyChangeQueue.push_back(*notification);
+        return;
+    }
+    ShowCurrencyUpdate(*notification);
+}
+
+void CurrenciesUi::HandleLevelUpCurrencies() {
+    while (!currencyChangeQueue.empty()) {
+        const CurrencyChangeNotification next = currencyChangeQueue.front();
+        currencyChangeQueue.pop_front();
+        ShowCurrencyUpdate(next);
+    }
+}
+
+void CurrenciesUi::ShowCurrencyUpdate(const CurrencyChangeNotification& notification) {
+    // The reward icons that fly to the row land after these delays; the bar counts then.
+    float delay = 0.0f;
+    if (notification.CurrencyAmountDelta > 0) {
+        delay = notification.IsDelayedBonusReward() ? BonusRewardArrivalSeconds : RewardArrivalSeconds;
+    }
+    UiManager* ui = Game::UI().Get();
+    if (ui == nullptr) return;
+    ui->AddTimeDelayedAction(
+        [self = engine::Handle<CurrenciesUi>(this), notification] {
+            if (CurrenciesUi* display = self.Get()) display->HandleCurrencyUpdateExecute(notification);
+        },
+        delay, true);
+}
+
+void CurrenciesUi::HandleCurrencyUpdateExecute(const CurrencyChangeNotification& notification) {
+    const int descId = notification.Currency.descId;
+    const int amount = notification.Currency.amount;
+    CurrencyBarUi* bar = nullptr;
+    if (TryFindCurrencyBar(descId, bar)) {
+        bar->UpdateCurrencyAmount(amount, false);
+    } else if (descId == SkipTimersCurrencyDescId) {
+        return;
+    } else if (notification.CurrencyAmountDelta != 0) {
+        if (CurrencyBarUi* temporary = AddTemporaryCurrencyBar(descId)) {
+            temporary->SetupCurrency(temporary->CurrencyDesc, amount - notification.CurrencyAmountDelta);
+            temporary->UpdateCurrencyAmount(amount, true);
+        }
+    }
+    UpdateBars();
+}
+
+}  // namespace tolvan

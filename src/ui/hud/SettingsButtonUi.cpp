@@ -1,0 +1,30 @@
+#include "ui/hud/SettingsButtonUi.h"
+
+#include "core/Game.h"
+#include "engine/scene/TypeRegistry.h"
+#include "ui/settings/SettingsUi.h"
+#include "ui/kernel/UiManager.h"
+
+namespace tolvan {
+
+void SettingsButtonUi::RegisterType() {
+    static const bool registered = [] {
+        BaseUi::RegisterType();
+        TolvanButton::RegisterType();
+        engine::TypeRegistry::Register<SettingsButtonUi>("Tolvan.SettingsButtonUi")
+            .Base<BaseUi>()
+            .Field("button", &SettingsButtonUi::button);
+        return true;
+    }();
+    (void)registered;
+}
+
+void SettingsButtonUi::Awake() {
+    if (button) button->AddListener(&SettingsButtonUi::OpenSettings);
+}
+
+void SettingsButtonUi::OpenSettings() {
+    if (UiManager* ui = Game::UI().Get()) ui->OpenElement<SettingsUi>();
+}
+
+}  // namespace tolvan

@@ -1,0 +1,80 @@
+#include "ui/icons/DescIconSnapshots.h"
+
+#include <memory>
+
+#include "buildings/BuildingDesc.h"
+#include "engine/app/Log.h"
+#include "npc/CompanionDesc.h"
+#include "ui/kernel/UiUtils.h"
+#include "world/design/SpawnableObjectDesc.h"
+#include "world/visual/VisualDB.h"
+
+namespace tolvan {
+
+namespace {
+
+// A copy that stays asleep: it only serves as the source of snapshots.
+engine::GameObject* KeepInactive(const engine::Template& source, engine::Transform* keeper) {
+    nlohmann::json tree = source.tree();
+    tree["active"] = false;
+    engine::GameObject* object =
+        engine::Template(std::move(tree))
+            .Instantiate(UiUtils::GeneralGarbageDumpPosition, engine::Quaternion::identity, keeper);
+    if (object != nullptr && keeper == nullptr) engine::Object::DontDestroyOnLoad(object);
+    return object;
+}
+
+engine::Handle<engine::GameObject> KeptSetup(const ComponentTemplate& setup, engine::Transform* keeper) {
+    return engine::Handle<engine::GameObject>(setup.empty() ? nullptr : KeepInactive(setup.Template, keeper));
+}
+
+}  // namespace
+
+bool DescIconSnapshots::Install(VisualDB& visualDB, engine::Transform* keeper) {
+    const auto setups = visualDB.UiIconSnapshotSetups();
+    if (!setups) {
+        engine::Debug::LogWarning("DescIconSnapshots: no icon snapshot set-ups; descs without an icon show none");
+        return false;
+    }
+    IconSnapshotSetups kept;
+    kept.CharacterHeadSetup = KeptSetup(setups->CharacterHeadSetup, keeper);
+    kept.WholeObjectSetup = KeptSetup(setups->WholeObjectSetup, keeper);
+    kept.BuildingSetup = KeptSetup(setups->BuildingSetup, keeper);
+    kept.CompanionSetup = KeptSetup(setups->CompanionSetup, keeper);
+    UiUtils::SetSnapshotSetups(kept);
+    DescIconGenerator::Install(std::make_shared<DescIconSnapshots>(keeper));
+    return true;
+}
+
+const engine::GameObject* DescIconSnapshots::ModelObject(const SpawnableObjectDesc& desc) {
+    if (const auto kept = models.find(desc.id); kept != models.end() && kept->second) return kept->second.Get();
+    const engine::Template* model = desc.GetMainModel();
+    if (model == nullptr) {
+        engine::Debug::LogErrorFormat("DescIconSnapshots: desc {} has no model to photograph", desc.id);
+        return nullptr;
+    }
+    engine::GameObject* object = KeepInactive(*model, keeper.Get());
+    models[desc.id] = engine::Handle<engine::GameObject>(object);
+    return object;
+}
+
+engine::SpriteRef DescIconSnapshots::CreateIconFromBuilding(const BuildingDesc& building, int, int width, int height) {
+    const engine::GameObject* model = ModelObject(building);
+    return model ? UiUtils::CreateIconFromCopy(model, width, height, IconSnapshotMode::Building) : nullptr;
+}
+
+engine::SpriteRef DescIconSnapshots::CreateIconFromCompanion(const CompanionDesc& companion, int width, int height) {
+    const engine::GameObject* model = ModelObject(companion);
+    return model ? UiUtils::CreateIconFromCompanion(model, width, height) : nullptr;
+}
+
+engine::SpriteRef DescIconSnapshots::CreateIconFromCopy(const SpawnableObjectDesc& desc, int width, int height) {
+    const engine::GameObject* model = ModelObject(desc);
+    return model ? UiUtils::CreateIconFromCopy(model, width, height, IconSnapshotMode::WholeObject) : nullptr;
+}
+
+engine::SpriteRef DescIconSnapshots::CreateIconFromCustomizationAsSprite(const CustomizationDesc&, int, int) {
+    return nullptr;
+}
+
+}  // namespace tolvan

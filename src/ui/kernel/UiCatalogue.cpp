@@ -1,0 +1,157 @@
+#include "ui/kernel/UiCatalogue.h"
+
+#include <utility>
+
+#include "economy/Wallet.h"
+#include "engine/app/Log.h"
+#include "ui/kernel/UiFadeContainer.h"
+#include "world/visual/VisualDB.h"
+
+namespace tolvan {
+
+namespace {
+
+UiCatalogue::TemplateSource& Source() {
+    static UiCatalogue::TemplateSource source;
+    return source;
+}
+
+// A holder's template getter: read at each creation, so the visual database may load late.
+#define FROM(Group, Field) [] { return TOLVAN_UI_PREFAB(Group, Field); }
+
+// The container of a corner menu; reading it creates the menu first.
+std::function<engine::Transform*()> In(LazyUiInstance<HUDMenuUi>& menu, int containerIndex) {
+    return [&menu, containerIndex]() -> engine::Transform* {
+        HUDMenuUi* created = menu.Instance().Get();
+        return created != nullptr ? created->Container(containerIndex) : nullptr;
+    };
+}
+
+std::function<void(HUDMenuUi&)> Order(std::vector<HudMenuUiItemOrderEntry> entries) {
+    return [entries = std::move(entries)](HUDMenuUi& menu) { menu.SetButtonOrder(entries); };
+}
+
+template <typename T>
+HudMenuUiItemOrderEntry Entry(int uniqueId = -1) {
+    return HudMenuUiItemOrderEntry::Of<T>(uniqueId);
+}
+
+// The two orderboard buttons share a template; the hook tells them apart before they wake.
+std::function<void(OrderboardHUDButton*)> ForBuilding(int descId) {
+    return [descId](OrderboardHUDButton* button) {
+        if (button != nullptr) button->uiBuildingDescId = descId;
+    };
+}
+
+const std::function<engine::Transform*()> DynamicParent;
+
+}  // namespace
+
+engine::Template UiCatalogue::Prefab(std::string_view group, std::string_view field, FieldOf fieldOf) {
+    if (Source()) return Source()(group, field);
+    VisualDB* visualDb = BaseUi::GetVisualDb();
+    const std::shared_ptr<UiPrefabsGeneral> prefabs = visualDb != nullptr ? visualDb->UiPrefabsGeneral() : nullptr;
+    const ComponentTemplate* found = prefabs != nullptr ? fieldOf(*prefabs) : nullptr;
+    if (found == nullptr || found->empty()) {
+        engine::Debug::LogErrorFormat("UiCatalogue: there is no general UI template {}.{}", group, field);
+        return {};
+    }
+    return found->Template;
+}
+
+void UiCatalogue::SetTemplateSource(TemplateSource source) { Source() = std::move(source); }
+
+UiCatalogue::UiCatalogue()
+    : CurrenciesUi(FROM(InventoryElements, CurrenciesUi), In(MenuUpperRight, 0),
+                   [](::tolvan::CurrenciesUi& display) {
+                       display.SetDefaultCurrencies({Wallet::SoftCurrencyDescId, Wallet::HardCurrencyDescId});
+                   }),
+      WorldMapButtonUi(FROM(MiscElements, WorldMapButtonUi), In(MenuLowerLeft, 0)),
+      OnScreenQuests(FROM(MiscElements, OnScreenQuests), In(MenuUpperLeft, 3)),
+      DirectionBubblesManagerUi(FROM(Bubbles, DirectionBubbleManagerUi)),
+      PlayerCommunicationUiBtn(FROM(PlayerCommunication, PlayerCommunicationUiBtn), In(MenuLowerLeft, 0)),
+      BuildingButtonUi(FROM(BuildingPlacement, BuildingButton), In(MenuLowerRight, 0)),
+      FriendlistButtonUi(FROM(Friendlist, FriendlistButtonUi), In(MenuLowerLeft, 0)),
+      GoToMyFarmUi(FROM(MiscElements, GoToMyFarmUi), In(MenuLowerLeft, 0)),
+      PlayerStatusUi(FROM(MiscElements, PlayerStatusUi)),
+      PlayerLevelUpBarUi(FROM(MiscElements, PlayerLevelUpBarUi), In(MenuUpperLeft, 0)),
+      FarmBuffUiHud(FROM(MiscElements, FarmBuffUiHud), In(MenuUpperLeft, 0)),
+      EventButtonUi(FROM(EventElements, EventButtonUi), In(MenuUpperLeft, 2)),
+      StorageButtonUi(FROM(InventoryElements, StorageButtonUi), In(MenuLowerRight, 0)),
+      WardrobeButtonUi(FROM(MiscElements, WardrobeButtonUi), In(MenuLowerRight, 0)),
+      OrderboardButtonUi(FROM(InventoryElements, OrderboardButtonUi), In(MenuLowerRight, 0), {},
+                         ForBuilding(OrderboardDescId)),
+      FishShipmentsButtonUi(FROM(InventoryElements, OrderboardButtonUi), In(MenuLowerRight, 0), {},
+                            ForBuilding(FishShipmentsDescId)),
+      PrivateTimedOfferButtonUi(FROM(ShopWindows, PrivateTimedOfferHUDButton), In(MenuUpperRight, 0)),
+      EventTimedOfferButtonUi(FROM(ShopWindows, EventTimedOfferHUDButton), In(MenuUpperRight, 0)),
+      MapQuestHudButton(FROM(TravelScreen, DailyQuestHUDButton), In(MenuLowerRight, 0)),
+      DailyQuestsHudButton(FROM(SpecialElements, DailyQuestsHudButton), In(MenuLowerRight, 2)),
+      MinigameHUDButton(FROM(MiscElements, MinigameHUD), In(MenuLowerRight, 0)),
+      CargoboardButton(FROM(MiscElements, CargoboardButton), In(MenuLowerRight, 0)),
+      MenuUpperRight(FROM(MiscElements, MenuUpperRight), DynamicParent,
+                     Order({Entry<::tolvan::CurrenciesUi>(), Entry<PrivateTimedOfferHudButton>(),
+                            Entry<EventTimedOfferHudButton>()})),
+      MenuLowerRight(
+          FROM(MiscElements, MenuLowerRight), DynamicParent,
+          Order({Entry<HudButton>(), Entry<MinigameHUD>(), Entry<MapQuestHUDButton>(),
+                 Entry<OrderboardHUDButton>(FishShipmentsDescId), Entry<CargoboardButtonUi>(),
+                 Entry<OrderboardHUDButton>(OrderboardDescId), Entry<::tolvan::StorageButtonUi>(),
+                 Entry<::tolvan::WardrobeButtonUi>(), Entry<EmptySpaceHud>(0), Entry<::tolvan::BuildingButtonUi>()})),
+      MenuUpperLeft(FROM(MiscElements, MenuUpperLeft), DynamicParent,
+                    Order({Entry<::tolvan::PlayerLevelUpBarUi>(), Entry<::tolvan::FarmBuffUiHud>(),
+                           Entry<::tolvan::OptionsButtonHud>(), Entry<::tolvan::OnScreenQuests>()})),
+      MenuLowerLeft(FROM(MiscElements, MenuLowerLeft), DynamicParent,
+                    Order({Entry<::tolvan::WorldMapButtonUi>(), Entry<::tolvan::FriendlistButtonUi>(),
+                           Entry<PlayerCommunicationUiHudButton>()})),
+      FriendFarmInfoUi(FROM(MiscElements, FriendFarmInfoUi)),
+      OptionsButtonHud(FROM(MiscElements, OptionsButtonHud), In(MenuUpperLeft, 1)),
+      JournalButtonUi(FROM(MiscElements, JournalButtonUi), In(MenuLowerRight, 1)),
+      RoomDecorationHudButton(FROM(MiscElements, RoomDecorationUiHudButton), In(MenuLowerRight, 0)),
+      // The panel's own template choice, which falls back to the app package's before the
+      // visual database's bundle is there.
+      TooltipUi(&::tolvan::TooltipUi::PanelTemplate),
+      ServerAnnouncementUi(FROM(MiscElements, ServerAnnouncementUi)),
+      DragMenuUi(FROM(MiscElements, DragMenuUi)),
+      DragAndDropHandler(FROM(MiscElements, DragAndDropHandler)),
+      QuickTransitionUi(FROM(MiscElements, QuickTransitionUi)) {}
+
+namespace {
+
+template <typename T>
+engine::Component* Existing(const LazyUiInstance<T>& holder) {
+    return holder.IsCreated() ? holder.NonCreateInstance().Get() : nullptr;
+}
+
+}  // namespace
+
+std::vector<engine::Component*> UiCatalogue::CollectHudList(UiFadeContainer* fadeContainer) const {
+    return {Existing(CurrenciesUi),
+            Existing(WorldMapButtonUi),
+            Existing(DirectionBubblesManagerUi),
+            fadeContainer,
+            Existing(PlayerStatusUi),
+            Existing(OptionsButtonHud),
+            Existing(StorageButtonUi),
+            Existing(PlayerLevelUpBarUi),
+            Existing(OnScreenQuests),
+            Existing(FarmBuffUiHud),
+            Existing(OrderboardButtonUi),
+            Existing(FishShipmentsButtonUi),
+            Existing(PrivateTimedOfferButtonUi),
+            Existing(EventTimedOfferButtonUi),
+            Existing(MapQuestHudButton),
+            Existing(BuildingButtonUi),
+            Existing(PlayerCommunicationUiBtn),
+            Existing(FriendlistButtonUi),
+            Existing(CargoboardButton),
+            Existing(MinigameHUDButton),
+            Existing(DailyQuestsHudButton),
+            Existing(EventButtonUi),
+            Existing(GoToMyFarmUi),
+            Existing(WardrobeButtonUi),
+            Existing(JournalButtonUi),
+            Existing(RoomDecorationHudButton)};
+}
+
+}  // namespace tolvan

@@ -1,0 +1,373 @@
+#include "ui/kernel/UiManager.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/Game.h"
+#include "core/TravelServices.h"
+#include "engine/io/Resources.h"
+#include "engine/math/Transform.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/kernel/BaseWindow.h"
+#include "ui/kernel/BlurredImage.h"
+#include "ui/bubbles/BubbleManager.h"
+#include "ui/popups/ConfirmPopup.h"
+#include "ui/popups/ConfirmPurchaseSubstitutionPopup.h"
+#include "ui/popups/ConfirmPurchaseUi.h"
+#include "ui/popups/ConfirmSpendUi.h"
+#include "ui/popups/ConfirmUpgradePopup.h"
+#include "economy/ui/EnergyRefillPopupUi.h"
+#include "ui/icons/FairParticleCacheManager.h"
+#include "ui/popups/HelpAndSupportPopup.h"
+#include "ui/kernel/IRewardPositionWindow.h"
+#include "ui/popups/ItemReceivedPopup.h"
+#include "ui/popups/LevelRequiredPopup.h"
+#include "ui/popups/LicensePopup.h"
+#include "social/ui/MailboxPopup.h"
+#include "ui/bubbles/NamePlateUi.h"
+#include "social/ui/NewsPopup.h"
+#include "ui/popups/NotificationPopup.h"
+#include "economy/ui/PlayerLevelUpReworkedUi.h"
+#include "ui/popups/RateMePopup.h"
+#include "ui/settings/SettingsUi.h"
+#include "economy/ui/ShopUi.h"
+#include "ui/popups/SimpleAnnouncementUi.h"
+#include "ui/popups/SimpleTextPopup.h"
+#include "ui/tooltips/TooltipUi.h"
+#include "ui/kernel/UiCatalogue.h"
+#include "ui/kernel/UiFadeContainer.h"
+#include "ui/popups/VoucherPopupUi.h"
+#include "ui/worldmap/WorldMapLevelInfoPanel.h"
+#include "ui/worldmap/WorldMapUi.h"
+#include "ui/hud/ZoneNameGrabberUi.h"
+#include "world/views/FrontEnd.h"
+#include "world/visual/VisualDB.h"
+
+namespace tolvan {
+
+namespace {
+
+constexpr int UiLayer = 5;
+
+// The manager whose notification popup scene travel uses.
+engine::Handle<UiManager>& TravelPopupOwner() {
+    static engine::Handle<UiManager> owner;
+    return owner;
+}
+
+template <typename T>
+void RegisterContentTemplate(std::string_view typeName) {
+    const std::string resource = "UI/" + std::string(typeName);
+    const std::optional<std::string> text = engine::Resources::LoadText(resource);
+    if (!text) {
+        engine::Debug::LogErrorFormat("UiManager: the template {} is missing", resource);
+        return;
+    }
+    engine::Template parsed = engine::Template::Parse(*text);
+    if (parsed.empty()) {
+        engine::Debug::LogErrorFormat("UiManager: the template {} could not be read", resource);
+        return;
+    }
+    UiManager::RegisterElementTemplate<T>(std::move(parsed));
+}
+
+}  // namespace
+
+UiManager::UiManager() { CreateQueues(); }
+
+UiManager::UiManager(const UiManager& other)
+    : engine::Component(other),
+      dynamicElements(other.dynamicElements),
+      dynamicElementsMaster(other.dynamicElementsMaster),
+      FpsMeasure(other.FpsMeasure),
+      FadeContainer(other.FadeContainer) {
+    CreateQueues();
+}
+
+// The stack exists before the blur and the queue, which listen to its focus changes in this
+// order: the blur has moved by the time the queue reacts to the same change.
+void UiManager::CreateQueues() {
+    windowsStackManager_ = std::make_shared<::tolvan::WindowsStackManager>();
+    backgroundBlurManager_ = std::make_shared<::tolvan::BackgroundBlurManager>(*this, *windowsStackManager_);
+    backgroundBlurManager_->Attach();
+    uiElementsQueueManager_ = std::make_shared<::tolvan::UiElementsQueueManager>(*this, *windowsStackManager_);
+    uiElementsQueueManager_->Attach();
+    catalogue_ = std::make_shared<UiCatalogue>();
+    bubbleManager_ = std::make_shared<::tolvan::BubbleManager>();
+}
+
+void UiManager::EnqueueUiElement(BaseUiElement* element, std::function<void(BaseUiElement&)> setupDelegate,
+                                 float stallSeconds) {
+    const engine::Handle<BaseUiElement> handle(element);
+    uiElementsQueueManager_->EnqueueUiElement(
+        element,
+        [handle, setup = std::move(setupDelegate)] {
+            if (BaseUiElement* queued = handle.Get(); queued != nullptr && setup) setup(*queued);
+        },
+        stallSeconds);
+}
+
+UiManager& UiManager::operator=(const UiManager& other) {
+    if (this != &other) {
+        dynamicElements = other.dynamicElements;
+        dynamicElementsMaster = other.dynamicElementsMaster;
+        FpsMeasure = other.FpsMeasure;
+        FadeContainer = other.FadeContainer;
+    }
+    return *this;
+}
+
+void UiManager::RegisterType() {
+    static const bool registered = [] {
+        engine::TypeRegistry::Register<UiManager>("Tolvan.UiManager")
+            .Base<engine::Component>()
+            .Field("dynamicElements", &UiManager::dynamicElements)
+            .Field("FpsMeasure", &UiManager::FpsMeasure)
+            .Field("FadeContainer", &UiManager::FadeContainer);
+        return true;
+    }();
+    (void)registered;
+}
+
+std::unordered_map<std::type_index, engine::Template>& UiManager::ElementTemplates() {
+    static std::unordered_map<std::type_index, engine::Template> templates;
+    return templates;
+}
+
+void UiManager::RegisterContentElementTemplates() {
+    RegisterContentTemplate<NotificationPopup>("NotificationPopup");
+    RegisterContentTemplate<SimpleTextPopup>("SimpleTextPopup");
+    RegisterContentTemplate<BlurredImage>("BackgroundBlur");
+    RegisterContentTemplate<SettingsUi>("SettingsUi");
+    RegisterContentTemplate<NewsPopup>("NewsPopup");
+    RegisterContentTemplate<MailboxPopup>("MailboxPopup");
+    RegisterContentTemplate<RateMePopup>("RateMePopup");
+    RegisterContentTemplate<HelpAndSupportPopup>("HelpAndSupportPopup");
+    RegisterContentTemplate<LicensePopup>("LicensePopup");
+    RegisterContentTemplate<VoucherPopupUi>("VoucherPopupUi");
+    RegisterContentTemplate<TooltipUi>("TooltipUi");
+    RegisterContentTemplate<WorldMapUi>("WorldMapUi");
+    RegisterContentTemplate<WorldMapLevelInfoPanel>("WorldMapLevelInfoPanel");
+    RegisterContentTemplate<NamePlateUi>("NamePlateUi");
+    RegisterContentTemplate<PlayerLevelUpReworkedUi>("PlayerLevelUpReworkedUi");
+    RegisterContentTemplate<SimpleAnnouncementUi>("SimpleAnnouncementUi");
+    RegisterContentTemplate<ZoneNameGrabberUi>("ZoneNameGrabberUi");
+    RegisterContentTemplate<ConfirmPopup>("ConfirmPopup");
+    RegisterContentTemplate<ConfirmUpgradePopup>("ConfirmUpgradePopup");
+    RegisterContentTemplate<ConfirmPurchaseUi>("ConfirmPurchaseUi");
+    RegisterContentTemplate<ConfirmSpendUi>("ConfirmSpendUi");
+    RegisterContentTemplate<ConfirmPurchaseSubstitutionPopup>("ConfirmPurchaseSubstitutionPopup");
+    RegisterContentTemplate<ItemReceivedPopup>("ItemReceivedPopup");
+    RegisterContentTemplate<ShopUi>("ShopUi");
+    RegisterContentTemplate<EnergyRefillPopupUi>("EnergyRefillPopupUi");
+    RegisterContentTemplate<LevelRequiredPopup>("LevelRequiredPopup");
+}
+
+void UiManager::Awake() {
+    Game::UI() = this;
+    backgroundBlurManager_->ListenToSettings();
+    ConnectTravelServices();
+}
+
+void UiManager::Start() { dynamicElementsMaster = dynamicElements; }
+
+IRewardPositionWindow* UiManager::OpenRewardWindow() const {
+    return dynamic_cast<IRewardPositionWindow*>(openRewardWindow_.Get());
+}
+
+void UiManager::SetOpenRewardWindow(BaseWindow* window) { openRewardWindow_ = window; }
+
+engine::Transform* UiManager::DynamicElementsMaster() const {
+    if (engine::GameObject* master = dynamicElementsMaster.Get()) return master->transform();
+    return transform();
+}
+
+void UiManager::ShowHudDebug(bool enable) {
+    if (engine::GameObject* parent = dynamicElements.Get()) parent->SetActive(enable);
+    if (engine::GameObject* fps = FpsMeasure.Get()) fps->SetActive(enable);
+}
+
+engine::RectTransform* UiManager::CreateBasicUiObject(const std::string& name, engine::Transform* parent) {
+    engine::GameObject* object = engine::GameObject::CreateWithRectTransform(name, parent);
+    object->SetLayer(UiLayer);
+    object->transform()->SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));
+    return dynamic_cast<engine::RectTransform*>(object->transform());
+}
+
+void UiManager::OnDestroy() {
+    backgroundBlurManager_->StopListeningToSettings();
+    if (TravelPopupOwner().Get() == this) {
+        TravelServices::Instance().OpenNotificationPopup = nullptr;
+        TravelPopupOwner() = nullptr;
+    }
+}
+
+void UiManager::ConnectTravelServices() {
+    TravelPopupOwner() = this;
+    TravelServices::Instance().OpenNotificationPopup =
+        [self = engine::Handle<UiManager>(this)](NotificationPopupRequest request) {
+            UiManager* ui = self.Get();
+            if (ui == nullptr) return;
+            ui->OpenElement<NotificationPopup>([&request](NotificationPopup& popup) {
+                popup.Setup(request.HeaderKey, request.BodyKey);
+                if (!request.CancelKey.empty()) {
+                    popup.SetupNewButton(NotificationPopup::ButtonType::TextButtonRed, request.CancelKey);
+                }
+                if (!request.ConfirmKey.empty()) {
+                    popup.SetupNewButton(NotificationPopup::ButtonType::TextButtonBlue, request.ConfirmKey,
+                                         std::move(request.OnConfirm));
+                }
+            });
+        };
+}
+
+engine::Transform* UiManager::DynamicParent() const {
+    if (engine::GameObject* container = dynamicElements.Get()) return container->transform();
+    return transform();
+}
+
+engine::GameObject* UiManager::CreateChild(const engine::Template& childPrototype, engine::Transform* parent) {
+    if (parent == nullptr) parent = DynamicParent();
+    engine::GameObject* created = childPrototype.Instantiate(parent);
+    if (created == nullptr && !childPrototype.empty()) {
+        // An empty template was reported by the engine; this one was destroyed while it woke.
+        engine::Debug::LogErrorFormat("CreateChild: {} was destroyed while it was created", childPrototype.name());
+    }
+    TrackCreated(created);
+    return created;
+}
+
+void UiManager::TrackCreated(engine::GameObject* created) {
+    if (created == nullptr) return;
+    // Forget what is gone already, so a long session does not grow the list.
+    std::erase_if(createdElements_, [](const engine::Handle<engine::GameObject>& element) { return !element; });
+    createdElements_.emplace_back(created);
+}
+
+std::shared_ptr<FrameDelayedAction> UiManager::AddFrameDelayedAction(std::function<void()> action, int frames,
+                                                                     bool removeOnSceneChange) {
+    if (!action) return nullptr;
+    auto entry = std::make_shared<FrameDelayedAction>(
+        FrameDelayedAction{std::move(action), engine::Time::frameCount() + frames, removeOnSceneChange});
+    // Before the first later action, after any due in the same frame.
+    const auto at = std::upper_bound(
+        frameDelayedActions_.begin(), frameDelayedActions_.end(), entry->ExecutionFrame,
+        [](int frame, const std::shared_ptr<FrameDelayedAction>& queued) { return frame < queued->ExecutionFrame; });
+    frameDelayedActions_.insert(at, entry);
+    return entry;
+}
+
+std::shared_ptr<TimeDelayedAction> UiManager::AddTimeDelayedAction(std::function<void()> action, float delaySeconds,
+                                                                   bool removeOnSceneChange) {
+    if (!action) return nullptr;
+    auto entry = std::make_shared<TimeDelayedAction>(
+        TimeDelayedAction{std::move(action), engine::Time::realtimeSinceStartup() + delaySeconds, removeOnSceneChange});
+    // Before the first later action, after any with the same time.
+    const auto at = std::upper_bound(
+        timeDelayedActions_.begin(), timeDelayedActions_.end(), entry->ExecutionTime,
+        [](float time, const std::shared_ptr<TimeDelayedAction>& queued) { return time < queued->ExecutionTime; });
+    timeDelayedActions_.insert(at, entry);
+    return entry;
+}
+
+void UiManager::RemoveTimeDelayedAction(const std::shared_ptr<TimeDelayedAction>& entry) {
+    std::erase(timeDelayedActions_, entry);
+}
+
+void UiManager::RemoveFrameDelayedAction(const std::shared_ptr<FrameDelayedAction>& entry) {
+    std::erase(frameDelayedActions_, entry);
+}
+
+void UiManager::CleanDelayedActions() {
+    std::erase_if(frameDelayedActions_, [](const auto& queued) { return queued->RemoveOnSceneChange; });
+    std::erase_if(timeDelayedActions_, [](const auto& queued) { return queued->RemoveOnSceneChange; });
+}
+
+void UiManager::Update() {
+    if (!RunDueTimeActions()) return;
+    RunDueFrameActions();
+}
+
+// Each entry leaves its list before its action runs, so an action that adds or drops
+// actions (or disposes the manager's scene state) cannot make another entry be skipped or
+// run twice. An action added while the list is worked through joins this pass when it is
+// due already (no delay). An action that destroys the manager ends the pass: nothing of
+// the freed manager is touched afterwards.
+bool UiManager::RunDueTimeActions() {
+    const engine::Handle<UiManager> self(this);
+    while (!timeDelayedActions_.empty() &&
+           timeDelayedActions_.front()->ExecutionTime <= engine::Time::realtimeSinceStartup()) {
+        const std::shared_ptr<TimeDelayedAction> entry = std::move(timeDelayedActions_.front());
+        timeDelayedActions_.erase(timeDelayedActions_.begin());
+        entry->Action();
+        if (!self) return false;
+    }
+    return true;
+}
+
+bool UiManager::RunDueFrameActions() {
+    const engine::Handle<UiManager> self(this);
+    while (!frameDelayedActions_.empty() &&
+           frameDelayedActions_.front()->ExecutionFrame <= engine::Time::frameCount()) {
+        const std::shared_ptr<FrameDelayedAction> entry = std::move(frameDelayedActions_.front());
+        frameDelayedActions_.erase(frameDelayedActions_.begin());
+        entry->Action();
+        if (!self) return false;
+    }
+    return true;
+}
+
+void UiManager::Dispose() {
+    // Everything under the container of dynamic elements goes; without a container (the
+    // elements went under the manager's own object) only what the manager created there,
+    // so the scene's own UI stays.
+    std::vector<engine::Handle<engine::GameObject>> created = std::move(createdElements_);
+    createdElements_.clear();
+    if (engine::GameObject* container = dynamicElements.Get()) {
+        engine::Transform* parent = container->transform();
+        for (int i = 0; i < parent->childCount(); ++i) engine::Object::Destroy(parent->GetChild(i)->gameObject());
+    } else {
+        engine::Transform* own = transform();
+        for (const engine::Handle<engine::GameObject>& element : created) {
+            engine::GameObject* object = element.Get();
+            if (object != nullptr && object->transform()->parent() == own) engine::Object::Destroy(object);
+        }
+    }
+    uiCache_.clear();
+    bubbleManager_->Clear();
+    if (engine::GameObject* effects = effectsContainer_.Get()) engine::Object::Destroy(effects);
+    effectsContainer_ = {};
+    // What was open or queued belongs to the old scene; nothing is closed, it is destroyed.
+    windowsStackManager_->ForgetWindows();
+    uiElementsQueueManager_->ForgetQueue();
+    CleanDelayedActions();
+    if (!isHudShown) ToggleHud(true);
+}
+
+engine::Transform* UiManager::EffectsTransform() {
+    if (engine::GameObject* effects = effectsContainer_.Get()) return effects->transform();
+    // Under the dynamic elements, so that the icons show above the head-up display.
+    engine::RectTransform* created = CreateBasicUiObject("Effects", DynamicElementsMaster());
+    effectsContainer_ = created->gameObject();
+    return created;
+}
+
+FairParticleCacheManager* UiManager::ParticleCacheManager() {
+    if (FairParticleCacheManager* existing = particleCacheManager_.Get()) return existing;
+    FrontEnd* frontEnd = FrontEnd::Instance();
+    const std::shared_ptr<const FxPrefabs> fx = frontEnd != nullptr ? frontEnd->VisualDB().FxPrefabs() : nullptr;
+    if (fx == nullptr || fx->ParticleCacheManager.empty()) {
+        engine::Debug::LogError("UiManager: no template of the particle cache manager");
+        return nullptr;
+    }
+    particleCacheManager_ = CreateChild<FairParticleCacheManager>(fx->ParticleCacheManager.Template, transform());
+    return particleCacheManager_.Get();
+}
+
+}  // namespace tolvan

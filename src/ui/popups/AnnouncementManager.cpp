@@ -1,0 +1,89 @@
+#include "ui/popups/AnnouncementManager.h"
+
+#include <string>
+
+#include "core/EventBus.h"
+#include "core/Game.h"
+#include "core/Loca.h"
+#include "engine/app/Log.h"
+#include "engine/scene/TypeRegistry.h"
+#include "social/SimpleAnnouncementData.h"
+#include "ui/popups/AnnouncementUiBase.h"
+#include "ui/popups/SimpleAnnouncementUi.h"
+#include "ui/kernel/UiElementsQueueManager.h"
+#include "ui/kernel/UiManager.h"
+#include "ui/hud/ZoneNameGrabberUi.h"
+#include "world/views/SceneView.h"
+
+namespace tolvan {
+
+void AnnouncementManager::RegisterType() {
+    static const bool registered = [] {
+        engine::TypeRegistry::Register<AnnouncementManager>("Tolvan.AnnouncementManager").Base<BaseUi>();
+        return true;
+    }();
+    (void)registered;
+}
+
+void AnnouncementManager::OnSubscribe() {
+    EventBus& bus = Game::EventBus();
+    bus.Subscribe(TolvanEvent::SimpleAnnouncement, EventHandler(this, &AnnouncementManager::HandleSimpleAnnouncement));
+    bus.Subscribe(TolvanEvent::EnergyExhausted, EventHandler(this, &AnnouncementManager::HandleEnergyExhausted));
+    bus.Subscribe(TolvanEvent::SceneSynced, EventHandler(this, &AnnouncementManager::HandleSceneSynced));
+}
+
+void AnnouncementManager::OnUnsubscribe() {
+    EventBus& bus = Game::EventBus();
+    bus.Unsubscribe(TolvanEvent::SimpleAnnouncement,
+                    EventHandler(this, &AnnouncementManager::HandleSimpleAnnouncement));
+    bus.Unsubscribe(TolvanEvent::EnergyExhausted, EventHandler(this, &AnnouncementManager::HandleEnergyExhausted));
+    bus.Unsubscribe(TolvanEvent::SceneSynced, EventHandler(this, &AnnouncementManager::HandleSceneSynced));
+}
+
+bool AnnouncementManager::ToastIsShowing() {
+    UiManager* ui = Game::UI().Get();
+    if (ui == nullptr) return false;
+    return dynamic_cast<AnnouncementUiBase*>(ui->UiElementsQueueManager().CurrentlyShownElement.Get()) != nullptr;
+}
+
+template <typename T>
+void AnnouncementManager::ShowAnnouncement(const SimpleAnnouncementData& data) {
+    if (data.OnlyShowIfNoOtherAnnouncementShown && ToastIsShowing()) {
+        engine::Debug::LogWarning(
+            "A notification is already being shown, not showing new notification of type: SimpleAnnouncementData");
+        return;
+    }
+    UiManager* ui = Game::UI().Get();
+    if (ui == nullptr) return;
+    ui->EnqueueUiElement<T>([data](T& toast) { toast.SetContent(data); }, 0.0f);
+}
+
+template void AnnouncementManager::ShowAnnouncement<SimpleAnnouncementUi>(const SimpleAnnouncementData&);
+template void AnnouncementManager::ShowAnnouncement<ZoneNameGrabberUi>(const SimpleAnnouncementData&);
+
+void AnnouncementManager::HandleSimpleAnnouncement(const EventPayload& data) {
+    const auto* announcement = data.As<SimpleAnnouncementData>();
+    if (announcement == nullptr) return;
+    ShowAnnouncement<SimpleAnnouncementUi>(*announcement);
+}
+
+void AnnouncementManager::HandleEnergyExhausted(const EventPayload&) {
+    ShowAnnouncement<SimpleAnnouncementUi>(
+        SimpleAnnouncementData{Loca::GetExternal("stamina.out_of_stamina"), Loca::GetExternal("stamina.recover_hint")});
+}
+
+void AnnouncementManager::HandleSceneSynced(const EventPayload&) {
+    if (IsFirstSceneSync) {
+        IsFirstSceneSync = false;
+        return;
+    }
+    SceneView* level = Game::GameLevel().Get();
+    const auto* group = level != nullptr ? level->SceneGroupDesc_.get() : nullptr;
+    if (group == nullptr) return;
+    SimpleAnnouncementData zone;
+    zone.Header = Loca::GetExternal(group->locaName);
+    zone.Icon = group->EnterLocationIcon;
+    ShowAnnouncement<ZoneNameGrabberUi>(zone);
+}
+
+}  // namespace tolvan

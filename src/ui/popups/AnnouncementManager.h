@@ -1,0 +1,38 @@
+#pragma once
+
+// Turns the events that call for a toast into the right toast on the popup queue, so that
+// toasts show one at a time between other popups. Features only post events.
+
+#include <typeinfo>
+
+#include "core/EventPayload.h"
+#include "ui/kernel/BaseUi.h"
+
+namespace tolvan {
+
+struct SimpleAnnouncementData;
+
+class AnnouncementManager : public BaseUi {
+public:
+    // Whether the next scene sync is the first of the run (it shows no zone name).
+    static inline bool IsFirstSceneSync = true;
+
+    static void RegisterType();
+
+    // Queues toast T with the data, or drops it (with a warning) when the data asks to be
+    // dropped while a toast is showing and one is.
+    template <typename T>
+    static void ShowAnnouncement(const SimpleAnnouncementData& data);
+
+protected:
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+
+private:
+    void HandleSimpleAnnouncement(const EventPayload& data);
+    void HandleEnergyExhausted(const EventPayload& data);
+    void HandleSceneSynced(const EventPayload& data);
+    static bool ToastIsShowing();
+};
+
+}  // namespace tolvan

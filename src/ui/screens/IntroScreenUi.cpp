@@ -1,0 +1,214 @@
+#include "ui/screens/IntroScreenUi.h"
+
+#include <cmath>
+
+#include "core/AssetBundleDownloadProgressData.h"
+#include "core/EventBus.h"
+#include "core/Game.h"
+#include "core/HintMessageHelper.h"
+#include "core/Loca.h"
+#include "core/TolvanEvent.h"
+#include "engine/app/Log.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/time/Routine.h"
+#include "engine/time/Time.h"
+#include "services/Tracking.h"
+#include "ui/kernel/UiManager.h"
+#include "world/assets/AssetStage.h"
+
+namespace tolvan {
+
+void IntroScreenUi::RegisterType() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    engine::TypeRegistry::Register<IntroScreenUi>("Tolvan.IntroScreenUi")
+        .Field("textDisplayTimeSeconds", &IntroScreenUi::textDisplayTimeSeconds)
+        .Field("textFadeTime", &IntroScreenUi::textFadeTime)
+        .Field("loadingBarProgressSlider", &IntroScreenUi::loadingBarProgressSlider)
+        .Field("loadingBarMessageText", &IntroScreenUi::loadingBarMessageText)
+        .Field("helpMessageText", &IntroScreenUi::helpMessageText)
+        .Field("nextTextTrigger", &IntroScreenUi::nextTextTrigger)
+        .Field("textFadeCanvasGroup", &IntroScreenUi::textFadeCanvasGroup)
+        .Field("locaKeyPrefix", &IntroScreenUi::locaKeyPrefix)
+        .Field("hintMessageCount", &IntroScreenUi::hintMessageCount)
+        .Field("stagingMarker", &IntroScreenUi::stagingMarker)
+        .Method("OnStartTransitionFinished", &IntroScreenUi::OnStartTransitionFinished)
+        .Method("OnEndTransitionFinished", &IntroScreenUi::OnEndTransitionFinished);
+}
+
+void IntroScreenUi::Awake() {
+    animator = gameObject()->GetComponent<engine::Animator>();
+    startActionCalled = false;
+    HintMessageHelper::ListenForTap(nextTextTrigger.Get(), [self = engine::Handle<IntroScreenUi>(this)] {
+        if (self) self->ShowRandomHint();
+    });
+    if (loadingBarMessageText) loadingBarMessageText->SetText("");
+    if (helpMessageText) helpMessageText->SetText("");
+    ShowRandomHint();
+}
+
+void IntroScreenUi::Start() {
+    EventBus& bus = Game::EventBus();
+    bus.Subscribe(TolvanEvent::AssetManagerRequiredStageSet, EventHandler(this, &IntroScreenUi::OnDownloadStarted));
+    downloadStartedSubscribed = true;
+    bus.Subscribe(TolvanEvent::AssetDownloaderDownloadProgress, EventHandler(this, &IntroScreenUi::OnDownloadUpdate));
+    bus.Subscribe(TolvanEvent::AssetManagerStageLoaded, EventHandler(this, &IntroScreenUi::OnStageLoaded));
+    downloadProgressSubscribed = true;
+    bus.Subscribe(TolvanEvent::SceneSynced, EventHandler(this, &IntroScreenUi::OnLeave));
+    bus.Subscribe(TolvanEvent::CharacterCreationOpened, EventHandler(this, &IntroScreenUi::OnLeave));
+    bus.Subscribe(TolvanEvent::ClientNewerRedirect, EventHandler(this, &IntroScreenUi::OnRedirect));
+    leaveSubscribed = true;
+    // Without an animation there is no opening transition to wait for.
+    if (!animator) OnStartTransitionFinished();
+}
+
+void IntroScreenUi::Update() {
+    if (engine::Time::time() > textStartTime + textDisplayTimeSeconds) ShowRandomHint();
+}
+
+void IntroScreenUi::OnDestroy() {
+    UnsubscribeDownloadStarted();
+    UnsubscribeDownloadProgress();
+    UnsubscribeLeave();
+}
+
+void IntroScreenUi::ShowRandomHint() {
+    if (locaKeyPrefix.empty()) return;
+    HintMessageHelper::ShowRandomMessage(helpMessageText.Get(), textFadeCanvasGroup.Get(), textFadeTime, locaKeyPrefix,
+                                         hintMessageCount, textStartTime);
+}
+
+void IntroScreenUi::UnsubscribeDownloadStarted() {
+    if (!downloadStartedSubscribed) return;
+    downloadStartedSubscribed = false;
+    Game::EventBus().Unsubscribe(TolvanEvent::AssetManagerRequiredStageSet,
+                                 EventHandler(this, &IntroScreenUi::OnDownloadStarted));
+}
+
+void IntroScreenUi::UnsubscribeDownloadProgress() {
+    if (!downloadProgressSubscribed) return;
+    downloadProgressSubscribed = false;
+    EventBus& bus = Game::EventBus();
+    bus.Unsubscribe(TolvanEvent::AssetDownloaderDownloadProgress, EventHandler(this, &IntroScreenUi::OnDownloadUpdate));
+    bus.Unsubscribe(TolvanEvent::AssetManagerStageLoaded, EventHandler(this, &IntroScreenUi::OnStageLoaded));
+}
+
+void IntroScreenUi::UnsubscribeLeave() {
+    if (!leaveSubscribed) return;
+    leaveSubscribed = false;
+    EventBus& bus = Game::EventBus();
+    bus.Unsubscribe(TolvanEvent::SceneSynced, EventHandler(this, &IntroScreenUi::OnLeave));
+    bus.Unsubscribe(TolvanEvent::CharacterCreationOpened, EventHandler(this, &IntroScreenUi::OnLeave));
+    bus.Unsubscribe(TolvanEvent::ClientNewerRedirect, EventHandler(this, &IntroScreenUi::OnRedirect));
+}
+
+void IntroScreenUi::SetEnabled() { gameObject()->SetActive(true); }
+void IntroScreenUi::SetDisabled() { gameObject()->SetActive(false); }
+
+void IntroScreenUi::SetLoadingBarMessage(const std::string& message) {
+    if (loadingBarMessageText) loadingBarMessageText->SetText(message);
+}
+
+void IntroScreenUi::RegisterProgressItems(const std::vector<std::pair<std::string, float>>& progressLabels) {
+    progressCalculator = ProgressCalculator();
+    for (const auto& [label, weight] : progressLabels) progressCalculator.RegisterProgressLabel(label, weight);
+}
+
+void IntroScreenUi::SetLoadingBarProgress(const std::string& label, float progress) {
+    try {
+        progressCalculator.SetProgress(label, progress);
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("IntroScreenUi: ") + e.what());
+        return;
+    }
+    const float total = progressCalculator.GetProgress();
+    if (loadingBarProgressSlider) loadingBarProgressSlider->SetValue(total);
+    if (loadingBarMessageText) {
+        loadingBarMessageText->SetText(loadingBarMessageText->text() + " " +
+                                       std::to_string(static_cast<int>(std::lround(total * 100.0f))) + "%");
+    }
+}
+
+void IntroScreenUi::OnStartTransitionFinished() {
+    if (startActionCalled || !startingTransitionAction) return;
+    engine::Debug::Log("IntroScreenUi: Calling starting transition!");
+    startActionCalled = true;
+    // Copy: the action may replace the stored one.
+    std::function<void()> action = startingTransitionAction;
+    action();
+}
+
+void IntroScreenUi::OnDownloadStarted(const EventPayload&) {
+    SetLoadingBarMessage(Loca::GetExternal("intro_screen.message.checkingassets"));
+    SetLoadingBarProgress("CheckingAssets", 1.0f);
+    assetBundleDownloadStartTime = engine::Time::realtimeSinceStartup();
+}
+
+void IntroScreenUi::OnDownloadUpdate(const EventPayload& data) {
+    const auto* progress = data.As<AssetBundleDownloadProgressData>();
+    if (progress == nullptr) {
+        engine::Debug::LogError("IntroScreenUi: download progress without its bundle counts");
+        return;
+    }
+    currentFileNumber = progress->LoadedBundleCount;
+    totalFileCount = progress->TotalBundleCount;
+    // A bundle that keeps failing is retried without end; the player learns why the bar waits.
+    SetLoadingBarMessage(Loca::GetExternal(progress->FailingBundleCount > 0 ? "intro_screen.message.downloadretrying"
+                                                                            : "intro_screen.message.downloadprogress"));
+    SetLoadingBarProgress("AssetDownload", progress->Fraction());
+}
+
+void IntroScreenUi::OnStageLoaded(const EventPayload& data) {
+    const AssetStage* stage = data.As<AssetStage>();
+    engine::Debug::Log("Downloaded all required assetbundles for stage: " +
+                       (stage ? AssetStageName(*stage) : std::string("?")));
+    UnsubscribeDownloadProgress();
+    const float seconds = engine::Time::realtimeSinceStartup() - assetBundleDownloadStartTime;
+    Tracking::TrackAssetBundleMetrics(static_cast<int>(seconds), 0);
+    SetLoadingBarMessage(Loca::GetExternal("intro_screen.message.connected"));
+    SetLoadingBarProgress("Connected", 0.0f);
+}
+
+void IntroScreenUi::OnRedirect(const EventPayload&) {
+    if (stagingMarker) stagingMarker->SetActive(true);
+}
+
+void IntroScreenUi::OnLeave(const EventPayload&) {
+    if (!leaveSubscribed) return;
+    UnsubscribeLeave();
+    // One frame later, so whatever opened the character creation or synced the scene has
+    // finished its own frame before the outro starts.
+    auto outro = [self = engine::Handle<IntroScreenUi>(this)] {
+        if (self) self->StartOutro();
+    };
+    if (Game::UI()) {
+        Game::UI()->AddFrameDelayedAction(outro, 1, false);
+    } else if (gameObject()->activeInHierarchy()) {
+        StartCoroutine([](std::function<void()> next) -> engine::Routine {
+            co_await engine::NextFrame{};
+            next();
+        }(outro));
+    } else {
+        outro();
+    }
+}
+
+void IntroScreenUi::StartOutro() {
+    if (animator && animator->isActiveAndEnabled()) {
+        animator->SetTrigger("TransitionIn");
+    } else {
+        OnEndTransitionFinished();
+    }
+}
+
+void IntroScreenUi::OnEndTransitionFinished() {
+    UnsubscribeDownloadStarted();
+    UnsubscribeDownloadProgress();
+    UnsubscribeLeave();
+    Game::EventBus().Post(TolvanEvent::IntroScreenDestroyed);
+    engine::Object::Destroy(gameObject());
+}
+
+}  // namespace tolvan

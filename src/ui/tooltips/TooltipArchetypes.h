@@ -1,0 +1,37 @@
+#pragma once
+
+// Fill the tooltip panel for each kind of record, between its reset and its placement.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "world/design/DescAmount.h"
+
+namespace tolvan {
+
+class CurrencyDesc;
+class ItemDesc;
+class ObjDesc;
+class RecipeDesc;
+class TooltipUi;
+
+class TooltipArchetypes {
+public:
+    // The player's level for the level gates; while nothing tells it, no gate closes.
+    static inline std::function<int32_t()> PlayerLevel;
+
+    // By the record's kind; for other records its name and description.
+    static void AsDescriptionTooltip(TooltipUi* tooltipUi, const ObjDesc* objDesc);
+    static void AsItemTooltip(TooltipUi* tooltipUi, const ItemDesc* itemDesc);
+    static void AsRecipeTooltip(TooltipUi* tooltipUi, const RecipeDesc* recipeDesc);
+    static void AsIngredientTooltip(TooltipUi* tooltipUi, const DescAmount& ingredient);
+    static void AsCurrencyTooltip(TooltipUi* tooltipUi, const CurrencyDesc* currencyDesc);
+    static void AsSimpleTooltip(TooltipUi* tooltipUi, const std::string& headerText, const std::string& bodyText);
+
+private:
+    static bool BelowLevel(int32_t level);
+    static void ShowLocked(TooltipUi& tooltipUi, const char* key, int32_t unlockLevel);
+};
+
+}  // namespace tolvan

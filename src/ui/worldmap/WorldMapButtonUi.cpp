@@ -1,0 +1,75 @@
+#include "ui/worldmap/WorldMapButtonUi.h"
+
+#include <string>
+
+#include "core/EventBus.h"
+#include "core/Game.h"
+#include "economy/PlayerExp.h"
+#include "engine/scene/TypeRegistry.h"
+#include "quests/DescProgression.h"
+#include "ui/widgets/NotificationBadge.h"
+#include "ui/widgets/TolvanButton.h"
+#include "ui/kernel/UiManager.h"
+#include "ui/worldmap/WorldMapUi.h"
+#include "world/design/DesignDB.h"
+#include "world/records/SceneGroupDesc.h"
+
+namespace tolvan {
+
+void WorldMapButtonUi::RegisterType() {
+    static const bool registered = [] {
+        BaseUi::RegisterType();
+        TolvanButton::RegisterType();
+        engine::TypeRegistry::Register<WorldMapButtonUi>("Tolvan.WorldMapButtonUi")
+            .Base<BaseUi>()
+            .Field("button", &WorldMapButtonUi::button)
+            .Field("notificationBadge", &WorldMapButtonUi::notificationBadge);
+        return true;
+    }();
+    (void)registered;
+}
+
+const std::vector<std::shared_ptr<SceneGroupDesc>>& WorldMapButtonUi::SceneGroups() {
+    if (!sceneGroupsRead && sceneGroupDescs.empty()) {
+        if (DesignDB* designDb = GetDesignDb()) sceneGroupDescs = designDb->GetByType<SceneGroupDesc>();
+    }
+    sceneGroupsRead = true;
+    return sceneGroupDescs;
+}
+
+void WorldMapButtonUi::OnSubscribe() {
+    if (button) button->AddListener(Delegate<>(this, &WorldMapButtonUi::OnClick));
+    Game::EventBus().Subscribe(TolvanEvent::SceneSynced, EventHandler(this, &WorldMapButtonUi::OnBadgeEvent));
+    Game::EventBus().Subscribe(TolvanEvent::PlayerLevelUp, EventHandler(this, &WorldMapButtonUi::OnBadgeEvent));
+}
+
+void WorldMapButtonUi::OnUnsubscribe() {
+    if (button) button->RemoveListener(Delegate<>(this, &WorldMapButtonUi::OnClick));
+    Game::EventBus().Unsubscribe(TolvanEvent::SceneSynced, EventHandler(this, &WorldMapButtonUi::OnBadgeEvent));
+    Game::EventBus().Unsubscribe(TolvanEvent::PlayerLevelUp, EventHandler(this, &WorldMapButtonUi::OnBadgeEvent));
+}
+
+void WorldMapButtonUi::OnClick() {
+    if (UiManager* ui = Game::UI().Get()) {
+        if (WorldMapUi* map = ui->GetUiElementInstance<WorldMapUi>()) map->Open();
+    }
+    Game::EventBus().Post(TolvanEvent::UiElementInteracted, std::string(UiIdentifier));
+    UpdateNotificationBadge();
+}
+
+int WorldMapButtonUi::NewLocationCount() {
+    const int level = Game::PlayerExp().Level();
+    int count = 0;
+    for (const auto& group : SceneGroups()) {
+        if (group->selectable && level >= group->levelRequirement && Game::DescProgression().GetValue(group->id) == 0)
+            ++count;
+    }
+    return count;
+}
+
+void WorldMapButtonUi::UpdateNotificationBadge() {
+    if (NotificationBadge* badge = notificationBadge.Get(); badge != nullptr && badge->HasExplicitValue())
+        badge->SetValue(NewLocationCount());
+}
+
+}  // namespace tolvan

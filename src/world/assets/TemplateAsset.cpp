@@ -1,0 +1,61 @@
+#include "world/assets/TemplateAsset.h"
+
+#include <string>
+
+#include "engine/app/Log.h"
+#include "engine/assets/AssetRef.h"
+#include "world/assets/AssetManager.h"
+
+namespace tolvan {
+
+namespace {
+
+void ReadInlineTree(engine::Template& into, const nlohmann::json& json, engine::ReadContext& context) {
+    if (json.is_null()) {
+        into = engine::Template();
+    } else if (json.is_object()) {
+        into = engine::Template(json);
+    } else {
+        context.Error("expected a template object or null");
+    }
+}
+
+}  // namespace
+
+void TemplateAsset::RegisterType() {
+    static const bool registered = [] {
+        // Inline only: a template asset that pointed at another could make a loop.
+        engine::TypeRegistry::Register<TemplateAsset>("Tolvan.TemplateAsset")
+            .FieldWith("Template", [](TemplateAsset& asset, const nlohmann::json& json, engine::ReadContext& context) {
+                ReadInlineTree(asset.Template, json, context);
+            });
+        return true;
+    }();
+    (void)registered;
+}
+
+void TemplateAsset::ReadField(engine::Template& into, const nlohmann::json& json, engine::ReadContext& context) {
+    if (!json.is_object() || !json.contains("$ref")) {
+        ReadInlineTree(into, json, context);
+        return;
+    }
+    engine::AssetRef ref;
+    try {
+        ref = json.get<engine::AssetRef>();
+    } catch (const nlohmann::json::exception& error) {
+        context.Error(std::string("expected a reference to a template asset: ") + error.what());
+        return;
+    }
+    RegisterType();
+    auto asset = AssetManager::Instance().GetByPath<TemplateAsset>(ref.bundle, ref.path);
+    if (!asset) {
+        // Only this field is lost, as with a template of the wrong class.
+        engine::Debug::LogErrorFormat("Reading {}: the template asset {}:{} did not load", context.Where(), ref.bundle,
+                                      ref.path);
+        into = engine::Template();
+        return;
+    }
+    into = asset->Template;
+}
+
+}  // namespace tolvan

@@ -1,0 +1,194 @@
+#include "world/scene/LevelController.h"
+
+#include <cmath>
+
+#include "avatars/FarmerMovementBehaviour.h"
+#include "avatars/FarmerView.h"
+#include "core/Game.h"
+#include "engine/app/Log.h"
+#include "engine/app/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/TypeRegistry.h"
+#include "render/CameraBehaviourManager.h"
+#include "render/CameraBundleLinker.h"
+#include "render/IInteractiveGround.h"
+#include "render/PointerInputController.h"
+#include "world/navigation/NavMeshHelper.h"
+#include "world/views/SceneView.h"
+
+namespace tolvan {
+
+Flag& LevelController::IsInitialized() {
+    static Flag flag;
+    return flag;
+}
+
+void LevelController::RegisterType() {
+    engine::TypeRegistry::Register<LevelController>("Tolvan.LevelController").Base<engine::Component>();
+}
+
+void LevelController::Awake() {
+    if (Game::LevelController()) {
+        engine::Debug::LogError("Multiple Level controllers detected.");
+    }
+    Game::LevelController() = this;
+}
+
+CameraBehaviourManager* LevelController::CameraManager() const { return cameraBehaviourManager.Get(); }
+
+CameraBehaviourManager* LevelController::CurrentCameraManager() {
+    const LevelController* level = Game::LevelController().Get();
+    return level != nullptr ? level->CameraManager() : nullptr;
+}
+
+void LevelController::Init() {
+    const SceneView* scene = Game::GameLevel().Get();
+    Init(scene != nullptr ? scene->CameraBundleTemplate() : nullptr);
+}
+
+void LevelController::Init(const engine::Template* cameraBundleTemplate) {
+    engine::Camera* main = nullptr;
+    engine::Camera* ui = nullptr;
+    if (cameraBundleTemplate != nullptr && !cameraBundleTemplate->empty()) {
+        engine::GameObject* rig = cameraBundleTemplate->Instantiate();
+        if (const auto* linker = rig->GetComponent<CameraBundleLinker>()) {
+            main = linker->MainCamera.Get();
+            ui = linker->UiCamera.Get();
+        }
+        if (main == nullptr) {
+            engine::Debug::LogError("LevelController: the camera set-up '" + cameraBundleTemplate->name() +
+                                    "' names no main camera");
+        }
+    } else {
+        engine::Debug::LogWarning("LevelController: the scene has no camera set-up; its own main camera serves");
+    }
+    if (main == nullptr) main = engine::Camera::main();
+    CamMain = main;
+    CamUi = ui;
+    CameraBundle = ::tolvan::CameraBundle(main, ui);
+    if (main != nullptr) {
+        auto* manager = main->gameObject()->GetOrAddComponent<CameraBehaviourManager>();
+        manager->Init(CameraBundle);
+        cameraBehaviourManager = manager;
+    }
+    IsInitialized().Set();
+}
+
+void LevelController::OnDestroy() {
+    // The scene's own camera is the scene's; only a camera of the bundle's rig goes with us.
+    if (engine::Camera* main = CamMain.Get(); main != nullptr && CameraBundle.UiCamera) {
+        engine::Object::Destroy(main->gameObject());
+    }
+    CameraBundle.Dispose();
+    if (Game::LevelController().Get() == this) {
+        IsInitialized().Unset();
+        Game::LevelController().Reset();
+    }
+}
+
+void LevelController::PossessFarmer(FarmerView* farmerView) {
+    if (farmerView == nullptr) return;
+    if (FarmerView* previous = Game::Me().Get(); previous != nullptr && previous != farmerView) {
+        previous->OnUnpossess();
+    }
+    Game::Me() = farmerView;
+    farmerView->OnPossess();
+    Game::IsMeSet().Set();
+    if (CameraBehaviourManager* camera = cameraBehaviourManager.Get()) camera->FocusOnPlayer();
+    FarmerMovementBehaviour* movement = farmerView->GetMovement();
+    movement->Init(farmerView, CamMain.Get());
+    farmerMovement = movement;
+    BindPointerInput();
+}
+
+void LevelController::BindPointerInput() {
+    PointerInputController* input = Game::PointerInputController().Get();
+    if (input == nullptr) return;
+    const engine::Handle<FarmerMovementBehaviour> movement = farmerMovement;
+    input->OnVoidClick = [movement](const engine::Vector3& position) {
+        if (FarmerMovementBehaviour* walking = movement.Get()) walking->HandleUnreachableTargetSelection(position);
+    };
+    const engine::Handle<LevelController> self(this);
+    input->OnTerrainClick = [self](const engine::Vector3& position, engine::GameObject* ground) {
+        if (LevelController* level = self.Get()) level->OnGroundTap(position, ground);
+    };
+}
+
+void LevelController::OnGroundTap(const engine::Vector3& point, engine::GameObject* groundObject) {
+    FarmerMovementBehaviour* movement = farmerMovement.Get();
+    if (movement == nullptr) return;
+    std::function<void()> onReached;
+    if (groundObject != nullptr) {
+        if (groundObject->GetComponent<IInteractiveGround>() != nullptr) {
+            const engine::Handle<engine::GameObject> ground(groundObject);
+            onReached = [ground] {
+                if (engine::GameObject* reached = ground.Get()) {
+                    if (auto* interactive = reached->GetComponent<IInteractiveGround>()) interactive->OnReached();
+                }
+            };
+        }
+    }
+    if (!movement->MoveFarmerTo(point, 1.0f, {}, std::move(onReached), 0.0f, true, EqualDistanceThreshold)) return;
+    OnNewPlayerActionStarted.Post();
+    CameraBehaviourManager* camera = cameraBehaviourManager.Get();
+    if (camera == nullptr || !movement->CurrentWalkPath) return;
+    const engine::Vector3 target = movement->CurrentWalkPath->TargetPosition();
+    const float distance = engine::Vector3::Distance(camera->GetCurrentFocusPosition(), target);
+    if (distance <= CameraFollowDistance) return;
+    const FarmerView* me = Game::Me().Get();
+    const float speed = me != nullptr ? me->GetWalkSpeed() : FarmerView::DefaultWalkSpeed;
+    camera->ApproachPosition(target, camera->GetCurrentZoomLevel(), distance / speed, true);
+}
+
+bool LevelController::MoveFarmerTo(const engine::Vector3& destination, float destinationObjectRadius,
+                                   engine::Handle<ObjView> destinationView, std::function<void()> onDestinationReached,
+                                   float keepDistance, bool drawPath) {
+    if (destinationObjectRadius <= 0.0f && onDestinationReached) {
+        engine::Debug::LogWarning(
+            "MoveFarmerTo: Given destinationObjectRadius is <=0. Interaction will probably fail.");
+    }
+    engine::Vector3 onMesh;
+    if (!NavMeshHelper::SampleNearestPoint(destination, NavMeshSearchDistance, onMesh)) return false;
+    FarmerMovementBehaviour* movement = farmerMovement.Get();
+    const FarmerView* me = Game::Me().Get();
+    if (movement == nullptr || me == nullptr) return false;
+    const SpawnableObjectDesc* farmerDesc = me->Desc();
+    const float ownRadius = farmerDesc != nullptr ? farmerDesc->radius : 0.0f;
+    movement->MoveFarmerTo(onMesh, destinationObjectRadius + destinationObjectRadius + ownRadius,
+                           std::move(destinationView), std::move(onDestinationReached), keepDistance, drawPath,
+                           EqualDistanceThreshold);
+    return true;
+}
+
+bool LevelController::MoveFarmerTo(const engine::Vector3& destination, engine::Handle<ObjView> destinationView,
+                                   float keepDistance, bool drawPath, float destinationObjectRadius,
+                                   std::function<void()> onDestinationReached) {
+    return MoveFarmerTo(destination, destinationObjectRadius, std::move(destinationView),
+                        std::move(onDestinationReached), keepDistance, drawPath);
+}
+
+std::optional<engine::Vector2> LevelController::ScreenPosToZeroLevelPos(const engine::Camera* cam,
+                                                                        const engine::Vector2& ssPos) {
+    if (cam == nullptr) return engine::Vector2(0.0f, 0.0f);
+    const engine::Ray ray = cam->ScreenPointToRay(engine::Vector3(ssPos.x, ssPos.y, 0.0f));
+    const engine::Vector3 direction = ray.direction.normalized();
+    // Only a ray that points down meets the ground plane; h / cos(a) of any other lies
+    // behind the camera or at infinity.
+    if (!(direction.y < 0.0f)) return std::nullopt;
+    const float h = ray.origin.y;
+    const float a = engine::Vector3::Angle(engine::Vector3(0.0f, -1.0f, 0.0f), direction);
+    const engine::Vector3 point = ray.GetPoint(h / std::cos(a * 0.017453292f));
+    return engine::Vector2(point.x, point.z);
+}
+
+std::optional<engine::Vector2> LevelController::CameraLookAtPointOnGround() const {
+    return CameraLookAtPointOnGround(CamMain.Get());
+}
+
+std::optional<engine::Vector2> LevelController::CameraLookAtPointOnGround(const engine::Camera* cam) {
+    return ScreenPosToZeroLevelPos(cam, engine::Vector2(static_cast<float>(engine::Screen::Width()) * 0.5f,
+                                                        static_cast<float>(engine::Screen::Height()) * 0.5f));
+}
+
+}  // namespace tolvan

@@ -1,0 +1,121 @@
+#include "world/views/AreaView.h"
+
+#include <memory>
+
+#include "core/EventBus.h"
+#include "core/Game.h"
+#include "engine/app/Log.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TypeRegistry.h"
+#include "minigames/Minigame.h"
+#include "quests/QuestDesc.h"
+#include "world/views/FrontEnd.h"
+#include "world/assets/TemplateAsset.h"
+
+namespace tolvan {
+
+void AreaDesc::RegisterType() {
+    engine::TypeRegistry::Register<::tolvan::AreaDesc>("Tolvan.AreaDesc")
+        .Base<SpawnableObjectDesc>()
+        .FieldWith("AreaFeedback",
+                   [](::tolvan::AreaDesc& desc, const nlohmann::json& value, engine::ReadContext& context) {
+                       TemplateAsset::ReadField(desc.AreaFeedback, value, context);
+                   })
+        .FieldWith("AreaReactFeedback",
+                   [](::tolvan::AreaDesc& desc, const nlohmann::json& value, engine::ReadContext& context) {
+                       TemplateAsset::ReadField(desc.AreaReactFeedback, value, context);
+                   })
+        .Field("sourceDescId", &::tolvan::AreaDesc::sourceDescId);
+}
+
+void AreaView::UpdateParticleSystemRadius(engine::ParticleSystem& particleSystem, float newRadius) {
+    const float authored = particleSystem.shape.radius;
+    particleSystem.shape.radius = newRadius;
+    if (authored > 0.0f) {
+        const float factor = newRadius / authored;
+        for (engine::ParticleSystemBurst& burst : particleSystem.emission.bursts) {
+            burst.minCount = static_cast<int>(static_cast<float>(burst.minCount) * factor);
+            burst.maxCount = static_cast<int>(static_cast<float>(burst.maxCount) * factor);
+        }
+    } else if (!particleSystem.emission.bursts.empty()) {
+        engine::Debug::LogErrorFormat(
+            "AreaView: particle template \"{}\" was authored with radius {}; its bursts are not scaled",
+            particleSystem.gameObject()->name(), authored);
+    }
+    particleSystem.transform()->SetLocalPosition(engine::Vector3(0.0f, 0.0f, 0.0f));
+}
+
+engine::Handle<engine::ParticleSystem> AreaView::MakeFeedback(const engine::Template& feedback) {
+    if (feedback.empty()) return {};
+    engine::GameObject* instance = feedback.Instantiate(transform());
+    if (instance == nullptr) return {};
+    auto* particles = instance->GetComponentInChildren<engine::ParticleSystem>(true);
+    if (particles == nullptr) {
+        engine::Debug::LogErrorFormat("AreaView: feedback \"{}\" has no particle system", feedback.name());
+        return {};
+    }
+    const ::tolvan::AreaDesc* desc = AreaDesc();
+    UpdateParticleSystemRadius(*particles, desc != nullptr ? desc->radius : 0.0f);
+    return engine::Handle<engine::ParticleSystem>(particles);
+}
+
+void AreaView::OnSpawn(const protocol::ObjectSpawnModule& state) {
+    SpawnableObjectView::OnSpawn(state);
+    if (const ::tolvan::AreaDesc* desc = AreaDesc()) {
+        areaParticles = MakeFeedback(desc->AreaFeedback);
+        if (engine::ParticleSystem* glow = areaParticles.Get()) glow->gameObject()->SetActive(false);
+        areaReactParticles = MakeFeedback(desc->AreaReactFeedback);
+        if (engine::ParticleSystem* react = areaReactParticles.Get()) react->Stop();
+    }
+    EventBus& bus = Game::EventBus();
+    bus.Subscribe(TolvanEvent::MinigameStarted, EventHandler(this, &AreaView::OnMinigameStarted));
+    bus.Subscribe(TolvanEvent::MinigameProgressUpdate, EventHandler(this, &AreaView::OnMinigameProgressUpdate));
+    bus.Subscribe(TolvanEvent::MinigameEnded, EventHandler(this, &AreaView::OnMinigameEnded));
+}
+
+void AreaView::OnRemove() {
+    SpawnableObjectView::OnRemove();
+    EventBus& bus = Game::EventBus();
+    bus.Unsubscribe(TolvanEvent::MinigameStarted, EventHandler(this, &AreaView::OnMinigameStarted));
+    bus.Unsubscribe(TolvanEvent::MinigameProgressUpdate, EventHandler(this, &AreaView::OnMinigameProgressUpdate));
+    bus.Unsubscribe(TolvanEvent::MinigameEnded, EventHandler(this, &AreaView::OnMinigameEnded));
+}
+
+bool AreaView::IsAreaQuest(int32_t questDescId) const {
+    if (!FrontEnd::IsInstantiated()) return false;
+    const auto quest = FrontEnd::Instance()->DesignDB().GetById<QuestDesc>(questDescId);
+    if (!quest) return false;
+    for (const QuestConditionDesc& condition : quest->conditions) {
+        if (condition.type == QuestConditionDesc::ObjectsInsideArea && condition.areaDescId == DescId()) return true;
+    }
+    return false;
+}
+
+bool AreaView::ConcernsThisArea(const EventPayload& data) const {
+    const Minigame* const* minigame = data.As<const Minigame*>();
+    if (minigame == nullptr || *minigame == nullptr || !(*minigame)->CurrentQuest) return false;
+    return IsAreaQuest((*minigame)->CurrentQuest->descId);
+}
+
+void AreaView::OnMinigameStarted(const EventPayload& data) {
+    if (!ConcernsThisArea(data) || areaActive) return;
+    areaActive = true;
+    if (engine::ParticleSystem* glow = areaParticles.Get()) glow->gameObject()->SetActive(true);
+}
+
+void AreaView::OnMinigameProgressUpdate(const EventPayload& data) {
+    if (!ConcernsThisArea(data)) return;
+    if (engine::ParticleSystem* react = areaReactParticles.Get()) {
+        react->Stop();
+        react->Play();
+    }
+}
+
+void AreaView::OnMinigameEnded(const EventPayload& data) {
+    if (!ConcernsThisArea(data) || !areaActive) return;
+    areaActive = false;
+    if (engine::ParticleSystem* glow = areaParticles.Get()) glow->gameObject()->SetActive(false);
+}
+
+}  // namespace tolvan

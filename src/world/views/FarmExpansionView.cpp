@@ -1,0 +1,284 @@
+#include "world/views/FarmExpansionView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "avatars/FarmerView.h"
+#include "buildings/SimpleWorldTextMessage.h"
+#include "core/EventBus.h"
+#include "core/Game.h"
+#include "core/Loca.h"
+#include "core/LocalizableString.h"
+#include "core/ModuleSender.h"
+#include "core/ResolverData.h"
+#include "core/StringPair.h"
+#include "economy/PlayerExp.h"
+#include "economy/Wallet.h"
+#include "engine/app/Log.h"
+#include "engine/math/Transform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TypeRegistry.h"
+#include "protocol/FarmExpansionUnlockRequestModule.h"
+#include "render/AnimationEventProxy.h"
+#include "render/CameraBehaviourManager.h"
+#include "ui/popups/ConfirmPurchaseSubstitutionPopup.h"
+#include "ui/popups/ConfirmSpendUi.h"
+#include "ui/popups/LevelRequiredPopup.h"
+#include "ui/kernel/UiManager.h"
+#include "world/design/ExchangeableDesc.h"
+#include "world/views/FrontEnd.h"
+#include "world/scene/LevelController.h"
+#include "world/visual/VisualDB.h"
+
+namespace tolvan {
+
+namespace {
+
+// How long an unlock effect without an animation relay stays, in game seconds.
+constexpr float UnlockFxSeconds = 3.0f;
+// Repeated taps on a locked expansion show its text once a second at most.
+constexpr float PrerequisiteTextAntiSpamSeconds = 1.0f;
+
+// In the window manager's dynamic layer when there is one.
+engine::GameObject* PlaceUnlockEffect(const engine::Template& effect) {
+    UiManager* ui = Game::UI().Get();
+    return ui != nullptr ? ui->CreateChild(effect) : effect.Instantiate();
+}
+
+}  // namespace
+
+void FarmExpansionDesc::RegisterType() {
+    engine::TypeRegistry::Register<FarmExpansionDesc>("Tolvan.FarmExpansionDesc")
+        .Base<SpawnableObjectDesc>()
+        .Field("placeableAreaDescId", &FarmExpansionDesc::placeableAreaDescId)
+        .Field("unlockDependencies", &FarmExpansionDesc::unlockDependencies)
+        .Field("levelRequirement", &FarmExpansionDesc::levelRequirement)
+        .Field("buildPrice", &FarmExpansionDesc::buildPrice)
+        .Field("unlockRewards", &FarmExpansionDesc::unlockRewards)
+        .Field("sourceDescId", &FarmExpansionDesc::sourceDescId);
+}
+
+void FarmExpansionView::RegisterType() {
+    engine::TypeRegistry::Register<FarmExpansionBorder>("Tolvan.FarmExpansionBorder").Base<engine::Component>();
+    engine::TypeRegistry::Register<FarmExpansionSignpost>("Tolvan.FarmExpansionSignpost").Base<engine::Component>();
+    engine::TypeRegistry::Register<FarmExpansionView>("Tolvan.FarmExpansionView")
+        .Base<SpawnableObjectView>()
+        .Field("cameraMoveDuration", &FarmExpansionView::cameraMoveDuration);
+}
+
+FarmExpansionPopups FarmExpansionPopups::Defaults() {
+    FarmExpansionPopups popups;
+    popups.ConfirmSpend = [](FarmExpansionView&, const Price& price, std::function<void()> confirm,
+                             std::function<void()> notAffordable,
+                             std::function<void()> closed) -> std::function<void()> {
+        UiManager* ui = Game::UI().Get();
+        if (ui == nullptr) return {};
+        ConfirmSpendUi* popup = ui->OpenElement<ConfirmSpendUi>([&](ConfirmSpendUi& spend) {
+            spend.Setup(price, "popup.farmexpansion.header", "popup.farmexpansion.body", "popup.farmexpansion.confirm",
+                        "", confirm, notAffordable, true);
+        });
+        if (popup == nullptr) return {};
+        popup->OnFullyClosed.SubscribeOnce([closed](BaseUiElement*) {
+            if (closed) closed();
+        });
+        const engine::Handle<ConfirmSpendUi> open(popup);
+        return [open] {
+            if (ConfirmSpendUi* spend = open.Get()) spend->Close();
+        };
+    };
+    popups.Substitution = [](FarmExpansionView&, const Price& missing, int premiumValue,
+                             std::function<void()> purchase) {
+        UiManager* ui = Game::UI().Get();
+        if (ui == nullptr) return false;
+        return ui->OpenElement<ConfirmPurchaseSubstitutionPopup>([&](ConfirmPurchaseSubstitutionPopup& popup) {
+            popup.Setup(missing, premiumValue, "popup.confirmpurchasesubstitution.farmexpansion.header",
+                        "popup.confirmpurchasesubstitution.farmexpansion.message",
+                        "popup.confirmpurchasesubstitution.farmexpansion.cancel", purchase, nullptr, true);
+        }) != nullptr;
+    };
+    popups.LevelRequired = [](FarmExpansionView&, int32_t requiredLevel, std::function<void()> closed) {
+        return LevelRequiredPopup::Show(
+            Loca::GetExternal("popup.farmexpansion.header"),
+            LocalizableString::Get("popup.lockedbylevel.text",
+                                   ResolverData({StringPair("requiredlevel", std::to_string(requiredLevel), false)})),
+            Loca::GetExternal("popup.farmexpansion.body"), std::move(closed));
+    };
+    popups.WorldText = [](FarmExpansionView& view, const std::string& locaKey, std::function<void()> finished) {
+        return SimpleWorldTextMessage::CreateNewMessage(&view, Loca::GetExternal(locaKey), std::move(finished),
+                                                        PrerequisiteTextAntiSpamSeconds) != nullptr;
+    };
+    return popups;
+}
+
+FarmExpansionPopups& FarmExpansionPopups::Current() {
+    static FarmExpansionPopups popups = Defaults();
+    return popups;
+}
+
+void FarmExpansionView::OnSpawn(const protocol::ObjectSpawnModule& state) {
+    SpawnableObjectView::OnSpawn(state);
+    border = engine::Handle<FarmExpansionBorder>(gameObject()->GetComponentInChildren<FarmExpansionBorder>(true));
+    signpost = engine::Handle<FarmExpansionSignpost>(gameObject()->GetComponentInChildren<FarmExpansionSignpost>(true));
+    SetBorderVisibility(false);
+    UpdateSignpostVisibility();
+    if (!listening) {
+        listening = true;
+        Game::EventBus().Subscribe(TolvanEvent::FarmExpansionUnlocked,
+                                   EventHandler(this, &FarmExpansionView::OnExpansionUnlocked));
+    }
+}
+
+void FarmExpansionView::OnRemove() {
+    SpawnableObjectView::OnRemove();
+    StopListening();
+}
+
+// Also when the object goes without being removed (its scene unloaded), so that no post
+// reaches a destroyed view.
+void FarmExpansionView::OnUnsubscribe() {
+    SpawnableObjectView::OnUnsubscribe();
+    StopListening();
+}
+
+void FarmExpansionView::StopListening() {
+    if (!listening) return;
+    listening = false;
+    Game::EventBus().Unsubscribe(TolvanEvent::FarmExpansionUnlocked,
+                                 EventHandler(this, &FarmExpansionView::OnExpansionUnlocked));
+}
+
+void FarmExpansionView::Remove(int32_t reason) {
+    const std::shared_ptr<::tolvan::ObjDesc> desc = ObjDesc;
+    SpawnableObjectView::Remove(reason);
+    if (reason == SOFT_REMOVE) Game::EventBus().Post(TolvanEvent::FarmExpansionUnlocked, desc);
+}
+
+void FarmExpansionView::OnExpansionUnlocked(const EventPayload&) { UpdateSignpostVisibility(); }
+
+bool FarmExpansionView::HasFulfilledUnlockDependencies() const {
+    const FarmExpansionDesc* desc = ExpansionDesc();
+    if (desc == nullptr) return true;
+    for (const engine::Handle<ObjView>& handle : Game::ViewsInScene()) {
+        const auto* other = dynamic_cast<const FarmExpansionView*>(handle.Get());
+        if (other == nullptr || other == this) continue;
+        const auto& dependencies = desc->unlockDependencies;
+        if (std::find(dependencies.begin(), dependencies.end(), other->DescId()) != dependencies.end()) return false;
+    }
+    return true;
+}
+
+void FarmExpansionView::SetBorderVisibility(bool visible) {
+    if (FarmExpansionBorder* shown = border.Get()) shown->gameObject()->SetActive(visible);
+}
+
+bool FarmExpansionView::IsBorderVisible() const {
+    const FarmExpansionBorder* shown = border.Get();
+    return shown != nullptr && shown->gameObject()->activeSelf();
+}
+
+void FarmExpansionView::UpdateSignpostVisibility() {
+    if (FarmExpansionSignpost* post = signpost.Get()) post->gameObject()->SetActive(HasFulfilledUnlockDependencies());
+}
+
+bool FarmExpansionView::IsSignpostVisible() const {
+    const FarmExpansionSignpost* post = signpost.Get();
+    return post != nullptr && post->gameObject()->activeSelf();
+}
+
+void FarmExpansionView::OnTap() {
+    SpawnableObjectView::OnTap();
+    const FarmExpansionDesc* desc = ExpansionDesc();
+    if (desc == nullptr) return;
+    if (!HasFulfilledUnlockDependencies()) return ShowLevelLockedPopup(true);
+    if (Game::PlayerExp().Level() < desc->levelRequirement) return ShowLevelLockedPopup(false);
+    SetBorderVisibility(true);
+    const engine::Handle<FarmExpansionView> self(this);
+    closeSpendConfirmation = FarmExpansionPopups::Current().ConfirmSpend(
+        *this, desc->buildPrice,
+        [self] {
+            if (FarmExpansionView* view = self.Get()) view->RequestUnlock();
+        },
+        [self] {
+            if (FarmExpansionView* view = self.Get()) view->OpenSubstitution();
+        },
+        [self] {
+            if (FarmExpansionView* view = self.Get()) view->SetBorderVisibility(false);
+        });
+    if (!closeSpendConfirmation) SetBorderVisibility(false);
+}
+
+void FarmExpansionView::OpenSubstitution() {
+    const FarmExpansionDesc* desc = ExpansionDesc();
+    if (desc == nullptr) return;
+    const Price missing = Game::SubtractAffordedPrice(desc->buildPrice);
+    const engine::Handle<FarmExpansionView> self(this);
+    FarmExpansionPopups::Current().Substitution(*this, missing, Wallet::GetValueInHardCurrency(missing), [self] {
+        FarmExpansionView* view = self.Get();
+        if (view == nullptr) return;
+        if (view->closeSpendConfirmation) view->closeSpendConfirmation();
+        view->RequestUnlock();
+    });
+}
+
+void FarmExpansionView::ShowLevelLockedPopup(bool isPrerequisiteLocked) {
+    if (CameraBehaviourManager* camera = LevelController::CurrentCameraManager()) {
+        camera->ApproachPosition(InteractionPosition(Game::Me().Get()), camera->GetCurrentZoomLevel(),
+                                 cameraMoveDuration, false);
+    }
+    if (UiManager* ui = Game::UI().Get()) ui->ToggleHud(false);
+    SetBorderVisibility(true);
+    const engine::Handle<FarmExpansionView> self(this);
+    // Whatever becomes of the expansion meanwhile, the head-up display comes back.
+    const auto feedbackOver = [self] {
+        if (UiManager* ui = Game::UI().Get()) ui->ToggleHud(true);
+        if (FarmExpansionView* view = self.Get()) view->SetBorderVisibility(false);
+    };
+    FarmExpansionPopups& popups = FarmExpansionPopups::Current();
+    const FarmExpansionDesc* desc = ExpansionDesc();
+    const bool shown = isPrerequisiteLocked
+                           ? popups.WorldText(*this, "popup.farmexpansion.prerequisite", feedbackOver)
+                           : popups.LevelRequired(*this, desc != nullptr ? desc->levelRequirement : 0, feedbackOver);
+    // Nothing shown means nothing would ever end the feedback.
+    if (!shown) feedbackOver();
+}
+
+bool FarmExpansionView::RequestUnlock() {
+    const FarmExpansionDesc* desc = ExpansionDesc();
+    if (desc == nullptr) return false;
+    if (Game::PlayerExp().Level() < desc->levelRequirement) {
+        engine::Debug::LogError("Tried to unlock farm expansion, but level requirement has not fulfilled yet.");
+        return false;
+    }
+    if (!HasFulfilledUnlockDependencies()) {
+        engine::Debug::LogError("Tried to unlock farm expansion, but unlock dependencies have not fulfilled yet.");
+        return false;
+    }
+    if (!Game::CanAfford(desc->buildPrice) &&
+        Game::Wallet().GetAmount(Wallet::HardCurrencyDescId) <
+            Wallet::GetValueInHardCurrency(Game::SubtractAffordedPrice(desc->buildPrice))) {
+        engine::Debug::LogError("Tried to unlock farm expansion, but can't afford neither price or replacement cost.");
+        return false;
+    }
+    if (!ModuleSender::SendToServer(protocol::FarmExpansionUnlockRequestModule(ObjectId))) {
+        engine::Debug::LogError("Farm expansion: no server connection for the unlock request");
+        return false;
+    }
+    if (FrontEnd::IsInstantiated()) {
+        if (const auto fx = FrontEnd::Instance()->VisualDB().FxPrefabs(); fx && !fx->FarmExpansionUnlockedFx.empty()) {
+            if (engine::GameObject* effect = PlaceUnlockEffect(fx->FarmExpansionUnlockedFx)) {
+                effect->transform()->SetPosition(transform()->position());
+                if (AnimationEventProxy* proxy = effect->GetComponent<AnimationEventProxy>()) {
+                    const engine::Handle<engine::GameObject> created(effect);
+                    proxy->OnAnimationFinished.Subscribe([created] {
+                        if (engine::GameObject* done = created.Get()) engine::Object::Destroy(done);
+                    });
+                } else {
+                    engine::Object::Destroy(effect, UnlockFxSeconds);
+                }
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace tolvan

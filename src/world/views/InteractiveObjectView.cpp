@@ -1,0 +1,98 @@
+#include "world/views/InteractiveObjectView.h"
+
+#include "avatars/FarmerView.h"
+#include "core/Game.h"
+#include "core/ModuleSender.h"
+#include "core/util/GameObjectUtils.h"
+#include "engine/animation/TweenManager.h"
+#include "engine/camera/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "protocol/CoopHarvestableReserveSlotRequestModule.h"
+#include "world/scene/LevelController.h"
+
+namespace tolvan {
+
+void InteractiveObjectView::OnSpawn(const protocol::ObjectSpawnModule& state) {
+    SpawnableObjectView::OnSpawn(state);
+    // The swipe target for dragged items joins with the world's drop layer.
+}
+
+void InteractiveObjectView::OnTap() {
+    SpawnableObjectView::OnTap();
+    FarmerView* me = Game::Me().Get();
+    if (InteractFromDistance()) {
+        Interact(me);
+        return;
+    }
+    if (!OnDestinationReached) {
+        const engine::Handle<InteractiveObjectView> self(this);
+        OnDestinationReached = [self] {
+            InteractiveObjectView* view = self.Get();
+            if (view == nullptr) return;
+            // The interaction starts a new player action, which cancels a running turn; so
+            // the turn starts once the interaction has begun, and the next action ends it.
+            view->Interact(Game::Me().Get());
+            view->RotatePlayerToObject();
+            view->Dehighlight();
+        };
+    }
+    if (ReservesSlotBeforeApproach()) {
+        ModuleSender::SendToServer(protocol::CoopHarvestableReserveSlotRequestModule(ObjectId));
+        return;
+    }
+    ::tolvan::LevelController* level = Game::LevelController().Get();
+    if (level == nullptr || me == nullptr) return;
+    level->MoveFarmerTo(InteractionPosition(me), DestinationObjectRadius(), engine::Handle<ObjView>(this),
+                        OnDestinationReached, InteractionKeepDistance, true);
+    const engine::Handle<InteractiveObjectView> self(this);
+    level->OnNewPlayerActionStarted.SubscribeOnce([self] {
+        if (InteractiveObjectView* view = self.Get()) view->OnDestinationReached = nullptr;
+    });
+}
+
+engine::Vector3 InteractiveObjectView::InteractionPosition(const FarmerView* interactingFarmer) const {
+    if (const engine::GameObject* point = GameObjectUtils::FindDeepChild(gameObject(), "InteractionPosition")) {
+        return point->transform()->position();
+    }
+    return CalculateOffsetPositionTowardsFarmer(interactingFarmer, 0.5f);
+}
+
+float InteractiveObjectView::DestinationObjectRadius() const {
+    const FarmerView* me = Game::Me().Get();
+    const SpawnableObjectDesc* desc = me != nullptr ? me->Desc() : nullptr;
+    return desc != nullptr ? desc->radius : 0.0f;
+}
+
+void InteractiveObjectView::TurnFarmerTowards(FarmerView& farmer, const engine::Vector3& target) {
+    engine::Vector3 look = target - farmer.Position();
+    look.y = 0.0f;
+    if (look.sqrMagnitude() <= 0.0f) return;
+    engine::TweenManager::RotateLocal(farmer.transform(), engine::Quaternion::LookRotation(look), TurnSeconds);
+}
+
+void InteractiveObjectView::RotatePlayerToObject() {
+    FarmerView* me = Game::Me().Get();
+    if (me == nullptr) return;
+    if (engine::Vector3(me->Position() - Position()).sqrMagnitude() < 0.01f) return;
+    TurnFarmerTowards(*me, Position());
+    const engine::Handle<FarmerView> farmer(me);
+    if (::tolvan::LevelController* level = Game::LevelController().Get()) {
+        level->OnNewPlayerActionStarted.SubscribeOnce([farmer] {
+            if (FarmerView* turning = farmer.Get()) engine::TweenManager::CancelAll(turning->transform());
+        });
+    }
+}
+
+void InteractiveObjectView::RotateTowardsCamera(FarmerView* farmer, bool rotateTowardsCamera) {
+    if (farmer == nullptr) return;
+    engine::Vector3 target = Position();
+    if (rotateTowardsCamera) {
+        const engine::Camera* camera = engine::Camera::main();
+        const float cameraX = camera != nullptr ? camera->transform()->position().x : 0.0f;
+        target = {cameraX, farmer->Position().y, -90.0f};
+    }
+    TurnFarmerTowards(*farmer, target);
+    // Cancelling the turn when the farmer starts to move joins with the farmer's movement.
+}
+
+}  // namespace tolvan

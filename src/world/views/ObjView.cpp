@@ -1,0 +1,109 @@
+#include "world/views/ObjView.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "core/EventBus.h"
+#include "core/Game.h"
+#include "engine/app/Log.h"
+#include "engine/scene/GameObject.h"
+#include "protocol/InteractionFailedResponseModule.h"
+#include "protocol/ObjectSpawnModule.h"
+#include "ui/kernel/LockManager.h"
+#include "world/views/ObjViewRegistry.h"
+#include "world/views/SceneView.h"
+
+namespace tolvan {
+
+void ObjView::RegisterHandlers(ObjViewHandlers::Registrar<ObjView>& registrar) {
+    registrar.Handle<protocol::InteractionFailedResponseModule>(
+        "InteractionFailedResponseModule", &ObjView::InteractionFailedResponseModule, {"objId", "reason"});
+}
+
+bool ObjView::IsTapValid() const {
+    if (!Game::LockManager().IsInteractionAllowed(this, DescId())) return false;
+    const SceneView* level = Game::GameLevel().Get();
+    return level == nullptr || level->IsMyScene() || !level->IsAnyFarm();
+}
+
+void ObjView::Awake() {}
+
+void ObjView::OnDestroy() {
+    if (!subscribed) return;
+    subscribed = false;
+    OnUnsubscribe();
+}
+
+void ObjView::OnSpawn(const protocol::ObjectSpawnModule& /*state*/) {
+    Game::ViewsInScene().emplace_back(this);
+    if (!subscribed) {
+        OnSubscribe();
+        subscribed = true;
+    }
+}
+
+void ObjView::Remove(int32_t /*reason*/) {
+    auto& views = Game::ViewsInScene();
+    const engine::Handle<ObjView> self(this);
+    // Oldest first: the scene change removes in id order, which is mostly spawn order.
+    const auto listed = std::find(views.begin(), views.end(), self);
+    if (listed == views.end()) {
+        engine::Debug::LogError("View " + gameObject()->name() + " was not registered at ViewsInScene.");
+    } else {
+        views.erase(listed);
+    }
+    engine::Object::Destroy(gameObject());
+    OnRemove();
+}
+
+void ObjView::OnTap() { Game::EventBus().Post(TolvanEvent::ObjectViewTapped, engine::Handle<ObjView>(this)); }
+
+engine::Vector3 ObjView::Position() const { return transform()->position(); }
+void ObjView::SetPosition(const engine::Vector3& position) { transform()->SetPosition(position); }
+void ObjView::SetPositionAndRotation(const engine::Vector3& position, const engine::Quaternion& rotation) {
+    transform()->SetPositionAndRotation(position, rotation);
+}
+engine::Quaternion ObjView::Rotation() const { return transform()->rotation(); }
+void ObjView::SetRotation(const engine::Quaternion& rotation) { transform()->SetRotation(rotation); }
+engine::Vector3 ObjView::VisualPosition() const { return transform()->position(); }
+
+void ObjView::InteractionFailedResponseModule(int32_t /*objId*/, protocol::InteractionFailReason /*reason*/) {}
+
+void ObjView::OnPointerClick(engine::PointerEventData& /*eventData*/) {
+    // The placement mode joins with building placement; until then no placement is shown.
+    if (!dragged && IsTapValid()) OnTap();
+    dragged = false;
+}
+
+void ObjView::OnDrag(engine::PointerEventData& /*eventData*/) { dragged = true; }
+
+void ObjView::Dispatch(const protocol::IModule& message, int32_t objId) {
+    const ObjViewHandlers::Entry* entry = ObjViewHandlers::Table().Find(message.getClassInfo());
+    if (entry == nullptr) {
+        engine::Debug::LogWarning(std::string("No method handler implemented for module type ") +
+                                  message.getClassInfo().name);
+        return;
+    }
+    ObjView* view = ObjViewRegistry::Instance().GetView(objId).Get();
+    if (view == nullptr) {
+        engine::Debug::LogErrorFormat(
+            "Error invoking message handling method '{}' but object is null with id {} and incoming message {}",
+            entry->methodName, objId, message.getClassInfo().name);
+        return;
+    }
+    try {
+        if (!entry->invoke(*view, message)) {
+            engine::Debug::LogErrorFormat(
+                "Error invoking message handling method '{}' on object '{}' with id {} and incoming message {}: the "
+                "view is not a {}",
+                entry->methodName, view->name(), objId, message.getClassInfo().name, entry->viewTypeName);
+        }
+    } catch (const std::exception& exception) {
+        engine::Debug::LogErrorFormat(
+            "Error invoking message handling method '{}' on object '{}' with id {} and incoming message {}",
+            entry->methodName, view->name(), objId, message.getClassInfo().name);
+        engine::Debug::LogException(exception);
+    }
+}
+
+}  // namespace tolvan

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "world/scene/IDraggable.h"
+
+// The base of every view of a scene object that the server spawns: its design record and
+// object id, its place in the scene's view list, the tap road, and the dispatch of object
+// messages to the handler methods the view classes register (see ObjViewHandlers).
+//
+// A view's life: the factory creates it and sets ObjDesc, registers it under its object id,
+// then calls OnSpawn and OnStateSync with the spawn message (a later spawn for the same id
+// calls OnStateSync only); Remove leaves the scene's list, destroys the object at the end of
+// the frame and calls OnRemove; the destruction hook undoes the subscriptions once.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/EventSystemHandlers.h"
+#include "protocol/IModule.h"
+#include "protocol/InteractionFailReason.h"
+#include "world/design/ObjDesc.h"
+#include "world/views/ObjViewHandlers.h"
+
+namespace tolvan::protocol {
+class ObjectSpawnModule;
+}
+
+namespace tolvan {
+
+// Which world bubbles an object shows.
+enum class BubbleState : int32_t { None = 0, NeedsCoopHelp = 1, Emote = 2 };
+
+class ObjView : public engine::Component, public engine::IPointerClickHandler, public engine::IDragHandler {
+public:
+    static constexpr const char* ViewClassName = "ObjView";
+
+    // How a view leaves the scene (the server's remove reasons).
+    static constexpr int32_t HARD_REMOVE = 0;
+    static constexpr int32_t SOFT_REMOVE = 1;
+
+    static void RegisterHandlers(ObjViewHandlers::Registrar<ObjView>& registrar);
+
+    // The design record of this object, set by the factory before the spawn.
+    std::shared_ptr<::tolvan::ObjDesc> ObjDesc;
+    // The object id the server gave this object; -1 before registration (and for views
+    // that exist only on the client).
+    int32_t ObjectId = -1;
+
+    // Taps count only while the interaction lock allows this object, and on another
+    // player's farm not at all (the server refuses them anyway; this spares the request).
+    virtual bool IsTapValid() const;
+    // A dragged item: whether this object takes it, and using it (false: it could not be
+    // used, which ends the drag). Objects take no dragged items unless they say so.
+    virtual bool IsSwipeValid(const IDraggable& /*draggable*/) const { return false; }
+    virtual bool OnSwipe(const IDraggable& /*draggable*/) { return false; }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // The first spawn lists the view in `Game.ViewsInScene` and runs OnSubscribe.
+    virtual void OnSpawn(const protocol::ObjectSpawnModule& state);
+    virtual void OnStateSync(const protocol::ObjectSpawnModule& /*state*/) {}
+    // Called once the server has sent the whole scene.
+    virtual void OnSceneSyncCompleted() {}
+
+    // The base removal: leaves the scene's view list (an error when it was not listed),
+    // destroys the scene object at the end of the frame and runs OnRemove.
+    virtual void Remove(int32_t reason);
+    virtual void OnRemove() {}
+    // Posts `ObjectViewTapped` with the view.
+    virtual void OnTap();
+
+    virtual engine::Vector3 Position() const;
+    virtual void SetPosition(const engine::Vector3& position);
+    virtual void SetPositionAndRotation(const engine::Vector3& position, const engine::Quaternion& rotation);
+    engine::Quaternion Rotation() const;
+    void SetRotation(const engine::Quaternion& rotation);
+    // Where the object is seen; views whose model moves apart from the object override it.
+    virtual engine::Vector3 VisualPosition() const;
+
+    // Handler of `InteractionFailedResponseModule`.
+    virtual void InteractionFailedResponseModule(int32_t objId, protocol::InteractionFailReason reason);
+
+    virtual void Highlight() {}
+    virtual void Dehighlight() {}
+    virtual void OnHighlightingChanged(float /*highlighting*/) {}
+    virtual void OnSubscribe() {}
+    virtual void OnUnsubscribe() {}
+
+    // The engine's pointer notifications: a click that ends a drag is not a tap.
+    void OnPointerClick(engine::PointerEventData& eventData) override;
+    void OnDrag(engine::PointerEventData& eventData) override;
+    // A click handed over by a widget that stands for the object (a bubble over it).
+    void OnClickWithoutPointerData() {
+        if (IsTapValid()) OnTap();
+    }
+
+    // The tutorial's tap step: the tap action without the lock and validity checks.
+    void FakeTapForTapObjectAddonElement() { OnTap(); }
+
+    void SetBubbleState(BubbleState state) { bubbleState |= static_cast<int32_t>(state); }
+    void UnsetBubbleState(BubbleState state) { bubbleState &= ~static_cast<int32_t>(state); }
+    bool HasBubbleState(BubbleState state) const { return (bubbleState & static_cast<int32_t>(state)) != 0; }
+    // The whole set of flags (both together is neither of them).
+    ::tolvan::BubbleState CurrentBubbleState() const { return static_cast<::tolvan::BubbleState>(bubbleState); }
+
+    // The desc id of ObjDesc, or 0 without one.
+    int32_t DescId() const { return ObjDesc ? ObjDesc->id : 0; }
+
+    // Registers the handlers of one view class and of its view base classes in the
+    // process-wide table. Mismatched bindings are logged and left out; a duplicate handler
+    // raises "Duplicate message handler".
+    template <typename View>
+    static void RegisterModules(std::string_view viewTypeName) {
+        using Base = typename detail::ViewBaseOf<View>::type;
+        if constexpr (!std::is_void_v<Base> && !std::is_same_v<Base, View>) {
+            RegisterModules<Base>(detail::ViewNameOf<Base>());
+        }
+        if constexpr (std::is_invocable_v<decltype(&View::RegisterHandlers), ObjViewHandlers::Registrar<View>&>) {
+            ObjViewHandlers::Registrar<View> registrar(ObjViewHandlers::Table(), viewTypeName);
+            View::RegisterHandlers(registrar);
+        }
+    }
+
+    // Hands an object message to the handler registered for its exact class, on the view
+    // registered under `objId`. Missing handler, missing view, a view of another class
+    // and an exception from the handler are logged; nothing propagates.
+    static void Dispatch(const protocol::IModule& message, int32_t objId);
+
+private:
+    int32_t bubbleState = 0;
+    bool dragged = false;
+    bool subscribed = false;
+};
+
+}  // namespace tolvan

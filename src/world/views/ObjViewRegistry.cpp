@@ -1,0 +1,68 @@
+#include "world/views/ObjViewRegistry.h"
+
+#include <map>
+#include <vector>
+
+#include "engine/app/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TypeRegistry.h"
+#include "world/views/ObjView.h"
+#include "world/views/ObjViewFactory.h"
+
+namespace tolvan {
+
+ObjViewRegistry& ObjViewRegistry::Instance() {
+    static ObjViewRegistry registry;
+    return registry;
+}
+
+void ObjViewRegistry::RegisterView(int32_t objectId, engine::Handle<ObjView> objView) {
+    if (!objectViews.try_emplace(objectId, objView).second) {
+        engine::Debug::LogError("Duplicate id: " + std::to_string(objectId));
+        return;
+    }
+    if (ObjView* view = objView.Get()) view->ObjectId = objectId;
+}
+
+void ObjViewRegistry::UnregisterView(int32_t objectId) { objectViews.erase(objectId); }
+
+engine::Handle<ObjView> ObjViewRegistry::GetView(int32_t objectId) const {
+    const auto found = objectViews.find(objectId);
+    return found == objectViews.end() ? engine::Handle<ObjView>{} : found->second;
+}
+
+bool ObjViewRegistry::InRange(const ObjView& view, const engine::Vector3& position, float range) {
+    const engine::Vector3 offset = view.Position() - position;
+    return offset.sqrMagnitude() <= range * range;
+}
+
+bool ObjViewRegistry::HasDescId(const ObjView& view, int32_t descId) {
+    return view.ObjDesc != nullptr && view.ObjDesc->id == descId;
+}
+
+void ObjViewRegistry::DestroyAllViews() {
+    std::vector<int32_t> ids;
+    ids.reserve(objectViews.size());
+    for (const auto& [objId, view] : objectViews) ids.push_back(objId);
+    for (const int32_t objId : ids) ObjViewFactory::DestroyView(objId, ObjView::HARD_REMOVE);
+    objectViews.clear();
+}
+
+std::string ObjViewRegistry::CountByViewClass() const {
+    std::map<std::string, int> counts;
+    for (const auto& [objId, view] : objectViews) {
+        const ObjView* live = view.Get();
+        if (live == nullptr) continue;
+        std::string name = live->GetType().fullName();
+        if (name.starts_with("Tolvan.")) name.erase(0, 7);
+        ++counts[name];
+    }
+    std::string line;
+    for (const auto& [name, count] : counts) {
+        if (!line.empty()) line += ", ";
+        line += name + " " + std::to_string(count);
+    }
+    return line;
+}
+
+}  // namespace tolvan
