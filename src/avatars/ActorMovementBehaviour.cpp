@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "avatars/ActorDesc.h"
+#include "avatars/records/ActorDesc.h"
 #include "avatars/ActorView.h"
 #include "avatars/FarmerView.h"
 #include "core/EventBus.h"

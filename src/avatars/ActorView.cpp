@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "avatars/ActorDesc.h"
+#include "avatars/records/ActorDesc.h"
 #include "avatars/ActorMovementBehaviour.h"
 #include "avatars/FarmerView.h"
 #include "core/Game.h"
@@ -16,7 +16,7 @@
 #include "protocol/FollowPathActivityModule.h"
 #include "protocol/RunPathActivityModule.h"
 #include "protocol/SpawnableObjectSpawnModule.h"
-#include "social/EmoteDesc.h"
+#include "social/records/EmoteDesc.h"
 #include "ui/bubbles/BubbleManager.h"
 #include "ui/bubbles/BubbleUi.h"
 #include "ui/kernel/UiManager.h"

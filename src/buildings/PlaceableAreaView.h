@@ -3,7 +3,7 @@
 // The view of a placeable area: its rectangle joins the scene's fence registry from spawn
 // to removal, and a removed area takes its own fence with it.
 
-#include "buildings/PlaceableAreaDesc.h"
+#include "buildings/records/PlaceableAreaDesc.h"
 #include "world/views/SpawnableObjectView.h"
 
 namespace tolvan {

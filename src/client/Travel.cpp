@@ -19,7 +19,7 @@
 #include "engine/time/Time.h"
 #include "minigames/Minigame.h"
 #include "net/ModuleHold.h"
-#include "orders/ExpeditionDesc.h"
+#include "orders/records/ExpeditionDesc.h"
 #include "orders/Expeditions.h"
 #include "protocol/AZFriendAnswerInviteRequestModule.h"
 #include "protocol/AZFriendInviteRequestModule.h"

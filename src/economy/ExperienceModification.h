@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "economy/ExperienceGainIncrement.h"
-#include "economy/IExperienceDesc.h"
+#include "economy/records/IExperienceDesc.h"
 
 namespace tolvan {
 

@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "core/Game.h"
-#include "economy/CurrencyDesc.h"
+#include "economy/records/CurrencyDesc.h"
 #include "economy/Energy.h"
-#include "economy/EnergyDesc.h"
-#include "economy/Price.h"
+#include "economy/records/EnergyDesc.h"
+#include "economy/records/Price.h"
 #include "economy/UnlockInventory.h"
 #include "economy/Wallet.h"
 #include "engine/app/Log.h"

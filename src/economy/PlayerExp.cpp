@@ -7,7 +7,7 @@
 
 #include "core/EventBus.h"
 #include "core/Game.h"
-#include "economy/ExperienceDesc.h"
+#include "economy/records/ExperienceDesc.h"
 #include "engine/app/Log.h"
 #include "economy/ui/PlayerLevelUpBarUi.h"
 #include "economy/ui/PlayerLevelUpReworkedUi.h"

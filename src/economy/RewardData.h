@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "world/design/ObjDesc.h"
+#include "world/desc/ObjDesc.h"
 
 namespace tolvan {
 

@@ -6,7 +6,7 @@
 #include "avatars/FarmerView.h"
 #include "core/EventBus.h"
 #include "core/Game.h"
-#include "economy/CurrencyDesc.h"
+#include "economy/records/CurrencyDesc.h"
 #include "engine/ui/UiPresenter.h"
 #include "ui/hud/CurrenciesUi.h"
 #include "ui/icons/FlyingElementEffect.h"

@@ -7,9 +7,9 @@
 #include "core/DuplicateEntries.h"
 #include "core/EventBus.h"
 #include "core/Game.h"
-#include "economy/Price.h"
+#include "economy/records/Price.h"
 #include "engine/app/Log.h"
-#include "world/design/ExchangeableDesc.h"
+#include "world/desc/ExchangeableDesc.h"
 #include "world/views/FrontEnd.h"
 
 namespace tolvan {

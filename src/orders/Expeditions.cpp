@@ -3,7 +3,7 @@
 #include "core/EventBus.h"
 #include "core/Game.h"
 #include "engine/app/Log.h"
-#include "orders/ExpeditionDesc.h"
+#include "orders/records/ExpeditionDesc.h"
 #include "world/views/FrontEnd.h"
 
 namespace tolvan {

@@ -10,7 +10,7 @@
 #include "social/Friendlist.h"
 #include "social/SimpleAnnouncementData.h"
 #include "world/views/FrontEnd.h"
-#include "world/design/ObjDesc.h"
+#include "world/desc/ObjDesc.h"
 
 namespace tolvan {
 

@@ -21,7 +21,7 @@
 #include "net/ModuleHold.h"
 #include "net/SystemMessageHandlers.h"
 #include "net/TolvanDispatcher.h"
-#include "orders/ExpeditionDesc.h"
+#include "orders/records/ExpeditionDesc.h"
 #include "quests/DescProgression.h"
 #include "support/LogCapture.h"
 #include "ui/kernel/UiManager.h"

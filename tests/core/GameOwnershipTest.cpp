@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
-#include "buildings/BuildingDesc.h"
+#include "buildings/records/BuildingDesc.h"
 #include "core/Game.h"
-#include "economy/CurrencyDesc.h"
+#include "economy/records/CurrencyDesc.h"
 #include "economy/Energy.h"
-#include "economy/EnergyDesc.h"
-#include "economy/Price.h"
+#include "economy/records/EnergyDesc.h"
+#include "economy/records/Price.h"
 #include "economy/Wallet.h"
 #include "production/Storage.h"
 #include "support/LogCapture.h"

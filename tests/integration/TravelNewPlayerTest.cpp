@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "avatars/ActorDesc.h"
-#include "avatars/FarmerDesc.h"
+#include "avatars/records/ActorDesc.h"
+#include "avatars/records/FarmerDesc.h"
 #include "avatars/FarmerView.h"
 #include "core/Account.h"
 #include "core/EventBus.h"
@@ -48,7 +48,7 @@
 #include "world/scene/RoomsController.h"
 #include "world/records/SceneDesc.h"
 #include "world/records/SceneGroupDesc.h"
-#include "world/design/SpawnableObjectDesc.h"
+#include "world/desc/SpawnableObjectDesc.h"
 #include "world/visual/VisualDB.h"
 
 namespace tolvan {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "avatars/FarmerDesc.h"
+#include "avatars/records/FarmerDesc.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/Texture2D.h"

@@ -8,7 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "economy/Price.h"
+#include "economy/records/Price.h"
 #include "net/ServerTime.h"
 #include "support/LogCapture.h"
 #include "ui/widgets/ButtonBuy.h"

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "core/EventBus.h"
-#include "economy/Price.h"
+#include "economy/records/Price.h"
 #include "support/LogCapture.h"
 #include "ui/widgets/ButtonBuy.h"
 #include "ui/popups/ConfirmPurchaseSubstitutionPopup.h"

@@ -15,7 +15,7 @@
 #include "ui/kernel/UiUtils.h"
 #include "world/assets/AssetManager.h"
 #include "world/design/RecordExtensionMethods.h"
-#include "world/design/StaticObjDesc.h"
+#include "world/desc/StaticObjDesc.h"
 #include "world/visual/VisualDB.h"
 
 namespace tolvan::testing {

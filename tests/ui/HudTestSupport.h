@@ -14,9 +14,9 @@
 
 #include "client/ClientTypes.h"
 #include "core/Game.h"
-#include "economy/CurrencyDesc.h"
-#include "economy/EnergyDesc.h"
-#include "economy/ExperienceDesc.h"
+#include "economy/records/CurrencyDesc.h"
+#include "economy/records/EnergyDesc.h"
+#include "economy/records/ExperienceDesc.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/animation/TweenManager.h"
 #include "engine/scene/GameObject.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "buildings/BuildingDesc.h"
+#include "buildings/records/BuildingDesc.h"
 #include "ui/HudTestSupport.h"
 #include "world/records/ItemDesc.h"
 #include "world/records/RecipeDesc.h"

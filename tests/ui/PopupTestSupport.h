@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "economy/CurrencyDesc.h"
-#include "economy/EnergyDesc.h"
+#include "economy/records/CurrencyDesc.h"
+#include "economy/records/EnergyDesc.h"
 #include "economy/Wallet.h"
 #include "production/Storage.h"
 #include "ui/ShippedWindowTest.h"

@@ -10,7 +10,7 @@
 
 #include "core/EventBus.h"
 #include "economy/Energy.h"
-#include "economy/EnergyDesc.h"
+#include "economy/records/EnergyDesc.h"
 #include "engine/scene/GameObject.h"
 #include "protocol/EnergyRefillRequestModule.h"
 #include "economy/ui/EnergyRefillPopupUi.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/Game.h"
-#include "economy/CurrencyDesc.h"
+#include "economy/records/CurrencyDesc.h"
 #include "economy/Wallet.h"
 #include "engine/UiTestSupport.h"
 #include "engine/math/Transform.h"

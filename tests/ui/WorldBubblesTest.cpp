@@ -10,12 +10,12 @@
 
 #include "BubbleTestSupport.h"
 #include "avatars/ActorView.h"
-#include "social/EmoteDesc.h"
+#include "social/records/EmoteDesc.h"
 #include "support/LogCapture.h"
 #include "ui/bubbles/BubbleBehaviourBase.h"
 #include "ui/bubbles/EmoticonBubbleBehaviour.h"
 #include "ui/bubbles/QuickNotifyBubbleBehaviour.h"
-#include "world/design/SpawnableObjectDesc.h"
+#include "world/desc/SpawnableObjectDesc.h"
 
 namespace tolvan::testing {
 namespace {

@@ -10,7 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "economy/ExperienceDesc.h"
+#include "economy/records/ExperienceDesc.h"
 #include "economy/PlayerExp.h"
 #include "net/ServerTime.h"
 #include "protocol/CharacterAnimationRequestModule.h"

@@ -13,7 +13,7 @@
 #include "minigames/Minigame.h"
 #include "protocol/MinigameProgressResponseModule.h"
 #include "protocol/SpawnableObjectSpawnModule.h"
-#include "quests/QuestDesc.h"
+#include "quests/records/QuestDesc.h"
 #include "support/LogCapture.h"
 #include "world/views/FrontEnd.h"
 #include "world/views/ObjViewRegistry.h"

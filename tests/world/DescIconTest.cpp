@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "avatars/CustomizationDesc.h"
-#include "buildings/BuildingDesc.h"
-#include "npc/CompanionDesc.h"
-#include "social/EmoteDesc.h"
+#include "avatars/records/CustomizationDesc.h"
+#include "buildings/records/BuildingDesc.h"
+#include "npc/records/CompanionDesc.h"
+#include "social/records/EmoteDesc.h"
 #include "support/LogCapture.h"
 #include "world/records/ConsumableDesc.h"
 #include "world/visual/DescIconGenerator.h"
@@ -16,7 +16,7 @@
 #include "world/records/RecipeDesc.h"
 #include "world/design/RecordExtensionMethods.h"
 #include "world/records/SceneGroupDesc.h"
-#include "world/design/StaticObjDesc.h"
+#include "world/desc/StaticObjDesc.h"
 #include "world/visual/VisualDB.h"
 
 namespace tolvan {

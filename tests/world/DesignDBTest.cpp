@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "buildings/BuildingDesc.h"
-#include "economy/CurrencyDesc.h"
+#include "buildings/records/BuildingDesc.h"
+#include "economy/records/CurrencyDesc.h"
 #include "support/LogCapture.h"
 #include "support/RegisteredRecordsOnly.h"
-#include "world/design/ExchangeableDesc.h"
+#include "world/desc/ExchangeableDesc.h"
 #include "world/records/ItemDesc.h"
 #include "world/records/SceneDesc.h"
 #include "world/records/SceneGroupDesc.h"
-#include "world/design/SpawnableObjectDesc.h"
+#include "world/desc/SpawnableObjectDesc.h"
 
 namespace tolvan {
 namespace {

@@ -13,7 +13,7 @@
 #include "client/ClientTypes.h"
 #include "core/Game.h"
 #include "core/ModuleSender.h"
-#include "economy/CurrencyDesc.h"
+#include "economy/records/CurrencyDesc.h"
 #include "economy/Wallet.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Player.h"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "avatars/ActorDesc.h"
-#include "avatars/FarmerDesc.h"
+#include "avatars/records/ActorDesc.h"
+#include "avatars/records/FarmerDesc.h"
 #include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/FarmerView.h"
 #include "core/Account.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "avatars/FarmerDesc.h"
+#include "avatars/records/FarmerDesc.h"
 #include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/FarmerView.h"
 #include "core/Account.h"

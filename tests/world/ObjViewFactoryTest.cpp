@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "avatars/ActorDesc.h"
+#include "avatars/records/ActorDesc.h"
 #include "avatars/FarmerView.h"
 #include "core/Game.h"
 #include "engine/navigation/NavMeshObstacle.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "orders/CargoEntryDesc.h"
+#include "orders/records/CargoEntryDesc.h"
 #include "support/LogCapture.h"
 #include "support/RegisteredRecordsOnly.h"
 #include "world/views/FrontEnd.h"

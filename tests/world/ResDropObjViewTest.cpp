@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "avatars/ActorMovementBehaviour.h"
-#include "avatars/FarmerDesc.h"
+#include "avatars/records/FarmerDesc.h"
 #include "avatars/FarmerView.h"
 #include "core/Account.h"
 #include "core/Game.h"

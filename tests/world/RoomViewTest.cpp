@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "avatars/FarmerDesc.h"
+#include "avatars/records/FarmerDesc.h"
 #include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/FarmerView.h"
 #include "core/Account.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "avatars/FarmerDesc.h"
-#include "economy/ExperienceDesc.h"
+#include "avatars/records/FarmerDesc.h"
+#include "economy/records/ExperienceDesc.h"
 #include "support/LogCapture.h"
 #include "support/TestBundles.h"
 #include "world/assets/AssetManager.h"

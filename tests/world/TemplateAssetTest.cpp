@@ -12,7 +12,7 @@
 #include "support/LogCapture.h"
 #include "world/assets/AssetManager.h"
 #include "world/design/DesignRecordTypes.h"
-#include "world/design/StaticObjDesc.h"
+#include "world/desc/StaticObjDesc.h"
 #include "world/assets/TemplateAsset.h"
 
 namespace tolvan {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "buildings/BuildingDesc.h"
+#include "buildings/records/BuildingDesc.h"
 #include "core/EventBus.h"
 #include "core/Game.h"
 #include "core/Loca.h"
-#include "economy/ExperienceDesc.h"
+#include "economy/records/ExperienceDesc.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/TypeRegistry.h"

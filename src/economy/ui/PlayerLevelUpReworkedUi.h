@@ -18,7 +18,7 @@
 #include "ui/kernel/BaseWindow.h"
 #include "ui/widgets/ObjDescIconText.h"
 #include "ui/widgets/TolvanButton.h"
-#include "world/design/DescAmount.h"
+#include "world/desc/DescAmount.h"
 
 namespace tolvan {
 

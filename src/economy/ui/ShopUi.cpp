@@ -1,7 +1,7 @@
 #include "economy/ui/ShopUi.h"
 
 #include "core/Game.h"
-#include "economy/Price.h"
+#include "economy/records/Price.h"
 #include "economy/Wallet.h"
 #include "engine/app/Log.h"
 #include "engine/scene/TypeRegistry.h"

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "avatars/FarmerDesc.h"
+#include "avatars/records/FarmerDesc.h"
 #include "core/LocalizableString.h"
 #include "engine/app/Culture.h"
 #include "engine/app/Log.h"

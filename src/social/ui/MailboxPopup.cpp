@@ -12,7 +12,7 @@
 #include "social/MailBoxContentItem.h"
 #include "social/MailboxDetailsPopupUI.h"
 #include "world/design/DesignDB.h"
-#include "world/design/IconDesc.h"
+#include "world/desc/IconDesc.h"
 
 namespace tolvan {
 

@@ -6,7 +6,7 @@
 #include "core/Game.h"
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
-#include "social/EmoteDesc.h"
+#include "social/records/EmoteDesc.h"
 #include "ui/bubbles/BubbleUi.h"
 #include "ui/bubbles/EmoticonBubbleBehaviour.h"
 #include "ui/bubbles/QuickNotifyBubbleBehaviour.h"
@@ -15,7 +15,7 @@
 #include "ui/kernel/UiManager.h"
 #include "ui/kernel/UiUtils.h"
 #include "world/views/ObjView.h"
-#include "world/design/SpawnableObjectDesc.h"
+#include "world/desc/SpawnableObjectDesc.h"
 #include "world/visual/VisualDB.h"
 
 namespace tolvan {

@@ -11,7 +11,7 @@
 #include "ui/kernel/UiManager.h"
 #include "ui/kernel/UiUtils.h"
 #include "world/views/ObjView.h"
-#include "world/design/SpawnableObjectDesc.h"
+#include "world/desc/SpawnableObjectDesc.h"
 
 namespace tolvan {
 

@@ -3,7 +3,7 @@
 #include "avatars/ActorView.h"
 #include "core/Game.h"
 #include "engine/app/Log.h"
-#include "social/EmoteDesc.h"
+#include "social/records/EmoteDesc.h"
 #include "ui/kernel/BaseUi.h"
 #include "ui/bubbles/BubbleManager.h"
 #include "ui/bubbles/BubbleUi.h"

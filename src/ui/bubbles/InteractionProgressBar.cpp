@@ -13,7 +13,7 @@
 #include "ui/kernel/BaseUi.h"
 #include "ui/kernel/UiUtils.h"
 #include "world/design/DesignDB.h"
-#include "world/design/IconDesc.h"
+#include "world/desc/IconDesc.h"
 
 namespace tolvan {
 

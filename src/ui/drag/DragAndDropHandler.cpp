@@ -18,7 +18,7 @@
 #include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/UiManager.h"
 #include "world/records/FertilizeConfigDesc.h"
-#include "world/design/IconDesc.h"
+#include "world/desc/IconDesc.h"
 #include "world/records/ItemDesc.h"
 #include "world/records/RecipeDesc.h"
 

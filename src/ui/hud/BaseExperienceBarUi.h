@@ -9,7 +9,7 @@
 
 #include "economy/ExperienceGainIncrement.h"
 #include "economy/ExperienceModification.h"
-#include "economy/IExperienceDesc.h"
+#include "economy/records/IExperienceDesc.h"
 #include "economy/RewardData.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Slider.h"

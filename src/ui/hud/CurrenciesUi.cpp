@@ -4,7 +4,7 @@
 
 #include "core/EventBus.h"
 #include "core/Game.h"
-#include "economy/CurrencyDesc.h"
+#include "economy/records/CurrencyDesc.h"
 #include "engine/app/Log.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/LayoutRebuilder.h"

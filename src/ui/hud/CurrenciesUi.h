@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/EventPayload.h"
-#include "economy/Price.h"
+#include "economy/records/Price.h"
 #include "economy/Wallet.h"
 #include "engine/math/Math.h"
 #include "engine/math/Transform.h"

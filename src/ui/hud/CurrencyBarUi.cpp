@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Game.h"
-#include "economy/CurrencyDesc.h"
+#include "economy/records/CurrencyDesc.h"
 #include "economy/Wallet.h"
 #include "engine/animation/TweenManager.h"
 #include "engine/app/Log.h"

@@ -7,7 +7,7 @@
 #include "core/EventBus.h"
 #include "core/Game.h"
 #include "economy/Energy.h"
-#include "economy/EnergyDesc.h"
+#include "economy/records/EnergyDesc.h"
 #include "engine/animation/Easing.h"
 #include "engine/app/Log.h"
 #include "engine/math/Math.h"

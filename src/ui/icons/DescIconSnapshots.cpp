@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "buildings/BuildingDesc.h"
+#include "buildings/records/BuildingDesc.h"
 #include "engine/app/Log.h"
-#include "npc/CompanionDesc.h"
+#include "npc/records/CompanionDesc.h"
 #include "ui/kernel/UiUtils.h"
-#include "world/design/SpawnableObjectDesc.h"
+#include "world/desc/SpawnableObjectDesc.h"
 #include "world/visual/VisualDB.h"
 
 namespace tolvan {

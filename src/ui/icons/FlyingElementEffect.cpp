@@ -13,7 +13,7 @@
 #include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/UiManager.h"
 #include "world/views/FrontEnd.h"
-#include "world/design/IRewardEffectData.h"
+#include "world/desc/IRewardEffectData.h"
 #include "world/scene/LevelController.h"
 #include "world/views/ObjView.h"
 #include "world/views/ObjViewRegistry.h"

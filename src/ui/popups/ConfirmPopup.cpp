@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "economy/Price.h"
+#include "economy/records/Price.h"
 #include "engine/scene/TypeRegistry.h"
 #include "net/ServerTime.h"
 #include "net/TimeFormatter.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/EventPayload.h"
-#include "economy/Price.h"
+#include "economy/records/Price.h"
 #include "engine/animation/Animator.h"
 #include "engine/math/Math.h"
 #include "engine/math/Transform.h"

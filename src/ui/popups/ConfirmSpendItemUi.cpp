@@ -9,7 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "world/design/DesignDB.h"
-#include "world/design/ExchangeableDesc.h"
+#include "world/desc/ExchangeableDesc.h"
 #include "world/views/FrontEnd.h"
 
 namespace tolvan {

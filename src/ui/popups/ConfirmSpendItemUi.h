@@ -12,7 +12,7 @@
 #include "ui/kernel/BaseUi.h"
 #include "ui/widgets/IconTextContainer.h"
 #include "ui/widgets/TolvanButton.h"
-#include "world/design/DescAmount.h"
+#include "world/desc/DescAmount.h"
 
 namespace tolvan {
 

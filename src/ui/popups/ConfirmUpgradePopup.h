@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "economy/Price.h"
+#include "economy/records/Price.h"
 #include "engine/math/Transform.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Sprite.h"

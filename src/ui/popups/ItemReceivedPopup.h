@@ -15,7 +15,7 @@
 #include "ui/kernel/PopupHeader.h"
 #include "ui/widgets/TolvanButton.h"
 #include "ui/widgets/TolvanText.h"
-#include "world/design/ObjDesc.h"
+#include "world/desc/ObjDesc.h"
 
 namespace tolvan {
 

@@ -7,7 +7,7 @@
 #include "core/Game.h"
 #include "core/TolvanEvent.h"
 #include "economy/Energy.h"
-#include "economy/EnergyDesc.h"
+#include "economy/records/EnergyDesc.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/TypeRegistry.h"

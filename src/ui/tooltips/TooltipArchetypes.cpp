@@ -6,7 +6,7 @@
 #include "core/LocalizableString.h"
 #include "core/ResolverData.h"
 #include "core/StringPair.h"
-#include "economy/CurrencyDesc.h"
+#include "economy/records/CurrencyDesc.h"
 #include "engine/app/Log.h"
 #include "engine/ui/TextAnchor.h"
 #include "ui/kernel/BaseUi.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "world/design/DescAmount.h"
+#include "world/desc/DescAmount.h"
 
 namespace tolvan {
 

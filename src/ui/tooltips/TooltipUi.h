@@ -21,7 +21,7 @@
 #include "ui/widgets/IconTextContainer.h"
 #include "ui/widgets/TolvanText.h"
 #include "ui/tooltips/TooltipSide.h"
-#include "world/design/DescAmount.h"
+#include "world/desc/DescAmount.h"
 
 namespace tolvan::engine {
 class RectTransform;

@@ -1,11 +1,11 @@
 #include "ui/widgets/ButtonBuy.h"
 
-#include "economy/Price.h"
+#include "economy/records/Price.h"
 #include "engine/app/Log.h"
 #include "engine/math/Transform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
-#include "world/design/DescAmount.h"
+#include "world/desc/DescAmount.h"
 
 namespace tolvan {
 

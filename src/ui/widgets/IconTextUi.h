@@ -12,7 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "ui/widgets/TolvanText.h"
 #include "ui/tooltips/TooltipSide.h"
-#include "world/design/DescAmount.h"
+#include "world/desc/DescAmount.h"
 
 namespace tolvan {
 

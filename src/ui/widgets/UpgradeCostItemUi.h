@@ -12,7 +12,7 @@
 #include "ui/kernel/BaseUi.h"
 #include "ui/widgets/TolvanButton.h"
 #include "ui/widgets/TolvanText.h"
-#include "world/design/ExchangeableDesc.h"
+#include "world/desc/ExchangeableDesc.h"
 
 namespace tolvan {
 

@@ -18,8 +18,8 @@
 #include "world/assets/AssetEntry.h"
 #include "world/design/DesignDBConstants.h"
 #include "world/design/DesignDBDesc.h"
-#include "world/design/ObjDesc.h"
-#include "world/design/ToolRequirement.h"
+#include "world/desc/ObjDesc.h"
+#include "world/desc/ToolRequirement.h"
 
 namespace tolvan {
 

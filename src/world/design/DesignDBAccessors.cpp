@@ -1,11 +1,11 @@
 // The typed accessors of the well-known descs: each is GetById<T> of its id.
 
-#include "avatars/FarmerDesc.h"
-#include "economy/DailyLoginDesc.h"
-#include "economy/EnergyDesc.h"
-#include "economy/ExperienceDesc.h"
-#include "npc/CompanionDesc.h"
-#include "social/GiftObjectDesc.h"
+#include "avatars/records/FarmerDesc.h"
+#include "economy/records/DailyLoginDesc.h"
+#include "economy/records/EnergyDesc.h"
+#include "economy/records/ExperienceDesc.h"
+#include "npc/records/CompanionDesc.h"
+#include "social/records/GiftObjectDesc.h"
 #include "world/records/CharacterCreationDesc.h"
 #include "world/design/DesignDB.h"
 #include "world/records/FakeFriendConfigDesc.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "world/design/CSVImporter.h"
-#include "world/design/ObjDesc.h"
+#include "world/desc/ObjDesc.h"
 #include "world/design/SheetImportSettingsAttribute.h"
 
 namespace tolvan {

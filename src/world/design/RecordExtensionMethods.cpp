@@ -3,12 +3,12 @@
 #include <limits>
 #include <string>
 
-#include "avatars/CustomizationDesc.h"
-#include "buildings/BuildingDesc.h"
+#include "avatars/records/CustomizationDesc.h"
+#include "buildings/records/BuildingDesc.h"
 #include "engine/app/Log.h"
-#include "npc/CompanionDesc.h"
-#include "orders/CargoEntryDesc.h"
-#include "social/EmoteDesc.h"
+#include "npc/records/CompanionDesc.h"
+#include "orders/records/CargoEntryDesc.h"
+#include "social/records/EmoteDesc.h"
 #include "world/records/ConsumableDesc.h"
 #include "world/visual/DescIconGenerator.h"
 #include "world/design/DesignDB.h"

@@ -8,16 +8,16 @@
 #include <memory>
 #include <vector>
 
-#include "economy/PrivateOfferDesc.h"
-#include "economy/ProductDesc.h"
+#include "economy/records/PrivateOfferDesc.h"
+#include "economy/records/ProductDesc.h"
 #include "engine/ui/Sprite.h"
-#include "orders/OrderboardDesc.h"
+#include "orders/records/OrderboardDesc.h"
 #include "protocol/CargoEntryModule.h"
 #include "protocol/OrderboardModule.h"
 #include "protocol/PrivateOfferModule.h"
 #include "protocol/ProductionSlotModule.h"
-#include "world/design/DescAmount.h"
-#include "world/design/ObjDesc.h"
+#include "world/desc/DescAmount.h"
+#include "world/desc/ObjDesc.h"
 
 namespace tolvan {
 

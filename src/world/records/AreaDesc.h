@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/scene/Template.h"
-#include "world/design/SpawnableObjectDesc.h"
+#include "world/desc/SpawnableObjectDesc.h"
 
 namespace tolvan {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "economy/Price.h"
-#include "world/design/ObjDesc.h"
+#include "economy/records/Price.h"
+#include "world/desc/ObjDesc.h"
 
 namespace tolvan {
 

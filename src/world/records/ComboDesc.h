@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "world/design/DescAmount.h"
-#include "world/design/IconDesc.h"
+#include "world/desc/DescAmount.h"
+#include "world/desc/IconDesc.h"
 
 namespace tolvan {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "world/design/DescAmount.h"
-#include "world/design/ObjDesc.h"
+#include "world/desc/DescAmount.h"
+#include "world/desc/ObjDesc.h"
 
 namespace tolvan {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "world/design/IconDesc.h"
-#include "world/design/RewardCategory.h"
+#include "world/desc/IconDesc.h"
+#include "world/desc/RewardCategory.h"
 
 namespace tolvan {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "protocol/FriendModule.h"
-#include "world/design/ObjDesc.h"
+#include "world/desc/ObjDesc.h"
 
 namespace tolvan {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "economy/Price.h"
-#include "world/design/DescAmount.h"
-#include "world/design/SpawnableObjectDesc.h"
+#include "economy/records/Price.h"
+#include "world/desc/DescAmount.h"
+#include "world/desc/SpawnableObjectDesc.h"
 
 namespace tolvan {
 

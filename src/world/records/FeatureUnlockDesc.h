@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "world/design/ObjDesc.h"
+#include "world/desc/ObjDesc.h"
 
 namespace tolvan {
 

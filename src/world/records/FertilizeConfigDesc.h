@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "world/design/IconDesc.h"
+#include "world/desc/IconDesc.h"
 
 namespace tolvan {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "world/records/FertilizeConfigDesc.h"
-#include "world/design/ObjDesc.h"
+#include "world/desc/ObjDesc.h"
 
 namespace tolvan {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "world/design/ExchangeableDesc.h"
-#include "world/design/RewardCategory.h"
-#include "world/design/ToolRequirement.h"
+#include "world/desc/ExchangeableDesc.h"
+#include "world/desc/RewardCategory.h"
+#include "world/desc/ToolRequirement.h"
 
 namespace tolvan {
 

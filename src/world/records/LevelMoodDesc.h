@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "world/design/ObjDesc.h"
+#include "world/desc/ObjDesc.h"
 
 namespace tolvan {
 

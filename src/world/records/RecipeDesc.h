@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "world/design/DescAmount.h"
-#include "world/design/LevelLockedDesc.h"
+#include "world/desc/DescAmount.h"
+#include "world/desc/LevelLockedDesc.h"
 
 namespace tolvan {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/design/StaticObjDesc.h"
+#include "world/desc/StaticObjDesc.h"
 
 namespace tolvan {
 

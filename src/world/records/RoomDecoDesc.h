@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "economy/Price.h"
+#include "economy/records/Price.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Template.h"
-#include "world/design/IconDesc.h"
+#include "world/desc/IconDesc.h"
 
 namespace tolvan {
 

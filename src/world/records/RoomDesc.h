@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "world/scene/ObjectSpawnerData.h"
-#include "world/design/SpawnableObjectDesc.h"
+#include "world/records/ObjectSpawnerData.h"
+#include "world/desc/SpawnableObjectDesc.h"
 
 namespace tolvan {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/assets/AssetRef.h"
-#include "world/design/ObjDesc.h"
-#include "world/scene/ObjectSpawnerData.h"
-#include "world/scene/SceneEventData.h"
-#include "world/scene/Spawnpoint.h"
+#include "world/desc/ObjDesc.h"
+#include "world/records/ObjectSpawnerData.h"
+#include "world/records/SceneEventData.h"
+#include "world/records/Spawnpoint.h"
 
 namespace tolvan {
 

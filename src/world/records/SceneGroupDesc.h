@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "world/design/LevelLockedDesc.h"
+#include "world/desc/LevelLockedDesc.h"
 
 namespace tolvan {
 

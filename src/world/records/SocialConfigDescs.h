@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/ui/Sprite.h"
-#include "world/design/ObjDesc.h"
+#include "world/desc/ObjDesc.h"
 
 namespace tolvan {
 

@@ -12,7 +12,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Handle.h"
-#include "world/design/SpawnableObjectDesc.h"
+#include "world/desc/SpawnableObjectDesc.h"
 
 namespace tolvan::engine {
 class GameObject;

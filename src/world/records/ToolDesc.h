@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "economy/Price.h"
+#include "economy/records/Price.h"
 #include "engine/assets/AssetRef.h"
-#include "world/design/LevelLockedDesc.h"
-#include "world/design/ToolRequirement.h"
+#include "world/desc/LevelLockedDesc.h"
+#include "world/desc/ToolRequirement.h"
 
 namespace tolvan {
 

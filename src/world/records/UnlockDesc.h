@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "world/design/ObjDesc.h"
+#include "world/desc/ObjDesc.h"
 
 namespace tolvan {
 

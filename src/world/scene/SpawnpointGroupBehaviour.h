@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "world/design/DescState.h"
-#include "world/design/DropTableEntry.h"
-#include "world/scene/Spawnpoint.h"
+#include "world/desc/DescState.h"
+#include "world/desc/DropTableEntry.h"
+#include "world/records/Spawnpoint.h"
 
 namespace tolvan {
 

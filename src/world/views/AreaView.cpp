@@ -9,7 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "minigames/Minigame.h"
-#include "quests/QuestDesc.h"
+#include "quests/records/QuestDesc.h"
 #include "world/views/FrontEnd.h"
 #include "world/assets/TemplateAsset.h"
 

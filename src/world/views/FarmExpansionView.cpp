@@ -25,7 +25,7 @@
 #include "ui/popups/ConfirmSpendUi.h"
 #include "ui/popups/LevelRequiredPopup.h"
 #include "ui/kernel/UiManager.h"
-#include "world/design/ExchangeableDesc.h"
+#include "world/desc/ExchangeableDesc.h"
 #include "world/views/FrontEnd.h"
 #include "world/scene/LevelController.h"
 #include "world/visual/VisualDB.h"

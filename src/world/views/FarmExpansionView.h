@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/EventPayload.h"
-#include "economy/Price.h"
+#include "economy/records/Price.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "world/records/FarmExpansionDesc.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/scene/IDraggable.h"
+#include "world/desc/IDraggable.h"
 
 // The base of every view of a scene object that the server spawns: its design record and
 // object id, its place in the scene's view list, the tap road, and the dispatch of object
@@ -20,7 +20,7 @@
 #include "engine/ui/EventSystemHandlers.h"
 #include "protocol/IModule.h"
 #include "protocol/InteractionFailReason.h"
-#include "world/design/ObjDesc.h"
+#include "world/desc/ObjDesc.h"
 #include "world/views/ObjViewHandlers.h"
 
 namespace tolvan::protocol {

@@ -13,7 +13,7 @@
 #include "world/views/ObjView.h"
 #include "world/views/ObjViewRegistry.h"
 #include "world/records/SceneDesc.h"
-#include "world/design/SpawnableObjectDesc.h"
+#include "world/desc/SpawnableObjectDesc.h"
 
 namespace tolvan {
 

@@ -14,7 +14,7 @@
 
 #include "engine/scene/Handle.h"
 #include "world/views/ObjView.h"
-#include "world/scene/SceneEventData.h"
+#include "world/records/SceneEventData.h"
 #include "world/records/SceneGroupDesc.h"
 
 namespace tolvan::engine {

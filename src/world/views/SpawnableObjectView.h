@@ -10,7 +10,7 @@
 #include "engine/scene/Handle.h"
 #include "protocol/Vector3fModule.h"
 #include "world/views/ObjView.h"
-#include "world/design/SpawnableObjectDesc.h"
+#include "world/desc/SpawnableObjectDesc.h"
 
 namespace tolvan {
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "economy/records/LevelLimits.h"
+#include "world/desc/ExchangeableDesc.h"
+
+namespace tolvan {
+
+// The player's energy, counted like goods but held by the energy model: its limit per
+// level and how it regenerates.
+class EnergyDesc : public ExchangeableDesc {
+public:
+    LevelLimits maxCapacityLimit;
+    int32_t restoreInterval = 0;  // ms between two regeneration steps
+    int32_t restoreAmount = 0;    // energy per step
+
+    // The limit at the player's current level; 0 without a table.
+    int32_t GetLimitForCurrentLevel() const;
+};
+
+}  // namespace tolvan
