@@ -13,7 +13,7 @@
 #include "engine/time/Player.h"
 #include "ui/bubbles/BubbleBehaviourBase.h"
 #include "ui/bubbles/BubbleUi.h"
-#include "ui/bubbles/QuickNotifyBubbleBehaviour.h"
+#include "ui/bubbles/SimpleBubbleBehaviour.h"
 #include "world/views/ObjView.h"
 
 namespace {

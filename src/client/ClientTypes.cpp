@@ -50,7 +50,7 @@
 #include "ui/icons/FlyingItemUi.h"
 #include "ui/hud/HUDMenuUi.h"
 #include "ui/popups/HelpAndSupportPopup.h"
-#include "ui/hud/HudButtons.h"
+#include "ui/hud/HudButtonTypes.h"
 #include "ui/widgets/IconTextContainer.h"
 #include "ui/widgets/IconTextUi.h"
 #include "ui/widgets/InOutCurveObject.h"

@@ -23,6 +23,8 @@
 #include "support/LogCapture.h"
 #include "tutorial/TutorialHacks.h"
 #include "ui/hud/AccountConnectButton.h"
+#include "ui/hud/FacebookConnectButton.h"
+#include "ui/hud/GooglePlayGamesButton.h"
 #include "ui/settings/SettingsTabContentUiUserSettings.h"
 #include "ui/settings/SettingsUi.h"
 #include "ui/ShippedWindowTest.h"

@@ -11,9 +11,12 @@
 #include "economy/Wallet.h"
 #include "engine/ui/Slider.h"
 #include "net/TimeFormatter.h"
+#include "ui/bubbles/ConstructionBubbleBehaviour.h"
 #include "ui/bubbles/ConstructionBubbleBuyUi.h"
 #include "ui/bubbles/ConstructionBubbleProgressBar.h"
+#include "ui/bubbles/ConstructionBubbleResourceUi.h"
 #include "ui/bubbles/ConstructionBubbleUi.h"
+#include "ui/bubbles/PlotBubbleBehaviour.h"
 #include "world/scene/LevelController.h"
 
 namespace tolvan::testing {

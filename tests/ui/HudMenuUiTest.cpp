@@ -10,7 +10,12 @@
 
 #include "support/LogCapture.h"
 #include "ui/hud/EmptySpaceHud.h"
-#include "ui/hud/HudButtons.h"
+#include "ui/hud/BuildingButtonUi.h"
+#include "ui/hud/GoToMyFarmUi.h"
+#include "ui/hud/HudButton.h"
+#include "ui/hud/OrderboardHUDButton.h"
+#include "ui/hud/StorageButtonUi.h"
+#include "ui/hud/WardrobeButtonUi.h"
 #include "ui/HudTestSupport.h"
 
 namespace tolvan {

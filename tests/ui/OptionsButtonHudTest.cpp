@@ -8,7 +8,8 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "ui/hud/HudButtons.h"
+#include "ui/hud/HudButtonTypes.h"
+#include "ui/hud/OptionsButtonHud.h"
 #include "ui/widgets/NotificationBadge.h"
 #include "world/views/SceneView.h"
 

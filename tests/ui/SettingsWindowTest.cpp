@@ -16,6 +16,8 @@
 #include "net/SystemMessageHandlers.h"
 #include "services/DeepLinkTargets.h"
 #include "support/RecordingTravel.h"
+#include "ui/hud/AppleGameCenterButton.h"
+#include "ui/hud/GooglePlayGamesButton.h"
 #include "ui/popups/HelpAndSupportPopup.h"
 #include "ui/popups/LicensePopup.h"
 #include "ui/settings/SettingsTabContentUiGeneral.h"

@@ -20,6 +20,7 @@
 #include "protocol/TeleportResponseModule.h"
 #include "support/LogCapture.h"
 #include "support/RegisteredRecordsOnly.h"
+#include "world/views/EmptyView.h"
 #include "world/views/FrontEnd.h"
 #include "world/views/InteractiveObjectView.h"
 #include "world/views/ObjViewFactory.h"

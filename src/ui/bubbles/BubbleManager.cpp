@@ -10,6 +10,7 @@
 #include "ui/bubbles/BubbleUi.h"
 #include "ui/bubbles/EmoticonBubbleBehaviour.h"
 #include "ui/bubbles/QuickNotifyBubbleBehaviour.h"
+#include "ui/bubbles/SimpleBubbleBehaviour.h"
 #include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/UiFadeContainer.h"
 #include "ui/kernel/UiManager.h"

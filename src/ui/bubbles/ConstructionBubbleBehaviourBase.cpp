@@ -1,6 +1,5 @@
 #include "ui/bubbles/ConstructionBubbleBehaviourBase.h"
 
-#include "core/EventBus.h"
 #include "core/Game.h"
 #include "core/util/GameObjectUtils.h"
 #include "engine/camera/Camera.h"
@@ -32,76 +31,6 @@ void ConstructionBubbleBehaviourBase::ExternalUpdate() {
     const engine::Vector2 local = UiUtils::GetCanvasSpaceCoordinatesFromWorldSpaceWithYOffset(
         *camera, *parent, owner->transform()->position(), objectHeight);
     bubble->transform()->SetLocalPosition(engine::Vector3(local.x, local.y, 0));
-}
-
-ConstructionBubbleBehaviour::ConstructionBubbleBehaviour(FarmerView* /*farmer*/, ObjView* site)
-    : constructionObj(site) {}
-
-void ConstructionBubbleBehaviour::ExternalUpdate() {
-    ConstructionBubbleBehaviourBase::ExternalUpdate();
-    ConstructionBubbleUi* bubble = Bubble();
-    if (isDead || bubble == nullptr) return;
-    if (!isShown) {
-        bubble->Show();
-        isShown = true;
-    }
-    if (constructionObj.Get() != nullptr) return;
-    bubble->Hide();
-    engine::Object::Destroy(bubble->gameObject(), isShown ? DestroyDelaySeconds : 0.0f);
-    isDead = true;
-}
-
-PlotBubbleBehaviour::PlotBubbleBehaviour(bool hideOnClick) : hideOnClick(hideOnClick) {
-    if (LevelController* level = Game::LevelController().Get()) {
-        level->OnNewPlayerActionStarted.Subscribe(Delegate<>(this, &PlotBubbleBehaviour::OnNewPlayerAction));
-        subscribedToLevel = true;
-    }
-    Game::EventBus().Subscribe(TolvanEvent::PlotBubbleShow, EventHandler(this, &PlotBubbleBehaviour::OnPlotBubbleShow));
-}
-
-void PlotBubbleBehaviour::Init(ConstructionBubbleUi* bubble) {
-    ConstructionBubbleBehaviourBase::Init(bubble);
-    objectHeight = 0.0f;
-}
-
-void PlotBubbleBehaviour::OnNewPlayerAction() {
-    ConstructionBubbleUi* bubble = Bubble();
-    if (hideOnClick && bubble != nullptr && bubble->IsShown()) bubble->Hide();
-}
-
-void PlotBubbleBehaviour::OnPlotBubbleShow(const EventPayload& data) {
-    ConstructionBubbleUi* bubble = Bubble();
-    if (bubble == nullptr) return;
-    const auto* shown = data.Is<ConstructionBubbleUi*>() ? data.As<ConstructionBubbleUi*>() : nullptr;
-    if (shown == nullptr || *shown != bubble) bubble->Hide();
-}
-
-void PlotBubbleBehaviour::OnDestroy() {
-    Game::EventBus().Unsubscribe(TolvanEvent::PlotBubbleShow,
-                                 EventHandler(this, &PlotBubbleBehaviour::OnPlotBubbleShow));
-    if (LevelController* level = Game::LevelController().Get(); level != nullptr && subscribedToLevel)
-        level->OnNewPlayerActionStarted.Unsubscribe(Delegate<>(this, &PlotBubbleBehaviour::OnNewPlayerAction));
-    subscribedToLevel = false;
-}
-
-ProductionBubbleBehaviour::ProductionBubbleBehaviour(bool hideOnClick) : hideOnClick(hideOnClick) {
-    if (LevelController* level = Game::LevelController().Get()) {
-        level->OnNewPlayerActionStarted.Subscribe(Delegate<>(this, &ProductionBubbleBehaviour::OnNewPlayerAction));
-        subscribedToLevel = true;
-    }
-}
-
-void ProductionBubbleBehaviour::Init(ConstructionBubbleUi* bubble) { ConstructionBubbleBehaviourBase::Init(bubble); }
-
-void ProductionBubbleBehaviour::OnNewPlayerAction() {
-    ConstructionBubbleUi* bubble = Bubble();
-    if (hideOnClick && bubble != nullptr && bubble->IsShown()) bubble->Hide();
-}
-
-void ProductionBubbleBehaviour::OnDestroy() {
-    if (LevelController* level = Game::LevelController().Get(); level != nullptr && subscribedToLevel)
-        level->OnNewPlayerActionStarted.Unsubscribe(Delegate<>(this, &ProductionBubbleBehaviour::OnNewPlayerAction));
-    subscribedToLevel = false;
 }
 
 }  // namespace tolvan

@@ -5,6 +5,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "ui/bubbles/ConstructionBubbleBuyUi.h"
 #include "ui/bubbles/ConstructionBubbleProgressBar.h"
+#include "ui/bubbles/ConstructionBubbleResourceUi.h"
 #include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/UiManager.h"
 #include "world/views/ObjView.h"
@@ -16,6 +17,7 @@ void ConstructionBubbleUi::RegisterType() {
         BaseUi::RegisterType();
         ConstructionBubbleBuyUi::RegisterType();
         ConstructionBubbleProgressBar::RegisterType();
+        ConstructionBubbleResourceUi::RegisterType();
         engine::TypeRegistry::Register<ConstructionBubbleUi>("Tolvan.ConstructionBubbleUi")
             .Base<BaseUi>()
             .Field("Icon", &ConstructionBubbleUi::Icon)

@@ -29,19 +29,4 @@ void QuickNotifyBubbleBehaviour::ExternalUpdate() {
     PlaceAtRoot(HeightShare * objectHeight);
 }
 
-void SimpleBubbleBehaviour::ExternalOnEnable() {
-    BubbleBehaviourBase::ExternalOnEnable();
-    if (BubbleUi* bubble = Bubble()) bubble->Show();
-}
-
-void EnergyBubbleBehaviour::ExternalOnEnable() {
-    BubbleBehaviourBase::ExternalOnEnable();
-    if (OwnerObjView() != nullptr) PlaceAtRoot(QuickNotifyBubbleBehaviour::HeightShare * objectHeight);
-}
-
-void EnergyBubbleBehaviour::ExternalUpdate() {
-    BubbleBehaviourBase::ExternalUpdate();
-    PlaceAtRoot(QuickNotifyBubbleBehaviour::HeightShare * objectHeight);
-}
-
 }  // namespace tolvan

@@ -17,17 +17,4 @@ public:
     void ExternalUpdate() override;
 };
 
-// A bubble that stays until its owner destroys it or its object goes.
-class SimpleBubbleBehaviour : public BubbleBehaviourBase {
-public:
-    void ExternalOnEnable() override;
-};
-
-// The energy-cost widget over a harvestable object; the spawn shows it.
-class EnergyBubbleBehaviour : public BubbleBehaviourBase {
-public:
-    void ExternalOnEnable() override;
-    void ExternalUpdate() override;
-};
-
 }  // namespace tolvan

@@ -1,9 +1,9 @@
 #pragma once
 
-// The buttons of the settings window that link the account to a sign-in service. Each
-// shows whether its service is connected; a tap while not connected signs in and hands the
-// resulting token to the server as a further login of this account. Taps are blocked from
-// the start of a sign-in until it answers.
+// The base of the buttons of the settings window that link the account to a sign-in
+// service. Each shows whether its service is connected; a tap while not connected signs in
+// and hands the resulting token to the server as a further login of this account. Taps are
+// blocked from the start of a sign-in until it answers.
 
 #include <optional>
 #include <string>
@@ -26,7 +26,7 @@ public:
     engine::Color colorConnected;
     engine::Color colorDisconnected;
 
-    // Registers "Tolvan.AccountConnectButton" and the three buttons (once).
+    // Registers "Tolvan.AccountConnectButton" (once).
     static void RegisterType();
 
     void Awake() override;
@@ -50,41 +50,6 @@ protected:
     virtual void SignIn() = 0;
     virtual void OnSignInFailed() {}
     void OnSignedIn(const std::optional<std::string>& token);
-};
-
-class FacebookConnectButton : public AccountConnectButton {
-protected:
-    Texts ButtonTexts() const override;
-    AuthProvider Provider() const override { return AuthProvider::facebook; }
-    long long PreviouslyLinkedEntityId() const override { return 0; }
-    bool IsServiceConnected() const override;
-    void Disconnect() override;
-    void SignIn() override;
-};
-
-class GooglePlayGamesButton : public AccountConnectButton {
-public:
-    void Awake() override;
-
-protected:
-    Texts ButtonTexts() const override;
-    AuthProvider Provider() const override { return AuthProvider::googleplaygames; }
-    bool IsServiceConnected() const override;
-    void Disconnect() override;
-    void SignIn() override;
-};
-
-class AppleGameCenterButton : public AccountConnectButton {
-public:
-    void Awake() override;
-
-protected:
-    Texts ButtonTexts() const override;
-    AuthProvider Provider() const override { return AuthProvider::gamecenter; }
-    bool IsServiceConnected() const override;
-    void Disconnect() override;
-    void SignIn() override;
-    void OnSignInFailed() override;
 };
 
 }  // namespace tolvan

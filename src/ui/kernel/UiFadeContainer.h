@@ -9,24 +9,11 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/CanvasGroup.h"
 #include "ui/kernel/BaseUi.h"
+#include "ui/kernel/ICanvasGroupSupplier.h"
+#include "ui/kernel/IFadeCompleteHandler.h"
 #include "ui/kernel/UiManager.h"
 
 namespace tolvan {
-
-// An element that names the alpha group the HUD fades drive.
-class ICanvasGroupSupplier {
-public:
-    virtual ~ICanvasGroupSupplier() = default;
-    virtual engine::CanvasGroup* GetCanvasGroup() = 0;
-};
-
-// An element told when a HUD fade on it has ended.
-class IFadeCompleteHandler {
-public:
-    virtual ~IFadeCompleteHandler() = default;
-    virtual void HandleFadeInComplete() = 0;
-    virtual void HandleFadeOutComplete() = 0;
-};
 
 class UiFadeContainer : public BaseUi, public ICanvasGroupSupplier, public IFadeCompleteHandler {
 public:

@@ -6,6 +6,8 @@
 
 #include "engine/animation/TweenManager.h"
 #include "engine/scene/GameObject.h"
+#include "ui/kernel/ICanvasGroupSupplier.h"
+#include "ui/kernel/IFadeCompleteHandler.h"
 #include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/UiFadeContainer.h"
 #include "ui/kernel/UiManager.h"

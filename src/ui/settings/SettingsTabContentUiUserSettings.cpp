@@ -7,6 +7,9 @@
 #include "core/LocalizableString.h"
 #include "core/ResolverData.h"
 #include "engine/scene/TypeRegistry.h"
+#include "ui/hud/AppleGameCenterButton.h"
+#include "ui/hud/FacebookConnectButton.h"
+#include "ui/hud/GooglePlayGamesButton.h"
 #include "ui/popups/HelpAndSupportPopup.h"
 #include "ui/kernel/UiManager.h"
 #include "ui/popups/VoucherPopupUi.h"
@@ -18,6 +21,9 @@ void SettingsTabContentUiUserSettings::RegisterType() {
     static const bool registered = [] {
         SettingsTabContentUi::RegisterType();
         AccountConnectButton::RegisterType();
+        FacebookConnectButton::RegisterType();
+        GooglePlayGamesButton::RegisterType();
+        AppleGameCenterButton::RegisterType();
         using Self = SettingsTabContentUiUserSettings;
         engine::TypeRegistry::Register<Self>("Tolvan.SettingsTabContentUiUserSettings")
             .Base<SettingsTabContentUi>()

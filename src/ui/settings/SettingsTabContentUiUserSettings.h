@@ -4,12 +4,15 @@
 // account-link buttons.
 
 #include "engine/scene/Handle.h"
-#include "ui/hud/AccountConnectButton.h"
 #include "ui/settings/SettingsTabContentUi.h"
 #include "ui/widgets/TolvanButton.h"
 #include "ui/widgets/TolvanText.h"
 
 namespace tolvan {
+
+class AppleGameCenterButton;
+class FacebookConnectButton;
+class GooglePlayGamesButton;
 
 class SettingsTabContentUiUserSettings : public SettingsTabContentUi {
 public:

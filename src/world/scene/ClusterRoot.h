@@ -33,7 +33,4 @@ public:
     ClusterDetails Details;
 };
 
-// Marks an object layer of a cluster.
-class ClusterDynamicObjectLayer : public engine::Component {};
-
 }  // namespace tolvan

@@ -2,6 +2,7 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "world/scene/ClusterDebugHelper.h"
+#include "world/scene/ClusterDynamicObjectLayer.h"
 #include "world/scene/ClusterRoot.h"
 #include "world/views/ObjectAttachmentTester.h"
 #include "world/navigation/PointsArea.h"

@@ -1,6 +1,9 @@
 #include "world/scene/SpawnpointGroupBehaviour.h"
 
+#include <utility>
+
 #include "engine/scene/GameObject.h"
+#include "world/scene/SpawnpointBehaviour.h"
 
 namespace tolvan {
 

@@ -5,12 +5,10 @@
 // currency standing in for what the player lacks. The server answers the unlock by removing
 // the expansion softly, which lets the expansions behind it show their signposts.
 
+#include <cstdint>
 #include <functional>
-#include <string>
 
 #include "core/EventPayload.h"
-#include "economy/records/Price.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "world/records/FarmExpansionDesc.h"
 #include "world/views/SpawnableObjectView.h"
@@ -18,32 +16,8 @@
 namespace tolvan {
 
 class ActorView;
-class FarmExpansionView;
-
-// Marker components in the expansion's model.
-class FarmExpansionBorder : public engine::Component {};
-class FarmExpansionSignpost : public engine::Component {};
-
-// The windows the expansion opens; each returns whether it could open. The defaults use
-// the window manager's popups; tests put their own in.
-struct FarmExpansionPopups {
-    // The spend confirmation with its confirm and not-affordable actions; `closed` runs when
-    // the popup has fully closed. Returns what closes it again; empty when it did not open.
-    std::function<std::function<void()>(FarmExpansionView&, const Price& price, std::function<void()> confirm,
-                                        std::function<void()> notAffordable, std::function<void()> closed)>
-        ConfirmSpend;
-    // The substitution popup for the missing part of the price and its premium value.
-    std::function<bool(FarmExpansionView&, const Price& missing, int premiumValue, std::function<void()> purchase)>
-        Substitution;
-    // The level-required popup: the required level filled in.
-    std::function<bool(FarmExpansionView&, int32_t requiredLevel, std::function<void()> closed)> LevelRequired;
-    // The floating world text over the expansion (localized key); `finished` runs when its
-    // animation has ended. False when no text was shown (too soon after the last one).
-    std::function<bool(FarmExpansionView&, const std::string& locaKey, std::function<void()> finished)> WorldText;
-
-    static FarmExpansionPopups& Current();
-    static FarmExpansionPopups Defaults();
-};
+class FarmExpansionBorder;
+class FarmExpansionSignpost;
 
 class FarmExpansionView : public SpawnableObjectView {
 public:

@@ -15,6 +15,7 @@
 #include "world/views/AdventureView.h"
 #include "world/views/AreaView.h"
 #include "world/design/DesignRecordTypes.h"
+#include "world/views/EmptyView.h"
 #include "world/views/FarmExpansionView.h"
 #include "world/views/FarmView.h"
 #include "world/views/InteractiveObjectView.h"

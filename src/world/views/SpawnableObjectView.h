@@ -65,12 +65,4 @@ private:
     bool hasPendingPlayerInteractionRequest = false;
 };
 
-// The view of a spawnable object without behaviour.
-class EmptyView : public SpawnableObjectView {
-public:
-    using BaseView = SpawnableObjectView;
-    static constexpr const char* ViewClassName = "EmptyView";
-    void Interact(ActorView* /*interactor*/) override {}
-};
-
 }  // namespace tolvan

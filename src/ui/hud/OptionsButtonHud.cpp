@@ -1,6 +1,6 @@
-#include "ui/hud/HudButtons.h"
+#include "ui/hud/OptionsButtonHud.h"
 
-#include "engine/app/Log.h"
+#include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
@@ -9,42 +9,10 @@
 
 namespace tolvan {
 
-namespace {
-
-template <typename T>
-void RegisterKind(const char* fullName) {
-    engine::TypeRegistry::Register<T>(fullName).template Base<BaseUi>();
-}
-
-}  // namespace
-
-void RegisterHudButtonTypes() {
+void OptionsButtonHud::RegisterType() {
     static const bool registered = [] {
         BaseUi::RegisterType();
         TolvanButton::RegisterType();
-        RegisterKind<HudButton>("Tolvan.HudButton");
-        WorldMapButtonUi::RegisterType();
-        RegisterKind<OnScreenQuests>("Tolvan.OnScreenQuests");
-        RegisterKind<PlayerCommunicationUiHudButton>("Tolvan.PlayerCommunicationUiHudButton");
-        RegisterKind<BuildingButtonUi>("Tolvan.BuildingButtonUi");
-        RegisterKind<FriendlistButtonUi>("Tolvan.FriendlistButtonUi");
-        RegisterKind<GoToMyFarmUi>("Tolvan.GoToMyFarmUi");
-        RegisterKind<FarmBuffUiHud>("Tolvan.FarmBuffUiHud");
-        RegisterKind<EventButtonUi>("Tolvan.EventButtonUi");
-        RegisterKind<StorageButtonUi>("Tolvan.StorageButtonUi");
-        RegisterKind<WardrobeButtonUi>("Tolvan.WardrobeButtonUi");
-        RegisterKind<PrivateTimedOfferHudButton>("Tolvan.PrivateTimedOfferHudButton");
-        RegisterKind<EventTimedOfferHudButton>("Tolvan.EventTimedOfferHudButton");
-        RegisterKind<MapQuestHUDButton>("Tolvan.MapQuestHUDButton");
-        RegisterKind<DailyQuestsHudButton>("Tolvan.DailyQuestsHudButton");
-        RegisterKind<MinigameHUD>("Tolvan.MinigameHUD");
-        RegisterKind<CargoboardButtonUi>("Tolvan.CargoboardButtonUi");
-        RegisterKind<JournalButtonUi>("Tolvan.JournalButtonUi");
-        RegisterKind<FriendFarmInfoUi>("Tolvan.FriendFarmInfoUi");
-        DirectionBubblesManagerUi::RegisterType();
-        engine::TypeRegistry::Register<OrderboardHUDButton>("Tolvan.OrderboardHUDButton")
-            .Base<BaseUi>()
-            .Field("uiBuildingDescId", &OrderboardHUDButton::uiBuildingDescId);
         engine::TypeRegistry::Register<OptionsButtonHud>("Tolvan.OptionsButtonHud")
             .Base<BaseUi>()
             .Field("button", &OptionsButtonHud::button)

@@ -1,0 +1,32 @@
+#pragma once
+
+// One row of the resources a building site still needs: what the player has of it against
+// what the site needs.
+
+#include "engine/math/Math.h"
+#include "engine/scene/Handle.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "ui/kernel/BaseUi.h"
+#include "ui/widgets/TolvanText.h"
+
+namespace tolvan {
+
+class ConstructionBubbleResourceUi : public BaseUi {
+public:
+    engine::Handle<TolvanText> TextHave;
+    engine::Handle<TolvanText> TextNeed;
+    engine::Handle<engine::Image> Icon;
+    engine::Color CompleteColor{0x17 / 255.0f, 0xE8 / 255.0f, 0x44 / 255.0f, 1.0f};
+    engine::Color IncompleteColor{1.0f, 0x64 / 255.0f, 0.0f, 1.0f};
+
+    // Registers "Tolvan.ConstructionBubbleResourceUi" (once).
+    static void RegisterType();
+
+    void SetContent(int haveAmount, int needAmount);
+    void SetContent(const engine::SpriteRef& sprite);
+    void SetContent(const engine::SpriteRef& sprite, const engine::Color& tint);
+    void SetSpriteColor(const engine::Color& color);
+};
+
+}  // namespace tolvan

@@ -1,0 +1,12 @@
+#pragma once
+
+// The head-up display's building button. Only a kind here: the corner menus sort it, the HUD
+// fades it, and the feature that owns its window gives it its behaviour.
+
+#include "ui/kernel/BaseUi.h"
+
+namespace tolvan {
+
+class BuildingButtonUi : public BaseUi {};
+
+}  // namespace tolvan

@@ -1,0 +1,26 @@
+#pragma once
+
+// The settings window's button that links the account to the Android game services:
+// connected while the platform has signed the player in.
+
+#include "net/AuthProvider.h"
+#include "ui/hud/AccountConnectButton.h"
+
+namespace tolvan {
+
+class GooglePlayGamesButton : public AccountConnectButton {
+public:
+    // Registers "Tolvan.GooglePlayGamesButton" (once).
+    static void RegisterType();
+
+    void Awake() override;
+
+protected:
+    Texts ButtonTexts() const override;
+    AuthProvider Provider() const override { return AuthProvider::googleplaygames; }
+    bool IsServiceConnected() const override;
+    void Disconnect() override;
+    void SignIn() override;
+};
+
+}  // namespace tolvan

@@ -1,0 +1,70 @@
+#include "ui/hud/HudButtonTypes.h"
+
+#include "engine/scene/TypeRegistry.h"
+#include "ui/bubbles/DirectionBubblesManagerUi.h"
+#include "ui/hud/BuildingButtonUi.h"
+#include "ui/hud/CargoboardButtonUi.h"
+#include "ui/hud/DailyQuestsHudButton.h"
+#include "ui/hud/EventButtonUi.h"
+#include "ui/hud/EventTimedOfferHudButton.h"
+#include "ui/hud/FarmBuffUiHud.h"
+#include "ui/hud/FriendFarmInfoUi.h"
+#include "ui/hud/FriendlistButtonUi.h"
+#include "ui/hud/GoToMyFarmUi.h"
+#include "ui/hud/HudButton.h"
+#include "ui/hud/JournalButtonUi.h"
+#include "ui/hud/MapQuestHUDButton.h"
+#include "ui/hud/MinigameHUD.h"
+#include "ui/hud/OnScreenQuests.h"
+#include "ui/hud/OptionsButtonHud.h"
+#include "ui/hud/OrderboardHUDButton.h"
+#include "ui/hud/PlayerCommunicationUiHudButton.h"
+#include "ui/hud/PrivateTimedOfferHudButton.h"
+#include "ui/hud/StorageButtonUi.h"
+#include "ui/hud/WardrobeButtonUi.h"
+#include "ui/widgets/TolvanButton.h"
+#include "ui/worldmap/WorldMapButtonUi.h"
+
+namespace tolvan {
+
+namespace {
+
+template <typename T>
+void RegisterKind(const char* fullName) {
+    engine::TypeRegistry::Register<T>(fullName).template Base<BaseUi>();
+}
+
+}  // namespace
+
+void RegisterHudButtonTypes() {
+    static const bool registered = [] {
+        BaseUi::RegisterType();
+        TolvanButton::RegisterType();
+        RegisterKind<HudButton>("Tolvan.HudButton");
+        WorldMapButtonUi::RegisterType();
+        RegisterKind<OnScreenQuests>("Tolvan.OnScreenQuests");
+        RegisterKind<PlayerCommunicationUiHudButton>("Tolvan.PlayerCommunicationUiHudButton");
+        RegisterKind<BuildingButtonUi>("Tolvan.BuildingButtonUi");
+        RegisterKind<FriendlistButtonUi>("Tolvan.FriendlistButtonUi");
+        RegisterKind<GoToMyFarmUi>("Tolvan.GoToMyFarmUi");
+        RegisterKind<FarmBuffUiHud>("Tolvan.FarmBuffUiHud");
+        RegisterKind<EventButtonUi>("Tolvan.EventButtonUi");
+        RegisterKind<StorageButtonUi>("Tolvan.StorageButtonUi");
+        RegisterKind<WardrobeButtonUi>("Tolvan.WardrobeButtonUi");
+        RegisterKind<PrivateTimedOfferHudButton>("Tolvan.PrivateTimedOfferHudButton");
+        RegisterKind<EventTimedOfferHudButton>("Tolvan.EventTimedOfferHudButton");
+        RegisterKind<MapQuestHUDButton>("Tolvan.MapQuestHUDButton");
+        RegisterKind<DailyQuestsHudButton>("Tolvan.DailyQuestsHudButton");
+        RegisterKind<MinigameHUD>("Tolvan.MinigameHUD");
+        RegisterKind<CargoboardButtonUi>("Tolvan.CargoboardButtonUi");
+        RegisterKind<JournalButtonUi>("Tolvan.JournalButtonUi");
+        RegisterKind<FriendFarmInfoUi>("Tolvan.FriendFarmInfoUi");
+        DirectionBubblesManagerUi::RegisterType();
+        OrderboardHUDButton::RegisterType();
+        OptionsButtonHud::RegisterType();
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace tolvan

@@ -1,0 +1,77 @@
+#include "world/views/FarmExpansionPopups.h"
+
+#include <utility>
+
+#include "buildings/SimpleWorldTextMessage.h"
+#include "core/Game.h"
+#include "core/Loca.h"
+#include "core/LocalizableString.h"
+#include "core/ResolverData.h"
+#include "core/StringPair.h"
+#include "economy/records/Price.h"
+#include "engine/scene/Handle.h"
+#include "ui/kernel/UiManager.h"
+#include "ui/popups/ConfirmPurchaseSubstitutionPopup.h"
+#include "ui/popups/ConfirmSpendUi.h"
+#include "ui/popups/LevelRequiredPopup.h"
+#include "world/views/FarmExpansionView.h"
+
+namespace tolvan {
+
+namespace {
+
+// Repeated taps on a locked expansion show its text once a second at most.
+constexpr float PrerequisiteTextAntiSpamSeconds = 1.0f;
+
+}  // namespace
+
+FarmExpansionPopups FarmExpansionPopups::Defaults() {
+    FarmExpansionPopups popups;
+    popups.ConfirmSpend = [](FarmExpansionView&, const Price& price, std::function<void()> confirm,
+                             std::function<void()> notAffordable,
+                             std::function<void()> closed) -> std::function<void()> {
+        UiManager* ui = Game::UI().Get();
+        if (ui == nullptr) return {};
+        ConfirmSpendUi* popup = ui->OpenElement<ConfirmSpendUi>([&](ConfirmSpendUi& spend) {
+            spend.Setup(price, "popup.farmexpansion.header", "popup.farmexpansion.body", "popup.farmexpansion.confirm",
+                        "", confirm, notAffordable, true);
+        });
+        if (popup == nullptr) return {};
+        popup->OnFullyClosed.SubscribeOnce([closed](BaseUiElement*) {
+            if (closed) closed();
+        });
+        const engine::Handle<ConfirmSpendUi> open(popup);
+        return [open] {
+            if (ConfirmSpendUi* spend = open.Get()) spend->Close();
+        };
+    };
+    popups.Substitution = [](FarmExpansionView&, const Price& missing, int premiumValue,
+                             std::function<void()> purchase) {
+        UiManager* ui = Game::UI().Get();
+        if (ui == nullptr) return false;
+        return ui->OpenElement<ConfirmPurchaseSubstitutionPopup>([&](ConfirmPurchaseSubstitutionPopup& popup) {
+            popup.Setup(missing, premiumValue, "popup.confirmpurchasesubstitution.farmexpansion.header",
+                        "popup.confirmpurchasesubstitution.farmexpansion.message",
+                        "popup.confirmpurchasesubstitution.farmexpansion.cancel", purchase, nullptr, true);
+        }) != nullptr;
+    };
+    popups.LevelRequired = [](FarmExpansionView&, int32_t requiredLevel, std::function<void()> closed) {
+        return LevelRequiredPopup::Show(
+            Loca::GetExternal("popup.farmexpansion.header"),
+            LocalizableString::Get("popup.lockedbylevel.text",
+                                   ResolverData({StringPair("requiredlevel", std::to_string(requiredLevel), false)})),
+            Loca::GetExternal("popup.farmexpansion.body"), std::move(closed));
+    };
+    popups.WorldText = [](FarmExpansionView& view, const std::string& locaKey, std::function<void()> finished) {
+        return SimpleWorldTextMessage::CreateNewMessage(&view, Loca::GetExternal(locaKey), std::move(finished),
+                                                        PrerequisiteTextAntiSpamSeconds) != nullptr;
+    };
+    return popups;
+}
+
+FarmExpansionPopups& FarmExpansionPopups::Current() {
+    static FarmExpansionPopups popups = Defaults();
+    return popups;
+}
+
+}  // namespace tolvan
