@@ -54,6 +54,14 @@ void FeatureRegistry::AddMessageHandler(const protocol::ClassInfo* info, Message
 
 void FeatureRegistry::AddSceneHooks(SceneHooks hooks) { sceneHooks.push_back({std::move(hooks), CurrentFeature()}); }
 
+void FeatureRegistry::AddWindowTemplates(TypeRegistration registration) {
+    if (registration != nullptr) windowTemplates.push_back({registration, CurrentFeature()});
+}
+
+void FeatureRegistry::RunWindowTemplateRegistrations() const {
+    for (const TypeEntry& entry : windowTemplates) entry.Register();
+}
+
 void FeatureRegistry::RunTypeRegistrations() {
     if (typesRegistered) return;
     typesRegistered = true;
@@ -82,6 +90,7 @@ void FeatureRegistry::Clear() {
     features.clear();
     inFeature = false;
     typeRegistrations.clear();
+    windowTemplates.clear();
     messageHandlers.clear();
     sceneHooks.clear();
     typesRegistered = false;

@@ -10,6 +10,8 @@
 //   once, before the first scene is built, in the order they were added;
 // - system-message handlers reach the dispatcher when the front end builds the handler
 //   table (net's SystemMessageHandlers), one per message class;
+// - window templates (the app package's templates of the windows a feature opens) are read
+//   each time the window manager asks for them, in table order;
 // - scene hooks are called on every scene change: left (before the old scene's views go),
 //   entered (the new scene is loaded) and synced (the server's scene data arrived), in
 //   table order.
@@ -77,6 +79,11 @@ public:
 
     void AddSceneHooks(SceneHooks hooks);
 
+    // Registers the templates of a feature's windows with the window manager.
+    void AddWindowTemplates(TypeRegistration registration);
+    // Runs every window-template registration, each time it is called.
+    void RunWindowTemplateRegistrations() const;
+
     // Runs every type registration once; later calls do nothing.
     void RunTypeRegistrations();
     bool TypesRegistered() const { return typesRegistered; }
@@ -98,6 +105,7 @@ private:
     std::vector<std::string> features;
     bool inFeature = false;
     std::vector<TypeEntry> typeRegistrations;
+    std::vector<TypeEntry> windowTemplates;
     std::vector<MessageHandlerEntry> messageHandlers;
     std::vector<SceneHooksEntry> sceneHooks;
     bool typesRegistered = false;

@@ -1,6 +1,7 @@
 #include "economy/EconomyFeature.h"
 
 #include "core/FeatureRegistry.h"
+#include "economy/ui/EconomyWindowTemplates.h"
 
 namespace tolvan {
 
@@ -11,7 +12,8 @@ void RegisterEconomy(FeatureRegistry& registry) {
 
     // Scene hooks.
 
-    (void)registry;
+    // Window templates.
+    registry.AddWindowTemplates(&RegisterEconomyWindowTemplates);
 }
 
 }  // namespace tolvan

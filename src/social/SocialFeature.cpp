@@ -1,6 +1,7 @@
 #include "social/SocialFeature.h"
 
 #include "core/FeatureRegistry.h"
+#include "social/ui/SocialWindowTemplates.h"
 
 namespace tolvan {
 
@@ -11,7 +12,8 @@ void RegisterSocial(FeatureRegistry& registry) {
 
     // Scene hooks.
 
-    (void)registry;
+    // Window templates.
+    registry.AddWindowTemplates(&RegisterSocialWindowTemplates);
 }
 
 }  // namespace tolvan

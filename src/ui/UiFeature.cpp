@@ -1,6 +1,7 @@
 #include "ui/UiFeature.h"
 
 #include "core/FeatureRegistry.h"
+#include "ui/UiWindowTemplates.h"
 
 namespace tolvan {
 
@@ -11,7 +12,8 @@ void RegisterUi(FeatureRegistry& registry) {
 
     // Scene hooks.
 
-    (void)registry;
+    // Window templates.
+    registry.AddWindowTemplates(&RegisterUiWindowTemplates);
 }
 
 }  // namespace tolvan

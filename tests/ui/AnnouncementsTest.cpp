@@ -14,6 +14,7 @@
 #include "ui/popups/SimpleAnnouncementUi.h"
 #include "ui/kernel/UiElementsQueueManager.h"
 #include "ui/hud/ZoneNameGrabberUi.h"
+#include "ui/popups/ServerAnnouncementUi.h"
 
 namespace tolvan {
 namespace {

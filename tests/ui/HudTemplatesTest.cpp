@@ -18,6 +18,7 @@
 #include "ui/tooltips/TooltipUi.h"
 #include "world/assets/AssetManager.h"
 #include "world/views/SceneView.h"
+#include "ui/hud/HUDMenuUi.h"
 
 namespace tolvan {
 namespace {

@@ -8,6 +8,10 @@
 
 #include "ui/HudTestSupport.h"
 #include "ui/kernel/UiFadeContainer.h"
+#include "ui/kernel/BaseUi.h"
+#include "ui/hud/BuildingButtonUi.h"
+#include "ui/hud/HudButton.h"
+#include "ui/hud/StorageButtonUi.h"
 
 namespace tolvan {
 namespace {

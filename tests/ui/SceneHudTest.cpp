@@ -13,6 +13,9 @@
 #include "economy/PlayerExp.h"
 #include "ui/HudTestSupport.h"
 #include "world/views/SceneView.h"
+#include "ui/hud/HUDMenuUi.h"
+#include "ui/hud/OrderboardHUDButton.h"
+#include "ui/worldmap/WorldMapButtonUi.h"
 
 namespace tolvan {
 namespace {

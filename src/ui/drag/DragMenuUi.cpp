@@ -22,6 +22,12 @@
 #include "ui/kernel/UiCatalogue.h"
 #include "world/scene/LevelController.h"
 #include "world/views/ObjView.h"
+#include "ui/hud/BuildingButtonUi.h"
+#include "ui/hud/FriendlistButtonUi.h"
+#include "ui/hud/HUDMenuUi.h"
+#include "ui/hud/PlayerCommunicationUiHudButton.h"
+#include "ui/hud/StorageButtonUi.h"
+#include "ui/worldmap/WorldMapButtonUi.h"
 
 namespace tolvan {
 

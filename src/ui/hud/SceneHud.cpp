@@ -7,6 +7,7 @@
 #include "ui/kernel/UiManager.h"
 #include "ui/worldmap/WorldMapButtonUnlock.h"
 #include "world/views/SceneView.h"
+#include "ui/hud/HUDMenuUi.h"
 
 namespace tolvan {
 

@@ -12,39 +12,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
-#include "ui/hud/BuildingButtonUi.h"
-#include "ui/hud/CargoboardButtonUi.h"
-#include "ui/hud/CurrenciesUi.h"
-#include "ui/hud/DailyQuestsHudButton.h"
-#include "ui/bubbles/DirectionBubblesManagerUi.h"
-#include "ui/drag/DragAndDropHandler.h"
-#include "ui/drag/DragMenuUi.h"
-#include "ui/hud/EmptySpaceHud.h"
-#include "ui/hud/EventButtonUi.h"
-#include "ui/hud/EventTimedOfferHudButton.h"
-#include "ui/hud/FarmBuffUiHud.h"
-#include "ui/hud/FriendFarmInfoUi.h"
-#include "ui/hud/FriendlistButtonUi.h"
-#include "ui/hud/GoToMyFarmUi.h"
-#include "ui/hud/HUDMenuUi.h"
-#include "ui/hud/HudButton.h"
-#include "ui/hud/JournalButtonUi.h"
 #include "ui/kernel/LazyUiInstance.h"
-#include "ui/hud/MapQuestHUDButton.h"
-#include "ui/hud/MinigameHUD.h"
-#include "ui/hud/OnScreenQuests.h"
-#include "ui/hud/OptionsButtonHud.h"
-#include "ui/hud/OrderboardHUDButton.h"
-#include "ui/hud/PlayerCommunicationUiHudButton.h"
-#include "economy/ui/PlayerLevelUpBarUi.h"
-#include "ui/hud/PlayerStatusUi.h"
-#include "ui/hud/PrivateTimedOfferHudButton.h"
-#include "ui/screens/QuickTransitionUi.h"
-#include "ui/popups/ServerAnnouncementUi.h"
-#include "ui/hud/StorageButtonUi.h"
-#include "ui/tooltips/TooltipUi.h"
-#include "ui/hud/WardrobeButtonUi.h"
-#include "ui/worldmap/WorldMapButtonUi.h"
 #include "world/assets/ComponentTemplate.h"
 #include "world/visual/UiPrefabsGeneral.h"
 
@@ -57,10 +25,44 @@
 namespace tolvan {
 
 class UiFadeContainer;
+// The elements are only named here; the catalogue is built at the top of ui/, where
+// every one of them is known.
+class BuildingButtonUi;
+class CargoboardButtonUi;
+class CurrenciesUi;
+class DailyQuestsHudButton;
+class DirectionBubblesManagerUi;
+class DragAndDropHandler;
+class DragMenuUi;
+class EventButtonUi;
+class EventTimedOfferHudButton;
+class FarmBuffUiHud;
+class FriendFarmInfoUi;
+class FriendlistButtonUi;
+class GoToMyFarmUi;
+class HUDMenuUi;
+class HudButton;
+class JournalButtonUi;
+class MapQuestHUDButton;
+class MinigameHUD;
+class OnScreenQuests;
+class OptionsButtonHud;
+class OrderboardHUDButton;
+class PlayerCommunicationUiHudButton;
+class PlayerLevelUpBarUi;
+class PlayerStatusUi;
+class PrivateTimedOfferHudButton;
+class QuickTransitionUi;
+class ServerAnnouncementUi;
+class StorageButtonUi;
+class TooltipUi;
+class WardrobeButtonUi;
+class WorldMapButtonUi;
 
 class UiCatalogue {
 public:
     UiCatalogue();
+    ~UiCatalogue();
     UiCatalogue(const UiCatalogue&) = delete;
     UiCatalogue& operator=(const UiCatalogue&) = delete;
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/FeatureRegistry.h"
 #include "core/Game.h"
 #include "core/TravelServices.h"
 #include "engine/io/Resources.h"
@@ -17,35 +18,11 @@
 #include "ui/kernel/BaseWindow.h"
 #include "ui/kernel/BlurredImage.h"
 #include "ui/bubbles/BubbleManager.h"
-#include "ui/popups/ConfirmPopup.h"
-#include "ui/popups/ConfirmPurchaseSubstitutionPopup.h"
-#include "ui/popups/ConfirmPurchaseUi.h"
-#include "ui/popups/ConfirmSpendUi.h"
-#include "ui/popups/ConfirmUpgradePopup.h"
-#include "economy/ui/EnergyRefillPopupUi.h"
 #include "ui/icons/FairParticleCacheManager.h"
-#include "ui/popups/HelpAndSupportPopup.h"
 #include "ui/kernel/IRewardPositionWindow.h"
-#include "ui/popups/ItemReceivedPopup.h"
-#include "ui/popups/LevelRequiredPopup.h"
-#include "ui/popups/LicensePopup.h"
-#include "social/ui/MailboxPopup.h"
-#include "ui/bubbles/NamePlateUi.h"
-#include "social/ui/NewsPopup.h"
 #include "ui/popups/NotificationPopup.h"
-#include "economy/ui/PlayerLevelUpReworkedUi.h"
-#include "ui/popups/RateMePopup.h"
-#include "ui/settings/SettingsUi.h"
-#include "economy/ui/ShopUi.h"
-#include "ui/popups/SimpleAnnouncementUi.h"
-#include "ui/popups/SimpleTextPopup.h"
-#include "ui/tooltips/TooltipUi.h"
 #include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/UiFadeContainer.h"
-#include "ui/popups/VoucherPopupUi.h"
-#include "ui/worldmap/WorldMapLevelInfoPanel.h"
-#include "ui/worldmap/WorldMapUi.h"
-#include "ui/hud/ZoneNameGrabberUi.h"
 #include "world/views/FrontEnd.h"
 #include "world/visual/VisualDB.h"
 
@@ -59,22 +36,6 @@ constexpr int UiLayer = 5;
 engine::Handle<UiManager>& TravelPopupOwner() {
     static engine::Handle<UiManager> owner;
     return owner;
-}
-
-template <typename T>
-void RegisterContentTemplate(std::string_view typeName) {
-    const std::string resource = "UI/" + std::string(typeName);
-    const std::optional<std::string> text = engine::Resources::LoadText(resource);
-    if (!text) {
-        engine::Debug::LogErrorFormat("UiManager: the template {} is missing", resource);
-        return;
-    }
-    engine::Template parsed = engine::Template::Parse(*text);
-    if (parsed.empty()) {
-        engine::Debug::LogErrorFormat("UiManager: the template {} could not be read", resource);
-        return;
-    }
-    UiManager::RegisterElementTemplate<T>(std::move(parsed));
 }
 
 }  // namespace
@@ -140,34 +101,19 @@ std::unordered_map<std::type_index, engine::Template>& UiManager::ElementTemplat
     return templates;
 }
 
-void UiManager::RegisterContentElementTemplates() {
-    RegisterContentTemplate<NotificationPopup>("NotificationPopup");
-    RegisterContentTemplate<SimpleTextPopup>("SimpleTextPopup");
-    RegisterContentTemplate<BlurredImage>("BackgroundBlur");
-    RegisterContentTemplate<SettingsUi>("SettingsUi");
-    RegisterContentTemplate<NewsPopup>("NewsPopup");
-    RegisterContentTemplate<MailboxPopup>("MailboxPopup");
-    RegisterContentTemplate<RateMePopup>("RateMePopup");
-    RegisterContentTemplate<HelpAndSupportPopup>("HelpAndSupportPopup");
-    RegisterContentTemplate<LicensePopup>("LicensePopup");
-    RegisterContentTemplate<VoucherPopupUi>("VoucherPopupUi");
-    RegisterContentTemplate<TooltipUi>("TooltipUi");
-    RegisterContentTemplate<WorldMapUi>("WorldMapUi");
-    RegisterContentTemplate<WorldMapLevelInfoPanel>("WorldMapLevelInfoPanel");
-    RegisterContentTemplate<NamePlateUi>("NamePlateUi");
-    RegisterContentTemplate<PlayerLevelUpReworkedUi>("PlayerLevelUpReworkedUi");
-    RegisterContentTemplate<SimpleAnnouncementUi>("SimpleAnnouncementUi");
-    RegisterContentTemplate<ZoneNameGrabberUi>("ZoneNameGrabberUi");
-    RegisterContentTemplate<ConfirmPopup>("ConfirmPopup");
-    RegisterContentTemplate<ConfirmUpgradePopup>("ConfirmUpgradePopup");
-    RegisterContentTemplate<ConfirmPurchaseUi>("ConfirmPurchaseUi");
-    RegisterContentTemplate<ConfirmSpendUi>("ConfirmSpendUi");
-    RegisterContentTemplate<ConfirmPurchaseSubstitutionPopup>("ConfirmPurchaseSubstitutionPopup");
-    RegisterContentTemplate<ItemReceivedPopup>("ItemReceivedPopup");
-    RegisterContentTemplate<ShopUi>("ShopUi");
-    RegisterContentTemplate<EnergyRefillPopupUi>("EnergyRefillPopupUi");
-    RegisterContentTemplate<LevelRequiredPopup>("LevelRequiredPopup");
+engine::Template UiManager::LoadContentTemplate(std::string_view typeName) {
+    const std::string resource = "UI/" + std::string(typeName);
+    const std::optional<std::string> text = engine::Resources::LoadText(resource);
+    if (!text) {
+        engine::Debug::LogErrorFormat("UiManager: the template {} is missing", resource);
+        return {};
+    }
+    engine::Template parsed = engine::Template::Parse(*text);
+    if (parsed.empty()) engine::Debug::LogErrorFormat("UiManager: the template {} could not be read", resource);
+    return parsed;
 }
+
+void UiManager::RegisterContentElementTemplates() { FeatureRegistry::Instance().RunWindowTemplateRegistrations(); }
 
 void UiManager::Awake() {
     Game::UI() = this;

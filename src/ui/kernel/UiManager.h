@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -96,7 +97,17 @@ public:
     }
     // Registers the templates shipped in the content folder: "UI/<TypeName>" for each
     // element type of the window family that has one. Missing or bad files are logged.
+    // The templates of the windows the features open, from the app package's "UI/<name>";
+    // each feature adds its own (FeatureRegistry::AddWindowTemplates).
     static void RegisterContentElementTemplates();
+    // Reads "UI/<typeName>" of the app package as the template of T; a missing or unreadable
+    // one is a logged error and registers nothing.
+    template <typename T>
+    static void RegisterContentTemplate(std::string_view typeName) {
+        engine::Template parsed = LoadContentTemplate(typeName);
+        if (!parsed.empty()) RegisterElementTemplate<T>(std::move(parsed));
+    }
+    static engine::Template LoadContentTemplate(std::string_view typeName);
 
     // The one cached instance of T: created (inactive) from its registered template when
     // missing or destroyed, moved under the current dynamic parent when it is elsewhere.

@@ -11,6 +11,7 @@
 #include "world/design/DesignDB.h"
 #include "world/records/SceneGroupDesc.h"
 #include "world/views/SceneView.h"
+#include "ui/hud/HUDMenuUi.h"
 
 namespace tolvan {
 

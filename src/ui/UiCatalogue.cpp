@@ -4,6 +4,38 @@
 
 #include "economy/Wallet.h"
 #include "engine/app/Log.h"
+#include "economy/ui/PlayerLevelUpBarUi.h"
+#include "ui/bubbles/DirectionBubblesManagerUi.h"
+#include "ui/drag/DragAndDropHandler.h"
+#include "ui/drag/DragMenuUi.h"
+#include "ui/hud/BuildingButtonUi.h"
+#include "ui/hud/CargoboardButtonUi.h"
+#include "ui/hud/CurrenciesUi.h"
+#include "ui/hud/DailyQuestsHudButton.h"
+#include "ui/hud/EmptySpaceHud.h"
+#include "ui/hud/EventButtonUi.h"
+#include "ui/hud/EventTimedOfferHudButton.h"
+#include "ui/hud/FarmBuffUiHud.h"
+#include "ui/hud/FriendFarmInfoUi.h"
+#include "ui/hud/FriendlistButtonUi.h"
+#include "ui/hud/GoToMyFarmUi.h"
+#include "ui/hud/HUDMenuUi.h"
+#include "ui/hud/HudButton.h"
+#include "ui/hud/JournalButtonUi.h"
+#include "ui/hud/MapQuestHUDButton.h"
+#include "ui/hud/MinigameHUD.h"
+#include "ui/hud/OnScreenQuests.h"
+#include "ui/hud/OptionsButtonHud.h"
+#include "ui/hud/OrderboardHUDButton.h"
+#include "ui/hud/PlayerCommunicationUiHudButton.h"
+#include "ui/hud/PlayerStatusUi.h"
+#include "ui/hud/PrivateTimedOfferHudButton.h"
+#include "ui/hud/StorageButtonUi.h"
+#include "ui/hud/WardrobeButtonUi.h"
+#include "ui/popups/ServerAnnouncementUi.h"
+#include "ui/screens/QuickTransitionUi.h"
+#include "ui/tooltips/TooltipUi.h"
+#include "ui/worldmap/WorldMapButtonUi.h"
 #include "ui/kernel/UiFadeContainer.h"
 #include "world/visual/VisualDB.h"
 
@@ -60,6 +92,8 @@ engine::Template UiCatalogue::Prefab(std::string_view group, std::string_view fi
 }
 
 void UiCatalogue::SetTemplateSource(TemplateSource source) { Source() = std::move(source); }
+
+UiCatalogue::~UiCatalogue() = default;
 
 UiCatalogue::UiCatalogue()
     : CurrenciesUi(FROM(InventoryElements, CurrenciesUi), In(MenuUpperRight, 0),
