@@ -1,6 +1,13 @@
 #include "minigames/MinigamesFeature.h"
 
+#include <memory>
+
+#include "core/BindHandler.h"
 #include "core/FeatureRegistry.h"
+#include "minigames/MinigamesMessageHandlers.h"
+#include "protocol/ComboMinigameListResponseModule.h"
+#include "protocol/ComboMinigameResponseModule.h"
+#include "protocol/MinigameProgressResponseModule.h"
 
 namespace tolvan {
 
@@ -8,6 +15,14 @@ void RegisterMinigames(FeatureRegistry& registry) {
     // Types.
 
     // System-message handlers.
+    using H = MinigamesMessageHandlers;
+    const auto minigames = std::make_shared<H>();
+    registry.AddMessageHandler<protocol::MinigameProgressResponseModule>(
+        BindHandler(minigames, &H::HandleMinigameProgressUpdate));
+    registry.AddMessageHandler<protocol::ComboMinigameListResponseModule>(
+        BindHandler(minigames, &H::HandleComboMinigameListResponse));
+    registry.AddMessageHandler<protocol::ComboMinigameResponseModule>(
+        BindHandler(minigames, &H::HandleComboMinigameUpdateResponse));
 
     // Scene hooks.
 

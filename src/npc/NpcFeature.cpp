@@ -1,6 +1,12 @@
 #include "npc/NpcFeature.h"
 
+#include <memory>
+
+#include "core/BindHandler.h"
 #include "core/FeatureRegistry.h"
+#include "npc/NpcMessageHandlers.h"
+#include "protocol/CompanionEquipResponseModule.h"
+#include "protocol/CompanionListResponse.h"
 
 namespace tolvan {
 
@@ -8,6 +14,11 @@ void RegisterNpc(FeatureRegistry& registry) {
     // Types.
 
     // System-message handlers.
+    using H = NpcMessageHandlers;
+    const auto npc = std::make_shared<H>();
+    registry.AddMessageHandler<protocol::CompanionListResponse>(BindHandler(npc, &H::HandleCompanionListResponse));
+    registry.AddMessageHandler<protocol::CompanionEquipResponseModule>(
+        BindHandler(npc, &H::HandleCompanionEquipResponse));
 
     // Scene hooks.
 

@@ -6,9 +6,9 @@
 #include "core/Game.h"
 #include "core/Loca.h"
 #include "core/RichText.h"
+#include "core/SimpleAnnouncementData.h"
 #include "engine/app/Log.h"
 #include "social/Friendlist.h"
-#include "social/SimpleAnnouncementData.h"
 #include "world/views/FrontEnd.h"
 #include "world/desc/ObjDesc.h"
 

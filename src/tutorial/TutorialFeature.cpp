@@ -1,6 +1,12 @@
 #include "tutorial/TutorialFeature.h"
 
+#include <memory>
+
+#include "core/BindHandler.h"
 #include "core/FeatureRegistry.h"
+#include "protocol/IsTutorialCompletedResponseModule.h"
+#include "protocol/TutorialQuestListResponseModule.h"
+#include "tutorial/TutorialMessageHandlers.h"
 
 namespace tolvan {
 
@@ -8,6 +14,12 @@ void RegisterTutorial(FeatureRegistry& registry) {
     // Types.
 
     // System-message handlers.
+    using H = TutorialMessageHandlers;
+    const auto tutorial = std::make_shared<H>();
+    registry.AddMessageHandler<protocol::IsTutorialCompletedResponseModule>(
+        BindHandler(tutorial, &H::HandleIsTutorialCompletedResponse));
+    registry.AddMessageHandler<protocol::TutorialQuestListResponseModule>(
+        BindHandler(tutorial, &H::HandleTutorialQuestListResponse));
 
     // Scene hooks.
 

@@ -14,6 +14,7 @@
 #include "core/EventBus.h"
 #include "core/Flag.h"
 #include "core/Game.h"
+#include "core/SimpleAnnouncementData.h"
 #include "economy/Achievements.h"
 #include "economy/DailyLogin.h"
 #include "economy/Energy.h"
@@ -42,11 +43,13 @@
 #include "quests/Journal.h"
 #include "quests/MapQuests.h"
 #include "services/Tracking.h"
+#include "social/FriendMapQuestStatusData.h"
 #include "social/FriendRelationCollection.h"
 #include "social/Friendlist.h"
+#include "social/NewPlayerMetAnnouncementData.h"
 #include "social/NewsStand.h"
 #include "social/Notifications.h"
-#include "social/SimpleAnnouncementData.h"
+#include "social/SocialMessageHandlers.h"
 #include "social/WhatsNew.h"
 #include "support/LogCapture.h"
 #include "tutorial/TutorialHacks.h"
@@ -124,12 +127,13 @@ public:
             observed->hooks.push_back("AccountAlreadyLinkedPopup");
         };
         hooks.EnableRain = [](bool on) { observed->hooks.push_back(on ? "Rain:on" : "Rain:off"); };
-        hooks.ShowMatchmakingInvite = [](int64_t id, int32_t group, bool invited) {
+        auto& social = SocialMessageHandlers::Hooks();
+        social.ShowMatchmakingInvite = [](int64_t id, int32_t group, bool invited) {
             observed->hooks.push_back("Invite:" + std::to_string(id) + ":" + std::to_string(group) + ":" +
                                       (invited ? "invited" : "inviter"));
         };
-        hooks.CloseFriendlist = [] { observed->hooks.push_back("CloseFriendlist"); };
-        hooks.EnqueueGiftPopup = [](const protocol::DescAmountModule& reward, int32_t giftId) {
+        social.CloseFriendlist = [] { observed->hooks.push_back("CloseFriendlist"); };
+        social.EnqueueGiftPopup = [](const protocol::DescAmountModule& reward, int32_t giftId) {
             observed->hooks.push_back("Gift:" + std::to_string(giftId) + ":" + std::to_string(reward.descId));
         };
         // Takes the queued subscriptions in before anything is measured.
@@ -901,7 +905,7 @@ TEST(SystemMessageHandlersTest, FirstMeetingDuringALoadWaitsForTheLoadingScreenW
     Game::IsLoadingScreenDestroyed().Unset();
     protocol::FirstTimeMeetResponseModule meet;
     meet.otherPlayerId = 88;
-    fixture.handlers->HandleFirstTimeMeetModule(meet);
+    SocialMessageHandlers().HandleFirstTimeMeetModule(meet);
     EXPECT_FALSE(fixture.seen.Posted(TolvanEvent::NewPlayerMet));
     Game::IsLoadingScreenDestroyed().Set();
     const auto* data = fixture.seen.PayloadOf(TolvanEvent::NewPlayerMet);

@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "core/SimpleAnnouncementData.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "social/SimpleAnnouncementData.h"
 #include "ui/popups/AnnouncementUiBase.h"
 
 namespace tolvan {

@@ -2,10 +2,10 @@
 
 // The toast with a header, a message and an optional icon.
 
+#include "core/SimpleAnnouncementData.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "social/SimpleAnnouncementData.h"
 #include "ui/popups/AnnouncementUiBase.h"
 
 namespace tolvan {

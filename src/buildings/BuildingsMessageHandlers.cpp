@@ -1,0 +1,31 @@
+#include "buildings/BuildingsMessageHandlers.h"
+
+#include <utility>
+#include <vector>
+
+#include "buildings/BuildingStash.h"
+#include "buildings/ToolBelt.h"
+#include "core/EventBus.h"
+#include "core/Game.h"
+#include "protocol/BuildingPlacedResponseModule.h"
+#include "protocol/BuildingStashResponseModule.h"
+#include "protocol/ToolListReponseModule.h"
+#include "world/design/DescAmountLists.h"
+
+namespace tolvan {
+
+void BuildingsMessageHandlers::HandleToolList(const protocol::ToolListReponseModule& message) {
+    std::vector<std::pair<int32_t, int32_t>> tools;
+    for (const auto& tool : message.tools) tools.emplace_back(static_cast<int32_t>(tool.type), tool.descId);
+    Game::ToolBelt().UpdateToolList(tools);
+}
+
+void BuildingsMessageHandlers::HandleBuildingStashResponse(const protocol::BuildingStashResponseModule& message) {
+    Game::BuildingStash().Update(ToAmountMap(message.stash, "BuildingStashResponseModule"));
+}
+
+void BuildingsMessageHandlers::HandleBuildingPlacedResponse(const protocol::BuildingPlacedResponseModule&) {
+    Game::EventBus().Post(TolvanEvent::BuildingPlacedResponse);
+}
+
+}  // namespace tolvan

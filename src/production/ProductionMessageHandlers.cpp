@@ -1,0 +1,29 @@
+#include "production/ProductionMessageHandlers.h"
+
+#include "core/EventBus.h"
+#include "core/Game.h"
+#include "production/FarmBuffs.h"
+#include "production/Fertilize.h"
+#include "production/Storage.h"
+#include "protocol/FarmBuffResponseModule.h"
+#include "protocol/FertilizeUpdateResponseModule.h"
+#include "protocol/StorageResponseModule.h"
+#include "world/design/DescAmountLists.h"
+
+namespace tolvan {
+
+void ProductionMessageHandlers::HandleStorageResponse(const protocol::StorageResponseModule& message) {
+    Game::Items().Update(ToAmountMap(message.items, "StorageResponseModule"), message.capacity,
+                         message.ignoreLimitationTokens);
+}
+
+void ProductionMessageHandlers::HandleFertilizeUpdateResponse(const protocol::FertilizeUpdateResponseModule& message) {
+    Game::Fertilize().Update(message.availableFertilizers);
+}
+
+void ProductionMessageHandlers::HandleFarmBuffUpdateResponse(const protocol::FarmBuffResponseModule& message) {
+    Game::FarmBuffs().Update(message);
+    Game::EventBus().Post(TolvanEvent::OnFarmBuffUpdate);
+}
+
+}  // namespace tolvan
