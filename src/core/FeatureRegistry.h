@@ -8,6 +8,9 @@
 //
 // - type registrations (design records, views, UI components, template containers) run
 //   once, before the first scene is built, in the order they were added;
+// - object-view handler registrations (each view class's message handlers) run once, when
+//   the front end builds the table of object-view message handlers, in the order they were
+//   added, so a view class's base registers before it when its feature comes first;
 // - system-message handlers reach the dispatcher when the front end builds the handler
 //   table (net's SystemMessageHandlers), one per message class;
 // - scene hooks are called on every scene change: left (before the old scene's views go),
@@ -65,6 +68,10 @@ public:
     // Registers types with the engine's type registry; runs from RunTypeRegistrations.
     void AddTypes(TypeRegistration registration);
 
+    // Registers view classes' message handlers in the object-view handler table; the front
+    // end runs these through RunViewHandlerRegistrations.
+    void AddViewHandlers(TypeRegistration registration);
+
     // One handler per message class; a second one for the same class is a logged error
     // and the first is kept.
     template <class TModule, class Handler>
@@ -81,8 +88,12 @@ public:
     void RunTypeRegistrations();
     bool TypesRegistered() const { return typesRegistered; }
 
+    // Runs every view-handler registration once; later calls do nothing.
+    void RunViewHandlerRegistrations();
+
     const std::vector<MessageHandlerEntry>& MessageHandlers() const { return messageHandlers; }
     const std::vector<TypeEntry>& TypeRegistrations() const { return typeRegistrations; }
+    const std::vector<TypeEntry>& ViewHandlerRegistrations() const { return viewHandlerRegistrations; }
 
     // The scene lifecycle, in table order.
     void SceneLeft() const;
@@ -98,9 +109,11 @@ private:
     std::vector<std::string> features;
     bool inFeature = false;
     std::vector<TypeEntry> typeRegistrations;
+    std::vector<TypeEntry> viewHandlerRegistrations;
     std::vector<MessageHandlerEntry> messageHandlers;
     std::vector<SceneHooksEntry> sceneHooks;
     bool typesRegistered = false;
+    bool viewHandlersRegistered = false;
 };
 
 // One row of the client's feature table.

@@ -1,11 +1,13 @@
 #include "economy/EconomyFeature.h"
 
 #include "core/FeatureRegistry.h"
+#include "economy/EconomyTypes.h"
 
 namespace tolvan {
 
 void RegisterEconomy(FeatureRegistry& registry) {
     // Types.
+    registry.AddTypes(&RegisterEconomyTypes);
 
     // System-message handlers.
 

@@ -1,6 +1,8 @@
 #include "minigames/MinigamesFeature.h"
 
 #include "core/FeatureRegistry.h"
+#include "core/Game.h"
+#include "minigames/Minigame.h"
 
 namespace tolvan {
 
@@ -10,6 +12,7 @@ void RegisterMinigames(FeatureRegistry& registry) {
     // System-message handlers.
 
     // Scene hooks.
+    registry.AddSceneHooks({.SceneLeft = [] { Game::Minigame().OnSceneChange(); }});
 
     (void)registry;
 }

@@ -1,6 +1,8 @@
 #include "tutorial/TutorialFeature.h"
 
 #include "core/FeatureRegistry.h"
+#include "core/Game.h"
+#include "tutorial/Tutorials.h"
 
 namespace tolvan {
 
@@ -10,6 +12,7 @@ void RegisterTutorial(FeatureRegistry& registry) {
     // System-message handlers.
 
     // Scene hooks.
+    registry.AddSceneHooks({.SceneLeft = [] { Game::Tutorials().Clear(); }});
 
     (void)registry;
 }
