@@ -9,11 +9,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "client/ClientTypes.h"
 #include "engine/assets/MemoryAssetBundle.h"
 #include "world/assets/AssetManager.h"
 #include "world/design/DesignDB.h"
 #include "world/design/DesignDBIndex.h"
-#include "world/design/DesignRecordTypes.h"
 #include "world/records/ItemDesc.h"
 
 namespace {
@@ -25,7 +25,7 @@ constexpr int kFirstId = 20001;
 
 DesignDB& LoadedDatabase() {
     static DesignDB* db = [] {
-        RegisterDesignRecordTypes();
+        RegisterClientTypes();
         auto records = std::make_shared<engine::MemoryAssetBundle>("design/bench");
         nlohmann::json entries = nlohmann::json::array();
         for (int i = 0; i < kDescs; ++i) {

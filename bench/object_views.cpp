@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "client/ClientTypes.h"
 #include "core/Game.h"
 #include "engine/app/Log.h"
 #include "engine/io/Resources.h"
@@ -28,7 +29,6 @@
 #include "world/assets/BundledAssetSet.h"
 #include "world/views/FrontEnd.h"
 #include "world/views/ObjViewRegistry.h"
-#include "world/views/ObjViewTypes.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ struct Rig {
         // Run from the repository's root (or name the package in TOLVAN_CONTENT).
         const char* content = std::getenv("TOLVAN_CONTENT");
         engine::Resources::SetContentRoot(content != nullptr ? content : "content");
-        RegisterObjectViewTypes();
+        RegisterClientTypes();
         FrontEnd::Create(std::make_shared<VisualDB>());
         BundledAssetSet::LoadInto(AssetManager::Instance());
         ModuleHold::Release();

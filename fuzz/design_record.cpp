@@ -10,12 +10,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "client/ClientTypes.h"
 #include "engine/assets/MemoryAssetBundle.h"
 #include "support/QuietLog.h"
 #include "world/assets/AssetManager.h"
 #include "world/design/DesignDB.h"
 #include "world/design/DesignDBIndex.h"
-#include "world/design/DesignRecordTypes.h"
 #include "world/records/GiftingConfigDesc.h"
 #include "world/records/RecipeDesc.h"
 #include "world/design/RecordExtensionMethods.h"
@@ -65,7 +65,7 @@ void RunOperations(const std::shared_ptr<ObjDesc>& desc) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = [] {
         fuzz::QuietLog::Install();
-        RegisterDesignRecordTypes();
+        RegisterClientTypes();
         AssetManager::Instance().Config.UseAssetBundles = true;
         return true;
     }();

@@ -1,18 +1,22 @@
 #include "buildings/BuildingsFeature.h"
 
-#include <memory>
-
+#include "buildings/BuildingStatistics.h"
 #include "buildings/BuildingsMessageHandlers.h"
+#include "buildings/BuildingsTypes.h"
+#include "buildings/UiBuildingView.h"
 #include "core/BindHandler.h"
 #include "core/FeatureRegistry.h"
+#include "core/Game.h"
 #include "protocol/BuildingPlacedResponseModule.h"
 #include "protocol/BuildingStashResponseModule.h"
 #include "protocol/ToolListReponseModule.h"
+#include <memory>
 
 namespace tolvan {
 
 void RegisterBuildings(FeatureRegistry& registry) {
     // Types.
+    registry.AddTypes(&RegisterBuildingsTypes);
 
     // System-message handlers.
     using H = BuildingsMessageHandlers;
@@ -24,6 +28,10 @@ void RegisterBuildings(FeatureRegistry& registry) {
         BindHandler(buildings, &H::HandleBuildingPlacedResponse));
 
     // Scene hooks.
+    registry.AddSceneHooks({.SceneLeft = [] {
+        Game::BuildingStatistics().ClearData();
+        UiBuildingView::IsFullscreenUiShown = false;
+    }});
 
     (void)registry;
 }

@@ -1,11 +1,9 @@
 #include "client/InstallClient.h"
 
-#include "buildings/UiBuildingView.h"
 #include "client/Features.h"
 #include "client/Travel.h"
 #include "core/Game.h"
 #include "core/TravelServices.h"
-#include "render/LevelMoodController.h"
 #include "services/AudioManager.h"
 #include "services/Tracking.h"
 #include "ui/tooltips/TooltipArchetypes.h"
@@ -32,10 +30,6 @@ void InstallClient() {
     TravelServices& travel = TravelServices::Instance();
     travel.TrackTravel = &Tracking::TrackTravelLocation;
     travel.TrackSceneLoadDuration = &Tracking::TrackSceneLoadDuration;
-    travel.ResetSceneState = [] {
-        LevelMoodController::DestroyInstance();
-        UiBuildingView::IsFullscreenUiShown = false;
-    };
     // The scene's music and ambience come from the record of the scene travelled to.
     AudioManager::CurrentSceneSource() = [] { return Travel::Instance().CurrentSceneDesc(); };
     // Tooltips close their level gates on the player's level from the experience record.

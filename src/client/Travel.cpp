@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "buildings/BuildingStatistics.h"
 #include "core/EventBus.h"
+#include "core/FeatureRegistry.h"
 #include "core/Flag.h"
 #include "core/Game.h"
 #include "core/LoadingScreenCreatedEventData.h"
@@ -17,7 +17,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
-#include "minigames/Minigame.h"
 #include "net/ModuleHold.h"
 #include "orders/records/ExpeditionDesc.h"
 #include "orders/Expeditions.h"
@@ -28,15 +27,11 @@
 #include "protocol/JoinPlayerRequestModule.h"
 #include "protocol/LoadSceneRequestModule.h"
 #include "quests/DescProgression.h"
-#include "social/FarmerPortraitGenerator.h"
-#include "tutorial/Tutorials.h"
 #include "ui/kernel/UiManager.h"
 #include "world/assets/AssetManager.h"
-#include "world/views/FrontEnd.h"
-#include "world/scene/LevelController.h"
-#include "world/views/ObjViewRegistry.h"
 #include "world/records/SceneDesc.h"
 #include "world/records/SceneGroupDesc.h"
+#include "world/views/FrontEnd.h"
 #include "world/views/SceneView.h"
 
 namespace tolvan {
@@ -139,6 +134,17 @@ void ContinueTravel(const TravelRequest& request) {
     RoutineHost()->StartCoroutine(WaitForAssetsThenSend(request));
 }
 
+// The features' synced step, once the server's scene data for this travel has arrived
+// (before the views and the event bus hear of it). A step queued for an earlier travel
+// whose data never came is stale and does nothing.
+void CallSceneSyncedWhenCompleted() {
+    static int travels = 0;
+    const int travel = ++travels;
+    Game::IsSceneSyncCompleted().AddHandler(Flag::Handler([travel] {
+        if (travel == travels) FeatureRegistry::Instance().SceneSynced();
+    }));
+}
+
 engine::Routine SetLoadingScreenDestroyedLater(int generation) {
     co_await engine::WaitForSeconds{1.0f};
     if (generation == SceneChangeGeneration()) Game::IsLoadingScreenDestroyed().Set();
@@ -186,6 +192,7 @@ engine::Routine LoadSceneRoutine(std::string sceneName) {
     }
 
     Game::IsSceneLoaded().Set();
+    FeatureRegistry::Instance().SceneEntered();
     engine::SceneManager::UnloadUnusedAssets();
 
     RoutineHost()->StartCoroutine(SetLoadingScreenDestroyedLater(generation));
@@ -315,6 +322,7 @@ void Travel::TravelToScene(int32_t sceneDescId) {
     Game::IsSceneLoaded().Unset();
     Game::IsLoadingScreenDestroyed().Unset();
     Game::IsSceneSyncCompleted().Unset();
+    CallSceneSyncedWhenCompleted();
     Game::IsMeSet().Unset();
     FrontEnd* frontEnd = FrontEnd::Instance();
     auto scene = frontEnd != nullptr ? frontEnd->DesignDB().GetById<SceneDesc>(sceneDescId) : nullptr;
@@ -328,15 +336,8 @@ void Travel::TravelToScene(int32_t sceneDescId) {
 
 void Travel::ResetState() {
     engine::Debug::Log("Scene change detected, destroying all views!");
-    Game::Tutorials().Clear();
-    Game::FarmerPortraitGenerator().ClearGenerationTasks();
-    // The window manager outlives the scene; its scene windows and scene-bound actions do not.
-    if (UiManager* ui = Game::UI().Get()) ui->Dispose();
-    ObjViewRegistry::Instance().DestroyAllViews();
-    Game::BuildingStatistics().ClearData();
-    Game::Minigame().OnSceneChange();
-    LevelController::IsInitialized().Unset();
-    if (auto& reset = TravelServices::Instance().ResetSceneState) reset();
+    // Each feature drops what it holds of the old scene, in the feature table's order.
+    FeatureRegistry::Instance().SceneLeft();
 }
 
 void Travel::HideLoadingScreen() {

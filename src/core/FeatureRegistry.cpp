@@ -37,6 +37,12 @@ void FeatureRegistry::AddTypes(TypeRegistration registration) {
     typeRegistrations.push_back({registration, CurrentFeature()});
 }
 
+void FeatureRegistry::AddViewHandlers(TypeRegistration registration) {
+    if (registration == nullptr) return;
+    if (viewHandlersRegistered) registration();
+    viewHandlerRegistrations.push_back({registration, CurrentFeature()});
+}
+
 void FeatureRegistry::AddMessageHandler(const protocol::ClassInfo* info, MessageHandler handler) {
     if (info == nullptr || !handler) {
         engine::Debug::LogError("FeatureRegistry: a message handler without a class or a function");
@@ -45,8 +51,8 @@ void FeatureRegistry::AddMessageHandler(const protocol::ClassInfo* info, Message
     auto same = [info](const MessageHandlerEntry& entry) { return entry.Info == info; };
     if (auto found = std::find_if(messageHandlers.begin(), messageHandlers.end(), same);
         found != messageHandlers.end()) {
-        engine::Debug::LogError("FeatureRegistry: " + CurrentFeature() + " adds a second handler for " +
-                                info->name + "; the one of " + found->Feature + " is kept");
+        engine::Debug::LogError("FeatureRegistry: " + CurrentFeature() + " adds a second handler for " + info->name +
+                                "; the one of " + found->Feature + " is kept");
         return;
     }
     messageHandlers.push_back({info, std::move(handler), CurrentFeature()});
@@ -66,6 +72,12 @@ void FeatureRegistry::RunTypeRegistrations() {
     if (typesRegistered) return;
     typesRegistered = true;
     for (const TypeEntry& entry : typeRegistrations) entry.Register();
+}
+
+void FeatureRegistry::RunViewHandlerRegistrations() {
+    if (viewHandlersRegistered) return;
+    viewHandlersRegistered = true;
+    for (const TypeEntry& entry : viewHandlerRegistrations) entry.Register();
 }
 
 void FeatureRegistry::SceneLeft() const {
@@ -91,9 +103,11 @@ void FeatureRegistry::Clear() {
     inFeature = false;
     typeRegistrations.clear();
     windowTemplates.clear();
+    viewHandlerRegistrations.clear();
     messageHandlers.clear();
     sceneHooks.clear();
     typesRegistered = false;
+    viewHandlersRegistered = false;
 }
 
 }  // namespace tolvan

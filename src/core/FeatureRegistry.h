@@ -8,6 +8,9 @@
 //
 // - type registrations (design records, views, UI components, template containers) run
 //   once, before the first scene is built, in the order they were added;
+// - object-view handler registrations (each view class's message handlers) run once, when
+//   the front end builds the table of object-view message handlers, in the order they were
+//   added, so a view class's base registers before it when its feature comes first;
 // - system-message handlers reach the dispatcher when the front end builds the handler
 //   table (net's SystemMessageHandlers), one per message class;
 // - window templates (the app package's templates of the windows a feature opens) are read
@@ -67,6 +70,10 @@ public:
     // Registers types with the engine's type registry; runs from RunTypeRegistrations.
     void AddTypes(TypeRegistration registration);
 
+    // Registers view classes' message handlers in the object-view handler table; the front
+    // end runs these through RunViewHandlerRegistrations.
+    void AddViewHandlers(TypeRegistration registration);
+
     // One handler per message class; a second one for the same class is a logged error
     // and the first is kept.
     template <class TModule, class Handler>
@@ -88,8 +95,12 @@ public:
     void RunTypeRegistrations();
     bool TypesRegistered() const { return typesRegistered; }
 
+    // Runs every view-handler registration once; later calls do nothing.
+    void RunViewHandlerRegistrations();
+
     const std::vector<MessageHandlerEntry>& MessageHandlers() const { return messageHandlers; }
     const std::vector<TypeEntry>& TypeRegistrations() const { return typeRegistrations; }
+    const std::vector<TypeEntry>& ViewHandlerRegistrations() const { return viewHandlerRegistrations; }
 
     // The scene lifecycle, in table order.
     void SceneLeft() const;
@@ -106,9 +117,11 @@ private:
     bool inFeature = false;
     std::vector<TypeEntry> typeRegistrations;
     std::vector<TypeEntry> windowTemplates;
+    std::vector<TypeEntry> viewHandlerRegistrations;
     std::vector<MessageHandlerEntry> messageHandlers;
     std::vector<SceneHooksEntry> sceneHooks;
     bool typesRegistered = false;
+    bool viewHandlersRegistered = false;
 };
 
 // One row of the client's feature table.

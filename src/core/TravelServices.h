@@ -36,10 +36,6 @@ struct TravelServices {
                        std::optional<int64_t> friendPlayerId)>
         TrackTravel;
     std::function<void(float seconds)> TrackSceneLoadDuration;
-    // Scene-bound state of parts not built yet, cleared on every scene change: the level
-    // mood controller, the full-screen building window. (The window manager is disposed by
-    // the reset itself.)
-    std::function<void()> ResetSceneState;
 
     static TravelServices& Instance() {
         static TravelServices services;

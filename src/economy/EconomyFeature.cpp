@@ -5,6 +5,7 @@
 #include "core/BindHandler.h"
 #include "core/FeatureRegistry.h"
 #include "economy/EconomyMessageHandlers.h"
+#include "economy/EconomyTypes.h"
 #include "economy/ui/EconomyWindowTemplates.h"
 #include "protocol/AchievementCounterResponseModule.h"
 #include "protocol/AchievementListResponseModule.h"
@@ -34,6 +35,7 @@ namespace tolvan {
 
 void RegisterEconomy(FeatureRegistry& registry) {
     // Types.
+    registry.AddTypes(&RegisterEconomyTypes);
 
     // System-message handlers.
     using H = EconomyMessageHandlers;

@@ -4,6 +4,8 @@
 
 #include "core/BindHandler.h"
 #include "core/FeatureRegistry.h"
+#include "core/Game.h"
+#include "minigames/Minigame.h"
 #include "minigames/MinigamesMessageHandlers.h"
 #include "protocol/ComboMinigameListResponseModule.h"
 #include "protocol/ComboMinigameResponseModule.h"
@@ -25,6 +27,7 @@ void RegisterMinigames(FeatureRegistry& registry) {
         BindHandler(minigames, &H::HandleComboMinigameUpdateResponse));
 
     // Scene hooks.
+    registry.AddSceneHooks({.SceneLeft = [] { Game::Minigame().OnSceneChange(); }});
 
     (void)registry;
 }

@@ -5,6 +5,7 @@
 #include "core/BindHandler.h"
 #include "core/FeatureRegistry.h"
 #include "npc/NpcMessageHandlers.h"
+#include "npc/NpcTypes.h"
 #include "protocol/CompanionEquipResponseModule.h"
 #include "protocol/CompanionListResponse.h"
 
@@ -12,6 +13,7 @@ namespace tolvan {
 
 void RegisterNpc(FeatureRegistry& registry) {
     // Types.
+    registry.AddTypes(&RegisterNpcTypes);
 
     // System-message handlers.
     using H = NpcMessageHandlers;

@@ -5,6 +5,7 @@
 #include "core/BindHandler.h"
 #include "core/FeatureRegistry.h"
 #include "orders/OrdersMessageHandlers.h"
+#include "orders/OrdersTypes.h"
 #include "protocol/CargoEntryUpdateResponseModule.h"
 #include "protocol/CargoSetAnimationStartedResponseModule.h"
 #include "protocol/CargoboardUpdateResponseModule.h"
@@ -17,6 +18,7 @@ namespace tolvan {
 
 void RegisterOrders(FeatureRegistry& registry) {
     // Types.
+    registry.AddTypes(&RegisterOrdersTypes);
 
     // System-message handlers.
     using H = OrdersMessageHandlers;

@@ -5,6 +5,7 @@
 #include "core/BindHandler.h"
 #include "core/FeatureRegistry.h"
 #include "production/ProductionMessageHandlers.h"
+#include "production/ProductionTypes.h"
 #include "protocol/FarmBuffResponseModule.h"
 #include "protocol/FertilizeUpdateResponseModule.h"
 #include "protocol/StorageResponseModule.h"
@@ -13,6 +14,7 @@ namespace tolvan {
 
 void RegisterProduction(FeatureRegistry& registry) {
     // Types.
+    registry.AddTypes(&RegisterProductionTypes);
 
     // System-message handlers.
     using H = ProductionMessageHandlers;

@@ -12,11 +12,13 @@
 #include "protocol/MapQuestProgressResponseModule.h"
 #include "protocol/QuestListResponseModule.h"
 #include "quests/QuestsMessageHandlers.h"
+#include "quests/QuestsTypes.h"
 
 namespace tolvan {
 
 void RegisterQuests(FeatureRegistry& registry) {
     // Types.
+    registry.AddTypes(&RegisterQuestsTypes);
 
     // System-message handlers.
     using H = QuestsMessageHandlers;

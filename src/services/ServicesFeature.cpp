@@ -1,11 +1,13 @@
 #include "services/ServicesFeature.h"
 
 #include "core/FeatureRegistry.h"
+#include "services/ServicesTypes.h"
 
 namespace tolvan {
 
 void RegisterServices(FeatureRegistry& registry) {
     // Types.
+    registry.AddTypes(&RegisterServicesTypes);
 
     // System-message handlers.
 

@@ -4,6 +4,7 @@
 
 #include "core/BindHandler.h"
 #include "core/FeatureRegistry.h"
+#include "core/Game.h"
 #include "protocol/AZFriendInviteResponseModule.h"
 #include "protocol/CannotJoinFarmResponseModule.h"
 #include "protocol/FindFriendResponseModule.h"
@@ -28,13 +29,16 @@
 #include "protocol/SceneNotificationsResponseModule.h"
 #include "protocol/SendNewsModule.h"
 #include "protocol/WhatsNewResponseModule.h"
+#include "social/FarmerPortraitGenerator.h"
 #include "social/SocialMessageHandlers.h"
+#include "social/SocialTypes.h"
 #include "social/ui/SocialWindowTemplates.h"
 
 namespace tolvan {
 
 void RegisterSocial(FeatureRegistry& registry) {
     // Types.
+    registry.AddTypes(&RegisterSocialTypes);
 
     // System-message handlers.
     using H = SocialMessageHandlers;
@@ -82,6 +86,7 @@ void RegisterSocial(FeatureRegistry& registry) {
     registry.AddMessageHandler<protocol::WhatsNewResponseModule>(BindHandler(social, &H::HandleWhatsNewResponseModule));
 
     // Scene hooks.
+    registry.AddSceneHooks({.SceneLeft = [] { Game::FarmerPortraitGenerator().ClearGenerationTasks(); }});
 
     // Window templates.
     registry.AddWindowTemplates(&RegisterSocialWindowTemplates);

@@ -4,9 +4,11 @@
 
 #include "core/BindHandler.h"
 #include "core/FeatureRegistry.h"
+#include "core/Game.h"
 #include "protocol/IsTutorialCompletedResponseModule.h"
 #include "protocol/TutorialQuestListResponseModule.h"
 #include "tutorial/TutorialMessageHandlers.h"
+#include "tutorial/Tutorials.h"
 
 namespace tolvan {
 
@@ -22,6 +24,7 @@ void RegisterTutorial(FeatureRegistry& registry) {
         BindHandler(tutorial, &H::HandleTutorialQuestListResponse));
 
     // Scene hooks.
+    registry.AddSceneHooks({.SceneLeft = [] { Game::Tutorials().Clear(); }});
 
     (void)registry;
 }

@@ -14,6 +14,7 @@
 #include "avatars/ActorMovementBehaviour.h"
 #include "avatars/records/FarmerDesc.h"
 #include "avatars/FarmerView.h"
+#include "client/ClientTypes.h"
 #include "core/Account.h"
 #include "core/Game.h"
 #include "engine/scene/GameObject.h"
@@ -28,7 +29,6 @@
 #include "world/navigation/ClientPathfinding.h"
 #include "world/views/FrontEnd.h"
 #include "world/views/ObjViewRegistry.h"
-#include "world/views/ObjViewTypes.h"
 
 namespace tolvan {
 namespace {
@@ -52,7 +52,7 @@ protected:
     ActorViewTest() : clock(std::make_shared<engine::ManualClock>()), player(clock) {}
 
     void SetUp() override {
-        RegisterObjectViewTypes();
+        RegisterClientTypes();
         FrontEnd::RegisterObjectViewHandlers();
         ServerTime::Reset();
         Game::Account().MyPlayerId = kMyId;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/EventBus.h"
+#include "core/FeatureRegistry.h"
 #include "core/Flag.h"
 #include "core/Game.h"
 #include "core/TravelServices.h"
@@ -26,9 +27,9 @@
 #include "support/LogCapture.h"
 #include "ui/kernel/UiManager.h"
 #include "world/assets/AssetManager.h"
-#include "world/views/FrontEnd.h"
 #include "world/records/SceneDesc.h"
 #include "world/records/SceneGroupDesc.h"
+#include "world/views/FrontEnd.h"
 #include "world/views/SceneView.h"
 #include "world/visual/VisualDB.h"
 
@@ -341,6 +342,25 @@ TEST_F(TravelTest, ASceneChangeDisposesTheWindowManagersSceneWindowsAndActions) 
 
     EXPECT_FALSE(sceneWindow);
     EXPECT_THAT(ran, ElementsAre("kept"));
+}
+
+// A feature hears of each step of a scene change from the registry: the old scene left
+// (before its views go), the new one loaded, the server's scene data arrived.
+TEST_F(TravelTest, AFeaturesSceneHooksRunOnLeavingEnteringAndSyncingTheScene) {
+    struct RestoreRegistry {
+        FeatureRegistry saved = FeatureRegistry::Instance();
+        ~RestoreRegistry() { FeatureRegistry::Instance() = saved; }
+    } restore;
+    std::vector<std::string> steps;
+    FeatureRegistry::Instance().AddSceneHooks({.SceneLeft = [&steps] { steps.push_back("left"); },
+                                               .SceneEntered = [&steps] { steps.push_back("entered"); },
+                                               .SceneSynced = [&steps] { steps.push_back("synced"); }});
+
+    LoadScene(kFarmScene);
+    ASSERT_TRUE(StepUntil([] { return Game::IsSceneLoaded().IsTrue(); }));
+    EXPECT_THAT(steps, ElementsAre("left", "entered"));
+    Receive(std::make_unique<protocol::SceneSyncCompletedResponseModule>());
+    EXPECT_THAT(steps, ElementsAre("left", "entered", "synced"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "avatars/records/ActorDesc.h"
 #include "avatars/records/FarmerDesc.h"
 #include "avatars/FarmerView.h"
+#include "client/ClientTypes.h"
 #include "core/Account.h"
 #include "core/EventBus.h"
 #include "core/Flag.h"
@@ -42,7 +43,6 @@
 #include "world/assets/AssetManager.h"
 #include "world/views/FrontEnd.h"
 #include "world/views/ObjViewRegistry.h"
-#include "world/views/ObjViewTypes.h"
 #include "world/records/RoomDesc.h"
 #include "world/scene/RoomView.h"
 #include "world/scene/RoomsController.h"
@@ -193,7 +193,7 @@ TEST_F(TravelNewPlayerTest, TheServerJudgesVouchersAndLinksAFurtherLogin) {
 }
 
 TEST_F(TravelNewPlayerTest, TheFarmArrivesAsViewsThatTheServerMovesAndRemoves) {
-    RegisterObjectViewTypes();
+    RegisterClientTypes();
     DesignDB& db = FrontEnd::Instance()->DesignDB();
     auto farmer = std::make_shared<FarmerDesc>();
     farmer->id = NewPlayerScenario::kFarmerDesc;
@@ -225,7 +225,7 @@ TEST_F(TravelNewPlayerTest, TheFarmArrivesAsViewsThatTheServerMovesAndRemoves) {
 // The farm's door asks for the house's scene group, which loads the house; the house's door
 // asks for the farm again.
 TEST_F(TravelNewPlayerTest, IntoTheHouseAndBackToTheFarm) {
-    RegisterObjectViewTypes();
+    RegisterClientTypes();
     DesignDB& db = FrontEnd::Instance()->DesignDB();
     auto group = std::make_shared<SceneGroupDesc>();
     group->id = NewPlayerScenario::kHouseSceneGroup;

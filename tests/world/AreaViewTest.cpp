@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "client/ClientTypes.h"
 #include "core/Game.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
@@ -17,7 +18,6 @@
 #include "support/LogCapture.h"
 #include "world/views/FrontEnd.h"
 #include "world/views/ObjViewRegistry.h"
-#include "world/views/ObjViewTypes.h"
 #include "world/visual/VisualDB.h"
 
 namespace tolvan {
@@ -38,7 +38,7 @@ engine::Template Feedback(const char* name, float radius) {
 class AreaViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterObjectViewTypes();
+        RegisterClientTypes();
         if (!FrontEnd::IsInstantiated()) FrontEnd::Create(std::make_shared<VisualDB>());
         for (const int32_t id : {kAreaQuest, kOtherQuest}) {
             auto quest = std::make_shared<QuestDesc>();

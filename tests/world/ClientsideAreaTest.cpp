@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "avatars/FarmerView.h"
+#include "client/ClientTypes.h"
 #include "core/EventBus.h"
 #include "core/Game.h"
 #include "engine/math/Transform.h"
@@ -13,7 +14,6 @@
 #include "support/RecordingTravel.h"
 #include "world/views/MapExitArea.h"
 #include "world/views/MatchmakeTravelPost.h"
-#include "world/views/ObjViewTypes.h"
 
 namespace tolvan {
 namespace {
@@ -24,7 +24,7 @@ constexpr int32_t kForest = 210030;
 class ClientsideAreaTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterObjectViewTypes();
+        RegisterClientTypes();
         Game::InstallTravel(&travel);
         farmer = engine::GameObject::Create("Me");
         Game::Me() = engine::Handle<FarmerView>(farmer->AddComponent<FarmerView>());

@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "client/ClientTypes.h"
 #include "engine/assets/MemoryAssetBundle.h"
 #include "support/LogCapture.h"
 #include "world/assets/AssetManager.h"
 #include "world/design/DesignDB.h"
 #include "world/design/DesignDBIndex.h"
-#include "world/design/DesignRecordTypes.h"
 #include "world/records/ItemDesc.h"
 #include "world/records/RecipeDesc.h"
 #include "world/records/SkipTimersDesc.h"
@@ -30,7 +30,7 @@ json Entry(int id, const std::string& path) { return {{"DescId", id}, {"BundleNa
 class DesignDBIndexTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterDesignRecordTypes();
+        RegisterClientTypes();
         AssetManager::Instance().ClearBundles();
         AssetManager::Instance().Config.UseAssetBundles = true;
         records = std::make_shared<engine::MemoryAssetBundle>(kRecords);

@@ -28,7 +28,6 @@
 #include "world/views/FarmExpansionSignpost.h"
 #include "world/views/FrontEnd.h"
 #include "world/views/ObjViewRegistry.h"
-#include "world/views/ObjViewTypes.h"
 #include "world/visual/VisualDB.h"
 
 namespace tolvan {
@@ -49,7 +48,7 @@ public:
 class FarmExpansionViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterObjectViewTypes();
+        RegisterClientTypes();
         if (!FrontEnd::IsInstantiated()) FrontEnd::Create(std::make_shared<VisualDB>());
         for (const auto& [id, cost] : {std::pair{kCoins, 0.5f}, std::pair{kGems, 1.0f}}) {
             auto currency = std::make_shared<CurrencyDesc>();

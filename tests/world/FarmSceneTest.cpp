@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/ClientTypes.h"
 #include "engine/camera/Camera.h"
 #include "engine/io/Resources.h"
 #include "engine/navigation/NavMesh.h"
@@ -16,7 +17,6 @@
 #include "engine/time/Player.h"
 #include "support/LogCapture.h"
 #include "world/scene/LevelController.h"
-#include "world/views/ObjViewTypes.h"
 
 namespace tolvan {
 namespace {
@@ -27,7 +27,7 @@ class FarmSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // The scene names the game's own components too (its level controller).
-        RegisterObjectViewTypes();
+        RegisterClientTypes();
         Resources::SetContentRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
                                   "content");
         SceneManager::AddSceneSource(std::make_shared<ContentSceneSource>());

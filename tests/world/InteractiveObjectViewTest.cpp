@@ -11,6 +11,7 @@
 #include "avatars/records/FarmerDesc.h"
 #include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/FarmerView.h"
+#include "client/ClientTypes.h"
 #include "core/Account.h"
 #include "core/EventBus.h"
 #include "core/Game.h"
@@ -31,7 +32,6 @@
 #include "world/scene/LevelController.h"
 #include "world/views/ObjViewFactory.h"
 #include "world/views/ObjViewRegistry.h"
-#include "world/views/ObjViewTypes.h"
 #include "world/views/SceneView.h"
 
 namespace tolvan {
@@ -60,7 +60,7 @@ public:
 class InteractiveObjectViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterObjectViewTypes();
+        RegisterClientTypes();
         if (!FrontEnd::IsInstantiated()) FrontEnd::Create(std::make_shared<VisualDB>());
         Game::Account().MyPlayerId = kMyId;
         engine::Resources::SetContentRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /

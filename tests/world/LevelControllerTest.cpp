@@ -9,6 +9,7 @@
 #include "avatars/records/FarmerDesc.h"
 #include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/FarmerView.h"
+#include "client/ClientTypes.h"
 #include "core/Account.h"
 #include "core/Game.h"
 #include "engine/audio/AudioListener.h"
@@ -27,7 +28,6 @@
 #include "world/views/FrontEnd.h"
 #include "world/scene/LevelController.h"
 #include "world/views/ObjViewFactory.h"
-#include "world/views/ObjViewTypes.h"
 #include "world/visual/VisualDB.h"
 
 namespace tolvan {
@@ -44,7 +44,7 @@ public:
 class LevelControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterObjectViewTypes();
+        RegisterClientTypes();
         if (!FrontEnd::IsInstantiated()) FrontEnd::Create(std::make_shared<VisualDB>());
         Game::Account().MyPlayerId = kMyId;
         ASSERT_TRUE(testing::LoadContentFarmScene(player));

@@ -9,6 +9,7 @@
 
 #include "avatars/records/ActorDesc.h"
 #include "avatars/FarmerView.h"
+#include "client/ClientTypes.h"
 #include "core/Game.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/scene/GameObject.h"
@@ -25,7 +26,6 @@
 #include "world/views/InteractiveObjectView.h"
 #include "world/views/ObjViewFactory.h"
 #include "world/views/ObjViewRegistry.h"
-#include "world/views/ObjViewTypes.h"
 #include "world/records/SceneDesc.h"
 
 namespace tolvan {
@@ -61,7 +61,7 @@ protocol::SpawnableObjectSpawnModule SpawnAt(int32_t objId, int32_t descId, floa
 class ObjViewFactoryTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        RegisterObjectViewTypes();
+        RegisterClientTypes();
         if (!FrontEnd::IsInstantiated()) FrontEnd::Create(std::make_shared<VisualDB>());
         DesignDB& db = FrontEnd::Instance()->DesignDB();
         db.Register(Spawnable(kTree, "tree", "Tolvan.EmptyView",

@@ -11,6 +11,7 @@
 #include "avatars/ActorMovementBehaviour.h"
 #include "avatars/records/FarmerDesc.h"
 #include "avatars/FarmerView.h"
+#include "client/ClientTypes.h"
 #include "core/Account.h"
 #include "core/Game.h"
 #include "engine/physics/SphereCollider.h"
@@ -29,7 +30,6 @@
 #include "world/views/FrontEnd.h"
 #include "world/records/ItemDesc.h"
 #include "world/views/ObjViewRegistry.h"
-#include "world/views/ObjViewTypes.h"
 #include "world/records/ResDropObjDesc.h"
 #include "world/views/SceneView.h"
 #include "world/visual/VisualDB.h"
@@ -51,7 +51,7 @@ protected:
     ResDropObjViewTest() : clock(std::make_shared<engine::ManualClock>()), player(clock) {}
 
     void SetUp() override {
-        RegisterObjectViewTypes();
+        RegisterClientTypes();
         if (!FrontEnd::IsInstantiated()) FrontEnd::Create(std::make_shared<VisualDB>());
         for (const int32_t id : {kWheat, kCorn}) {
             auto item = std::make_shared<ItemDesc>();

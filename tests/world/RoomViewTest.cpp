@@ -15,6 +15,7 @@
 #include "avatars/records/FarmerDesc.h"
 #include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/FarmerView.h"
+#include "client/ClientTypes.h"
 #include "core/Account.h"
 #include "core/Flag.h"
 #include "core/Game.h"
@@ -38,7 +39,6 @@
 #include "world/scene/LevelController.h"
 #include "world/views/ObjViewFactory.h"
 #include "world/views/ObjViewRegistry.h"
-#include "world/views/ObjViewTypes.h"
 #include "world/scene/RoomsController.h"
 #include "world/visual/VisualDB.h"
 
@@ -111,7 +111,7 @@ std::string RoomModel(const std::string& room, const std::vector<int32_t>& doors
 class RoomViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterObjectViewTypes();
+        RegisterClientTypes();
         if (!FrontEnd::IsInstantiated()) FrontEnd::Create(std::make_shared<VisualDB>());
         Game::Account().MyPlayerId = kMyId;
         DesignDB& db = FrontEnd::Instance()->DesignDB();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/ClientTypes.h"
 #include "core/Account.h"
 #include "core/EventBus.h"
 #include "core/Game.h"
@@ -28,7 +29,6 @@
 #include "world/navigation/NavMeshHelper.h"
 #include "world/views/ObjViewFactory.h"
 #include "world/views/ObjViewRegistry.h"
-#include "world/views/ObjViewTypes.h"
 #include "world/records/SceneDesc.h"
 #include "world/visual/VisualDB.h"
 
@@ -41,7 +41,7 @@ constexpr int64_t kFriendId = 2002;
 class SceneViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterObjectViewTypes();
+        RegisterClientTypes();
         if (!FrontEnd::IsInstantiated()) FrontEnd::Create(std::make_shared<VisualDB>());
         Game::Account().MyPlayerId = kMyId;
         ASSERT_TRUE(testing::LoadContentFarmScene(player));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "avatars/records/FarmerDesc.h"
+#include "client/ClientTypes.h"
 #include "economy/records/ExperienceDesc.h"
 #include "support/LogCapture.h"
 #include "support/TestBundles.h"
@@ -11,7 +12,6 @@
 #include "world/records/CharacterCreationDesc.h"
 #include "world/design/DesignDB.h"
 #include "world/design/DesignDBIndex.h"
-#include "world/design/DesignRecordTypes.h"
 #include "world/records/FakeFriendConfigDesc.h"
 #include "world/records/SceneDesc.h"
 #include "world/records/SceneGroupDesc.h"
@@ -27,7 +27,7 @@ using engine::LogType;
 class ShippedDesignDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterDesignRecordTypes();
+        RegisterClientTypes();
         AssetManager::Instance().ClearBundles();
         AssetManager::Instance().Config.UseAssetBundles = true;
         testing::TestBundles::AddSourceFolder(assets, testing::TestBundles::AppSourceFolder());

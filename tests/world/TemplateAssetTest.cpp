@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "client/ClientTypes.h"
 #include "engine/assets/AssetReader.h"
 #include "engine/assets/MemoryAssetBundle.h"
 #include "support/LogCapture.h"
 #include "world/assets/AssetManager.h"
-#include "world/design/DesignRecordTypes.h"
 #include "world/desc/StaticObjDesc.h"
 #include "world/assets/TemplateAsset.h"
 
@@ -28,7 +28,7 @@ class TemplateAssetTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TemplateAsset::RegisterType();
-        RegisterDesignRecordTypes();
+        RegisterClientTypes();
         AssetManager::Instance().ClearBundles();
         bundle = std::make_shared<engine::MemoryAssetBundle>(BundleName);
         bundle->Add("Models/Crate.asset", json{{"$type", "Tolvan.TemplateAsset"}, {"Template", {{"name", "Crate"}}}});

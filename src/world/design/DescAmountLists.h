@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "world/design/DescAmount.h"
+#include "world/desc/DescAmount.h"
 
 namespace tolvan {
 

@@ -2,14 +2,11 @@
 
 #include <utility>
 
-#include "avatars/ActorView.h"
-#include "avatars/FarmerView.h"
+#include "core/FeatureRegistry.h"
 #include "engine/app/Log.h"
 #include "net/SystemMessageHandlers.h"
 #include "net/TolvanDispatcher.h"
-#include "world/views/ObjView.h"
 #include "world/views/ObjViewFactory.h"
-#include "world/views/SpawnableObjectView.h"
 
 namespace tolvan {
 
@@ -54,18 +51,10 @@ void FrontEnd::AttachDispatcher(std::shared_ptr<::tolvan::TolvanDispatcher> disp
 }
 
 void FrontEnd::RegisterObjectViewHandlers() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    // In the order of the view class family (each class registers its view bases first);
-    // the classes of later subsystems join here as they arrive: HarvestableObjView,
-    // FishableObjView, CoopHarvestableObjView, AdventureCompanionView, FarmCompanionView,
-    // NpcView, MinigameActorView between FarmerView and SpawnableObjectView, then
-    // QuestObjView, EnemyView, ConstructionSiteView, ChangingRoomView, PlotBuildingView,
-    // CraftingBuildingView, ProductionBuildingView, UpgradableBuildingView.
-    ObjView::RegisterModules<ActorView>("ActorView");
-    ObjView::RegisterModules<FarmerView>("FarmerView");
-    ObjView::RegisterModules<SpawnableObjectView>("SpawnableObjectView");
+    // Each feature adds its view classes in the feature table's order, and registering a
+    // class registers its view bases first, so every handler of a base is in the table
+    // before a derived class could be refused as its duplicate.
+    FeatureRegistry::Instance().RunViewHandlerRegistrations();
 }
 
 void FrontEnd::ConnectObjectViewRoutes() {

@@ -37,8 +37,8 @@ public:
     void AttachDispatcher(std::shared_ptr<::tolvan::TolvanDispatcher> dispatcher,
                           std::shared_ptr<::tolvan::SystemMessageHandlers> systemMessageHandlers);
 
-    // Registers the handlers of every object-view class in the table of object-view
-    // message handlers; runs once per process.
+    // Registers the handlers of every object-view class the features added to the feature
+    // registry in the table of object-view message handlers; runs once per process.
     static void RegisterObjectViewHandlers();
     // Points the dispatcher's spawn and remove routes at the view factory.
     static void ConnectObjectViewRoutes();

@@ -1,4 +1,4 @@
-#include "world/design/DesignRecordTypes.h"
+#include "world/design/WorldConfigRecordTypes.h"
 
 #include "avatars/records/CustomizationDesc.h"
 #include "avatars/records/FarmerDesc.h"
@@ -13,6 +13,7 @@
 #include "economy/records/ProductDesc.h"
 #include "engine/render/MaterialReader.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Sprite.h"
 #include "npc/records/CompanionDesc.h"
 #include "orders/records/CargoEntryDesc.h"
 #include "orders/records/ExpeditionDesc.h"
@@ -22,8 +23,9 @@
 #include "quests/records/QuestDesc.h"
 #include "social/records/EmoteDesc.h"
 #include "social/records/GiftObjectDesc.h"
-#include "world/records/AreaDesc.h"
 #include "world/assets/AssetEntry.h"
+#include "world/assets/TemplateAsset.h"
+#include "world/records/AreaDesc.h"
 #include "world/records/CharacterCreationDesc.h"
 #include "world/records/ComboDesc.h"
 #include "world/records/ConfigDescs.h"
@@ -31,27 +33,24 @@
 #include "world/desc/DescIndex.h"
 #include "world/desc/DescState.h"
 #include "world/records/FakeFriendConfigDesc.h"
-#include "world/records/FarmExpansionDesc.h"
 #include "world/records/FeatureUnlockDesc.h"
+#include "world/records/FertilizeConfigDesc.h"
 #include "world/records/GiftingConfigDesc.h"
 #include "world/records/ItemDesc.h"
 #include "world/records/LevelMoodDesc.h"
 #include "world/records/RecipeDesc.h"
-#include "world/records/ResDropObjDesc.h"
 #include "world/records/RoomDecoDesc.h"
-#include "world/records/RoomDesc.h"
 #include "world/records/SceneDesc.h"
 #include "world/records/SceneGroupDesc.h"
 #include "world/records/SkipTimersDesc.h"
 #include "world/records/SocialConfigDescs.h"
+#include "world/desc/StaticObjDesc.h"
 #include "world/records/SpawnableDynamicFenceDesc.h"
 #include "world/scene/ObjectSpawner.h"
 #include "world/scene/ObjectSpawnerGroup.h"
 #include "world/scene/PersistentObjectSpawner.h"
 #include "world/scene/SpawnpointBehaviour.h"
 #include "world/scene/SpawnpointGroupBehaviour.h"
-#include "world/desc/StaticObjDesc.h"
-#include "world/assets/TemplateAsset.h"
 #include "world/records/ToolDesc.h"
 #include "world/records/UnlockDesc.h"
 
@@ -60,175 +59,6 @@ namespace tolvan {
 namespace {
 
 using engine::TypeRegistry;
-
-// Sprite fields read the engine's sprite references (a name, or the sprite's measures).
-template <typename T>
-auto SpriteReader(engine::SpriteRef T::*member) {
-    return engine::SpriteFieldReader(member);
-}
-
-void RegisterValueRecords() {
-    TypeRegistry::Register<DescAmount>("Tolvan.DescAmount")
-        .Field("descId", &DescAmount::descId)
-        .Field("amount", &DescAmount::amount);
-    TypeRegistry::Register<DescIndex>("Tolvan.DescIndex")
-        .Field("descId", &DescIndex::descId)
-        .Field("index", &DescIndex::index);
-    TypeRegistry::Register<Price>("Tolvan.Price").Field("entries", &Price::entries);
-    TypeRegistry::Register<ToolRequirement>("Tolvan.ToolRequirement")
-        .Field("toolType", &ToolRequirement::toolType)
-        .Field("toolLevel", &ToolRequirement::toolLevel);
-    TypeRegistry::Register<DailyLimitConfigEntry>("Tolvan.DailyLimitConfigEntry")
-        .Field("level", &DailyLimitConfigEntry::level)
-        .Field("dailyLimit", &DailyLimitConfigEntry::dailyLimit)
-        .Field("descId", &DailyLimitConfigEntry::descId);
-    TypeRegistry::Register<UnlockInfo>("Tolvan.UnlockInfo")
-        .Field("descId", &UnlockInfo::descId)
-        .Field("level", &UnlockInfo::level);
-    TypeRegistry::Register<FeatureUnlock>("Tolvan.FeatureUnlock")
-        .Field("feature", &FeatureUnlock::feature)
-        .Field("unlockLevel", &FeatureUnlock::unlockLevel);
-    TypeRegistry::Register<DropTableEntry>("Tolvan.DropTableEntry")
-        .Field("descId", &DropTableEntry::descId)
-        .Field("additive", &DropTableEntry::additive)
-        .Field("weight", &DropTableEntry::weight)
-        .Field("minAmount", &DropTableEntry::minAmount)
-        .Field("maxAmount", &DropTableEntry::maxAmount);
-    TypeRegistry::Register<WeightedObjectId>("Tolvan.WeightedObjectId")
-        .Field("objectDescId", &WeightedObjectId::objectDescId)
-        .Field("weight", &WeightedObjectId::weight)
-        .Field("state", &WeightedObjectId::state);
-    TypeRegistry::Register<MilestoneReward>("Tolvan.MilestoneReward")
-        .Field("level", &MilestoneReward::level)
-        .Field("descId", &MilestoneReward::descId)
-        .Field("amount", &MilestoneReward::amount);
-    TypeRegistry::Register<EyeConfig>("Tolvan.EyeConfig")
-        .Field("eyeDistance01", &EyeConfig::eyeDistance01)
-        .Field("eyeHeight01", &EyeConfig::eyeHeight01)
-        .Field("eyeSize01", &EyeConfig::eyeSize01)
-        .Field("eyeRotation01", &EyeConfig::eyeRotation01);
-    TypeRegistry::Register<MouthConfig>("Tolvan.MouthConfig")
-        .Field("mouthX01", &MouthConfig::mouthX01)
-        .Field("mouthY01", &MouthConfig::mouthY01)
-        .Field("mouthSize01", &MouthConfig::mouthSize01)
-        .Field("mouthRotation01", &MouthConfig::mouthRotation01);
-    TypeRegistry::Register<CharacterSelectionConfig>("Tolvan.CharacterSelectionConfig")
-        .Field("isMale", &CharacterSelectionConfig::isMale)
-        .Field("skinColor", &CharacterSelectionConfig::skinColor)
-        .Field("hairColor", &CharacterSelectionConfig::hairColor);
-    TypeRegistry::Register<CargoEntry>("Tolvan.CargoEntry").Field("rewards", &CargoEntry::rewards);
-}
-
-void RegisterDescStates() {
-    TypeRegistry::Register<DescState>("Tolvan.DescState");
-    TypeRegistry::Register<BuildingDescState>("Tolvan.BuildingDescState")
-        .Base<DescState>()
-        .Field("variant", &BuildingDescState::variant);
-    TypeRegistry::Register<PlotBuildingDescState>("Tolvan.PlotBuildingDescState")
-        .Base<BuildingDescState>()
-        .Field("stateId", &PlotBuildingDescState::stateId);
-    TypeRegistry::Register<ConstructionSiteDescState>("Tolvan.ConstructionSiteDescState")
-        .Base<DescState>()
-        .Field("buildingDescId", &ConstructionSiteDescState::buildingDescId)
-        .Field("buildingVariant", &ConstructionSiteDescState::buildingVariant)
-        .Field("renderInWorndownState", &ConstructionSiteDescState::renderInWorndownState);
-    TypeRegistry::Register<FarmExpansionDescState>("Tolvan.FarmExpansionDescState").Base<DescState>();
-}
-
-void RegisterSpawnRecords() {
-    TypeRegistry::Register<Vector3f>("Tolvan.Vector3f")
-        .Field("x", &Vector3f::x)
-        .Field("y", &Vector3f::y)
-        .Field("z", &Vector3f::z);
-    TypeRegistry::Register<Spawnpoint>("Tolvan.Spawnpoint")
-        .Field("position", &Spawnpoint::position)
-        .Field("rotation", &Spawnpoint::rotation)
-        .Field("descIds", &Spawnpoint::descIds)
-        .Field("type", &Spawnpoint::type);
-    TypeRegistry::Register<SpawnpointGroup>("Tolvan.SpawnpointGroup").Field("points", &SpawnpointGroup::points);
-    TypeRegistry::Register<ObjectSpawnerData>("Tolvan.ObjectSpawnerData")
-        .Field("position", &ObjectSpawnerData::position)
-        .Field("scale", &ObjectSpawnerData::scale)
-        .Field("eulerRotation", &ObjectSpawnerData::eulerRotation)
-        .Field("spawnableObjects", &ObjectSpawnerData::spawnableObjects);
-    TypeRegistry::Register<ObjectSpawnerGroupData>("Tolvan.ObjectSpawnerGroupData")
-        .Field("objectSpawnerData", &ObjectSpawnerGroupData::objectSpawnerData);
-    TypeRegistry::Register<SceneEventData>("Tolvan.SceneEventData")
-        .Field("eventDescId", &SceneEventData::eventDescId)
-        .Field("eventPrefab", &SceneEventData::eventPrefab)
-        .Field("objectSpawners", &SceneEventData::objectSpawners)
-        .Field("objectSpawnerGroups", &SceneEventData::objectSpawnerGroups)
-        .Field("persistentObjectSpawners", &SceneEventData::persistentObjectSpawners);
-    TypeRegistry::Register<PersistentObjectSpawnerData>("Tolvan.PersistentObjectSpawnerData")
-        .Field("position", &PersistentObjectSpawnerData::position)
-        .Field("rotation", &PersistentObjectSpawnerData::rotation)
-        .Field("scale", &PersistentObjectSpawnerData::scale)
-        .Field("spawnableObject", &PersistentObjectSpawnerData::spawnableObject)
-        .Field("rooms", &PersistentObjectSpawnerData::rooms)
-        .Field("state", &PersistentObjectSpawnerData::state);
-}
-
-// The scene tool's components, so authored scenes can carry them.
-void RegisterSpawnAuthoring() {
-    TypeRegistry::Register<SpawnpointBehaviour>("Tolvan.SpawnpointBehaviour")
-        .Field("descIds", &SpawnpointBehaviour::descIds)
-        .Field("type", &SpawnpointBehaviour::type);
-    TypeRegistry::Register<SpawnpointGroupBehaviour>("Tolvan.SpawnpointGroupBehaviour");
-    TypeRegistry::Register<ObjectSpawner>("Tolvan.ObjectSpawner")
-        .Field("SpawnableObjects", &ObjectSpawner::SpawnableObjects)
-        .Field("Radius", &ObjectSpawner::Radius);
-    TypeRegistry::Register<ObjectSpawnerGroup>("Tolvan.ObjectSpawnerGroup")
-        .Field("DummyCommentField", &ObjectSpawnerGroup::DummyCommentField);
-    TypeRegistry::Register<PersistentObjectSpawner>("Tolvan.PersistentObjectSpawner")
-        .Field("SpawnableObject", &PersistentObjectSpawner::SpawnableObject)
-        .Field("rooms", &PersistentObjectSpawner::rooms)
-        .Field("state", &PersistentObjectSpawner::state)
-        .Field("IsConstructionSite", &PersistentObjectSpawner::IsConstructionSite)
-        .Field("renderState", &PersistentObjectSpawner::renderState);
-}
-
-void RegisterIndexRecords() {
-    TypeRegistry::Register<AssetEntry>("Tolvan.AssetEntry")
-        .Field("DescId", &AssetEntry::DescId)
-        .Field("BundleName", &AssetEntry::BundleName)
-        .Field("Path", &AssetEntry::Path);
-    TypeRegistry::Register<TypeAssetEntryList>("Tolvan.TypeAssetEntryList")
-        .Field("TypeNameString", &TypeAssetEntryList::TypeNameString)
-        .Field("AssetEntryList", &TypeAssetEntryList::AssetEntryList);
-    TypeRegistry::Register<DesignDBIndexData>("Tolvan.DesignDBIndexData")
-        .Field("AssetEntryList", &DesignDBIndexData::AssetEntryList)
-        .Field("TypeAssetEntryList", &DesignDBIndexData::TypeAssetEntryList);
-}
-
-void RegisterDescBases() {
-    TypeRegistry::Register<ObjDesc>("Tolvan.ObjDesc")
-        .Field("id", &ObjDesc::id)
-        .Field("locaName", &ObjDesc::locaName)
-        .Field("locaNamePlural", &ObjDesc::locaNamePlural)
-        .Field("SourceSheetName", &ObjDesc::SourceSheetName);
-    TypeRegistry::Register<IconDesc>("Tolvan.IconDesc")
-        .Base<ObjDesc>()
-        .FieldWith("Icon", SpriteReader(&IconDesc::Icon))
-        .FieldWith("BigIcon", SpriteReader(&IconDesc::BigIcon));
-    TypeRegistry::Register<ExchangeableDesc>("Tolvan.ExchangeableDesc")
-        .Base<IconDesc>()
-        .Field("replacementCost", &ExchangeableDesc::replacementCost)
-        .Field("baseSellPrice", &ExchangeableDesc::baseSellPrice);
-    TypeRegistry::Register<LevelLockedDesc>("Tolvan.LevelLockedDesc")
-        .Base<IconDesc>()
-        .Field("levelRequirement", &LevelLockedDesc::levelRequirement);
-    SpawnableObjectDesc::RegisterType();
-    ActorDesc::RegisterType();
-    FarmerDesc::RegisterType();
-    TypeRegistry::Register<StaticObjDesc>("Tolvan.StaticObjDesc").Base<SpawnableObjectDesc>();
-    TypeRegistry::Register<RoomDesc>("Tolvan.RoomDesc")
-        .Base<SpawnableObjectDesc>()
-        .Field("spawners", &RoomDesc::spawners)
-        .Field("persistentSpawners", &RoomDesc::persistentSpawners)
-        .Field("sourceDescId", &RoomDesc::sourceDescId);
-    TypeRegistry::Register<ResDropObjDesc>("Tolvan.ResDropObjDesc").Base<StaticObjDesc>();
-    TypeRegistry::Register<PersistableObjectDesc>("Tolvan.PersistableObjectDesc").Base<SpawnableObjectDesc>();
-}
 
 void RegisterItemAndProductionDescs() {
     TypeRegistry::Register<ItemDesc>("Tolvan.ItemDesc")
@@ -372,7 +202,7 @@ void RegisterSceneDescs() {
         .Field("minigameBelowLevel", &SceneGroupDesc::minigameBelowLevel)
         .Field("minigameBelowLevelTriggerChance", &SceneGroupDesc::minigameBelowLevelTriggerChance)
         .Field("itemPreviews", &SceneGroupDesc::itemPreviews)
-        .FieldWith("EnterLocationIcon", SpriteReader(&SceneGroupDesc::EnterLocationIcon))
+        .FieldWith("EnterLocationIcon", engine::SpriteFieldReader(&SceneGroupDesc::EnterLocationIcon))
         .Field("locaSourceDescription", &SceneGroupDesc::locaSourceDescription)
         .Field("locaDescription", &SceneGroupDesc::locaDescription)
         .Field("locaGenericName", &SceneGroupDesc::locaGenericName);
@@ -455,82 +285,15 @@ void RegisterSocialAndPlayerDescs() {
     TypeRegistry::Register<UiNotificationElementDesc>("Tolvan.UiNotificationElementDesc").Base<ObjDesc>();
 }
 
-// The records of other subsystems, with the fields read so far.
-void RegisterFeatureDescs() {
-    TypeRegistry::Register<BuildingDesc>("Tolvan.BuildingDesc").Base<PersistableObjectDesc>();
-    TypeRegistry::Register<CompanionDesc>("Tolvan.CompanionDesc").Base<SpawnableObjectDesc>();
-    TypeRegistry::Register<GiftObjectDesc>("Tolvan.GiftObjectDesc").Base<StaticObjDesc>();
-    TypeRegistry::Register<CustomizationDesc>("Tolvan.CustomizationDesc").Base<ObjDesc>();
-    TypeRegistry::Register<ProductDesc>("Tolvan.ProductDesc").Base<IconDesc>();
-    TypeRegistry::Register<FarmBuffDesc>("Tolvan.FarmBuffDesc").Base<IconDesc>();
-    TypeRegistry::Register<ExperienceLevel>("Tolvan.ExperienceLevel")
-        .Field("relativeExperience", &ExperienceLevel::relativeExperience)
-        .Field("rewards", &ExperienceLevel::rewards);
-    TypeRegistry::Register<ExperienceDesc>("Tolvan.ExperienceDesc")
-        .Base<IconDesc>()
-        .Field("maxLevel", &ExperienceDesc::maxLevel)
-        .Field("levels", &ExperienceDesc::levels);
-    TypeRegistry::Register<DailyLoginDesc>("Tolvan.DailyLoginDesc").Base<LevelLockedDesc>();
-    TypeRegistry::Register<LevelLimit>("Tolvan.LevelLimit")
-        .Field("level", &LevelLimit::level)
-        .Field("limit", &LevelLimit::limit)
-        .Field("secondLimit", &LevelLimit::secondLimit);
-    TypeRegistry::Register<LevelLimits>("Tolvan.LevelLimits").Field("limits", &LevelLimits::limits);
-    TypeRegistry::Register<EnergyDesc>("Tolvan.EnergyDesc")
-        .Base<ExchangeableDesc>()
-        .Field("maxCapacityLimit", &EnergyDesc::maxCapacityLimit)
-        .Field("restoreInterval", &EnergyDesc::restoreInterval)
-        .Field("restoreAmount", &EnergyDesc::restoreAmount);
-    TypeRegistry::Register<CurrencyDesc>("Tolvan.CurrencyDesc")
-        .Base<ExchangeableDesc>()
-        .Field("locaDescription", &CurrencyDesc::locaDescription);
-    TypeRegistry::Register<MapQuestSlotDesc>("Tolvan.MapQuestSlotDesc").Base<ObjDesc>();
-    TypeRegistry::Register<EmoteDesc>("Tolvan.EmoteDesc")
-        .Base<ObjDesc>()
-        .FieldWith("EmoteSprite", SpriteReader(&EmoteDesc::EmoteSprite))
-        .Field("duration", &EmoteDesc::duration);
-    TypeRegistry::Register<OrderboardDesc>("Tolvan.OrderboardDesc")
-        .Base<ObjDesc>()
-        .Field("resetCooldown", &OrderboardDesc::resetCooldown)
-        .Field("completeCooldown", &OrderboardDesc::completeCooldown);
-    TypeRegistry::Register<CargoEntryDesc>("Tolvan.CargoEntryDesc")
-        .Base<ObjDesc>()
-        .Field("entries", &CargoEntryDesc::entries);
-    TypeRegistry::Register<ExpeditionDesc>("Tolvan.ExpeditionDesc")
-        .Base<ObjDesc>()
-        .Field("sceneGroupDescId", &ExpeditionDesc::sceneGroupDescId);
-    TypeRegistry::Register<PrivateOfferDesc>("Tolvan.PrivateOfferDesc")
-        .Base<ObjDesc>()
-        .Field("productDescId", &PrivateOfferDesc::productDescId)
-        .Field("timeLimit", &PrivateOfferDesc::timeLimit);
-}
-
-// Quest areas, fenced areas and farm expansions, and the quest conditions that name areas.
-void RegisterPlaceDescs() {
-    QuestDesc::RegisterType();
-    AreaDesc::RegisterType();
-    SpawnableDynamicFenceDesc::RegisterType();
-    PlaceableAreaDesc::RegisterType();
-    FarmExpansionDesc::RegisterType();
-}
-
 }  // namespace
 
-void RegisterDesignRecordTypes() {
+void RegisterWorldConfigRecordTypes() {
     static bool done = false;
     if (done) return;
     done = true;
-    RegisterValueRecords();
-    RegisterDescStates();
-    RegisterSpawnRecords();
-    RegisterSpawnAuthoring();
-    RegisterIndexRecords();
-    RegisterDescBases();
     RegisterItemAndProductionDescs();
     RegisterSceneDescs();
     RegisterSocialAndPlayerDescs();
-    RegisterFeatureDescs();
-    RegisterPlaceDescs();
 }
 
 }  // namespace tolvan
