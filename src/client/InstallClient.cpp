@@ -8,7 +8,6 @@
 #include "render/LevelMoodController.h"
 #include "services/AudioManager.h"
 #include "services/Tracking.h"
-#include "ui/tooltips/TooltipArchetypes.h"
 #include "world/records/SceneDesc.h"
 // The managers' headers, made by the build from the third column of core/GameManagers.h.
 #include "client/GameManagerIncludes.h"
@@ -38,8 +37,6 @@ void InstallClient() {
     };
     // The scene's music and ambience come from the record of the scene travelled to.
     AudioManager::CurrentSceneSource() = [] { return Travel::Instance().CurrentSceneDesc(); };
-    // Tooltips close their level gates on the player's level from the experience record.
-    TooltipArchetypes::PlayerLevel = [] { return Game::PlayerExp().Level(); };
 }
 
 }  // namespace tolvan
