@@ -2,6 +2,7 @@
 
 #include "buildings/UiBuildingView.h"
 #include "client/Features.h"
+#include "client/InstallPorts.h"
 #include "client/Travel.h"
 #include "core/Game.h"
 #include "core/TravelServices.h"
@@ -37,6 +38,7 @@ void InstallClient() {
     };
     // The scene's music and ambience come from the record of the scene travelled to.
     AudioManager::CurrentSceneSource() = [] { return Travel::Instance().CurrentSceneDesc(); };
+    InstallPorts();
 }
 
 }  // namespace tolvan

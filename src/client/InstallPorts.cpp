@@ -1,0 +1,35 @@
+#include "client/InstallPorts.h"
+
+#include <stdexcept>
+
+#include "client/DeepLinkWindows.h"
+
+namespace tolvan {
+
+namespace {
+
+template <typename Interface>
+void NoteIfMissing(std::vector<std::string>& missing) {
+    if (Interface::Installed() == nullptr) missing.emplace_back(Interface::PortName);
+}
+
+}  // namespace
+
+void InstallPorts() {
+    static DeepLinkWindows deepLinkWindows;
+    IDeepLinkWindows::Install(&deepLinkWindows);
+
+    const std::vector<std::string> missing = MissingPorts();
+    if (missing.empty()) return;
+    std::string names;
+    for (const std::string& name : missing) names += (names.empty() ? "" : ", ") + name;
+    throw std::logic_error("InstallPorts: the client starts only with every port installed; missing: " + names);
+}
+
+std::vector<std::string> MissingPorts() {
+    std::vector<std::string> missing;
+    NoteIfMissing<IDeepLinkWindows>(missing);
+    return missing;
+}
+
+}  // namespace tolvan
