@@ -7,9 +7,7 @@
 #include "core/Game.h"
 #include "core/TravelServices.h"
 #include "render/LevelMoodController.h"
-#include "services/AudioManager.h"
 #include "services/Tracking.h"
-#include "world/records/SceneDesc.h"
 // The managers' headers, made by the build from the third column of core/GameManagers.h.
 #include "client/GameManagerIncludes.h"
 
@@ -36,8 +34,6 @@ void InstallClient() {
         LevelMoodController::DestroyInstance();
         UiBuildingView::IsFullscreenUiShown = false;
     };
-    // The scene's music and ambience come from the record of the scene travelled to.
-    AudioManager::CurrentSceneSource() = [] { return Travel::Instance().CurrentSceneDesc(); };
     InstallPorts();
 }
 

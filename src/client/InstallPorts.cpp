@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "client/DeepLinkWindows.h"
+#include "client/TravelSceneRecord.h"
 
 namespace tolvan {
 
@@ -17,7 +18,9 @@ void NoteIfMissing(std::vector<std::string>& missing) {
 
 void InstallPorts() {
     static DeepLinkWindows deepLinkWindows;
+    static TravelSceneRecord sceneRecord;
     IDeepLinkWindows::Install(&deepLinkWindows);
+    ICurrentSceneRecord::Install(&sceneRecord);
 
     const std::vector<std::string> missing = MissingPorts();
     if (missing.empty()) return;
@@ -29,6 +32,7 @@ void InstallPorts() {
 std::vector<std::string> MissingPorts() {
     std::vector<std::string> missing;
     NoteIfMissing<IDeepLinkWindows>(missing);
+    NoteIfMissing<ICurrentSceneRecord>(missing);
     return missing;
 }
 

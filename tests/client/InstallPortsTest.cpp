@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/app/Log.h"
+#include "services/ICurrentSceneRecord.h"
 #include "services/IDeepLinkWindows.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPort.h"
@@ -25,6 +26,7 @@ struct PortCase {
 // Every port interface, written out independently of the client's list.
 const std::vector<PortCase> kPorts = {
     {"IDeepLinkWindows", [] { return static_cast<const void*>(IDeepLinkWindows::Installed()); }},
+    {"ICurrentSceneRecord", [] { return static_cast<const void*>(ICurrentSceneRecord::Installed()); }},
 };
 
 TEST(InstallPortsTest, TheClientInstallsEveryPort) {
