@@ -4,6 +4,7 @@
 
 #include "client/DeepLinkWindows.h"
 #include "client/TravelSceneRecord.h"
+#include "ui/popups/WorldObjectWindows.h"
 
 namespace tolvan {
 
@@ -19,8 +20,10 @@ void NoteIfMissing(std::vector<std::string>& missing) {
 void InstallPorts() {
     static DeepLinkWindows deepLinkWindows;
     static TravelSceneRecord sceneRecord;
+    static WorldObjectWindows worldObjectWindows;
     IDeepLinkWindows::Install(&deepLinkWindows);
     ICurrentSceneRecord::Install(&sceneRecord);
+    IWorldObjectWindows::Install(&worldObjectWindows);
 
     const std::vector<std::string> missing = MissingPorts();
     if (missing.empty()) return;
@@ -33,6 +36,7 @@ std::vector<std::string> MissingPorts() {
     std::vector<std::string> missing;
     NoteIfMissing<IDeepLinkWindows>(missing);
     NoteIfMissing<ICurrentSceneRecord>(missing);
+    NoteIfMissing<IWorldObjectWindows>(missing);
     return missing;
 }
 

@@ -14,6 +14,7 @@
 #include "services/IDeepLinkWindows.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPort.h"
+#include "world/views/IWorldObjectWindows.h"
 
 namespace tolvan {
 namespace {
@@ -27,6 +28,7 @@ struct PortCase {
 const std::vector<PortCase> kPorts = {
     {"IDeepLinkWindows", [] { return static_cast<const void*>(IDeepLinkWindows::Installed()); }},
     {"ICurrentSceneRecord", [] { return static_cast<const void*>(ICurrentSceneRecord::Installed()); }},
+    {"IWorldObjectWindows", [] { return static_cast<const void*>(IWorldObjectWindows::Installed()); }},
 };
 
 TEST(InstallPortsTest, TheClientInstallsEveryPort) {

@@ -30,6 +30,7 @@
 #include "protocol/TeleportRequestModule.h"
 #include "support/ContentFarmScene.h"
 #include "support/LogCapture.h"
+#include "ui/popups/WorldObjectWindows.h"
 #include "ui/screens/QuickTransitionUi.h"
 #include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/UiManager.h"
@@ -108,6 +109,19 @@ std::string RoomModel(const std::string& room, const std::vector<int32_t>& doors
            room + R"(Walls"}]}]})" + doors + "]}";
 }
 
+// Records the locked-door popups (header|short body|long body) and keeps the last one's
+// close action.
+struct RecordingDoorPopup final : WorldObjectWindows {
+    bool DoorLockedPopup(RoomViewDoor&, const std::string& header, const std::string& shortBody,
+                         const std::string& longBody, std::function<void()> closed) override {
+        popups->push_back(header + "|" + shortBody + "|" + longBody);
+        *popupClosed = closed;
+        return true;
+    }
+    std::vector<std::string>* popups = nullptr;
+    std::function<void()>* popupClosed = nullptr;
+};
+
 class RoomViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -123,16 +137,12 @@ protected:
         db.Register(Deco(kArchDoor, RoomDecoType::Door, R"({"name": "ArchDoor"})"));
         db.Register(Deco(kBareBackground, RoomDecoType::Background, "null"));
         ModuleSender::Install(&sender);
-        savedPopup = RoomViewDoor::OpenLockedPopup();
-        RoomViewDoor::OpenLockedPopup() = [this](RoomViewDoor&, const std::string& header, const std::string& shortBody,
-                                                 const std::string& longBody, std::function<void()> closed) {
-            popups.push_back(header + "|" + shortBody + "|" + longBody);
-            popupClosed = closed;
-            return true;
-        };
+        windows.popups = &popups;
+        windows.popupClosed = &popupClosed;
+        IWorldObjectWindows::Install(&windows);
     }
     void TearDown() override {
-        RoomViewDoor::OpenLockedPopup() = savedPopup;
+        IWorldObjectWindows::Install(installedWindows);
         ModuleSender::Uninstall(&sender);
         ObjViewRegistry::Instance().DestroyAllViews();
         Game::ViewsInScene().clear();
@@ -195,7 +205,8 @@ protected:
     testing::LogCapture log;
     FarmView* farm = nullptr;
     RecordingSender sender;
-    RoomViewDoor::LockedPopup savedPopup;
+    IWorldObjectWindows* installedWindows = IWorldObjectWindows::Installed();
+    RecordingDoorPopup windows;
     std::vector<std::string> popups;
     std::function<void()> popupClosed;
 };

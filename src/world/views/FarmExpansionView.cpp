@@ -4,14 +4,9 @@
 #include <cmath>
 
 #include "avatars/FarmerView.h"
-#include "buildings/SimpleWorldTextMessage.h"
 #include "core/EventBus.h"
 #include "core/Game.h"
-#include "core/Loca.h"
-#include "core/LocalizableString.h"
 #include "core/ModuleSender.h"
-#include "core/ResolverData.h"
-#include "core/StringPair.h"
 #include "economy/PlayerExp.h"
 #include "economy/Wallet.h"
 #include "engine/app/Log.h"
@@ -21,12 +16,10 @@
 #include "protocol/FarmExpansionUnlockRequestModule.h"
 #include "render/AnimationEventProxy.h"
 #include "render/CameraBehaviourManager.h"
-#include "ui/popups/ConfirmPurchaseSubstitutionPopup.h"
-#include "ui/popups/ConfirmSpendUi.h"
-#include "ui/popups/LevelRequiredPopup.h"
 #include "ui/kernel/UiManager.h"
 #include "world/design/ExchangeableDesc.h"
 #include "world/views/FrontEnd.h"
+#include "world/views/IWorldObjectWindows.h"
 #include "world/scene/LevelController.h"
 #include "world/visual/VisualDB.h"
 
@@ -36,8 +29,6 @@ namespace {
 
 // How long an unlock effect without an animation relay stays, in game seconds.
 constexpr float UnlockFxSeconds = 3.0f;
-// Repeated taps on a locked expansion show its text once a second at most.
-constexpr float PrerequisiteTextAntiSpamSeconds = 1.0f;
 
 // In the window manager's dynamic layer when there is one.
 engine::GameObject* PlaceUnlockEffect(const engine::Template& effect) {
@@ -64,55 +55,6 @@ void FarmExpansionView::RegisterType() {
     engine::TypeRegistry::Register<FarmExpansionView>("Tolvan.FarmExpansionView")
         .Base<SpawnableObjectView>()
         .Field("cameraMoveDuration", &FarmExpansionView::cameraMoveDuration);
-}
-
-FarmExpansionPopups FarmExpansionPopups::Defaults() {
-    FarmExpansionPopups popups;
-    popups.ConfirmSpend = [](FarmExpansionView&, const Price& price, std::function<void()> confirm,
-                             std::function<void()> notAffordable,
-                             std::function<void()> closed) -> std::function<void()> {
-        UiManager* ui = Game::UI().Get();
-        if (ui == nullptr) return {};
-        ConfirmSpendUi* popup = ui->OpenElement<ConfirmSpendUi>([&](ConfirmSpendUi& spend) {
-            spend.Setup(price, "popup.farmexpansion.header", "popup.farmexpansion.body", "popup.farmexpansion.confirm",
-                        "", confirm, notAffordable, true);
-        });
-        if (popup == nullptr) return {};
-        popup->OnFullyClosed.SubscribeOnce([closed](BaseUiElement*) {
-            if (closed) closed();
-        });
-        const engine::Handle<ConfirmSpendUi> open(popup);
-        return [open] {
-            if (ConfirmSpendUi* spend = open.Get()) spend->Close();
-        };
-    };
-    popups.Substitution = [](FarmExpansionView&, const Price& missing, int premiumValue,
-                             std::function<void()> purchase) {
-        UiManager* ui = Game::UI().Get();
-        if (ui == nullptr) return false;
-        return ui->OpenElement<ConfirmPurchaseSubstitutionPopup>([&](ConfirmPurchaseSubstitutionPopup& popup) {
-            popup.Setup(missing, premiumValue, "popup.confirmpurchasesubstitution.farmexpansion.header",
-                        "popup.confirmpurchasesubstitution.farmexpansion.message",
-                        "popup.confirmpurchasesubstitution.farmexpansion.cancel", purchase, nullptr, true);
-        }) != nullptr;
-    };
-    popups.LevelRequired = [](FarmExpansionView&, int32_t requiredLevel, std::function<void()> closed) {
-        return LevelRequiredPopup::Show(
-            Loca::GetExternal("popup.farmexpansion.header"),
-            LocalizableString::Get("popup.lockedbylevel.text",
-                                   ResolverData({StringPair("requiredlevel", std::to_string(requiredLevel), false)})),
-            Loca::GetExternal("popup.farmexpansion.body"), std::move(closed));
-    };
-    popups.WorldText = [](FarmExpansionView& view, const std::string& locaKey, std::function<void()> finished) {
-        return SimpleWorldTextMessage::CreateNewMessage(&view, Loca::GetExternal(locaKey), std::move(finished),
-                                                        PrerequisiteTextAntiSpamSeconds) != nullptr;
-    };
-    return popups;
-}
-
-FarmExpansionPopups& FarmExpansionPopups::Current() {
-    static FarmExpansionPopups popups = Defaults();
-    return popups;
 }
 
 void FarmExpansionView::OnSpawn(const protocol::ObjectSpawnModule& state) {
@@ -193,7 +135,9 @@ void FarmExpansionView::OnTap() {
     if (Game::PlayerExp().Level() < desc->levelRequirement) return ShowLevelLockedPopup(false);
     SetBorderVisibility(true);
     const engine::Handle<FarmExpansionView> self(this);
-    closeSpendConfirmation = FarmExpansionPopups::Current().ConfirmSpend(
+    IWorldObjectWindows* windows = IWorldObjectWindows::Reach("FarmExpansionView.OnTap");
+    if (windows == nullptr) return SetBorderVisibility(false);
+    closeSpendConfirmation = windows->ConfirmExpansionSpend(
         *this, desc->buildPrice,
         [self] {
             if (FarmExpansionView* view = self.Get()) view->RequestUnlock();
@@ -211,8 +155,10 @@ void FarmExpansionView::OpenSubstitution() {
     const FarmExpansionDesc* desc = ExpansionDesc();
     if (desc == nullptr) return;
     const Price missing = Game::SubtractAffordedPrice(desc->buildPrice);
+    IWorldObjectWindows* windows = IWorldObjectWindows::Reach("FarmExpansionView.OpenSubstitution");
+    if (windows == nullptr) return;
     const engine::Handle<FarmExpansionView> self(this);
-    FarmExpansionPopups::Current().Substitution(*this, missing, Wallet::GetValueInHardCurrency(missing), [self] {
+    windows->ExpansionSubstitution(*this, missing, Wallet::GetValueInHardCurrency(missing), [self] {
         FarmExpansionView* view = self.Get();
         if (view == nullptr) return;
         if (view->closeSpendConfirmation) view->closeSpendConfirmation();
@@ -233,11 +179,13 @@ void FarmExpansionView::ShowLevelLockedPopup(bool isPrerequisiteLocked) {
         if (UiManager* ui = Game::UI().Get()) ui->ToggleHud(true);
         if (FarmExpansionView* view = self.Get()) view->SetBorderVisibility(false);
     };
-    FarmExpansionPopups& popups = FarmExpansionPopups::Current();
+    IWorldObjectWindows* windows = IWorldObjectWindows::Reach("FarmExpansionView.ShowLevelLockedPopup");
     const FarmExpansionDesc* desc = ExpansionDesc();
-    const bool shown = isPrerequisiteLocked
-                           ? popups.WorldText(*this, "popup.farmexpansion.prerequisite", feedbackOver)
-                           : popups.LevelRequired(*this, desc != nullptr ? desc->levelRequirement : 0, feedbackOver);
+    const bool shown =
+        windows != nullptr &&
+        (isPrerequisiteLocked
+             ? windows->ExpansionWorldText(*this, "popup.farmexpansion.prerequisite", feedbackOver)
+             : windows->ExpansionLevelRequired(*this, desc != nullptr ? desc->levelRequirement : 0, feedbackOver));
     // Nothing shown means nothing would ever end the feedback.
     if (!shown) feedbackOver();
 }
