@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "client/DeepLinkWindows.h"
+#include "client/SceneResolverSources.h"
 #include "client/TravelSceneRecord.h"
 #include "ui/popups/WorldObjectWindows.h"
 
@@ -21,9 +22,11 @@ void InstallPorts() {
     static DeepLinkWindows deepLinkWindows;
     static TravelSceneRecord sceneRecord;
     static WorldObjectWindows worldObjectWindows;
+    static SceneResolverSources resolverSources;
     IDeepLinkWindows::Install(&deepLinkWindows);
     ICurrentSceneRecord::Install(&sceneRecord);
     IWorldObjectWindows::Install(&worldObjectWindows);
+    IGlobalResolverSources::Install(&resolverSources);
 
     const std::vector<std::string> missing = MissingPorts();
     if (missing.empty()) return;
@@ -37,6 +40,7 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<IDeepLinkWindows>(missing);
     NoteIfMissing<ICurrentSceneRecord>(missing);
     NoteIfMissing<IWorldObjectWindows>(missing);
+    NoteIfMissing<IGlobalResolverSources>(missing);
     return missing;
 }
 

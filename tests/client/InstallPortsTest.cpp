@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/IGlobalResolverSources.h"
 #include "engine/app/Log.h"
 #include "services/ICurrentSceneRecord.h"
 #include "services/IDeepLinkWindows.h"
@@ -29,6 +30,7 @@ const std::vector<PortCase> kPorts = {
     {"IDeepLinkWindows", [] { return static_cast<const void*>(IDeepLinkWindows::Installed()); }},
     {"ICurrentSceneRecord", [] { return static_cast<const void*>(ICurrentSceneRecord::Installed()); }},
     {"IWorldObjectWindows", [] { return static_cast<const void*>(IWorldObjectWindows::Installed()); }},
+    {"IGlobalResolverSources", [] { return static_cast<const void*>(IGlobalResolverSources::Installed()); }},
 };
 
 TEST(InstallPortsTest, TheClientInstallsEveryPort) {
