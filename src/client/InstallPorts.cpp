@@ -5,7 +5,7 @@
 #include "client/DeepLinkWindows.h"
 #include "client/SceneResolverSources.h"
 #include "client/TravelSceneRecord.h"
-#include "ui/popups/WorldObjectWindows.h"
+#include "client/WorldObjectWindows.h"
 
 namespace tolvan {
 

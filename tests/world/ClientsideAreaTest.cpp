@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "avatars/FarmerView.h"
+#include "client/WorldObjectWindows.h"
 #include "core/EventBus.h"
 #include "core/Game.h"
 #include "engine/math/Transform.h"
 #include "engine/scene/GameObject.h"
 #include "support/RecordingTravel.h"
 #include "support/ScopedPort.h"
-#include "ui/popups/WorldObjectWindows.h"
 #include "world/views/MapExitArea.h"
 #include "world/views/MatchmakeTravelPost.h"
 #include "world/views/ObjViewTypes.h"

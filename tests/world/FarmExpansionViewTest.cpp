@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "client/ClientTypes.h"
+#include "client/WorldObjectWindows.h"
 #include "core/Game.h"
 #include "core/ModuleSender.h"
 #include "economy/CurrencyDesc.h"
@@ -22,7 +23,6 @@
 #include "render/AnimationEventProxy.h"
 #include "support/LogCapture.h"
 #include "support/TestBundles.h"
-#include "ui/popups/WorldObjectWindows.h"
 #include "world/assets/AssetManager.h"
 #include "world/views/FrontEnd.h"
 #include "world/views/ObjViewRegistry.h"

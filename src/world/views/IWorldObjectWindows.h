@@ -2,8 +2,8 @@
 
 // The windows the world's objects open above them: what a locked farm expansion offers or
 // explains, the popup of a locked room door, the bubble of a travel post. Each returns
-// whether it could open. The windows implement it (ui/popups/WorldObjectWindows) and the
-// client installs it at start-up (client/InstallPorts).
+// whether it could open. The client implements it on the window manager's popups and
+// bubbles (client/WorldObjectWindows) and installs it at start-up (client/InstallPorts).
 
 #include <cstdint>
 #include <functional>

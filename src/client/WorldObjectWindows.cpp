@@ -1,4 +1,4 @@
-#include "ui/popups/WorldObjectWindows.h"
+#include "client/WorldObjectWindows.h"
 
 #include "buildings/SimpleWorldTextMessage.h"
 #include "core/Game.h"
