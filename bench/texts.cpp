@@ -7,11 +7,13 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "core/GlobalResolverData.h"
+#include "core/IGlobalResolverSources.h"
 #include "core/Loca.h"
 #include "core/LocalizableString.h"
 #include "core/TolvanLogHandler.h"
@@ -26,6 +28,13 @@ using namespace tolvan;
 constexpr int kKeys = 100000;
 
 std::string KeyOf(int i) { return "bench.section" + std::to_string(i % 97) + ".text_" + std::to_string(i); }
+
+// The own farmer is Mira; there is no scene.
+struct MiraOnly final : IGlobalResolverSources {
+    std::optional<std::string> PlayerName() const override { return "Mira"; }
+    std::optional<std::string> CurrentLocationKey() const override { return std::nullopt; }
+    std::optional<std::string> FarmOwnerName() const override { return std::nullopt; }
+};
 
 // English holds every key, German every other one, so half of the German lookups fall
 // back.
@@ -48,9 +57,8 @@ void InstallTables() {
                                     LocaSources::LanguageSet{std::move(english), std::move(german)})] { return set; };
     Loca::SetSources(std::move(sources));
     Loca::ResetInstance();
-    GlobalResolverSources globals;
-    globals.PlayerName = [] { return std::optional<std::string>("Mira"); };
-    GlobalResolverData::SetSources(std::move(globals));
+    static MiraOnly globals;
+    IGlobalResolverSources::Install(&globals);
     // The fallback's log line is a plain line, which the client's filter drops.
     TolvanLogHandler::Install();
 }

@@ -1,13 +1,11 @@
 #include "client/InstallClient.h"
 
 #include "client/Features.h"
+#include "client/InstallPorts.h"
 #include "client/Travel.h"
 #include "core/Game.h"
 #include "core/TravelServices.h"
-#include "services/AudioManager.h"
 #include "services/Tracking.h"
-#include "ui/tooltips/TooltipArchetypes.h"
-#include "world/records/SceneDesc.h"
 // The managers' headers, made by the build from the third column of core/GameManagers.h.
 #include "client/GameManagerIncludes.h"
 
@@ -30,10 +28,7 @@ void InstallClient() {
     TravelServices& travel = TravelServices::Instance();
     travel.TrackTravel = &Tracking::TrackTravelLocation;
     travel.TrackSceneLoadDuration = &Tracking::TrackSceneLoadDuration;
-    // The scene's music and ambience come from the record of the scene travelled to.
-    AudioManager::CurrentSceneSource() = [] { return Travel::Instance().CurrentSceneDesc(); };
-    // Tooltips close their level gates on the player's level from the experience record.
-    TooltipArchetypes::PlayerLevel = [] { return Game::PlayerExp().Level(); };
+    InstallPorts();
 }
 
 }  // namespace tolvan

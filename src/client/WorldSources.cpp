@@ -1,16 +1,10 @@
 #include "client/WorldSources.h"
 
 #include <memory>
-#include <optional>
-#include <string>
 
-#include "avatars/FarmerView.h"
-#include "core/Game.h"
-#include "core/GlobalResolverData.h"
 #include "core/Loca.h"
 #include "world/assets/AssetManager.h"
 #include "world/views/FrontEnd.h"
-#include "world/views/SceneView.h"
 
 namespace tolvan {
 
@@ -37,21 +31,6 @@ void InstallWorldSources() {
         return AssetManager::Instance().IsStageLoaded(static_cast<AssetStage>(stage));
     };
     Loca::SetSources(std::move(loca));
-
-    GlobalResolverSources resolver;
-    resolver.PlayerName = []() -> std::optional<std::string> {
-        if (const FarmerView* me = Game::Me().Get()) return me->PlayerName;
-        return std::nullopt;
-    };
-    resolver.CurrentLocationKey = []() -> std::optional<std::string> {
-        const SceneView* scene = Game::GameLevel().Get();
-        if (scene == nullptr || !scene->SceneGroupDesc_) return std::nullopt;
-        return scene->SceneGroupDesc_->locaName;
-    };
-    // The owner of a farm shown joins with the farm's scene view; until then the own name
-    // stands in, as it does off farms.
-    resolver.FarmOwnerName = []() -> std::optional<std::string> { return std::nullopt; };
-    GlobalResolverData::SetSources(std::move(resolver));
 }
 
 }  // namespace tolvan

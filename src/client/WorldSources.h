@@ -2,9 +2,8 @@
 
 namespace tolvan {
 
-// Points localization and the global placeholder values at the world: the visual
-// database's languages, the asset manager's stages, the own farmer and the scene shown.
-// Runs once the front end exists.
+// Points localization at the world: the visual database's languages and the asset
+// manager's stages. Runs once the front end exists.
 void InstallWorldSources();
 
 }  // namespace tolvan

@@ -1,39 +1,34 @@
 #include "core/GlobalResolverData.h"
 
-#include <utility>
 #include <vector>
+
+#include "core/IGlobalResolverSources.h"
 
 namespace tolvan {
 
 namespace {
 
-GlobalResolverSources& CurrentSources() {
-    static GlobalResolverSources sources;
-    return sources;
-}
+using Source = std::optional<std::string> (IGlobalResolverSources::*)() const;
 
-std::optional<std::string> Ask(const std::function<std::optional<std::string>()>& source) {
-    return source ? source() : std::nullopt;
+std::optional<std::string> Ask(Source source) {
+    const IGlobalResolverSources* sources = IGlobalResolverSources::Reach("GlobalResolverData");
+    return sources != nullptr ? (sources->*source)() : std::nullopt;
 }
 
 }  // namespace
 
-void GlobalResolverData::SetSources(GlobalResolverSources sources) { CurrentSources() = std::move(sources); }
-
-const GlobalResolverSources& GlobalResolverData::Sources() { return CurrentSources(); }
-
 ResolverData& GlobalResolverData::GlobalData() {
     static ResolverData data(std::vector<StringPair>{
         StringPair::Outside("playername",
-                            [] { return Ask(CurrentSources().PlayerName).value_or(std::string(NotAvailable)); }),
+                            [] { return Ask(&IGlobalResolverSources::PlayerName).value_or(std::string(NotAvailable)); }),
         StringPair("currentlocation", StringPair::GetStringAction([] {
-                       return Ask(CurrentSources().CurrentLocationKey).value_or(std::string(NotAvailable));
+                       return Ask(&IGlobalResolverSources::CurrentLocationKey).value_or(std::string(NotAvailable));
                    }),
                    true),
         StringPair::Outside("ownername",
                             [] {
-                                if (auto owner = Ask(CurrentSources().FarmOwnerName)) return *owner;
-                                return Ask(CurrentSources().PlayerName).value_or(std::string(NotAvailable));
+                                if (auto owner = Ask(&IGlobalResolverSources::FarmOwnerName)) return *owner;
+                                return Ask(&IGlobalResolverSources::PlayerName).value_or(std::string(NotAvailable));
                             }),
     });
     return data;

@@ -13,6 +13,7 @@
 #include "platform/AnalyticsSdk.h"
 #include "protocol/PaymentSuccessResponseModule.h"
 #include "services/DeepLinkTargets.h"
+#include "services/IDeepLinkWindows.h"
 #include "services/Tracking.h"
 #include "world/views/SceneView.h"
 
@@ -197,7 +198,11 @@ void AttributionService::HandleDeepLinkDestinations(const LinkData& map) {
     } else {
         summary += ", UiType: " + NameOf(*uiType);
         switch (*uiType) {
-            case UiType::Settings: QueueWhenReady(targets.QueueSettings, "the settings popup"); break;
+            case UiType::Settings:
+                if (IDeepLinkWindows* windows = IDeepLinkWindows::Reach("HandleDeepLinkDestinations")) {
+                    windows->QueueSettings();
+                }
+                break;
             case UiType::Shop: {
                 const auto shopType = GetEnum<DeepLinkShopType>(map, "ShopType");
                 if (!shopType) {
@@ -209,8 +214,9 @@ void AttributionService::HandleDeepLinkDestinations(const LinkData& map) {
                 break;
             }
             case UiType::News:
-                if (Reach(targets.HasAnyNews, "the news") && targets.HasAnyNews()) {
-                    QueueWhenReady(targets.QueueNews, "the news popup");
+                if (IDeepLinkWindows* windows = IDeepLinkWindows::Reach("HandleDeepLinkDestinations");
+                    windows != nullptr && windows->HasAnyNews()) {
+                    windows->QueueNews();
                 } else {
                     engine::Debug::LogWarning(
                         "HandleDeepLinkDestinations: Trying to open NewsUi, but there are no "
@@ -243,7 +249,11 @@ void AttributionService::HandleDeepLinkDestinations(const LinkData& map) {
             }
             case UiType::FriendList: QueueWhenReady(targets.QueueFriendList, "the friend list"); break;
             case UiType::InvitationCode: QueueWhenReady(targets.QueueReferral, "the referral window"); break;
-            case UiType::RedeemVoucher: QueueWhenReady(targets.QueueVoucher, "the voucher popup"); break;
+            case UiType::RedeemVoucher:
+                if (IDeepLinkWindows* windows = IDeepLinkWindows::Reach("HandleDeepLinkDestinations")) {
+                    windows->QueueVoucher();
+                }
+                break;
             default: engine::Debug::LogError("HandleDeepLinkDestinations: could not find UiType"); break;
         }
     }

@@ -63,11 +63,6 @@ AudioManager* AudioManager::Instance() {
     }
 }
 
-std::function<std::shared_ptr<const SceneDesc>()>& AudioManager::CurrentSceneSource() {
-    static std::function<std::shared_ptr<const SceneDesc>()> source;
-    return source;
-}
-
 AudioInstancePtr AudioManager::GetAudio(const AudioEventPtr& audioEvent, bool poolAudio) {
     if (!audioEvent) return nullptr;
     if (AudioInstanceLists::List* pooled = audioPool.Find(audioEvent.get())) {

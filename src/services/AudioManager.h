@@ -5,7 +5,6 @@
 // per asset and reused. It drives the mixer's "EffectsVolume" and "MusicVolume" (dB), owns
 // the music and ambience channels and the music dampers.
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,7 +21,6 @@
 namespace tolvan {
 
 class AudioDamper;
-class SceneDesc;
 class TrackList;
 
 class AudioManager : public engine::Component {
@@ -37,9 +35,6 @@ public:
     static AudioManager* Instance();
     // The manager if one exists; never creates one.
     static AudioManager* Existing();
-    // The record of the scene being played, for its music and ambience; the client
-    // installs it.
-    static std::function<std::shared_ptr<const SceneDesc>()>& CurrentSceneSource();
 
     std::shared_ptr<engine::AudioMixer> mixer;
     engine::Handle<engine::AudioListener> listener;

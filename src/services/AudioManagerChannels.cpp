@@ -6,6 +6,7 @@
 #include "services/AudioDamper.h"
 #include "services/AudioManager.h"
 #include "services/DamperRamp.h"
+#include "services/ICurrentSceneRecord.h"
 #include "services/KeptAudioAssets.h"
 #include "services/TrackList.h"
 #include "world/records/SceneDesc.h"
@@ -38,8 +39,8 @@ void AudioManager::UnregisterAudioDamper(AudioDamper* audioDamper) {
 }
 
 std::shared_ptr<TrackList> AudioManager::SceneTrackList() const {
-    auto& source = CurrentSceneSource();
-    std::shared_ptr<const SceneDesc> scene = source ? source() : nullptr;
+    const ICurrentSceneRecord* current = ICurrentSceneRecord::Reach("AudioManager.SceneTrackList");
+    std::shared_ptr<const SceneDesc> scene = current != nullptr ? current->CurrentSceneDesc() : nullptr;
     return scene ? LoadKeptAudioAsset<TrackList>(scene->MusicTrackList) : nullptr;
 }
 

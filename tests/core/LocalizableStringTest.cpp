@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GlobalResolverData.h"
+#include "core/IGlobalResolverSources.h"
 #include "core/Loca.h"
 #include "core/LocaBehavior.h"
 #include "core/LocaBehaviorRichText.h"
@@ -52,20 +53,29 @@ protected:
             {"fan", "{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}{fan}"},
         });
 
-        GlobalResolverData::SetSources(GlobalResolverSources{[this] { return playerName; }, [this] { return location; },
-                                                             [this] { return farmOwner; }});
+        IGlobalResolverSources::Install(&sources);
     }
     ~LocalizableStringTest() override {
         GlobalResolverData::GlobalData().ClearAttachments();
-        GlobalResolverData::SetSources({});
+        IGlobalResolverSources::Install(installedSources);
         Loca::ResetInstance();
         Loca::SetSources(LocaSources::Default());
         engine::Preferences::UseStore(nullptr);
     }
 
-    std::optional<std::string> playerName;
-    std::optional<std::string> location;
-    std::optional<std::string> farmOwner;
+    // The game state as each test sets it.
+    struct SetSources final : IGlobalResolverSources {
+        std::optional<std::string> PlayerName() const override { return playerName; }
+        std::optional<std::string> CurrentLocationKey() const override { return location; }
+        std::optional<std::string> FarmOwnerName() const override { return farmOwner; }
+        std::optional<std::string> playerName, location, farmOwner;
+    };
+
+    IGlobalResolverSources* installedSources = IGlobalResolverSources::Installed();
+    SetSources sources;
+    std::optional<std::string>& playerName = sources.playerName;
+    std::optional<std::string>& location = sources.location;
+    std::optional<std::string>& farmOwner = sources.farmOwner;
 };
 
 TEST_F(LocalizableStringTest, GlobalValuesFollowTheGameState) {

@@ -18,6 +18,7 @@
 #include "protocol/PaymentSuccessResponseModule.h"
 #include "services/AttributionService.h"
 #include "services/DeepLinkTargets.h"
+#include "services/IDeepLinkWindows.h"
 #include "services/Tracking.h"
 #include "support/LogCapture.h"
 #include "support/RecordingTracker.h"
@@ -27,6 +28,15 @@ namespace tolvan {
 namespace {
 
 using tolvan::testing::RecordingTracker;
+
+// Records the windows a link queues; there is never any news.
+struct RecordingWindows final : IDeepLinkWindows {
+    void QueueSettings() override { opened->push_back("Settings"); }
+    bool HasAnyNews() override { return false; }
+    void QueueNews() override { opened->push_back("News"); }
+    void QueueVoucher() override { opened->push_back("Voucher"); }
+    std::vector<std::string>* opened = nullptr;
+};
 
 class AttributionServiceTest : public ::testing::Test {
 protected:
@@ -47,9 +57,9 @@ protected:
         farm->OwnerId = Game::Account().MyPlayerId;
         DeepLinkTargets& targets = DeepLinkTargets::Instance();
         targets = DeepLinkTargets{};
-        targets.QueueSettings = [this] { opened.push_back("Settings"); };
+        windows.opened = &opened;
+        IDeepLinkWindows::Install(&windows);
         targets.QueueShop = [this](DeepLinkShopType type) { opened.push_back("Shop " + std::to_string(int(type))); };
-        targets.HasAnyNews = [] { return false; };
         targets.QueueFriendList = [this] { opened.push_back("FriendList"); };
         targets.IsAnyTutorialActive = [this] { return tutorialActive; };
         targets.RunContextTutorial = [this](int32_t id, std::string& name) {
@@ -63,6 +73,7 @@ protected:
         engine::Object::DestroyImmediate(object);
         engine::Object::DestroyImmediate(scene);
         DeepLinkTargets::Instance() = DeepLinkTargets{};
+        IDeepLinkWindows::Install(installedWindows);
         Tracking::Reset();
         platform::AttributionSdk::Use(nullptr);
     }
@@ -77,6 +88,8 @@ protected:
     AttributionService* service = nullptr;
     std::vector<std::string> opened;
     bool tutorialActive = false;
+    IDeepLinkWindows* installedWindows = IDeepLinkWindows::Installed();
+    RecordingWindows windows;
 };
 
 TEST_F(AttributionServiceTest, LinksQueueTheirTargetsAndAreReported) {

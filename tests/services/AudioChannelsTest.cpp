@@ -11,6 +11,7 @@
 #include "services/DamperRamp.h"
 #include "services/TrackList.h"
 #include "support/LogCapture.h"
+#include "support/ScopedPort.h"
 #include "world/records/SceneDesc.h"
 
 namespace tolvan::testing {
@@ -96,11 +97,11 @@ TEST_F(AudioChannelsTest, SceneMusicComesFromTheCurrentScenesTrackList) {
                 nlohmann::json{{"$type", "Tolvan.TrackList"}, {"MusicEvents", {RefTo("Sounds/meadow.asset")}}});
     auto scene = std::make_shared<SceneDesc>();
     scene->MusicTrackList = {TestBundle, "Music/Farm.asset"};
-    AudioManager::CurrentSceneSource() = [scene] { return scene; };
+    FixedSceneRecord current(scene);
+    ScopedPort<ICurrentSceneRecord> installed(&current);
     manager->PlaySceneMusic();
     EXPECT_EQ(manager->musicBox.ActiveEvent(), meadow);
     EXPECT_THAT(Started(), ElementsAre("meadow"));
-    AudioManager::CurrentSceneSource() = nullptr;
 }
 
 TEST_F(AudioChannelsTest, TheQuietestDamperSetsTheMusicVolume) {

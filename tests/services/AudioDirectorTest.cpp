@@ -12,6 +12,7 @@
 #include "core/Game.h"
 #include "core/GameSettings.h"
 #include "services/TrackList.h"
+#include "support/ScopedPort.h"
 #include "world/records/SceneDesc.h"
 
 namespace tolvan::testing {
@@ -51,7 +52,8 @@ TEST_F(AudioDirectorTest, TheLoadingScreenFadesEverySoundOutAndTheSyncedSceneSta
                 nlohmann::json{{"$type", "Tolvan.TrackList"}, {"MusicEvents", {RefTo("Sounds/theme.asset")}}});
     auto scene = std::make_shared<SceneDesc>();
     scene->MusicTrackList = {TestBundle, "Music/Farm.asset"};
-    AudioManager::CurrentSceneSource() = [scene] { return scene; };
+    FixedSceneRecord current(scene);
+    ScopedPort<ICurrentSceneRecord> installed(&current);
 
     Post(TolvanEvent::SceneSynced);
     EXPECT_THAT(Started(), ElementsAre("theme"));
@@ -67,7 +69,6 @@ TEST_F(AudioDirectorTest, TheLoadingScreenFadesEverySoundOutAndTheSyncedSceneSta
     ASSERT_TRUE(music->AudioSource);
     player.RunFrames(2, 0.1);
     EXPECT_FALSE(music->AudioSource) << "faded out over 2.5 s and destroyed";
-    AudioManager::CurrentSceneSource() = nullptr;
 }
 
 TEST_F(AudioDirectorTest, TheSoundSettingsMuteOnceTheFirstAssetStageIsLoaded) {

@@ -21,11 +21,19 @@
 #include "services/AudioEvent.h"
 #include "services/AudioManager.h"
 #include "services/AudioTypes.h"
+#include "services/ICurrentSceneRecord.h"
 #include "world/assets/AssetManager.h"
 
 namespace tolvan::testing {
 
 inline constexpr const char* TestBundle = "audio/test";
+
+// The scene being played, as a test sets it.
+struct FixedSceneRecord final : ICurrentSceneRecord {
+    explicit FixedSceneRecord(std::shared_ptr<const SceneDesc> scene_) : scene(std::move(scene_)) {}
+    std::shared_ptr<const SceneDesc> CurrentSceneDesc() const override { return scene; }
+    std::shared_ptr<const SceneDesc> scene;
+};
 
 // A sound asset document: its template's source plays `clip` for `length` seconds.
 inline nlohmann::json SoundDocument(const std::string& clip, float length, bool loop = false,

@@ -9,6 +9,7 @@
 #include "BubbleTestSupport.h"
 #include "core/EventBus.h"
 #include "economy/Wallet.h"
+#include "economy/ui/ShopUi.h"
 #include "engine/ui/Slider.h"
 #include "net/TimeFormatter.h"
 #include "ui/bubbles/ConstructionBubbleBehaviour.h"
@@ -91,8 +92,8 @@ TEST_F(ConstructionBubblesTest, BuyingWithTooLittleLeadsToTheShopAndWithEnoughRe
     for (const Case& c : {Case{10, false, true, 1}, Case{20, true, false, 0}}) {
         SCOPED_TRACE(c.premium);
         Game::Wallet().SetWalletData({DescAmount(Wallet::HardCurrencyDescId, c.premium)});
-        int shop = 0;
-        ConstructionBubbleBuyUi::OpenPremiumShop = [&shop] { ++shop; };
+        // The shop reached turns to its premium tab.
+        ShopUi::currentShopType = ShopType::Coins;
         std::vector<int> reported;
         ConstructionBubbleBuyUi* buy = MakeBuy(MakeBubble(MakeView("Plot", Vector3()), nullptr), reported);
         buy->SetPrice(15);
@@ -100,8 +101,8 @@ TEST_F(ConstructionBubblesTest, BuyingWithTooLittleLeadsToTheShopAndWithEnoughRe
         EXPECT_EQ(reported.empty(), !c.reported);
         if (c.reported) EXPECT_EQ(reported, std::vector<int>{15});
         EXPECT_EQ(buy->IsShown(), c.stillShown);
-        EXPECT_EQ(shop, c.shopOpened);
-        ConstructionBubbleBuyUi::OpenPremiumShop = {};
+        EXPECT_EQ(ShopUi::currentShopType == ShopType::Gems ? 1 : 0, c.shopOpened);
+        ShopUi::currentShopType = ShopType::Gems;
     }
 }
 

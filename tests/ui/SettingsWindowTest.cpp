@@ -14,7 +14,7 @@
 #include "core/ITravel.h"
 #include "engine/time/Time.h"
 #include "net/SystemMessageHandlers.h"
-#include "services/DeepLinkTargets.h"
+#include "services/IDeepLinkWindows.h"
 #include "support/RecordingTravel.h"
 #include "ui/hud/AppleGameCenterButton.h"
 #include "ui/hud/GooglePlayGamesButton.h"
@@ -207,8 +207,8 @@ TEST_F(SettingsWindowTest, TheAccountLinkAnswerAndADeepLinkReachTheWindow) {
     Step();
     EXPECT_FALSE(window->IsShown);
 
-    ASSERT_TRUE(DeepLinkTargets::Instance().QueueSettings);
-    DeepLinkTargets::Instance().QueueSettings();
+    ASSERT_NE(IDeepLinkWindows::Installed(), nullptr);
+    IDeepLinkWindows::Installed()->QueueSettings();
     Step();
     EXPECT_TRUE(window->IsShown);
 }

@@ -8,6 +8,9 @@
 
 #include "core/Game.h"
 #include "economy/records/CurrencyDesc.h"
+#include "economy/records/ExperienceDesc.h"
+#include "economy/PlayerExp.h"
+#include "economy/records/CurrencyDesc.h"
 #include "economy/Wallet.h"
 #include "engine/UiTestSupport.h"
 #include "engine/math/Transform.h"
@@ -57,6 +60,13 @@ protected:
         wheat->unlockLevel = 4;
         db.Register(wheat);
         db.Register(MakeDesc<ItemDesc>(kFlour, "item.flour"));
+        // The player's curve: 100 experience a level up to level 10.
+        auto curve = std::make_shared<ExperienceDesc>();
+        curve->id = DesignDB::ExperiencePlayerDescId;
+        curve->maxLevel = 10;
+        curve->levels.push_back({0, {}});
+        for (int i = 1; i < 10; ++i) curve->levels.push_back({100, {}});
+        db.Register(curve);
         auto bread = MakeDesc<ItemDesc>(kBread, "item.bread");
         bread->locaDescription = "item.bread.desc";
         db.Register(bread);
@@ -75,12 +85,12 @@ protected:
                          {"production.recipe.locked.text", "Recipe at level {unlocklevel}"}});
         Game::Items().Update({{kWheat, 3}}, 50, 0);
         Game::Wallet().SetWalletData({{kSoft, 10}});
-        TooltipArchetypes::PlayerLevel = [this] { return playerLevel; };
+        SetPlayerLevel(10);
         tooltip = MakePanel();
     }
 
     void TearDown() override {
-        TooltipArchetypes::PlayerLevel = nullptr;
+        Game::PlayerExp().Experience = 0;
         UiTest::TearDown();
     }
 
@@ -130,7 +140,8 @@ protected:
         return rows;
     }
 
-    int playerLevel = 10;
+    static void SetPlayerLevel(int level) { Game::PlayerExp().Experience = (level - 1) * 100; }
+
     TooltipUi* tooltip = nullptr;
 };
 
@@ -251,7 +262,7 @@ TEST_F(TooltipTest, AnItemShowsItsNameDescriptionAndOwnedAmount) {
 }
 
 TEST_F(TooltipTest, AnItemAboveThePlayersLevelShowsItsUnlockLevelOnly) {
-    playerLevel = 2;
+    SetPlayerLevel(2);
     tooltip->Open([](TooltipUi& panel) {
         TooltipArchetypes::AsDescriptionTooltip(&panel, FrontEnd::Instance()->DesignDB().GetById(kWheat).get());
     });
@@ -287,7 +298,7 @@ TEST_F(TooltipTest, RowsOfAnEarlierOpeningAreGoneAtTheNext) {
 }
 
 TEST_F(TooltipTest, ALockedRecipeShowsItsLevelAndNoCosts) {
-    playerLevel = 1;
+    SetPlayerLevel(1);
     RecipeDesc recipe;
     recipe.result = DescAmount(kBread, 1);
     recipe.levelRequirement = 7;

@@ -7,11 +7,13 @@
 
 #include "avatars/FarmerView.h"
 #include "client/ClientTypes.h"
+#include "client/WorldObjectWindows.h"
 #include "core/EventBus.h"
 #include "core/Game.h"
 #include "engine/math/Transform.h"
 #include "engine/scene/GameObject.h"
 #include "support/RecordingTravel.h"
+#include "support/ScopedPort.h"
 #include "world/views/MapExitArea.h"
 #include "world/views/MatchmakeTravelPost.h"
 
@@ -101,9 +103,12 @@ TEST_F(ClientsideAreaTest, ExitsAreFoundByTheirSceneGroupInCreationOrder) {
 TEST_F(ClientsideAreaTest, ATravelPostShowsOneBubbleForAnInvitationToItsZone) {
     MatchmakeTravelPost* post = Post(kForest);
     // The direction bubbles belong to the window manager, which this fixture has not.
-    auto& spawn = MatchmakeTravelPost::SpawnBubble();
-    const auto shownBy = spawn;
-    spawn = [](MatchmakeTravelPost& at) { return engine::GameObject::Create("Bubble", at.transform()); };
+    struct ChildBubble final : WorldObjectWindows {
+        engine::GameObject* TravelPostBubble(MatchmakeTravelPost& at) override {
+            return engine::GameObject::Create("Bubble", at.transform());
+        }
+    } bubbles;
+    testing::ScopedPort<IWorldObjectWindows> shownBy(&bubbles);
     EventBus& bus = Game::EventBus();
     bus.Post(TolvanEvent::FriendAZInviteRecieved, kVillage);
     EXPECT_EQ(post->TravelBubble(), nullptr) << "another zone";
@@ -117,7 +122,6 @@ TEST_F(ClientsideAreaTest, ATravelPostShowsOneBubbleForAnInvitationToItsZone) {
     EXPECT_EQ(post->TravelBubble(), nullptr);
     bus.Post(TolvanEvent::FriendAZInviteRecieved, kForest);
     EXPECT_NE(post->TravelBubble(), nullptr) << "the next invitation makes a new bubble";
-    spawn = shownBy;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "client/ClientTypes.h"
+#include "client/WorldObjectWindows.h"
 #include "core/Game.h"
 #include "core/ModuleSender.h"
 #include "economy/records/CurrencyDesc.h"
@@ -45,7 +46,24 @@ public:
     std::vector<std::unique_ptr<protocol::IModule>> sent;
 };
 
+class FarmExpansionViewTest;
+
+// Records the expansion's windows in the fixture and keeps their actions; the door's and the
+// travel post's stay those of the windows.
+struct RecordingWindows final : WorldObjectWindows {
+    std::function<void()> ConfirmExpansionSpend(FarmExpansionView& view, const Price& price,
+                                                std::function<void()> confirm, std::function<void()> notAffordable,
+                                                std::function<void()> closed) override;
+    bool ExpansionSubstitution(FarmExpansionView& view, const Price& missing, int premium,
+                               std::function<void()> purchase) override;
+    bool ExpansionLevelRequired(FarmExpansionView& view, int32_t level, std::function<void()> closed) override;
+    bool ExpansionWorldText(FarmExpansionView& view, const std::string& key, std::function<void()> finished) override;
+    FarmExpansionViewTest* test = nullptr;
+};
+
 class FarmExpansionViewTest : public ::testing::Test {
+    friend struct RecordingWindows;
+
 protected:
     void SetUp() override {
         RegisterClientTypes();
@@ -58,37 +76,11 @@ protected:
             FrontEnd::Instance()->DesignDB().Register(currency);
         }
         ModuleSender::Install(&sender);
-        saved = FarmExpansionPopups::Current();
-        FarmExpansionPopups& popups = FarmExpansionPopups::Current();
-        popups.ConfirmSpend = [this](FarmExpansionView& view, const Price& price, std::function<void()> confirm,
-                                     std::function<void()> notAffordable, std::function<void()> closed) {
-            opened.push_back("spend " + std::to_string(price.entries.at(0).amount) +
-                             (view.IsBorderVisible() ? " with border" : ""));
-            this->confirm = confirm;
-            this->notAffordable = notAffordable;
-            this->closed = closed;
-            return std::function<void()>([this] { opened.push_back("spend closed"); });
-        };
-        popups.Substitution = [this](FarmExpansionView&, const Price& missing, int premium,
-                                     std::function<void()> purchase) {
-            opened.push_back("substitution " + std::to_string(missing.entries.at(0).amount) + " for " +
-                             std::to_string(premium));
-            this->purchase = purchase;
-            return true;
-        };
-        popups.LevelRequired = [this](FarmExpansionView&, int32_t level, std::function<void()> closed) {
-            opened.push_back("level " + std::to_string(level));
-            this->closed = closed;
-            return true;
-        };
-        popups.WorldText = [this](FarmExpansionView&, const std::string& key, std::function<void()> finished) {
-            opened.push_back(key);
-            this->finished = finished;
-            return textShown;
-        };
+        windows.test = this;
+        IWorldObjectWindows::Install(&windows);
     }
     void TearDown() override {
-        FarmExpansionPopups::Current() = saved;
+        IWorldObjectWindows::Install(installed);
         ModuleSender::Uninstall(&sender);
         ObjViewRegistry::Instance().DestroyAllViews();
         Game::ViewsInScene().clear();
@@ -125,11 +117,45 @@ protected:
     }
 
     RecordingSender sender;
-    FarmExpansionPopups saved;
+    IWorldObjectWindows* installed = IWorldObjectWindows::Installed();
+    RecordingWindows windows;
     std::vector<std::string> opened;
     std::function<void()> confirm, notAffordable, closed, purchase, finished;
     bool textShown = true;
 };
+
+std::function<void()> RecordingWindows::ConfirmExpansionSpend(FarmExpansionView& view, const Price& price,
+                                                              std::function<void()> confirm,
+                                                              std::function<void()> notAffordable,
+                                                              std::function<void()> closed) {
+    test->opened.push_back("spend " + std::to_string(price.entries.at(0).amount) +
+                           (view.IsBorderVisible() ? " with border" : ""));
+    test->confirm = confirm;
+    test->notAffordable = notAffordable;
+    test->closed = closed;
+    return [this] { test->opened.push_back("spend closed"); };
+}
+
+bool RecordingWindows::ExpansionSubstitution(FarmExpansionView&, const Price& missing, int premium,
+                                             std::function<void()> purchase) {
+    test->opened.push_back("substitution " + std::to_string(missing.entries.at(0).amount) + " for " +
+                           std::to_string(premium));
+    test->purchase = purchase;
+    return true;
+}
+
+bool RecordingWindows::ExpansionLevelRequired(FarmExpansionView&, int32_t level, std::function<void()> closed) {
+    test->opened.push_back("level " + std::to_string(level));
+    test->closed = closed;
+    return true;
+}
+
+bool RecordingWindows::ExpansionWorldText(FarmExpansionView&, const std::string& key,
+                                          std::function<void()> finished) {
+    test->opened.push_back(key);
+    test->finished = finished;
+    return test->textShown;
+}
 
 TEST_F(FarmExpansionViewTest, AnExpansionBehindALockedOneExplainsThePrerequisite) {
     Spawn(1, kFirst, {});

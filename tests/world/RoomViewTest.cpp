@@ -16,6 +16,7 @@
 #include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/FarmerView.h"
 #include "client/ClientTypes.h"
+#include "client/WorldObjectWindows.h"
 #include "core/Account.h"
 #include "core/Flag.h"
 #include "core/Game.h"
@@ -31,12 +32,13 @@
 #include "protocol/TeleportRequestModule.h"
 #include "support/ContentFarmScene.h"
 #include "support/LogCapture.h"
-#include "ui/screens/QuickTransitionUi.h"
 #include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/UiManager.h"
+#include "ui/screens/QuickTransitionUi.h"
+#include "world/scene/LevelController.h"
+#include "world/scene/RoomsController.h"
 #include "world/views/FarmView.h"
 #include "world/views/FrontEnd.h"
-#include "world/scene/LevelController.h"
 #include "world/views/ObjViewFactory.h"
 #include "world/views/ObjViewRegistry.h"
 #include "world/scene/RoomsController.h"
@@ -108,6 +110,19 @@ std::string RoomModel(const std::string& room, const std::vector<int32_t>& doors
            room + R"(Walls"}]}]})" + doors + "]}";
 }
 
+// Records the locked-door popups (header|short body|long body) and keeps the last one's
+// close action.
+struct RecordingDoorPopup final : WorldObjectWindows {
+    bool DoorLockedPopup(RoomViewDoor&, const std::string& header, const std::string& shortBody,
+                         const std::string& longBody, std::function<void()> closed) override {
+        popups->push_back(header + "|" + shortBody + "|" + longBody);
+        *popupClosed = closed;
+        return true;
+    }
+    std::vector<std::string>* popups = nullptr;
+    std::function<void()>* popupClosed = nullptr;
+};
+
 class RoomViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -123,16 +138,12 @@ protected:
         db.Register(Deco(kArchDoor, RoomDecoType::Door, R"({"name": "ArchDoor"})"));
         db.Register(Deco(kBareBackground, RoomDecoType::Background, "null"));
         ModuleSender::Install(&sender);
-        savedPopup = RoomViewDoor::OpenLockedPopup();
-        RoomViewDoor::OpenLockedPopup() = [this](RoomViewDoor&, const std::string& header, const std::string& shortBody,
-                                                 const std::string& longBody, std::function<void()> closed) {
-            popups.push_back(header + "|" + shortBody + "|" + longBody);
-            popupClosed = closed;
-            return true;
-        };
+        windows.popups = &popups;
+        windows.popupClosed = &popupClosed;
+        IWorldObjectWindows::Install(&windows);
     }
     void TearDown() override {
-        RoomViewDoor::OpenLockedPopup() = savedPopup;
+        IWorldObjectWindows::Install(installedWindows);
         ModuleSender::Uninstall(&sender);
         ObjViewRegistry::Instance().DestroyAllViews();
         Game::ViewsInScene().clear();
@@ -195,7 +206,8 @@ protected:
     testing::LogCapture log;
     FarmView* farm = nullptr;
     RecordingSender sender;
-    RoomViewDoor::LockedPopup savedPopup;
+    IWorldObjectWindows* installedWindows = IWorldObjectWindows::Installed();
+    RecordingDoorPopup windows;
     std::vector<std::string> popups;
     std::function<void()> popupClosed;
 };

@@ -11,7 +11,6 @@
 #include "engine/scene/TypeRegistry.h"
 #include "net/ServerTime.h"
 #include "net/TimeFormatter.h"
-#include "services/DeepLinkTargets.h"
 #include "services/Tracking.h"
 #include "social/NewsContentItem.h"
 #include "social/WhatsNew.h"
@@ -47,13 +46,6 @@ void NewsPopup::RegisterType() {
         return true;
     }();
     (void)registered;
-    DeepLinkTargets& links = DeepLinkTargets::Instance();
-    if (!links.HasAnyNews) links.HasAnyNews = [] { return Game::WhatsNew().HasAnyNews(); };
-    if (!links.QueueNews) {
-        links.QueueNews = [] {
-            if (UiManager* ui = Game::UI().Get()) ui->EnqueueUiElement<NewsPopup>({});
-        };
-    }
 }
 
 std::string NewsPopup::GetNewsPlayerPrefsKey(int32_t newsId) { return "tolvan.news." + std::to_string(newsId); }

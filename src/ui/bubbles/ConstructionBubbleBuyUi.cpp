@@ -79,8 +79,7 @@ void ConstructionBubbleBuyUi::Hide() {
 
 void ConstructionBubbleBuyUi::RequestBuy() {
     if (!CanAfford(price)) {
-        if (OpenPremiumShop) OpenPremiumShop();
-        else ShopUi::OpenTab(ShopType::Gems);
+        ShopUi::OpenTab(ShopType::Gems);
         return;
     }
     Hide();

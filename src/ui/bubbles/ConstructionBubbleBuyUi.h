@@ -26,8 +26,6 @@ public:
     engine::Handle<engine::Animator> animator;
     engine::Handle<engine::Animator> buttonAnimator;
     std::function<void(int32_t)> OnBuyPressed;
-    // In place of the shop's premium-currency tab, which a press the player cannot pay opens.
-    static inline std::function<void()> OpenPremiumShop;
 
     // Registers "Tolvan.ConstructionBubbleBuyUi" (once).
     static void RegisterType();

@@ -11,7 +11,6 @@
 #include "engine/scene/TypeRegistry.h"
 #include "protocol/EVoucherRedeemRequestModule.h"
 #include "protocol/EVoucherRedeemResponseModule.h"
-#include "services/DeepLinkTargets.h"
 #include "ui/kernel/UiManager.h"
 
 namespace tolvan {
@@ -55,12 +54,6 @@ void VoucherPopupUi::RegisterType() {
         return true;
     }();
     (void)registered;
-    DeepLinkTargets& links = DeepLinkTargets::Instance();
-    if (!links.QueueVoucher) {
-        links.QueueVoucher = [] {
-            if (UiManager* ui = Game::UI().Get()) ui->EnqueueUiElement<VoucherPopupUi>({});
-        };
-    }
 }
 
 void VoucherPopupUi::OnCreate() {

@@ -3,7 +3,6 @@
 #include "core/Game.h"
 #include "engine/scene/TypeRegistry.h"
 #include "net/SystemMessageHandlers.h"
-#include "services/DeepLinkTargets.h"
 #include "ui/kernel/UiManager.h"
 
 namespace tolvan {
@@ -23,12 +22,6 @@ void SettingsUi::RegisterType() {
     (void)registered;
     SystemMessageHandlerHooks& hooks = SystemMessageHandlers::Hooks();
     if (!hooks.CloseSettingsWindow) hooks.CloseSettingsWindow = &SettingsUi::CloseIfOpen;
-    DeepLinkTargets& links = DeepLinkTargets::Instance();
-    if (!links.QueueSettings) {
-        links.QueueSettings = [] {
-            if (UiManager* ui = Game::UI().Get()) ui->EnqueueUiElement<SettingsUi>({});
-        };
-    }
 }
 
 void SettingsUi::CloseIfOpen() {

@@ -7,6 +7,8 @@
 #include "core/ResolverData.h"
 #include "core/StringPair.h"
 #include "economy/records/CurrencyDesc.h"
+#include "economy/PlayerExp.h"
+#include "economy/records/CurrencyDesc.h"
 #include "engine/app/Log.h"
 #include "engine/ui/TextAnchor.h"
 #include "ui/kernel/BaseUi.h"
@@ -25,7 +27,7 @@ void Warn(const std::string& text) { engine::Debug::LogWarning(text); }
 
 }  // namespace
 
-bool TooltipArchetypes::BelowLevel(int32_t level) { return PlayerLevel && PlayerLevel() < level; }
+bool TooltipArchetypes::BelowLevel(int32_t level) { return Game::PlayerExp().Level() < level; }
 
 void TooltipArchetypes::ShowLocked(TooltipUi& tooltipUi, const char* key, int32_t unlockLevel) {
     tooltipUi.SetTimeAndBarnAmount(std::string(), std::string());

@@ -3,7 +3,6 @@
 // Fill the tooltip panel for each kind of record, between its reset and its placement.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "world/desc/DescAmount.h"
@@ -18,9 +17,6 @@ class TooltipUi;
 
 class TooltipArchetypes {
 public:
-    // The player's level for the level gates; while nothing tells it, no gate closes.
-    static inline std::function<int32_t()> PlayerLevel;
-
     // By the record's kind; for other records its name and description.
     static void AsDescriptionTooltip(TooltipUi* tooltipUi, const ObjDesc* objDesc);
     static void AsItemTooltip(TooltipUi* tooltipUi, const ItemDesc* itemDesc);

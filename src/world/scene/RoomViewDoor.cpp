@@ -12,11 +12,11 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "render/CameraBehaviourManager.h"
-#include "ui/popups/LevelRequiredPopup.h"
 #include "ui/kernel/LockManager.h"
 #include "ui/kernel/UiManager.h"
 #include "world/scene/LevelController.h"
 #include "world/scene/RoomsController.h"
+#include "world/views/IWorldObjectWindows.h"
 
 namespace tolvan {
 
@@ -32,14 +32,6 @@ void RoomViewDoor::RegisterType() {
         .Field("doorParent", &RoomViewDoor::doorParent)
         .Field("doorLockProp", &RoomViewDoor::doorLockProp)
         .Field("doorInstance", &RoomViewDoor::doorInstance);
-}
-
-RoomViewDoor::LockedPopup& RoomViewDoor::OpenLockedPopup() {
-    static LockedPopup popup = [](RoomViewDoor&, const std::string& header, const std::string& shortBody,
-                                  const std::string& longBody, std::function<void()> closed) {
-        return LevelRequiredPopup::Show(header, shortBody, longBody, std::move(closed));
-    };
-    return popup;
 }
 
 engine::Vector3 RoomViewDoor::EntrancePosition() const { return transform()->position() + entrancePositionOffset; }
@@ -102,9 +94,11 @@ void RoomViewDoor::ExplainLock() {
     const auto showHud = [] {
         if (UiManager* shown = Game::UI().Get()) shown->ToggleHud(true);
     };
-    const bool opened =
-        OpenLockedPopup()(*this, Loca::GetExternal(LockedHeaderKey), Loca::GetExternal(LockedShortBodyKey),
-                          Loca::GetExternal(LockedLongBodyKey), showHud);
+    IWorldObjectWindows* windows = IWorldObjectWindows::Reach("RoomViewDoor.ExplainLock");
+    const bool opened = windows != nullptr &&
+                        windows->DoorLockedPopup(*this, Loca::GetExternal(LockedHeaderKey),
+                                                 Loca::GetExternal(LockedShortBodyKey),
+                                                 Loca::GetExternal(LockedLongBodyKey), showHud);
     // Without the popup nothing would ever bring the head-up display back.
     if (!opened) showHud();
 }

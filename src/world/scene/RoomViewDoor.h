@@ -2,10 +2,9 @@
 
 // A door inside a room's model. A tap walks the farmer to the door and, on arrival, changes
 // to the room behind it; while that room is not there the door shows its lock and a tap
-// explains why it stays shut.
+// explains why it stays shut (a popup, through IWorldObjectWindows).
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "engine/math/Math.h"
@@ -28,13 +27,6 @@ public:
     static constexpr float WalkRadius = 0.5f;
 
     static void RegisterType();
-
-    // The popup that says the room behind is locked, with its localized header, short and long
-    // body; `closed` runs once it has fully closed. False when it could not open. The default
-    // asks the window manager; tests put their own in.
-    using LockedPopup = std::function<bool(RoomViewDoor& door, const std::string& header, const std::string& shortBody,
-                                           const std::string& longBody, std::function<void()> closed)>;
-    static LockedPopup& OpenLockedPopup();
 
     // Kept for the authoring data; the popup uses the fixed keys above.
     std::string DoorLockedHeaderLocaKey;

@@ -22,6 +22,7 @@
 #include "world/views/FarmExpansionPopups.h"
 #include "world/views/FarmExpansionSignpost.h"
 #include "world/views/FrontEnd.h"
+#include "world/views/IWorldObjectWindows.h"
 #include "world/scene/LevelController.h"
 #include "world/visual/VisualDB.h"
 
@@ -126,7 +127,9 @@ void FarmExpansionView::OnTap() {
     if (Game::PlayerExp().Level() < desc->levelRequirement) return ShowLevelLockedPopup(false);
     SetBorderVisibility(true);
     const engine::Handle<FarmExpansionView> self(this);
-    closeSpendConfirmation = FarmExpansionPopups::Current().ConfirmSpend(
+    IWorldObjectWindows* windows = IWorldObjectWindows::Reach("FarmExpansionView.OnTap");
+    if (windows == nullptr) return SetBorderVisibility(false);
+    closeSpendConfirmation = windows->ConfirmExpansionSpend(
         *this, desc->buildPrice,
         [self] {
             if (FarmExpansionView* view = self.Get()) view->RequestUnlock();
@@ -144,8 +147,10 @@ void FarmExpansionView::OpenSubstitution() {
     const FarmExpansionDesc* desc = ExpansionDesc();
     if (desc == nullptr) return;
     const Price missing = Game::SubtractAffordedPrice(desc->buildPrice);
+    IWorldObjectWindows* windows = IWorldObjectWindows::Reach("FarmExpansionView.OpenSubstitution");
+    if (windows == nullptr) return;
     const engine::Handle<FarmExpansionView> self(this);
-    FarmExpansionPopups::Current().Substitution(*this, missing, Wallet::GetValueInHardCurrency(missing), [self] {
+    windows->ExpansionSubstitution(*this, missing, Wallet::GetValueInHardCurrency(missing), [self] {
         FarmExpansionView* view = self.Get();
         if (view == nullptr) return;
         if (view->closeSpendConfirmation) view->closeSpendConfirmation();
@@ -166,11 +171,13 @@ void FarmExpansionView::ShowLevelLockedPopup(bool isPrerequisiteLocked) {
         if (UiManager* ui = Game::UI().Get()) ui->ToggleHud(true);
         if (FarmExpansionView* view = self.Get()) view->SetBorderVisibility(false);
     };
-    FarmExpansionPopups& popups = FarmExpansionPopups::Current();
+    IWorldObjectWindows* windows = IWorldObjectWindows::Reach("FarmExpansionView.ShowLevelLockedPopup");
     const FarmExpansionDesc* desc = ExpansionDesc();
-    const bool shown = isPrerequisiteLocked
-                           ? popups.WorldText(*this, "popup.farmexpansion.prerequisite", feedbackOver)
-                           : popups.LevelRequired(*this, desc != nullptr ? desc->levelRequirement : 0, feedbackOver);
+    const bool shown =
+        windows != nullptr &&
+        (isPrerequisiteLocked
+             ? windows->ExpansionWorldText(*this, "popup.farmexpansion.prerequisite", feedbackOver)
+             : windows->ExpansionLevelRequired(*this, desc != nullptr ? desc->levelRequirement : 0, feedbackOver));
     // Nothing shown means nothing would ever end the feedback.
     if (!shown) feedbackOver();
 }

@@ -2,8 +2,9 @@
 
 // The view of a locked farm expansion. A tap explains what is missing (an expansion still
 // locked before it, or the player's level) or offers the unlock for its price, with premium
-// currency standing in for what the player lacks. The server answers the unlock by removing
-// the expansion softly, which lets the expansions behind it show their signposts.
+// currency standing in for what the player lacks; its windows are reached through
+// IWorldObjectWindows. The server answers the unlock by removing the expansion softly,
+// which lets the expansions behind it show their signposts.
 
 #include <cstdint>
 #include <functional>

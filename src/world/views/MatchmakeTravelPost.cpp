@@ -2,15 +2,10 @@
 
 #include "core/EventBus.h"
 #include "core/Game.h"
-#include "engine/app/Log.h"
-#include "engine/math/Transform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
-#include "ui/bubbles/DirectionBubbleUi.h"
-#include "ui/bubbles/DirectionBubblesManagerUi.h"
 #include "ui/kernel/LockManager.h"
-#include "ui/kernel/UiCatalogue.h"
-#include "ui/kernel/UiManager.h"
+#include "world/views/IWorldObjectWindows.h"
 
 namespace tolvan {
 
@@ -19,22 +14,6 @@ void MatchmakeTravelPost::RegisterType() {
         .Base<engine::Component>()
         .Field("sceneGroupDescId", &MatchmakeTravelPost::sceneGroupDescId)
         .FieldWith("travelIcon", engine::SpriteFieldReader(&MatchmakeTravelPost::travelIcon));
-}
-
-std::function<engine::GameObject*(MatchmakeTravelPost&)>& MatchmakeTravelPost::SpawnBubble() {
-    static std::function<engine::GameObject*(MatchmakeTravelPost&)> spawn =
-        [](MatchmakeTravelPost& post) -> engine::GameObject* {
-        UiManager* ui = Game::UI().Get();
-        DirectionBubblesManagerUi* markers =
-            ui != nullptr ? ui->Catalogue().DirectionBubblesManagerUi.Instance().Get() : nullptr;
-        if (markers == nullptr) {
-            engine::Debug::LogWarning("MatchmakeTravelPost: no direction bubbles to show the invitation with");
-            return nullptr;
-        }
-        DirectionBubbleUi* bubble = markers->SpawnDirectionBubble(post.travelIcon, post.transform(), false);
-        return bubble != nullptr ? bubble->gameObject() : nullptr;
-    };
-    return spawn;
 }
 
 void MatchmakeTravelPost::Awake() {
@@ -59,7 +38,8 @@ void MatchmakeTravelPost::OnPointerClick(engine::PointerEventData& /*eventData*/
 void MatchmakeTravelPost::OnInviteReceived(const EventPayload& data) {
     const int32_t* group = data.As<int32_t>();
     if (group == nullptr || *group != sceneGroupDescId || travelBubble.Get() != nullptr) return;
-    travelBubble = engine::Handle<engine::GameObject>(SpawnBubble()(*this));
+    IWorldObjectWindows* windows = IWorldObjectWindows::Reach("MatchmakeTravelPost");
+    if (windows != nullptr) travelBubble = engine::Handle<engine::GameObject>(windows->TravelPostBubble(*this));
 }
 
 void MatchmakeTravelPost::OnInvitePopupClosed() {

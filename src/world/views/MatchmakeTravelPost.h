@@ -1,10 +1,9 @@
 #pragma once
 
 // A tappable signpost towards a shared zone. While a friend's invitation to that zone is
-// pending it shows a direction bubble with its travel icon.
+// pending it shows a direction bubble with its travel icon (through IWorldObjectWindows).
 
 #include <cstdint>
-#include <functional>
 
 #include "core/EventPayload.h"
 #include "engine/scene/Component.h"
@@ -21,10 +20,6 @@ namespace tolvan {
 class MatchmakeTravelPost : public engine::Component, public engine::IPointerClickHandler {
 public:
     static void RegisterType();
-
-    // Makes the bubble that points at the post; the default is a direction bubble with the
-    // travel icon, from the window manager.
-    static std::function<engine::GameObject*(MatchmakeTravelPost& post)>& SpawnBubble();
 
     int32_t sceneGroupDescId = 0;
     engine::SpriteRef travelIcon;

@@ -1,0 +1,14 @@
+#pragma once
+
+// The record of the scene the client's travel loaded last.
+
+#include "services/ICurrentSceneRecord.h"
+
+namespace tolvan {
+
+class TravelSceneRecord final : public ICurrentSceneRecord {
+public:
+    std::shared_ptr<const SceneDesc> CurrentSceneDesc() const override;
+};
+
+}  // namespace tolvan

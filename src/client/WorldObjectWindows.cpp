@@ -1,0 +1,93 @@
+#include "client/WorldObjectWindows.h"
+
+#include "buildings/SimpleWorldTextMessage.h"
+#include "core/Game.h"
+#include "core/Loca.h"
+#include "core/LocalizableString.h"
+#include "core/ResolverData.h"
+#include "core/StringPair.h"
+#include "engine/app/Log.h"
+#include "engine/scene/GameObject.h"
+#include "ui/bubbles/DirectionBubbleUi.h"
+#include "ui/bubbles/DirectionBubblesManagerUi.h"
+#include "ui/kernel/UiCatalogue.h"
+#include "ui/kernel/UiManager.h"
+#include "ui/popups/ConfirmPurchaseSubstitutionPopup.h"
+#include "ui/popups/ConfirmSpendUi.h"
+#include "ui/popups/LevelRequiredPopup.h"
+#include "world/views/FarmExpansionView.h"
+#include "world/views/MatchmakeTravelPost.h"
+
+namespace tolvan {
+
+namespace {
+
+// Repeated taps on a locked expansion show its text once a second at most.
+constexpr float PrerequisiteTextAntiSpamSeconds = 1.0f;
+
+}  // namespace
+
+std::function<void()> WorldObjectWindows::ConfirmExpansionSpend(FarmExpansionView&, const Price& price,
+                                                                std::function<void()> confirm,
+                                                                std::function<void()> notAffordable,
+                                                                std::function<void()> closed) {
+    UiManager* ui = Game::UI().Get();
+    if (ui == nullptr) return {};
+    ConfirmSpendUi* popup = ui->OpenElement<ConfirmSpendUi>([&](ConfirmSpendUi& spend) {
+        spend.Setup(price, "popup.farmexpansion.header", "popup.farmexpansion.body", "popup.farmexpansion.confirm", "",
+                    confirm, notAffordable, true);
+    });
+    if (popup == nullptr) return {};
+    popup->OnFullyClosed.SubscribeOnce([closed](BaseUiElement*) {
+        if (closed) closed();
+    });
+    const engine::Handle<ConfirmSpendUi> open(popup);
+    return [open] {
+        if (ConfirmSpendUi* spend = open.Get()) spend->Close();
+    };
+}
+
+bool WorldObjectWindows::ExpansionSubstitution(FarmExpansionView&, const Price& missing, int premiumValue,
+                                               std::function<void()> purchase) {
+    UiManager* ui = Game::UI().Get();
+    if (ui == nullptr) return false;
+    return ui->OpenElement<ConfirmPurchaseSubstitutionPopup>([&](ConfirmPurchaseSubstitutionPopup& popup) {
+        popup.Setup(missing, premiumValue, "popup.confirmpurchasesubstitution.farmexpansion.header",
+                    "popup.confirmpurchasesubstitution.farmexpansion.message",
+                    "popup.confirmpurchasesubstitution.farmexpansion.cancel", purchase, nullptr, true);
+    }) != nullptr;
+}
+
+bool WorldObjectWindows::ExpansionLevelRequired(FarmExpansionView&, int32_t requiredLevel,
+                                                std::function<void()> closed) {
+    return LevelRequiredPopup::Show(
+        Loca::GetExternal("popup.farmexpansion.header"),
+        LocalizableString::Get("popup.lockedbylevel.text",
+                               ResolverData({StringPair("requiredlevel", std::to_string(requiredLevel), false)})),
+        Loca::GetExternal("popup.farmexpansion.body"), std::move(closed));
+}
+
+bool WorldObjectWindows::ExpansionWorldText(FarmExpansionView& view, const std::string& locaKey,
+                                            std::function<void()> finished) {
+    return SimpleWorldTextMessage::CreateNewMessage(&view, Loca::GetExternal(locaKey), std::move(finished),
+                                                    PrerequisiteTextAntiSpamSeconds) != nullptr;
+}
+
+bool WorldObjectWindows::DoorLockedPopup(RoomViewDoor&, const std::string& header, const std::string& shortBody,
+                                         const std::string& longBody, std::function<void()> closed) {
+    return LevelRequiredPopup::Show(header, shortBody, longBody, std::move(closed));
+}
+
+engine::GameObject* WorldObjectWindows::TravelPostBubble(MatchmakeTravelPost& post) {
+    UiManager* ui = Game::UI().Get();
+    DirectionBubblesManagerUi* markers =
+        ui != nullptr ? ui->Catalogue().DirectionBubblesManagerUi.Instance().Get() : nullptr;
+    if (markers == nullptr) {
+        engine::Debug::LogWarning("MatchmakeTravelPost: no direction bubbles to show the invitation with");
+        return nullptr;
+    }
+    DirectionBubbleUi* bubble = markers->SpawnDirectionBubble(post.travelIcon, post.transform(), false);
+    return bubble != nullptr ? bubble->gameObject() : nullptr;
+}
+
+}  // namespace tolvan

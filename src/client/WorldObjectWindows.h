@@ -1,0 +1,24 @@
+#pragma once
+
+// The windows of the world's objects, on the window manager's popups and bubbles.
+
+#include "world/views/IWorldObjectWindows.h"
+
+namespace tolvan {
+
+class WorldObjectWindows : public IWorldObjectWindows {
+public:
+    std::function<void()> ConfirmExpansionSpend(FarmExpansionView& view, const Price& price,
+                                                std::function<void()> confirm, std::function<void()> notAffordable,
+                                                std::function<void()> closed) override;
+    bool ExpansionSubstitution(FarmExpansionView& view, const Price& missing, int premiumValue,
+                               std::function<void()> purchase) override;
+    bool ExpansionLevelRequired(FarmExpansionView& view, int32_t requiredLevel, std::function<void()> closed) override;
+    bool ExpansionWorldText(FarmExpansionView& view, const std::string& locaKey,
+                            std::function<void()> finished) override;
+    bool DoorLockedPopup(RoomViewDoor& door, const std::string& header, const std::string& shortBody,
+                         const std::string& longBody, std::function<void()> closed) override;
+    engine::GameObject* TravelPostBubble(MatchmakeTravelPost& post) override;
+};
+
+}  // namespace tolvan

@@ -1,0 +1,56 @@
+#pragma once
+
+// The windows the world's objects open above them: what a locked farm expansion offers or
+// explains, the popup of a locked room door, the bubble of a travel post. Each returns
+// whether it could open. The client implements it on the window manager's popups and
+// bubbles (client/WorldObjectWindows) and installs it at start-up (client/InstallPorts).
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/Port.h"
+
+namespace tolvan {
+
+namespace engine {
+class GameObject;
+}
+
+class FarmExpansionView;
+class MatchmakeTravelPost;
+class Price;
+class RoomViewDoor;
+
+class IWorldObjectWindows : public Port<IWorldObjectWindows> {
+public:
+    static constexpr const char* PortName = "IWorldObjectWindows";
+
+    virtual ~IWorldObjectWindows() = default;
+
+    // The spend confirmation with its confirm and not-affordable actions; `closed` runs when
+    // the popup has fully closed. Returns what closes it again; empty when it did not open.
+    virtual std::function<void()> ConfirmExpansionSpend(FarmExpansionView& view, const Price& price,
+                                                        std::function<void()> confirm,
+                                                        std::function<void()> notAffordable,
+                                                        std::function<void()> closed) = 0;
+    // The substitution popup for the missing part of the price and its premium value.
+    virtual bool ExpansionSubstitution(FarmExpansionView& view, const Price& missing, int premiumValue,
+                                       std::function<void()> purchase) = 0;
+    // The level-required popup: the required level filled in.
+    virtual bool ExpansionLevelRequired(FarmExpansionView& view, int32_t requiredLevel,
+                                        std::function<void()> closed) = 0;
+    // The floating world text over the expansion (localized key); `finished` runs when its
+    // animation has ended. False when no text was shown (too soon after the last one).
+    virtual bool ExpansionWorldText(FarmExpansionView& view, const std::string& locaKey,
+                                    std::function<void()> finished) = 0;
+    // The popup that says the room behind the door is locked, with its localized header,
+    // short and long body; `closed` runs once it has fully closed.
+    virtual bool DoorLockedPopup(RoomViewDoor& door, const std::string& header, const std::string& shortBody,
+                                 const std::string& longBody, std::function<void()> closed) = 0;
+    // The bubble that points at the post (a direction bubble with its travel icon); null
+    // when none could be made.
+    virtual engine::GameObject* TravelPostBubble(MatchmakeTravelPost& post) = 0;
+};
+
+}  // namespace tolvan
