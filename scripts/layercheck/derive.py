@@ -17,7 +17,7 @@ TABLE_HEADER = """\
 #
 # A node is a feature folder plus its first sub-folder (world/design, economy/ui), the folder
 # alone for the files directly in it (economy), or <folder>/feature for its registration files
-# (economy/EconomyFeature.cpp), which may also include every part of their own folder.
+# (economy/feature/EconomyFeature.cpp), which may also include every part of their own folder.
 #
 # This file is the source of truth: edit it by hand. It was derived from a ranking of the
 # nodes, lowest first, with the command below, which rewrites it and {debt}

@@ -2,8 +2,10 @@
 
 A file's node is its feature folder plus the first sub-folder it sits in (world/design,
 economy/ui), or the feature folder alone for the files directly in it. A folder's registration
-files (<Name>Feature.h/.cpp) are the node <folder>/feature: the top of that feature, which wires
-all its parts and so may include every one of them.
+code lives in its feature/ sub-folder (economy/feature/EconomyFeature.cpp, the type and window
+registrations beside it), the node <folder>/feature: the top of that feature, which wires all
+its parts and so may include every one of them. A <Name>Feature.h/.cpp directly in the folder
+counts as that node too.
 """
 
 from pathlib import PurePosixPath

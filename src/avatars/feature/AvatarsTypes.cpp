@@ -1,0 +1,32 @@
+#include "avatars/feature/AvatarsTypes.h"
+
+#include "avatars/records/ActorDesc.h"
+#include "avatars/ActorMovementBehaviour.h"
+#include "avatars/ActorView.h"
+#include "avatars/records/CustomizationDesc.h"
+#include "avatars/records/FarmerDesc.h"
+#include "avatars/FarmerMovementBehaviour.h"
+#include "avatars/FarmerView.h"
+#include "avatars/SnapshotSetup.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace tolvan {
+
+void RegisterAvatarsTypes() {
+    using engine::TypeRegistry;
+    ActorDesc::RegisterType();
+    FarmerDesc::RegisterType();
+    TypeRegistry::Register<CustomizationDesc>("Tolvan.CustomizationDesc").Base<ObjDesc>();
+    TypeRegistry::Register<ActorView>("Tolvan.ActorView").Base<InteractiveObjectView>();
+    TypeRegistry::Register<FarmerView>("Tolvan.FarmerView").Base<ActorView>();
+    TypeRegistry::Register<ActorMovementBehaviour>("Tolvan.ActorMovementBehaviour").Base<engine::Component>();
+    TypeRegistry::Register<FarmerMovementBehaviour>("Tolvan.FarmerMovementBehaviour").Base<ActorMovementBehaviour>();
+    SnapshotSetup::RegisterType();
+}
+
+void RegisterAvatarsViewHandlers() {
+    ObjView::RegisterModules<ActorView>("ActorView");
+    ObjView::RegisterModules<FarmerView>("FarmerView");
+}
+
+}  // namespace tolvan

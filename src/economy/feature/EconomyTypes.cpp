@@ -1,0 +1,59 @@
+#include "economy/feature/EconomyTypes.h"
+
+#include "economy/records/CurrencyDesc.h"
+#include "economy/records/DailyLoginDesc.h"
+#include "economy/records/EnergyDesc.h"
+#include "economy/records/ExperienceDesc.h"
+#include "economy/records/LevelLimits.h"
+#include "economy/records/Price.h"
+#include "economy/records/PrivateOfferDesc.h"
+#include "economy/records/ProductDesc.h"
+#include "economy/ui/EnergyRefillPopupUi.h"
+#include "economy/ui/PlayerLevelUpBarUi.h"
+#include "economy/ui/PlayerLevelUpReworkedUi.h"
+#include "economy/ui/ShopTabUi.h"
+#include "economy/ui/ShopUi.h"
+#include "engine/scene/TypeRegistry.h"
+#include "world/desc/ExchangeableDesc.h"
+#include "world/desc/IconDesc.h"
+#include "world/desc/LevelLockedDesc.h"
+
+namespace tolvan {
+
+void RegisterEconomyTypes() {
+    using engine::TypeRegistry;
+    TypeRegistry::Register<Price>("Tolvan.Price").Field("entries", &Price::entries);
+    TypeRegistry::Register<ProductDesc>("Tolvan.ProductDesc").Base<IconDesc>();
+    TypeRegistry::Register<ExperienceLevel>("Tolvan.ExperienceLevel")
+        .Field("relativeExperience", &ExperienceLevel::relativeExperience)
+        .Field("rewards", &ExperienceLevel::rewards);
+    TypeRegistry::Register<ExperienceDesc>("Tolvan.ExperienceDesc")
+        .Base<IconDesc>()
+        .Field("maxLevel", &ExperienceDesc::maxLevel)
+        .Field("levels", &ExperienceDesc::levels);
+    TypeRegistry::Register<DailyLoginDesc>("Tolvan.DailyLoginDesc").Base<LevelLockedDesc>();
+    TypeRegistry::Register<LevelLimit>("Tolvan.LevelLimit")
+        .Field("level", &LevelLimit::level)
+        .Field("limit", &LevelLimit::limit)
+        .Field("secondLimit", &LevelLimit::secondLimit);
+    TypeRegistry::Register<LevelLimits>("Tolvan.LevelLimits").Field("limits", &LevelLimits::limits);
+    TypeRegistry::Register<EnergyDesc>("Tolvan.EnergyDesc")
+        .Base<ExchangeableDesc>()
+        .Field("maxCapacityLimit", &EnergyDesc::maxCapacityLimit)
+        .Field("restoreInterval", &EnergyDesc::restoreInterval)
+        .Field("restoreAmount", &EnergyDesc::restoreAmount);
+    TypeRegistry::Register<CurrencyDesc>("Tolvan.CurrencyDesc")
+        .Base<ExchangeableDesc>()
+        .Field("locaDescription", &CurrencyDesc::locaDescription);
+    TypeRegistry::Register<PrivateOfferDesc>("Tolvan.PrivateOfferDesc")
+        .Base<ObjDesc>()
+        .Field("productDescId", &PrivateOfferDesc::productDescId)
+        .Field("timeLimit", &PrivateOfferDesc::timeLimit);
+    PlayerLevelUpBarUi::RegisterType();
+    ShopTabUi::RegisterType();
+    PlayerLevelUpReworkedUi::RegisterType();
+    ShopUi::RegisterType();
+    EnergyRefillPopupUi::RegisterType();
+}
+
+}  // namespace tolvan

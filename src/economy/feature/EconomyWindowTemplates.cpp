@@ -1,0 +1,16 @@
+#include "economy/feature/EconomyWindowTemplates.h"
+
+#include "economy/ui/EnergyRefillPopupUi.h"
+#include "economy/ui/PlayerLevelUpReworkedUi.h"
+#include "economy/ui/ShopUi.h"
+#include "ui/kernel/UiManager.h"
+
+namespace tolvan {
+
+void RegisterEconomyWindowTemplates() {
+    UiManager::RegisterContentTemplate<PlayerLevelUpReworkedUi>("PlayerLevelUpReworkedUi");
+    UiManager::RegisterContentTemplate<ShopUi>("ShopUi");
+    UiManager::RegisterContentTemplate<EnergyRefillPopupUi>("EnergyRefillPopupUi");
+}
+
+}  // namespace tolvan

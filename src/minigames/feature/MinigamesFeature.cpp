@@ -1,0 +1,35 @@
+#include "minigames/feature/MinigamesFeature.h"
+
+#include <memory>
+
+#include "core/BindHandler.h"
+#include "core/FeatureRegistry.h"
+#include "core/Game.h"
+#include "minigames/Minigame.h"
+#include "minigames/MinigamesMessageHandlers.h"
+#include "protocol/ComboMinigameListResponseModule.h"
+#include "protocol/ComboMinigameResponseModule.h"
+#include "protocol/MinigameProgressResponseModule.h"
+
+namespace tolvan {
+
+void RegisterMinigames(FeatureRegistry& registry) {
+    // Types.
+
+    // System-message handlers.
+    using H = MinigamesMessageHandlers;
+    const auto minigames = std::make_shared<H>();
+    registry.AddMessageHandler<protocol::MinigameProgressResponseModule>(
+        BindHandler(minigames, &H::HandleMinigameProgressUpdate));
+    registry.AddMessageHandler<protocol::ComboMinigameListResponseModule>(
+        BindHandler(minigames, &H::HandleComboMinigameListResponse));
+    registry.AddMessageHandler<protocol::ComboMinigameResponseModule>(
+        BindHandler(minigames, &H::HandleComboMinigameUpdateResponse));
+
+    // Scene hooks.
+    registry.AddSceneHooks({.SceneLeft = [] { Game::Minigame().OnSceneChange(); }});
+
+    (void)registry;
+}
+
+}  // namespace tolvan

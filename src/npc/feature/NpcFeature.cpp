@@ -1,0 +1,30 @@
+#include "npc/feature/NpcFeature.h"
+
+#include <memory>
+
+#include "core/BindHandler.h"
+#include "core/FeatureRegistry.h"
+#include "npc/NpcMessageHandlers.h"
+#include "npc/feature/NpcTypes.h"
+#include "protocol/CompanionEquipResponseModule.h"
+#include "protocol/CompanionListResponse.h"
+
+namespace tolvan {
+
+void RegisterNpc(FeatureRegistry& registry) {
+    // Types.
+    registry.AddTypes(&RegisterNpcTypes);
+
+    // System-message handlers.
+    using H = NpcMessageHandlers;
+    const auto npc = std::make_shared<H>();
+    registry.AddMessageHandler<protocol::CompanionListResponse>(BindHandler(npc, &H::HandleCompanionListResponse));
+    registry.AddMessageHandler<protocol::CompanionEquipResponseModule>(
+        BindHandler(npc, &H::HandleCompanionEquipResponse));
+
+    // Scene hooks.
+
+    (void)registry;
+}
+
+}  // namespace tolvan

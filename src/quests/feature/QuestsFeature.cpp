@@ -1,0 +1,45 @@
+#include "quests/feature/QuestsFeature.h"
+
+#include <memory>
+
+#include "core/BindHandler.h"
+#include "core/FeatureRegistry.h"
+#include "protocol/DailyQuestListResponseModule.h"
+#include "protocol/DailyQuestUpdateResponseModule.h"
+#include "protocol/DescProgressionListResponseModule.h"
+#include "protocol/JournalQuestListResponseModule.h"
+#include "protocol/MapQuestEntryListResponse.h"
+#include "protocol/MapQuestProgressResponseModule.h"
+#include "protocol/QuestListResponseModule.h"
+#include "quests/QuestsMessageHandlers.h"
+#include "quests/feature/QuestsTypes.h"
+
+namespace tolvan {
+
+void RegisterQuests(FeatureRegistry& registry) {
+    // Types.
+    registry.AddTypes(&RegisterQuestsTypes);
+
+    // System-message handlers.
+    using H = QuestsMessageHandlers;
+    const auto quests = std::make_shared<H>();
+    registry.AddMessageHandler<protocol::QuestListResponseModule>(BindHandler(quests, &H::HandleQuestListResponse));
+    registry.AddMessageHandler<protocol::JournalQuestListResponseModule>(
+        BindHandler(quests, &H::HandleJournalQuestListResponse));
+    registry.AddMessageHandler<protocol::DailyQuestListResponseModule>(
+        BindHandler(quests, &H::HandleDailyQuestListResponse));
+    registry.AddMessageHandler<protocol::DailyQuestUpdateResponseModule>(
+        BindHandler(quests, &H::HandleDailyQuestUpdateResponse));
+    registry.AddMessageHandler<protocol::MapQuestEntryListResponse>(
+        BindHandler(quests, &H::HandleMapQuestEntryListResponse));
+    registry.AddMessageHandler<protocol::MapQuestProgressResponseModule>(
+        BindHandler(quests, &H::HandleMapQuestProgressResponse));
+    registry.AddMessageHandler<protocol::DescProgressionListResponseModule>(
+        BindHandler(quests, &H::HandleDescProgressionListResponse));
+
+    // Scene hooks.
+
+    (void)registry;
+}
+
+}  // namespace tolvan

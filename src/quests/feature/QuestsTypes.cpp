@@ -1,0 +1,14 @@
+#include "quests/feature/QuestsTypes.h"
+
+#include "engine/scene/TypeRegistry.h"
+#include "quests/records/MapQuestSlotDesc.h"
+#include "quests/records/QuestDesc.h"
+
+namespace tolvan {
+
+void RegisterQuestsTypes() {
+    engine::TypeRegistry::Register<MapQuestSlotDesc>("Tolvan.MapQuestSlotDesc").Base<ObjDesc>();
+    QuestDesc::RegisterType();
+}
+
+}  // namespace tolvan

@@ -1,0 +1,95 @@
+#include "social/feature/SocialFeature.h"
+
+#include <memory>
+
+#include "core/BindHandler.h"
+#include "core/FeatureRegistry.h"
+#include "core/Game.h"
+#include "protocol/AZFriendInviteResponseModule.h"
+#include "protocol/CannotJoinFarmResponseModule.h"
+#include "protocol/FindFriendResponseModule.h"
+#include "protocol/FirstTimeMeetResponseModule.h"
+#include "protocol/FriendAddFailedResponseModule.h"
+#include "protocol/FriendAddResponseModule.h"
+#include "protocol/FriendCooldownUpdateResponseModule.h"
+#include "protocol/FriendExpGainedResponseModule.h"
+#include "protocol/FriendExpListResponseModule.h"
+#include "protocol/FriendInviteResponseModule.h"
+#include "protocol/FriendMapQuestStatusResponseModule.h"
+#include "protocol/FriendReferralResponseModule.h"
+#include "protocol/FriendRemoveResponseModule.h"
+#include "protocol/FriendUpdateResponseModule.h"
+#include "protocol/FriendlistResponseModule.h"
+#include "protocol/GiftReceivedResponseModule.h"
+#include "protocol/GiftRewardResponseModule.h"
+#include "protocol/GiftsUpdateResponseModule.h"
+#include "protocol/InteractionSharedLootResponseModule.h"
+#include "protocol/MailBoxResponseModule.h"
+#include "protocol/SceneChangeInfoResponseModule.h"
+#include "protocol/SceneNotificationsResponseModule.h"
+#include "protocol/SendNewsModule.h"
+#include "protocol/WhatsNewResponseModule.h"
+#include "social/FarmerPortraitGenerator.h"
+#include "social/SocialMessageHandlers.h"
+#include "social/feature/SocialTypes.h"
+#include "social/feature/SocialWindowTemplates.h"
+
+namespace tolvan {
+
+void RegisterSocial(FeatureRegistry& registry) {
+    // Types.
+    registry.AddTypes(&RegisterSocialTypes);
+
+    // System-message handlers.
+    using H = SocialMessageHandlers;
+    const auto social = std::make_shared<H>();
+    registry.AddMessageHandler<protocol::SceneNotificationsResponseModule>(
+        BindHandler(social, &H::HandleSceneNotificationsResponseModule));
+    registry.AddMessageHandler<protocol::FriendlistResponseModule>(BindHandler(social, &H::HandleFriendListResponse));
+    registry.AddMessageHandler<protocol::FriendUpdateResponseModule>(
+        BindHandler(social, &H::HandleFriendUpdateResponse));
+    registry.AddMessageHandler<protocol::FriendAddResponseModule>(BindHandler(social, &H::HandleFriendAddResponse));
+    registry.AddMessageHandler<protocol::FriendRemoveResponseModule>(
+        BindHandler(social, &H::HandleFriendRemoveResponse));
+    registry.AddMessageHandler<protocol::FriendAddFailedResponseModule>(
+        BindHandler(social, &H::HandleFriendAddFailedResponse));
+    registry.AddMessageHandler<protocol::FriendCooldownUpdateResponseModule>(
+        BindHandler(social, &H::HandleFriendCooldownUpdateResponse));
+    registry.AddMessageHandler<protocol::FindFriendResponseModule>(BindHandler(social, &H::HandleFindFriendModule));
+    registry.AddMessageHandler<protocol::FriendInviteResponseModule>(
+        BindHandler(social, &H::HandleFriendInviteResponseModule));
+    registry.AddMessageHandler<protocol::SceneChangeInfoResponseModule>(
+        BindHandler(social, &H::HandleSceneChangeInfoResponseModule));
+    registry.AddMessageHandler<protocol::CannotJoinFarmResponseModule>(
+        BindHandler(social, &H::HandleCannotJoinFarmResponse));
+    registry.AddMessageHandler<protocol::FriendExpListResponseModule>(
+        BindHandler(social, &H::HandleFriendXpListResponse));
+    registry.AddMessageHandler<protocol::FriendExpGainedResponseModule>(
+        BindHandler(social, &H::HandleFriendXpGainedResponse));
+    registry.AddMessageHandler<protocol::FriendReferralResponseModule>(
+        BindHandler(social, &H::HandleFriendReferralResponse));
+    registry.AddMessageHandler<protocol::FirstTimeMeetResponseModule>(
+        BindHandler(social, &H::HandleFirstTimeMeetModule));
+    registry.AddMessageHandler<protocol::AZFriendInviteResponseModule>(
+        BindHandler(social, &H::HandleFriendAZInviteResponse));
+    registry.AddMessageHandler<protocol::FriendMapQuestStatusResponseModule>(
+        BindHandler(social, &H::HandleFriendMapQuestStatusResponse));
+    registry.AddMessageHandler<protocol::InteractionSharedLootResponseModule>(
+        BindHandler(social, &H::HandleInteractionSharedLoot));
+    registry.AddMessageHandler<protocol::GiftReceivedResponseModule>(
+        BindHandler(social, &H::HandleGiftReceivedResponse));
+    registry.AddMessageHandler<protocol::GiftsUpdateResponseModule>(
+        BindHandler(social, &H::HandleGiftAvailableResponse));
+    registry.AddMessageHandler<protocol::GiftRewardResponseModule>(BindHandler(social, &H::HandleGiftRewardResponse));
+    registry.AddMessageHandler<protocol::MailBoxResponseModule>(BindHandler(social, &H::HandleMailBoxResponseModule));
+    registry.AddMessageHandler<protocol::SendNewsModule>(BindHandler(social, &H::HandleNewsModule));
+    registry.AddMessageHandler<protocol::WhatsNewResponseModule>(BindHandler(social, &H::HandleWhatsNewResponseModule));
+
+    // Scene hooks.
+    registry.AddSceneHooks({.SceneLeft = [] { Game::FarmerPortraitGenerator().ClearGenerationTasks(); }});
+
+    // Window templates.
+    registry.AddWindowTemplates(&RegisterSocialWindowTemplates);
+}
+
+}  // namespace tolvan

@@ -1,0 +1,63 @@
+#include "ui/feature/UiComponentTypes.h"
+
+#include "ui/bubbles/BubbleUi.h"
+#include "ui/bubbles/ConstructionBubbleUi.h"
+#include "ui/bubbles/InteractionProgressBar.h"
+#include "ui/bubbles/NamePlateUi.h"
+#include "ui/bubbles/ResDropUi.h"
+#include "ui/drag/DragAndDropHandler.h"
+#include "ui/drag/DragMenuUi.h"
+#include "ui/drag/DraggableFertilizeSlotUi.h"
+#include "ui/drag/DraggableToolSlotUi.h"
+#include "ui/hud/CurrenciesUi.h"
+#include "ui/hud/EmptySpaceHud.h"
+#include "ui/hud/HUDMenuUi.h"
+#include "ui/hud/HudButtonTypes.h"
+#include "ui/hud/PlayerStatusUi.h"
+#include "ui/hud/SettingsButtonUi.h"
+#include "ui/hud/SurveyButtonUi.h"
+#include "ui/hud/ZoneNameGrabberUi.h"
+#include "ui/icons/FairParticleCache.h"
+#include "ui/icons/FairParticleCacheManager.h"
+#include "ui/icons/FlyingItemUi.h"
+#include "ui/icons/ParticleUi.h"
+#include "ui/icons/RenderToTextureUi.h"
+#include "ui/icons/UiParticleEffect.h"
+#include "ui/kernel/UiFadeContainer.h"
+#include "ui/tooltips/TooltipUi.h"
+#include "ui/widgets/NotificationBadge.h"
+#include "ui/worldmap/WorldMapUi.h"
+
+namespace tolvan {
+
+void RegisterUiHudTypes() {
+    HUDMenuUi::RegisterType();
+    EmptySpaceHud::RegisterType();
+    RegisterHudButtonTypes();
+    CurrenciesUi::RegisterType();
+    PlayerStatusUi::RegisterType();
+    NotificationBadge::RegisterType();
+    UiFadeContainer::RegisterType();
+    TooltipUi::RegisterType();
+    WorldMapUi::RegisterType();
+    FlyingItemUi::RegisterType();
+    ZoneNameGrabberUi::RegisterType();
+    ParticleUi::RegisterType();
+    UiParticleEffect::RegisterType();
+    FairParticleCache::RegisterType();
+    FairParticleCacheManager::RegisterType();
+    RenderToTextureUi::RegisterType();
+    InteractionProgressBar::RegisterType();
+    NamePlateUi::RegisterType();
+    BubbleUi::RegisterType();
+    ConstructionBubbleUi::RegisterType();
+    ResDropUi::RegisterType();
+    SettingsButtonUi::RegisterType();
+    SurveyButtonUi::RegisterType();
+    DragMenuUi::RegisterType();
+    DragAndDropHandler::RegisterType();
+    DraggableToolSlotUi::RegisterType();
+    DraggableFertilizeSlotUi::RegisterType();
+}
+
+}  // namespace tolvan
