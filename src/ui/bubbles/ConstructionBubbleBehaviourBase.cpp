@@ -56,7 +56,7 @@ PlotBubbleBehaviour::PlotBubbleBehaviour(bool hideOnClick) : hideOnClick(hideOnC
         level->OnNewPlayerActionStarted.Subscribe(Delegate<>(this, &PlotBubbleBehaviour::OnNewPlayerAction));
         subscribedToLevel = true;
     }
-    Game::EventBus().Subscribe(TolvanEvent::PlotBubbleShow, EventHandler(this, &PlotBubbleBehaviour::OnPlotBubbleShow));
+    Game::EventBus().Listen<TolvanEvent::PlotBubbleShow>(this, &PlotBubbleBehaviour::OnPlotBubbleShow);
 }
 
 void PlotBubbleBehaviour::Init(ConstructionBubbleUi* bubble) {
@@ -69,16 +69,14 @@ void PlotBubbleBehaviour::OnNewPlayerAction() {
     if (hideOnClick && bubble != nullptr && bubble->IsShown()) bubble->Hide();
 }
 
-void PlotBubbleBehaviour::OnPlotBubbleShow(const EventPayload& data) {
+void PlotBubbleBehaviour::OnPlotBubbleShow(ConstructionBubbleUi* shown) {
     ConstructionBubbleUi* bubble = Bubble();
     if (bubble == nullptr) return;
-    const auto* shown = data.Is<ConstructionBubbleUi*>() ? data.As<ConstructionBubbleUi*>() : nullptr;
-    if (shown == nullptr || *shown != bubble) bubble->Hide();
+    if (shown != bubble) bubble->Hide();
 }
 
 void PlotBubbleBehaviour::OnDestroy() {
-    Game::EventBus().Unsubscribe(TolvanEvent::PlotBubbleShow,
-                                 EventHandler(this, &PlotBubbleBehaviour::OnPlotBubbleShow));
+    Game::EventBus().Unlisten<TolvanEvent::PlotBubbleShow>(this, &PlotBubbleBehaviour::OnPlotBubbleShow);
     if (LevelController* level = Game::LevelController().Get(); level != nullptr && subscribedToLevel)
         level->OnNewPlayerActionStarted.Unsubscribe(Delegate<>(this, &PlotBubbleBehaviour::OnNewPlayerAction));
     subscribedToLevel = false;

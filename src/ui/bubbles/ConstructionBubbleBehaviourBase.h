@@ -5,7 +5,6 @@
 
 #include <memory>
 
-#include "core/EventPayload.h"
 #include "engine/scene/Handle.h"
 
 namespace tolvan {
@@ -57,7 +56,7 @@ public:
 
 private:
     void OnNewPlayerAction();
-    void OnPlotBubbleShow(const EventPayload& data);
+    void OnPlotBubbleShow(ConstructionBubbleUi* shown);
 
     bool hideOnClick;
     bool subscribedToLevel = false;

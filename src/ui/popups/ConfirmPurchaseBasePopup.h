@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/EventPayload.h"
 #include "economy/Price.h"
 #include "engine/animation/Animator.h"
 #include "engine/math/Math.h"
@@ -94,7 +93,7 @@ protected:
     void RestoreCurrencyUi();
 
 private:
-    void OnCurrencyUpdated(const EventPayload& data);
+    void OnCurrencyUpdated();
     void UpdateOkButton();
 };
 
