@@ -8,7 +8,6 @@
 #include <functional>
 #include <string>
 
-#include "core/EventPayload.h"
 #include "economy/Price.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -79,7 +78,7 @@ public:
     bool IsSignpostVisible() const;
 
 private:
-    void OnExpansionUnlocked(const EventPayload& data);
+    void OnExpansionUnlocked();
     void OpenSubstitution();
     void StopListening();
 
