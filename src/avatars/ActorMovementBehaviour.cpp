@@ -160,7 +160,7 @@ void ActorMovementBehaviour::OnTargetReached() {
             fmt::format("world: actor {} arrived at ({:.1f}, {:.1f})", owner->ObjectId, at.x, at.z));
     }
     if (onCurrentTargetReached) onCurrentTargetReached();
-    if (owner != nullptr && owner->IsMe()) Game::EventBus().Post(TolvanEvent::PlayerReachedDestination);
+    if (owner != nullptr && owner->IsMe()) Game::EventBus().Post<TolvanEvent::PlayerReachedDestination>();
 }
 
 void ActorMovementBehaviour::InteractWithObject(InteractiveObjectView* /*interactiveObject*/) { TriggerHarvest(); }

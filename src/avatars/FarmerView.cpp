@@ -43,7 +43,7 @@ void FarmerView::OnSpawn(const protocol::ObjectSpawnModule& state) {
         } else {
             engine::Debug::LogError("FarmerView: the own farmer spawned without a level controller to possess it");
         }
-        Game::EventBus().Post(TolvanEvent::OnPlayerSpawned);
+        Game::EventBus().Post<TolvanEvent::OnPlayerSpawned>();
     } else {
         SpawnDirectionMarker();
         NamePlateUi::AttachTo(*this);
@@ -105,7 +105,7 @@ void FarmerView::PlayerLevelUpdatedResponseModule(int32_t, int32_t level) {
     RemotePlayerLevel = level;
     NamePlateUi::Refresh(*this);
     if (!IsMe()) {
-        Game::EventBus().Post(TolvanEvent::RemotePlayerLevelUpdated, engine::Handle<FarmerView>(this));
+        Game::EventBus().Post<TolvanEvent::RemotePlayerLevelUpdated>(engine::Handle<FarmerView>(this));
     }
 }
 

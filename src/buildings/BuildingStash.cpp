@@ -7,7 +7,7 @@ namespace tolvan {
 
 void BuildingStash::Update(const std::map<int32_t, int32_t>& amounts) {
     Stash = amounts;
-    Game::EventBus().Post(TolvanEvent::OnStashUpdated);
+    Game::EventBus().Post<TolvanEvent::OnStashUpdated>();
 }
 
 int32_t BuildingStash::GetAmount(int32_t descId) const {

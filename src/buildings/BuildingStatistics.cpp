@@ -7,7 +7,7 @@ namespace tolvan {
 
 void BuildingStatistics::ClearData() {
     Counts.clear();
-    Game::EventBus().Post(TolvanEvent::OnBuildingCountUpdated);
+    Game::EventBus().Post<TolvanEvent::OnBuildingCountUpdated>();
 }
 
 }  // namespace tolvan

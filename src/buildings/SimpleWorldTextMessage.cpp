@@ -81,15 +81,14 @@ void SimpleWorldTextMessage::Awake() {
     } else {
         engine::Debug::LogWarning("SimpleWorldTextMessage: no animation relay, the message stays until the scene goes");
     }
-    Game::EventBus().Subscribe(TolvanEvent::SceneRemoved, EventHandler(this, &SimpleWorldTextMessage::OnSceneRemoved));
+    Game::EventBus().Listen<TolvanEvent::SceneRemoved>(this, &SimpleWorldTextMessage::OnSceneRemoved);
 }
 
 void SimpleWorldTextMessage::OnDestroy() {
-    Game::EventBus().Unsubscribe(TolvanEvent::SceneRemoved,
-                                 EventHandler(this, &SimpleWorldTextMessage::OnSceneRemoved));
+    Game::EventBus().Unlisten<TolvanEvent::SceneRemoved>(this, &SimpleWorldTextMessage::OnSceneRemoved);
 }
 
-void SimpleWorldTextMessage::OnSceneRemoved(const EventPayload& /*payload*/) { DestroySelf(); }
+void SimpleWorldTextMessage::OnSceneRemoved() { DestroySelf(); }
 
 void SimpleWorldTextMessage::DestroySelf() { engine::Object::Destroy(gameObject()); }
 

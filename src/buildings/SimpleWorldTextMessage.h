@@ -45,7 +45,7 @@ public:
     void LateUpdate() override;
 
 private:
-    void OnSceneRemoved(const EventPayload& payload);
+    void OnSceneRemoved();
     void DestroySelf();
 };
 

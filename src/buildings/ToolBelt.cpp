@@ -14,7 +14,7 @@ void ToolBelt::UpdateToolList(const std::vector<std::pair<int32_t, int32_t>>& to
         }
         tools[toolType] = descId;
     }
-    Game::EventBus().Post(TolvanEvent::OwnedToolsChanged);
+    Game::EventBus().Post<TolvanEvent::OwnedToolsChanged>();
 }
 
 int32_t ToolBelt::GetToolDescId(int32_t toolType) const {

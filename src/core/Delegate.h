@@ -91,6 +91,31 @@ public:
     // A fresh identity for WithKey.
     static std::uint64_t NewKey() { return detail::NextAnonymousDelegateKey(); }
 
+    // A delegate that calls `callable` with the identity of the member delegate (target,
+    // method): an adapter that calls the method in another shape (a typed event listener)
+    // equals every delegate made for the same object and method, so one built anew
+    // removes it again.
+    // clang-format off
+    template <class C, class M, class F>
+        requires std::is_member_function_pointer_v<M>
+    static Delegate Adapting(C* target, M method, F&& callable) {
+        Delegate made;
+        made.function_ = Function(std::forward<F>(callable));
+        made.target_ = target;
+        made.SetMethodBytes(method);
+        return made;
+    }
+    // clang-format on
+
+    // The same for a free function (or static member function) of any signature.
+    template <class R, class... P, class F>
+    static Delegate Adapting(R (*function)(P...), F&& callable) {
+        Delegate made;
+        made.function_ = Function(std::forward<F>(callable));
+        made.SetMethodBytes(function);
+        return made;
+    }
+
     // Calls the function; an empty delegate does nothing.
     void operator()(Args... args) const {
         if (function_) {

@@ -11,23 +11,36 @@
 // delivery and removed at the next outermost post. Handlers run in subscription order; a
 // handler subscribed twice runs twice.
 //
+// Posters and listeners use the typed forms, checked against the event table at compile
+// time (EventPayloadOf, EventListener):
+//
+//   bus.Post<TolvanEvent::TutorialAdded>(descId);                 // std::int32_t, exactly
+//   bus.Post<TolvanEvent::SurveyUpdate>();                        // an event without payload
+//   bus.Listen<TolvanEvent::TutorialAdded>(this, &Quests::OnAdded);   // OnAdded(const std::int32_t&)
+//   bus.Unlisten<TolvanEvent::TutorialAdded>(this, &Quests::OnAdded);
+//
+// They are the untyped Subscribe, Unsubscribe and Post underneath, with the same queueing,
+// order and equality; those stay for code that knows an event only at run time (tutorial
+// data names events, tests post by number).
+//
 // Main thread only.
 
+#include <concepts>
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
-#include "core/Delegate.h"
+#include "core/EventHandler.h"
+#include "core/EventListener.h"
 #include "core/EventPayload.h"
+#include "core/EventPayloadOf.h"
 #include "core/Pair.h"
 #include "core/TolvanEvent.h"
 
 namespace tolvan {
-
-// Takes the payload, returns nothing. Build it from (this, &Class::Method) so that the same
-// expression unsubscribes it again; the method may take `const EventPayload&` or nothing.
-using EventHandler = Delegate<const EventPayload&>;
 
 struct EventHandlerContainer {
     explicit EventHandlerContainer(::tolvan::EventHandler handler) : EventHandler(std::move(handler)) {}
@@ -53,6 +66,57 @@ public:
     // handler reaches the caller unchanged (the later handlers are not called) and the bus
     // stays usable.
     void Post(TolvanEvent eventType, EventPayload data = {});
+
+    // clang-format off
+    // Posts E with exactly its table payload: no conversion, since a reader gets back only
+    // exactly the type that was posted.
+    template <TolvanEvent E, class P = EventPayloadOf<E>>
+        requires EventHasPayload<E> && std::same_as<std::remove_cvref_t<P>, EventPayloadOf<E>>
+    void Post(P&& payload) {
+        Post(E, EventPayload(std::forward<P>(payload)));
+    }
+
+    // Posts E, an event without payload.
+    template <TolvanEvent E>
+        requires std::is_void_v<EventPayloadOf<E>>
+    void Post() {
+        Post(E, EventPayload());
+    }
+
+    // Subscribe and Unsubscribe of a typed listener (EventListener.h says which shapes).
+    template <TolvanEvent E, class T, class M>
+        requires EventListenerMethod<E, T, M>
+    void Listen(T* target, M method) {
+        Subscribe(E, EventListener<E>::Of(target, method));
+    }
+    template <TolvanEvent E, class F>
+        requires EventListenerFunction<E, F>
+    void Listen(F* function) {
+        Subscribe(E, EventListener<E>::Of(function));
+    }
+    template <TolvanEvent E, class T, class M>
+        requires EventListenerMethod<E, T, M>
+    void Unlisten(T* target, M method) {
+        Unsubscribe(E, EventListener<E>::Of(target, method));
+    }
+    template <TolvanEvent E, class F>
+        requires EventListenerFunction<E, F>
+    void Unlisten(F* function) {
+        Unsubscribe(E, EventListener<E>::Of(function));
+    }
+
+    // Listen when `listen` is true, else Unlisten: for listeners switched on and off together.
+    template <TolvanEvent E, class T, class M>
+        requires EventListenerMethod<E, T, M>
+    void SetListening(bool listen, T* target, M method) {
+        listen ? Listen<E>(target, method) : Unlisten<E>(target, method);
+    }
+    template <TolvanEvent E, class F>
+        requires EventListenerFunction<E, F>
+    void SetListening(bool listen, F* function) {
+        listen ? Listen<E>(function) : Unlisten<E>(function);
+    }
+    // clang-format on
 
     bool IsCurrentlyExecutingPost() const { return isCurrentlyExecutingPost_; }
     void SetIsCurrentlyExecutingPost(bool value) { isCurrentlyExecutingPost_ = value; }

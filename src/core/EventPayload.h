@@ -6,8 +6,10 @@
 // ValueOr<T>(). Reading it as another type than the poster stored is a logged error and
 // yields nothing, never a reinterpretation of the bytes. The type must match exactly (no
 // base-class or numeric conversions), so each event's posters and readers agree on one
-// type. Scene objects travel as engine::Handle<T>, which reads empty once the object is
-// destroyed, rather than as raw pointers.
+// type: the one its row of TOLVAN_EVENTS gives, which the typed EventBus::Post and Listen
+// hold them to at compile time; the run-time check is left for untyped posts. Scene
+// objects travel as engine::Handle<T>, which reads empty once the object is destroyed,
+// rather than as raw pointers.
 //
 //   bus.Post(TolvanEvent::ProductionUiOpened, descId);          // std::int32_t
 //   if (const auto* id = data.As<std::int32_t>()) { ... }

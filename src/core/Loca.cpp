@@ -96,24 +96,21 @@ Loca::Loca() {
     }
     ApplyLanguageDataInternal(DefaultLanguageCode, fallbackLocalization);
     Load();
-    Game::EventBus().Subscribe(TolvanEvent::AssetManagerStageLoaded,
-                               EventHandler(this, &Loca::OnAssetManagerStageLoaded));
+    Game::EventBus().Listen<TolvanEvent::AssetManagerStageLoaded>(this, &Loca::OnAssetManagerStageLoaded);
     subscribed = true;
 }
 
 Loca::~Loca() {
     if (subscribed && !State().exiting) {
-        Game::EventBus().Unsubscribe(TolvanEvent::AssetManagerStageLoaded,
-                                     EventHandler(this, &Loca::OnAssetManagerStageLoaded));
+        Game::EventBus().Unlisten<TolvanEvent::AssetManagerStageLoaded>(this, &Loca::OnAssetManagerStageLoaded);
     }
 }
 
-void Loca::OnAssetManagerStageLoaded(const EventPayload& /*payload*/) {
+void Loca::OnAssetManagerStageLoaded() {
     if (usingFullSet || !sources.IsStageLoaded(FullSetStage)) {
         return;
     }
-    Game::EventBus().Unsubscribe(TolvanEvent::AssetManagerStageLoaded,
-                                 EventHandler(this, &Loca::OnAssetManagerStageLoaded));
+    Game::EventBus().Unlisten<TolvanEvent::AssetManagerStageLoaded>(this, &Loca::OnAssetManagerStageLoaded);
     subscribed = false;
     TakeFullSet();
 }

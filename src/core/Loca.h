@@ -17,7 +17,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/EventPayload.h"
 #include "core/LocaSources.h"
 #include "core/LocalizationDataList.h"
 
@@ -74,7 +73,7 @@ public:
 private:
     Loca();
 
-    void OnAssetManagerStageLoaded(const EventPayload& payload);
+    void OnAssetManagerStageLoaded();
     void TakeFullSet();
     void ApplyLanguageDataInternal(std::string_view code, TextMap& target) const;
     void Load();

@@ -14,12 +14,12 @@ void Achievements::UpdateAll(const protocol::AchievementListResponseModule& resp
     }
     duplicates.Report();
     Completed = std::set<int32_t>(response.completedAchievements.begin(), response.completedAchievements.end());
-    Game::EventBus().Post(TolvanEvent::OnAchievementsUpdated);
+    Game::EventBus().Post<TolvanEvent::OnAchievementsUpdated>();
 }
 
 void Achievements::UpdateSingle(const protocol::AchievementCounterResponseModule& response) {
     Counters[response.descId] = response.counter;
-    Game::EventBus().Post(TolvanEvent::OnAchievementsSingleUpdate, response.descId);
+    Game::EventBus().Post<TolvanEvent::OnAchievementsSingleUpdate>(response.descId);
 }
 
 int32_t Achievements::GetCounter(int32_t descId) const {

@@ -11,9 +11,9 @@ void Energy::SetEnergy(int32_t newEnergy, std::optional<Reason> reason) {
     CurrentEnergy = newEnergy;
     if (reason && *reason == Reason::AUTOREGENERATION) {
         LastEnergyRestore = ServerTime::GetCurrentServerTime();
-        Game::EventBus().Post(TolvanEvent::EnergyRegenerating);
+        Game::EventBus().Post<TolvanEvent::EnergyRegenerating>();
     }
-    Game::EventBus().Post(TolvanEvent::EnergySet, EnergySetEventData{oldEnergy, newEnergy, MaxEnergy, reason});
+    Game::EventBus().Post<TolvanEvent::EnergySet>(EnergySetEventData{oldEnergy, newEnergy, MaxEnergy, reason});
 }
 
 }  // namespace tolvan

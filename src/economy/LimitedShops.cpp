@@ -26,7 +26,7 @@ void LimitedShops::SetShopData(const protocol::LimitedShopListResponseModule& me
     for (std::size_t i = 0; i < std::min(ids, amounts); ++i) {
         PurchaseCounts[message.purchasedDescIds[i]] = message.purchasedDescIdsAmounts[i];
     }
-    Game::EventBus().Post(TolvanEvent::LimitShopOffersUpdated);
+    Game::EventBus().Post<TolvanEvent::LimitShopOffersUpdated>();
 }
 
 }  // namespace tolvan

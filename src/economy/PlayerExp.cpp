@@ -21,20 +21,20 @@ namespace tolvan {
 
 PlayerExp::PlayerExp() {
     isLevelUpUiAllowed.Set();
-    Game::EventBus().Subscribe(TolvanEvent::LoadingFarmForEvent, EventHandler(this, &PlayerExp::OnLoadingFarmForEvent));
+    Game::EventBus().Listen<TolvanEvent::LoadingFarmForEvent>(this, &PlayerExp::OnLoadingFarmForEvent);
 }
 
 // The registry keeps its managers for the whole run, so this only runs when a test
 // makes its own instance.
 PlayerExp::~PlayerExp() = default;
 
-void PlayerExp::OnLoadingFarmForEvent(const EventPayload&) {
+void PlayerExp::OnLoadingFarmForEvent() {
     isLevelUpUiAllowed.Unset();
-    Game::EventBus().Subscribe(TolvanEvent::SceneSynced, EventHandler(this, &PlayerExp::OnSceneSynced));
+    Game::EventBus().Listen<TolvanEvent::SceneSynced>(this, &PlayerExp::OnSceneSynced);
 }
 
-void PlayerExp::OnSceneSynced(const EventPayload&) {
-    Game::EventBus().Unsubscribe(TolvanEvent::SceneSynced, EventHandler(this, &PlayerExp::OnSceneSynced));
+void PlayerExp::OnSceneSynced() {
+    Game::EventBus().Unlisten<TolvanEvent::SceneSynced>(this, &PlayerExp::OnSceneSynced);
     isLevelUpUiAllowed.Set();
 }
 
@@ -83,7 +83,7 @@ void PlayerExp::OnExpGained(const protocol::PlayerExpGainedResponseModule& respo
     }
     if (modification.result != ExperienceModification::Result::LevelUp) return;
     Game::IsSceneSyncCompleted().AddHandler(Delegate<>(&CreateWorldMapButtonIfUnlocked));
-    Game::EventBus().Post(TolvanEvent::PlayerLevelUp);
+    Game::EventBus().Post<TolvanEvent::PlayerLevelUp>();
     const int32_t previousLevel = modification.previousLevel, newLevel = modification.newLevel;
     isLevelUpUiAllowed.AddHandler(Delegate<>([previousLevel, newLevel] {
         // The stall lets the experience icons land before the window covers the bar.

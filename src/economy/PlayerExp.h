@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/EventPayload.h"
 #include "core/Flag.h"
 #include "economy/ExperienceModification.h"
 #include "protocol/PlayerExpGainedResponseModule.h"
@@ -43,8 +42,8 @@ public:
     Flag isLevelUpUiAllowed;
 
 private:
-    void OnLoadingFarmForEvent(const EventPayload& data);
-    void OnSceneSynced(const EventPayload& data);
+    void OnLoadingFarmForEvent();
+    void OnSceneSynced();
 };
 
 }  // namespace tolvan

@@ -7,7 +7,7 @@ namespace tolvan {
 
 void PrivateOffer::Update(const protocol::PrivateOfferResponseModule& response) {
     ActiveOffers = response.activeOffers;
-    Game::EventBus().Post(TolvanEvent::PrivateOffer);
+    Game::EventBus().Post<TolvanEvent::PrivateOffer>();
 }
 
 }  // namespace tolvan

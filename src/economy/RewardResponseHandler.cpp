@@ -48,7 +48,7 @@ void RewardResponseHandler::HandleResponse(const protocol::RewardListResponseMod
     if (!Game::Me()) return;
     ++HandledLists;
     if (response.data.empty()) return;
-    Game::EventBus().Post(TolvanEvent::RewardReceived);
+    Game::EventBus().Post<TolvanEvent::RewardReceived>();
     FrontEnd* frontEnd = FrontEnd::Instance();
     if (frontEnd == nullptr) return;
     engine::Transform* source = FlyingElementEffect::GetSourceTransform(response.sourceObjectId, response.slotIndex);

@@ -19,7 +19,7 @@ void ShopProducts::SetProducts(const std::vector<protocol::ServerProductModule>&
         ProductDescIds.push_back(product.descId);
     }
     duplicates.Report();
-    Game::EventBus().Post(TolvanEvent::OnShopProductsSet);
+    Game::EventBus().Post<TolvanEvent::OnShopProductsSet>();
 }
 
 }  // namespace tolvan

@@ -13,7 +13,7 @@ void SlotShops::SetOffers(const protocol::SlotShopListResponseModule& message) {
         if (!Offers.emplace(shop.descId, shop.offerDescIds).second) duplicates.Add(shop.descId);
     }
     duplicates.Report();
-    Game::EventBus().Post(TolvanEvent::TailorOffersUpdated);
+    Game::EventBus().Post<TolvanEvent::TailorOffersUpdated>();
 }
 
 }  // namespace tolvan

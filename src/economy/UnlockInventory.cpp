@@ -13,7 +13,7 @@ void UnlockInventory::Update(const std::vector<DescAmount>& entries) {
         if (!unlocks.emplace(entry.descId, entry.amount).second) duplicates.Add(entry.descId);
     }
     duplicates.Report();
-    Game::EventBus().Post(TolvanEvent::InventoryUnlockUpdated, entries);
+    Game::EventBus().Post<TolvanEvent::InventoryUnlockUpdated>(entries);
 }
 
 }  // namespace tolvan

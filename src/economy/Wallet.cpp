@@ -50,7 +50,7 @@ void Wallet::SetWalletData(const std::vector<DescAmount>& list) {
     }
     duplicates.Report();
     hasWalletData = true;
-    Game::EventBus().Post(TolvanEvent::OnWalletReset);
+    Game::EventBus().Post<TolvanEvent::OnWalletReset>();
 }
 
 void Wallet::UpdateCurrency(const DescAmount& currency) {
@@ -63,7 +63,7 @@ void Wallet::UpdateCurrency(const DescAmount& currency) {
     const int32_t change = static_cast<int32_t>(std::clamp<int64_t>(
         int64_t{currency.amount} - held, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
     held = currency.amount;
-    if (change < 0) Game::EventBus().Post(TolvanEvent::OnCurrencyUpdated, CurrencyChangeNotification{change, currency});
+    if (change < 0) Game::EventBus().Post<TolvanEvent::OnCurrencyUpdated>(CurrencyChangeNotification{change, currency});
 }
 
 }  // namespace tolvan

@@ -12,7 +12,7 @@ void ComboMinigames::UpdateAll(const protocol::ComboMinigameListResponseModule& 
 
 void ComboMinigames::Update(const protocol::ComboMinigameResponseModule& state) {
     States.insert_or_assign(state.descId, state);
-    Game::EventBus().Post(TolvanEvent::OnComboMinigamesUpdate, state.descId);
+    Game::EventBus().Post<TolvanEvent::OnComboMinigamesUpdate>(state.descId);
 }
 
 }  // namespace tolvan

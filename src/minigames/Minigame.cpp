@@ -15,14 +15,14 @@ void Minigame::Update(const protocol::MinigameProgressResponseModule& response) 
     CurrentQuest = *response.quest;
     MinigameDescId = response.descId;
     const Minigame* self = this;
-    if (starting) Game::EventBus().Post(TolvanEvent::MinigameStarted, self);
-    Game::EventBus().Post(TolvanEvent::MinigameProgressUpdate, self);
+    if (starting) Game::EventBus().Post<TolvanEvent::MinigameStarted>(self);
+    Game::EventBus().Post<TolvanEvent::MinigameProgressUpdate>(self);
 }
 
 void Minigame::End() {
     if (!CurrentQuest) return;
     const Minigame* self = this;
-    Game::EventBus().Post(TolvanEvent::MinigameEnded, self);
+    Game::EventBus().Post<TolvanEvent::MinigameEnded>(self);
     CurrentQuest.reset();
     MinigameDescId = -1;
 }

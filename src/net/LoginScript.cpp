@@ -273,7 +273,7 @@ void LoginScript::OnStatusResponse(bool isProtocolMatching, bool isClientVersion
             return;
         }
         engine::Debug::LogWarning("Client VersionCode newer! Switching to alternative network configuration!");
-        Game::EventBus().Post(TolvanEvent::ClientNewerRedirect);
+        Game::EventBus().Post<TolvanEvent::ClientNewerRedirect>();
         std::optional<BuildEnvironmentData> environment = BuildEnvironmentData::LoadFromResources();
         if (environment && environment->AlternativeEnvironmentData) {
             redirectedToAlternative = true;

@@ -35,12 +35,12 @@ ObjectViewRoutes& TolvanDispatcher::ObjectViews() {
 TolvanDispatcher::TolvanDispatcher() {
     if (InstanceSlot() != nullptr) engine::Debug::LogError("TolvanDispatcher instance not null?");
     InstanceSlot() = this;
-    Game::EventBus().Subscribe(TolvanEvent::OnSceneChange, EventHandler(this, &TolvanDispatcher::HandleSceneChange));
+    Game::EventBus().Listen<TolvanEvent::OnSceneChange>(this, &TolvanDispatcher::HandleSceneChange);
 }
 
 TolvanDispatcher::~TolvanDispatcher() {
     if (InstanceSlot() == this) InstanceSlot() = nullptr;
-    Game::EventBus().Unsubscribe(TolvanEvent::OnSceneChange, EventHandler(this, &TolvanDispatcher::HandleSceneChange));
+    Game::EventBus().Unlisten<TolvanEvent::OnSceneChange>(this, &TolvanDispatcher::HandleSceneChange);
     const Flag::Handler loaded(this, &TolvanDispatcher::HandleSceneLoaded);
     for (; armedSceneLoads > 0; --armedSceneLoads) Game::IsSceneLoaded().RemoveHandler(loaded);
 }
@@ -94,7 +94,7 @@ void TolvanDispatcher::DispatchObjectModule(const protocol::ObjectModule& object
     if (routes.Dispatch) routes.Dispatch(objectModule, objectModule.objId);
 }
 
-void TolvanDispatcher::HandleSceneChange(const EventPayload& /*data*/) {
+void TolvanDispatcher::HandleSceneChange() {
     ++armedSceneLoads;
     Game::IsSceneLoaded().AddHandler(Flag::Handler(this, &TolvanDispatcher::HandleSceneLoaded));
 }

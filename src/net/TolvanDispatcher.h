@@ -12,7 +12,6 @@
 #include <string>
 #include <unordered_map>
 
-#include "core/EventPayload.h"
 #include "engine/app/Log.h"
 #include "net/IDispatcher.h"
 
@@ -74,7 +73,7 @@ public:
     void DispatchObjectModule(const protocol::ObjectModule& objectModule);
 
     // On every scene change: replay once the scene-loaded flag is next set.
-    void HandleSceneChange(const EventPayload& data);
+    void HandleSceneChange();
     // Processing back on, then the held modules in arrival order.
     void HandleSceneLoaded();
 

@@ -9,7 +9,7 @@ namespace tolvan {
 void CompanionStorage::SetEquippedCompanionDescId(int32_t descId) {
     const int32_t old = equippedCompanionDescId;
     equippedCompanionDescId = descId;
-    Game::EventBus().Post(TolvanEvent::OnNewCompanionEquipped, EquippedCompanionChangedNotification{old, descId});
+    Game::EventBus().Post<TolvanEvent::OnNewCompanionEquipped>(EquippedCompanionChangedNotification{old, descId});
 }
 
 }  // namespace tolvan

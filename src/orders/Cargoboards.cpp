@@ -19,14 +19,14 @@ void Cargoboards::Update(const protocol::CargoboardUpdateResponseModule& message
     std::vector<protocol::CargoModule> previous = std::move(Cargos);
     OwnerId = message.ownerId;
     Cargos = message.cargos;
-    // Collected before posting: a listener may replace the board while it is told.
-    std::vector<int32_t> departed;
+    // Copied before posting: a listener may replace the board while it is told.
+    std::vector<protocol::CargoModule> departed;
     for (const auto& cargo : Cargos) {
         const protocol::CargoModule* before = FindCargo(previous, cargo.cargoIndex);
-        if (before != nullptr && cargo.returnTime > before->returnTime) departed.push_back(cargo.cargoIndex);
+        if (before != nullptr && cargo.returnTime > before->returnTime) departed.push_back(cargo);
     }
-    for (int32_t cargoIndex : departed) Game::EventBus().Post(TolvanEvent::OnCargoFilled, cargoIndex);
-    Game::EventBus().Post(TolvanEvent::CargoboardUpdate);
+    for (const protocol::CargoModule& cargo : departed) Game::EventBus().Post<TolvanEvent::OnCargoFilled>(cargo);
+    Game::EventBus().Post<TolvanEvent::CargoboardUpdate>();
 }
 
 void Cargoboards::UpdateSlot(const protocol::CargoEntryUpdateResponseModule& message) {
@@ -43,8 +43,8 @@ void Cargoboards::UpdateSlot(const protocol::CargoEntryUpdateResponseModule& mes
         return;
     }
     cargo->slots[static_cast<std::size_t>(message.slotIndex)] = *message.entry;
-    Game::EventBus().Post(TolvanEvent::CargoboardUpdate);
-    Game::EventBus().Post(TolvanEvent::CargoEntryUpdate, message.cargoIndex);
+    Game::EventBus().Post<TolvanEvent::CargoboardUpdate>();
+    Game::EventBus().Post<TolvanEvent::CargoEntryUpdate>(message.cargoIndex);
 }
 
 void Cargoboards::UpdateAnimationStarted(const protocol::CargoSetAnimationStartedResponseModule& message) {

@@ -10,7 +10,7 @@ namespace tolvan {
 
 void Expeditions::Update(const protocol::ExpeditionUpdateResponseModule& message) {
     Entries[message.descId] = message.entries;
-    Game::EventBus().Post(TolvanEvent::OnExpeditionsUpdate);
+    Game::EventBus().Post<TolvanEvent::OnExpeditionsUpdate>();
 }
 
 int32_t Expeditions::GetExpeditionDescId(int32_t sceneGroupDescId) const {

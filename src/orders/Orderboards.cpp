@@ -14,15 +14,15 @@ void Orderboards::UpdateData(const protocol::OrderboardListResponseModule& messa
             duplicates.Add(board.descId);
             continue;
         }
-        Game::EventBus().Post(TolvanEvent::OnOrderboardDataChanged, board.descId);
+        Game::EventBus().Post<TolvanEvent::OnOrderboardDataChanged>(board.descId);
     }
     duplicates.Report();
-    Game::EventBus().Post(TolvanEvent::OrderboardDataChanged);
+    Game::EventBus().Post<TolvanEvent::OrderboardDataChanged>();
 }
 
 void Orderboards::ProgressRewardReceived(const protocol::OrderboardProgressRewardResponseModule& message) {
     ProgressChests[message.descId] = message.chestDescId;
-    Game::EventBus().Post(TolvanEvent::OrderboardProgressRewardReceived, message.descId);
+    Game::EventBus().Post<TolvanEvent::OrderboardProgressRewardReceived>(message.descId);
 }
 
 void Orderboards::HandleRewardChestResponse(const protocol::RewardChestResponseModule& message) {

@@ -7,7 +7,7 @@ namespace tolvan {
 
 void Fertilize::Update(int32_t availableFertilizers) {
     AvailableFertilizers = availableFertilizers;
-    Game::EventBus().Post(TolvanEvent::AvailableFertilizersUpdated, availableFertilizers);
+    Game::EventBus().Post<TolvanEvent::AvailableFertilizersUpdated>(availableFertilizers);
 }
 
 }  // namespace tolvan

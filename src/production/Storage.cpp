@@ -23,7 +23,7 @@ void Storage::Update(const std::map<int32_t, int32_t>& items, int32_t capacity, 
     PredictedCapacity = 0;
     Capacity = capacity;
     IgnoreLimitationTokens = ignoreLimitationTokens;
-    Game::EventBus().Post(TolvanEvent::StorageDataChanged);
+    Game::EventBus().Post<TolvanEvent::StorageDataChanged>();
 }
 
 }  // namespace tolvan

@@ -8,7 +8,7 @@ namespace tolvan {
 
 void DailyQuests::Update(const protocol::DailyQuestListResponseModule& response) {
     Entries = response.entries;
-    Game::EventBus().Post(TolvanEvent::OnDailyQuestsUpdate);
+    Game::EventBus().Post<TolvanEvent::OnDailyQuestsUpdate>();
 }
 
 void DailyQuests::UpdateSingleQuest(const protocol::DailyQuestUpdateResponseModule& response) {
@@ -23,7 +23,7 @@ void DailyQuests::UpdateSingleQuest(const protocol::DailyQuestUpdateResponseModu
         return;
     }
     Entries[static_cast<std::size_t>(response.index)] = *response.questModule;
-    Game::EventBus().Post(TolvanEvent::OnDailyQuestsSingleQuestUpdate, response.index);
+    Game::EventBus().Post<TolvanEvent::OnDailyQuestsSingleQuestUpdate>(response.index);
 }
 
 }  // namespace tolvan

@@ -17,7 +17,7 @@ void DescProgression::UpdateDescIds(const std::vector<DescAmount>& descs) {
     }
     duplicates.Report();
     received = true;
-    Game::EventBus().Post(TolvanEvent::OnDescProgressionUpdated);
+    Game::EventBus().Post<TolvanEvent::OnDescProgressionUpdated>();
 }
 
 int32_t DescProgression::GetValue(int32_t descId) const {
@@ -35,7 +35,7 @@ void DescProgression::SetDesc(int32_t descId, int32_t value) {
     if (!ModuleSender::SendToServer(request)) {
         engine::Debug::LogWarningFormat("DescProgression.SetDesc: no connection for the progression of {}", descId);
     }
-    if (value > 0) Game::EventBus().Post(TolvanEvent::DescProgressionAdded, descId);
+    if (value > 0) Game::EventBus().Post<TolvanEvent::DescProgressionAdded>(descId);
 }
 
 }  // namespace tolvan

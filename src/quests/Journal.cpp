@@ -12,7 +12,7 @@ void Journal::Update(const protocol::JournalQuestListResponseModule& response) {
     } else {
         ChapterQuest = *response.activeQuest;
     }
-    Game::EventBus().Post(TolvanEvent::OnJournalQuestsUpdate);
+    Game::EventBus().Post<TolvanEvent::OnJournalQuestsUpdate>();
 }
 
 }  // namespace tolvan

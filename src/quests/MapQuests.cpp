@@ -29,7 +29,7 @@ void MapQuests::UpdateQuestProgress(int32_t slotDescId, int32_t taskIndex, int32
         return;
     }
     progress[static_cast<std::size_t>(taskIndex)] = counter;
-    Game::EventBus().Post(TolvanEvent::OnQuestProgressUpdated, slotDescId);
+    Game::EventBus().Post<TolvanEvent::OnQuestProgressUpdated>(slotDescId);
 }
 
 }  // namespace tolvan

@@ -13,9 +13,9 @@ void Quests::Update(const protocol::QuestListResponseModule& response) {
     for (const auto& quest : previous) {
         const bool kept = std::any_of(ActiveQuests.begin(), ActiveQuests.end(),
                                       [&](const protocol::QuestModule& q) { return q.descId == quest.descId; });
-        if (!kept) Game::EventBus().Post(TolvanEvent::OnFinishedQuestRemoval, quest.descId);
+        if (!kept) Game::EventBus().Post<TolvanEvent::OnFinishedQuestRemoval>(quest.descId);
     }
-    Game::EventBus().Post(TolvanEvent::QuestsUpdated);
+    Game::EventBus().Post<TolvanEvent::QuestsUpdated>();
 }
 
 }  // namespace tolvan

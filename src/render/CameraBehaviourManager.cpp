@@ -38,7 +38,7 @@ void CameraBehaviourManager::ApproachPosition(const engine::Vector3& target, flo
     zoomLevel = std::clamp(zoomLevel_, 0.0f, 1.0f);
     if (moveDuration <= 0.0f) {
         FocusOnPosition(target);
-        Game::EventBus().Post(TolvanEvent::AudioListenerNeedsPositionUpdate);
+        Game::EventBus().Post<TolvanEvent::AudioListenerNeedsPositionUpdate>();
         return;
     }
     approachFrom = focus;
@@ -55,7 +55,7 @@ void CameraBehaviourManager::Update() {
     PlaceAt(approachFrom + (approachTo - approachFrom) * t);
     if (t < 1.0f) return;
     approaching = false;
-    Game::EventBus().Post(TolvanEvent::AudioListenerNeedsPositionUpdate);
+    Game::EventBus().Post<TolvanEvent::AudioListenerNeedsPositionUpdate>();
 }
 
 void CameraBehaviourManager::PlaceAt(const engine::Vector3& newFocus) {

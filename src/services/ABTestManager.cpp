@@ -13,13 +13,12 @@
 namespace tolvan {
 
 ABTestManager::ABTestManager() {
-    Game::EventBus().Subscribe(TolvanEvent::TrackingInitialized,
-                               EventHandler(this, &ABTestManager::OnTrackingInitialized));
+    Game::EventBus().Listen<TolvanEvent::TrackingInitialized>(this, &ABTestManager::OnTrackingInitialized);
 }
 
 ABTestManager::~ABTestManager() = default;
 
-void ABTestManager::OnTrackingInitialized(const EventPayload&) { ABTestFlags::Initialize(); }
+void ABTestManager::OnTrackingInitialized() { ABTestFlags::Initialize(); }
 
 const nlohmann::json* ABTestManager::GetChildNode(const nlohmann::json* map, const std::string& name) {
     if (map == nullptr || !map->is_object()) return nullptr;

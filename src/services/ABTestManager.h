@@ -8,7 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/EventPayload.h"
 #include "services/EngageQuery.h"
 
 namespace tolvan {
@@ -37,7 +36,7 @@ public:
     bool IsAwaiting(const std::string& decisionPoint) const { return queryResponseMap.contains(decisionPoint); }
 
 private:
-    void OnTrackingInitialized(const EventPayload& data);
+    void OnTrackingInitialized();
     static void FinishEngagement(const EngageQuery& query, const nlohmann::json* eventParams,
                                  const nlohmann::json* parameters);
     // Takes the awaited query out of the map and completes it.

@@ -103,22 +103,13 @@ void AttributionService::Subscribe(bool subscribe) {
     if (subscribed == subscribe) return;
     subscribed = subscribe;
     EventBus& bus = Game::EventBus();
-    const std::array<std::pair<TolvanEvent, EventHandler>, 4> handlers{{
-        {TolvanEvent::TrackingInitialized, EventHandler(this, &AttributionService::OnTrackingInitialized)},
-        {TolvanEvent::TutorialCompleted, EventHandler(this, &AttributionService::OnTutorialComplete)},
-        {TolvanEvent::FirstPaymentSuccess, EventHandler(this, &AttributionService::OnTutorialComplete)},
-        {TolvanEvent::PaymentSuccess, EventHandler(this, &AttributionService::OnPaymentSuccess)},
-    }};
-    for (const auto& [event, handler] : handlers) {
-        if (subscribe) {
-            bus.Subscribe(event, handler);
-        } else {
-            bus.Unsubscribe(event, handler);
-        }
-    }
+    bus.SetListening<TolvanEvent::TrackingInitialized>(subscribe, this, &AttributionService::OnTrackingInitialized);
+    bus.SetListening<TolvanEvent::TutorialCompleted>(subscribe, this, &AttributionService::OnTutorialComplete);
+    bus.SetListening<TolvanEvent::FirstPaymentSuccess>(subscribe, this, &AttributionService::OnTutorialComplete);
+    bus.SetListening<TolvanEvent::PaymentSuccess>(subscribe, this, &AttributionService::OnPaymentSuccess);
 }
 
-void AttributionService::OnTrackingInitialized(const EventPayload&) {
+void AttributionService::OnTrackingInitialized() {
     const std::optional<BuildEnvironmentData> environment = BuildEnvironmentData::LoadFromResources();
     if (!environment || !environment->AttributionEnabled) return;
     platform::AttributionSdk& sdk = platform::AttributionSdk::Current();
@@ -130,20 +121,18 @@ void AttributionService::OnTrackingInitialized(const EventPayload&) {
     sdk.Start();
 }
 
-void AttributionService::OnTutorialComplete(const EventPayload&) {
+void AttributionService::OnTutorialComplete() {
     platform::AttributionSdk::Current().SendEvent("af_tutorial_completion", {});
 }
 
-void AttributionService::OnPaymentSuccess(const EventPayload& data) {
-    const auto* payment = data.As<protocol::PaymentSuccessResponseModule>();
-    if (payment == nullptr) return;
+void AttributionService::OnPaymentSuccess(const protocol::PaymentSuccessResponseModule& payment) {
     char revenue[64];
-    std::snprintf(revenue, sizeof revenue, "%.2f", payment->localizedPrice);
+    std::snprintf(revenue, sizeof revenue, "%.2f", payment.localizedPrice);
     platform::AttributionSdk::Current().SendEvent("af_purchase",
                                                   {{"af_revenue", revenue},
-                                                   {"af_currency", payment->realCurrencyType},
+                                                   {"af_currency", payment.realCurrencyType},
                                                    {"af_quantity", "1"},
-                                                   {"af_content_id", std::to_string(payment->productDescId)}});
+                                                   {"af_content_id", std::to_string(payment.productDescId)}});
 }
 
 void AttributionService::OnConversionDataReceived(const std::string& json) {

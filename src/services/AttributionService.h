@@ -13,11 +13,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/EventPayload.h"
 #include "engine/scene/Component.h"
 #include "platform/AttributionSdk.h"
 
 namespace tolvan {
+
+namespace protocol {
+class PaymentSuccessResponseModule;
+}
 
 enum class LinkType : int { OpenUi = 0 };
 enum class UiType : int {
@@ -61,9 +64,9 @@ public:
     std::set<int32_t> deepLinkTutorials;
 
 private:
-    void OnTrackingInitialized(const EventPayload& data);
-    void OnTutorialComplete(const EventPayload& data);
-    void OnPaymentSuccess(const EventPayload& data);
+    void OnTrackingInitialized();
+    void OnTutorialComplete();
+    void OnPaymentSuccess(const protocol::PaymentSuccessResponseModule& payment);
     void Subscribe(bool subscribe);
     bool subscribed = false;
 };

@@ -19,21 +19,21 @@ bool FxEnabled() { return Game::Settings().AudioFxEnabled.CurrentSetting(); }
 void AudioDirector::Awake() {
     Game::AudioDirector() = this;
     EventBus& bus = Game::EventBus();
-    bus.Subscribe(TolvanEvent::SceneSynced, EventHandler(this, &AudioDirector::OnSceneSynced));
-    bus.Subscribe(TolvanEvent::LoadingScreenCreated, EventHandler(this, &AudioDirector::OnLoadingScreenCreated));
-    bus.Subscribe(TolvanEvent::LoadingScreenFadeOutStart, EventHandler(this, &AudioDirector::OnFadeInFx));
-    bus.Subscribe(TolvanEvent::IntroScreenDestroyed, EventHandler(this, &AudioDirector::OnFadeInFx));
-    bus.Subscribe(TolvanEvent::OnFinishedQuestRemoval, EventHandler(this, &AudioDirector::OnFinishedQuestRemoval));
+    bus.Listen<TolvanEvent::SceneSynced>(this, &AudioDirector::OnSceneSynced);
+    bus.Listen<TolvanEvent::LoadingScreenCreated>(this, &AudioDirector::OnLoadingScreenCreated);
+    bus.Listen<TolvanEvent::LoadingScreenFadeOutStart>(this, &AudioDirector::OnFadeInFx);
+    bus.Listen<TolvanEvent::IntroScreenDestroyed>(this, &AudioDirector::OnFadeInFx);
+    bus.Listen<TolvanEvent::OnFinishedQuestRemoval>(this, &AudioDirector::OnFinishedQuestRemoval);
     AssetManager::Instance().IsFirstAssetStageLoaded.AddHandler(Flag::Handler(this, &AudioDirector::BindSettings));
 }
 
 void AudioDirector::OnDestroy() {
     EventBus& bus = Game::EventBus();
-    bus.Unsubscribe(TolvanEvent::SceneSynced, EventHandler(this, &AudioDirector::OnSceneSynced));
-    bus.Unsubscribe(TolvanEvent::LoadingScreenCreated, EventHandler(this, &AudioDirector::OnLoadingScreenCreated));
-    bus.Unsubscribe(TolvanEvent::LoadingScreenFadeOutStart, EventHandler(this, &AudioDirector::OnFadeInFx));
-    bus.Unsubscribe(TolvanEvent::IntroScreenDestroyed, EventHandler(this, &AudioDirector::OnFadeInFx));
-    bus.Unsubscribe(TolvanEvent::OnFinishedQuestRemoval, EventHandler(this, &AudioDirector::OnFinishedQuestRemoval));
+    bus.Unlisten<TolvanEvent::SceneSynced>(this, &AudioDirector::OnSceneSynced);
+    bus.Unlisten<TolvanEvent::LoadingScreenCreated>(this, &AudioDirector::OnLoadingScreenCreated);
+    bus.Unlisten<TolvanEvent::LoadingScreenFadeOutStart>(this, &AudioDirector::OnFadeInFx);
+    bus.Unlisten<TolvanEvent::IntroScreenDestroyed>(this, &AudioDirector::OnFadeInFx);
+    bus.Unlisten<TolvanEvent::OnFinishedQuestRemoval>(this, &AudioDirector::OnFinishedQuestRemoval);
     AssetManager::Instance().IsFirstAssetStageLoaded.RemoveHandler(Flag::Handler(this, &AudioDirector::BindSettings));
     if (settingsBound) {
         Game::Settings().AudioMusicEnabled.RemoveHandler(

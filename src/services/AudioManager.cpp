@@ -240,8 +240,8 @@ void AudioManager::Awake() {
     audioDampers.clear();
     mixer->GetFloat("EffectsVolume", defaultFxVolume);
     mixer->GetFloat("MusicVolume", defaultMusicVolume);
-    Game::EventBus().Subscribe(TolvanEvent::AudioListenerNeedsPositionUpdate,
-                               EventHandler(this, &AudioManager::OnCameraReachedDestination));
+    Game::EventBus().Listen<TolvanEvent::AudioListenerNeedsPositionUpdate>(this,
+                                                                           &AudioManager::OnCameraReachedDestination);
 }
 
 void AudioManager::Start() {
@@ -261,8 +261,8 @@ void AudioManager::LateUpdate() {
 }
 
 void AudioManager::OnDestroy() {
-    Game::EventBus().Unsubscribe(TolvanEvent::AudioListenerNeedsPositionUpdate,
-                                 EventHandler(this, &AudioManager::OnCameraReachedDestination));
+    Game::EventBus().Unlisten<TolvanEvent::AudioListenerNeedsPositionUpdate>(this,
+                                                                             &AudioManager::OnCameraReachedDestination);
     if (Current().Get() == this) Current().Reset();
 }
 

@@ -32,16 +32,16 @@ void FPSMeasure::Start() {
     Recalculate();
     ShowFpsUi(false);
     EventBus& bus = Game::EventBus();
-    bus.Subscribe(TolvanEvent::SceneSynced, EventHandler(this, &FPSMeasure::OnSceneSynced));
-    bus.Subscribe(TolvanEvent::LoadingScreenCreated, EventHandler(this, &FPSMeasure::OnLoadingScreenCreated));
+    bus.Listen<TolvanEvent::SceneSynced>(this, &FPSMeasure::OnSceneSynced);
+    bus.Listen<TolvanEvent::LoadingScreenCreated>(this, &FPSMeasure::OnLoadingScreenCreated);
     subscribed = true;
 }
 
 void FPSMeasure::OnDestroy() {
     if (!subscribed) return;
     EventBus& bus = Game::EventBus();
-    bus.Unsubscribe(TolvanEvent::SceneSynced, EventHandler(this, &FPSMeasure::OnSceneSynced));
-    bus.Unsubscribe(TolvanEvent::LoadingScreenCreated, EventHandler(this, &FPSMeasure::OnLoadingScreenCreated));
+    bus.Unlisten<TolvanEvent::SceneSynced>(this, &FPSMeasure::OnSceneSynced);
+    bus.Unlisten<TolvanEvent::LoadingScreenCreated>(this, &FPSMeasure::OnLoadingScreenCreated);
     subscribed = false;
 }
 
@@ -99,7 +99,7 @@ void FPSMeasure::TrackPerformanceMetrics(const std::string& sceneName) {
                                       static_cast<int>(maxFPS), isFPSReliable);
 }
 
-void FPSMeasure::OnSceneSynced(const EventPayload&) {
+void FPSMeasure::OnSceneSynced() {
     hasDataStabilized = false;
     UiManager* ui = Game::UI().Get();
     if (ui == nullptr) return;
@@ -118,6 +118,6 @@ void FPSMeasure::OnSceneSynced(const EventPayload&) {
         MeasureDelayAfterLevelLoad + TrackingDelayAfterMeasureStarted, true);
 }
 
-void FPSMeasure::OnLoadingScreenCreated(const EventPayload&) { TrackPerformanceMetrics(Game::CurrentSceneName()); }
+void FPSMeasure::OnLoadingScreenCreated() { TrackPerformanceMetrics(Game::CurrentSceneName()); }
 
 }  // namespace tolvan

@@ -4,7 +4,6 @@
 // 15 s after a scene has synced (10 s of settling, 5 s of measuring) and again when the
 // loading screen of the next scene change is created. The on-screen rate is off at start.
 
-#include "core/EventPayload.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -43,8 +42,8 @@ public:
     bool isFPSReliable = true;
 
 private:
-    void OnSceneSynced(const EventPayload& data);
-    void OnLoadingScreenCreated(const EventPayload& data);
+    void OnSceneSynced();
+    void OnLoadingScreenCreated();
     void AddSample(float frames);
     void UpdateLabels();
 

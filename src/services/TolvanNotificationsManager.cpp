@@ -40,29 +40,39 @@ constexpr std::array<GroupLines, 7> Lines{{
     {"Subscribed to crops notifications", "UnSubscribed and cancelled crops notifications"},
 }};
 
-using Handler = void (TolvanNotificationsManager::*)(const EventPayload&);
+// Switches one rule's listener on or off.
+using Toggle = void (*)(TolvanNotificationsManager* manager, bool listen);
+
+template <TolvanEvent E, auto Handler>
+void Listening(TolvanNotificationsManager* manager, bool listen) {
+    Game::EventBus().SetListening<E>(listen, manager, Handler);
+}
+
 struct Trigger {
     NotificationGroup group;
-    TolvanEvent event;
-    Handler handler;
+    Toggle toggle;
 };
 
 const std::vector<Trigger>& Triggers() {
     static const std::vector<Trigger> triggers{
-        {NotificationGroup::CargoboardReturned, TolvanEvent::OnCargoFilled, &TolvanNotificationsManager::OnCargoFilled},
-        {NotificationGroup::BuildingFinished, TolvanEvent::BuildDurationRunning,
-         &TolvanNotificationsManager::OnBuildDurationRunning},
-        {NotificationGroup::BuildingFinished, TolvanEvent::BuildDurationSkipped,
-         &TolvanNotificationsManager::OnBuildDurationSkipped},
-        {NotificationGroup::EnergyRefilled, TolvanEvent::EnergySet, &TolvanNotificationsManager::OnEnergySet},
-        {NotificationGroup::ProductionReady, TolvanEvent::ProductionStarted,
-         &TolvanNotificationsManager::OnProductionStarted},
-        {NotificationGroup::ProductionReady, TolvanEvent::ProductionFinished,
-         &TolvanNotificationsManager::OnProductionFinished},
-        {NotificationGroup::CraftingReady, TolvanEvent::CraftingUpdate, &TolvanNotificationsManager::OnCraftingUpdate},
-        {NotificationGroup::CropsReady, TolvanEvent::CropPlantedClientside, &TolvanNotificationsManager::OnCropPlanted},
-        {NotificationGroup::CropsReady, TolvanEvent::PlotReadyToHarvest,
-         &TolvanNotificationsManager::OnPlotReadyToHarvest},
+        {NotificationGroup::CargoboardReturned,
+         &Listening<TolvanEvent::OnCargoFilled, &TolvanNotificationsManager::OnCargoFilled>},
+        {NotificationGroup::BuildingFinished,
+         &Listening<TolvanEvent::BuildDurationRunning, &TolvanNotificationsManager::OnBuildDurationRunning>},
+        {NotificationGroup::BuildingFinished,
+         &Listening<TolvanEvent::BuildDurationSkipped, &TolvanNotificationsManager::OnBuildDurationSkipped>},
+        {NotificationGroup::EnergyRefilled,
+         &Listening<TolvanEvent::EnergySet, &TolvanNotificationsManager::OnEnergySet>},
+        {NotificationGroup::ProductionReady,
+         &Listening<TolvanEvent::ProductionStarted, &TolvanNotificationsManager::OnProductionStarted>},
+        {NotificationGroup::ProductionReady,
+         &Listening<TolvanEvent::ProductionFinished, &TolvanNotificationsManager::OnProductionFinished>},
+        {NotificationGroup::CraftingReady,
+         &Listening<TolvanEvent::CraftingUpdate, &TolvanNotificationsManager::OnCraftingUpdate>},
+        {NotificationGroup::CropsReady,
+         &Listening<TolvanEvent::CropPlantedClientside, &TolvanNotificationsManager::OnCropPlanted>},
+        {NotificationGroup::CropsReady,
+         &Listening<TolvanEvent::PlotReadyToHarvest, &TolvanNotificationsManager::OnPlotReadyToHarvest>},
     };
     return triggers;
 }
@@ -109,14 +119,8 @@ void TolvanNotificationsManager::Subscribe(NotificationGroup group, bool subscri
     bool& current = subscribed[static_cast<std::size_t>(group)];
     if (current == subscribe) return;
     current = subscribe;
-    EventBus& bus = Game::EventBus();
     for (const Trigger& trigger : Triggers()) {
-        if (trigger.group != group) continue;
-        if (subscribe) {
-            bus.Subscribe(trigger.event, EventHandler(this, trigger.handler));
-        } else {
-            bus.Unsubscribe(trigger.event, EventHandler(this, trigger.handler));
-        }
+        if (trigger.group == group) trigger.toggle(this, subscribe);
     }
 }
 
@@ -208,32 +212,24 @@ void TolvanNotificationsManager::ScheduleFirstLoginNotification() {
 
 void TolvanNotificationsManager::CancelFirstLoginNotification() { CancelNotification(FirstLoginNotificationId); }
 
-void TolvanNotificationsManager::OnCargoFilled(const EventPayload& data) {
-    const auto* cargo = data.As<protocol::CargoModule>();
-    if (cargo == nullptr) return;
-    const int64_t duration = cargo->returnTime - ServerTime::GetCurrentServerTime();
-    ScheduleRule(NotificationGroup::CargoboardReturned, cargo->descId, "notifications.cargoboard.title",
+void TolvanNotificationsManager::OnCargoFilled(const protocol::CargoModule& cargo) {
+    const int64_t duration = cargo.returnTime - ServerTime::GetCurrentServerTime();
+    ScheduleRule(NotificationGroup::CargoboardReturned, cargo.descId, "notifications.cargoboard.title",
                  "notifications.cargoboard.text", GetTimeInFuture(duration, Hour));
 }
 
-void TolvanNotificationsManager::OnBuildDurationRunning(const EventPayload& data) {
-    const auto* build = data.As<BuildDurationData>();
-    if (build == nullptr) return;
-    CancelNotification(build->BuildingDescId);
-    ScheduleRule(NotificationGroup::BuildingFinished, build->BuildingDescId,
-                 "notifications.builddurationfinished.title", "notifications.builddurationfinished.text",
-                 GetTimeInFuture(build->RemainingMillis, Hour), build->BuildingName);
+void TolvanNotificationsManager::OnBuildDurationRunning(const BuildDurationData& build) {
+    CancelNotification(build.BuildingDescId);
+    ScheduleRule(NotificationGroup::BuildingFinished, build.BuildingDescId, "notifications.builddurationfinished.title",
+                 "notifications.builddurationfinished.text", GetTimeInFuture(build.RemainingMillis, Hour),
+                 build.BuildingName);
 }
 
-void TolvanNotificationsManager::OnBuildDurationSkipped(const EventPayload& data) {
-    if (const auto* descId = data.As<int32_t>()) CancelNotification(*descId);
-}
+void TolvanNotificationsManager::OnBuildDurationSkipped(int32_t buildingDescId) { CancelNotification(buildingDescId); }
 
-void TolvanNotificationsManager::OnEnergySet(const EventPayload& data) {
-    const auto* energy = data.As<EnergySetEventData>();
-    if (energy == nullptr) return;
+void TolvanNotificationsManager::OnEnergySet(const EnergySetEventData& energy) {
     CancelNotification(energyRule.EnergyDescId);
-    const int32_t missing = std::max(0, energy->MaxEnergy - energy->NewEnergy);
+    const int32_t missing = std::max(0, energy.MaxEnergy - energy.NewEnergy);
     if (energyRule.RestoreAmount <= 0) return;
     const auto steps = static_cast<int64_t>(std::ceil(static_cast<double>(missing) / energyRule.RestoreAmount));
     const int64_t timeToFull = steps * energyRule.RestoreIntervalMillis;
@@ -242,53 +238,44 @@ void TolvanNotificationsManager::OnEnergySet(const EventPayload& data) {
                  "notifications.energyrefilled.text", GetTimeInFuture(timeToFull, Hour));
 }
 
-void TolvanNotificationsManager::OnProductionStarted(const EventPayload& data) {
-    const auto* production = data.As<ProductionStartedData>();
-    if (production == nullptr || production->Kind == ProductionStartedData::ResultKind::Other) return;
-    const bool material = production->Kind == ProductionStartedData::ResultKind::Material;
+void TolvanNotificationsManager::OnProductionStarted(const ProductionStartedData& production) {
+    if (production.Kind == ProductionStartedData::ResultKind::Other) return;
+    const bool material = production.Kind == ProductionStartedData::ResultKind::Material;
     const std::string prefix =
         material ? "notifications.materialsproductionfinished" : "notifications.goodsproductionfinished";
-    engine::Debug::Log("NotificationManager: ScheduleProductionStarted " +
-                       std::to_string(production->ResultItemDescId));
-    ScheduleRule(NotificationGroup::ProductionReady, production->ResultItemDescId, prefix + ".title", prefix + ".text",
-                 GetTimeInFuture(production->ProductionDurationMillis, material ? 2 * Hour : 4 * Hour));
+    engine::Debug::Log("NotificationManager: ScheduleProductionStarted " + std::to_string(production.ResultItemDescId));
+    ScheduleRule(NotificationGroup::ProductionReady, production.ResultItemDescId, prefix + ".title", prefix + ".text",
+                 GetTimeInFuture(production.ProductionDurationMillis, material ? 2 * Hour : 4 * Hour));
 }
 
-void TolvanNotificationsManager::OnProductionFinished(const EventPayload& data) {
-    if (const auto* ready = data.As<std::vector<int32_t>>())
-        for (int32_t id : *ready) CancelNotification(id);
+void TolvanNotificationsManager::OnProductionFinished(const std::vector<int32_t>& ready) {
+    for (int32_t id : ready) CancelNotification(id);
 }
 
-void TolvanNotificationsManager::OnCraftingUpdate(const EventPayload& data) {
-    const auto* crafting = data.As<CraftingUpdateData>();
-    if (crafting == nullptr) return;
-    CancelNotification(crafting->BuildingDescId);
+void TolvanNotificationsManager::OnCraftingUpdate(const CraftingUpdateData& crafting) {
+    CancelNotification(crafting.BuildingDescId);
     std::optional<int64_t> shortest;
-    for (const auto& cooldown : crafting->SlotCooldownRemainingMillis) {
+    for (const auto& cooldown : crafting.SlotCooldownRemainingMillis) {
         if (!cooldown) return;  // a free slot: nothing to call the player back for
         shortest = shortest ? std::min(*shortest, *cooldown) : *cooldown;
     }
     if (!shortest) return;
-    ScheduleRule(NotificationGroup::CraftingReady, crafting->BuildingDescId,
+    ScheduleRule(NotificationGroup::CraftingReady, crafting.BuildingDescId,
                  "notifications.craftingcooldownfinished.title", "notifications.craftingcooldownfinished.text",
-                 GetTimeInFuture(*shortest, Hour), crafting->BuildingName);
+                 GetTimeInFuture(*shortest, Hour), crafting.BuildingName);
 }
 
-void TolvanNotificationsManager::OnCropPlanted(const EventPayload& data) {
-    const auto* crop = data.As<CropPlantedData>();
-    if (crop == nullptr) return;
-    const int id = crop->CropCycleDescId + 1;
+void TolvanNotificationsManager::OnCropPlanted(const CropPlantedData& crop) {
+    const int id = crop.CropCycleDescId + 1;
     engine::Debug::Log("NotificationManager: SchedulePlotDurationStarted " + std::to_string(id));
     ScheduleRule(NotificationGroup::CropsReady, id, "notifications.plotdurationfinished.title",
                  "notifications.plotdurationfinished.text",
-                 GetTimeInFuture(int64_t{crop->GrowDurationSeconds} * 1000, Hour));
+                 GetTimeInFuture(int64_t{crop.GrowDurationSeconds} * 1000, Hour));
 }
 
-void TolvanNotificationsManager::OnPlotReadyToHarvest(const EventPayload& data) {
-    const auto* stateDescId = data.As<int32_t>();
-    if (stateDescId == nullptr) return;
-    CancelNotification(*stateDescId);
-    engine::Debug::Log("NotificationManager: Plot Notification Removed " + std::to_string(*stateDescId));
+void TolvanNotificationsManager::OnPlotReadyToHarvest(int32_t stateDescId) {
+    CancelNotification(stateDescId);
+    engine::Debug::Log("NotificationManager: Plot Notification Removed " + std::to_string(stateDescId));
 }
 
 }  // namespace tolvan

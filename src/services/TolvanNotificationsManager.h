@@ -10,12 +10,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "core/EventPayload.h"
 #include "services/GameNotificationsManager.h"
 #include "services/NotificationTriggerData.h"
 
 namespace tolvan {
+
+namespace protocol {
+class CargoModule;
+}
+struct EnergySetEventData;
 
 class TolvanNotificationsManager : public GameNotificationsManager {
 public:
@@ -44,15 +49,15 @@ public:
     bool IsSubscribed(NotificationGroup group) const { return subscribed[static_cast<std::size_t>(group)]; }
 
     // The event handlers of the rules.
-    void OnCargoFilled(const EventPayload& data);
-    void OnBuildDurationRunning(const EventPayload& data);
-    void OnBuildDurationSkipped(const EventPayload& data);
-    void OnEnergySet(const EventPayload& data);
-    void OnProductionStarted(const EventPayload& data);
-    void OnProductionFinished(const EventPayload& data);
-    void OnCraftingUpdate(const EventPayload& data);
-    void OnCropPlanted(const EventPayload& data);
-    void OnPlotReadyToHarvest(const EventPayload& data);
+    void OnCargoFilled(const protocol::CargoModule& cargo);
+    void OnBuildDurationRunning(const BuildDurationData& build);
+    void OnBuildDurationSkipped(int32_t buildingDescId);
+    void OnEnergySet(const EnergySetEventData& energy);
+    void OnProductionStarted(const ProductionStartedData& production);
+    void OnProductionFinished(const std::vector<int32_t>& ready);
+    void OnCraftingUpdate(const CraftingUpdateData& crafting);
+    void OnCropPlanted(const CropPlantedData& crop);
+    void OnPlotReadyToHarvest(int32_t stateDescId);
 
     // Configured on the manager's object: 0 means no spacing.
     int minSecondsBetweenNotifications = 300;

@@ -16,6 +16,7 @@
 #include "net/BuildEnvironmentData.h"
 #include "net/GameVersion.h"
 #include "net/ServerTime.h"
+#include "social/NewPlayerMetAnnouncementData.h"
 #include "platform/AnalyticsSdk.h"
 #include "world/views/SceneView.h"
 
@@ -76,24 +77,24 @@ void Tracking::Initialize(std::shared_ptr<ITracker> tracker) {
 }
 
 void Tracking::Subscribe(bool subscribe) {
-    const std::array<std::pair<TolvanEvent, EventHandler>, 6> handlers{{
-        {TolvanEvent::SceneRemoved, EventHandler(&HandleSceneRemoved)},
-        {TolvanEvent::Login, EventHandler(&OnLoggedIn)},
-        {TolvanEvent::OnPlayerSpawned, EventHandler(&OnGameStarted)},
-        {TolvanEvent::CharacterCreationOpened, EventHandler(&OnGameStarted)},
-        {TolvanEvent::MenuButtonPressed, EventHandler(&OnMenuButtonPressed)},
-        {TolvanEvent::NewPlayerMet, EventHandler(&OnNewPlayerMet)},
-    }};
-    TrackingState& state = State();
     EventBus& bus = Game::EventBus();
+    const auto listen = [&bus](bool on) {
+        bus.SetListening<TolvanEvent::SceneRemoved>(on, &HandleSceneRemoved);
+        bus.SetListening<TolvanEvent::Login>(on, &OnLoggedIn);
+        bus.SetListening<TolvanEvent::OnPlayerSpawned>(on, &OnGameStarted);
+        bus.SetListening<TolvanEvent::CharacterCreationOpened>(on, &OnGameStarted);
+        bus.SetListening<TolvanEvent::MenuButtonPressed>(on, &OnMenuButtonPressed);
+        bus.SetListening<TolvanEvent::NewPlayerMet>(on, &OnNewPlayerMet);
+    };
+    TrackingState& state = State();
     if (state.subscribed) {
-        if (state.sceneSyncSubscribed) bus.Unsubscribe(TolvanEvent::SceneSynced, EventHandler(&HandleSceneSynced));
-        for (const auto& [event, handler] : handlers) bus.Unsubscribe(event, handler);
+        if (state.sceneSyncSubscribed) bus.Unlisten<TolvanEvent::SceneSynced>(&HandleSceneSynced);
+        listen(false);
         state.subscribed = state.sceneSyncSubscribed = false;
     }
     if (!subscribe) return;
-    bus.Subscribe(TolvanEvent::SceneSynced, EventHandler(&HandleSceneSynced));
-    for (const auto& [event, handler] : handlers) bus.Subscribe(event, handler);
+    bus.Listen<TolvanEvent::SceneSynced>(&HandleSceneSynced);
+    listen(true);
     state.subscribed = state.sceneSyncSubscribed = true;
 }
 
@@ -236,23 +237,23 @@ std::string Tracking::CleanStackTrace(std::string stackTrace) {
     return stackTrace;
 }
 
-void Tracking::OnLoggedIn(const EventPayload&) {
+void Tracking::OnLoggedIn() {
     State().loginTime = ServerTime::GetCurrentServerTime();
     if (ITracker* tracker = Tracker()) tracker->Setup();
-    Game::EventBus().Post(TolvanEvent::TrackingInitialized);
+    Game::EventBus().Post<TolvanEvent::TrackingInitialized>();
     TrackClientInitialize();
     TrackClientDevice();
 }
 
-void Tracking::HandleSceneSynced(const EventPayload&) {
+void Tracking::HandleSceneSynced() {
     TrackingState& state = State();
     if (!state.sceneSyncSubscribed) return;
-    Game::EventBus().Unsubscribe(TolvanEvent::SceneSynced, EventHandler(&HandleSceneSynced));
+    Game::EventBus().Unlisten<TolvanEvent::SceneSynced>(&HandleSceneSynced);
     state.sceneSyncSubscribed = false;
     state.isPlayerLoggedIn = true;
 }
 
-void Tracking::OnGameStarted(const EventPayload&) {
+void Tracking::OnGameStarted() {
     TrackingState& state = State();
     if (state.isGameStarted) return;
     FarmerView* me = Game::Me().Get();

@@ -12,12 +12,15 @@
 #include <optional>
 #include <string>
 
-#include "core/EventPayload.h"
 #include "engine/app/Log.h"
+#include "engine/scene/Handle.h"
 #include "services/ITracker.h"
 #include "services/TrackingThrottle.h"
 
 namespace tolvan {
+
+class SceneView;
+struct NewPlayerMetAnnouncementData;
 
 class Tracking {
 public:
@@ -94,12 +97,13 @@ public:
     static void Reset();
 
 private:
-    static void OnLoggedIn(const EventPayload& data);
-    static void HandleSceneSynced(const EventPayload& data);
-    static void HandleSceneRemoved(const EventPayload& data);
-    static void OnGameStarted(const EventPayload& data);
-    static void OnMenuButtonPressed(const EventPayload& data);
-    static void OnNewPlayerMet(const EventPayload& data);
+    static void OnLoggedIn();
+    static void HandleSceneSynced();
+    // nullptr: an untyped post without the scene; the current scene's name is reported.
+    static void HandleSceneRemoved(const engine::Handle<SceneView>* removed);
+    static void OnGameStarted();
+    static void OnMenuButtonPressed(const std::string& menu);
+    static void OnNewPlayerMet(const NewPlayerMetAnnouncementData& met);
     static void ResetReportState();
     static void TrackClientInitialize();
     static void TrackClientDevice();

@@ -169,11 +169,9 @@ void Tracking::TrackReferralCodeSent() {
     TrackEvent(std::move(analyticsEvent));
 }
 
-void Tracking::OnNewPlayerMet(const EventPayload& data) {
-    const auto* met = data.As<NewPlayerMetAnnouncementData>();
-    if (met == nullptr) return;
+void Tracking::OnNewPlayerMet(const NewPlayerMetAnnouncementData& met) {
     AnalyticsEvent analyticsEvent("newPlayerMet");
-    analyticsEvent.AddParam("context", std::to_string(met->OtherPlayerId));
+    analyticsEvent.AddParam("context", std::to_string(met.OtherPlayerId));
     TrackEvent(std::move(analyticsEvent));
 }
 
@@ -215,9 +213,9 @@ void Tracking::ResetReportState() {
     LastAssetBundleDownloadProgress() = 0;
 }
 
-void Tracking::HandleSceneRemoved(const EventPayload& data) {
+void Tracking::HandleSceneRemoved(const engine::Handle<SceneView>* removed) {
     std::string location = SceneName();
-    if (const auto* removed = data.Is<engine::Handle<SceneView>>() ? data.As<engine::Handle<SceneView>>() : nullptr) {
+    if (removed != nullptr) {
         SceneView* view = removed->Get();
         location = view != nullptr && view->SceneGroupDesc_ != nullptr ? view->SceneGroupDesc_->name : std::string();
     }
@@ -290,16 +288,15 @@ void Tracking::TrackPlayerCommunication(int64_t playerId, bool isPlayerClicked) 
                        std::to_string(playerId));
 }
 
-void Tracking::OnMenuButtonPressed(const EventPayload& data) {
-    static const std::map<std::string, std::pair<const char*, const char*>> menu{
+void Tracking::OnMenuButtonPressed(const std::string& menu) {
+    static const std::map<std::string, std::pair<const char*, const char*>> menus{
         {"VillageScore", {"VillageScore", "window"}},       {"BuildingMenu", {"BuildingMenu", "window"}},
         {"BuildingMenuAZ", {"BuildingMenu", "window"}},     {"NewsPopup", {"NewsPopup", "window"}},
         {"CargoboardButton", {"CargoboardUi", "window"}},   {"FriendList", {"FriendList", "window"}},
         {"FriendListReferral", {"referralUi", "referral"}}, {"LevelUpCloseBtn", {"LevelUpCloseBtn", "levelUp"}},
     };
-    if (!data.Is<std::string>()) return;
-    auto found = menu.find(*data.As<std::string>());
-    if (found == menu.end()) return;
+    auto found = menus.find(menu);
+    if (found == menus.end()) return;
     TrackUiInteraction("btnClicked", found->second.first, found->second.second);
 }
 

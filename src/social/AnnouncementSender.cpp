@@ -26,8 +26,8 @@ std::string Fill(std::string text, const std::string& placeholder, const std::st
 }
 
 void Post(const std::string& headerKey, std::string message) {
-    Game::EventBus().Post(TolvanEvent::SimpleAnnouncement,
-                          SimpleAnnouncementData{Loca::GetExternal(headerKey), std::move(message)});
+    Game::EventBus().Post<TolvanEvent::SimpleAnnouncement>(
+        SimpleAnnouncementData{Loca::GetExternal(headerKey), std::move(message)});
 }
 }  // namespace
 

@@ -9,7 +9,7 @@ void FriendReferralData::Update(const protocol::FriendReferralResponseModule& re
     Code = response.code;
     Milestone = response.milestone;
     CanEnterCode = response.canEnterCode;
-    Game::EventBus().Post(TolvanEvent::OnFriendEnteredReferralCode);
+    Game::EventBus().Post<TolvanEvent::OnFriendEnteredReferralCode>();
 }
 
 }  // namespace tolvan

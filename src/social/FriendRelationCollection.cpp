@@ -18,7 +18,7 @@ void FriendRelationCollection::SetFriendRelations(const protocol::FriendExpListR
             duplicates.Add(entry.playerId);
             continue;
         }
-        Game::EventBus().Post(TolvanEvent::OnFriendRelationSet, entry.playerId);
+        Game::EventBus().Post<TolvanEvent::OnFriendRelationSet>(entry.playerId);
     }
     duplicates.Report();
 }

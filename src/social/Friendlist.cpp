@@ -56,7 +56,7 @@ void Friendlist::UpdateFriendlist(const protocol::FriendlistResponseModule& mess
     SentInvites = message.myFriendInvites;
     Cooldowns.clear();
     for (const auto& cooldown : message.cooldowns) Cooldowns[cooldown.playerId] = cooldown.cooldownUntil;
-    Game::EventBus().Post(TolvanEvent::OnFriendlistUpdated);
+    Game::EventBus().Post<TolvanEvent::OnFriendlistUpdated>();
 }
 
 void Friendlist::UpdateFriend(const protocol::FriendUpdateResponseModule& message) {
@@ -65,7 +65,7 @@ void Friendlist::UpdateFriend(const protocol::FriendUpdateResponseModule& messag
         return;
     }
     Upsert(message.friendType, *message.friend_);
-    Game::EventBus().Post(TolvanEvent::OnFriendlistUpdated);
+    Game::EventBus().Post<TolvanEvent::OnFriendlistUpdated>();
 }
 
 void Friendlist::AddFriend(const protocol::FriendAddResponseModule& message) {
@@ -79,18 +79,18 @@ void Friendlist::AddFriend(const protocol::FriendAddResponseModule& message) {
         RemoveById(SentInvites, data.playerId);
     }
     Upsert(message.friendType, data);
-    Game::EventBus().Post(TolvanEvent::OnFriendlistUpdated);
+    Game::EventBus().Post<TolvanEvent::OnFriendlistUpdated>();
 }
 
 void Friendlist::RemoveFriend(const protocol::FriendRemoveResponseModule& message) {
     RemoveById(List(message.friendType), message.playerId);
     if (message.friendType == FriendType::FRIEND_INVITE) RemoveById(SentInvites, message.playerId);
-    Game::EventBus().Post(TolvanEvent::OnFriendlistUpdated);
+    Game::EventBus().Post<TolvanEvent::OnFriendlistUpdated>();
 }
 
 void Friendlist::FindFriendByNameResponse(const std::vector<protocol::FriendModule>& players) {
     SearchResult = players;
-    Game::EventBus().Post(TolvanEvent::OnFindPlayerResponse);
+    Game::EventBus().Post<TolvanEvent::OnFindPlayerResponse>();
 }
 
 void Friendlist::FriendInviteResponse(const protocol::FriendModule& player,
@@ -111,10 +111,10 @@ void Friendlist::FriendInviteResponse(const protocol::FriendModule& player,
             RemoveById(List(FriendType::FRIEND_INVITE), player.playerId);
             break;
     }
-    Game::EventBus().Post(TolvanEvent::OnFriendInviteResponse, inviteState);
+    Game::EventBus().Post<TolvanEvent::OnFriendInviteResponse>(inviteState);
 }
 
-void Friendlist::SceneChange(int64_t, int32_t) { Game::EventBus().Post(TolvanEvent::OnFriendlistUpdated); }
+void Friendlist::SceneChange(int64_t, int32_t) { Game::EventBus().Post<TolvanEvent::OnFriendlistUpdated>(); }
 
 void Friendlist::UpdateCooldown(int64_t playerId, int64_t cooldownUntil) { Cooldowns[playerId] = cooldownUntil; }
 

@@ -8,7 +8,7 @@ namespace tolvan {
 void GiftingManager::Update(const protocol::GiftsUpdateResponseModule& message) {
     AvailableGifts = message.availableGifts;
     DailyOutgoing = message.dailyOutgoing;
-    Game::EventBus().Post(TolvanEvent::GiftsRemainingUpdated, AvailableGifts);
+    Game::EventBus().Post<TolvanEvent::GiftsRemainingUpdated>(AvailableGifts);
 }
 
 }  // namespace tolvan

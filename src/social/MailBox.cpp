@@ -10,7 +10,7 @@ namespace tolvan {
 
 void MailBox::Update(const protocol::MailBoxResponseModule& response) {
     Mails = response.mails;
-    Game::EventBus().Post(TolvanEvent::OnNewMailUpdated);
+    Game::EventBus().Post<TolvanEvent::OnNewMailUpdated>();
 }
 
 void MailBox::SetRead(int32_t mailId) {

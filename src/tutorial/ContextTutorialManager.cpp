@@ -6,17 +6,14 @@
 namespace tolvan {
 
 ContextTutorialManager::ContextTutorialManager() {
-    Game::EventBus().Subscribe(TolvanEvent::SceneSynced,
-                               EventHandler(this, &ContextTutorialManager::InitializeSimpleTutorials));
-    Game::EventBus().Subscribe(TolvanEvent::SceneSynced,
-                               EventHandler(this, &ContextTutorialManager::InitializeFarmEventTutorial));
+    Game::EventBus().Listen<TolvanEvent::SceneSynced>(this, &ContextTutorialManager::InitializeSimpleTutorials);
+    Game::EventBus().Listen<TolvanEvent::SceneSynced>(this, &ContextTutorialManager::InitializeFarmEventTutorial);
 }
 
-void ContextTutorialManager::InitializeSimpleTutorials(const EventPayload&) {
-    Game::EventBus().Unsubscribe(TolvanEvent::SceneSynced,
-                                 EventHandler(this, &ContextTutorialManager::InitializeSimpleTutorials));
+void ContextTutorialManager::InitializeSimpleTutorials() {
+    Game::EventBus().Unlisten<TolvanEvent::SceneSynced>(this, &ContextTutorialManager::InitializeSimpleTutorials);
 }
 
-void ContextTutorialManager::InitializeFarmEventTutorial(const EventPayload&) {}
+void ContextTutorialManager::InitializeFarmEventTutorial() {}
 
 }  // namespace tolvan

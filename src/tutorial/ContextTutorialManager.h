@@ -2,8 +2,6 @@
 
 // Arms the one-off context tutorials and the start tutorial of a running farm event.
 
-#include "core/EventPayload.h"
-
 namespace tolvan {
 
 class ContextTutorialManager {
@@ -14,8 +12,8 @@ public:
     ContextTutorialManager& operator=(const ContextTutorialManager&) = delete;
 
     // Runs on the first scene sync of the app run only.
-    void InitializeSimpleTutorials(const EventPayload& data);
-    void InitializeFarmEventTutorial(const EventPayload& data);
+    void InitializeSimpleTutorials();
+    void InitializeFarmEventTutorial();
 };
 
 }  // namespace tolvan

@@ -9,9 +9,9 @@ void TutorialHacks::HandleIsTutorialCompletedResponse(bool completed) {
     const std::optional<bool> previous = completedFlag;
     completedFlag = completed;
     if (!previous.has_value()) {
-        Game::EventBus().Post(TolvanEvent::HasTutorialCompletedFlagInitialized);
+        Game::EventBus().Post<TolvanEvent::HasTutorialCompletedFlagInitialized>();
     } else if (completed && !*previous) {
-        Game::EventBus().Post(TolvanEvent::TutorialCompleted);
+        Game::EventBus().Post<TolvanEvent::TutorialCompleted>();
     }
 }
 

@@ -6,10 +6,9 @@
 namespace tolvan {
 
 TutorialManager::TutorialManager() {
-    Game::EventBus().Subscribe(TolvanEvent::TutorialAdded,
-                               EventHandler(this, &TutorialManager::HandleTutorialQuestAdded));
+    Game::EventBus().Listen<TolvanEvent::TutorialAdded>(this, &TutorialManager::HandleTutorialQuestAdded);
 }
 
-void TutorialManager::HandleTutorialQuestAdded(const EventPayload&) {}
+void TutorialManager::HandleTutorialQuestAdded() {}
 
 }  // namespace tolvan

@@ -2,8 +2,6 @@
 
 // Runs the tutorial add-ons of the tutorial quests the server lists.
 
-#include "core/EventPayload.h"
-
 namespace tolvan {
 
 class TutorialManager {
@@ -14,7 +12,7 @@ public:
     TutorialManager& operator=(const TutorialManager&) = delete;
 
     // The added tutorial quest's add-on starts here once tutorial add-ons exist.
-    void HandleTutorialQuestAdded(const EventPayload& data);
+    void HandleTutorialQuestAdded();
 };
 
 }  // namespace tolvan

@@ -10,7 +10,7 @@ namespace tolvan {
 void Tutorials::Clear() {
     const std::vector<int32_t> removed = std::move(ActiveTutorialQuests);
     ActiveTutorialQuests.clear();
-    for (int32_t descId : removed) Game::EventBus().Post(TolvanEvent::TutorialRemoved, descId);
+    for (int32_t descId : removed) Game::EventBus().Post<TolvanEvent::TutorialRemoved>(descId);
 }
 
 void Tutorials::Update(const protocol::TutorialQuestListResponseModule& response) {
@@ -22,13 +22,13 @@ void Tutorials::Update(const protocol::TutorialQuestListResponseModule& response
     ActiveTutorialQuests = next;
     for (int32_t descId : previous) {
         if (std::find(next.begin(), next.end(), descId) == next.end())
-            Game::EventBus().Post(TolvanEvent::TutorialRemoved, descId);
+            Game::EventBus().Post<TolvanEvent::TutorialRemoved>(descId);
     }
     for (int32_t descId : next) {
         if (std::find(previous.begin(), previous.end(), descId) == previous.end())
-            Game::EventBus().Post(TolvanEvent::TutorialAdded, descId);
+            Game::EventBus().Post<TolvanEvent::TutorialAdded>(descId);
     }
-    Game::EventBus().Post(TolvanEvent::TutorialsUpdated);
+    Game::EventBus().Post<TolvanEvent::TutorialsUpdated>();
 }
 
 }  // namespace tolvan

@@ -54,6 +54,29 @@ TEST(TolvanEventTest, NamesAndNumbersAreTheStoredOnes) {
     }
 }
 
+// The table is the one source: the enum and the name table made from it agree with each of
+// its rows, and no number or name appears in two rows.
+TEST(TolvanEventTest, EveryRowOfTheTableRoundTripsAndNoneRepeats) {
+    struct Row {
+        std::int32_t number;
+        TolvanEvent member;
+        std::string name;
+    };
+#define TOLVAN_EVENT_ROW(Name, Number, Payload) Row{Number, TolvanEvent::Name, #Name},
+    const std::vector<Row> rows = {TOLVAN_EVENTS(TOLVAN_EVENT_ROW)};
+#undef TOLVAN_EVENT_ROW
+    std::set<std::int32_t> numbers;
+    std::set<std::string> names;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(static_cast<std::int32_t>(row.member), row.number);
+        EXPECT_EQ(TolvanEventName(static_cast<TolvanEvent>(row.number)), row.name);
+        EXPECT_EQ(TolvanEventFromName(row.name), row.member);
+        EXPECT_TRUE(numbers.insert(row.number).second) << "number used twice";
+        EXPECT_TRUE(names.insert(row.name).second) << "name used twice";
+    }
+}
+
 TEST(TolvanEventTest, NamesThatMatchNoMemberAreRefused) {
     for (const char* name :
          {"", "login", "LOGIN", "Login ", " Login", "FriendAZInviteReceived", "37", "Login\n", "OnCurrencyUpdatedX"}) {

@@ -32,7 +32,7 @@ protected:
         Game::EventBus().Unsubscribe(TolvanEvent::OnCargoFilled, EventHandler(this, &CargoboardsTest::OnFilled));
     }
     void OnFilled(const EventPayload& data) {
-        if (const auto* index = data.As<int32_t>()) filled.push_back(*index);
+        if (const auto* cargo = data.As<protocol::CargoModule>()) filled.push_back(cargo->cargoIndex);
         if (onFilled) onFilled();
     }
 

@@ -29,17 +29,15 @@ void PlayerLevelUpBarUi::OnCreate() {
 
 void PlayerLevelUpBarUi::OnSubscribe() {
     BaseExperienceBarUi::OnSubscribe();
-    Game::EventBus().Subscribe(TolvanEvent::OnExpBarFinished,
-                               EventHandler(this, &PlayerLevelUpBarUi::OnExpBarFinished));
+    Game::EventBus().Listen<TolvanEvent::OnExpBarFinished>(this, &PlayerLevelUpBarUi::OnExpBarFinished);
 }
 
 void PlayerLevelUpBarUi::OnUnsubscribe() {
-    Game::EventBus().Unsubscribe(TolvanEvent::OnExpBarFinished,
-                                 EventHandler(this, &PlayerLevelUpBarUi::OnExpBarFinished));
+    Game::EventBus().Unlisten<TolvanEvent::OnExpBarFinished>(this, &PlayerLevelUpBarUi::OnExpBarFinished);
     BaseExperienceBarUi::OnUnsubscribe();
 }
 
-void PlayerLevelUpBarUi::OnExpBarFinished(const EventPayload&) { CheckForMaxLevel(); }
+void PlayerLevelUpBarUi::OnExpBarFinished() { CheckForMaxLevel(); }
 
 void PlayerLevelUpBarUi::CheckForMaxLevel() {
     const std::shared_ptr<const IExperienceDesc> desc = PlayerExp::ExpDesc();

@@ -3,7 +3,6 @@
 // The player's level bar in the head-up display, on the player's curve; the
 // player-experience model shows its records and gains on it.
 
-#include "core/EventPayload.h"
 #include "ui/hud/BaseExperienceBarUi.h"
 
 namespace tolvan {
@@ -26,7 +25,7 @@ protected:
     void OnUnsubscribe() override;
 
 private:
-    void OnExpBarFinished(const EventPayload& data);
+    void OnExpBarFinished();
 };
 
 }  // namespace tolvan

@@ -192,7 +192,7 @@ void PlayerLevelUpReworkedUi::OnContinue() {
 void PlayerLevelUpReworkedUi::Close() {
     BaseWindow::Close();
     CloseSharedTooltip();
-    Game::EventBus().Post(TolvanEvent::MenuButtonPressed, std::string("LevelUpCloseBtn"));
+    Game::EventBus().Post<TolvanEvent::MenuButtonPressed>(std::string("LevelUpCloseBtn"));
 }
 
 void PlayerLevelUpReworkedUi::OnCloseAnimationFinished() {

@@ -76,11 +76,11 @@ void MailboxPopup::OnCreate() {
 
 void MailboxPopup::OnSubscribe() {
     BasePopup::OnSubscribe();
-    Game::EventBus().Subscribe(TolvanEvent::OnNewMailUpdated, EventHandler(this, &MailboxPopup::OnNewMailUpdated));
+    Game::EventBus().Listen<TolvanEvent::OnNewMailUpdated>(this, &MailboxPopup::OnNewMailUpdated);
 }
 
 void MailboxPopup::OnUnsubscribe() {
-    Game::EventBus().Unsubscribe(TolvanEvent::OnNewMailUpdated, EventHandler(this, &MailboxPopup::OnNewMailUpdated));
+    Game::EventBus().Unlisten<TolvanEvent::OnNewMailUpdated>(this, &MailboxPopup::OnNewMailUpdated);
     BasePopup::OnUnsubscribe();
 }
 

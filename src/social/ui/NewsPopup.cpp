@@ -56,7 +56,7 @@ void NewsPopup::OnCreate() {
     if (PopupHeader* own = header.Get()) {
         if (own->CloseButton) {
             own->CloseButton->AddListener([self] {
-                Game::EventBus().Post(TolvanEvent::OnNewsPopupClosed);
+                Game::EventBus().Post<TolvanEvent::OnNewsPopupClosed>();
                 if (NewsPopup* popup = self.Get()) popup->Close();
             });
         }
@@ -77,7 +77,7 @@ void NewsPopup::Open() {
     const engine::Handle<NewsPopup> self(this);
     BasePopup::Open();
     if (!self) return;
-    Game::EventBus().Post(TolvanEvent::MenuButtonPressed, std::string("NewsPopup"));
+    Game::EventBus().Post<TolvanEvent::MenuButtonPressed>(std::string("NewsPopup"));
     Setup();
 }
 

@@ -3,6 +3,7 @@
 // Keeps a construction bubble over its object; the kinds for building sites, plots and
 // production buildings decide when it shows and hides.
 
+#include <memory>
 #include "engine/scene/Handle.h"
 
 namespace tolvan {

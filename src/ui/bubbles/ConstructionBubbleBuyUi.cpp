@@ -30,16 +30,14 @@ void ConstructionBubbleBuyUi::RegisterType() {
 }
 
 void ConstructionBubbleBuyUi::Awake() {
-    Game::EventBus().Subscribe(TolvanEvent::OnCurrencyUpdated,
-                               EventHandler(this, &ConstructionBubbleBuyUi::OnWalletChanged));
+    Game::EventBus().Listen<TolvanEvent::OnCurrencyUpdated>(this, &ConstructionBubbleBuyUi::OnWalletChanged);
     if (TolvanButton* button = BuyButton.Get())
         button->AddListener(Delegate<>(this, &ConstructionBubbleBuyUi::RequestBuy));
     isShown = true;
 }
 
 void ConstructionBubbleBuyUi::OnDestroy() {
-    Game::EventBus().Unsubscribe(TolvanEvent::OnCurrencyUpdated,
-                                 EventHandler(this, &ConstructionBubbleBuyUi::OnWalletChanged));
+    Game::EventBus().Unlisten<TolvanEvent::OnCurrencyUpdated>(this, &ConstructionBubbleBuyUi::OnWalletChanged);
 }
 
 bool ConstructionBubbleBuyUi::CanAfford(int32_t amount) const {
@@ -57,9 +55,7 @@ void ConstructionBubbleBuyUi::SetTextColor(const engine::Color& color) {
     if (TolvanText* label = BuyPriceText.Get()) label->SetColor(color);
 }
 
-void ConstructionBubbleBuyUi::OnWalletChanged(const EventPayload& /*data*/) {
-    SetTextColor(CanAfford(price) ? CanAffordColor : CantAffordColor);
-}
+void ConstructionBubbleBuyUi::OnWalletChanged() { SetTextColor(CanAfford(price) ? CanAffordColor : CantAffordColor); }
 
 void ConstructionBubbleBuyUi::Show() {
     if (isShown) return;

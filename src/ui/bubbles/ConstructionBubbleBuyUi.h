@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/EventPayload.h"
 #include "engine/animation/Animator.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Handle.h"
@@ -36,7 +35,7 @@ public:
     void SetPrice(int32_t newPrice);
     int32_t GetPrice() const { return price; }
     void SetTextColor(const engine::Color& color);
-    void OnWalletChanged(const EventPayload& data);
+    void OnWalletChanged();
     void Show();
     void Hide();
     void RequestBuy();

@@ -71,7 +71,7 @@ void BaseExperienceBarUi::AddExperienceGains(const std::vector<ExperienceGainInc
 void BaseExperienceBarUi::BeginStep() {
     if (cachedGains.empty()) {
         filling = false;
-        Game::EventBus().Post(TolvanEvent::OnExpBarFinished);
+        Game::EventBus().Post<TolvanEvent::OnExpBarFinished>();
         return;
     }
     const ExperienceGainIncrement& step = cachedGains.front();

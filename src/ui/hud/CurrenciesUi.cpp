@@ -39,8 +39,8 @@ void CurrenciesUi::RegisterType() {
 }
 
 void CurrenciesUi::Awake() {
-    Game::EventBus().Subscribe(TolvanEvent::OnWalletReset, EventHandler(this, &CurrenciesUi::HandleWalletReset));
-    Game::EventBus().Subscribe(TolvanEvent::OnCurrencyUpdated, EventHandler(this, &CurrenciesUi::HandleCurrencyUpdate));
+    Game::EventBus().Listen<TolvanEvent::OnWalletReset>(this, &CurrenciesUi::HandleWalletReset);
+    Game::EventBus().Listen<TolvanEvent::OnCurrencyUpdated>(this, &CurrenciesUi::HandleCurrencyUpdate);
     if (engine::Transform* root = currenciesRoot.Get()) {
         // Detached first: destruction waits for the frame's end, and the bars made now must
         // not be ordered among the template's leftovers.
@@ -54,9 +54,8 @@ void CurrenciesUi::Awake() {
 }
 
 void CurrenciesUi::OnDestroy() {
-    Game::EventBus().Unsubscribe(TolvanEvent::OnWalletReset, EventHandler(this, &CurrenciesUi::HandleWalletReset));
-    Game::EventBus().Unsubscribe(TolvanEvent::OnCurrencyUpdated,
-                                 EventHandler(this, &CurrenciesUi::HandleCurrencyUpdate));
+    Game::EventBus().Unlisten<TolvanEvent::OnWalletReset>(this, &CurrenciesUi::HandleWalletReset);
+    Game::EventBus().Unlisten<TolvanEvent::OnCurrencyUpdated>(this, &CurrenciesUi::HandleCurrencyUpdate);
 }
 
 void CurrenciesUi::SetDefaultCurrencies(const std::vector<int>& currencyDescIds) {
@@ -196,7 +195,7 @@ CurrencyBarUi* CurrenciesUi::AddCurrencyBar(int currencyDescId, bool registerBar
     return bar;
 }
 
-void CurrenciesUi::HandleWalletReset(const EventPayload&) {
+void CurrenciesUi::HandleWalletReset() {
     for (const DescAmount& balance : Game::Wallet().Currencies()) {
         CurrencyBarUi* bar = nullptr;
         if (TryFindCurrencyBar(balance.descId, bar)) bar->UpdateCurrencyAmount(balance.amount, false);
@@ -205,8 +204,7 @@ void CurrenciesUi::HandleWalletReset(const EventPayload&) {
     UpdateBars();
 }
 
-void CurrenciesUi::HandleCurrencyUpdate(const EventPayload& data) {
-    const auto* notification = data.As<CurrencyChangeNotification>();
+void CurrenciesUi::HandleCurrencyUpdate(const CurrencyChangeNotification* notification) {
     if (notification == nullptr) {
         engine::Debug::LogError("CurrenciesUi: OnCurrencyUpdated without a currency change");
         return;

@@ -9,6 +9,7 @@
 
 #include "core/EventPayload.h"
 #include "economy/records/Price.h"
+#include "economy/records/Price.h"
 #include "economy/Wallet.h"
 #include "engine/math/Math.h"
 #include "engine/math/Transform.h"
@@ -59,8 +60,9 @@ public:
     static engine::Color LackingColor();
     std::vector<CurrencyBarUi*> CurrencyBars() const;
 
-    void HandleWalletReset(const EventPayload& data);
-    void HandleCurrencyUpdate(const EventPayload& data);
+    void HandleWalletReset();
+    // nullptr: an untyped post without the change.
+    void HandleCurrencyUpdate(const CurrencyChangeNotification* notification);
     // The level-up screen has closed: the changes it held back show in arrival order.
     void HandleLevelUpCurrencies();
     void ShowCurrencyUpdate(const CurrencyChangeNotification& notification);

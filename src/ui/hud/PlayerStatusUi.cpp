@@ -46,6 +46,7 @@ void PlayerStatusUi::RegisterType() {
 
 void PlayerStatusUi::Awake() {
     if (DesignDB* designDb = GetDesignDb()) energyDesc = designDb->EnergyDesc();
+    // Untyped: a payload of another type is reported with the type it has.
     Game::EventBus().Subscribe(TolvanEvent::EnergySet, EventHandler(this, &PlayerStatusUi::HandleEnergySet));
     if (energyRefillButton)
         energyRefillButton->AddListener([] {
@@ -91,7 +92,7 @@ void PlayerStatusUi::HandleEnergySet(const EventPayload& data) {
     if (!staminaText) return;
     if (currentEnergy <= 0) {
         staminaText->fontMaterial = emptyBarMaterial;
-        if (energy.FreeEnergyRefills > 0) Game::EventBus().Post(TolvanEvent::OnFirstFreeEnergyRefill);
+        if (energy.FreeEnergyRefills > 0) Game::EventBus().Post<TolvanEvent::OnFirstFreeEnergyRefill>();
     } else {
         staminaText->fontMaterial = currentEnergy > Limit() ? overfilledMaterial : normalBarMaterial;
     }

@@ -46,11 +46,11 @@ void SurveyButtonUi::Start() {
 }
 
 void SurveyButtonUi::OnSubscribe() {
-    Game::EventBus().Subscribe(TolvanEvent::SurveyUpdate, EventHandler(this, &SurveyButtonUi::OnSurveyUpdate));
+    Game::EventBus().Listen<TolvanEvent::SurveyUpdate>(this, &SurveyButtonUi::OnSurveyUpdate);
 }
 
 void SurveyButtonUi::OnUnsubscribe() {
-    Game::EventBus().Unsubscribe(TolvanEvent::SurveyUpdate, EventHandler(this, &SurveyButtonUi::OnSurveyUpdate));
+    Game::EventBus().Unlisten<TolvanEvent::SurveyUpdate>(this, &SurveyButtonUi::OnSurveyUpdate);
 }
 
 void SurveyButtonUi::SetBounce(bool bounce) {

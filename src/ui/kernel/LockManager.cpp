@@ -40,7 +40,7 @@ bool LockManager::IsInteractionAllowed(const ObjView* withWorldObject, int32_t v
         SimpleWorldTextMessage::CreateNewMessage(withWorldObject, Loca::GetExternal("lockmanager.tapinvalid.objview"),
                                                  RefusalTextAntiSpamSeconds);
     }
-    Game::EventBus().Post(TolvanEvent::OnInteractionNotAllowed);
+    Game::EventBus().Post<TolvanEvent::OnInteractionNotAllowed>();
     return false;
 }
 

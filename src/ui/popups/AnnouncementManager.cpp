@@ -27,17 +27,16 @@ void AnnouncementManager::RegisterType() {
 
 void AnnouncementManager::OnSubscribe() {
     EventBus& bus = Game::EventBus();
-    bus.Subscribe(TolvanEvent::SimpleAnnouncement, EventHandler(this, &AnnouncementManager::HandleSimpleAnnouncement));
-    bus.Subscribe(TolvanEvent::EnergyExhausted, EventHandler(this, &AnnouncementManager::HandleEnergyExhausted));
-    bus.Subscribe(TolvanEvent::SceneSynced, EventHandler(this, &AnnouncementManager::HandleSceneSynced));
+    bus.Listen<TolvanEvent::SimpleAnnouncement>(this, &AnnouncementManager::HandleSimpleAnnouncement);
+    bus.Listen<TolvanEvent::EnergyExhausted>(this, &AnnouncementManager::HandleEnergyExhausted);
+    bus.Listen<TolvanEvent::SceneSynced>(this, &AnnouncementManager::HandleSceneSynced);
 }
 
 void AnnouncementManager::OnUnsubscribe() {
     EventBus& bus = Game::EventBus();
-    bus.Unsubscribe(TolvanEvent::SimpleAnnouncement,
-                    EventHandler(this, &AnnouncementManager::HandleSimpleAnnouncement));
-    bus.Unsubscribe(TolvanEvent::EnergyExhausted, EventHandler(this, &AnnouncementManager::HandleEnergyExhausted));
-    bus.Unsubscribe(TolvanEvent::SceneSynced, EventHandler(this, &AnnouncementManager::HandleSceneSynced));
+    bus.Unlisten<TolvanEvent::SimpleAnnouncement>(this, &AnnouncementManager::HandleSimpleAnnouncement);
+    bus.Unlisten<TolvanEvent::EnergyExhausted>(this, &AnnouncementManager::HandleEnergyExhausted);
+    bus.Unlisten<TolvanEvent::SceneSynced>(this, &AnnouncementManager::HandleSceneSynced);
 }
 
 bool AnnouncementManager::ToastIsShowing() {
@@ -61,18 +60,16 @@ void AnnouncementManager::ShowAnnouncement(const SimpleAnnouncementData& data) {
 template void AnnouncementManager::ShowAnnouncement<SimpleAnnouncementUi>(const SimpleAnnouncementData&);
 template void AnnouncementManager::ShowAnnouncement<ZoneNameGrabberUi>(const SimpleAnnouncementData&);
 
-void AnnouncementManager::HandleSimpleAnnouncement(const EventPayload& data) {
-    const auto* announcement = data.As<SimpleAnnouncementData>();
-    if (announcement == nullptr) return;
-    ShowAnnouncement<SimpleAnnouncementUi>(*announcement);
+void AnnouncementManager::HandleSimpleAnnouncement(const SimpleAnnouncementData& announcement) {
+    ShowAnnouncement<SimpleAnnouncementUi>(announcement);
 }
 
-void AnnouncementManager::HandleEnergyExhausted(const EventPayload&) {
+void AnnouncementManager::HandleEnergyExhausted() {
     ShowAnnouncement<SimpleAnnouncementUi>(
         SimpleAnnouncementData{Loca::GetExternal("stamina.out_of_stamina"), Loca::GetExternal("stamina.recover_hint")});
 }
 
-void AnnouncementManager::HandleSceneSynced(const EventPayload&) {
+void AnnouncementManager::HandleSceneSynced() {
     if (IsFirstSceneSync) {
         IsFirstSceneSync = false;
         return;

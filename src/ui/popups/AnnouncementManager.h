@@ -5,7 +5,6 @@
 
 #include <typeinfo>
 
-#include "core/EventPayload.h"
 #include "ui/kernel/BaseUi.h"
 
 namespace tolvan {
@@ -29,9 +28,9 @@ protected:
     void OnUnsubscribe() override;
 
 private:
-    void HandleSimpleAnnouncement(const EventPayload& data);
-    void HandleEnergyExhausted(const EventPayload& data);
-    void HandleSceneSynced(const EventPayload& data);
+    void HandleSimpleAnnouncement(const SimpleAnnouncementData& announcement);
+    void HandleEnergyExhausted();
+    void HandleSceneSynced();
     static bool ToastIsShowing();
 };
 

@@ -53,7 +53,7 @@ void PlayAppear(const engine::Handle<engine::Animator>& animator) {
 }
 
 void PostInteracted(const std::string& identifier) {
-    Game::EventBus().Post(TolvanEvent::UiElementInteracted, identifier);
+    Game::EventBus().Post<TolvanEvent::UiElementInteracted>(identifier);
 }
 
 }  // namespace
@@ -138,19 +138,15 @@ void ConfirmPurchaseBasePopup::OnCreate() {
 
 void ConfirmPurchaseBasePopup::OnSubscribe() {
     if (Game::IsGameMode())
-        Game::EventBus().Subscribe(TolvanEvent::OnCurrencyUpdated,
-                                   EventHandler(this, &ConfirmPurchaseBasePopup::OnCurrencyUpdated));
+        Game::EventBus().Listen<TolvanEvent::OnCurrencyUpdated>(this, &ConfirmPurchaseBasePopup::OnCurrencyUpdated);
 }
 
 void ConfirmPurchaseBasePopup::OnUnsubscribe() {
     if (Game::IsGameMode())
-        Game::EventBus().Unsubscribe(TolvanEvent::OnCurrencyUpdated,
-                                     EventHandler(this, &ConfirmPurchaseBasePopup::OnCurrencyUpdated));
+        Game::EventBus().Unlisten<TolvanEvent::OnCurrencyUpdated>(this, &ConfirmPurchaseBasePopup::OnCurrencyUpdated);
 }
 
-void ConfirmPurchaseBasePopup::OnCurrencyUpdated(const EventPayload&) {
-    UpdateRequirements(isDisplayingOwnedAmount, nullptr);
-}
+void ConfirmPurchaseBasePopup::OnCurrencyUpdated() { UpdateRequirements(isDisplayingOwnedAmount, nullptr); }
 
 void ConfirmPurchaseBasePopup::UpdateRequirements(bool displayOwnedAmount, BaseWindow* parent) {
     if (static_cast<int>(price.entries.size()) > MaxCurrenciesToShow)

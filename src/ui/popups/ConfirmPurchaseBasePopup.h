@@ -13,6 +13,7 @@
 
 #include "core/EventPayload.h"
 #include "economy/records/Price.h"
+#include "economy/records/Price.h"
 #include "engine/animation/Animator.h"
 #include "engine/math/Math.h"
 #include "engine/math/Transform.h"
@@ -94,7 +95,7 @@ protected:
     void RestoreCurrencyUi();
 
 private:
-    void OnCurrencyUpdated(const EventPayload& data);
+    void OnCurrencyUpdated();
     void UpdateOkButton();
 };
 

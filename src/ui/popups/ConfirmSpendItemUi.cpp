@@ -50,7 +50,7 @@ void ConfirmSpendItemUi::SetContent(const DescAmount& currency, bool displayOwne
     helperButton->RemoveAllListeners();
     helperButton->AddListener(
         [identifier = uiElementIdentifier, action = std::move(quickHelpAction), descId = currency.descId] {
-            Game::EventBus().Post(TolvanEvent::UiElementInteracted, identifier);
+            Game::EventBus().Post<TolvanEvent::UiElementInteracted>(identifier);
             if (action) action();
             // Where to get a desc is the quests' quick help, which this client does not have yet.
             engine::Debug::LogWarningFormat("ConfirmSpendItemUi: no quick help to show where to get desc {}", descId);

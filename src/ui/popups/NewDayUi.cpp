@@ -43,7 +43,7 @@ void NewDayUi::Start() {
 void NewDayUi::OnTransitionFinished() {
     engine::Object::Destroy(gameObject());
     IsShown = false;
-    Game::EventBus().Post(TolvanEvent::DayNightTransitionEnded);
+    Game::EventBus().Post<TolvanEvent::DayNightTransitionEnded>();
 }
 
 }  // namespace tolvan

@@ -78,13 +78,11 @@ void VoucherPopupUi::OnCreate() {
 
 void VoucherPopupUi::OnSubscribe() {
     BasePopup::OnSubscribe();
-    Game::EventBus().Subscribe(TolvanEvent::OnEVoucherResponseUpdate,
-                               EventHandler(this, &VoucherPopupUi::OnRedeemVoucherResponse));
+    Game::EventBus().Listen<TolvanEvent::OnEVoucherResponseUpdate>(this, &VoucherPopupUi::OnRedeemVoucherResponse);
 }
 
 void VoucherPopupUi::OnUnsubscribe() {
-    Game::EventBus().Unsubscribe(TolvanEvent::OnEVoucherResponseUpdate,
-                                 EventHandler(this, &VoucherPopupUi::OnRedeemVoucherResponse));
+    Game::EventBus().Unlisten<TolvanEvent::OnEVoucherResponseUpdate>(this, &VoucherPopupUi::OnRedeemVoucherResponse);
     BasePopup::OnUnsubscribe();
 }
 
@@ -119,8 +117,7 @@ void VoucherPopupUi::RedeemVoucher() {
     }
 }
 
-void VoucherPopupUi::OnRedeemVoucherResponse(const EventPayload& data) {
-    const auto* response = data.As<protocol::EVoucherRedeemResponseModule>();
+void VoucherPopupUi::OnRedeemVoucherResponse(const protocol::EVoucherRedeemResponseModule* response) {
     if (response == nullptr) {
         engine::Debug::LogError("VoucherPopupUi: the voucher answer carries no verdict");
         return;

@@ -11,7 +11,9 @@
 
 namespace tolvan {
 
-class EventPayload;
+namespace protocol {
+class EVoucherRedeemResponseModule;
+}
 
 class VoucherPopupUi : public BasePopup {
 public:
@@ -30,7 +32,8 @@ public:
 
     void Open() override;
     void RedeemVoucher();
-    void OnRedeemVoucherResponse(const EventPayload& data);
+    // nullptr: an untyped post without the answer.
+    void OnRedeemVoucherResponse(const protocol::EVoucherRedeemResponseModule* response);
 
 protected:
     void OnCreate() override;

@@ -51,14 +51,14 @@ void IntroScreenUi::Awake() {
 
 void IntroScreenUi::Start() {
     EventBus& bus = Game::EventBus();
-    bus.Subscribe(TolvanEvent::AssetManagerRequiredStageSet, EventHandler(this, &IntroScreenUi::OnDownloadStarted));
+    bus.Listen<TolvanEvent::AssetManagerRequiredStageSet>(this, &IntroScreenUi::OnDownloadStarted);
     downloadStartedSubscribed = true;
-    bus.Subscribe(TolvanEvent::AssetDownloaderDownloadProgress, EventHandler(this, &IntroScreenUi::OnDownloadUpdate));
-    bus.Subscribe(TolvanEvent::AssetManagerStageLoaded, EventHandler(this, &IntroScreenUi::OnStageLoaded));
+    bus.Listen<TolvanEvent::AssetDownloaderDownloadProgress>(this, &IntroScreenUi::OnDownloadUpdate);
+    bus.Listen<TolvanEvent::AssetManagerStageLoaded>(this, &IntroScreenUi::OnStageLoaded);
     downloadProgressSubscribed = true;
-    bus.Subscribe(TolvanEvent::SceneSynced, EventHandler(this, &IntroScreenUi::OnLeave));
-    bus.Subscribe(TolvanEvent::CharacterCreationOpened, EventHandler(this, &IntroScreenUi::OnLeave));
-    bus.Subscribe(TolvanEvent::ClientNewerRedirect, EventHandler(this, &IntroScreenUi::OnRedirect));
+    bus.Listen<TolvanEvent::SceneSynced>(this, &IntroScreenUi::OnLeave);
+    bus.Listen<TolvanEvent::CharacterCreationOpened>(this, &IntroScreenUi::OnLeave);
+    bus.Listen<TolvanEvent::ClientNewerRedirect>(this, &IntroScreenUi::OnRedirect);
     leaveSubscribed = true;
     // Without an animation there is no opening transition to wait for.
     if (!animator) OnStartTransitionFinished();
@@ -83,25 +83,24 @@ void IntroScreenUi::ShowRandomHint() {
 void IntroScreenUi::UnsubscribeDownloadStarted() {
     if (!downloadStartedSubscribed) return;
     downloadStartedSubscribed = false;
-    Game::EventBus().Unsubscribe(TolvanEvent::AssetManagerRequiredStageSet,
-                                 EventHandler(this, &IntroScreenUi::OnDownloadStarted));
+    Game::EventBus().Unlisten<TolvanEvent::AssetManagerRequiredStageSet>(this, &IntroScreenUi::OnDownloadStarted);
 }
 
 void IntroScreenUi::UnsubscribeDownloadProgress() {
     if (!downloadProgressSubscribed) return;
     downloadProgressSubscribed = false;
     EventBus& bus = Game::EventBus();
-    bus.Unsubscribe(TolvanEvent::AssetDownloaderDownloadProgress, EventHandler(this, &IntroScreenUi::OnDownloadUpdate));
-    bus.Unsubscribe(TolvanEvent::AssetManagerStageLoaded, EventHandler(this, &IntroScreenUi::OnStageLoaded));
+    bus.Unlisten<TolvanEvent::AssetDownloaderDownloadProgress>(this, &IntroScreenUi::OnDownloadUpdate);
+    bus.Unlisten<TolvanEvent::AssetManagerStageLoaded>(this, &IntroScreenUi::OnStageLoaded);
 }
 
 void IntroScreenUi::UnsubscribeLeave() {
     if (!leaveSubscribed) return;
     leaveSubscribed = false;
     EventBus& bus = Game::EventBus();
-    bus.Unsubscribe(TolvanEvent::SceneSynced, EventHandler(this, &IntroScreenUi::OnLeave));
-    bus.Unsubscribe(TolvanEvent::CharacterCreationOpened, EventHandler(this, &IntroScreenUi::OnLeave));
-    bus.Unsubscribe(TolvanEvent::ClientNewerRedirect, EventHandler(this, &IntroScreenUi::OnRedirect));
+    bus.Unlisten<TolvanEvent::SceneSynced>(this, &IntroScreenUi::OnLeave);
+    bus.Unlisten<TolvanEvent::CharacterCreationOpened>(this, &IntroScreenUi::OnLeave);
+    bus.Unlisten<TolvanEvent::ClientNewerRedirect>(this, &IntroScreenUi::OnRedirect);
 }
 
 void IntroScreenUi::SetEnabled() { gameObject()->SetActive(true); }
@@ -140,14 +139,13 @@ void IntroScreenUi::OnStartTransitionFinished() {
     action();
 }
 
-void IntroScreenUi::OnDownloadStarted(const EventPayload&) {
+void IntroScreenUi::OnDownloadStarted() {
     SetLoadingBarMessage(Loca::GetExternal("intro_screen.message.checkingassets"));
     SetLoadingBarProgress("CheckingAssets", 1.0f);
     assetBundleDownloadStartTime = engine::Time::realtimeSinceStartup();
 }
 
-void IntroScreenUi::OnDownloadUpdate(const EventPayload& data) {
-    const auto* progress = data.As<AssetBundleDownloadProgressData>();
+void IntroScreenUi::OnDownloadUpdate(const AssetBundleDownloadProgressData* progress) {
     if (progress == nullptr) {
         engine::Debug::LogError("IntroScreenUi: download progress without its bundle counts");
         return;
@@ -160,8 +158,7 @@ void IntroScreenUi::OnDownloadUpdate(const EventPayload& data) {
     SetLoadingBarProgress("AssetDownload", progress->Fraction());
 }
 
-void IntroScreenUi::OnStageLoaded(const EventPayload& data) {
-    const AssetStage* stage = data.As<AssetStage>();
+void IntroScreenUi::OnStageLoaded(const AssetStage* stage) {
     engine::Debug::Log("Downloaded all required assetbundles for stage: " +
                        (stage ? AssetStageName(*stage) : std::string("?")));
     UnsubscribeDownloadProgress();
@@ -171,11 +168,11 @@ void IntroScreenUi::OnStageLoaded(const EventPayload& data) {
     SetLoadingBarProgress("Connected", 0.0f);
 }
 
-void IntroScreenUi::OnRedirect(const EventPayload&) {
+void IntroScreenUi::OnRedirect() {
     if (stagingMarker) stagingMarker->SetActive(true);
 }
 
-void IntroScreenUi::OnLeave(const EventPayload&) {
+void IntroScreenUi::OnLeave() {
     if (!leaveSubscribed) return;
     UnsubscribeLeave();
     // One frame later, so whatever opened the character creation or synced the scene has
@@ -207,7 +204,7 @@ void IntroScreenUi::OnEndTransitionFinished() {
     UnsubscribeDownloadStarted();
     UnsubscribeDownloadProgress();
     UnsubscribeLeave();
-    Game::EventBus().Post(TolvanEvent::IntroScreenDestroyed);
+    Game::EventBus().Post<TolvanEvent::IntroScreenDestroyed>();
     engine::Object::Destroy(gameObject());
 }
 

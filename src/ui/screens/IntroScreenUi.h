@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/EventPayload.h"
+#include "core/AssetBundleDownloadProgressData.h"
 #include "core/util/ProgressCalculator.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Component.h"
@@ -22,6 +22,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "world/assets/AssetStage.h"
 
 namespace tolvan {
 
@@ -68,11 +69,12 @@ public:
 
 private:
     void ShowRandomHint();
-    void OnDownloadStarted(const EventPayload& data);
-    void OnDownloadUpdate(const EventPayload& data);
-    void OnStageLoaded(const EventPayload& data);
-    void OnLeave(const EventPayload& data);
-    void OnRedirect(const EventPayload& data);
+    void OnDownloadStarted();
+    // nullptr: an untyped post without the value.
+    void OnDownloadUpdate(const AssetBundleDownloadProgressData* progress);
+    void OnStageLoaded(const AssetStage* stage);
+    void OnLeave();
+    void OnRedirect();
     void StartOutro();
     void UnsubscribeDownloadStarted();
     void UnsubscribeDownloadProgress();

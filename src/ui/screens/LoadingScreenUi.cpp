@@ -186,12 +186,11 @@ void LoadingScreenUi::ShowScreen(std::function<void()> onTransitionFinished) {
     isDownloadingAssets = !AssetManager::Instance().IsRequiredStageLoaded();
     EventBus& bus = Game::EventBus();
     if (!sceneProgressSubscribed) {
-        bus.Subscribe(TolvanEvent::SceneLoadingProgress, EventHandler(this, &LoadingScreenUi::OnSceneProgress));
+        bus.Listen<TolvanEvent::SceneLoadingProgress>(this, &LoadingScreenUi::OnSceneProgress);
         sceneProgressSubscribed = true;
     }
     if (isDownloadingAssets && !downloadProgressSubscribed) {
-        bus.Subscribe(TolvanEvent::AssetDownloaderDownloadProgress,
-                      EventHandler(this, &LoadingScreenUi::OnDownloadProgress));
+        bus.Listen<TolvanEvent::AssetDownloaderDownloadProgress>(this, &LoadingScreenUi::OnDownloadProgress);
         downloadProgressSubscribed = true;
     }
 
@@ -236,12 +235,11 @@ void LoadingScreenUi::UnsubscribeProgress() {
     EventBus& bus = Game::EventBus();
     if (sceneProgressSubscribed) {
         sceneProgressSubscribed = false;
-        bus.Unsubscribe(TolvanEvent::SceneLoadingProgress, EventHandler(this, &LoadingScreenUi::OnSceneProgress));
+        bus.Unlisten<TolvanEvent::SceneLoadingProgress>(this, &LoadingScreenUi::OnSceneProgress);
     }
     if (downloadProgressSubscribed) {
         downloadProgressSubscribed = false;
-        bus.Unsubscribe(TolvanEvent::AssetDownloaderDownloadProgress,
-                        EventHandler(this, &LoadingScreenUi::OnDownloadProgress));
+        bus.Unlisten<TolvanEvent::AssetDownloaderDownloadProgress>(this, &LoadingScreenUi::OnDownloadProgress);
     }
 }
 
@@ -254,8 +252,7 @@ void LoadingScreenUi::UpdateProgressBar() {
     }
 }
 
-void LoadingScreenUi::OnSceneProgress(const EventPayload& data) {
-    const float* progress = data.As<float>();
+void LoadingScreenUi::OnSceneProgress(const float* progress) {
     if (progress == nullptr) {
         engine::Debug::LogError("LoadingScreenUi: scene-loading progress without its value");
         return;
@@ -270,8 +267,7 @@ void LoadingScreenUi::OnSceneProgress(const EventPayload& data) {
     UpdateProgressBar();
 }
 
-void LoadingScreenUi::OnDownloadProgress(const EventPayload& data) {
-    const auto* progress = data.As<AssetBundleDownloadProgressData>();
+void LoadingScreenUi::OnDownloadProgress(const AssetBundleDownloadProgressData* progress) {
     if (progress == nullptr) {
         engine::Debug::LogError("LoadingScreenUi: download progress without its bundle counts");
         return;

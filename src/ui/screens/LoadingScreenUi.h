@@ -16,7 +16,7 @@
 #include <functional>
 #include <string>
 
-#include "core/EventPayload.h"
+#include "core/AssetBundleDownloadProgressData.h"
 #include "core/util/ProgressCalculator.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Component.h"
@@ -102,8 +102,9 @@ private:
     void ShowRandomHint();
     void ShowParallax();
     void UpdateProgressBar();
-    void OnSceneProgress(const EventPayload& data);
-    void OnDownloadProgress(const EventPayload& data);
+    // nullptr: an untyped post without the value.
+    void OnSceneProgress(const float* progress);
+    void OnDownloadProgress(const AssetBundleDownloadProgressData* progress);
     void UnsubscribeProgress();
 
     float textStartTime = 0.0f;

@@ -39,21 +39,21 @@ const std::vector<std::shared_ptr<SceneGroupDesc>>& WorldMapButtonUi::SceneGroup
 
 void WorldMapButtonUi::OnSubscribe() {
     if (button) button->AddListener(Delegate<>(this, &WorldMapButtonUi::OnClick));
-    Game::EventBus().Subscribe(TolvanEvent::SceneSynced, EventHandler(this, &WorldMapButtonUi::OnBadgeEvent));
-    Game::EventBus().Subscribe(TolvanEvent::PlayerLevelUp, EventHandler(this, &WorldMapButtonUi::OnBadgeEvent));
+    Game::EventBus().Listen<TolvanEvent::SceneSynced>(this, &WorldMapButtonUi::OnBadgeEvent);
+    Game::EventBus().Listen<TolvanEvent::PlayerLevelUp>(this, &WorldMapButtonUi::OnBadgeEvent);
 }
 
 void WorldMapButtonUi::OnUnsubscribe() {
     if (button) button->RemoveListener(Delegate<>(this, &WorldMapButtonUi::OnClick));
-    Game::EventBus().Unsubscribe(TolvanEvent::SceneSynced, EventHandler(this, &WorldMapButtonUi::OnBadgeEvent));
-    Game::EventBus().Unsubscribe(TolvanEvent::PlayerLevelUp, EventHandler(this, &WorldMapButtonUi::OnBadgeEvent));
+    Game::EventBus().Unlisten<TolvanEvent::SceneSynced>(this, &WorldMapButtonUi::OnBadgeEvent);
+    Game::EventBus().Unlisten<TolvanEvent::PlayerLevelUp>(this, &WorldMapButtonUi::OnBadgeEvent);
 }
 
 void WorldMapButtonUi::OnClick() {
     if (UiManager* ui = Game::UI().Get()) {
         if (WorldMapUi* map = ui->GetUiElementInstance<WorldMapUi>()) map->Open();
     }
-    Game::EventBus().Post(TolvanEvent::UiElementInteracted, std::string(UiIdentifier));
+    Game::EventBus().Post<TolvanEvent::UiElementInteracted>(std::string(UiIdentifier));
     UpdateNotificationBadge();
 }
 

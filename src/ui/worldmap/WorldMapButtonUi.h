@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/EventPayload.h"
 #include "engine/scene/Handle.h"
 #include "ui/kernel/BaseUi.h"
 
@@ -37,7 +36,7 @@ protected:
     void OnUnsubscribe() override;
 
 private:
-    void OnBadgeEvent(const EventPayload&) { UpdateNotificationBadge(); }
+    void OnBadgeEvent() { UpdateNotificationBadge(); }
     const std::vector<std::shared_ptr<SceneGroupDesc>>& SceneGroups();
 
     bool sceneGroupsRead = false;

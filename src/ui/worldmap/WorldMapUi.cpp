@@ -82,8 +82,7 @@ void WorldMapUi::OpenAndSelectLocation(std::int32_t sceneDescId) {
     initialSelectionRunning = true;
     gameObject()->SetActive(true);
     if (!subscribed) {
-        Game::EventBus().Subscribe(TolvanEvent::WorldMapSelectLocation,
-                                   EventHandler(this, &WorldMapUi::OnLocationSelected));
+        Game::EventBus().Listen<TolvanEvent::WorldMapSelectLocation>(this, &WorldMapUi::OnLocationSelected);
         subscribed = true;
     }
     MarkMyLocation(sceneDescId);
@@ -139,8 +138,7 @@ void WorldMapUi::ShowProductionBadges(WorldMapUiEntry& entry) const {
     }
 }
 
-void WorldMapUi::OnLocationSelected(const EventPayload& data) {
-    const auto* entry = data.As<engine::Handle<WorldMapUiEntry>>();
+void WorldMapUi::OnLocationSelected(const engine::Handle<WorldMapUiEntry>* entry) {
     SelectLocation(entry != nullptr ? entry->Get() : nullptr);
 }
 
@@ -158,7 +156,7 @@ void WorldMapUi::SelectLocation(WorldMapUiEntry* selected) {
         selected->sceneGroupDescId, lookup ? lookup(selected->sceneGroupDescId) : std::nullopt,
         levelInfoContainer ? levelInfoContainer->transform() : nullptr,
         [self = engine::Handle<WorldMapUi>(this)] {
-            Game::EventBus().Post(TolvanEvent::UiElementInteracted, std::string("UI.WorldMap.Close"));
+            Game::EventBus().Post<TolvanEvent::UiElementInteracted>(std::string("UI.WorldMap.Close"));
             if (self) self->Close();
         },
         true);
@@ -166,8 +164,7 @@ void WorldMapUi::SelectLocation(WorldMapUiEntry* selected) {
 
 void WorldMapUi::Close() {
     if (subscribed) {
-        Game::EventBus().Unsubscribe(TolvanEvent::WorldMapSelectLocation,
-                                     EventHandler(this, &WorldMapUi::OnLocationSelected));
+        Game::EventBus().Unlisten<TolvanEvent::WorldMapSelectLocation>(this, &WorldMapUi::OnLocationSelected);
         subscribed = false;
     }
     for (auto& handle : locations) {

@@ -10,7 +10,6 @@
 #include <optional>
 #include <vector>
 
-#include "core/EventPayload.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "ui/kernel/BaseUi.h"
@@ -50,7 +49,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnLocationSelected(const EventPayload& data);
+    void OnLocationSelected(const engine::Handle<WorldMapUiEntry>* entry);
     void ShowProductionBadges(WorldMapUiEntry& entry) const;
     WorldMapLevelInfoPanel* Panel() const;
 

@@ -83,9 +83,9 @@ void WorldMapUiEntry::OnUnsubscribe() {
 void WorldMapUiEntry::OnToggleValueChanged(bool isOn) {
     if (!isOn || map == nullptr || map->InitialSelectionRunning()) return;
     if (!Game::LockManager().IsInteractionAllowed(selectionToggle->gameObject())) return;
-    Game::EventBus().Post(TolvanEvent::WorldMapSelectLocation, engine::Handle<WorldMapUiEntry>(this));
-    Game::EventBus().Post(TolvanEvent::UiElementInteracted,
-                          std::string(UiElementPrefixFixed) + std::to_string(sceneGroupDescId));
+    Game::EventBus().Post<TolvanEvent::WorldMapSelectLocation>(engine::Handle<WorldMapUiEntry>(this));
+    Game::EventBus().Post<TolvanEvent::UiElementInteracted>(std::string(UiElementPrefixFixed) +
+                                                            std::to_string(sceneGroupDescId));
 }
 
 void WorldMapUiEntry::UpdateEntry(std::int32_t playerLevel, bool onExpedition,

@@ -221,9 +221,8 @@ void AssetBundleDownloader::Step() {
     for (const Slot& slot : activeDownloads) {
         if (slot.task && slot.failures >= FailuresBeforeNotice) ++failingBundleCount;
     }
-    Game::EventBus().Post(TolvanEvent::AssetDownloaderDownloadProgress,
-                          AssetBundleDownloadProgressData{currentStageLoadedBundleCount, currentStageTotalBundleCount,
-                                                          failingBundleCount});
+    Game::EventBus().Post<TolvanEvent::AssetDownloaderDownloadProgress>(AssetBundleDownloadProgressData{
+        currentStageLoadedBundleCount, currentStageTotalBundleCount, failingBundleCount});
     for (Slot& slot : activeDownloads) {
         if (slot.task || downloadQueue.empty()) continue;
         slot.task = std::move(downloadQueue.front());
@@ -237,7 +236,7 @@ void AssetBundleDownloader::Step() {
 
 void AssetBundleDownloader::FinishStage() {
     alreadyLoadedStage = toBeLoadedStage;
-    Game::EventBus().Post(TolvanEvent::AssetDownloaderStageFinished, alreadyLoadedStage);
+    Game::EventBus().Post<TolvanEvent::AssetDownloaderStageFinished>(alreadyLoadedStage);
     if (alreadyLoadedStage == AssetStage::All) return;
     toBeLoadedStage = static_cast<AssetStage>(static_cast<int>(alreadyLoadedStage) + 1);
     AfterFrames([this] { StartStage(); }, 5);

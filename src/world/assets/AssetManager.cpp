@@ -29,7 +29,7 @@ void AssetManager::SetRequiredStage(AssetStage stage) {
     const AssetStage previouslyRequired = requiredStage;
     requiredStage = stage;
     requiredStageSet = true;
-    Game::EventBus().Post(TolvanEvent::AssetManagerRequiredStageSet, stage);
+    Game::EventBus().Post<TolvanEvent::AssetManagerRequiredStageSet>(stage);
     if (!AssetBundleDownloader::CDNBaseUrl.empty() || MakeDownloader)
         return LoadRequiredStage(previouslyRequired, sameAsBefore);
     if (sameAsBefore && anyStageLoaded) {
@@ -49,8 +49,8 @@ void AssetManager::LoadRequiredStage(AssetStage previouslyRequired, bool sameAsB
     (void)previouslyRequired;
     if (!assetBundleDownloader) {
         if (!subscribedToDownloader) {
-            Game::EventBus().Subscribe(TolvanEvent::AssetDownloaderStageFinished,
-                                       EventHandler(this, &AssetManager::HandleDownloaderStageFinished));
+            Game::EventBus().Listen<TolvanEvent::AssetDownloaderStageFinished>(
+                this, &AssetManager::HandleDownloaderStageFinished);
             subscribedToDownloader = true;
         }
         // A bundle of the app package may already be in place from start-up.
@@ -67,7 +67,7 @@ void AssetManager::LoadRequiredStage(AssetStage previouslyRequired, bool sameAsB
             assetBundleDownloader->StartDownload();
         } else {
             engine::Debug::Log("AssetBundles are DISABLED, skipping download and entering game...");
-            Game::EventBus().Post(TolvanEvent::AssetDownloaderStageFinished, AssetStage::All);
+            Game::EventBus().Post<TolvanEvent::AssetDownloaderStageFinished>(AssetStage::All);
         }
         return;
     }
@@ -82,8 +82,7 @@ void AssetManager::LoadRequiredStage(AssetStage previouslyRequired, bool sameAsB
     }
 }
 
-void AssetManager::HandleDownloaderStageFinished(const EventPayload& data) {
-    const AssetStage stage = data.ValueOr(AssetStage::None);
+void AssetManager::HandleDownloaderStageFinished(AssetStage stage) {
     const bool first = !anyStageLoaded;
     if (first) {
         engine::Debug::Log("<color=#80FF80>AssetManager initialized with stage: " + AssetStageName(stage) +
@@ -97,7 +96,7 @@ void AssetManager::HandleDownloaderStageFinished(const EventPayload& data) {
     if (static_cast<int32_t>(stage) > static_cast<int32_t>(highestLoadedStage)) highestLoadedStage = stage;
     AfterOneFrame([stage] {
         engine::Debug::Log("Posting AssetManagerStageLoaded: " + AssetStageName(stage));
-        Game::EventBus().Post(TolvanEvent::AssetManagerStageLoaded, stage);
+        Game::EventBus().Post<TolvanEvent::AssetManagerStageLoaded>(stage);
     });
     if (openedLoadingScene) {
         openedLoadingScene = false;
@@ -215,7 +214,7 @@ void AssetManager::OnStageLoaded(AssetStage stage) {
     const bool first = !anyStageLoaded;
     anyStageLoaded = true;
     engine::Debug::Log("Posting AssetManagerStageLoaded: " + AssetStageName(stage));
-    Game::EventBus().Post(TolvanEvent::AssetManagerStageLoaded, stage);
+    Game::EventBus().Post<TolvanEvent::AssetManagerStageLoaded>(stage);
     if (!first) return;
     AfterOneFrame([this] { IsFirstAssetStageLoaded.Set(); });
     SendPlayerHasAssetData();

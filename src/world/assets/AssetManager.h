@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/EventPayload.h"
 #include "core/Flag.h"
 #include "engine/app/Log.h"
 #include "engine/assets/AssetBundle.h"
@@ -98,7 +97,7 @@ private:
     bool subscribedToDownloader = false;
 
     void LoadRequiredStage(AssetStage previouslyRequired, bool sameAsBefore);
-    void HandleDownloaderStageFinished(const EventPayload& data);
+    void HandleDownloaderStageFinished(AssetStage stage);
     // Through the window manager's frame-delayed actions; at once without one.
     static void AfterOneFrame(std::function<void()> action);
     std::map<std::string, std::shared_ptr<engine::AssetBundle>, std::less<>> bundleMap;

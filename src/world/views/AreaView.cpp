@@ -69,17 +69,17 @@ void AreaView::OnSpawn(const protocol::ObjectSpawnModule& state) {
         if (engine::ParticleSystem* react = areaReactParticles.Get()) react->Stop();
     }
     EventBus& bus = Game::EventBus();
-    bus.Subscribe(TolvanEvent::MinigameStarted, EventHandler(this, &AreaView::OnMinigameStarted));
-    bus.Subscribe(TolvanEvent::MinigameProgressUpdate, EventHandler(this, &AreaView::OnMinigameProgressUpdate));
-    bus.Subscribe(TolvanEvent::MinigameEnded, EventHandler(this, &AreaView::OnMinigameEnded));
+    bus.Listen<TolvanEvent::MinigameStarted>(this, &AreaView::OnMinigameStarted);
+    bus.Listen<TolvanEvent::MinigameProgressUpdate>(this, &AreaView::OnMinigameProgressUpdate);
+    bus.Listen<TolvanEvent::MinigameEnded>(this, &AreaView::OnMinigameEnded);
 }
 
 void AreaView::OnRemove() {
     SpawnableObjectView::OnRemove();
     EventBus& bus = Game::EventBus();
-    bus.Unsubscribe(TolvanEvent::MinigameStarted, EventHandler(this, &AreaView::OnMinigameStarted));
-    bus.Unsubscribe(TolvanEvent::MinigameProgressUpdate, EventHandler(this, &AreaView::OnMinigameProgressUpdate));
-    bus.Unsubscribe(TolvanEvent::MinigameEnded, EventHandler(this, &AreaView::OnMinigameEnded));
+    bus.Unlisten<TolvanEvent::MinigameStarted>(this, &AreaView::OnMinigameStarted);
+    bus.Unlisten<TolvanEvent::MinigameProgressUpdate>(this, &AreaView::OnMinigameProgressUpdate);
+    bus.Unlisten<TolvanEvent::MinigameEnded>(this, &AreaView::OnMinigameEnded);
 }
 
 bool AreaView::IsAreaQuest(int32_t questDescId) const {
@@ -92,28 +92,27 @@ bool AreaView::IsAreaQuest(int32_t questDescId) const {
     return false;
 }
 
-bool AreaView::ConcernsThisArea(const EventPayload& data) const {
-    const Minigame* const* minigame = data.As<const Minigame*>();
-    if (minigame == nullptr || *minigame == nullptr || !(*minigame)->CurrentQuest) return false;
-    return IsAreaQuest((*minigame)->CurrentQuest->descId);
+bool AreaView::ConcernsThisArea(const Minigame* minigame) const {
+    if (minigame == nullptr || !minigame->CurrentQuest) return false;
+    return IsAreaQuest(minigame->CurrentQuest->descId);
 }
 
-void AreaView::OnMinigameStarted(const EventPayload& data) {
-    if (!ConcernsThisArea(data) || areaActive) return;
+void AreaView::OnMinigameStarted(const Minigame* minigame) {
+    if (!ConcernsThisArea(minigame) || areaActive) return;
     areaActive = true;
     if (engine::ParticleSystem* glow = areaParticles.Get()) glow->gameObject()->SetActive(true);
 }
 
-void AreaView::OnMinigameProgressUpdate(const EventPayload& data) {
-    if (!ConcernsThisArea(data)) return;
+void AreaView::OnMinigameProgressUpdate(const Minigame* minigame) {
+    if (!ConcernsThisArea(minigame)) return;
     if (engine::ParticleSystem* react = areaReactParticles.Get()) {
         react->Stop();
         react->Play();
     }
 }
 
-void AreaView::OnMinigameEnded(const EventPayload& data) {
-    if (!ConcernsThisArea(data) || !areaActive) return;
+void AreaView::OnMinigameEnded(const Minigame* minigame) {
+    if (!ConcernsThisArea(minigame) || !areaActive) return;
     areaActive = false;
     if (engine::ParticleSystem* glow = areaParticles.Get()) glow->gameObject()->SetActive(false);
 }

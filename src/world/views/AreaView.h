@@ -3,13 +3,14 @@
 // The view of a quest area: it glows while a minigame of a quest that targets it runs and
 // plays a short reaction on each progress step.
 
-#include "core/EventPayload.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Handle.h"
 #include "world/records/AreaDesc.h"
 #include "world/views/SpawnableObjectView.h"
 
 namespace tolvan {
+
+class Minigame;
 
 class ActorView;
 
@@ -39,10 +40,10 @@ public:
     engine::ParticleSystem* AreaReactParticles() const { return areaReactParticles.Get(); }
 
 private:
-    void OnMinigameStarted(const EventPayload& data);
-    void OnMinigameProgressUpdate(const EventPayload& data);
-    void OnMinigameEnded(const EventPayload& data);
-    bool ConcernsThisArea(const EventPayload& data) const;
+    void OnMinigameStarted(const Minigame* minigame);
+    void OnMinigameProgressUpdate(const Minigame* minigame);
+    void OnMinigameEnded(const Minigame* minigame);
+    bool ConcernsThisArea(const Minigame* minigame) const;
     engine::Handle<engine::ParticleSystem> MakeFeedback(const engine::Template& feedback);
 
     engine::Handle<engine::ParticleSystem> areaParticles;

@@ -57,8 +57,7 @@ void FarmExpansionView::OnSpawn(const protocol::ObjectSpawnModule& state) {
     UpdateSignpostVisibility();
     if (!listening) {
         listening = true;
-        Game::EventBus().Subscribe(TolvanEvent::FarmExpansionUnlocked,
-                                   EventHandler(this, &FarmExpansionView::OnExpansionUnlocked));
+        Game::EventBus().Listen<TolvanEvent::FarmExpansionUnlocked>(this, &FarmExpansionView::OnExpansionUnlocked);
     }
 }
 
@@ -77,17 +76,16 @@ void FarmExpansionView::OnUnsubscribe() {
 void FarmExpansionView::StopListening() {
     if (!listening) return;
     listening = false;
-    Game::EventBus().Unsubscribe(TolvanEvent::FarmExpansionUnlocked,
-                                 EventHandler(this, &FarmExpansionView::OnExpansionUnlocked));
+    Game::EventBus().Unlisten<TolvanEvent::FarmExpansionUnlocked>(this, &FarmExpansionView::OnExpansionUnlocked);
 }
 
 void FarmExpansionView::Remove(int32_t reason) {
     const std::shared_ptr<::tolvan::ObjDesc> desc = ObjDesc;
     SpawnableObjectView::Remove(reason);
-    if (reason == SOFT_REMOVE) Game::EventBus().Post(TolvanEvent::FarmExpansionUnlocked, desc);
+    if (reason == SOFT_REMOVE) Game::EventBus().Post<TolvanEvent::FarmExpansionUnlocked>(desc);
 }
 
-void FarmExpansionView::OnExpansionUnlocked(const EventPayload&) { UpdateSignpostVisibility(); }
+void FarmExpansionView::OnExpansionUnlocked() { UpdateSignpostVisibility(); }
 
 bool FarmExpansionView::HasFulfilledUnlockDependencies() const {
     const FarmExpansionDesc* desc = ExpansionDesc();

@@ -10,6 +10,8 @@
 #include <functional>
 
 #include "core/EventPayload.h"
+#include "economy/records/Price.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "world/records/FarmExpansionDesc.h"
 #include "world/views/SpawnableObjectView.h"
@@ -54,7 +56,7 @@ public:
     bool IsSignpostVisible() const;
 
 private:
-    void OnExpansionUnlocked(const EventPayload& data);
+    void OnExpansionUnlocked();
     void OpenSubstitution();
     void StopListening();
 

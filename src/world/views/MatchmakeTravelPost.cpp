@@ -18,16 +18,14 @@ void MatchmakeTravelPost::RegisterType() {
 
 void MatchmakeTravelPost::Awake() {
     EventBus& bus = Game::EventBus();
-    bus.Subscribe(TolvanEvent::FriendAZInviteRecieved, EventHandler(this, &MatchmakeTravelPost::OnInviteReceived));
-    bus.Subscribe(TolvanEvent::FriendAZInvitePopupClosed,
-                  EventHandler(this, &MatchmakeTravelPost::OnInvitePopupClosed));
+    bus.Listen<TolvanEvent::FriendAZInviteRecieved>(this, &MatchmakeTravelPost::OnInviteReceived);
+    bus.Listen<TolvanEvent::FriendAZInvitePopupClosed>(this, &MatchmakeTravelPost::OnInvitePopupClosed);
 }
 
 void MatchmakeTravelPost::OnDestroy() {
     EventBus& bus = Game::EventBus();
-    bus.Unsubscribe(TolvanEvent::FriendAZInviteRecieved, EventHandler(this, &MatchmakeTravelPost::OnInviteReceived));
-    bus.Unsubscribe(TolvanEvent::FriendAZInvitePopupClosed,
-                    EventHandler(this, &MatchmakeTravelPost::OnInvitePopupClosed));
+    bus.Unlisten<TolvanEvent::FriendAZInviteRecieved>(this, &MatchmakeTravelPost::OnInviteReceived);
+    bus.Unlisten<TolvanEvent::FriendAZInvitePopupClosed>(this, &MatchmakeTravelPost::OnInvitePopupClosed);
 }
 
 void MatchmakeTravelPost::OnPointerClick(engine::PointerEventData& /*eventData*/) {
@@ -35,9 +33,8 @@ void MatchmakeTravelPost::OnPointerClick(engine::PointerEventData& /*eventData*/
     Game::TravelTo(sceneGroupDescId);
 }
 
-void MatchmakeTravelPost::OnInviteReceived(const EventPayload& data) {
-    const int32_t* group = data.As<int32_t>();
-    if (group == nullptr || *group != sceneGroupDescId || travelBubble.Get() != nullptr) return;
+void MatchmakeTravelPost::OnInviteReceived(int32_t group) {
+    if (group != sceneGroupDescId || travelBubble.Get() != nullptr) return;
     IWorldObjectWindows* windows = IWorldObjectWindows::Reach("MatchmakeTravelPost");
     if (windows != nullptr) travelBubble = engine::Handle<engine::GameObject>(windows->TravelPostBubble(*this));
 }

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#include "core/EventPayload.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/EventSystemHandlers.h"
@@ -32,7 +31,7 @@ public:
     void OnPointerClick(engine::PointerEventData& eventData) override;
 
 private:
-    void OnInviteReceived(const EventPayload& data);
+    void OnInviteReceived(int32_t group);
     void OnInvitePopupClosed();
 
     engine::Handle<engine::GameObject> travelBubble;

@@ -56,7 +56,7 @@ void ObjView::Remove(int32_t /*reason*/) {
     OnRemove();
 }
 
-void ObjView::OnTap() { Game::EventBus().Post(TolvanEvent::ObjectViewTapped, engine::Handle<ObjView>(this)); }
+void ObjView::OnTap() { Game::EventBus().Post<TolvanEvent::ObjectViewTapped>(engine::Handle<ObjView>(this)); }
 
 engine::Vector3 ObjView::Position() const { return transform()->position(); }
 void ObjView::SetPosition(const engine::Vector3& position) { transform()->SetPosition(position); }

@@ -87,7 +87,7 @@ void SceneView::OnSceneSyncCompleted() {
 
 void SceneView::OnRemove() {
     ObjView::OnRemove();
-    Game::EventBus().Post(TolvanEvent::SceneRemoved, engine::Handle<SceneView>(this));
+    Game::EventBus().Post<TolvanEvent::SceneRemoved>(engine::Handle<SceneView>(this));
 }
 
 void SceneView::SpawnActiveEventPrefabs(const std::vector<int32_t>& activeEventDescIds) {
