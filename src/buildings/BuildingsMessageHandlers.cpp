@@ -25,7 +25,7 @@ void BuildingsMessageHandlers::HandleBuildingStashResponse(const protocol::Build
 }
 
 void BuildingsMessageHandlers::HandleBuildingPlacedResponse(const protocol::BuildingPlacedResponseModule&) {
-    Game::EventBus().Post(TolvanEvent::BuildingPlacedResponse);
+    Game::EventBus().Post<TolvanEvent::BuildingPlacedResponse>();
 }
 
 }  // namespace tolvan

@@ -85,8 +85,7 @@ void ShowLoadingScreenPostingCreated() {
     auto& show = TravelServices::Instance().ShowLoadingScreen;
     if (!show) return;
     show([] {
-        Game::EventBus().Post(TolvanEvent::LoadingScreenCreated,
-                              LoadingScreenCreatedEventData{Game::CurrentSceneName()});
+        Game::EventBus().Post<TolvanEvent::LoadingScreenCreated>(LoadingScreenCreatedEventData{Game::CurrentSceneName()});
     });
 }
 
@@ -164,7 +163,7 @@ engine::Routine LoadSceneRoutine(std::string sceneName) {
         while (LoadingScreenTransitioning()) co_await engine::NextFrame{};
     }
     const float sceneLoadingStartTime = engine::Time::realtimeSinceStartup();
-    Game::EventBus().Post(TolvanEvent::OnSceneChange);
+    Game::EventBus().Post<TolvanEvent::OnSceneChange>();
 
     const std::string previous = Game::CurrentSceneName();
     const bool newSceneLoaded = sceneName != previous;
@@ -177,12 +176,12 @@ engine::Routine LoadSceneRoutine(std::string sceneName) {
     if (newSceneLoaded) {
         auto load = engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
         while (load && !load->isDone()) {
-            Game::EventBus().Post(TolvanEvent::SceneLoadingProgress, load->progress());
+            Game::EventBus().Post<TolvanEvent::SceneLoadingProgress>(load->progress());
             co_await engine::NextFrame{};
         }
         if (!load || load->failed()) engine::Debug::LogError("Scene could not be loaded: " + sceneName);
     } else {
-        Game::EventBus().Post(TolvanEvent::SceneLoadingProgress, 0.9f);
+        Game::EventBus().Post<TolvanEvent::SceneLoadingProgress>(0.9f);
     }
 
     engine::Scene scene = engine::SceneManager::GetSceneByName(Game::CurrentSceneName());
@@ -203,7 +202,7 @@ engine::Routine LoadSceneRoutine(std::string sceneName) {
         co_return;
     }
     while (!Game::IsSceneSyncCompleted().IsTrue()) co_await engine::NextFrame{};
-    Game::EventBus().Post(TolvanEvent::SceneLoadingProgress, 1.0f);
+    Game::EventBus().Post<TolvanEvent::SceneLoadingProgress>(1.0f);
     if (auto& track = TravelServices::Instance().TrackSceneLoadDuration) {
         track(engine::Time::realtimeSinceStartup() - sceneLoadingStartTime);
     }
@@ -341,13 +340,13 @@ void Travel::ResetState() {
 }
 
 void Travel::HideLoadingScreen() {
-    Game::EventBus().Post(TolvanEvent::LoadingScreenFadeOutStart);
+    Game::EventBus().Post<TolvanEvent::LoadingScreenFadeOutStart>();
     auto& hide = TravelServices::Instance().HideLoadingScreen;
     if (!hide) {
-        Game::EventBus().Post(TolvanEvent::LoadingScreenDestroyed);
+        Game::EventBus().Post<TolvanEvent::LoadingScreenDestroyed>();
         return;
     }
-    hide([] { Game::EventBus().Post(TolvanEvent::LoadingScreenDestroyed); });
+    hide([] { Game::EventBus().Post<TolvanEvent::LoadingScreenDestroyed>(); });
 }
 
 }  // namespace tolvan

@@ -11,7 +11,7 @@
 // objects travel as engine::Handle<T>, which reads empty once the object is destroyed,
 // rather than as raw pointers.
 //
-//   bus.Post(TolvanEvent::ProductionUiOpened, descId);          // std::int32_t
+//   bus.Post<TolvanEvent::ProductionUiOpened>(descId);          // std::int32_t
 //   if (const auto* id = data.As<std::int32_t>()) { ... }
 //   const float progress = data.ValueOr(0.0f);
 

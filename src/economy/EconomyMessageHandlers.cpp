@@ -95,12 +95,12 @@ void EconomyMessageHandlers::HandleDailyLoginResponse(const protocol::DailyLogin
 }
 
 void EconomyMessageHandlers::HandlePaymentSuccessResponse(const protocol::PaymentSuccessResponseModule& message) {
-    Game::EventBus().Post(TolvanEvent::PaymentSuccess, message);
-    if (message.isFirstPayment) Game::EventBus().Post(TolvanEvent::FirstPaymentSuccess);
+    Game::EventBus().Post<TolvanEvent::PaymentSuccess>(message);
+    if (message.isFirstPayment) Game::EventBus().Post<TolvanEvent::FirstPaymentSuccess>();
 }
 
 void EconomyMessageHandlers::HandleEVoucherUpdateResponse(const protocol::EVoucherRedeemResponseModule& message) {
-    Game::EventBus().Post(TolvanEvent::OnEVoucherResponseUpdate, message);
+    Game::EventBus().Post<TolvanEvent::OnEVoucherResponseUpdate>(message);
 }
 
 // ---- Shops and offers ----
@@ -130,12 +130,12 @@ void EconomyMessageHandlers::HandlePrivateOfferResponse(const protocol::PrivateO
 
 void EconomyMessageHandlers::HandleEventListResponseModule(const protocol::EventListResponseModule& message) {
     Game::Events().UpdateList(message);
-    Game::EventBus().Post(TolvanEvent::OnEventsUpdated);
+    Game::EventBus().Post<TolvanEvent::OnEventsUpdated>();
 }
 
 void EconomyMessageHandlers::HandleEventResponseModule(const protocol::EventResponseModule& message) {
     Game::Events().Update(message);
-    Game::EventBus().Post(TolvanEvent::OnEventsUpdated);
+    Game::EventBus().Post<TolvanEvent::OnEventsUpdated>();
 }
 
 void EconomyMessageHandlers::HandleEventStartedResponseModule(const protocol::EventStartedResponseModule& message) {

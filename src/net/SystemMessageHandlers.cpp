@@ -158,7 +158,7 @@ void SystemMessageHandlers::HandleLoginResponse(const protocol::LoginResponseMod
     }
     Tracking::SetCountry(message.geoCountry);
     Game::Account().MyPlayerId = message.entityId;
-    Game::EventBus().Post(TolvanEvent::Login, message.state);
+    Game::EventBus().Post<TolvanEvent::Login>(message.state);
     if (Hooks().OnLoginSuccess) {
         Hooks().OnLoginSuccess();
     } else if (LoginScript* login = LoginScript::Instance()) {
@@ -179,7 +179,7 @@ void SystemMessageHandlers::HandleConsoleReply(const protocol::ConsoleReplyModul
         for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at)) {
             text.erase(at, marker.size());
         }
-        Game::EventBus().Post(TolvanEvent::SimpleAnnouncement, SimpleAnnouncementData{"Quillmor Fact", text});
+        Game::EventBus().Post<TolvanEvent::SimpleAnnouncement>(SimpleAnnouncementData{"Quillmor Fact", text});
         return;
     }
     using Level = protocol::ConsoleReplyModule::LogLevel;
@@ -216,7 +216,7 @@ void SystemMessageHandlers::HandleSurveyResponse(const protocol::SurveyResponseM
     // The country comes from outside; encoded, it cannot change the survey address.
     url = replaceAll(std::move(url), "{cc}", platform::UrlEncode(country ? *country : std::string("ZZ")));
     Game::SurveyURL() = std::move(url);
-    Game::EventBus().Post(TolvanEvent::SurveyUpdate);
+    Game::EventBus().Post<TolvanEvent::SurveyUpdate>();
 }
 
 void SystemMessageHandlers::HandleRatingResponseModule(const protocol::RatingResponseModule& message) {
@@ -238,8 +238,8 @@ void SystemMessageHandlers::HandleSceneDataArrived(const protocol::SceneSyncComp
     for (auto& view : views) {
         if (view) view->OnSceneSyncCompleted();
     }
-    Game::EventBus().Post(TolvanEvent::SceneSynced, Game::GameLevel());
-    if (Game::GameLevel() && Game::GameLevel()->IsFriendsFarm()) Game::EventBus().Post(TolvanEvent::VisitFriendFarm);
+    Game::EventBus().Post<TolvanEvent::SceneSynced>(Game::GameLevel());
+    if (Game::GameLevel() && Game::GameLevel()->IsFriendsFarm()) Game::EventBus().Post<TolvanEvent::VisitFriendFarm>();
 }
 
 void SystemMessageHandlers::HandleLevelMoodSwitch(const protocol::LevelMoodSwitchModule& message) {
@@ -267,11 +267,11 @@ void SystemMessageHandlers::HandleUpdateDecisionPointCompleted(bool success, boo
 }
 
 void SystemMessageHandlers::HandleSetNameFailedResponse(const protocol::SetNameFailedResponseModule& message) {
-    Game::EventBus().Post(TolvanEvent::NameSetInvalid, message.reason);
+    Game::EventBus().Post<TolvanEvent::NameSetInvalid>(message.reason);
 }
 
 void SystemMessageHandlers::HandleSetNameSuccessResponse(const protocol::SetNameSuccessResponseModule& message) {
-    Game::EventBus().Post(TolvanEvent::NameSetValid, message);
+    Game::EventBus().Post<TolvanEvent::NameSetValid>(message);
 }
 
 void SystemMessageHandlers::HandleFreeNameChangeResponseModule(

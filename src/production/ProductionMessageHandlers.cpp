@@ -23,7 +23,7 @@ void ProductionMessageHandlers::HandleFertilizeUpdateResponse(const protocol::Fe
 
 void ProductionMessageHandlers::HandleFarmBuffUpdateResponse(const protocol::FarmBuffResponseModule& message) {
     Game::FarmBuffs().Update(message);
-    Game::EventBus().Post(TolvanEvent::OnFarmBuffUpdate);
+    Game::EventBus().Post<TolvanEvent::OnFarmBuffUpdate>();
 }
 
 }  // namespace tolvan

@@ -51,7 +51,7 @@ void QuestsMessageHandlers::HandleMapQuestProgressResponse(const protocol::MapQu
 void QuestsMessageHandlers::HandleDescProgressionListResponse(
     const protocol::DescProgressionListResponseModule& message) {
     Game::DescProgression().UpdateDescIds(ToDescAmounts(message.descs));
-    Game::EventBus().Post(TolvanEvent::OnDescProgressionListUpdate);
+    Game::EventBus().Post<TolvanEvent::OnDescProgressionListUpdate>();
 }
 
 }  // namespace tolvan

@@ -154,11 +154,11 @@ void SocialMessageHandlers::HandleFirstTimeMeetModule(const protocol::FirstTimeM
     const NewPlayerMetAnnouncementData data = GetNewPlayerMetAnnouncementData(message.otherPlayerId);
     auto isMe = [](int64_t playerId) { return Game::Me() && Game::Me()->PlayerId == playerId; };
     if (Game::IsSceneLoaded().IsTrue()) {
-        if (!isMe(data.OtherPlayerId)) Game::EventBus().Post(TolvanEvent::NewPlayerMet, data);
+        if (!isMe(data.OtherPlayerId)) Game::EventBus().Post<TolvanEvent::NewPlayerMet>(data);
         return;
     }
     Game::IsLoadingScreenDestroyed().AddHandler([data, isMe] {
-        if (!isMe(data.OtherPlayerId)) Game::EventBus().Post(TolvanEvent::NewPlayerMet, data);
+        if (!isMe(data.OtherPlayerId)) Game::EventBus().Post<TolvanEvent::NewPlayerMet>(data);
     });
 }
 
@@ -172,7 +172,7 @@ void SocialMessageHandlers::HandleFriendAZInviteResponse(const protocol::AZFrien
     }
     CallHook(Hooks().ShowMatchmakingInvite, kOwner, "ShowMatchmakingInvite", message.playerId, message.sceneGroupDescId,
              true);
-    Game::EventBus().Post(TolvanEvent::FriendAZInviteRecieved, message.sceneGroupDescId);
+    Game::EventBus().Post<TolvanEvent::FriendAZInviteRecieved>(message.sceneGroupDescId);
 }
 
 void SocialMessageHandlers::HandleFriendMapQuestStatusResponse(
@@ -185,7 +185,7 @@ void SocialMessageHandlers::HandleFriendMapQuestStatusResponse(
     std::sort(data.FriendPlayerIds.begin(), data.FriendPlayerIds.end());
     data.FriendPlayerIds.erase(std::unique(data.FriendPlayerIds.begin(), data.FriendPlayerIds.end()),
                                data.FriendPlayerIds.end());
-    Game::EventBus().Post(TolvanEvent::FriendDailyQuestStatusReceived, data);
+    Game::EventBus().Post<TolvanEvent::FriendDailyQuestStatusReceived>(data);
 }
 
 void SocialMessageHandlers::HandleInteractionSharedLoot(const protocol::InteractionSharedLootResponseModule& message) {
