@@ -12,10 +12,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/GlobalResolverData.h"
-#include "core/IGlobalResolverSources.h"
-#include "core/Loca.h"
-#include "core/LocalizableString.h"
+#include "core/loca/GlobalResolverData.h"
+#include "core/loca/IGlobalResolverSources.h"
+#include "core/loca/Loca.h"
+#include "core/loca/LocalizableString.h"
 #include "core/TolvanLogHandler.h"
 #include "engine/app/Log.h"
 #include "engine/io/PreferenceStore.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string_view>
 
-#include "services/AndroidGameNotification.h"
-#include "services/PendingNotificationsSerializer.h"
+#include "services/notifications/AndroidGameNotification.h"
+#include "services/notifications/PendingNotificationsSerializer.h"
 #include "support/QuietLog.h"
 
 using tolvan::AndroidGameNotification;

@@ -10,7 +10,7 @@
 #include "avatars/records/ActorDesc.h"
 #include "avatars/ActorView.h"
 #include "avatars/FarmerView.h"
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/Log.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "avatars/ActorState.h"
-#include "core/LocalEvent.h"
+#include "core/events/LocalEvent.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "avatars/ActorState.h"
-#include "core/LocalEvent.h"
+#include "core/events/LocalEvent.h"
 #include "engine/scene/Handle.h"
 #include "protocol/PathModule.h"
 #include "world/views/InteractiveObjectView.h"

@@ -4,7 +4,7 @@
 
 #include "avatars/FarmerMovementBehaviour.h"
 #include "core/Account.h"
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "engine/app/Log.h"
 #include "engine/physics/Collider.h"

@@ -1,6 +1,6 @@
 #include "buildings/BuildingStatistics.h"
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 
 namespace tolvan {

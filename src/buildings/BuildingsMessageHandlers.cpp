@@ -5,7 +5,7 @@
 
 #include "buildings/BuildingStash.h"
 #include "buildings/ToolBelt.h"
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "protocol/BuildingPlacedResponseModule.h"
 #include "protocol/BuildingStashResponseModule.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/Game.h"
-#include "core/TolvanEvent.h"
+#include "core/events/TolvanEvent.h"
 #include "engine/app/Log.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"

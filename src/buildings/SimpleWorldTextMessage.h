@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Text.h"

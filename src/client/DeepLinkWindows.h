@@ -2,7 +2,7 @@
 
 // The windows a deep link opens, queued on the window manager.
 
-#include "services/IDeepLinkWindows.h"
+#include "services/analytics/IDeepLinkWindows.h"
 
 namespace tolvan {
 

@@ -5,7 +5,7 @@
 #include "client/Travel.h"
 #include "core/Game.h"
 #include "core/TravelServices.h"
-#include "services/Tracking.h"
+#include "services/analytics/Tracking.h"
 // The managers' headers, made by the build from the third column of core/GameManagers.h.
 #include "client/GameManagerIncludes.h"
 

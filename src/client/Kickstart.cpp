@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
-#include "services/Tracking.h"
+#include "services/analytics/Tracking.h"
 #include "ui/icons/DescIconSnapshots.h"
 #include "ui/screens/LoadingScreenUi.h"
 #include "world/assets/AssetManager.h"

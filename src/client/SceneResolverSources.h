@@ -2,7 +2,7 @@
 
 // The placeholder values from the world: the own farmer and the scene shown.
 
-#include "core/IGlobalResolverSources.h"
+#include "core/loca/IGlobalResolverSources.h"
 
 namespace tolvan {
 

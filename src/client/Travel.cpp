@@ -4,11 +4,11 @@
 #include <string>
 #include <utility>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/FeatureRegistry.h"
 #include "core/Flag.h"
 #include "core/Game.h"
-#include "core/LoadingScreenCreatedEventData.h"
+#include "core/events/LoadingScreenCreatedEventData.h"
 #include "core/ModuleSender.h"
 #include "core/TravelServices.h"
 #include "engine/app/Log.h"

@@ -2,7 +2,7 @@
 
 // The record of the scene the client's travel loaded last.
 
-#include "services/ICurrentSceneRecord.h"
+#include "services/audio/ICurrentSceneRecord.h"
 
 namespace tolvan {
 

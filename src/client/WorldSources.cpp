@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/Loca.h"
+#include "core/loca/Loca.h"
 #include "world/assets/AssetManager.h"
 #include "world/views/FrontEnd.h"
 

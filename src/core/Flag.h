@@ -18,7 +18,7 @@
 #include <span>
 #include <vector>
 
-#include "core/Delegate.h"
+#include "core/events/Delegate.h"
 #include "core/ILoadable.h"
 
 namespace tolvan {

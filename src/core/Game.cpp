@@ -3,7 +3,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Flag.h"
 #include "engine/app/Application.h"
 #include "engine/app/Log.h"

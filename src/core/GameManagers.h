@@ -52,7 +52,7 @@
     X(Payment,                   Payment,                   "economy/Payment.h")                  \
     X(LockManager,               LockManager,               "ui/kernel/LockManager.h")                 \
     X(ContextTutorial,           ContextTutorialManager,    "tutorial/ContextTutorialManager.h")  \
-    X(ABTestManager,             ABTestManager,             "services/ABTestManager.h")           \
+    X(ABTestManager,             ABTestManager,             "services/analytics/ABTestManager.h")           \
     X(FarmerPortraitGenerator,   FarmerPortraitGenerator,   "social/FarmerPortraitGenerator.h")   \
     X(Notifications,             Notifications,             "social/Notifications.h")             \
     X(Minigame,                  Minigame,                  "minigames/Minigame.h")               \

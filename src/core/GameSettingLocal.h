@@ -21,7 +21,7 @@
 
 #include <fmt/format.h>
 
-#include "core/Delegate.h"
+#include "core/events/Delegate.h"
 #include "core/IGameSettingLocal.h"
 #include "core/util/EnumHelper.h"
 #include "engine/app/Log.h"

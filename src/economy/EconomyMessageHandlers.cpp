@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "economy/Achievements.h"
 #include "economy/DailyLogin.h"

@@ -1,6 +1,6 @@
 #include "economy/Energy.h"
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "net/ServerTime.h"
 

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "economy/records/ExperienceDesc.h"
 #include "engine/app/Log.h"

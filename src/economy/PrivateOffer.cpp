@@ -1,6 +1,6 @@
 #include "economy/PrivateOffer.h"
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 
 namespace tolvan {

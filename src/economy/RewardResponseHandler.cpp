@@ -4,7 +4,7 @@
 #include <string>
 
 #include "avatars/FarmerView.h"
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "economy/records/CurrencyDesc.h"
 #include "engine/ui/UiPresenter.h"

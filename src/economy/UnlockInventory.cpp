@@ -1,7 +1,7 @@
 #include "economy/UnlockInventory.h"
 
 #include "core/DuplicateEntries.h"
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 
 namespace tolvan {

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/DuplicateEntries.h"
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "economy/records/Price.h"
 #include "engine/app/Log.h"

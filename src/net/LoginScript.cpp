@@ -6,10 +6,10 @@
 
 #include <boost/asio/ip/address.hpp>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
-#include "core/Loca.h"
-#include "core/TolvanEvent.h"
+#include "core/loca/Loca.h"
+#include "core/events/TolvanEvent.h"
 #include "engine/app/Application.h"
 #include "engine/app/Log.h"
 #include "engine/input/Input.h"
@@ -30,7 +30,7 @@
 #include "platform/DeviceNetwork.h"
 #include "platform/Permissions.h"
 #include "platform/SystemBrowser.h"
-#include "services/Tracking.h"
+#include "services/analytics/Tracking.h"
 
 namespace tolvan {
 

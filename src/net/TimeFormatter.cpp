@@ -1,6 +1,6 @@
 #include "net/TimeFormatter.h"
 
-#include "core/LocalizableString.h"
+#include "core/loca/LocalizableString.h"
 #include "engine/app/Log.h"
 
 namespace tolvan {

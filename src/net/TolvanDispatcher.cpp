@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Flag.h"
 #include "core/Game.h"
 #include "net/ModuleHold.h"

@@ -1,6 +1,6 @@
 #include "npc/CompanionStorage.h"
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "npc/EquippedCompanionChangedNotification.h"
 

@@ -1,7 +1,7 @@
 #include "orders/Orderboards.h"
 
 #include "core/DuplicateEntries.h"
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 
 namespace tolvan {

@@ -1,6 +1,6 @@
 #include "production/ProductionMessageHandlers.h"
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "production/FarmBuffs.h"
 #include "production/Fertilize.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 
 namespace tolvan {

@@ -1,7 +1,7 @@
 #include "quests/DescProgression.h"
 
 #include "core/DuplicateEntries.h"
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "core/ModuleSender.h"
 #include "engine/app/Log.h"

@@ -3,7 +3,7 @@
 // On an effect whose animation ends with the "AnimationFinished" event: relays that end to
 // whoever created the effect (to destroy it, or to go on with what waited for it).
 
-#include "core/LocalEvent.h"
+#include "core/events/LocalEvent.h"
 #include "engine/scene/Component.h"
 
 namespace tolvan {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "avatars/FarmerView.h"
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
-#include "core/TolvanEvent.h"
+#include "core/events/TolvanEvent.h"
 #include "engine/time/Time.h"
 #include "world/scene/LevelController.h"
 

@@ -11,7 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventSystemHandlers.h"
 #include "render/CameraController.h"
-#include "services/AudioManager.h"
+#include "services/audio/AudioManager.h"
 #include "ui/drag/DragAndDropHandler.h"
 #include "world/scene/LevelController.h"
 #include "world/navigation/NavMeshHelper.h"

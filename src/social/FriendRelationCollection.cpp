@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "core/DuplicateEntries.h"
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "engine/app/Log.h"
 

@@ -1,6 +1,6 @@
 #include "social/MailBox.h"
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "core/ModuleSender.h"
 #include "engine/app/Log.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "avatars/FarmerView.h"
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Flag.h"
 #include "core/Game.h"
 #include "core/OptionalHook.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 
 namespace tolvan {

@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Account.h"
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Flag.h"
 #include "core/Game.h"
 #include "engine/scene/GameObject.h"

@@ -10,10 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "client/ClientTypes.h"
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
-#include "core/Loca.h"
-#include "core/TolvanEvent.h"
+#include "core/loca/Loca.h"
+#include "core/events/TolvanEvent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Player.h"
 #include "support/TestBundles.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/Account.h"
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Flag.h"
 #include "economy/PlayerExp.h"
 #include "economy/Wallet.h"

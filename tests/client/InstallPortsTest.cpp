@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/IGlobalResolverSources.h"
+#include "core/loca/IGlobalResolverSources.h"
 #include "engine/app/Log.h"
-#include "services/ICurrentSceneRecord.h"
-#include "services/IDeepLinkWindows.h"
+#include "services/audio/ICurrentSceneRecord.h"
+#include "services/analytics/IDeepLinkWindows.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPort.h"
 #include "world/views/IWorldObjectWindows.h"

@@ -11,7 +11,7 @@
 #include "core/TolvanLogHandler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
-#include "services/Tracking.h"
+#include "services/analytics/Tracking.h"
 #include "support/LogCapture.h"
 #include "support/RecordingTracker.h"
 #include "world/views/FrontEnd.h"

@@ -14,9 +14,9 @@
 
 #include "client/ClientTypes.h"
 #include "client/LoginScene.h"
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
-#include "core/TolvanEvent.h"
+#include "core/events/TolvanEvent.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/io/Resources.h"

@@ -1,4 +1,4 @@
-#include "core/Cache.h"
+#include "core/collections/Cache.h"
 
 #include <gtest/gtest.h>
 

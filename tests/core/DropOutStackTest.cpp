@@ -1,4 +1,4 @@
-#include "core/DropOutStack.h"
+#include "core/collections/DropOutStack.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/EveryoneEscapeFromAreaEventData.h"
-#include "core/LoadingScreenCreatedEventData.h"
+#include "core/events/EveryoneEscapeFromAreaEventData.h"
+#include "core/events/LoadingScreenCreatedEventData.h"
 #include "support/LogCapture.h"
 
 namespace tolvan {

@@ -1,4 +1,4 @@
-#include "core/EventListener.h"
+#include "core/events/EventListener.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "support/LogCapture.h"
 
 namespace tolvan {

@@ -1,4 +1,4 @@
-#include "core/EventSubscription.h"
+#include "core/events/EventSubscription.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "support/LogCapture.h"
 
 namespace tolvan {

@@ -1,4 +1,4 @@
-#include "core/Heap.h"
+#include "core/collections/Heap.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/MaxHeap.h"
-#include "core/MinHeap.h"
+#include "core/collections/MaxHeap.h"
+#include "core/collections/MinHeap.h"
 #include "engine/math/Rng.h"
 
 namespace tolvan {

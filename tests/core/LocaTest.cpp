@@ -1,4 +1,4 @@
-#include "core/Loca.h"
+#include "core/loca/Loca.h"
 
 #include <filesystem>
 #include <map>
@@ -9,9 +9,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
-#include "core/LocalizationAssets.h"
+#include "core/loca/LocalizationAssets.h"
 #include "engine/app/Culture.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/io/Preferences.h"

@@ -1,4 +1,4 @@
-#include "core/LocalEvent.h"
+#include "core/events/LocalEvent.h"
 
 #include <gtest/gtest.h>
 

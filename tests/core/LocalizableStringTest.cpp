@@ -1,4 +1,4 @@
-#include "core/LocalizableString.h"
+#include "core/loca/LocalizableString.h"
 
 #include <memory>
 #include <optional>
@@ -8,16 +8,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/GlobalResolverData.h"
-#include "core/IGlobalResolverSources.h"
-#include "core/Loca.h"
-#include "core/LocaBehavior.h"
-#include "core/LocaBehaviorRichText.h"
-#include "core/ResolvableBool.h"
-#include "core/ResolvableInt.h"
-#include "core/ResolvableString.h"
-#include "core/ResolverData.h"
-#include "core/RichText.h"
+#include "core/loca/GlobalResolverData.h"
+#include "core/loca/IGlobalResolverSources.h"
+#include "core/loca/Loca.h"
+#include "core/loca/LocaBehavior.h"
+#include "core/loca/LocaBehaviorRichText.h"
+#include "core/loca/ResolvableBool.h"
+#include "core/loca/ResolvableInt.h"
+#include "core/loca/ResolvableString.h"
+#include "core/loca/ResolverData.h"
+#include "core/loca/RichText.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/GameObject.h"

@@ -1,4 +1,4 @@
-#include "core/LocalizationSerializer.h"
+#include "core/loca/LocalizationSerializer.h"
 
 #include <filesystem>
 #include <string>

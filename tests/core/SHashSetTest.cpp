@@ -1,4 +1,4 @@
-#include "core/SHashSet.h"
+#include "core/collections/SHashSet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/ShuffleBag.h"
+#include "core/collections/ShuffleBag.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/CharacterNameGlyphTable.h"
-#include "core/HintMessageHelper.h"
-#include "core/Loca.h"
-#include "core/RichText.h"
-#include "core/XmlFormattedText.h"
+#include "core/loca/CharacterNameGlyphTable.h"
+#include "core/loca/HintMessageHelper.h"
+#include "core/loca/Loca.h"
+#include "core/loca/RichText.h"
+#include "core/loca/XmlFormattedText.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/io/Preferences.h"
 #include "engine/math/Random.h"

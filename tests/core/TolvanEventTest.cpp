@@ -1,4 +1,4 @@
-#include "core/TolvanEvent.h"
+#include "core/events/TolvanEvent.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "support/LogCapture.h"
 

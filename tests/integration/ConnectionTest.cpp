@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Flag.h"
 #include "core/Game.h"
 #include "engine/app/Application.h"

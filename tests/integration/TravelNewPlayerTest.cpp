@@ -14,7 +14,7 @@
 #include "avatars/FarmerView.h"
 #include "client/ClientTypes.h"
 #include "core/Account.h"
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Flag.h"
 #include "core/Game.h"
 #include "economy/Wallet.h"

@@ -16,8 +16,8 @@
 
 #include "client/ClientTypes.h"
 #include "core/Game.h"
-#include "core/Loca.h"
-#include "core/LocaSources.h"
+#include "core/loca/Loca.h"
+#include "core/loca/LocaSources.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/app/Culture.h"
 #include "engine/io/PreferenceStore.h"

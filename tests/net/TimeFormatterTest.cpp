@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "core/Loca.h"
-#include "core/LocaSources.h"
-#include "core/LocalizationData.h"
-#include "core/LocalizationDataList.h"
+#include "core/loca/Loca.h"
+#include "core/loca/LocaSources.h"
+#include "core/loca/LocalizationData.h"
+#include "core/loca/LocalizationDataList.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/io/Preferences.h"
 #include "support/LocaTables.h"

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "platform/AnalyticsSdk.h"
-#include "services/ABTestFlags.h"
-#include "services/ABTestManager.h"
-#include "services/Tracking.h"
+#include "services/analytics/ABTestFlags.h"
+#include "services/analytics/ABTestManager.h"
+#include "services/analytics/Tracking.h"
 #include "support/LogCapture.h"
 #include "support/RecordingTracker.h"
 

@@ -15,8 +15,8 @@
 #include "engine/scene/Object.h"
 #include "net/BuildEnvironmentData.h"
 #include "platform/AnalyticsSdk.h"
-#include "services/AnalyticsBackend.h"
-#include "services/Tracking.h"
+#include "services/analytics/AnalyticsBackend.h"
+#include "services/analytics/Tracking.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 

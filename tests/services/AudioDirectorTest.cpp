@@ -2,16 +2,16 @@
 // music once synchronised, the effects fade-in, and the player's sound settings once the
 // first asset stage is loaded.
 
-#include "services/AudioDirector.h"
+#include "services/audio/AudioDirector.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "AudioTestSupport.h"
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "core/GameSettings.h"
-#include "services/TrackList.h"
+#include "services/audio/TrackList.h"
 #include "support/ScopedPort.h"
 #include "world/records/SceneDesc.h"
 

@@ -2,7 +2,7 @@
 // under their instances, instance ids, the mixer's volume switches and the end of every
 // sound at a scene change.
 
-#include "services/AudioManager.h"
+#include "services/audio/AudioManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -18,10 +18,10 @@
 #include "engine/time/Clock.h"
 #include "engine/time/FrameHooks.h"
 #include "engine/time/Player.h"
-#include "services/AudioEvent.h"
-#include "services/AudioManager.h"
-#include "services/AudioTypes.h"
-#include "services/ICurrentSceneRecord.h"
+#include "services/audio/AudioEvent.h"
+#include "services/audio/AudioManager.h"
+#include "services/audio/AudioTypes.h"
+#include "services/audio/ICurrentSceneRecord.h"
 #include "world/assets/AssetManager.h"
 
 namespace tolvan::testing {

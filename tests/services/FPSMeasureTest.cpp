@@ -6,14 +6,14 @@
 #include <memory>
 #include <vector>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Player.h"
-#include "services/FPSMeasure.h"
-#include "services/Tracking.h"
+#include "services/analytics/FPSMeasure.h"
+#include "services/analytics/Tracking.h"
 #include "support/RecordingTracker.h"
 #include "ui/kernel/UiManager.h"
 

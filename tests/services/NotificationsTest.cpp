@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "economy/Energy.h"
 #include "engine/scene/GameObject.h"
@@ -20,7 +20,7 @@
 #include "net/ServerTime.h"
 #include "platform/LocalNotifications.h"
 #include "protocol/CargoModule.h"
-#include "services/TolvanNotificationsManager.h"
+#include "services/notifications/TolvanNotificationsManager.h"
 #include "support/TempFolder.h"
 
 namespace tolvan {

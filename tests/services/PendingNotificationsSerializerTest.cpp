@@ -10,8 +10,8 @@
 #include "engine/io/Files.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Player.h"
-#include "services/AndroidGameNotification.h"
-#include "services/PendingNotificationsSerializer.h"
+#include "services/notifications/AndroidGameNotification.h"
+#include "services/notifications/PendingNotificationsSerializer.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "economy/Energy.h"
 #include "economy/PlayerExp.h"
@@ -18,7 +18,7 @@
 #include "engine/scene/Object.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Player.h"
-#include "services/Tracking.h"
+#include "services/analytics/Tracking.h"
 #include "support/RecordingTracker.h"
 #include "world/design/DesignDB.h"
 #include "world/views/FrontEnd.h"

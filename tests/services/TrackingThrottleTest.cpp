@@ -10,7 +10,7 @@
 
 #include "engine/time/Clock.h"
 #include "engine/time/Player.h"
-#include "services/TrackingThrottle.h"
+#include "services/analytics/TrackingThrottle.h"
 
 namespace tolvan {
 namespace {

@@ -3,10 +3,10 @@
 #include <memory>
 #include <utility>
 
-#include "core/Loca.h"
-#include "core/LocaSources.h"
-#include "core/LocalizationData.h"
-#include "core/LocalizationDataList.h"
+#include "core/loca/Loca.h"
+#include "core/loca/LocaSources.h"
+#include "core/loca/LocalizationData.h"
+#include "core/loca/LocalizationDataList.h"
 
 namespace tolvan::testing {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/StringPair.h"
+#include "core/loca/StringPair.h"
 
 namespace tolvan::testing {
 

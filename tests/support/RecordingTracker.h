@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "services/ITracker.h"
+#include "services/analytics/ITracker.h"
 
 namespace tolvan::testing {
 

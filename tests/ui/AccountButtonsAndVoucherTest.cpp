@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/PreferenceKeys.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"

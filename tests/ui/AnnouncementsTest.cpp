@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "net/ServerAnnouncementManager.h"
 #include "net/ServerTime.h"
 #include "support/LogCapture.h"

@@ -9,7 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "economy/records/Price.h"
 #include "support/LogCapture.h"
 #include "ui/widgets/ButtonBuy.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "BubbleTestSupport.h"
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "economy/Wallet.h"
 #include "economy/ui/ShopUi.h"
 #include "engine/ui/Slider.h"

@@ -10,7 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "economy/Wallet.h"
 #include "ui/widgets/AnimatedCounter.h"
 #include "ui/HudTestSupport.h"

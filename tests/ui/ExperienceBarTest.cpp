@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "economy/ExperienceModification.h"
 #include "economy/PlayerExp.h"
 #include "support/LogCapture.h"

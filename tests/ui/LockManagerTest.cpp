@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "client/ClientTypes.h"
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
-#include "core/TolvanEvent.h"
+#include "core/events/TolvanEvent.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/PointerEventData.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "economy/Energy.h"
 #include "net/ServerTime.h"
 #include "net/TimeFormatter.h"

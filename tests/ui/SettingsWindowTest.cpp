@@ -14,7 +14,7 @@
 #include "core/ITravel.h"
 #include "engine/time/Time.h"
 #include "net/SystemMessageHandlers.h"
-#include "services/IDeepLinkWindows.h"
+#include "services/analytics/IDeepLinkWindows.h"
 #include "support/RecordingTravel.h"
 #include "ui/hud/AppleGameCenterButton.h"
 #include "ui/hud/GooglePlayGamesButton.h"

@@ -8,7 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "economy/Energy.h"
 #include "economy/records/EnergyDesc.h"
 #include "engine/scene/GameObject.h"

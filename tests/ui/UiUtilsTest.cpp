@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Loca.h"
-#include "core/LocaSources.h"
+#include "core/loca/Loca.h"
+#include "core/loca/LocaSources.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/app/Screen.h"
 #include "engine/camera/Camera.h"

@@ -14,8 +14,8 @@
 
 #include "client/ClientTypes.h"
 #include "core/Game.h"
-#include "core/Loca.h"
-#include "core/LocaSources.h"
+#include "core/loca/Loca.h"
+#include "core/loca/LocaSources.h"
 #include "core/TravelServices.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/io/PreferenceStore.h"

@@ -6,8 +6,8 @@
 
 #include <fmt/format.h>
 
-#include "core/AssetBundleDownloadProgressData.h"
-#include "core/EventBus.h"
+#include "core/events/AssetBundleDownloadProgressData.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "engine/app/Application.h"
 #include "platform/IoService.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "core/ModuleSender.h"
 #include "engine/app/Application.h"

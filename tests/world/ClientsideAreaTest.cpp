@@ -8,7 +8,7 @@
 #include "avatars/FarmerView.h"
 #include "client/ClientTypes.h"
 #include "client/WorldObjectWindows.h"
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "engine/math/Transform.h"
 #include "engine/scene/GameObject.h"

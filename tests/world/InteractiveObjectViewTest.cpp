@@ -13,7 +13,7 @@
 #include "avatars/FarmerView.h"
 #include "client/ClientTypes.h"
 #include "core/Account.h"
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "core/ModuleSender.h"
 #include "engine/io/Resources.h"

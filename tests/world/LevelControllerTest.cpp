@@ -21,7 +21,7 @@
 #include "render/CameraBehaviourManager.h"
 #include "render/IInteractiveGround.h"
 #include "render/PointerInputController.h"
-#include "services/AudioManager.h"
+#include "services/audio/AudioManager.h"
 #include "support/ContentFarmScene.h"
 #include "support/LogCapture.h"
 #include "world/views/FarmView.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/StringPair.h"
+#include "core/loca/StringPair.h"
 #include "support/LogCapture.h"
 #include "world/records/ConsumableDesc.h"
 #include "world/desc/DescAmount.h"

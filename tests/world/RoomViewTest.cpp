@@ -20,7 +20,7 @@
 #include "core/Account.h"
 #include "core/Flag.h"
 #include "core/Game.h"
-#include "core/Loca.h"
+#include "core/loca/Loca.h"
 #include "core/ModuleSender.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"

@@ -9,7 +9,7 @@
 
 #include "client/ClientTypes.h"
 #include "core/Account.h"
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Game.h"
-#include "core/LocalizableString.h"
+#include "core/loca/LocalizableString.h"
 #include "core/ModuleSender.h"
 #include "economy/Energy.h"
 #include "economy/records/EnergyDesc.h"

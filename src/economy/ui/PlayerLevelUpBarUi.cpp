@@ -1,8 +1,8 @@
 #include "economy/ui/PlayerLevelUpBarUi.h"
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
-#include "core/Loca.h"
+#include "core/loca/Loca.h"
 #include "economy/PlayerExp.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"

@@ -1,7 +1,7 @@
 #include "net/ui/AccountAlreadyLinkedConfirmationUi.h"
 
 #include "core/Game.h"
-#include "core/LocalizableString.h"
+#include "core/loca/LocalizableString.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/TypeRegistry.h"

@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "avatars/records/FarmerDesc.h"
-#include "core/LocalizableString.h"
+#include "core/loca/LocalizableString.h"
 #include "engine/app/Culture.h"
 #include "engine/app/Log.h"
 #include "engine/scene/Template.h"

@@ -1,10 +1,10 @@
 #include "services/feature/ServicesTypes.h"
 
-#include "services/AnalyticsBackend.h"
-#include "services/AttributionService.h"
-#include "services/AudioTypes.h"
-#include "services/FPSMeasure.h"
-#include "services/TolvanNotificationsManager.h"
+#include "services/analytics/AnalyticsBackend.h"
+#include "services/analytics/AttributionService.h"
+#include "services/audio/AudioTypes.h"
+#include "services/analytics/FPSMeasure.h"
+#include "services/notifications/TolvanNotificationsManager.h"
 
 namespace tolvan {
 

@@ -2,16 +2,16 @@
 
 #include <vector>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
-#include "core/Loca.h"
+#include "core/loca/Loca.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/TypeRegistry.h"
 #include "net/ServerTime.h"
 #include "net/TimeFormatter.h"
-#include "services/Tracking.h"
+#include "services/analytics/Tracking.h"
 #include "social/NewsContentItem.h"
 #include "social/WhatsNew.h"
 #include "ui/kernel/UiManager.h"

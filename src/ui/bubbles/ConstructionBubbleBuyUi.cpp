@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "economy/Wallet.h"
 #include "engine/app/Log.h"

@@ -1,7 +1,7 @@
 #include "ui/bubbles/PlotBubbleBehaviour.h"
 
-#include "core/EventBus.h"
-#include "core/EventPayload.h"
+#include "core/events/EventBus.h"
+#include "core/events/EventPayload.h"
 #include "core/Game.h"
 #include "ui/bubbles/ConstructionBubbleUi.h"
 #include "world/scene/LevelController.h"

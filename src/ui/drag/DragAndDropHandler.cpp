@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Game.h"
-#include "core/LocalizableString.h"
+#include "core/loca/LocalizableString.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/Screen.h"
 #include "engine/input/Input.h"

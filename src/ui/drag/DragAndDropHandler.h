@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "core/LocalEvent.h"
+#include "core/events/LocalEvent.h"
 #include "engine/animation/Animator.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"

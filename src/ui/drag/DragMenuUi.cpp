@@ -15,7 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "render/CameraBehaviourManager.h"
-#include "services/Tracking.h"
+#include "services/analytics/Tracking.h"
 #include "ui/drag/DragAndDropHandler.h"
 #include "ui/widgets/PointerListener.h"
 #include "ui/widgets/TolvanButton.h"

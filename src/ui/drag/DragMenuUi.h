@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/Game.h"
-#include "core/LocalEvent.h"
+#include "core/events/LocalEvent.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/HorizontalLayoutGroup.h"

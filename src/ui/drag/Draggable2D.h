@@ -6,7 +6,7 @@
 // item comes off; until then the drag goes to the list. Anywhere else the first move picks
 // the item up. A slot that refuses drags neither picks up nor scrolls.
 
-#include "core/LocalEvent.h"
+#include "core/events/LocalEvent.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/EventSystemHandlers.h"

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "core/LocalizableString.h"
+#include "core/loca/LocalizableString.h"
 #include "core/ModuleSender.h"
 #include "engine/app/Log.h"
 #include "engine/scene/TypeRegistry.h"

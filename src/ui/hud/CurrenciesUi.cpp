@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "economy/records/CurrencyDesc.h"
 #include "engine/app/Log.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "services/AudioEvent.h"
+#include "services/audio/AudioEvent.h"
 #include "ui/tooltips/TooltipHelper.h"
 #include "ui/kernel/UiManager.h"
 #include "world/design/DesignDB.h"

@@ -7,7 +7,7 @@
 #include <deque>
 #include <vector>
 
-#include "core/EventPayload.h"
+#include "core/events/EventPayload.h"
 #include "economy/records/Price.h"
 #include "economy/records/Price.h"
 #include "economy/Wallet.h"

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "economy/Energy.h"
 #include "economy/records/EnergyDesc.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "core/EventPayload.h"
+#include "core/events/EventPayload.h"
 #include "economy/RewardData.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Handle.h"

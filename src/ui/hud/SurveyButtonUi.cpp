@@ -1,6 +1,6 @@
 #include "ui/hud/SurveyButtonUi.h"
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"

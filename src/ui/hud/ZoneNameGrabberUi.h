@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/SimpleAnnouncementData.h"
+#include "core/events/SimpleAnnouncementData.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/Cache.h"
+#include "core/collections/Cache.h"
 #include "engine/math/Math.h"
 #include "engine/math/Transform.h"
 #include "engine/scene/Component.h"

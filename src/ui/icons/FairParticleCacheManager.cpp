@@ -6,7 +6,7 @@
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
-#include "services/AudioEvent.h"
+#include "services/audio/AudioEvent.h"
 
 namespace tolvan {
 

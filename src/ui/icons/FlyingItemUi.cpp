@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/Game.h"
-#include "core/Loca.h"
+#include "core/loca/Loca.h"
 #include "engine/animation/Easing.h"
 #include "engine/app/Screen.h"
 #include "engine/math/Random.h"
@@ -14,7 +14,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
-#include "services/AudioEvent.h"
+#include "services/audio/AudioEvent.h"
 #include "ui/kernel/UiManager.h"
 #include "ui/icons/UiParticleEffect.h"
 

@@ -5,7 +5,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
-#include "services/AudioEvent.h"
+#include "services/audio/AudioEvent.h"
 #include "ui/icons/FairParticleCacheManager.h"
 #include "ui/icons/ParticleUi.h"
 #include "ui/kernel/UiManager.h"

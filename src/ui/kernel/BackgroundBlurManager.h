@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "core/Delegate.h"
+#include "core/events/Delegate.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Handle.h"
 #include "ui/kernel/BlurredImage.h"

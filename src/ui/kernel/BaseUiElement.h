@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "core/LocalEvent.h"
+#include "core/events/LocalEvent.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Handle.h"
 #include "engine/time/Routine.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "buildings/SimpleWorldTextMessage.h"
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
-#include "core/Loca.h"
-#include "core/TolvanEvent.h"
+#include "core/loca/Loca.h"
+#include "core/events/TolvanEvent.h"
 #include "world/views/ObjView.h"
 
 namespace tolvan {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/LocalizableString.h"
+#include "core/loca/LocalizableString.h"
 #include "engine/app/Log.h"
 #include "engine/app/Screen.h"
 #include "engine/camera/Camera.h"

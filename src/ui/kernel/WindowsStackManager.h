@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/LocalEvent.h"
+#include "core/events/LocalEvent.h"
 #include "engine/scene/Handle.h"
 
 namespace tolvan {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
-#include "core/Loca.h"
-#include "core/SimpleAnnouncementData.h"
+#include "core/loca/Loca.h"
+#include "core/events/SimpleAnnouncementData.h"
 #include "engine/app/Log.h"
 #include "engine/scene/TypeRegistry.h"
 #include "ui/popups/AnnouncementUiBase.h"

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
-#include "core/TolvanEvent.h"
+#include "core/events/TolvanEvent.h"
 #include "economy/Wallet.h"
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"

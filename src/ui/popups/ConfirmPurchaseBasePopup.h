@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/EventPayload.h"
+#include "core/events/EventPayload.h"
 #include "economy/records/Price.h"
 #include "economy/records/Price.h"
 #include "engine/animation/Animator.h"

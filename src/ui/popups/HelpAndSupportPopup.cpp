@@ -3,7 +3,7 @@
 #include "avatars/FarmerView.h"
 #include "core/Account.h"
 #include "core/Game.h"
-#include "core/LocalizableString.h"
+#include "core/loca/LocalizableString.h"
 #include "engine/app/SystemInfo.h"
 #include "engine/scene/TypeRegistry.h"
 #include "net/GameVersion.h"

@@ -6,7 +6,7 @@
 #include "avatars/records/CustomizationDesc.h"
 #include "buildings/records/BuildingDesc.h"
 #include "core/Game.h"
-#include "core/LocalizableString.h"
+#include "core/loca/LocalizableString.h"
 #include "economy/records/CurrencyDesc.h"
 #include "economy/records/EnergyDesc.h"
 #include "economy/records/ExperienceDesc.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
-#include "core/TolvanEvent.h"
+#include "core/events/TolvanEvent.h"
 #include "economy/Energy.h"
 #include "economy/records/EnergyDesc.h"
 #include "engine/scene/GameObject.h"

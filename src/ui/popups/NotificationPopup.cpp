@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/LocalizableString.h"
+#include "core/loca/LocalizableString.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"

@@ -1,6 +1,6 @@
 #include "ui/popups/ServerAnnouncementUi.h"
 
-#include "core/Loca.h"
+#include "core/loca/Loca.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "net/ServerTime.h"

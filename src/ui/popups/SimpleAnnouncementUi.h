@@ -2,7 +2,7 @@
 
 // The toast with a header, a message and an optional icon.
 
-#include "core/SimpleAnnouncementData.h"
+#include "core/events/SimpleAnnouncementData.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string_view>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "core/ModuleSender.h"
 #include "engine/app/Log.h"

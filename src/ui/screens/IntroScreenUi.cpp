@@ -2,18 +2,18 @@
 
 #include <cmath>
 
-#include "core/AssetBundleDownloadProgressData.h"
-#include "core/EventBus.h"
+#include "core/events/AssetBundleDownloadProgressData.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
-#include "core/HintMessageHelper.h"
-#include "core/Loca.h"
-#include "core/TolvanEvent.h"
+#include "core/loca/HintMessageHelper.h"
+#include "core/loca/Loca.h"
+#include "core/events/TolvanEvent.h"
 #include "engine/app/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
-#include "services/Tracking.h"
+#include "services/analytics/Tracking.h"
 #include "ui/kernel/UiManager.h"
 #include "world/assets/AssetStage.h"
 

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/AssetBundleDownloadProgressData.h"
+#include "core/events/AssetBundleDownloadProgressData.h"
 #include "core/util/ProgressCalculator.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Component.h"

@@ -4,12 +4,12 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/AssetBundleDownloadProgressData.h"
-#include "core/EventBus.h"
+#include "core/events/AssetBundleDownloadProgressData.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
-#include "core/HintMessageHelper.h"
-#include "core/Loca.h"
-#include "core/TolvanEvent.h"
+#include "core/loca/HintMessageHelper.h"
+#include "core/loca/Loca.h"
+#include "core/events/TolvanEvent.h"
 #include "core/TravelServices.h"
 #include "engine/app/Log.h"
 #include "engine/scene/Object.h"

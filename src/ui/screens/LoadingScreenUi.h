@@ -16,7 +16,7 @@
 #include <functional>
 #include <string>
 
-#include "core/AssetBundleDownloadProgressData.h"
+#include "core/events/AssetBundleDownloadProgressData.h"
 #include "core/util/ProgressCalculator.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Component.h"

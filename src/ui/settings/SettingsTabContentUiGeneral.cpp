@@ -2,10 +2,10 @@
 
 #include "core/Game.h"
 #include "core/GameSettings.h"
-#include "core/Loca.h"
+#include "core/loca/Loca.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
-#include "services/Tracking.h"
+#include "services/analytics/Tracking.h"
 #include "world/records/SceneGroupDesc.h"
 #include "world/views/SceneView.h"
 

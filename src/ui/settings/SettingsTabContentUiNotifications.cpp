@@ -6,8 +6,8 @@
 #include "core/Game.h"
 #include "core/GameSettings.h"
 #include "engine/scene/TypeRegistry.h"
-#include "services/TolvanNotificationsManager.h"
-#include "services/Tracking.h"
+#include "services/notifications/TolvanNotificationsManager.h"
+#include "services/analytics/Tracking.h"
 
 namespace tolvan {
 

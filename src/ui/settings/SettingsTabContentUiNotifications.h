@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "core/Delegate.h"
+#include "core/events/Delegate.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Toggle.h"
 #include "ui/settings/SettingsTabContentUi.h"

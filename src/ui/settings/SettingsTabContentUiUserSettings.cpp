@@ -4,8 +4,8 @@
 
 #include "core/Account.h"
 #include "core/Game.h"
-#include "core/LocalizableString.h"
-#include "core/ResolverData.h"
+#include "core/loca/LocalizableString.h"
+#include "core/loca/ResolverData.h"
 #include "engine/scene/TypeRegistry.h"
 #include "ui/hud/AppleGameCenterButton.h"
 #include "ui/hud/FacebookConnectButton.h"

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "core/Game.h"
-#include "core/LocalizableString.h"
-#include "core/ResolverData.h"
-#include "core/StringPair.h"
+#include "core/loca/LocalizableString.h"
+#include "core/loca/ResolverData.h"
+#include "core/loca/StringPair.h"
 #include "economy/records/CurrencyDesc.h"
 #include "economy/PlayerExp.h"
 #include "economy/records/CurrencyDesc.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/Game.h"
-#include "core/LocalizableString.h"
+#include "core/loca/LocalizableString.h"
 #include "engine/app/Log.h"
 #include "engine/math/Transform.h"
 #include "engine/scene/TypeRegistry.h"

@@ -5,7 +5,7 @@
 
 #include <list>
 
-#include "core/LocalEvent.h"
+#include "core/events/LocalEvent.h"
 #include "ui/widgets/CounterPackage.h"
 
 namespace tolvan {

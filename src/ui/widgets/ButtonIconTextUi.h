@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/Delegate.h"
+#include "core/events/Delegate.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Image.h"

@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "core/LocalEvent.h"
+#include "core/events/LocalEvent.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -3,7 +3,7 @@
 // Relays pointer down and up on its object, and raises a tooltip event once the pointer has
 // been held down longer than the delay (game time), once per press.
 
-#include "core/LocalEvent.h"
+#include "core/events/LocalEvent.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/EventSystemHandlers.h"
 #include "engine/ui/PointerEventData.h"

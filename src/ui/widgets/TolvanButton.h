@@ -14,7 +14,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/Delegate.h"
+#include "core/events/Delegate.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Button.h"
 #include "ui/widgets/TolvanText.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/LocalizableString.h"
+#include "core/loca/LocalizableString.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace tolvan {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "economy/PlayerExp.h"
 #include "engine/scene/TypeRegistry.h"

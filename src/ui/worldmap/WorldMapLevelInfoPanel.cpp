@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/Game.h"
-#include "core/Loca.h"
-#include "core/LocalizableString.h"
+#include "core/loca/Loca.h"
+#include "core/loca/LocalizableString.h"
 #include "economy/PlayerExp.h"
 #include "engine/app/Log.h"
 #include "engine/scene/TypeRegistry.h"

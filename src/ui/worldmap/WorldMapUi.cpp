@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "core/ModuleSender.h"
 #include "economy/PlayerExp.h"

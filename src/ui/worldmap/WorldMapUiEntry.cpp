@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
-#include "core/Loca.h"
+#include "core/loca/Loca.h"
 #include "engine/app/Log.h"
 #include "engine/scene/TypeRegistry.h"
 #include "quests/DescProgression.h"

@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "core/AssetBundleDownloadProgressData.h"
-#include "core/EventBus.h"
+#include "core/events/AssetBundleDownloadProgressData.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "engine/app/Log.h"
 #include "engine/assets/BundleFile.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/StringPair.h"
+#include "core/loca/StringPair.h"
 #include "world/views/FrontEnd.h"
 #include "world/design/RecordExtensionMethods.h"
 

@@ -1,6 +1,6 @@
 #include "world/records/FakeFriendConfigDesc.h"
 
-#include "core/Loca.h"
+#include "core/loca/Loca.h"
 
 namespace tolvan {
 

@@ -1,6 +1,6 @@
 #include "world/records/ItemDesc.h"
 
-#include "core/LocalizableString.h"
+#include "core/loca/LocalizableString.h"
 #include "engine/app/Log.h"
 #include "world/views/FrontEnd.h"
 

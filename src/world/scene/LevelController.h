@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "core/Flag.h"
-#include "core/LocalEvent.h"
+#include "core/events/LocalEvent.h"
 #include "engine/camera/Camera.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"

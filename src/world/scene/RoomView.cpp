@@ -1,6 +1,6 @@
 #include "world/scene/RoomView.h"
 
-#include "core/Loca.h"
+#include "core/loca/Loca.h"
 #include "core/ModuleSender.h"
 #include "engine/app/Log.h"
 #include "engine/render/MaterialReader.h"

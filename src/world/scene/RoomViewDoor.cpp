@@ -5,7 +5,7 @@
 
 #include "core/Flag.h"
 #include "core/Game.h"
-#include "core/Loca.h"
+#include "core/loca/Loca.h"
 #include "engine/animation/Easing.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"

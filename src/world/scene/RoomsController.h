@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/LocalEvent.h"
+#include "core/events/LocalEvent.h"
 #include "engine/scene/Handle.h"
 
 namespace tolvan {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "engine/app/Log.h"
 #include "engine/render/ParticleSystem.h"

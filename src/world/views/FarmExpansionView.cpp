@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "avatars/FarmerView.h"
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "core/ModuleSender.h"
 #include "economy/PlayerExp.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/EventPayload.h"
+#include "core/events/EventPayload.h"
 #include "economy/records/Price.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"

@@ -1,6 +1,6 @@
 #include "world/views/MatchmakeTravelPost.h"
 
-#include "core/EventBus.h"
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"

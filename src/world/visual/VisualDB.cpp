@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/LocalizationAssets.h"
-#include "core/LocalizationData.h"
-#include "core/StringPair.h"
+#include "core/loca/LocalizationAssets.h"
+#include "core/loca/LocalizationData.h"
+#include "core/loca/StringPair.h"
 #include "engine/app/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/TypeRegistry.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "core/LocalizationConfiguration.h"
-#include "core/LocalizationDataList.h"
+#include "core/loca/LocalizationConfiguration.h"
+#include "core/loca/LocalizationDataList.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/scene/Template.h"
-#include "services/AudioAssets.h"
+#include "services/audio/AudioAssets.h"
 #include "world/visual/FxPrefabs.h"
 #include "world/visual/SnapshotGlobalConfig.h"
 #include "world/visual/UiColorDefinitions.h"

@@ -1,0 +1,150 @@
+#include "core/events/EventBus.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/app/Log.h"
+
+namespace tolvan {
+
+namespace {
+
+// Restores the flag on every way out of a post, normal or by an exception.
+class ExecutingFlagGuard {
+public:
+    ExecutingFlagGuard(EventBus& bus, bool isTopLevelCall) : bus_(bus), isTopLevelCall_(isTopLevelCall) {}
+    ~ExecutingFlagGuard() { bus_.ResetCurrentlyExecutingFlag(isTopLevelCall_); }
+    ExecutingFlagGuard(const ExecutingFlagGuard&) = delete;
+    ExecutingFlagGuard& operator=(const ExecutingFlagGuard&) = delete;
+
+private:
+    EventBus& bus_;
+    bool isTopLevelCall_;
+};
+
+}  // namespace
+
+void EventBus::Subscribe(TolvanEvent eventType, EventHandler handler) {
+    pendingAdds.emplace_back(eventType, std::move(handler));
+}
+
+void EventBus::Unsubscribe(TolvanEvent eventType, const EventHandler& handler) {
+    const auto queued = std::find_if(pendingAdds.begin(), pendingAdds.end(),
+                                     [&](const auto& pair) { return pair.Key == eventType && pair.Value == handler; });
+    if (queued != pendingAdds.end()) {
+        pendingAdds.erase(queued);
+        return;
+    }
+
+    const auto list = subscribers.find(eventType);
+    if (list == subscribers.end()) {
+        engine::Debug::LogError("Tried to unsubscribe unknown handler! " + TolvanEventName(eventType));
+        return;
+    }
+    // The first equal registration not yet marked: a handler subscribed twice and
+    // unsubscribed twice must lose both, or its target would still be called after it
+    // believes itself gone. One that is only already marked is being removed: quiet.
+    bool alreadyBeingRemoved = false;
+    for (const auto& container : list->second) {
+        if (!(container->EventHandler == handler)) {
+            continue;
+        }
+        if (container->PendingRemove) {
+            alreadyBeingRemoved = true;
+            continue;
+        }
+        pendingRemoves.emplace_back(eventType, container);
+        container->PendingRemove = true;
+        return;
+    }
+    if (alreadyBeingRemoved) {
+        return;
+    }
+    engine::Debug::LogError("Unsubscribe: Tried to unsubscribe unknown handler! " + TolvanEventName(eventType));
+}
+
+void EventBus::Post(TolvanEvent eventType, EventPayload data) {
+    const bool isTopLevelCall = !isCurrentlyExecutingPost_;
+    isCurrentlyExecutingPost_ = true;
+    ExecutingFlagGuard guard(*this, isTopLevelCall);
+
+    if (isTopLevelCall) {
+        UpdatePendingSubscribers();
+    }
+
+    for (const auto& pair : pendingAdds) {
+        if (pair.Key == eventType) {
+            engine::Debug::LogError(
+                "Handler pending to be added, which would be called. If you need this feature, we need to "
+                "implement it!");
+        }
+    }
+
+    const auto found = subscribers.find(eventType);
+    if (found == subscribers.end() || found->second.empty()) {
+        return;
+    }
+    data.SetEvent(eventType);
+
+    // Map nodes keep their address, so this reference stays valid even if a handler
+    // manages to change the map; the length check below catches a changed list.
+    ContainerList& list = found->second;
+    const std::size_t length = list.size();
+    for (std::size_t i = 0; i < length; ++i) {
+        if (i < list.size()) {
+            // Keeps the container alive for the call, whatever the handler does.
+            const std::shared_ptr<EventHandlerContainer> container = list[i];
+            if (container->PendingRemove) {
+                engine::Debug::Log("Skipping handler execution due to being scheduled for removal");
+            } else {
+                const EventHandler handler = container->EventHandler;
+                handler(data);
+            }
+        }
+        if (list.size() != length) {
+            throw std::logic_error(
+                "Modified handlers (Removed / Added) while executing it! If you want to support this, please "
+                "enhance the EventBus");
+        }
+    }
+}
+
+void EventBus::ResetCurrentlyExecutingFlag(bool isTopLevelCall) {
+    if (isTopLevelCall) {
+        isCurrentlyExecutingPost_ = false;
+    }
+}
+
+bool EventBus::HasSubscriberList(TolvanEvent eventType) const {
+    return subscribers.find(eventType) != subscribers.end();
+}
+
+std::size_t EventBus::GetSubscriberCount(TolvanEvent eventType) const {
+    const auto found = subscribers.find(eventType);
+    return found == subscribers.end() ? 0 : found->second.size();
+}
+
+void EventBus::UpdatePendingSubscribers() {
+    for (const auto& pair : pendingRemoves) {
+        const auto list = subscribers.find(pair.Key);
+        if (list == subscribers.end()) {
+            // Lists are never removed, so a queued removal always has one. Should it not,
+            // this one removal is dropped; keeping the queues would block every later
+            // subscription behind it.
+            engine::Debug::LogError("UpdatePending: Tried to unsubscribe unknown handler!");
+            continue;
+        }
+        auto& containers = list->second;
+        const auto at = std::find(containers.begin(), containers.end(), pair.Value);
+        if (at != containers.end()) {
+            containers.erase(at);
+        }
+    }
+    for (auto& pair : pendingAdds) {
+        subscribers[pair.Key].push_back(std::make_shared<EventHandlerContainer>(std::move(pair.Value)));
+    }
+    pendingRemoves.clear();
+    pendingAdds.clear();
+}
+
+}  // namespace tolvan

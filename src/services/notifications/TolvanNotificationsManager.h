@@ -1,0 +1,76 @@
+#pragma once
+
+// Schedules the device's local notifications that call the player back to the farm, in
+// seven groups the player switches in the settings; `Game.NativeNotifications` while it
+// lives. Each rule schedules at now plus the longer of its duration and its minimum, and
+// no two pending notifications come closer than `minSecondsBetweenNotifications`.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "services/notifications/GameNotificationsManager.h"
+#include "services/notifications/NotificationTriggerData.h"
+
+namespace tolvan {
+
+namespace protocol {
+class CargoModule;
+}
+struct EnergySetEventData;
+
+class TolvanNotificationsManager : public GameNotificationsManager {
+public:
+    static void RegisterType();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void SetNotificationGeneralEnabled(bool enabled);
+    void SetNotificationCargoboardReturnedEnabled(bool enabled);
+    void SetNotificationBuildingFinishedEnabled(bool enabled);
+    void SetNotificationEnergyRefilledEnabled(bool enabled);
+    void SetNotificationProductionReadyEnabled(bool enabled);
+    void SetNotificationCraftingReadyEnabled(bool enabled);
+    void SetNotificationCropsReadyEnabled(bool enabled);
+
+    void ScheduleFirstLoginNotification();
+    void CancelFirstLoginNotification();
+
+    std::optional<PendingNotification> ScheduleNotificationLimited(std::shared_ptr<IGameNotification> notification);
+    bool IsLimitReachedAtDeliveryTime(int64_t deliveryTimeUtcMillis) const;
+    // Now (device clock, UTC ms) plus the longer of the two spans.
+    static int64_t GetTimeInFuture(int64_t durationMillis, int64_t minimumMillis);
+    std::shared_ptr<IGameNotification> GetLastNotification() const;
+    bool IsSubscribed(NotificationGroup group) const { return subscribed[static_cast<std::size_t>(group)]; }
+
+    // The event handlers of the rules.
+    void OnCargoFilled(const protocol::CargoModule& cargo);
+    void OnBuildDurationRunning(const BuildDurationData& build);
+    void OnBuildDurationSkipped(int32_t buildingDescId);
+    void OnEnergySet(const EnergySetEventData& energy);
+    void OnProductionStarted(const ProductionStartedData& production);
+    void OnProductionFinished(const std::vector<int32_t>& ready);
+    void OnCraftingUpdate(const CraftingUpdateData& crafting);
+    void OnCropPlanted(const CropPlantedData& crop);
+    void OnPlotReadyToHarvest(int32_t stateDescId);
+
+    // Configured on the manager's object: 0 means no spacing.
+    int minSecondsBetweenNotifications = 300;
+    // How energy comes back; the energy record's values where the design data has them.
+    EnergyRestoreRule energyRule{50003, 1, 180000};
+
+private:
+    void SetGroup(NotificationGroup group, bool enabled);
+    void Subscribe(NotificationGroup group, bool subscribe);
+    void ScheduleRule(NotificationGroup group, int id, const std::string& titleKey, const std::string& textKey,
+                      int64_t deliveryTime, const std::string& buildingName = {});
+
+    std::array<bool, 7> subscribed{};
+};
+
+}  // namespace tolvan
