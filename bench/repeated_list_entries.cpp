@@ -14,9 +14,9 @@
 #include "core/Flag.h"
 #include "core/Game.h"
 #include "engine/app/Log.h"
-#include "net/ModuleHold.h"
+#include "net/dispatch/ModuleHold.h"
 #include "net/SystemMessageHandlers.h"
-#include "net/TolvanDispatcher.h"
+#include "net/dispatch/TolvanDispatcher.h"
 #include "protocol/CurrencyListResponseModule.h"
 #include "protocol/ModuleCodec.h"
 

@@ -13,7 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "net/StatusProxy.h"
+#include "net/login/StatusProxy.h"
 #include "platform/IoService.h"
 #include "testserver/net/HttpEndpoint.h"
 

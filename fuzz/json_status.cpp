@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "net/JsonStatus.h"
+#include "net/login/JsonStatus.h"
 
 using tolvan::JsonStatus;
 

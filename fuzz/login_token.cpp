@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Base64.h"
-#include "net/WebGLLoginToken.h"
+#include "net/login/WebGLLoginToken.h"
 
 using tolvan::WebGLLoginToken;
 

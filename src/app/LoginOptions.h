@@ -15,7 +15,7 @@
 #include <boost/asio/ip/address.hpp>
 
 #include "client/LoginScene.h"
-#include "net/GameServerConfig.h"
+#include "net/config/GameServerConfig.h"
 
 namespace tolvan::app {
 

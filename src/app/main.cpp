@@ -28,7 +28,7 @@
 #include "engine/time/Player.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiPresenter.h"
-#include "net/NetworkPoll.h"
+#include "net/transport/NetworkPoll.h"
 #include "platform/AnalyticsSdk.h"
 #include "world/assets/AssetBundleDownloader.h"
 

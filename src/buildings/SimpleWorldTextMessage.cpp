@@ -9,7 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
-#include "net/ServerTime.h"
+#include "net/time/ServerTime.h"
 #include "ui/kernel/UiManager.h"
 #include "ui/kernel/UiUtils.h"
 #include "world/views/FrontEnd.h"

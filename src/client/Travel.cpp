@@ -17,7 +17,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
-#include "net/ModuleHold.h"
+#include "net/dispatch/ModuleHold.h"
 #include "orders/records/ExpeditionDesc.h"
 #include "orders/Expeditions.h"
 #include "protocol/AZFriendAnswerInviteRequestModule.h"

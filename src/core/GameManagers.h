@@ -13,8 +13,8 @@
 #define TOLVAN_GAME_MANAGERS(X) \
     X(Account,                   Account,                   "core/Account.h")                     \
     X(Settings,                  GameSettings,              "core/GameSettings.h")                \
-    X(Facebook,                  FacebookConnect,           "net/FacebookConnect.h")              \
-    X(SocialPlatform,            SocialPlatformConnect,     "net/SocialPlatformConnect.h")        \
+    X(Facebook,                  FacebookConnect,           "net/login/FacebookConnect.h")              \
+    X(SocialPlatform,            SocialPlatformConnect,     "net/login/SocialPlatformConnect.h")        \
     X(Items,                     Storage,                   "production/Storage.h")               \
     X(ToolBelt,                  ToolBelt,                  "buildings/ToolBelt.h")               \
     X(Wallet,                    Wallet,                    "economy/Wallet.h")                   \

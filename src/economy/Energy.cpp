@@ -2,7 +2,7 @@
 
 #include "core/events/EventBus.h"
 #include "core/Game.h"
-#include "net/ServerTime.h"
+#include "net/time/ServerTime.h"
 
 namespace tolvan {
 

@@ -1,7 +1,7 @@
 #include "economy/Events.h"
 
 #include "core/DuplicateEntries.h"
-#include "net/ServerTime.h"
+#include "net/time/ServerTime.h"
 
 namespace tolvan {
 

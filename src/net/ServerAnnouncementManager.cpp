@@ -2,7 +2,7 @@
 
 #include "core/Game.h"
 #include "engine/app/Log.h"
-#include "net/ServerTime.h"
+#include "net/time/ServerTime.h"
 #include "ui/popups/ServerAnnouncementUi.h"
 #include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/UiManager.h"

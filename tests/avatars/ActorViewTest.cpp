@@ -21,7 +21,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Player.h"
 #include "engine/ui/UiPresenter.h"
-#include "net/ServerTime.h"
+#include "net/time/ServerTime.h"
 #include "protocol/FarmerSpawnModule.h"
 #include "protocol/FollowPathActivityModule.h"
 #include "protocol/RunPathActivityModule.h"

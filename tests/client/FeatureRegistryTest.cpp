@@ -9,7 +9,7 @@
 #include "client/ClientTypes.h"
 #include "client/Features.h"
 #include "engine/scene/TypeRegistry.h"
-#include "net/TolvanDispatcher.h"
+#include "net/dispatch/TolvanDispatcher.h"
 #include "protocol/PingPongModule.h"
 #include "support/LogCapture.h"
 #include "ui/kernel/BaseWindow.h"

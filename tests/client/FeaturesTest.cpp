@@ -12,7 +12,7 @@
 
 #include "core/FeatureRegistry.h"
 #include "net/SystemMessageHandlers.h"
-#include "net/TolvanDispatcher.h"
+#include "net/dispatch/TolvanDispatcher.h"
 #include "protocol/AllModules.h"
 
 namespace tolvan {

@@ -1,4 +1,4 @@
-#include "net/ActionDelayer.h"
+#include "net/time/ActionDelayer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,8 +14,8 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Player.h"
 #include "engine/time/Time.h"
-#include "net/ModuleHold.h"
-#include "net/TolvanDispatcherLaggy.h"
+#include "net/dispatch/ModuleHold.h"
+#include "net/dispatch/TolvanDispatcherLaggy.h"
 #include "protocol/TimeResponseModule.h"
 
 namespace tolvan {

@@ -1,4 +1,4 @@
-#include "net/BaseNetworkLayer.h"
+#include "net/transport/BaseNetworkLayer.h"
 
 #include <gtest/gtest.h>
 

@@ -7,13 +7,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Resources.h"
-#include "net/BuildEnvironmentData.h"
-#include "net/BundledAssetStage.h"
-#include "net/GameServerAddress.h"
-#include "net/GameServerConfig.h"
-#include "net/GameVersion.h"
-#include "net/NetworkConfig.h"
-#include "net/TolvanPaths.h"
+#include "net/config/BuildEnvironmentData.h"
+#include "net/config/BundledAssetStage.h"
+#include "net/config/GameServerAddress.h"
+#include "net/config/GameServerConfig.h"
+#include "net/config/GameVersion.h"
+#include "net/config/NetworkConfig.h"
+#include "net/config/TolvanPaths.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 

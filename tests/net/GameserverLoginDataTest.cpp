@@ -1,10 +1,10 @@
-#include "net/GameserverLoginData.h"
+#include "net/login/GameserverLoginData.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "net/WebSocketNetworkLayer.h"
+#include "net/transport/WebSocketNetworkLayer.h"
 
 namespace tolvan {
 namespace {

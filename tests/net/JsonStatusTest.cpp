@@ -1,4 +1,4 @@
-#include "net/JsonStatus.h"
+#include "net/login/JsonStatus.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@
 #include "engine/io/CredentialStore.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
-#include "net/AuthenticationProxy.h"
-#include "net/SocialPlatformConnect.h"
+#include "net/login/AuthenticationProxy.h"
+#include "net/login/SocialPlatformConnect.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 

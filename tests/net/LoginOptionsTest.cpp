@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/LoginOptions.h"
-#include "net/GameServerConfig.h"
+#include "net/config/GameServerConfig.h"
 #include "testserver/login/LoginService.h"
 
 namespace tolvan {

@@ -1,4 +1,4 @@
-#include "net/ServerConnection.h"
+#include "net/transport/ServerConnection.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,8 +10,8 @@
 
 #include "engine/time/Clock.h"
 #include "engine/time/Player.h"
-#include "net/TcpSocketNetworkLayer.h"
-#include "net/WebSocketNetworkLayer.h"
+#include "net/transport/TcpSocketNetworkLayer.h"
+#include "net/transport/WebSocketNetworkLayer.h"
 #include "protocol/DisconnectModule.h"
 #include "protocol/ModuleCodec.h"
 #include "protocol/ModuleFactory.h"

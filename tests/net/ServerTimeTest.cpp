@@ -1,4 +1,4 @@
-#include "net/ServerTime.h"
+#include "net/time/ServerTime.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 
 #include "engine/io/Resources.h"
 #include "engine/io/Utf8.h"
-#include "net/GameVersion.h"
-#include "net/StatusProxy.h"
+#include "net/config/GameVersion.h"
+#include "net/login/StatusProxy.h"
 #include "platform/HttpClient.h"
 #include "platform/IoService.h"
 #include "support/LogCapture.h"

@@ -1,4 +1,4 @@
-#include "net/TimeFormatter.h"
+#include "net/time/TimeFormatter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "net/TolvanDispatcher.h"
+#include "net/dispatch/TolvanDispatcher.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include "core/events/EventBus.h"
 #include "core/Flag.h"
 #include "core/Game.h"
-#include "net/ModuleHold.h"
+#include "net/dispatch/ModuleHold.h"
 #include "protocol/CompanionModule.h"
 #include "protocol/DescModule.h"
 #include "protocol/FarmerSpawnModule.h"

@@ -13,7 +13,7 @@
 #include "engine/io/Files.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
-#include "net/BuildEnvironmentData.h"
+#include "net/config/BuildEnvironmentData.h"
 #include "platform/AnalyticsSdk.h"
 #include "services/analytics/AnalyticsBackend.h"
 #include "services/analytics/Tracking.h"

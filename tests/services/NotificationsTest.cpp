@@ -17,7 +17,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Player.h"
 #include "engine/time/Time.h"
-#include "net/ServerTime.h"
+#include "net/time/ServerTime.h"
 #include "platform/LocalNotifications.h"
 #include "protocol/CargoModule.h"
 #include "services/notifications/TolvanNotificationsManager.h"

@@ -14,7 +14,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/ui/Image.h"
-#include "net/SocialPlatformConnect.h"
+#include "net/login/SocialPlatformConnect.h"
 #include "platform/GameServicesClient.h"
 #include "platform/SocialNetworkSdk.h"
 #include "protocol/AddAuthProviderRequestModule.h"

@@ -8,7 +8,7 @@
 
 #include "core/events/EventBus.h"
 #include "net/ServerAnnouncementManager.h"
-#include "net/ServerTime.h"
+#include "net/time/ServerTime.h"
 #include "support/LogCapture.h"
 #include "ui/HudTestSupport.h"
 #include "ui/popups/SimpleAnnouncementUi.h"

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/records/Price.h"
-#include "net/ServerTime.h"
+#include "net/time/ServerTime.h"
 #include "support/LogCapture.h"
 #include "ui/widgets/ButtonBuy.h"
 #include "ui/popups/ConfirmPopup.h"

@@ -11,7 +11,7 @@
 #include "economy/Wallet.h"
 #include "economy/ui/ShopUi.h"
 #include "engine/ui/Slider.h"
-#include "net/TimeFormatter.h"
+#include "net/time/TimeFormatter.h"
 #include "ui/bubbles/ConstructionBubbleBehaviour.h"
 #include "ui/bubbles/ConstructionBubbleBuyUi.h"
 #include "ui/bubbles/ConstructionBubbleProgressBar.h"

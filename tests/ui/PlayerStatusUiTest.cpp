@@ -7,8 +7,8 @@
 
 #include "core/events/EventBus.h"
 #include "economy/Energy.h"
-#include "net/ServerTime.h"
-#include "net/TimeFormatter.h"
+#include "net/time/ServerTime.h"
+#include "net/time/TimeFormatter.h"
 #include "ui/HudTestSupport.h"
 
 namespace tolvan {

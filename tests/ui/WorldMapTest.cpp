@@ -12,7 +12,7 @@
 
 #include "economy/records/ExperienceDesc.h"
 #include "economy/PlayerExp.h"
-#include "net/ServerTime.h"
+#include "net/time/ServerTime.h"
 #include "protocol/CharacterAnimationRequestModule.h"
 #include "protocol/SceneNotificationsResponseModule.h"
 #include "quests/DescProgression.h"

@@ -8,7 +8,7 @@
 
 #include "engine/time/Clock.h"
 #include "engine/time/Player.h"
-#include "net/ServerTime.h"
+#include "net/time/ServerTime.h"
 
 namespace tolvan {
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Player.h"
-#include "net/TolvanDispatcher.h"
+#include "net/dispatch/TolvanDispatcher.h"
 #include "protocol/FarmerSpawnModule.h"
 #include "protocol/ObjectRemoveModule.h"
 #include "protocol/SpawnableObjectSpawnModule.h"

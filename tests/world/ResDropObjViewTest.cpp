@@ -21,7 +21,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Player.h"
 #include "engine/ui/Text.h"
-#include "net/ServerTime.h"
+#include "net/time/ServerTime.h"
 #include "production/Storage.h"
 #include "protocol/FarmerSpawnModule.h"
 #include "protocol/PathModule.h"

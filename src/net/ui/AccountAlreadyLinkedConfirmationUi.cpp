@@ -6,7 +6,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/TypeRegistry.h"
 #include "net/ui/AccountAlreadyLinkedPopupUi.h"
-#include "net/SocialPlatformConnect.h"
+#include "net/login/SocialPlatformConnect.h"
 #include "ui/kernel/UiManager.h"
 
 namespace tolvan {

@@ -8,7 +8,7 @@
 
 #include "engine/scene/Handle.h"
 #include "net/ui/AccountCardUi.h"
-#include "net/AccountSelection.h"
+#include "net/login/AccountSelection.h"
 #include "protocol/AccountAlreadyLinkedResponseModule.h"
 #include "ui/kernel/BasePopup.h"
 #include "ui/kernel/PopupHeader.h"

@@ -12,7 +12,7 @@
 #include "engine/app/Log.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TypeRegistry.h"
-#include "net/ServerTime.h"
+#include "net/time/ServerTime.h"
 #include "protocol/LinkedAccountDataModule.h"
 #include "ui/kernel/UiUtils.h"
 #include "world/design/DesignDB.h"

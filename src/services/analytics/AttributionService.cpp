@@ -9,7 +9,7 @@
 #include "core/Game.h"
 #include "engine/app/Log.h"
 #include "engine/scene/TypeRegistry.h"
-#include "net/BuildEnvironmentData.h"
+#include "net/config/BuildEnvironmentData.h"
 #include "platform/AnalyticsSdk.h"
 #include "protocol/PaymentSuccessResponseModule.h"
 #include "services/analytics/DeepLinkTargets.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/app/Log.h"
-#include "net/ServerTime.h"
+#include "net/time/ServerTime.h"
 
 namespace tolvan {
 

@@ -13,7 +13,7 @@
 #include "engine/app/Log.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
-#include "net/ServerTime.h"
+#include "net/time/ServerTime.h"
 #include "protocol/CargoModule.h"
 #include "services/notifications/AndroidNotificationsPlatform.h"
 #include "services/analytics/Tracking.h"

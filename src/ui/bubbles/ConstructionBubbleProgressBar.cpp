@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "engine/scene/TypeRegistry.h"
-#include "net/TimeFormatter.h"
+#include "net/time/TimeFormatter.h"
 
 namespace tolvan {
 

@@ -13,7 +13,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Sprite.h"
-#include "net/AuthProvider.h"
+#include "net/login/AuthProvider.h"
 #include "ui/widgets/TolvanButton.h"
 
 namespace tolvan {

@@ -7,7 +7,7 @@
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
-#include "net/SocialPlatformConnect.h"
+#include "net/login/SocialPlatformConnect.h"
 #include "ui/kernel/UiManager.h"
 #include "ui/popups/NotificationPopup.h"
 

@@ -4,7 +4,7 @@
 // offers no such sign-in, so the button hides itself; a failed sign-in explains itself in a
 // popup.
 
-#include "net/AuthProvider.h"
+#include "net/login/AuthProvider.h"
 #include "ui/hud/AccountConnectButton.h"
 
 namespace tolvan {

@@ -6,8 +6,8 @@
 #include "core/Game.h"
 #include "engine/app/Log.h"
 #include "engine/scene/TypeRegistry.h"
-#include "net/FacebookConnect.h"
-#include "net/SocialPlatformConnect.h"
+#include "net/login/FacebookConnect.h"
+#include "net/login/SocialPlatformConnect.h"
 #include "platform/SocialNetworkSdk.h"
 
 namespace tolvan {

@@ -3,7 +3,7 @@
 // The settings window's button that links the account to the social network: connected
 // while the network's SDK has a signed-in user; a tap then signs out.
 
-#include "net/AuthProvider.h"
+#include "net/login/AuthProvider.h"
 #include "ui/hud/AccountConnectButton.h"
 
 namespace tolvan {

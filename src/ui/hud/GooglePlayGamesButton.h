@@ -3,7 +3,7 @@
 // The settings window's button that links the account to the Android game services:
 // connected while the platform has signed the player in.
 
-#include "net/AuthProvider.h"
+#include "net/login/AuthProvider.h"
 #include "ui/hud/AccountConnectButton.h"
 
 namespace tolvan {

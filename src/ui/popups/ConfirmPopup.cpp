@@ -4,8 +4,8 @@
 
 #include "economy/records/Price.h"
 #include "engine/scene/TypeRegistry.h"
-#include "net/ServerTime.h"
-#include "net/TimeFormatter.h"
+#include "net/time/ServerTime.h"
+#include "net/time/TimeFormatter.h"
 #include "ui/widgets/ButtonBuy.h"
 
 namespace tolvan {

@@ -6,7 +6,7 @@
 #include "core/loca/LocalizableString.h"
 #include "engine/app/SystemInfo.h"
 #include "engine/scene/TypeRegistry.h"
-#include "net/GameVersion.h"
+#include "net/config/GameVersion.h"
 #include "platform/SystemBrowser.h"
 #include "platform/Url.h"
 

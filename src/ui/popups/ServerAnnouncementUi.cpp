@@ -3,8 +3,8 @@
 #include "core/loca/Loca.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
-#include "net/ServerTime.h"
-#include "net/TimeFormatter.h"
+#include "net/time/ServerTime.h"
+#include "net/time/TimeFormatter.h"
 
 namespace tolvan {
 

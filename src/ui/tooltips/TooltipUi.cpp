@@ -10,7 +10,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "net/TimeFormatter.h"
+#include "net/time/TimeFormatter.h"
 #include "ui/tooltips/TooltipHelper.h"
 #include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/UiManager.h"

@@ -6,7 +6,7 @@
 #include "core/Game.h"
 #include "engine/app/Log.h"
 #include "engine/scene/TypeRegistry.h"
-#include "net/ServerTime.h"
+#include "net/time/ServerTime.h"
 #include "ui/kernel/LockManager.h"
 
 namespace tolvan {

@@ -9,7 +9,7 @@
 #include "engine/app/Log.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
-#include "net/ServerTime.h"
+#include "net/time/ServerTime.h"
 #include "protocol/CharacterAnimationRequestModule.h"
 #include "social/Notifications.h"
 #include "ui/kernel/UiManager.h"

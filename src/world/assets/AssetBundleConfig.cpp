@@ -1,6 +1,6 @@
 #include "world/assets/AssetBundleConfig.h"
 
-#include "net/GameVersion.h"
+#include "net/config/GameVersion.h"
 
 namespace tolvan {
 

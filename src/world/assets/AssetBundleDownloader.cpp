@@ -10,7 +10,7 @@
 #include "core/Game.h"
 #include "engine/app/Log.h"
 #include "engine/assets/BundleFile.h"
-#include "net/TolvanPaths.h"
+#include "net/config/TolvanPaths.h"
 #include "ui/kernel/UiManager.h"
 #include "world/assets/AssetBundleConfig.h"
 #include "world/assets/AssetBundleDownloadTask.h"

@@ -8,8 +8,8 @@
 #include "engine/assets/BundleFile.h"
 #include "engine/assets/FileAssetBundle.h"
 #include "engine/io/Resources.h"
-#include "net/BundledAssetStage.h"
-#include "net/TolvanPaths.h"
+#include "net/config/BundledAssetStage.h"
+#include "net/config/TolvanPaths.h"
 #include "world/assets/AssetBundleJSON.h"
 #include "world/assets/AssetManager.h"
 

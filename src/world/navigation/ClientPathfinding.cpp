@@ -4,7 +4,7 @@
 
 #include "engine/app/Log.h"
 #include "engine/navigation/NavMeshPath.h"
-#include "net/ServerTime.h"
+#include "net/time/ServerTime.h"
 
 namespace tolvan {
 

@@ -3,7 +3,7 @@
 #include "engine/app/Log.h"
 #include "engine/math/Transform.h"
 #include "engine/scene/GameObject.h"
-#include "net/ServerTime.h"
+#include "net/time/ServerTime.h"
 #include "world/navigation/PointsArea.h"
 #include "world/navigation/PolyPoint.h"
 

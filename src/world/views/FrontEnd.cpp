@@ -5,7 +5,7 @@
 #include "core/FeatureRegistry.h"
 #include "engine/app/Log.h"
 #include "net/SystemMessageHandlers.h"
-#include "net/TolvanDispatcher.h"
+#include "net/dispatch/TolvanDispatcher.h"
 #include "world/views/ObjViewFactory.h"
 
 namespace tolvan {

@@ -5,7 +5,7 @@
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
 #include "net/ServerAnnouncementManager.h"
-#include "net/ServerTime.h"
+#include "net/time/ServerTime.h"
 #include "protocol/SceneSpawnModule.h"
 #include "render/CameraController.h"
 #include "render/LevelMoodController.h"

@@ -1,0 +1,13 @@
+#include "net/dispatch/ModuleHold.h"
+
+#include "core/Game.h"
+
+namespace tolvan {
+
+bool ModuleHold::IsHolding() { return !Game::ProcessNetworkModules(); }
+
+void ModuleHold::Hold() { Game::ProcessNetworkModulesField() = false; }
+
+void ModuleHold::Release() { Game::ProcessNetworkModulesField() = true; }
+
+}  // namespace tolvan

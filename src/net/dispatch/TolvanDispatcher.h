@@ -1,0 +1,91 @@
+#pragma once
+
+// The client's dispatcher of incoming modules. Messages about one world object (the
+// ObjectModule family) go to the object views; every other message goes to the system
+// handler registered for its exact class. While ModuleHold holds them (a scene change is
+// running) everything is held back in arrival order and replayed once the new
+// scene has loaded. Created once, by the front end. Main thread only.
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/app/Log.h"
+#include "net/dispatch/IDispatcher.h"
+
+namespace tolvan::protocol {
+class ObjectModule;
+class ObjectSpawnModule;
+}  // namespace tolvan::protocol
+
+namespace tolvan {
+
+// Where world-object messages go: the view factory (spawn, remove) and the views (all
+// others). The world model sets the factory routes; Dispatch defaults to ObjView::Dispatch.
+struct ObjectViewRoutes {
+    std::function<void(std::int32_t descId, std::int32_t objId, const protocol::ObjectSpawnModule& state)> CreateView;
+    std::function<void(std::int32_t objId, std::int32_t reason)> DestroyView;
+    std::function<void(const protocol::IModule& module, std::int32_t objId)> Dispatch;
+};
+
+class TolvanDispatcher : public IDispatcher, public std::enable_shared_from_this<TolvanDispatcher> {
+public:
+    // The one dispatcher of the client (the newest one), or nullptr.
+    static TolvanDispatcher* Instance();
+
+    // The routes of world-object messages, shared by every dispatcher.
+    static ObjectViewRoutes& ObjectViews();
+
+    TolvanDispatcher();
+    ~TolvanDispatcher() override;
+    TolvanDispatcher(const TolvanDispatcher&) = delete;
+    TolvanDispatcher& operator=(const TolvanDispatcher&) = delete;
+
+    // One handler per class; a second one is logged and the first kept.
+    template <class TModule>
+    void AddSystemMessageHandler(HandleMessage<TModule> handler) {
+        const protocol::ClassInfo* info = &TModule::kInfo;
+        if (handlers.contains(info)) {
+            engine::Debug::LogError(std::string("Adding system handler twice for module: ") + info->name);
+            return;
+        }
+        handlers.emplace(info, [handler = std::move(handler)](const protocol::IModule& module) {
+            handler(static_cast<const TModule&>(module));
+        });
+    }
+    // The same for a handler that takes the module as sent, for the handlers the features add.
+    void AddSystemMessageHandler(const protocol::ClassInfo* info, HandleMessage<protocol::IModule> handler) {
+        if (handlers.contains(info)) {
+            engine::Debug::LogError(std::string("Adding system handler twice for module: ") + info->name);
+            return;
+        }
+        handlers.emplace(info, std::move(handler));
+    }
+    bool HasSystemMessageHandler(const protocol::ClassInfo& info) const { return handlers.contains(&info); }
+
+    // At once while processing is on; otherwise held back.
+    void Dispatch(ModulePtr module) override;
+
+    // Routes one module; a handler's failure is logged and goes no further.
+    void ProcessModule(const protocol::IModule& module);
+    void DispatchObjectModule(const protocol::ObjectModule& objectModule);
+
+    // On every scene change: replay once the scene-loaded flag is next set.
+    void HandleSceneChange();
+    // Processing back on, then the held modules in arrival order.
+    void HandleSceneLoaded();
+
+    std::size_t QueuedModules() const { return moduleQueue.size(); }
+    // Drops what is held back, for a new connection: messages of the old one must not
+    // reach the scene the new one builds.
+    void ClearHeldModules() { moduleQueue.clear(); }
+
+private:
+    std::unordered_map<const protocol::ClassInfo*, HandleMessage<protocol::IModule>> handlers;
+    std::deque<ModulePtr> moduleQueue;
+    int armedSceneLoads = 0;
+};
+
+}  // namespace tolvan
