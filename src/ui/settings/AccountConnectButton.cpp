@@ -1,4 +1,4 @@
-#include "ui/hud/AccountConnectButton.h"
+#include "ui/settings/AccountConnectButton.h"
 
 #include <exception>
 

@@ -4,7 +4,7 @@
 // connected while the platform has signed the player in.
 
 #include "net/login/AuthProvider.h"
-#include "ui/hud/AccountConnectButton.h"
+#include "ui/settings/AccountConnectButton.h"
 
 namespace tolvan {
 

@@ -4,7 +4,7 @@
 // while the network's SDK has a signed-in user; a tap then signs out.
 
 #include "net/login/AuthProvider.h"
-#include "ui/hud/AccountConnectButton.h"
+#include "ui/settings/AccountConnectButton.h"
 
 namespace tolvan {
 

@@ -1,4 +1,4 @@
-#include "ui/hud/GooglePlayGamesButton.h"
+#include "ui/settings/GooglePlayGamesButton.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "ui/hud/AppleGameCenterButton.h"
+#include "ui/settings/AppleGameCenterButton.h"
 
 #include <optional>
 #include <string>

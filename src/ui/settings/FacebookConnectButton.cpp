@@ -1,4 +1,4 @@
-#include "ui/hud/FacebookConnectButton.h"
+#include "ui/settings/FacebookConnectButton.h"
 
 #include <optional>
 #include <string>

@@ -5,7 +5,7 @@
 // popup.
 
 #include "net/login/AuthProvider.h"
-#include "ui/hud/AccountConnectButton.h"
+#include "ui/settings/AccountConnectButton.h"
 
 namespace tolvan {
 
