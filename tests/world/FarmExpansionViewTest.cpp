@@ -25,7 +25,6 @@
 #include "support/TestBundles.h"
 #include "world/assets/AssetManager.h"
 #include "world/views/FarmExpansionBorder.h"
-#include "world/views/FarmExpansionPopups.h"
 #include "world/views/FarmExpansionSignpost.h"
 #include "world/views/FrontEnd.h"
 #include "world/views/ObjViewRegistry.h"

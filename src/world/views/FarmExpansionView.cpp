@@ -19,7 +19,6 @@
 #include "ui/kernel/UiManager.h"
 #include "world/desc/ExchangeableDesc.h"
 #include "world/views/FarmExpansionBorder.h"
-#include "world/views/FarmExpansionPopups.h"
 #include "world/views/FarmExpansionSignpost.h"
 #include "world/views/FrontEnd.h"
 #include "world/views/IWorldObjectWindows.h"
