@@ -33,6 +33,12 @@ std::vector<const protocol::ClassInfo*>& RegisteredSlot() {
     return classes;
 }
 
+// Each class once, in the order first registered, however many instances register it.
+void RememberRegistered(const protocol::ClassInfo* info) {
+    auto& classes = RegisteredSlot();
+    if (std::find(classes.begin(), classes.end(), info) == classes.end()) classes.push_back(info);
+}
+
 constexpr const char* kOwner = "SystemMessageHandlers";
 
 constexpr const char* kConsoleMarker = "quillmor4ever";
@@ -60,8 +66,7 @@ template <class TModule>
 void SystemMessageHandlers::Register(TolvanDispatcher& dispatcher,
                                      void (SystemMessageHandlers::*handler)(const TModule&)) {
     dispatcher.AddSystemMessageHandler<TModule>([this, handler](const TModule& message) { (this->*handler)(message); });
-    auto& classes = RegisteredSlot();
-    if (std::find(classes.begin(), classes.end(), &TModule::kInfo) == classes.end()) classes.push_back(&TModule::kInfo);
+    RememberRegistered(&TModule::kInfo);
 }
 
 SystemMessageHandlers::SystemMessageHandlers(TolvanDispatcher& dispatcher) {
@@ -90,10 +95,9 @@ SystemMessageHandlers::SystemMessageHandlers(TolvanDispatcher& dispatcher) {
     Register(dispatcher, &S::HandleShowAnnouncementResponse);
     Register(dispatcher, &S::HandleClearAnnouncementResponse);
     // What the features add, in the order of the feature table.
-    auto& classes = RegisteredSlot();
     for (const FeatureRegistry::MessageHandlerEntry& entry : FeatureRegistry::Instance().MessageHandlers()) {
         dispatcher.AddSystemMessageHandler(entry.Info, entry.Handle);
-        if (std::find(classes.begin(), classes.end(), entry.Info) == classes.end()) classes.push_back(entry.Info);
+        RememberRegistered(entry.Info);
     }
 }
 

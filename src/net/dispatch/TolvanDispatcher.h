@@ -46,12 +46,7 @@ public:
     // One handler per class; a second one is logged and the first kept.
     template <class TModule>
     void AddSystemMessageHandler(HandleMessage<TModule> handler) {
-        const protocol::ClassInfo* info = &TModule::kInfo;
-        if (handlers.contains(info)) {
-            engine::Debug::LogError(std::string("Adding system handler twice for module: ") + info->name);
-            return;
-        }
-        handlers.emplace(info, [handler = std::move(handler)](const protocol::IModule& module) {
+        AddSystemMessageHandler(&TModule::kInfo, [handler = std::move(handler)](const protocol::IModule& module) {
             handler(static_cast<const TModule&>(module));
         });
     }
