@@ -4,11 +4,8 @@ A file's node is its feature folder plus the first sub-folder it sits in (world/
 economy/ui), or the feature folder alone for the files directly in it. A folder's registration
 code lives in its feature/ sub-folder (economy/feature/EconomyFeature.cpp, the type and window
 registrations beside it), the node <folder>/feature: the top of that feature, which wires all
-its parts and so may include every one of them. A <Name>Feature.h/.cpp directly in the folder
-counts as that node too.
+its parts and so may include every one of them.
 """
-
-from pathlib import PurePosixPath
 
 REGISTRATION = "feature"
 
@@ -21,8 +18,6 @@ def node_of(relative, features):
     folder = parts[0]
     if len(parts) > 2:
         return f"{folder}/{parts[1]}"
-    if PurePosixPath(parts[1]).stem.lower() == f"{folder}{REGISTRATION}":
-        return registration_node(folder)
     return folder
 
 

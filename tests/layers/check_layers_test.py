@@ -46,8 +46,8 @@ CLEAN_TREE = {
     "src/economy/Wallet.h": "#pragma once\n",
     "src/economy/ui/ShopUi.h": '#pragma once\n#include "ui/kernel/Window.h"\n'
                                '#include "economy/Wallet.h"\n',
-    "src/economy/EconomyFeature.h": "#pragma once\n",
-    "src/economy/EconomyFeature.cpp": '#include "economy/EconomyFeature.h"\n'
+    "src/economy/feature/EconomyFeature.h": "#pragma once\n",
+    "src/economy/feature/EconomyFeature.cpp": '#include "economy/feature/EconomyFeature.h"\n'
                                       '#include "economy/ui/ShopUi.h"\n'
                                       '#include "economy/Wallet.h"\n',
     "scripts/feature-graph.txt": "# which node may include which\n"
@@ -173,11 +173,11 @@ class ViolationTest(TreeTestCase):
         ("a node the table lacks", "src/world/fresh/New.cpp",
          '// fresh\n#include "net/Connection.h"\n', "src/world/fresh/New.cpp:2:",
          ["`world/fresh` is not in the feature graph", "add it to scripts/feature-graph.txt"]),
-        ("a registration file including another feature's part", "src/net/NetFeature.cpp",
-         '// net\n#include "economy/ui/ShopUi.h"\n', "src/net/NetFeature.cpp:2:",
+        ("a registration file including another feature's part", "src/net/feature/NetFeature.cpp",
+         '// net\n#include "economy/ui/ShopUi.h"\n', "src/net/feature/NetFeature.cpp:2:",
          ["`net/feature` includes `economy/ui`", "does not allow"]),
         ("a feature's part including its registration", "src/economy/Bad.cpp",
-         '// economy\n#include "economy/EconomyFeature.h"\n', "src/economy/Bad.cpp:2:",
+         '// economy\n#include "economy/feature/EconomyFeature.h"\n', "src/economy/Bad.cpp:2:",
          ["`economy` includes `economy/feature`", "does not allow"]),
         ("a cycle in the table", "scripts/feature-graph.txt", CYCLIC_TABLE,
          "feature graph: cycle net -> ui -> world -> net", []),
@@ -269,9 +269,9 @@ class AllowedIncludeTest(TreeTestCase):
         ("an edge the table allows through other nodes", "src/ui/kernel/Far.cpp",
          '#include "net/Connection.h"\n#include <world/design/Record.h>\n'),
         ("includes within one node", "src/world/views/Near.cpp", '#include "world/views/View.h"\n'),
-        ("a registration file including its own sub-folder", "src/economy/EconomyFeature.cpp",
+        ("a registration file including its own sub-folder", "src/economy/feature/EconomyFeature.cpp",
          '#include "economy/ui/ShopUi.h"\n'),
-        ("a registration file including what its parts may", "src/economy/EconomyFeature.cpp",
+        ("a registration file including what its parts may", "src/economy/feature/EconomyFeature.cpp",
          '#include "ui/kernel/Window.h"\n#include "net/Connection.h"\n'),
         ("no debt list at all", "scripts/feature-graph-debt.txt", None),
         ("features including the layers below them", "src/world/views/Low.cpp",
