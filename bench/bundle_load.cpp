@@ -20,6 +20,7 @@
 #include "engine/assets/MemoryAssetBundle.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "world/assets/AssetManager.h"
 

@@ -11,6 +11,7 @@
 #include "engine/assets/AssetRefCheck.h"
 #include "engine/assets/BundleFile.h"
 #include "engine/assets/FileAssetBundle.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "support/QuietLog.h"
 

@@ -1,4 +1,5 @@
 #include "avatars/SnapshotSetup.h"
+#include "engine/scene/TypeBuilder.h"
 
 #include "engine/scene/TypeRegistry.h"
 

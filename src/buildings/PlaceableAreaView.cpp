@@ -1,6 +1,7 @@
 #include "buildings/PlaceableAreaView.h"
 
 #include "engine/math/Transform.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace tolvan {

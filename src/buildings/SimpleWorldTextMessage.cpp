@@ -7,6 +7,7 @@
 #include "engine/app/Log.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "net/time/ServerTime.h"

@@ -4,6 +4,7 @@
 #include "core/GameSettings.h"
 #include "core/TolvanLogHandler.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "services/analytics/Tracking.h"

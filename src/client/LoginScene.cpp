@@ -1,5 +1,6 @@
 #include "client/LoginScene.h"
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>

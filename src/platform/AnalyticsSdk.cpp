@@ -1,6 +1,7 @@
 #include "platform/AnalyticsSdk.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "engine/app/Log.h"

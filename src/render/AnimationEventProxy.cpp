@@ -1,3 +1,4 @@
+#include "engine/scene/TypeBuilder.h"
 #include "render/AnimationEventProxy.h"
 
 #include "engine/scene/TypeRegistry.h"

@@ -1,3 +1,4 @@
+#include "engine/scene/TypeBuilder.h"
 #include "render/CameraBundleLinker.h"
 
 #include "engine/scene/TypeRegistry.h"

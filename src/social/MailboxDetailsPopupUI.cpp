@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "social/ui/MailboxPopup.h"
 

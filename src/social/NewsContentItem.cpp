@@ -1,3 +1,4 @@
+#include "engine/scene/TypeBuilder.h"
 #include "social/NewsContentItem.h"
 
 #include <utility>

@@ -8,6 +8,7 @@
 
 #include "client/ClientTypes.h"
 #include "client/Features.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "net/dispatch/TolvanDispatcher.h"
 #include "protocol/PingPongModule.h"

@@ -1,6 +1,7 @@
 #include "core/collections/SHashSet.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 

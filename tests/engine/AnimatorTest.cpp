@@ -11,6 +11,7 @@
 #include "EngineTestSupport.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/TypeBuilder.h"
 #include "support/LogCapture.h"
 
 namespace tolvan::engine::testing {

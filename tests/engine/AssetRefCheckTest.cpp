@@ -4,6 +4,7 @@
 #include "engine/assets/AssetRefCheck.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/FilteredAssetBundle.h"
 #include "engine/assets/MemoryAssetBundle.h"

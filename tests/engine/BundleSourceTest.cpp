@@ -3,6 +3,7 @@
 #include "engine/assets/BundleSource.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/BundleFile.h"
 #include "engine/assets/FileAssetBundle.h"

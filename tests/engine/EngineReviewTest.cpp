@@ -13,6 +13,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/TweenManager.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/time/Routine.h"
 
 namespace tolvan::engine::testing {

@@ -11,6 +11,7 @@
 #include "engine/app/Application.h"
 #include "engine/math/Transform.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Player.h"
 #include "engine/time/Time.h"

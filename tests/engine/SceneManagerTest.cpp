@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "EngineTestSupport.h"
 #include "engine/scene/SceneManager.h"

@@ -10,6 +10,7 @@
 #include "EngineTestSupport.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/TypeBuilder.h"
 #include "support/LogCapture.h"
 
 namespace tolvan::engine::testing {

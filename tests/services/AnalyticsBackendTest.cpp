@@ -3,6 +3,7 @@
 // it would send as JSON lines.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <sstream>

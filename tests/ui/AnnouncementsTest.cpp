@@ -5,6 +5,7 @@
 #include "ui/popups/AnnouncementManager.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "core/events/EventBus.h"
 #include "net/ServerAnnouncementManager.h"

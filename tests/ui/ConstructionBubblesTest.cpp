@@ -2,6 +2,7 @@
 // colour, resource rows, and which plot's bubble is shown.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <vector>

@@ -2,6 +2,7 @@
 // the farmer head pictures they carry.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <vector>

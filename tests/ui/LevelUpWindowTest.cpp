@@ -4,6 +4,7 @@
 #include "economy/ui/PlayerLevelUpReworkedUi.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "buildings/records/BuildingDesc.h"
 #include "ui/HudTestSupport.h"

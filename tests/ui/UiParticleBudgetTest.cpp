@@ -4,6 +4,7 @@
 #include "ui/icons/FairParticleCacheManager.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "client/ClientTypes.h"
 #include "engine/EngineTestSupport.h"

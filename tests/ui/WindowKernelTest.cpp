@@ -24,6 +24,7 @@
 #include "engine/math/Transform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"

@@ -4,6 +4,7 @@
 #include "world/views/AreaView.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 

@@ -7,6 +7,7 @@
 
 #include "engine/assets/AssetRef.h"
 #include "engine/io/Resources.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "client/ClientTypes.h"
 #include "engine/assets/MemoryAssetBundle.h"

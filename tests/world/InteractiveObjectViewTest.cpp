@@ -2,6 +2,7 @@
 // cooperative reservation instead of the walk; and the taps that do not count.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <memory>

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "avatars/records/FarmerDesc.h"
 #include "avatars/FarmerMovementBehaviour.h"

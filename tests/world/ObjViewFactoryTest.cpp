@@ -2,6 +2,7 @@
 // dispatcher, the factory's choices, the registry's queries, and the scene change.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>

@@ -5,6 +5,7 @@
 #include "world/scene/RoomView.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>

@@ -10,6 +10,7 @@
 #include "avatars/SnapshotSetup.h"
 #include "engine/assets/MemoryAssetBundle.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "support/LogCapture.h"
 #include "support/TestBundles.h"

@@ -1,5 +1,6 @@
 #include "avatars/records/ActorDesc.h"
 #include "avatars/records/FarmerDesc.h"
+#include "engine/scene/TypeBuilder.h"
 
 #include "engine/scene/TypeRegistry.h"
 

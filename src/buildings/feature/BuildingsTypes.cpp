@@ -5,6 +5,7 @@
 #include "buildings/PlaceableAreaView.h"
 #include "buildings/SimpleWorldTextMessage.h"
 #include "buildings/ui/UiBuildingWindow.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace tolvan {

@@ -1,5 +1,6 @@
 #include "buildings/ui/UiBuildingWindow.h"
 
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "world/views/ObjView.h"
 

@@ -3,6 +3,7 @@
 #include "core/loca/LocalizableString.h"
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Text.h"
 

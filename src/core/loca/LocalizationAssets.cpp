@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "core/loca/LocalizationAssets.h"
 
 #include "engine/app/Log.h"

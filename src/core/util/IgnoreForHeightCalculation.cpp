@@ -1,4 +1,5 @@
 #include "core/util/IgnoreForHeightCalculation.h"
+#include "engine/scene/TypeBuilder.h"
 
 #include "engine/scene/TypeRegistry.h"
 

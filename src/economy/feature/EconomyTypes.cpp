@@ -13,6 +13,7 @@
 #include "economy/ui/PlayerLevelUpReworkedUi.h"
 #include "economy/ui/ShopTabUi.h"
 #include "economy/ui/ShopUi.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "world/desc/ExchangeableDesc.h"
 #include "world/desc/IconDesc.h"

@@ -9,6 +9,7 @@
 #include "economy/records/EnergyDesc.h"
 #include "economy/records/Price.h"
 #include "economy/Wallet.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "protocol/EnergyRefillRequestModule.h"
 #include "economy/ui/ShopUi.h"

@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "core/loca/Loca.h"
 #include "economy/PlayerExp.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/tooltips/TooltipHelper.h"

@@ -10,6 +10,7 @@
 #include "economy/records/ExperienceDesc.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "services/audio/AudioEvent.h"

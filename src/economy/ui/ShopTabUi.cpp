@@ -1,4 +1,5 @@
 #include "economy/ui/ShopTabUi.h"
+#include "engine/scene/TypeBuilder.h"
 
 #include <utility>
 

@@ -4,6 +4,7 @@
 #include "economy/records/Price.h"
 #include "economy/Wallet.h"
 #include "engine/app/Log.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "ui/kernel/UiManager.h"
 

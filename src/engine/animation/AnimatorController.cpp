@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/animation/AnimatorController.h"
 
 #include "engine/animation/Animator.h"

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/AssetRef.h"
 
 namespace tolvan::engine {

@@ -1,6 +1,7 @@
 #include "engine/assets/AssetRefCheck.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/io/BoundedJson.h"
 

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/MemoryAssetBundle.h"
 
 namespace tolvan::engine {

@@ -1,6 +1,7 @@
 #include "engine/io/BoundedJson.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace tolvan::engine {
 

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/ContentSceneSource.h"
 
 #include "engine/app/Log.h"

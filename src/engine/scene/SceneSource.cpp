@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/SceneSource.h"
 
 namespace tolvan::engine {

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/Template.h"
 
 #include "engine/app/Log.h"
@@ -8,6 +10,8 @@
 #include "engine/scene/internal/World.h"
 
 namespace tolvan::engine {
+
+bool Template::empty() const { return !tree_ || !tree_->is_object(); }
 
 namespace {
 const nlohmann::json& EmptyTree() {

@@ -25,7 +25,7 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/math/Math.h"
 
@@ -42,7 +42,7 @@ public:
     // Parses JSON text; an invalid text gives an empty template (and an error logged).
     static Template Parse(std::string_view text);
 
-    bool empty() const { return !tree_ || !tree_->is_object(); }
+    bool empty() const;
     const std::string& name() const { return name_; }
     const nlohmann::json& tree() const;
 

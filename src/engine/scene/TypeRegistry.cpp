@@ -10,6 +10,7 @@
 #include "engine/physics/internal/PhysicsTypes.h"
 #include "engine/render/internal/RenderTypes.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/internal/UiTypes.h"
 
 namespace tolvan::engine {

@@ -1,6 +1,7 @@
 #pragma once
 
-// The type registry: what reflection would give. Each class registers once, at start-up:
+// The type registry: what reflection would give. Each class registers once, at start-up
+// (TypeBuilder.h holds Register's builder and the field readers):
 //
 //   TypeRegistry::Register<ToolDesc>("Tolvan.ToolDesc")
 //       .Base<ObjDesc>()                       // a registered base; its fields read first
@@ -36,9 +37,8 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-#include "engine/math/Math.h"
 #include "engine/scene/Handle.h"
 
 namespace tolvan::engine {
@@ -180,50 +180,10 @@ private:
 };
 
 template <typename T>
-struct FieldReader;
-class TypeRegistry;
+class TypeBuilder;
 namespace detail {
 void RegistryChanged();
 }
-
-template <typename T>
-class TypeBuilder {
-public:
-    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
-
-    template <typename B>
-    TypeBuilder& Base();
-
-    template <typename M>
-    TypeBuilder& Field(std::string name, M T::*member);
-
-    template <typename F>
-    TypeBuilder& FieldWith(std::string name, F reader) {
-        FieldInfo field;
-        field.name = std::move(name);
-        field.read = [reader](void* instance, const nlohmann::json& value, ReadContext& context) {
-            reader(*static_cast<T*>(instance), value, context);
-        };
-        info_.fields_.push_back(std::move(field));
-        detail::RegistryChanged();
-        return *this;
-    }
-
-    // void T::method() or void T::method(A) with A read from the event's argument.
-    TypeBuilder& Method(std::string name, void (T::*method)()) {
-        info_.methods_[std::move(name)] = [method](void* instance, const nlohmann::json*) {
-            (static_cast<T*>(instance)->*method)();
-        };
-        return *this;
-    }
-    template <typename A>
-    TypeBuilder& Method(std::string name, void (T::*method)(A));
-
-    const TypeInfo& info() const { return info_; }
-
-private:
-    TypeInfo& info_;
-};
 
 class TypeRegistry {
 public:
@@ -254,164 +214,39 @@ private:
     static void Changed();
 };
 
-// ---------------------------------------------------------------------------------------------
-// Field readers
-
-namespace detail {
 template <typename T>
-struct IsHandle : std::false_type {};
-template <typename T>
-struct IsHandle<Handle<T>> : std::true_type {};
-template <typename T>
-struct IsVector : std::false_type {};
-template <typename T, typename A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
-template <typename T>
-struct IsSharedPtr : std::false_type {};
-template <typename T>
-struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
-template <typename T>
-struct IsOptional : std::false_type {};
-template <typename T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-
-// An array of `count` numbers or an object with the given member names (missing members
-// keep their values); false (and an error) for anything else.
-bool ReadFloats(const nlohmann::json& j, float* out, int count, const char* const* names, ReadContext& context);
-
-// Whether a number converts to the integer type T without leaving its range; converting one
-// that does not is undefined, so data holding it is refused instead.
-template <typename T>
-bool FitsInteger(double v) {
-    const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
-    return v < limit && (std::is_signed_v<T> ? v >= -limit : v > -1.0);
-}
-
-// A JSON number into an integer field: fractions are cut off, numbers out of the field's
-// range are refused with an error and leave the field as it was.
-template <typename T>
-void ReadInteger(T& out, const nlohmann::json& j, ReadContext& context) {
-    bool fits = false;
-    if (j.is_number_float()) fits = FitsInteger<T>(j.get<double>());
-    else if (j.is_number_unsigned()) fits = std::cmp_less_equal(j.get<std::uint64_t>(), std::numeric_limits<T>::max());
-    else fits = std::in_range<T>(j.get<std::int64_t>());
-    if (!fits) {
-        context.Error("number out of range");
-        return;
-    }
-    if (j.is_number_float()) out = static_cast<T>(j.get<double>());
-    else if (j.is_number_unsigned()) out = static_cast<T>(j.get<std::uint64_t>());
-    else out = static_cast<T>(j.get<std::int64_t>());
-}
-}  // namespace detail
-
-template <typename T>
-struct FieldReader {
-    static void Read(T& out, const nlohmann::json& j, ReadContext& context) {
-        if constexpr (std::is_same_v<T, bool>) {
-            if (j.is_boolean()) out = j.get<bool>();
-            else if (j.is_number_integer()) out = j.get<long long>() != 0;
-            else context.Error("expected a boolean");
-        } else if constexpr (std::is_enum_v<T>) {
-            if (j.is_number_integer()) out = static_cast<T>(j.get<long long>());
-            else context.Error("expected an enum number");
-        } else if constexpr (std::is_integral_v<T>) {
-            if (j.is_number()) detail::ReadInteger(out, j, context);
-            else if (j.is_boolean()) out = static_cast<T>(j.get<bool>());
-            else context.Error("expected a number");
-        } else if constexpr (std::is_arithmetic_v<T>) {
-            if (j.is_number()) out = j.get<T>();
-            else if (j.is_boolean()) out = static_cast<T>(j.get<bool>());
-            else context.Error("expected a number");
-        } else if constexpr (std::is_same_v<T, std::string>) {
-            if (j.is_string()) out = j.get<std::string>();
-            else context.Error("expected a string");
-        } else if constexpr (std::is_same_v<T, Vector2>) {
-            static const char* const n[] = {"x", "y"};
-            detail::ReadFloats(j, &out.x, 2, n, context);
-        } else if constexpr (std::is_same_v<T, Vector3>) {
-            static const char* const n[] = {"x", "y", "z"};
-            detail::ReadFloats(j, &out.x, 3, n, context);
-        } else if constexpr (std::is_same_v<T, Vector4>) {
-            static const char* const n[] = {"x", "y", "z", "w"};
-            detail::ReadFloats(j, &out.x, 4, n, context);
-        } else if constexpr (std::is_same_v<T, Quaternion>) {
-            static const char* const n[] = {"x", "y", "z", "w"};
-            float v[4] = {out.x, out.y, out.z, out.w};
-            if (detail::ReadFloats(j, v, 4, n, context)) out = Quaternion(v[0], v[1], v[2], v[3]).normalized();
-        } else if constexpr (std::is_same_v<T, Color>) {
-            if (j.is_string()) {
-                if (auto c = ColorUtility::TryParseHtmlString(j.get<std::string>())) out = *c;
-                else context.Error("not a colour");
-            } else {
-                static const char* const n[] = {"r", "g", "b", "a"};
-                detail::ReadFloats(j, &out.r, j.is_array() && j.size() == 3 ? 3 : 4, n, context);
-            }
-        } else if constexpr (std::is_same_v<T, Vector2Int>) {
-            Vector2 v(float(out.x), float(out.y));
-            FieldReader<Vector2>::Read(v, j, context);
-            if (detail::FitsInteger<int>(v.x) && detail::FitsInteger<int>(v.y))
-                out = Vector2Int(static_cast<int>(v.x), static_cast<int>(v.y));
-            else context.Error("number out of range");
-        } else if constexpr (std::is_same_v<T, Rect>) {
-            static const char* const n[] = {"x", "y", "width", "height"};
-            detail::ReadFloats(j, &out.x, 4, n, context);
-        } else if constexpr (detail::IsHandle<T>::value) {
-            ReadHandle(out, j, context);
-        } else if constexpr (detail::IsVector<T>::value) {
-            if (!j.is_array()) {
-                context.Error("expected an array");
-                return;
-            }
-            out.clear();
-            out.resize(j.size());
-            for (std::size_t i = 0; i < j.size(); ++i) FieldReader<typename T::value_type>::Read(out[i], j[i], context);
-        } else if constexpr (detail::IsOptional<T>::value) {
-            if (j.is_null()) {
-                out.reset();
-            } else {
-                typename T::value_type v{};
-                FieldReader<typename T::value_type>::Read(v, j, context);
-                out = std::move(v);
-            }
-        } else if constexpr (detail::IsSharedPtr<T>::value) {
-            ReadShared(out, j, context);
-        } else {
-            ReadOther(out, j, context);
+TypeInfo& TypeRegistry::Entry() {
+    bool created = false;
+    TypeInfo& info = EntryFor(std::type_index(typeid(T)), created);
+    if (created) {
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+            info.create_ = [] { return static_cast<void*>(new T()); };
+        }
+        if constexpr (std::is_destructible_v<T>) {
+            info.destroy_ = [](void* p) { delete static_cast<T*>(p); };
+        }
+        if constexpr (std::is_copy_assignable_v<T> && !std::is_abstract_v<T>) {
+            info.copy_ = [](const void* from, void* to) { *static_cast<T*>(to) = *static_cast<const T*>(from); };
+        }
+        if constexpr (std::is_base_of_v<Component, T>) {
+            info.isComponent_ = true;
+            info.toComponent_ = [](void* p) -> Component* { return static_cast<T*>(p); };
+            info.fromComponent_ = [](Component* c) -> void* { return static_cast<T*>(c); };
         }
     }
+    return info;
+}
 
-private:
-    template <typename H>
-    static void ReadHandle(H& out, const nlohmann::json& j, ReadContext& context);
-    template <typename P>
-    static void ReadShared(P& out, const nlohmann::json& j, ReadContext& context);
-    static void ReadOther(T& out, const nlohmann::json& j, ReadContext& context);
-};
-
-template <typename T>
-struct HandleRemapper {
-    static void Remap(T&, const ReferenceMap&) {}
-};
-template <typename T>
-struct HandleRemapper<Handle<T>> {
-    static void Remap(Handle<T>& h, const ReferenceMap& map) {
-        if (Object* copy = map.Find(h.id())) {
-            if constexpr (std::is_base_of_v<Object, T>) {
-                h = Handle<T>(static_cast<T*>(copy));
-            } else {
-                h = Handle<T>(dynamic_cast<T*>(copy));
-            }
-        }
+template <typename B>
+std::unique_ptr<B> TypeInfo::Create() const {
+    void* raw = CreateRaw();
+    if (raw == nullptr) return nullptr;
+    void* base = CastTo(raw, TypeRegistry::Of<B>());
+    if (base == nullptr) {
+        DestroyRaw(raw);
+        return nullptr;
     }
-};
-template <typename T, typename A>
-struct HandleRemapper<std::vector<T, A>> {
-    static void Remap(std::vector<T, A>& v, const ReferenceMap& map) {
-        for (auto& e : v) HandleRemapper<T>::Remap(e, map);
-    }
-};
+    return std::unique_ptr<B>(static_cast<B*>(base));
+}
 
 }  // namespace tolvan::engine
-
-#include "engine/scene/internal/TypeRegistryImpl.h"

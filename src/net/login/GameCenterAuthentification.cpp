@@ -1,3 +1,4 @@
+#include "engine/scene/TypeBuilder.h"
 #include "net/login/GameCenterAuthentification.h"
 
 #include <utility>

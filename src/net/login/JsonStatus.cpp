@@ -1,6 +1,7 @@
 #include "net/login/JsonStatus.h"
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 
 #include "engine/io/BoundedJson.h"
 

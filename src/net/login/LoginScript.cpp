@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Transform.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

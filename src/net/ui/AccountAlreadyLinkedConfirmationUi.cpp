@@ -4,6 +4,7 @@
 #include "core/loca/LocalizableString.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "net/ui/AccountAlreadyLinkedPopupUi.h"
 #include "net/login/SocialPlatformConnect.h"

@@ -11,6 +11,7 @@
 #include "engine/app/Culture.h"
 #include "engine/app/Log.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "net/time/ServerTime.h"
 #include "protocol/LinkedAccountDataModule.h"

@@ -1,5 +1,6 @@
 #include "npc/feature/NpcTypes.h"
 
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "npc/records/CompanionDesc.h"
 

@@ -1,5 +1,6 @@
 #include "orders/feature/OrdersTypes.h"
 
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "orders/records/CargoEntryDesc.h"
 #include "orders/records/ExpeditionDesc.h"

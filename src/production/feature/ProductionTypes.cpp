@@ -1,5 +1,6 @@
 #include "production/feature/ProductionTypes.h"
 
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "production/records/FarmBuffDesc.h"
 

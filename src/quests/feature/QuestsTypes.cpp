@@ -1,5 +1,6 @@
 #include "quests/feature/QuestsTypes.h"
 
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "quests/records/MapQuestSlotDesc.h"
 #include "quests/records/QuestDesc.h"

@@ -1,3 +1,4 @@
+#include "engine/scene/TypeBuilder.h"
 #include "quests/records/QuestDesc.h"
 
 #include "engine/scene/TypeRegistry.h"

@@ -1,5 +1,6 @@
 #include "render/feature/RenderComponentTypes.h"
 
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "render/AnimationEventProxy.h"
 #include "render/CameraBehaviourManager.h"

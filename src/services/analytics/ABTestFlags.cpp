@@ -1,5 +1,6 @@
 #include "services/analytics/ABTestFlags.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "core/Game.h"

@@ -1,6 +1,7 @@
 #include "services/analytics/ABTestManager.h"
 
 #include <exception>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "core/events/EventBus.h"

@@ -3,6 +3,7 @@
 #include "core/Account.h"
 #include "core/Game.h"
 #include "engine/app/Log.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "net/config/BuildEnvironmentData.h"
 #include "net/config/GameVersion.h"

@@ -8,6 +8,7 @@
 #include "core/Flag.h"
 #include "core/Game.h"
 #include "engine/app/Log.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "net/config/BuildEnvironmentData.h"
 #include "platform/AnalyticsSdk.h"

@@ -1,5 +1,6 @@
 #include "services/audio/AudioAssets.h"
 
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "services/audio/AudioEvent.h"
 

@@ -3,6 +3,7 @@
 #include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "core/GameSettings.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "services/audio/AudioManager.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/scene/TypeBuilder.h"
 #include "services/audio/KeptAudioAssets.h"
 #include "world/assets/TemplateAsset.h"
 

@@ -1,3 +1,4 @@
+#include "engine/scene/TypeBuilder.h"
 #include "services/audio/AudioLinker.h"
 
 namespace tolvan {

@@ -11,6 +11,7 @@
 #include "engine/math/Transform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "render/CameraBehaviourManager.h"
 #include "services/audio/AudioAssets.h"

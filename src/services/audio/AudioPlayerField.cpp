@@ -6,6 +6,7 @@
 #include "engine/math/Random.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "services/audio/AudioDamper.h"
 #include "services/audio/AudioManager.h"

@@ -1,5 +1,6 @@
 #include "services/audio/AudioSourceDestroyGuard.h"
 
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "services/audio/AudioInstance.h"
 

@@ -1,6 +1,7 @@
 #include "services/audio/AudioUIControls.h"
 
 #include "core/Game.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "services/audio/AudioManager.h"
 

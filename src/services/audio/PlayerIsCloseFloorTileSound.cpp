@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "engine/math/Random.h"
 #include "engine/math/Transform.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "services/audio/AudioManager.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/app/Log.h"
 #include "engine/math/Random.h"
+#include "engine/scene/TypeBuilder.h"
 
 namespace tolvan {
 

@@ -11,6 +11,7 @@
 #include "core/loca/LocalizableString.h"
 #include "economy/Energy.h"
 #include "engine/app/Log.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "net/time/ServerTime.h"

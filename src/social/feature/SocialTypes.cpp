@@ -1,5 +1,6 @@
 #include "social/feature/SocialTypes.h"
 
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Sprite.h"
 #include "social/records/EmoteDesc.h"

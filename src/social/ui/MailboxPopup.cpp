@@ -7,6 +7,7 @@
 #include "core/loca/LocalizableString.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "social/MailBox.h"
 #include "social/MailBoxContentItem.h"

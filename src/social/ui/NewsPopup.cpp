@@ -8,6 +8,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "net/time/ServerTime.h"
 #include "net/time/TimeFormatter.h"

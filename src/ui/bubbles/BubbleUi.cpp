@@ -4,6 +4,7 @@
 
 #include "core/Game.h"
 #include "engine/app/Log.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "ui/bubbles/BubbleBehaviourBase.h"
 #include "ui/bubbles/BubbleManager.h"

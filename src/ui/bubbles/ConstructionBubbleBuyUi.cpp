@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "economy/Wallet.h"
 #include "engine/app/Log.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "economy/ui/ShopUi.h"
 

@@ -1,3 +1,4 @@
+#include "engine/scene/TypeBuilder.h"
 #include "ui/bubbles/ConstructionBubbleResourceUi.h"
 
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "economy/Wallet.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "ui/bubbles/ConstructionBubbleBuyUi.h"
 #include "ui/bubbles/ConstructionBubbleProgressBar.h"

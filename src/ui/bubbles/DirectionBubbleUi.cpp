@@ -8,6 +8,7 @@
 #include "core/Game.h"
 #include "engine/app/Log.h"
 #include "engine/camera/Camera.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "render/CameraBehaviourManager.h"
 #include "ui/bubbles/BubbleBehaviourBase.h"

@@ -4,6 +4,7 @@
 
 #include "avatars/FarmerView.h"
 #include "core/Game.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "ui/bubbles/DirectionBubbleUi.h"
 #include "ui/kernel/UiCatalogue.h"

@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "engine/camera/Camera.h"
 #include "engine/math/Transform.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "production/IHarvestable.h"

@@ -7,6 +7,7 @@
 #include "engine/math/Transform.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "ui/kernel/UiManager.h"
 #include "ui/kernel/UiUtils.h"

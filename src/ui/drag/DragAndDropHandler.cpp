@@ -8,6 +8,7 @@
 #include "engine/app/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"

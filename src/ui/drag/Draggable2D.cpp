@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "engine/app/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/ScrollRect.h"

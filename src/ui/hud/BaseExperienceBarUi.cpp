@@ -10,6 +10,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/app/Log.h"
 #include "engine/math/Math.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "ui/kernel/UiManager.h"

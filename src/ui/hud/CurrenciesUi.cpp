@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "economy/records/CurrencyDesc.h"
 #include "engine/app/Log.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"

@@ -8,6 +8,7 @@
 #include "engine/animation/TweenManager.h"
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "ui/hud/CurrenciesUi.h"
 #include "economy/ui/ShopUi.h"

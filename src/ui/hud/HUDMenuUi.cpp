@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/app/Log.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace tolvan {

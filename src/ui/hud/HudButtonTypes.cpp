@@ -1,5 +1,6 @@
 #include "ui/hud/HudButtonTypes.h"
 
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "ui/bubbles/DirectionBubblesManagerUi.h"
 #include "ui/hud/BuildingButtonUi.h"

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "ui/widgets/NotificationBadge.h"
 #include "ui/widgets/TolvanButton.h"

@@ -11,6 +11,7 @@
 #include "engine/animation/Easing.h"
 #include "engine/app/Log.h"
 #include "engine/math/Math.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "net/time/ServerTime.h"

@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "tutorial/TutorialHacks.h"
 #include "ui/widgets/ExternalLink.h"

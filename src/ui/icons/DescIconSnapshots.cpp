@@ -1,6 +1,7 @@
 #include "ui/icons/DescIconSnapshots.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "buildings/records/BuildingDesc.h"
 #include "engine/app/Log.h"

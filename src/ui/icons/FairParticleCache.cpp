@@ -4,6 +4,7 @@
 
 #include "core/Game.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "ui/icons/ParticleUi.h"
 #include "ui/kernel/UiManager.h"

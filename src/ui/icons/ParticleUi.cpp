@@ -5,6 +5,7 @@
 
 #include "engine/math/Random.h"
 #include "engine/math/Transform.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 

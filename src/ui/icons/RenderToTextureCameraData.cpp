@@ -1,3 +1,4 @@
+#include "engine/scene/TypeBuilder.h"
 #include "ui/icons/RenderToTextureCameraData.h"
 
 #include <nlohmann/json.hpp>

@@ -4,6 +4,7 @@
 
 #include "core/util/ExtensionMethods.h"
 #include "engine/math/Transform.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace tolvan {

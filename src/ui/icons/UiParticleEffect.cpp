@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "services/audio/AudioEvent.h"

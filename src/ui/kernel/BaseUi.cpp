@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "world/views/FrontEnd.h"
 

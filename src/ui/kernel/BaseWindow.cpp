@@ -1,6 +1,7 @@
 #include "ui/kernel/BaseWindow.h"
 
 #include "core/Game.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "ui/kernel/IRewardPositionWindow.h"
 #include "ui/tooltips/TooltipUi.h"

@@ -1,3 +1,4 @@
+#include "engine/scene/TypeBuilder.h"
 #include "ui/kernel/TolvanTabUi.h"
 
 #include "engine/scene/TypeRegistry.h"

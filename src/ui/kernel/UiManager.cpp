@@ -12,6 +12,7 @@
 #include "engine/io/Resources.h"
 #include "engine/math/Transform.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"

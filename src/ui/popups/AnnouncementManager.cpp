@@ -7,6 +7,7 @@
 #include "core/loca/Loca.h"
 #include "core/events/SimpleAnnouncementData.h"
 #include "engine/app/Log.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "ui/popups/AnnouncementUiBase.h"
 #include "ui/popups/SimpleAnnouncementUi.h"

@@ -1,6 +1,7 @@
 #include "ui/popups/AnnouncementUiBase.h"
 
 #include "core/Game.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "ui/kernel/UiManager.h"
 

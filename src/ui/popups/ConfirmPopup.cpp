@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "economy/records/Price.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "net/time/ServerTime.h"
 #include "net/time/TimeFormatter.h"

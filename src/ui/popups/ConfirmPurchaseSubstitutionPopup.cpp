@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "economy/Wallet.h"
 #include "engine/app/Log.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "ui/widgets/ButtonBuy.h"
 #include "ui/hud/CurrenciesUi.h"

@@ -7,6 +7,7 @@
 #include "core/events/TolvanEvent.h"
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "world/design/DesignDB.h"
 #include "world/desc/ExchangeableDesc.h"

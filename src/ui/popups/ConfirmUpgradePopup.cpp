@@ -6,6 +6,7 @@
 #include "economy/Wallet.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "ui/popups/ConfirmPurchaseSubstitutionPopup.h"
 #include "ui/hud/CurrenciesUi.h"

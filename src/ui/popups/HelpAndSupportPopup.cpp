@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "core/loca/LocalizableString.h"
 #include "engine/app/SystemInfo.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "net/config/GameVersion.h"
 #include "platform/SystemBrowser.h"

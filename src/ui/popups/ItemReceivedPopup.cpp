@@ -12,6 +12,7 @@
 #include "economy/records/ExperienceDesc.h"
 #include "economy/RewardData.h"
 #include "engine/app/Log.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "npc/records/CompanionDesc.h"
 #include "ui/kernel/UiManager.h"

@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "ui/kernel/UiManager.h"
 

@@ -1,6 +1,7 @@
 #include "ui/popups/LicensePopup.h"
 
 #include "engine/app/Log.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "world/visual/VisualDB.h"
 #include "world/visual/VisualRecords.h"

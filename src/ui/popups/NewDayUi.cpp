@@ -10,6 +10,7 @@
 #include "economy/records/EnergyDesc.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "world/design/DesignDB.h"
 

@@ -1,6 +1,7 @@
 #include "ui/popups/RateMePopup.h"
 
 #include "core/Game.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "ui/widgets/ExternalLink.h"

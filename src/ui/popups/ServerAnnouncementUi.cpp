@@ -2,6 +2,7 @@
 
 #include "core/loca/Loca.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "net/time/ServerTime.h"
 #include "net/time/TimeFormatter.h"

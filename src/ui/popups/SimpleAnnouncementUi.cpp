@@ -1,6 +1,7 @@
 #include "ui/popups/SimpleAnnouncementUi.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace tolvan {

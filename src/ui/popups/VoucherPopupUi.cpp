@@ -8,6 +8,7 @@
 #include "core/ModuleSender.h"
 #include "engine/app/Log.h"
 #include "engine/io/Utf8.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "protocol/EVoucherRedeemRequestModule.h"
 #include "protocol/EVoucherRedeemResponseModule.h"

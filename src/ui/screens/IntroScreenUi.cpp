@@ -10,6 +10,7 @@
 #include "core/events/TolvanEvent.h"
 #include "engine/app/Log.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"

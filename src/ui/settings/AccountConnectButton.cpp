@@ -5,6 +5,7 @@
 #include "core/loca/LocalizableString.h"
 #include "core/ModuleSender.h"
 #include "engine/app/Log.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "protocol/AddAuthProviderRequestModule.h"

@@ -1,6 +1,7 @@
 #include "ui/settings/SettingsTabContentUiLegal.h"
 
 #include "core/Game.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "ui/widgets/ExternalLink.h"
 #include "ui/popups/LicensePopup.h"

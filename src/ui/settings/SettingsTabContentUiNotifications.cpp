@@ -5,6 +5,7 @@
 
 #include "core/Game.h"
 #include "core/GameSettings.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "services/notifications/TolvanNotificationsManager.h"
 #include "services/analytics/Tracking.h"

@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "core/loca/LocalizableString.h"
 #include "core/loca/ResolverData.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "ui/settings/AppleGameCenterButton.h"
 #include "ui/settings/FacebookConnectButton.h"

@@ -1,6 +1,7 @@
 #include "ui/settings/SettingsUi.h"
 
 #include "core/Game.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "net/SystemMessageHandlers.h"
 #include "ui/kernel/UiManager.h"

@@ -6,6 +6,7 @@
 #include "core/loca/LocalizableString.h"
 #include "engine/app/Log.h"
 #include "engine/math/Transform.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"

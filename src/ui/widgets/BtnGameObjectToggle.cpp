@@ -1,3 +1,4 @@
+#include "engine/scene/TypeBuilder.h"
 #include "ui/widgets/BtnGameObjectToggle.h"
 
 #include "engine/scene/TypeRegistry.h"

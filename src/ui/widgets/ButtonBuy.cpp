@@ -4,6 +4,7 @@
 #include "engine/app/Log.h"
 #include "engine/math/Transform.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "world/desc/DescAmount.h"
 

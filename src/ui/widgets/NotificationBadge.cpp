@@ -5,6 +5,7 @@
 
 #include "core/Game.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "world/views/SceneView.h"
 

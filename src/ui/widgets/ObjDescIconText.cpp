@@ -1,6 +1,7 @@
 #include "ui/widgets/ObjDescIconText.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "world/design/RecordExtensionMethods.h"
 

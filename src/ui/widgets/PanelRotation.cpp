@@ -1,6 +1,7 @@
 #include "ui/widgets/PanelRotation.h"
 
 #include "engine/math/Transform.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 

@@ -1,6 +1,7 @@
 #include "ui/widgets/SliderRotation.h"
 
 #include "engine/math/Transform.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Slider.h"
 

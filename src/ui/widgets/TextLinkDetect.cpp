@@ -1,6 +1,7 @@
 #include "ui/widgets/TextLinkDetect.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Text.h"
 #include "ui/widgets/ExternalLink.h"

@@ -3,6 +3,7 @@
 #include "engine/app/Log.h"
 #include "engine/io/Utf8.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Text.h"
 #include "ui/widgets/ExternalLink.h"

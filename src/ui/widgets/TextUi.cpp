@@ -1,3 +1,4 @@
+#include "engine/scene/TypeBuilder.h"
 #include "ui/widgets/TextUi.h"
 
 #include "engine/scene/TypeRegistry.h"

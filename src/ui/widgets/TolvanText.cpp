@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/loca/LocalizableString.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace tolvan {

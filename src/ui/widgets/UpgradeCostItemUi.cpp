@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Game.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/tooltips/TooltipHelper.h"

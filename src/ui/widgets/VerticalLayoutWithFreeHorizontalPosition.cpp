@@ -1,3 +1,4 @@
+#include "engine/scene/TypeBuilder.h"
 #include "ui/widgets/VerticalLayoutWithFreeHorizontalPosition.h"
 
 #include "engine/scene/TypeRegistry.h"

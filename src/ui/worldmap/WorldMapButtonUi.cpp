@@ -5,6 +5,7 @@
 #include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "economy/PlayerExp.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "quests/DescProgression.h"
 #include "ui/widgets/NotificationBadge.h"

@@ -7,6 +7,7 @@
 #include "core/loca/LocalizableString.h"
 #include "economy/PlayerExp.h"
 #include "engine/app/Log.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "ui/kernel/UiManager.h"
 #include "ui/worldmap/WorldMapUi.h"

@@ -7,6 +7,7 @@
 #include "core/ModuleSender.h"
 #include "economy/PlayerExp.h"
 #include "engine/app/Log.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "net/time/ServerTime.h"

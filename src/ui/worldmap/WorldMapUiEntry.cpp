@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "core/loca/Loca.h"
 #include "engine/app/Log.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "quests/DescProgression.h"
 #include "ui/kernel/LockManager.h"

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "world/assets/ComponentTemplate.h"
 
 #include "engine/app/Log.h"

@@ -4,6 +4,7 @@
 
 #include "engine/app/Log.h"
 #include "engine/assets/AssetRef.h"
+#include "engine/scene/TypeBuilder.h"
 #include "world/assets/AssetManager.h"
 
 namespace tolvan {

@@ -3,6 +3,7 @@
 #include "core/util/GameObjectUtils.h"
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "world/assets/TemplateAsset.h"
 

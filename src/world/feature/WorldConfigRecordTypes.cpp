@@ -12,6 +12,7 @@
 #include "economy/records/PrivateOfferDesc.h"
 #include "economy/records/ProductDesc.h"
 #include "engine/render/MaterialReader.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Sprite.h"
 #include "npc/records/CompanionDesc.h"

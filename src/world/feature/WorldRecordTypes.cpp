@@ -1,5 +1,6 @@
 #include "world/feature/WorldRecordTypes.h"
 
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Sprite.h"
 #include "world/assets/AssetEntry.h"

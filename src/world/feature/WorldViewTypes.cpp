@@ -1,5 +1,6 @@
 #include "world/feature/WorldViewTypes.h"
 
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "world/navigation/RadiusOverride.h"
 #include "world/scene/LevelController.h"

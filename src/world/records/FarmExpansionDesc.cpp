@@ -1,3 +1,4 @@
+#include "engine/scene/TypeBuilder.h"
 #include "world/records/FarmExpansionDesc.h"
 
 #include "engine/scene/TypeRegistry.h"

@@ -1,5 +1,6 @@
 #include "world/scene/LevelAuthoringTypes.h"
 
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "world/scene/ClusterDebugHelper.h"
 #include "world/scene/ClusterDynamicObjectLayer.h"

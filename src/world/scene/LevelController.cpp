@@ -9,6 +9,7 @@
 #include "engine/app/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "render/CameraBehaviourManager.h"
 #include "render/CameraBundleLinker.h"

@@ -6,6 +6,7 @@
 #include "engine/render/MaterialReader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "protocol/RoomCustomizationApplyRequestModule.h"
 #include "protocol/RoomCustomizationBuyRequestModule.h"

@@ -9,6 +9,7 @@
 #include "engine/animation/Easing.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "render/CameraBehaviourManager.h"

@@ -1,6 +1,7 @@
 #include "world/scene/SceneTransitionClickZone.h"
 
 #include "core/Game.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "ui/kernel/LockManager.h"
 #include "world/views/FarmView.h"

@@ -7,6 +7,7 @@
 #include "engine/app/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "minigames/Minigame.h"
 #include "quests/records/QuestDesc.h"

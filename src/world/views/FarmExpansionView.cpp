@@ -12,6 +12,7 @@
 #include "engine/app/Log.h"
 #include "engine/math/Transform.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "protocol/FarmExpansionUnlockRequestModule.h"
 #include "render/AnimationEventProxy.h"

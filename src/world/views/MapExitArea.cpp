@@ -1,6 +1,7 @@
 #include "world/views/MapExitArea.h"
 
 #include "core/Game.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace tolvan {

@@ -3,6 +3,7 @@
 #include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "ui/kernel/LockManager.h"
 #include "world/views/IWorldObjectWindows.h"

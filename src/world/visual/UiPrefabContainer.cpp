@@ -1,3 +1,4 @@
+#include "engine/scene/TypeBuilder.h"
 #include "world/visual/UiPrefabContainer.h"
 
 #include <unordered_map>

@@ -7,6 +7,7 @@
 #include "core/loca/StringPair.h"
 #include "engine/app/Log.h"
 #include "engine/io/Resources.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "world/assets/AssetManager.h"
 #include "world/visual/VisualRecordFields.h"

@@ -13,6 +13,7 @@
 #include "engine/app/Log.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Sprite.h"
 #include "world/assets/AssetManager.h"

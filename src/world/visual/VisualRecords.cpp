@@ -1,3 +1,4 @@
+#include "engine/scene/TypeBuilder.h"
 #include "world/visual/VisualRecords.h"
 
 #include "world/visual/VisualRecordFields.h"

@@ -8,6 +8,7 @@
 #include "engine/render/MaterialReader.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshLibrary.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace tolvan::engine {

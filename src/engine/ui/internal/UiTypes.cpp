@@ -1,6 +1,7 @@
 #include "engine/ui/internal/UiTypes.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
