@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "client/ActorBubbles.h"
 #include "client/DeepLinkWindows.h"
 #include "client/SceneResolverSources.h"
 #include "client/TravelSceneRecord.h"
@@ -23,10 +24,12 @@ void InstallPorts() {
     static TravelSceneRecord sceneRecord;
     static WorldObjectWindows worldObjectWindows;
     static SceneResolverSources resolverSources;
+    static ActorBubbles actorBubbles;
     IDeepLinkWindows::Install(&deepLinkWindows);
     ICurrentSceneRecord::Install(&sceneRecord);
     IWorldObjectWindows::Install(&worldObjectWindows);
     IGlobalResolverSources::Install(&resolverSources);
+    IActorBubbles::Install(&actorBubbles);
 
     const std::vector<std::string> missing = MissingPorts();
     if (missing.empty()) return;
@@ -41,6 +44,7 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<ICurrentSceneRecord>(missing);
     NoteIfMissing<IWorldObjectWindows>(missing);
     NoteIfMissing<IGlobalResolverSources>(missing);
+    NoteIfMissing<IActorBubbles>(missing);
     return missing;
 }
 
