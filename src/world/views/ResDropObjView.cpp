@@ -14,7 +14,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
 #include "production/Storage.h"
-#include "ui/bubbles/ResDropUi.h"
+#include "world/views/ResDropUi.h"
 #include "world/views/FrontEnd.h"
 #include "world/records/ItemDesc.h"
 #include "world/views/ObjViewRegistry.h"
