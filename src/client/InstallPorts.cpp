@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "avatars/InteractingActors.h"
 #include "client/ActorBubbles.h"
 #include "client/DeepLinkWindows.h"
 #include "client/SceneResolverSources.h"
@@ -25,11 +26,13 @@ void InstallPorts() {
     static WorldObjectWindows worldObjectWindows;
     static SceneResolverSources resolverSources;
     static ActorBubbles actorBubbles;
+    static InteractingActors interactingActors;
     IDeepLinkWindows::Install(&deepLinkWindows);
     ICurrentSceneRecord::Install(&sceneRecord);
     IWorldObjectWindows::Install(&worldObjectWindows);
     IGlobalResolverSources::Install(&resolverSources);
     IActorBubbles::Install(&actorBubbles);
+    IInteractingActors::Install(&interactingActors);
 
     const std::vector<std::string> missing = MissingPorts();
     if (missing.empty()) return;
@@ -45,6 +48,7 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<IWorldObjectWindows>(missing);
     NoteIfMissing<IGlobalResolverSources>(missing);
     NoteIfMissing<IActorBubbles>(missing);
+    NoteIfMissing<IInteractingActors>(missing);
     return missing;
 }
 

@@ -16,6 +16,7 @@
 #include "services/analytics/IDeepLinkWindows.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPort.h"
+#include "world/views/IInteractingActors.h"
 #include "world/views/IWorldObjectWindows.h"
 
 namespace tolvan {
@@ -33,6 +34,7 @@ const std::vector<PortCase> kPorts = {
     {"IWorldObjectWindows", [] { return static_cast<const void*>(IWorldObjectWindows::Installed()); }},
     {"IGlobalResolverSources", [] { return static_cast<const void*>(IGlobalResolverSources::Installed()); }},
     {"IActorBubbles", [] { return static_cast<const void*>(IActorBubbles::Installed()); }},
+    {"IInteractingActors", [] { return static_cast<const void*>(IInteractingActors::Installed()); }},
 };
 
 TEST(InstallPortsTest, TheClientInstallsEveryPort) {

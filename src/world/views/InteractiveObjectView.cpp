@@ -1,6 +1,5 @@
 #include "world/views/InteractiveObjectView.h"
 
-#include "avatars/FarmerView.h"
 #include "core/Game.h"
 #include "core/ModuleSender.h"
 #include "core/util/GameObjectUtils.h"
@@ -8,9 +7,26 @@
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "protocol/CoopHarvestableReserveSlotRequestModule.h"
+#include "world/views/IInteractingActors.h"
 #include "world/scene/LevelController.h"
 
 namespace tolvan {
+
+namespace {
+
+IInteractingActors* Actors() { return IInteractingActors::Reach("InteractiveObjectView"); }
+
+FarmerView* Me() {
+    const IInteractingActors* actors = Actors();
+    return actors != nullptr ? actors->OwnFarmer() : nullptr;
+}
+
+ActorView* MeAsActor() {
+    const IInteractingActors* actors = Actors();
+    return actors != nullptr ? actors->ActorOf(actors->OwnFarmer()) : nullptr;
+}
+
+}  // namespace
 
 void InteractiveObjectView::OnSpawn(const protocol::ObjectSpawnModule& state) {
     SpawnableObjectView::OnSpawn(state);
@@ -19,9 +35,9 @@ void InteractiveObjectView::OnSpawn(const protocol::ObjectSpawnModule& state) {
 
 void InteractiveObjectView::OnTap() {
     SpawnableObjectView::OnTap();
-    FarmerView* me = Game::Me().Get();
+    FarmerView* me = Me();
     if (InteractFromDistance()) {
-        Interact(me);
+        Interact(MeAsActor());
         return;
     }
     if (!OnDestinationReached) {
@@ -31,7 +47,7 @@ void InteractiveObjectView::OnTap() {
             if (view == nullptr) return;
             // The interaction starts a new player action, which cancels a running turn; so
             // the turn starts once the interaction has begun, and the next action ends it.
-            view->Interact(Game::Me().Get());
+            view->Interact(MeAsActor());
             view->RotatePlayerToObject();
             view->Dehighlight();
         };
@@ -58,27 +74,33 @@ engine::Vector3 InteractiveObjectView::InteractionPosition(const FarmerView* int
 }
 
 float InteractiveObjectView::DestinationObjectRadius() const {
-    const FarmerView* me = Game::Me().Get();
+    const IInteractingActors* actors = Actors();
+    const InteractiveObjectView* me = actors != nullptr ? actors->ViewOf(actors->OwnFarmer()) : nullptr;
     const SpawnableObjectDesc* desc = me != nullptr ? me->Desc() : nullptr;
     return desc != nullptr ? desc->radius : 0.0f;
 }
 
 void InteractiveObjectView::TurnFarmerTowards(FarmerView& farmer, const engine::Vector3& target) {
-    engine::Vector3 look = target - farmer.Position();
+    const IInteractingActors* actors = Actors();
+    InteractiveObjectView* turning = actors != nullptr ? actors->ViewOf(&farmer) : nullptr;
+    if (turning == nullptr) return;
+    engine::Vector3 look = target - turning->Position();
     look.y = 0.0f;
     if (look.sqrMagnitude() <= 0.0f) return;
-    engine::TweenManager::RotateLocal(farmer.transform(), engine::Quaternion::LookRotation(look), TurnSeconds);
+    engine::TweenManager::RotateLocal(turning->transform(), engine::Quaternion::LookRotation(look), TurnSeconds);
 }
 
 void InteractiveObjectView::RotatePlayerToObject() {
-    FarmerView* me = Game::Me().Get();
+    const IInteractingActors* actors = Actors();
+    FarmerView* me = actors != nullptr ? actors->OwnFarmer() : nullptr;
     if (me == nullptr) return;
-    if (engine::Vector3(me->Position() - Position()).sqrMagnitude() < 0.01f) return;
+    InteractiveObjectView* farmerView = actors->ViewOf(me);
+    if (engine::Vector3(farmerView->Position() - Position()).sqrMagnitude() < 0.01f) return;
     TurnFarmerTowards(*me, Position());
-    const engine::Handle<FarmerView> farmer(me);
+    const engine::Handle<InteractiveObjectView> farmer(farmerView);
     if (::tolvan::LevelController* level = Game::LevelController().Get()) {
         level->OnNewPlayerActionStarted.SubscribeOnce([farmer] {
-            if (FarmerView* turning = farmer.Get()) engine::TweenManager::CancelAll(turning->transform());
+            if (InteractiveObjectView* turning = farmer.Get()) engine::TweenManager::CancelAll(turning->transform());
         });
     }
 }
@@ -89,7 +111,10 @@ void InteractiveObjectView::RotateTowardsCamera(FarmerView* farmer, bool rotateT
     if (rotateTowardsCamera) {
         const engine::Camera* camera = engine::Camera::main();
         const float cameraX = camera != nullptr ? camera->transform()->position().x : 0.0f;
-        target = {cameraX, farmer->Position().y, -90.0f};
+        const IInteractingActors* actors = Actors();
+        const InteractiveObjectView* turning = actors != nullptr ? actors->ViewOf(farmer) : nullptr;
+        if (turning == nullptr) return;
+        target = {cameraX, turning->Position().y, -90.0f};
     }
     TurnFarmerTowards(*farmer, target);
     // Cancelling the turn when the farmer starts to move joins with the farmer's movement.

@@ -2,8 +2,6 @@
 
 #include <limits>
 
-#include "avatars/ActorView.h"
-#include "avatars/FarmerView.h"
 #include "core/Game.h"
 #include "core/util/ExtensionMethods.h"
 #include "engine/app/Log.h"
@@ -14,6 +12,8 @@
 #include "protocol/ObjectInteractionUpdateResponseModule.h"
 #include "protocol/SpawnableObjectSpawnModule.h"
 #include "protocol/TeleportResponseModule.h"
+#include "world/views/IInteractingActors.h"
+#include "world/views/InteractiveObjectView.h"
 #include "world/scene/LevelController.h"
 #include "world/views/ObjViewRegistry.h"
 
@@ -108,7 +108,8 @@ void SpawnableObjectView::MakeObjectInteractive() {
 }
 
 void SpawnableObjectView::Interact(ActorView* interactor) {
-    if (interactor == nullptr || interactor != static_cast<ActorView*>(Game::Me().Get())) return;
+    const IInteractingActors* actors = IInteractingActors::Reach("SpawnableObjectView");
+    if (interactor == nullptr || actors == nullptr || interactor != actors->ActorOf(actors->OwnFarmer())) return;
     if (::tolvan::LevelController* level = Game::LevelController().Get()) level->OnNewPlayerActionStarted.Post();
     SetHasPendingPlayerInteractionRequest(true);
 }
@@ -116,8 +117,10 @@ void SpawnableObjectView::Interact(ActorView* interactor) {
 engine::Vector3 SpawnableObjectView::CalculateOffsetPositionTowardsFarmer(const FarmerView* farmer,
                                                                           float interactionDistance) const {
     const engine::Vector3 here = Position();
-    if (farmer == nullptr) return here;
-    engine::Vector3 towards = farmer->Position() - here;
+    const IInteractingActors* actors = farmer != nullptr ? IInteractingActors::Reach("SpawnableObjectView") : nullptr;
+    const InteractiveObjectView* farmerView = actors != nullptr ? actors->ViewOf(farmer) : nullptr;
+    if (farmerView == nullptr) return here;
+    engine::Vector3 towards = farmerView->Position() - here;
     if (towards.sqrMagnitude() <= std::numeric_limits<float>::min()) return here;
     return here + towards.normalized() * interactionDistance;
 }
