@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "avatars/InteractingActors.h"
+#include "avatars/OwnFarmerPosition.h"
 #include "client/ActorBubbles.h"
 #include "client/DeepLinkWindows.h"
 #include "client/SceneResolverSources.h"
@@ -27,12 +28,14 @@ void InstallPorts() {
     static SceneResolverSources resolverSources;
     static ActorBubbles actorBubbles;
     static InteractingActors interactingActors;
+    static OwnFarmerPosition ownFarmerPosition;
     IDeepLinkWindows::Install(&deepLinkWindows);
     ICurrentSceneRecord::Install(&sceneRecord);
     IWorldObjectWindows::Install(&worldObjectWindows);
     IGlobalResolverSources::Install(&resolverSources);
     IActorBubbles::Install(&actorBubbles);
     IInteractingActors::Install(&interactingActors);
+    IOwnFarmerPosition::Install(&ownFarmerPosition);
 
     const std::vector<std::string> missing = MissingPorts();
     if (missing.empty()) return;
@@ -49,6 +52,7 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<IGlobalResolverSources>(missing);
     NoteIfMissing<IActorBubbles>(missing);
     NoteIfMissing<IInteractingActors>(missing);
+    NoteIfMissing<IOwnFarmerPosition>(missing);
     return missing;
 }
 

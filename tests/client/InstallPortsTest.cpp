@@ -12,6 +12,7 @@
 #include "avatars/IActorBubbles.h"
 #include "core/loca/IGlobalResolverSources.h"
 #include "engine/app/Log.h"
+#include "render/IOwnFarmerPosition.h"
 #include "services/audio/ICurrentSceneRecord.h"
 #include "services/analytics/IDeepLinkWindows.h"
 #include "support/LogCapture.h"
@@ -35,6 +36,7 @@ const std::vector<PortCase> kPorts = {
     {"IGlobalResolverSources", [] { return static_cast<const void*>(IGlobalResolverSources::Installed()); }},
     {"IActorBubbles", [] { return static_cast<const void*>(IActorBubbles::Installed()); }},
     {"IInteractingActors", [] { return static_cast<const void*>(IInteractingActors::Installed()); }},
+    {"IOwnFarmerPosition", [] { return static_cast<const void*>(IOwnFarmerPosition::Installed()); }},
 };
 
 TEST(InstallPortsTest, TheClientInstallsEveryPort) {

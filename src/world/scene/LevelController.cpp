@@ -1,17 +1,15 @@
 #include "world/scene/LevelController.h"
 
-#include <cmath>
-
 #include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/FarmerView.h"
 #include "core/Game.h"
 #include "engine/app/Log.h"
-#include "engine/app/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TypeRegistry.h"
 #include "render/CameraBehaviourManager.h"
 #include "render/CameraBundleLinker.h"
+#include "render/GroundPlane.h"
 #include "render/IInteractiveGround.h"
 #include "render/PointerInputController.h"
 #include "world/navigation/NavMeshHelper.h"
@@ -170,16 +168,7 @@ bool LevelController::MoveFarmerTo(const engine::Vector3& destination, engine::H
 
 std::optional<engine::Vector2> LevelController::ScreenPosToZeroLevelPos(const engine::Camera* cam,
                                                                         const engine::Vector2& ssPos) {
-    if (cam == nullptr) return engine::Vector2(0.0f, 0.0f);
-    const engine::Ray ray = cam->ScreenPointToRay(engine::Vector3(ssPos.x, ssPos.y, 0.0f));
-    const engine::Vector3 direction = ray.direction.normalized();
-    // Only a ray that points down meets the ground plane; h / cos(a) of any other lies
-    // behind the camera or at infinity.
-    if (!(direction.y < 0.0f)) return std::nullopt;
-    const float h = ray.origin.y;
-    const float a = engine::Vector3::Angle(engine::Vector3(0.0f, -1.0f, 0.0f), direction);
-    const engine::Vector3 point = ray.GetPoint(h / std::cos(a * 0.017453292f));
-    return engine::Vector2(point.x, point.z);
+    return GroundPlane::ScreenPosToZeroLevelPos(cam, ssPos);
 }
 
 std::optional<engine::Vector2> LevelController::CameraLookAtPointOnGround() const {
@@ -187,8 +176,7 @@ std::optional<engine::Vector2> LevelController::CameraLookAtPointOnGround() cons
 }
 
 std::optional<engine::Vector2> LevelController::CameraLookAtPointOnGround(const engine::Camera* cam) {
-    return ScreenPosToZeroLevelPos(cam, engine::Vector2(static_cast<float>(engine::Screen::Width()) * 0.5f,
-                                                        static_cast<float>(engine::Screen::Height()) * 0.5f));
+    return GroundPlane::CameraLookAtPointOnGround(cam);
 }
 
 }  // namespace tolvan
