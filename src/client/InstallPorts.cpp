@@ -6,6 +6,7 @@
 #include "avatars/OwnFarmerPosition.h"
 #include "client/ActorBubbles.h"
 #include "client/DeepLinkWindows.h"
+#include "client/PointerInputTargets.h"
 #include "client/SceneResolverSources.h"
 #include "client/TravelSceneRecord.h"
 #include "client/WorldObjectWindows.h"
@@ -29,6 +30,7 @@ void InstallPorts() {
     static ActorBubbles actorBubbles;
     static InteractingActors interactingActors;
     static OwnFarmerPosition ownFarmerPosition;
+    static PointerInputTargets pointerInputTargets;
     IDeepLinkWindows::Install(&deepLinkWindows);
     ICurrentSceneRecord::Install(&sceneRecord);
     IWorldObjectWindows::Install(&worldObjectWindows);
@@ -36,6 +38,7 @@ void InstallPorts() {
     IActorBubbles::Install(&actorBubbles);
     IInteractingActors::Install(&interactingActors);
     IOwnFarmerPosition::Install(&ownFarmerPosition);
+    IPointerInputTargets::Install(&pointerInputTargets);
 
     const std::vector<std::string> missing = MissingPorts();
     if (missing.empty()) return;
@@ -53,6 +56,7 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<IActorBubbles>(missing);
     NoteIfMissing<IInteractingActors>(missing);
     NoteIfMissing<IOwnFarmerPosition>(missing);
+    NoteIfMissing<IPointerInputTargets>(missing);
     return missing;
 }
 

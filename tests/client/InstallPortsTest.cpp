@@ -13,6 +13,7 @@
 #include "core/loca/IGlobalResolverSources.h"
 #include "engine/app/Log.h"
 #include "render/IOwnFarmerPosition.h"
+#include "render/IPointerInputTargets.h"
 #include "services/audio/ICurrentSceneRecord.h"
 #include "services/analytics/IDeepLinkWindows.h"
 #include "support/LogCapture.h"
@@ -37,6 +38,7 @@ const std::vector<PortCase> kPorts = {
     {"IActorBubbles", [] { return static_cast<const void*>(IActorBubbles::Installed()); }},
     {"IInteractingActors", [] { return static_cast<const void*>(IInteractingActors::Installed()); }},
     {"IOwnFarmerPosition", [] { return static_cast<const void*>(IOwnFarmerPosition::Installed()); }},
+    {"IPointerInputTargets", [] { return static_cast<const void*>(IPointerInputTargets::Installed()); }},
 };
 
 TEST(InstallPortsTest, TheClientInstallsEveryPort) {
