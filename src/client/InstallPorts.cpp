@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "avatars/FarmerPossession.h"
 #include "avatars/InteractingActors.h"
 #include "avatars/OwnFarmerPosition.h"
 #include "client/ActorBubbles.h"
@@ -31,6 +32,7 @@ void InstallPorts() {
     static InteractingActors interactingActors;
     static OwnFarmerPosition ownFarmerPosition;
     static PointerInputTargets pointerInputTargets;
+    static FarmerPossession farmerPossession;
     IDeepLinkWindows::Install(&deepLinkWindows);
     ICurrentSceneRecord::Install(&sceneRecord);
     IWorldObjectWindows::Install(&worldObjectWindows);
@@ -39,6 +41,7 @@ void InstallPorts() {
     IInteractingActors::Install(&interactingActors);
     IOwnFarmerPosition::Install(&ownFarmerPosition);
     IPointerInputTargets::Install(&pointerInputTargets);
+    IFarmerPossession::Install(&farmerPossession);
 
     const std::vector<std::string> missing = MissingPorts();
     if (missing.empty()) return;
@@ -57,6 +60,7 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<IInteractingActors>(missing);
     NoteIfMissing<IOwnFarmerPosition>(missing);
     NoteIfMissing<IPointerInputTargets>(missing);
+    NoteIfMissing<IFarmerPossession>(missing);
     return missing;
 }
 

@@ -18,6 +18,7 @@
 #include "services/analytics/IDeepLinkWindows.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPort.h"
+#include "world/views/IFarmerPossession.h"
 #include "world/views/IInteractingActors.h"
 #include "world/views/IWorldObjectWindows.h"
 
@@ -39,6 +40,7 @@ const std::vector<PortCase> kPorts = {
     {"IInteractingActors", [] { return static_cast<const void*>(IInteractingActors::Installed()); }},
     {"IOwnFarmerPosition", [] { return static_cast<const void*>(IOwnFarmerPosition::Installed()); }},
     {"IPointerInputTargets", [] { return static_cast<const void*>(IPointerInputTargets::Installed()); }},
+    {"IFarmerPossession", [] { return static_cast<const void*>(IFarmerPossession::Installed()); }},
 };
 
 TEST(InstallPortsTest, TheClientInstallsEveryPort) {

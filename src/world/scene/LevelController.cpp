@@ -1,7 +1,5 @@
 #include "world/scene/LevelController.h"
 
-#include "avatars/FarmerMovementBehaviour.h"
-#include "avatars/FarmerView.h"
 #include "core/Game.h"
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
@@ -13,9 +11,16 @@
 #include "render/IInteractiveGround.h"
 #include "render/PointerInputController.h"
 #include "world/navigation/NavMeshHelper.h"
+#include "world/views/IFarmerPossession.h"
 #include "world/views/SceneView.h"
 
 namespace tolvan {
+
+namespace {
+
+IFarmerPossession* Farmers() { return IFarmerPossession::Reach("LevelController"); }
+
+}  // namespace
 
 Flag& LevelController::IsInitialized() {
     static Flag flag;
@@ -87,16 +92,11 @@ void LevelController::OnDestroy() {
 
 void LevelController::PossessFarmer(FarmerView* farmerView) {
     if (farmerView == nullptr) return;
-    if (FarmerView* previous = Game::Me().Get(); previous != nullptr && previous != farmerView) {
-        previous->OnUnpossess();
-    }
-    Game::Me() = farmerView;
-    farmerView->OnPossess();
-    Game::IsMeSet().Set();
+    IFarmerPossession* farmers = Farmers();
+    if (farmers == nullptr) return;
+    farmers->Possess(*farmerView);
     if (CameraBehaviourManager* camera = cameraBehaviourManager.Get()) camera->FocusOnPlayer();
-    FarmerMovementBehaviour* movement = farmerView->GetMovement();
-    movement->Init(farmerView, CamMain.Get());
-    farmerMovement = movement;
+    farmerMovement = farmers->StartMovement(*farmerView, CamMain.Get());
     BindPointerInput();
 }
 
@@ -105,7 +105,7 @@ void LevelController::BindPointerInput() {
     if (input == nullptr) return;
     const engine::Handle<FarmerMovementBehaviour> movement = farmerMovement;
     input->OnVoidClick = [movement](const engine::Vector3& position) {
-        if (FarmerMovementBehaviour* walking = movement.Get()) walking->HandleUnreachableTargetSelection(position);
+        if (IFarmerPossession* farmers = Farmers()) farmers->TapUnreachable(movement, position);
     };
     const engine::Handle<LevelController> self(this);
     input->OnTerrainClick = [self](const engine::Vector3& position, engine::GameObject* ground) {
@@ -114,8 +114,9 @@ void LevelController::BindPointerInput() {
 }
 
 void LevelController::OnGroundTap(const engine::Vector3& point, engine::GameObject* groundObject) {
-    FarmerMovementBehaviour* movement = farmerMovement.Get();
-    if (movement == nullptr) return;
+    if (!farmerMovement.Exists()) return;
+    IFarmerPossession* farmers = Farmers();
+    if (farmers == nullptr) return;
     std::function<void()> onReached;
     if (groundObject != nullptr) {
         if (groundObject->GetComponent<IInteractiveGround>() != nullptr) {
@@ -127,16 +128,15 @@ void LevelController::OnGroundTap(const engine::Vector3& point, engine::GameObje
             };
         }
     }
-    if (!movement->MoveFarmerTo(point, 1.0f, {}, std::move(onReached), 0.0f, true, EqualDistanceThreshold)) return;
+    if (!farmers->Walk(farmerMovement, point, 1.0f, {}, std::move(onReached), 0.0f, true, EqualDistanceThreshold))
+        return;
     OnNewPlayerActionStarted.Post();
     CameraBehaviourManager* camera = cameraBehaviourManager.Get();
-    if (camera == nullptr || !movement->CurrentWalkPath) return;
-    const engine::Vector3 target = movement->CurrentWalkPath->TargetPosition();
-    const float distance = engine::Vector3::Distance(camera->GetCurrentFocusPosition(), target);
+    const std::optional<engine::Vector3> target = farmers->WalkTarget(farmerMovement);
+    if (camera == nullptr || !target) return;
+    const float distance = engine::Vector3::Distance(camera->GetCurrentFocusPosition(), *target);
     if (distance <= CameraFollowDistance) return;
-    const FarmerView* me = Game::Me().Get();
-    const float speed = me != nullptr ? me->GetWalkSpeed() : FarmerView::DefaultWalkSpeed;
-    camera->ApproachPosition(target, camera->GetCurrentZoomLevel(), distance / speed, true);
+    camera->ApproachPosition(*target, camera->GetCurrentZoomLevel(), distance / farmers->OwnWalkSpeed(), true);
 }
 
 bool LevelController::MoveFarmerTo(const engine::Vector3& destination, float destinationObjectRadius,
@@ -148,14 +148,12 @@ bool LevelController::MoveFarmerTo(const engine::Vector3& destination, float des
     }
     engine::Vector3 onMesh;
     if (!NavMeshHelper::SampleNearestPoint(destination, NavMeshSearchDistance, onMesh)) return false;
-    FarmerMovementBehaviour* movement = farmerMovement.Get();
-    const FarmerView* me = Game::Me().Get();
-    if (movement == nullptr || me == nullptr) return false;
-    const SpawnableObjectDesc* farmerDesc = me->Desc();
-    const float ownRadius = farmerDesc != nullptr ? farmerDesc->radius : 0.0f;
-    movement->MoveFarmerTo(onMesh, destinationObjectRadius + destinationObjectRadius + ownRadius,
-                           std::move(destinationView), std::move(onDestinationReached), keepDistance, drawPath,
-                           EqualDistanceThreshold);
+    IFarmerPossession* farmers = farmerMovement.Exists() ? Farmers() : nullptr;
+    const std::optional<float> ownRadius = farmers != nullptr ? farmers->OwnRadius() : std::nullopt;
+    if (!ownRadius) return false;
+    farmers->Walk(farmerMovement, onMesh, destinationObjectRadius + destinationObjectRadius + *ownRadius,
+                  std::move(destinationView), std::move(onDestinationReached), keepDistance, drawPath,
+                  EqualDistanceThreshold);
     return true;
 }
 
