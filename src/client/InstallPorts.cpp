@@ -11,6 +11,7 @@
 #include "client/SceneResolverSources.h"
 #include "client/TravelSceneRecord.h"
 #include "client/WorldObjectWindows.h"
+#include "world/scene/SceneLevel.h"
 
 namespace tolvan {
 
@@ -33,6 +34,7 @@ void InstallPorts() {
     static OwnFarmerPosition ownFarmerPosition;
     static PointerInputTargets pointerInputTargets;
     static FarmerPossession farmerPossession;
+    static SceneLevel sceneLevel;
     IDeepLinkWindows::Install(&deepLinkWindows);
     ICurrentSceneRecord::Install(&sceneRecord);
     IWorldObjectWindows::Install(&worldObjectWindows);
@@ -42,6 +44,7 @@ void InstallPorts() {
     IOwnFarmerPosition::Install(&ownFarmerPosition);
     IPointerInputTargets::Install(&pointerInputTargets);
     IFarmerPossession::Install(&farmerPossession);
+    ISceneLevel::Install(&sceneLevel);
 
     const std::vector<std::string> missing = MissingPorts();
     if (missing.empty()) return;
@@ -61,6 +64,7 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<IOwnFarmerPosition>(missing);
     NoteIfMissing<IPointerInputTargets>(missing);
     NoteIfMissing<IFarmerPossession>(missing);
+    NoteIfMissing<ISceneLevel>(missing);
     return missing;
 }
 

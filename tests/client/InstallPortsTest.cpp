@@ -20,6 +20,7 @@
 #include "support/ScopedPort.h"
 #include "world/views/IFarmerPossession.h"
 #include "world/views/IInteractingActors.h"
+#include "world/views/ISceneLevel.h"
 #include "world/views/IWorldObjectWindows.h"
 
 namespace tolvan {
@@ -41,6 +42,7 @@ const std::vector<PortCase> kPorts = {
     {"IOwnFarmerPosition", [] { return static_cast<const void*>(IOwnFarmerPosition::Installed()); }},
     {"IPointerInputTargets", [] { return static_cast<const void*>(IPointerInputTargets::Installed()); }},
     {"IFarmerPossession", [] { return static_cast<const void*>(IFarmerPossession::Installed()); }},
+    {"ISceneLevel", [] { return static_cast<const void*>(ISceneLevel::Installed()); }},
 };
 
 TEST(InstallPortsTest, TheClientInstallsEveryPort) {

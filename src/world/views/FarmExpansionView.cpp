@@ -21,8 +21,8 @@
 #include "world/views/FarmExpansionSignpost.h"
 #include "world/views/FrontEnd.h"
 #include "world/views/IInteractingActors.h"
+#include "world/views/ISceneLevel.h"
 #include "world/views/IWorldObjectWindows.h"
-#include "world/scene/LevelController.h"
 #include "world/visual/VisualDB.h"
 
 namespace tolvan {
@@ -156,7 +156,8 @@ void FarmExpansionView::OpenSubstitution() {
 }
 
 void FarmExpansionView::ShowLevelLockedPopup(bool isPrerequisiteLocked) {
-    if (CameraBehaviourManager* camera = LevelController::CurrentCameraManager()) {
+    const ISceneLevel* level = ISceneLevel::Reach("FarmExpansionView");
+    if (CameraBehaviourManager* camera = level != nullptr ? level->CameraManager() : nullptr) {
         const IInteractingActors* actors = IInteractingActors::Reach("FarmExpansionView");
         camera->ApproachPosition(InteractionPosition(actors != nullptr ? actors->OwnFarmer() : nullptr),
                                  camera->GetCurrentZoomLevel(),

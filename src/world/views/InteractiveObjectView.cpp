@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "protocol/CoopHarvestableReserveSlotRequestModule.h"
 #include "world/views/IInteractingActors.h"
-#include "world/scene/LevelController.h"
+#include "world/views/ISceneLevel.h"
 
 namespace tolvan {
 
@@ -56,12 +56,13 @@ void InteractiveObjectView::OnTap() {
         ModuleSender::SendToServer(protocol::CoopHarvestableReserveSlotRequestModule(ObjectId));
         return;
     }
-    ::tolvan::LevelController* level = Game::LevelController().Get();
-    if (level == nullptr || me == nullptr) return;
+    ISceneLevel* level = ISceneLevel::Reach("InteractiveObjectView");
+    LocalEvent<>* newPlayerAction = level != nullptr ? level->NewPlayerActionStarted() : nullptr;
+    if (newPlayerAction == nullptr || me == nullptr) return;
     level->MoveFarmerTo(InteractionPosition(me), DestinationObjectRadius(), engine::Handle<ObjView>(this),
                         OnDestinationReached, InteractionKeepDistance, true);
     const engine::Handle<InteractiveObjectView> self(this);
-    level->OnNewPlayerActionStarted.SubscribeOnce([self] {
+    newPlayerAction->SubscribeOnce([self] {
         if (InteractiveObjectView* view = self.Get()) view->OnDestinationReached = nullptr;
     });
 }
@@ -98,8 +99,9 @@ void InteractiveObjectView::RotatePlayerToObject() {
     if (engine::Vector3(farmerView->Position() - Position()).sqrMagnitude() < 0.01f) return;
     TurnFarmerTowards(*me, Position());
     const engine::Handle<InteractiveObjectView> farmer(farmerView);
-    if (::tolvan::LevelController* level = Game::LevelController().Get()) {
-        level->OnNewPlayerActionStarted.SubscribeOnce([farmer] {
+    const ISceneLevel* level = ISceneLevel::Reach("InteractiveObjectView");
+    if (LocalEvent<>* newPlayerAction = level != nullptr ? level->NewPlayerActionStarted() : nullptr) {
+        newPlayerAction->SubscribeOnce([farmer] {
             if (InteractiveObjectView* turning = farmer.Get()) engine::TweenManager::CancelAll(turning->transform());
         });
     }

@@ -13,8 +13,8 @@
 #include "protocol/SpawnableObjectSpawnModule.h"
 #include "protocol/TeleportResponseModule.h"
 #include "world/views/IInteractingActors.h"
+#include "world/views/ISceneLevel.h"
 #include "world/views/InteractiveObjectView.h"
-#include "world/scene/LevelController.h"
 #include "world/views/ObjViewRegistry.h"
 
 namespace tolvan {
@@ -93,10 +93,11 @@ float SpawnableObjectView::DestinationObjectRadius() const {
 void SpawnableObjectView::SetHasPendingPlayerInteractionRequest(bool pending) {
     hasPendingPlayerInteractionRequest = pending;
     if (!pending) return;
-    ::tolvan::LevelController* level = Game::LevelController().Get();
-    if (level == nullptr) return;
+    const ISceneLevel* level = ISceneLevel::Reach("SpawnableObjectView");
+    LocalEvent<>* newPlayerAction = level != nullptr ? level->NewPlayerActionStarted() : nullptr;
+    if (newPlayerAction == nullptr) return;
     const engine::Handle<SpawnableObjectView> self(this);
-    level->OnNewPlayerActionStarted.SubscribeOnce([self] {
+    newPlayerAction->SubscribeOnce([self] {
         if (SpawnableObjectView* view = self.Get()) view->hasPendingPlayerInteractionRequest = false;
     });
 }
@@ -110,7 +111,9 @@ void SpawnableObjectView::MakeObjectInteractive() {
 void SpawnableObjectView::Interact(ActorView* interactor) {
     const IInteractingActors* actors = IInteractingActors::Reach("SpawnableObjectView");
     if (interactor == nullptr || actors == nullptr || interactor != actors->ActorOf(actors->OwnFarmer())) return;
-    if (::tolvan::LevelController* level = Game::LevelController().Get()) level->OnNewPlayerActionStarted.Post();
+    const ISceneLevel* level = ISceneLevel::Reach("SpawnableObjectView");
+    if (LocalEvent<>* newPlayerAction = level != nullptr ? level->NewPlayerActionStarted() : nullptr)
+        newPlayerAction->Post();
     SetHasPendingPlayerInteractionRequest(true);
 }
 
