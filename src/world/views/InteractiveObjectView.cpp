@@ -1,6 +1,5 @@
 #include "world/views/InteractiveObjectView.h"
 
-#include "core/Game.h"
 #include "core/ModuleSender.h"
 #include "core/util/GameObjectUtils.h"
 #include "engine/animation/TweenManager.h"

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "core/Game.h"
 #include "core/util/ExtensionMethods.h"
 #include "engine/app/Log.h"
 #include "engine/navigation/NavMeshObstacle.h"
