@@ -6,6 +6,7 @@
 #include "avatars/records/ActorDesc.h"
 #include "avatars/ActorMovementBehaviour.h"
 #include "avatars/FarmerView.h"
+#include "avatars/IActorBubbles.h"
 #include "core/Game.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -17,9 +18,6 @@
 #include "protocol/RunPathActivityModule.h"
 #include "protocol/SpawnableObjectSpawnModule.h"
 #include "social/records/EmoteDesc.h"
-#include "ui/bubbles/BubbleManager.h"
-#include "ui/bubbles/BubbleUi.h"
-#include "ui/kernel/UiManager.h"
 #include "world/design/DesignDB.h"
 #include "world/views/FrontEnd.h"
 #include "world/scene/LevelController.h"
@@ -45,15 +43,11 @@ void ActorView::RegisterHandlers(ObjViewHandlers::Registrar<ActorView>& registra
 void ActorView::EmoteResponseModule(int32_t /*objId*/, int32_t emoteDescId) {
     DesignDB* db = FrontEnd::Instance() != nullptr ? &FrontEnd::Instance()->DesignDB() : nullptr;
     const std::shared_ptr<EmoteDesc> emote = db != nullptr ? db->GetById<EmoteDesc>(emoteDescId) : nullptr;
-    UiManager* ui = Game::UI().Get();
     if (emote == nullptr) {
         engine::Debug::LogErrorFormat("ActorView: there is no emote {}", emoteDescId);
         return;
     }
-    if (ui == nullptr) return;
-    // One emote at a time: a new one replaces the bubble of the last.
-    if (BubbleUi* last = emoteBubble.Get()) ui->BubbleManager().DestroyBubble(last);
-    emoteBubble = engine::Handle<BubbleUi>(ui->BubbleManager().SpawnEmoteBubble(this, *emote));
+    if (IActorBubbles* bubbles = IActorBubbles::Reach("ActorView")) bubbles->ShowEmote(*this, *emote);
 }
 
 const ActorDesc* ActorView::ActorDesc() const { return dynamic_cast<const ::tolvan::ActorDesc*>(ObjDesc.get()); }

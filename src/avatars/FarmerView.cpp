@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "avatars/FarmerMovementBehaviour.h"
+#include "avatars/IActorBubbles.h"
 #include "core/Account.h"
 #include "core/events/EventBus.h"
 #include "core/Game.h"
@@ -13,10 +14,6 @@
 #include "protocol/FarmerSpawnModule.h"
 #include "protocol/PlayerLevelUpdatedResponseModule.h"
 #include "tutorial/TutorialHacks.h"
-#include "ui/bubbles/DirectionBubbleUi.h"
-#include "ui/bubbles/DirectionBubblesManagerUi.h"
-#include "ui/bubbles/NamePlateUi.h"
-#include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/UiManager.h"
 #include "world/scene/LevelController.h"
 #include "world/records/SceneDesc.h"
@@ -46,7 +43,7 @@ void FarmerView::OnSpawn(const protocol::ObjectSpawnModule& state) {
         Game::EventBus().Post<TolvanEvent::OnPlayerSpawned>();
     } else {
         SpawnDirectionMarker();
-        NamePlateUi::AttachTo(*this);
+        if (IActorBubbles* bubbles = IActorBubbles::Reach("FarmerView")) bubbles->AttachNamePlate(*this);
     }
 }
 
@@ -56,16 +53,11 @@ void FarmerView::SpawnDirectionMarker() {
     UiManager* ui = Game::UI().Get();
     if (!TutorialHacks::HasTutorialCompleted() || ui == nullptr) return;
     if (sceneDesc != nullptr && sceneDesc->hidePlayerDirectionBubbles) return;
-    if (DirectionBubblesManagerUi* markers = ui->Catalogue().DirectionBubblesManagerUi.Instance().Get())
-        directionMarker = engine::Handle<DirectionBubbleUi>(markers->SpawnDirectionBubble(this, true));
+    if (IActorBubbles* bubbles = IActorBubbles::Reach("FarmerView")) bubbles->SpawnDirectionMarker(*this);
 }
 
 void FarmerView::OnLooksChanged() {
-    UiManager* ui = Game::UI().Get();
-    DirectionBubbleUi* marker = directionMarker.Get();
-    if (ui == nullptr || marker == nullptr) return;
-    if (DirectionBubblesManagerUi* markers = ui->Catalogue().DirectionBubblesManagerUi.Instance().Get())
-        markers->UpdateBubbleIcon(marker, this);
+    if (IActorBubbles* bubbles = IActorBubbles::Reach("FarmerView")) bubbles->UpdateDirectionMarker(*this);
 }
 
 void FarmerView::RegisterHandlers(ObjViewHandlers::Registrar<FarmerView>& registrar) {
@@ -103,7 +95,7 @@ float FarmerView::GetWalkSpeed() const {
 
 void FarmerView::PlayerLevelUpdatedResponseModule(int32_t, int32_t level) {
     RemotePlayerLevel = level;
-    NamePlateUi::Refresh(*this);
+    if (IActorBubbles* bubbles = IActorBubbles::Reach("FarmerView")) bubbles->RefreshNamePlate(*this);
     if (!IsMe()) {
         Game::EventBus().Post<TolvanEvent::RemotePlayerLevelUpdated>(engine::Handle<FarmerView>(this));
     }
@@ -111,7 +103,7 @@ void FarmerView::PlayerLevelUpdatedResponseModule(int32_t, int32_t level) {
 
 void FarmerView::FarmerNameChanged(int32_t, std::string name) {
     PlayerName = std::move(name);
-    NamePlateUi::Refresh(*this);
+    if (IActorBubbles* bubbles = IActorBubbles::Reach("FarmerView")) bubbles->RefreshNamePlate(*this);
 }
 
 void FarmerView::Remove(int32_t reason) {

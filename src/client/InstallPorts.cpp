@@ -2,10 +2,16 @@
 
 #include <stdexcept>
 
+#include "avatars/FarmerPossession.h"
+#include "avatars/InteractingActors.h"
+#include "avatars/OwnFarmerPosition.h"
+#include "client/ActorBubbles.h"
 #include "client/DeepLinkWindows.h"
+#include "client/PointerInputTargets.h"
 #include "client/SceneResolverSources.h"
 #include "client/TravelSceneRecord.h"
 #include "client/WorldObjectWindows.h"
+#include "world/scene/SceneLevel.h"
 
 namespace tolvan {
 
@@ -23,10 +29,22 @@ void InstallPorts() {
     static TravelSceneRecord sceneRecord;
     static WorldObjectWindows worldObjectWindows;
     static SceneResolverSources resolverSources;
+    static ActorBubbles actorBubbles;
+    static InteractingActors interactingActors;
+    static OwnFarmerPosition ownFarmerPosition;
+    static PointerInputTargets pointerInputTargets;
+    static FarmerPossession farmerPossession;
+    static SceneLevel sceneLevel;
     IDeepLinkWindows::Install(&deepLinkWindows);
     ICurrentSceneRecord::Install(&sceneRecord);
     IWorldObjectWindows::Install(&worldObjectWindows);
     IGlobalResolverSources::Install(&resolverSources);
+    IActorBubbles::Install(&actorBubbles);
+    IInteractingActors::Install(&interactingActors);
+    IOwnFarmerPosition::Install(&ownFarmerPosition);
+    IPointerInputTargets::Install(&pointerInputTargets);
+    IFarmerPossession::Install(&farmerPossession);
+    ISceneLevel::Install(&sceneLevel);
 
     const std::vector<std::string> missing = MissingPorts();
     if (missing.empty()) return;
@@ -41,6 +59,12 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<ICurrentSceneRecord>(missing);
     NoteIfMissing<IWorldObjectWindows>(missing);
     NoteIfMissing<IGlobalResolverSources>(missing);
+    NoteIfMissing<IActorBubbles>(missing);
+    NoteIfMissing<IInteractingActors>(missing);
+    NoteIfMissing<IOwnFarmerPosition>(missing);
+    NoteIfMissing<IPointerInputTargets>(missing);
+    NoteIfMissing<IFarmerPossession>(missing);
+    NoteIfMissing<ISceneLevel>(missing);
     return missing;
 }
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "avatars/FarmerView.h"
 #include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "core/events/TolvanEvent.h"
 #include "engine/time/Time.h"
-#include "world/scene/LevelController.h"
+#include "render/GroundPlane.h"
+#include "render/IOwnFarmerPosition.h"
 
 namespace tolvan {
 
@@ -19,13 +19,15 @@ void CameraBehaviourManager::Init(const CameraBundle& bundle_) {
     bundle = bundle_;
     const engine::Vector3 position = transform()->position();
     const std::optional<engine::Vector2> ground =
-        LevelController::CameraLookAtPointOnGround(GetComponent<engine::Camera>());
+        GroundPlane::CameraLookAtPointOnGround(GetComponent<engine::Camera>());
     focus = ground ? engine::Vector3(ground->x, 0.0f, ground->y) : OnGround(position);
     offset = position - focus;
 }
 
 void CameraBehaviourManager::FocusOnPlayer() {
-    if (const FarmerView* me = Game::Me().Get()) FocusOnPosition(me->Position());
+    const IOwnFarmerPosition* farmer = IOwnFarmerPosition::Reach("CameraBehaviourManager");
+    if (const std::optional<engine::Vector3> position = farmer != nullptr ? farmer->Position() : std::nullopt)
+        FocusOnPosition(*position);
 }
 
 void CameraBehaviourManager::FocusOnPosition(const engine::Vector3& position) {

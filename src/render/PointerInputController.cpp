@@ -11,11 +11,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventSystemHandlers.h"
 #include "render/CameraController.h"
-#include "services/audio/AudioManager.h"
-#include "ui/drag/DragAndDropHandler.h"
-#include "world/scene/LevelController.h"
+#include "render/IPointerInputTargets.h"
 #include "world/navigation/NavMeshHelper.h"
-#include "world/views/ObjView.h"
 
 namespace tolvan {
 
@@ -30,17 +27,13 @@ bool HandlesClicks(engine::GameObject* object) {
     return false;
 }
 
-void PlayClickGround() {
-    AudioManager* audio = Game::AUDIO();
-    if (audio == nullptr || !audio->AudioLinker || !audio->AudioLinker->Ui.ClickGround) return;
-    audio->Play(audio->AudioLinker->Ui.ClickGround);
-}
+IPointerInputTargets* Targets() { return IPointerInputTargets::Reach("PointerInputController"); }
 
 }  // namespace
 
 engine::Camera* PointerInputController::WorldCamera() {
-    if (const ::tolvan::LevelController* level = Game::LevelController().Get()) {
-        if (engine::Camera* main = level->CamMain.Get()) return main;
+    if (const IPointerInputTargets* targets = Targets()) {
+        if (engine::Camera* main = targets->LevelCamera()) return main;
     }
     return engine::Camera::main();
 }
@@ -80,14 +73,14 @@ void PointerInputController::Update() {
 }
 
 void PointerInputController::FollowDrag() {
-    DragAndDropHandler* drag = DragAndDropHandler::Current();
-    if (drag == nullptr || !drag->IsDraggingObject || !engine::Input::GetMouseButton(0)) {
-        swipeTarget.Reset();
+    IPointerInputTargets* targets = Targets();
+    if (targets == nullptr) return;
+    if (!targets->IsDraggingItem() || !engine::Input::GetMouseButton(0)) {
+        targets->DragOverNothing();
         return;
     }
     const std::optional<PointerHit> hit = RaycastUnderPointer();
-    ObjView* view = hit && hit->object ? hit->object->GetComponentInParent<ObjView>() : nullptr;
-    swipeTarget.PointerOver(view, drag);
+    targets->DragOver(hit ? hit->object.Get() : nullptr);
 }
 
 void PointerInputController::HandleRelease() {
@@ -98,7 +91,7 @@ void PointerInputController::HandleRelease() {
     engine::Vector3 onMesh;
     const bool walkable = NavMeshHelper::SampleNearestPoint(hit->point, WalkableDistance, onMesh);
     if (object->layer() == GroundLayer) {
-        PlayClickGround();
+        if (IPointerInputTargets* targets = Targets()) targets->PlayGroundTap();
         // The walk gets the tapped point itself, not the sampled one.
         if (walkable) {
             if (OnTerrainClick) OnTerrainClick(hit->point, object);

@@ -3,7 +3,7 @@
 // Routes what the UI event system does not cover: a tap on walkable ground becomes
 // OnTerrainClick, a tap on nothing that handles it OnVoidClick (the level controller binds
 // both when it possesses the own farmer). While an item is dragged, the world objects under
-// the finger are offered it. Taps that began on the UI, and taps on objects
+// the finger are offered it (render/IPointerInputTargets). Taps that began on the UI, and taps on objects
 // that handle their own clicks, are left to the event system.
 
 #include <functional>
@@ -12,7 +12,6 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "render/SwipeTarget.h"
 
 namespace tolvan::engine {
 class Camera;
@@ -50,7 +49,6 @@ private:
     void FollowDrag();
 
     bool pointerDownOnUi = false;
-    SwipeTarget swipeTarget;
 };
 
 }  // namespace tolvan

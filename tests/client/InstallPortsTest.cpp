@@ -9,12 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "avatars/IActorBubbles.h"
 #include "core/loca/IGlobalResolverSources.h"
 #include "engine/app/Log.h"
+#include "render/IOwnFarmerPosition.h"
+#include "render/IPointerInputTargets.h"
 #include "services/audio/ICurrentSceneRecord.h"
 #include "services/analytics/IDeepLinkWindows.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPort.h"
+#include "world/views/IFarmerPossession.h"
+#include "world/views/IInteractingActors.h"
+#include "world/views/ISceneLevel.h"
 #include "world/views/IWorldObjectWindows.h"
 
 namespace tolvan {
@@ -31,6 +37,12 @@ const std::vector<PortCase> kPorts = {
     {"ICurrentSceneRecord", [] { return static_cast<const void*>(ICurrentSceneRecord::Installed()); }},
     {"IWorldObjectWindows", [] { return static_cast<const void*>(IWorldObjectWindows::Installed()); }},
     {"IGlobalResolverSources", [] { return static_cast<const void*>(IGlobalResolverSources::Installed()); }},
+    {"IActorBubbles", [] { return static_cast<const void*>(IActorBubbles::Installed()); }},
+    {"IInteractingActors", [] { return static_cast<const void*>(IInteractingActors::Installed()); }},
+    {"IOwnFarmerPosition", [] { return static_cast<const void*>(IOwnFarmerPosition::Installed()); }},
+    {"IPointerInputTargets", [] { return static_cast<const void*>(IPointerInputTargets::Installed()); }},
+    {"IFarmerPossession", [] { return static_cast<const void*>(IFarmerPossession::Installed()); }},
+    {"ISceneLevel", [] { return static_cast<const void*>(ISceneLevel::Installed()); }},
 };
 
 TEST(InstallPortsTest, TheClientInstallsEveryPort) {

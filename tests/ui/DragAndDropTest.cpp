@@ -11,7 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ScrollRect.h"
-#include "render/SwipeTarget.h"
+#include "ui/drag/SwipeTarget.h"
 #include "ui/DragTestSupport.h"
 #include "world/views/ObjView.h"
 

@@ -26,7 +26,7 @@
 #include "protocol/FarmerSpawnModule.h"
 #include "protocol/PathModule.h"
 #include "support/LogCapture.h"
-#include "ui/bubbles/ResDropUi.h"
+#include "world/views/ResDropUi.h"
 #include "world/views/FrontEnd.h"
 #include "world/records/ItemDesc.h"
 #include "world/views/ObjViewRegistry.h"

@@ -4,7 +4,6 @@
 #include "ui/bubbles/ConstructionBubbleUi.h"
 #include "ui/bubbles/InteractionProgressBar.h"
 #include "ui/bubbles/NamePlateUi.h"
-#include "ui/bubbles/ResDropUi.h"
 #include "ui/drag/DragAndDropHandler.h"
 #include "ui/drag/DragMenuUi.h"
 #include "ui/drag/DraggableFertilizeSlotUi.h"
@@ -51,7 +50,6 @@ void RegisterUiHudTypes() {
     NamePlateUi::RegisterType();
     BubbleUi::RegisterType();
     ConstructionBubbleUi::RegisterType();
-    ResDropUi::RegisterType();
     SettingsButtonUi::RegisterType();
     SurveyButtonUi::RegisterType();
     DragMenuUi::RegisterType();

@@ -15,6 +15,7 @@
 #include "world/views/MatchmakeTravelPost.h"
 #include "world/views/ObjView.h"
 #include "world/views/ResDropObjView.h"
+#include "world/views/ResDropUi.h"
 #include "world/views/SceneView.h"
 #include "world/views/EmptyView.h"
 #include "world/views/SpawnableObjectView.h"
@@ -33,6 +34,7 @@ void RegisterWorldViewTypes() {
     TypeRegistry::Register<EmptyView>("Tolvan.EmptyView").Base<SpawnableObjectView>();
     TypeRegistry::Register<InteractiveObjectView>("Tolvan.InteractiveObjectView").Base<SpawnableObjectView>();
     TypeRegistry::Register<ResDropObjView>("Tolvan.ResDropObjView").Base<InteractiveObjectView>();
+    ResDropUi::RegisterType();
     // Quest areas, client-side trigger circles, travel posts and farm expansions.
     TypeRegistry::Register<AreaView>("Tolvan.AreaView").Base<SpawnableObjectView>();
     MapExitArea::RegisterType();

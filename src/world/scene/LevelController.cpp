@@ -1,24 +1,27 @@
 #include "world/scene/LevelController.h"
 
-#include <cmath>
-
-#include "avatars/FarmerMovementBehaviour.h"
-#include "avatars/FarmerView.h"
 #include "core/Game.h"
 #include "engine/app/Log.h"
-#include "engine/app/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "render/CameraBehaviourManager.h"
 #include "render/CameraBundleLinker.h"
+#include "render/GroundPlane.h"
 #include "render/IInteractiveGround.h"
 #include "render/PointerInputController.h"
 #include "world/navigation/NavMeshHelper.h"
+#include "world/views/IFarmerPossession.h"
 #include "world/views/SceneView.h"
 
 namespace tolvan {
+
+namespace {
+
+IFarmerPossession* Farmers() { return IFarmerPossession::Reach("LevelController"); }
+
+}  // namespace
 
 Flag& LevelController::IsInitialized() {
     static Flag flag;
@@ -90,16 +93,11 @@ void LevelController::OnDestroy() {
 
 void LevelController::PossessFarmer(FarmerView* farmerView) {
     if (farmerView == nullptr) return;
-    if (FarmerView* previous = Game::Me().Get(); previous != nullptr && previous != farmerView) {
-        previous->OnUnpossess();
-    }
-    Game::Me() = farmerView;
-    farmerView->OnPossess();
-    Game::IsMeSet().Set();
+    IFarmerPossession* farmers = Farmers();
+    if (farmers == nullptr) return;
+    farmers->Possess(*farmerView);
     if (CameraBehaviourManager* camera = cameraBehaviourManager.Get()) camera->FocusOnPlayer();
-    FarmerMovementBehaviour* movement = farmerView->GetMovement();
-    movement->Init(farmerView, CamMain.Get());
-    farmerMovement = movement;
+    farmerMovement = farmers->StartMovement(*farmerView, CamMain.Get());
     BindPointerInput();
 }
 
@@ -108,7 +106,7 @@ void LevelController::BindPointerInput() {
     if (input == nullptr) return;
     const engine::Handle<FarmerMovementBehaviour> movement = farmerMovement;
     input->OnVoidClick = [movement](const engine::Vector3& position) {
-        if (FarmerMovementBehaviour* walking = movement.Get()) walking->HandleUnreachableTargetSelection(position);
+        if (IFarmerPossession* farmers = Farmers()) farmers->TapUnreachable(movement, position);
     };
     const engine::Handle<LevelController> self(this);
     input->OnTerrainClick = [self](const engine::Vector3& position, engine::GameObject* ground) {
@@ -117,8 +115,9 @@ void LevelController::BindPointerInput() {
 }
 
 void LevelController::OnGroundTap(const engine::Vector3& point, engine::GameObject* groundObject) {
-    FarmerMovementBehaviour* movement = farmerMovement.Get();
-    if (movement == nullptr) return;
+    if (!farmerMovement.Exists()) return;
+    IFarmerPossession* farmers = Farmers();
+    if (farmers == nullptr) return;
     std::function<void()> onReached;
     if (groundObject != nullptr) {
         if (groundObject->GetComponent<IInteractiveGround>() != nullptr) {
@@ -130,16 +129,15 @@ void LevelController::OnGroundTap(const engine::Vector3& point, engine::GameObje
             };
         }
     }
-    if (!movement->MoveFarmerTo(point, 1.0f, {}, std::move(onReached), 0.0f, true, EqualDistanceThreshold)) return;
+    if (!farmers->Walk(farmerMovement, point, 1.0f, {}, std::move(onReached), 0.0f, true, EqualDistanceThreshold))
+        return;
     OnNewPlayerActionStarted.Post();
     CameraBehaviourManager* camera = cameraBehaviourManager.Get();
-    if (camera == nullptr || !movement->CurrentWalkPath) return;
-    const engine::Vector3 target = movement->CurrentWalkPath->TargetPosition();
-    const float distance = engine::Vector3::Distance(camera->GetCurrentFocusPosition(), target);
+    const std::optional<engine::Vector3> target = farmers->WalkTarget(farmerMovement);
+    if (camera == nullptr || !target) return;
+    const float distance = engine::Vector3::Distance(camera->GetCurrentFocusPosition(), *target);
     if (distance <= CameraFollowDistance) return;
-    const FarmerView* me = Game::Me().Get();
-    const float speed = me != nullptr ? me->GetWalkSpeed() : FarmerView::DefaultWalkSpeed;
-    camera->ApproachPosition(target, camera->GetCurrentZoomLevel(), distance / speed, true);
+    camera->ApproachPosition(*target, camera->GetCurrentZoomLevel(), distance / farmers->OwnWalkSpeed(), true);
 }
 
 bool LevelController::MoveFarmerTo(const engine::Vector3& destination, float destinationObjectRadius,
@@ -151,14 +149,12 @@ bool LevelController::MoveFarmerTo(const engine::Vector3& destination, float des
     }
     engine::Vector3 onMesh;
     if (!NavMeshHelper::SampleNearestPoint(destination, NavMeshSearchDistance, onMesh)) return false;
-    FarmerMovementBehaviour* movement = farmerMovement.Get();
-    const FarmerView* me = Game::Me().Get();
-    if (movement == nullptr || me == nullptr) return false;
-    const SpawnableObjectDesc* farmerDesc = me->Desc();
-    const float ownRadius = farmerDesc != nullptr ? farmerDesc->radius : 0.0f;
-    movement->MoveFarmerTo(onMesh, destinationObjectRadius + destinationObjectRadius + ownRadius,
-                           std::move(destinationView), std::move(onDestinationReached), keepDistance, drawPath,
-                           EqualDistanceThreshold);
+    IFarmerPossession* farmers = farmerMovement.Exists() ? Farmers() : nullptr;
+    const std::optional<float> ownRadius = farmers != nullptr ? farmers->OwnRadius() : std::nullopt;
+    if (!ownRadius) return false;
+    farmers->Walk(farmerMovement, onMesh, destinationObjectRadius + destinationObjectRadius + *ownRadius,
+                  std::move(destinationView), std::move(onDestinationReached), keepDistance, drawPath,
+                  EqualDistanceThreshold);
     return true;
 }
 
@@ -171,16 +167,7 @@ bool LevelController::MoveFarmerTo(const engine::Vector3& destination, engine::H
 
 std::optional<engine::Vector2> LevelController::ScreenPosToZeroLevelPos(const engine::Camera* cam,
                                                                         const engine::Vector2& ssPos) {
-    if (cam == nullptr) return engine::Vector2(0.0f, 0.0f);
-    const engine::Ray ray = cam->ScreenPointToRay(engine::Vector3(ssPos.x, ssPos.y, 0.0f));
-    const engine::Vector3 direction = ray.direction.normalized();
-    // Only a ray that points down meets the ground plane; h / cos(a) of any other lies
-    // behind the camera or at infinity.
-    if (!(direction.y < 0.0f)) return std::nullopt;
-    const float h = ray.origin.y;
-    const float a = engine::Vector3::Angle(engine::Vector3(0.0f, -1.0f, 0.0f), direction);
-    const engine::Vector3 point = ray.GetPoint(h / std::cos(a * 0.017453292f));
-    return engine::Vector2(point.x, point.z);
+    return GroundPlane::ScreenPosToZeroLevelPos(cam, ssPos);
 }
 
 std::optional<engine::Vector2> LevelController::CameraLookAtPointOnGround() const {
@@ -188,8 +175,7 @@ std::optional<engine::Vector2> LevelController::CameraLookAtPointOnGround() cons
 }
 
 std::optional<engine::Vector2> LevelController::CameraLookAtPointOnGround(const engine::Camera* cam) {
-    return ScreenPosToZeroLevelPos(cam, engine::Vector2(static_cast<float>(engine::Screen::Width()) * 0.5f,
-                                                        static_cast<float>(engine::Screen::Height()) * 0.5f));
+    return GroundPlane::CameraLookAtPointOnGround(cam);
 }
 
 }  // namespace tolvan

@@ -65,8 +65,8 @@ public:
     bool MoveFarmerTo(const engine::Vector3& destination, engine::Handle<ObjView> destinationView, float keepDistance,
                       bool drawPath, float destinationObjectRadius, std::function<void()> onDestinationReached);
 
-    // The ground point (x, z) under a screen position. A ray at or above the horizon never
-    // meets the ground: no point.
+    // The ground point (x, z) under a screen position (render/GroundPlane). A ray at or
+    // above the horizon never meets the ground: no point.
     static std::optional<engine::Vector2> ScreenPosToZeroLevelPos(const engine::Camera* cam,
                                                                   const engine::Vector2& ssPos);
     std::optional<engine::Vector2> CameraLookAtPointOnGround() const;

@@ -4,7 +4,6 @@
 #include <functional>
 #include <utility>
 
-#include "avatars/FarmerView.h"
 #include "core/Game.h"
 #include "core/ModuleSender.h"
 #include "engine/app/Log.h"
@@ -17,6 +16,9 @@
 #include "world/navigation/NavMeshHelper.h"
 #include "world/scene/RoomView.h"
 #include "world/scene/RoomViewDoor.h"
+#include "world/views/IFarmerPossession.h"
+#include "world/views/IInteractingActors.h"
+#include "world/views/InteractiveObjectView.h"
 
 namespace tolvan {
 
@@ -24,15 +26,18 @@ namespace {
 
 // The farmer stands still while it is put down, so no walk under way carries it off again.
 void PlaceFarmer(const engine::Vector3& position) {
-    FarmerView* me = Game::Me().Get();
-    if (me == nullptr) return;
-    me->StopAndIgnoreMovement();
-    me->SetPosition(position);
+    const IInteractingActors* actors = IInteractingActors::Reach("Rooms");
+    FarmerView* me = actors != nullptr ? actors->OwnFarmer() : nullptr;
+    IFarmerPossession* farmers = me != nullptr ? IFarmerPossession::Reach("Rooms") : nullptr;
+    if (farmers == nullptr) return;
+    InteractiveObjectView* placed = actors->ViewOf(me);
+    farmers->StopAndIgnoreMovement(*me);
+    placed->SetPosition(position);
     if (!ModuleSender::SendToServer(protocol::TeleportRequestModule(
-            me->ObjectId, protocol::Vector3fModule(position.x, position.y, position.z)))) {
+            placed->ObjectId, protocol::Vector3fModule(position.x, position.y, position.z)))) {
         engine::Debug::LogWarning("Rooms: no connection to tell the server where the farmer went");
     }
-    me->AllowMovement();
+    farmers->AllowMovement(*me);
 }
 
 // The room change runs behind the quick transition screen once it covers the view; without a
@@ -118,7 +123,8 @@ void RoomsController::EnterRoom(RoomView& room, int32_t previousRoomDescId) {
 }
 
 void RoomsController::OnSceneSync() {
-    const FarmerView* me = Game::Me().Get();
+    const IInteractingActors* actors = IInteractingActors::Reach("Rooms");
+    const InteractiveObjectView* me = actors != nullptr ? actors->ViewOf(actors->OwnFarmer()) : nullptr;
     const engine::Vector3 origin = me != nullptr ? me->Position() : engine::Vector3::zero;
     RoomView* closest = nullptr;
     float best = 0.0f;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "avatars/FarmerView.h"
-#include "core/Game.h"
 #include "engine/math/Transform.h"
+#include "world/views/IInteractingActors.h"
+#include "world/views/InteractiveObjectView.h"
 
 namespace tolvan {
 
@@ -25,7 +25,8 @@ void BaseClientsideArea::OnDestroy() {
 }
 
 void BaseClientsideArea::Update() {
-    const FarmerView* me = Game::Me().Get();
+    const IInteractingActors* actors = IInteractingActors::Reach("BaseClientsideArea");
+    const InteractiveObjectView* me = actors != nullptr ? actors->ViewOf(actors->OwnFarmer()) : nullptr;
     if (me == nullptr) return;
     const engine::Vector3 offset = me->transform()->position() - transform()->position();
     const float squared = offset.sqrMagnitude();

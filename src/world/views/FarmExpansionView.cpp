@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "avatars/FarmerView.h"
 #include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "core/ModuleSender.h"
@@ -22,8 +21,9 @@
 #include "world/views/FarmExpansionBorder.h"
 #include "world/views/FarmExpansionSignpost.h"
 #include "world/views/FrontEnd.h"
+#include "world/views/IInteractingActors.h"
+#include "world/views/ISceneLevel.h"
 #include "world/views/IWorldObjectWindows.h"
-#include "world/scene/LevelController.h"
 #include "world/visual/VisualDB.h"
 
 namespace tolvan {
@@ -157,8 +157,11 @@ void FarmExpansionView::OpenSubstitution() {
 }
 
 void FarmExpansionView::ShowLevelLockedPopup(bool isPrerequisiteLocked) {
-    if (CameraBehaviourManager* camera = LevelController::CurrentCameraManager()) {
-        camera->ApproachPosition(InteractionPosition(Game::Me().Get()), camera->GetCurrentZoomLevel(),
+    const ISceneLevel* level = ISceneLevel::Reach("FarmExpansionView");
+    if (CameraBehaviourManager* camera = level != nullptr ? level->CameraManager() : nullptr) {
+        const IInteractingActors* actors = IInteractingActors::Reach("FarmExpansionView");
+        camera->ApproachPosition(InteractionPosition(actors != nullptr ? actors->OwnFarmer() : nullptr),
+                                 camera->GetCurrentZoomLevel(),
                                  cameraMoveDuration, false);
     }
     if (UiManager* ui = Game::UI().Get()) ui->ToggleHud(false);

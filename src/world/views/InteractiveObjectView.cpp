@@ -1,16 +1,31 @@
 #include "world/views/InteractiveObjectView.h"
 
-#include "avatars/FarmerView.h"
-#include "core/Game.h"
 #include "core/ModuleSender.h"
 #include "core/util/GameObjectUtils.h"
 #include "engine/animation/TweenManager.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "protocol/CoopHarvestableReserveSlotRequestModule.h"
-#include "world/scene/LevelController.h"
+#include "world/views/IInteractingActors.h"
+#include "world/views/ISceneLevel.h"
 
 namespace tolvan {
+
+namespace {
+
+IInteractingActors* Actors() { return IInteractingActors::Reach("InteractiveObjectView"); }
+
+FarmerView* Me() {
+    const IInteractingActors* actors = Actors();
+    return actors != nullptr ? actors->OwnFarmer() : nullptr;
+}
+
+ActorView* MeAsActor() {
+    const IInteractingActors* actors = Actors();
+    return actors != nullptr ? actors->ActorOf(actors->OwnFarmer()) : nullptr;
+}
+
+}  // namespace
 
 void InteractiveObjectView::OnSpawn(const protocol::ObjectSpawnModule& state) {
     SpawnableObjectView::OnSpawn(state);
@@ -19,9 +34,9 @@ void InteractiveObjectView::OnSpawn(const protocol::ObjectSpawnModule& state) {
 
 void InteractiveObjectView::OnTap() {
     SpawnableObjectView::OnTap();
-    FarmerView* me = Game::Me().Get();
+    FarmerView* me = Me();
     if (InteractFromDistance()) {
-        Interact(me);
+        Interact(MeAsActor());
         return;
     }
     if (!OnDestinationReached) {
@@ -31,7 +46,7 @@ void InteractiveObjectView::OnTap() {
             if (view == nullptr) return;
             // The interaction starts a new player action, which cancels a running turn; so
             // the turn starts once the interaction has begun, and the next action ends it.
-            view->Interact(Game::Me().Get());
+            view->Interact(MeAsActor());
             view->RotatePlayerToObject();
             view->Dehighlight();
         };
@@ -40,12 +55,13 @@ void InteractiveObjectView::OnTap() {
         ModuleSender::SendToServer(protocol::CoopHarvestableReserveSlotRequestModule(ObjectId));
         return;
     }
-    ::tolvan::LevelController* level = Game::LevelController().Get();
-    if (level == nullptr || me == nullptr) return;
+    ISceneLevel* level = ISceneLevel::Reach("InteractiveObjectView");
+    LocalEvent<>* newPlayerAction = level != nullptr ? level->NewPlayerActionStarted() : nullptr;
+    if (newPlayerAction == nullptr || me == nullptr) return;
     level->MoveFarmerTo(InteractionPosition(me), DestinationObjectRadius(), engine::Handle<ObjView>(this),
                         OnDestinationReached, InteractionKeepDistance, true);
     const engine::Handle<InteractiveObjectView> self(this);
-    level->OnNewPlayerActionStarted.SubscribeOnce([self] {
+    newPlayerAction->SubscribeOnce([self] {
         if (InteractiveObjectView* view = self.Get()) view->OnDestinationReached = nullptr;
     });
 }
@@ -58,27 +74,34 @@ engine::Vector3 InteractiveObjectView::InteractionPosition(const FarmerView* int
 }
 
 float InteractiveObjectView::DestinationObjectRadius() const {
-    const FarmerView* me = Game::Me().Get();
+    const IInteractingActors* actors = Actors();
+    const InteractiveObjectView* me = actors != nullptr ? actors->ViewOf(actors->OwnFarmer()) : nullptr;
     const SpawnableObjectDesc* desc = me != nullptr ? me->Desc() : nullptr;
     return desc != nullptr ? desc->radius : 0.0f;
 }
 
 void InteractiveObjectView::TurnFarmerTowards(FarmerView& farmer, const engine::Vector3& target) {
-    engine::Vector3 look = target - farmer.Position();
+    const IInteractingActors* actors = Actors();
+    InteractiveObjectView* turning = actors != nullptr ? actors->ViewOf(&farmer) : nullptr;
+    if (turning == nullptr) return;
+    engine::Vector3 look = target - turning->Position();
     look.y = 0.0f;
     if (look.sqrMagnitude() <= 0.0f) return;
-    engine::TweenManager::RotateLocal(farmer.transform(), engine::Quaternion::LookRotation(look), TurnSeconds);
+    engine::TweenManager::RotateLocal(turning->transform(), engine::Quaternion::LookRotation(look), TurnSeconds);
 }
 
 void InteractiveObjectView::RotatePlayerToObject() {
-    FarmerView* me = Game::Me().Get();
+    const IInteractingActors* actors = Actors();
+    FarmerView* me = actors != nullptr ? actors->OwnFarmer() : nullptr;
     if (me == nullptr) return;
-    if (engine::Vector3(me->Position() - Position()).sqrMagnitude() < 0.01f) return;
+    InteractiveObjectView* farmerView = actors->ViewOf(me);
+    if (engine::Vector3(farmerView->Position() - Position()).sqrMagnitude() < 0.01f) return;
     TurnFarmerTowards(*me, Position());
-    const engine::Handle<FarmerView> farmer(me);
-    if (::tolvan::LevelController* level = Game::LevelController().Get()) {
-        level->OnNewPlayerActionStarted.SubscribeOnce([farmer] {
-            if (FarmerView* turning = farmer.Get()) engine::TweenManager::CancelAll(turning->transform());
+    const engine::Handle<InteractiveObjectView> farmer(farmerView);
+    const ISceneLevel* level = ISceneLevel::Reach("InteractiveObjectView");
+    if (LocalEvent<>* newPlayerAction = level != nullptr ? level->NewPlayerActionStarted() : nullptr) {
+        newPlayerAction->SubscribeOnce([farmer] {
+            if (InteractiveObjectView* turning = farmer.Get()) engine::TweenManager::CancelAll(turning->transform());
         });
     }
 }
@@ -89,7 +112,10 @@ void InteractiveObjectView::RotateTowardsCamera(FarmerView* farmer, bool rotateT
     if (rotateTowardsCamera) {
         const engine::Camera* camera = engine::Camera::main();
         const float cameraX = camera != nullptr ? camera->transform()->position().x : 0.0f;
-        target = {cameraX, farmer->Position().y, -90.0f};
+        const IInteractingActors* actors = Actors();
+        const InteractiveObjectView* turning = actors != nullptr ? actors->ViewOf(farmer) : nullptr;
+        if (turning == nullptr) return;
+        target = {cameraX, turning->Position().y, -90.0f};
     }
     TurnFarmerTowards(*farmer, target);
     // Cancelling the turn when the farmer starts to move joins with the farmer's movement.

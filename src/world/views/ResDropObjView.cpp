@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "avatars/ActorMovementBehaviour.h"
-#include "avatars/ActorView.h"
-#include "avatars/FarmerView.h"
 #include "core/Game.h"
 #include "engine/animation/Easing.h"
 #include "engine/animation/TweenManager.h"
@@ -14,7 +11,8 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
 #include "production/Storage.h"
-#include "ui/bubbles/ResDropUi.h"
+#include "world/views/IInteractingActors.h"
+#include "world/views/ResDropUi.h"
 #include "world/views/FrontEnd.h"
 #include "world/records/ItemDesc.h"
 #include "world/views/ObjViewRegistry.h"
@@ -55,13 +53,8 @@ void ResDropObjView::PlayDropAnimation() {
 // A drop landing on a farm interrupts whatever the own farmer was doing.
 void ResDropObjView::InterruptFarmer() {
     const SceneView* scene = Game::GameLevel().Get();
-    FarmerView* me = Game::Me().Get();
-    if (scene == nullptr || !scene->IsAnyFarm() || me == nullptr) return;
-    ActorMovementBehaviour* movement = me->Movement();
-    if (movement == nullptr) return;
-    movement->StopInteractionNow();
-    movement->StopWalking(false);
-    movement->TransitionToIdle();
+    if (scene == nullptr || !scene->IsAnyFarm()) return;
+    if (IInteractingActors* actors = IInteractingActors::Reach("ResDropObjView")) actors->InterruptOwnFarmer();
 }
 
 void ResDropObjView::OnStateSync(const protocol::ObjectSpawnModule& state) {
@@ -123,7 +116,8 @@ void ResDropObjView::Interact(ActorView* interactor) {
     InteractiveObjectView::Interact(interactor);
     if (!self || interactor == nullptr) return;
     // With a full storage the farmer still walks up, but picks nothing up.
-    if (!FindCollectableObjectsOfSameTypeInPickupRange().empty()) interactor->PlayPickupAnimation();
+    if (FindCollectableObjectsOfSameTypeInPickupRange().empty()) return;
+    if (IInteractingActors* actors = IInteractingActors::Reach("ResDropObjView")) actors->PlayPickupAnimation(*interactor);
 }
 
 }  // namespace tolvan

@@ -14,9 +14,8 @@
 #include "ui/kernel/UiManager.h"
 #include "world/design/DesignDB.h"
 #include "world/views/FrontEnd.h"
-#include "world/scene/LevelController.h"
+#include "world/views/ISceneLevel.h"
 #include "world/navigation/NavMeshHelper.h"
-#include "world/scene/RoomsController.h"
 #include "world/records/SceneDesc.h"
 #include "world/visual/VisualDB.h"
 
@@ -64,10 +63,11 @@ void SceneView::OnSpawn(const protocol::ObjectSpawnModule& state) {
 
 void SceneView::SetUpScene() {
     engine::GameObject* object = gameObject();
-    auto* level = object->GetOrAddComponent<LevelController>();
-    level->Init();
+    ISceneLevel* level = ISceneLevel::Reach("SceneView");
+    const engine::Handle<CameraBehaviourManager> cameraManager =
+        level != nullptr ? level->SetUpLevel(*object) : engine::Handle<CameraBehaviourManager>();
     auto* camera = object->GetOrAddComponent<CameraController>();
-    camera->cameraManager = level->cameraBehaviourManager;
+    camera->cameraManager = cameraManager;
     Game::CameraController() = camera;
     Game::PointerInputController() = object->GetOrAddComponent<PointerInputController>();
     CreateSceneHud(*this);
@@ -82,7 +82,7 @@ void SceneView::SetUpScene() {
 void SceneView::OnSceneSyncCompleted() {
     ObjView::OnSceneSyncCompleted();
     CreateSceneHudAfterSync(*this);
-    if (!RoomsController::Rooms().empty()) RoomsController::OnSceneSync();
+    if (ISceneLevel* level = ISceneLevel::Reach("SceneView")) level->SyncRooms();
 }
 
 void SceneView::OnRemove() {

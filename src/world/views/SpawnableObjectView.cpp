@@ -2,9 +2,6 @@
 
 #include <limits>
 
-#include "avatars/ActorView.h"
-#include "avatars/FarmerView.h"
-#include "core/Game.h"
 #include "core/util/ExtensionMethods.h"
 #include "engine/app/Log.h"
 #include "engine/navigation/NavMeshObstacle.h"
@@ -14,7 +11,9 @@
 #include "protocol/ObjectInteractionUpdateResponseModule.h"
 #include "protocol/SpawnableObjectSpawnModule.h"
 #include "protocol/TeleportResponseModule.h"
-#include "world/scene/LevelController.h"
+#include "world/views/IInteractingActors.h"
+#include "world/views/ISceneLevel.h"
+#include "world/views/InteractiveObjectView.h"
 #include "world/views/ObjViewRegistry.h"
 
 namespace tolvan {
@@ -93,10 +92,11 @@ float SpawnableObjectView::DestinationObjectRadius() const {
 void SpawnableObjectView::SetHasPendingPlayerInteractionRequest(bool pending) {
     hasPendingPlayerInteractionRequest = pending;
     if (!pending) return;
-    ::tolvan::LevelController* level = Game::LevelController().Get();
-    if (level == nullptr) return;
+    const ISceneLevel* level = ISceneLevel::Reach("SpawnableObjectView");
+    LocalEvent<>* newPlayerAction = level != nullptr ? level->NewPlayerActionStarted() : nullptr;
+    if (newPlayerAction == nullptr) return;
     const engine::Handle<SpawnableObjectView> self(this);
-    level->OnNewPlayerActionStarted.SubscribeOnce([self] {
+    newPlayerAction->SubscribeOnce([self] {
         if (SpawnableObjectView* view = self.Get()) view->hasPendingPlayerInteractionRequest = false;
     });
 }
@@ -108,16 +108,21 @@ void SpawnableObjectView::MakeObjectInteractive() {
 }
 
 void SpawnableObjectView::Interact(ActorView* interactor) {
-    if (interactor == nullptr || interactor != static_cast<ActorView*>(Game::Me().Get())) return;
-    if (::tolvan::LevelController* level = Game::LevelController().Get()) level->OnNewPlayerActionStarted.Post();
+    const IInteractingActors* actors = IInteractingActors::Reach("SpawnableObjectView");
+    if (interactor == nullptr || actors == nullptr || interactor != actors->ActorOf(actors->OwnFarmer())) return;
+    const ISceneLevel* level = ISceneLevel::Reach("SpawnableObjectView");
+    if (LocalEvent<>* newPlayerAction = level != nullptr ? level->NewPlayerActionStarted() : nullptr)
+        newPlayerAction->Post();
     SetHasPendingPlayerInteractionRequest(true);
 }
 
 engine::Vector3 SpawnableObjectView::CalculateOffsetPositionTowardsFarmer(const FarmerView* farmer,
                                                                           float interactionDistance) const {
     const engine::Vector3 here = Position();
-    if (farmer == nullptr) return here;
-    engine::Vector3 towards = farmer->Position() - here;
+    const IInteractingActors* actors = farmer != nullptr ? IInteractingActors::Reach("SpawnableObjectView") : nullptr;
+    const InteractiveObjectView* farmerView = actors != nullptr ? actors->ViewOf(farmer) : nullptr;
+    if (farmerView == nullptr) return here;
+    engine::Vector3 towards = farmerView->Position() - here;
     if (towards.sqrMagnitude() <= std::numeric_limits<float>::min()) return here;
     return here + towards.normalized() * interactionDistance;
 }

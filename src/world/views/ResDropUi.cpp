@@ -1,4 +1,4 @@
-#include "ui/bubbles/ResDropUi.h"
+#include "world/views/ResDropUi.h"
 
 #include <string>
 

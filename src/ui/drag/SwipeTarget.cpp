@@ -1,4 +1,4 @@
-#include "render/SwipeTarget.h"
+#include "ui/drag/SwipeTarget.h"
 
 #include "ui/drag/DragAndDropHandler.h"
 #include "world/views/ObjView.h"

@@ -1,0 +1,35 @@
+#pragma once
+
+// The bubbles over the actors: the emote an actor plays, and the name plate and off-screen
+// marker of another player's farmer. The bubbles are windows and sit above the avatars, so
+// an actor shows them through this port; the client implements it on the window manager's
+// bubbles (client/ActorBubbles) and installs it at start-up (client/InstallPorts).
+
+#include "core/Port.h"
+
+namespace tolvan {
+
+class ActorView;
+class EmoteDesc;
+class FarmerView;
+
+class IActorBubbles : public Port<IActorBubbles> {
+public:
+    static constexpr const char* PortName = "IActorBubbles";
+
+    virtual ~IActorBubbles() = default;
+
+    // The emote in a bubble over the actor, in place of the bubble of its last emote
+    // (ActorView::emoteBubble); nothing without a window manager.
+    virtual void ShowEmote(ActorView& actor, const EmoteDesc& emote) = 0;
+    // A name plate with the farmer's name and level over it; a farmer keeps one plate.
+    virtual void AttachNamePlate(FarmerView& farmer) = 0;
+    // The farmer's plate, if it has one, follows its name and level.
+    virtual void RefreshNamePlate(FarmerView& farmer) = 0;
+    // A marker at the screen's edge while the farmer is off screen (FarmerView::directionMarker).
+    virtual void SpawnDirectionMarker(FarmerView& farmer) = 0;
+    // The farmer's marker, if it has one, shows the farmer's new looks.
+    virtual void UpdateDirectionMarker(FarmerView& farmer) = 0;
+};
+
+}  // namespace tolvan

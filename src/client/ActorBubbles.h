@@ -1,0 +1,19 @@
+#pragma once
+
+// The bubbles over the actors, on the window manager's bubbles, name plates and direction
+// markers.
+
+#include "avatars/IActorBubbles.h"
+
+namespace tolvan {
+
+class ActorBubbles : public IActorBubbles {
+public:
+    void ShowEmote(ActorView& actor, const EmoteDesc& emote) override;
+    void AttachNamePlate(FarmerView& farmer) override;
+    void RefreshNamePlate(FarmerView& farmer) override;
+    void SpawnDirectionMarker(FarmerView& farmer) override;
+    void UpdateDirectionMarker(FarmerView& farmer) override;
+};
+
+}  // namespace tolvan
