@@ -1,4 +1,4 @@
-#include "ui/hud/ZoneNameGrabberUi.h"
+#include "ui/popups/ZoneNameGrabberUi.h"
 
 #include "engine/scene/TypeRegistry.h"
 
