@@ -7,7 +7,7 @@
 #include "avatars/records/FarmerDesc.h"
 #include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/FarmerView.h"
-#include "avatars/SnapshotSetup.h"
+#include "ui/kernel/SnapshotSetup.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace tolvan {

@@ -1,4 +1,4 @@
-#include "avatars/SnapshotSetup.h"
+#include "ui/kernel/SnapshotSetup.h"
 
 #include "engine/scene/TypeRegistry.h"
 
