@@ -2,10 +2,13 @@
 
 #include <stdexcept>
 
+#include "client/CurrentSceneOwnership.h"
 #include "client/DeepLinkWindows.h"
 #include "client/SceneResolverSources.h"
 #include "client/TravelSceneRecord.h"
+#include "client/WindowManagerParts.h"
 #include "client/WorldObjectWindows.h"
+#include "client/WorldTapRefusal.h"
 
 namespace tolvan {
 
@@ -23,10 +26,16 @@ void InstallPorts() {
     static TravelSceneRecord sceneRecord;
     static WorldObjectWindows worldObjectWindows;
     static SceneResolverSources resolverSources;
+    static WindowManagerParts windowManagerParts;
+    static WorldTapRefusal worldTapRefusal;
+    static CurrentSceneOwnership sceneOwnership;
     IDeepLinkWindows::Install(&deepLinkWindows);
     ICurrentSceneRecord::Install(&sceneRecord);
     IWorldObjectWindows::Install(&worldObjectWindows);
     IGlobalResolverSources::Install(&resolverSources);
+    IWindowManagerParts::Install(&windowManagerParts);
+    IWorldTapRefusal::Install(&worldTapRefusal);
+    ICurrentSceneOwnership::Install(&sceneOwnership);
 
     const std::vector<std::string> missing = MissingPorts();
     if (missing.empty()) return;
@@ -41,6 +50,9 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<ICurrentSceneRecord>(missing);
     NoteIfMissing<IWorldObjectWindows>(missing);
     NoteIfMissing<IGlobalResolverSources>(missing);
+    NoteIfMissing<IWindowManagerParts>(missing);
+    NoteIfMissing<IWorldTapRefusal>(missing);
+    NoteIfMissing<ICurrentSceneOwnership>(missing);
     return missing;
 }
 

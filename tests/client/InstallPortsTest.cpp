@@ -15,6 +15,9 @@
 #include "services/analytics/IDeepLinkWindows.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPort.h"
+#include "ui/kernel/IWindowManagerParts.h"
+#include "ui/kernel/IWorldTapRefusal.h"
+#include "ui/widgets/ICurrentSceneOwnership.h"
 #include "world/views/IWorldObjectWindows.h"
 
 namespace tolvan {
@@ -31,6 +34,9 @@ const std::vector<PortCase> kPorts = {
     {"ICurrentSceneRecord", [] { return static_cast<const void*>(ICurrentSceneRecord::Installed()); }},
     {"IWorldObjectWindows", [] { return static_cast<const void*>(IWorldObjectWindows::Installed()); }},
     {"IGlobalResolverSources", [] { return static_cast<const void*>(IGlobalResolverSources::Installed()); }},
+    {"IWindowManagerParts", [] { return static_cast<const void*>(IWindowManagerParts::Installed()); }},
+    {"IWorldTapRefusal", [] { return static_cast<const void*>(IWorldTapRefusal::Installed()); }},
+    {"ICurrentSceneOwnership", [] { return static_cast<const void*>(ICurrentSceneOwnership::Installed()); }},
 };
 
 TEST(InstallPortsTest, TheClientInstallsEveryPort) {
