@@ -9,7 +9,7 @@
 #include "ui/kernel/PopupHeader.h"
 #include "ui/kernel/TolvanTabUi.h"
 #include "ui/kernel/UiManager.h"
-#include "ui/kernel/WithPanel.h"
+#include "ui/widgets/WithPanel.h"
 #include "ui/widgets/BtnGameObjectToggle.h"
 #include "ui/widgets/ButtonBuy.h"
 #include "ui/widgets/ButtonIconTextUi.h"

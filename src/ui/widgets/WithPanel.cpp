@@ -1,4 +1,4 @@
-#include "ui/kernel/WithPanel.h"
+#include "ui/widgets/WithPanel.h"
 
 #include "engine/scene/TypeRegistry.h"
 
