@@ -6,11 +6,14 @@
 #include "avatars/InteractingActors.h"
 #include "avatars/OwnFarmerPosition.h"
 #include "client/ActorBubbles.h"
+#include "client/CurrentSceneOwnership.h"
 #include "client/DeepLinkWindows.h"
 #include "client/PointerInputTargets.h"
 #include "client/SceneResolverSources.h"
 #include "client/TravelSceneRecord.h"
+#include "client/WindowManagerParts.h"
 #include "client/WorldObjectWindows.h"
+#include "client/WorldTapRefusal.h"
 #include "world/scene/SceneLevel.h"
 
 namespace tolvan {
@@ -35,6 +38,9 @@ void InstallPorts() {
     static PointerInputTargets pointerInputTargets;
     static FarmerPossession farmerPossession;
     static SceneLevel sceneLevel;
+    static WindowManagerParts windowManagerParts;
+    static WorldTapRefusal worldTapRefusal;
+    static CurrentSceneOwnership sceneOwnership;
     IDeepLinkWindows::Install(&deepLinkWindows);
     ICurrentSceneRecord::Install(&sceneRecord);
     IWorldObjectWindows::Install(&worldObjectWindows);
@@ -45,6 +51,9 @@ void InstallPorts() {
     IPointerInputTargets::Install(&pointerInputTargets);
     IFarmerPossession::Install(&farmerPossession);
     ISceneLevel::Install(&sceneLevel);
+    IWindowManagerParts::Install(&windowManagerParts);
+    IWorldTapRefusal::Install(&worldTapRefusal);
+    ICurrentSceneOwnership::Install(&sceneOwnership);
 
     const std::vector<std::string> missing = MissingPorts();
     if (missing.empty()) return;
@@ -65,6 +74,9 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<IPointerInputTargets>(missing);
     NoteIfMissing<IFarmerPossession>(missing);
     NoteIfMissing<ISceneLevel>(missing);
+    NoteIfMissing<IWindowManagerParts>(missing);
+    NoteIfMissing<IWorldTapRefusal>(missing);
+    NoteIfMissing<ICurrentSceneOwnership>(missing);
     return missing;
 }
 

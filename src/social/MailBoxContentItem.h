@@ -10,8 +10,8 @@
 #include "engine/scene/Handle.h"
 #include "engine/ui/Image.h"
 #include "protocol/MailDataModule.h"
-#include "ui/widgets/TolvanButton.h"
-#include "ui/widgets/TolvanText.h"
+#include "ui/kernel/TolvanButton.h"
+#include "ui/kernel/TolvanText.h"
 
 namespace tolvan {
 

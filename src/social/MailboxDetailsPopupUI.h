@@ -7,7 +7,7 @@
 #include "engine/scene/Handle.h"
 #include "protocol/MailDataModule.h"
 #include "ui/kernel/PopupHeader.h"
-#include "ui/widgets/TolvanText.h"
+#include "ui/kernel/TolvanText.h"
 
 namespace tolvan {
 

@@ -188,4 +188,8 @@ std::vector<engine::Component*> UiCatalogue::CollectHudList(UiFadeContainer* fad
             Existing(RoomDecorationHudButton)};
 }
 
+void UiCatalogue::SortMenuContainer(LazyUiInstance<HUDMenuUi>& menu, int containerIndex) {
+    if (HUDMenuUi* created = menu.Instance().Get()) created->SortContainer(containerIndex);
+}
+
 }  // namespace tolvan

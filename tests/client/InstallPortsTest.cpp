@@ -18,6 +18,9 @@
 #include "services/analytics/IDeepLinkWindows.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPort.h"
+#include "ui/kernel/IWindowManagerParts.h"
+#include "ui/kernel/IWorldTapRefusal.h"
+#include "ui/widgets/ICurrentSceneOwnership.h"
 #include "world/views/IFarmerPossession.h"
 #include "world/views/IInteractingActors.h"
 #include "world/views/ISceneLevel.h"
@@ -43,6 +46,9 @@ const std::vector<PortCase> kPorts = {
     {"IPointerInputTargets", [] { return static_cast<const void*>(IPointerInputTargets::Installed()); }},
     {"IFarmerPossession", [] { return static_cast<const void*>(IFarmerPossession::Installed()); }},
     {"ISceneLevel", [] { return static_cast<const void*>(ISceneLevel::Installed()); }},
+    {"IWindowManagerParts", [] { return static_cast<const void*>(IWindowManagerParts::Installed()); }},
+    {"IWorldTapRefusal", [] { return static_cast<const void*>(IWorldTapRefusal::Installed()); }},
+    {"ICurrentSceneOwnership", [] { return static_cast<const void*>(ICurrentSceneOwnership::Installed()); }},
 };
 
 TEST(InstallPortsTest, TheClientInstallsEveryPort) {

@@ -27,7 +27,7 @@
 #include "engine/ui/Image.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
-#include "ui/widgets/PointerEventsTrigger.h"
+#include "ui/kernel/PointerEventsTrigger.h"
 #include "ui/kernel/UiManager.h"
 #include "world/views/FrontEnd.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "avatars/SnapshotSetup.h"
+#include "ui/kernel/SnapshotSetup.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"

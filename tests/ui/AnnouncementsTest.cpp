@@ -14,7 +14,7 @@
 #include "ui/HudTestSupport.h"
 #include "ui/popups/SimpleAnnouncementUi.h"
 #include "ui/kernel/UiElementsQueueManager.h"
-#include "ui/hud/ZoneNameGrabberUi.h"
+#include "ui/popups/ZoneNameGrabberUi.h"
 #include "ui/popups/ServerAnnouncementUi.h"
 
 namespace tolvan {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "avatars/SnapshotSetup.h"
+#include "ui/kernel/SnapshotSetup.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/camera/Camera.h"
 #include "support/LogCapture.h"

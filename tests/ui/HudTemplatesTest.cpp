@@ -13,7 +13,7 @@
 #include "ui/HudTestSupport.h"
 #include "economy/ui/PlayerLevelUpBarUi.h"
 #include "ui/hud/PlayerStatusUi.h"
-#include "ui/widgets/PointerEventsTrigger.h"
+#include "ui/kernel/PointerEventsTrigger.h"
 #include "ui/hud/SceneHud.h"
 #include "ui/tooltips/TooltipUi.h"
 #include "world/assets/AssetManager.h"

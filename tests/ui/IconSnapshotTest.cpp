@@ -1,6 +1,6 @@
 // Icon snapshots: transparent margins, framing of a rendered fixture mesh (centred, zoomed,
 // bottom-aligned), the caches behind the copy snapshots (full keys, a size cap), and the
-// photographed object left as it was.
+// photographed object left as it was, without the name plate over it.
 
 #include <climits>
 #include <memory>
@@ -11,10 +11,12 @@
 
 #include "engine/EngineTestSupport.h"
 #include "engine/camera/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "support/LogCapture.h"
 #include "support/SnapshotRig.h"
+#include "ui/bubbles/NamePlateUi.h"
 #include "ui/kernel/UiUtils.h"
 
 namespace tolvan::testing {
@@ -167,6 +169,20 @@ TEST_F(IconSnapshotTest, ThePhotographedObjectIsLeftAsItWas) {
     EXPECT_NEAR(facing.z, expected.z, 1e-4f);
     EXPECT_TRUE(shadow->activeSelf());
     EXPECT_TRUE(socket->activeSelf());
+}
+
+TEST_F(IconSnapshotTest, TheNamePlateOverAFarmerIsSwitchedOffForItsPicture) {
+    GameObject* farmer = GameObject::Create("Farmer");
+    AddMeshChild(farmer, "Head", RectangleMesh(-0.3f, -0.3f, 0.3f, 0.3f));
+    GameObject* plateObject = GameObject::CreateWithRectTransform("Plate");
+    plateObject->transform()->SetParent(farmer->transform(), false);
+    plateObject->AddComponent<engine::Canvas>();
+    auto* plate = plateObject->AddComponent<NamePlateUi>();
+    plate->SetVisible(true, true);
+    ASSERT_TRUE(plate->canvasEnabled());
+
+    UiUtils::CreateIconFromInstance(farmer, 48, 48, IconSnapshotMode::CharacterHead, IconSnapshotAlignment::Center);
+    EXPECT_FALSE(plate->canvasEnabled());
 }
 
 TEST_F(IconSnapshotTest, MissingTemplatesAndRigsAreReportedAndGiveNoIcon) {

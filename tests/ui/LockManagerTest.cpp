@@ -17,7 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/PointerEventData.h"
 #include "support/LogCapture.h"
-#include "ui/widgets/TolvanButton.h"
+#include "ui/kernel/TolvanButton.h"
 #include "world/views/ObjView.h"
 
 namespace tolvan {

@@ -14,7 +14,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "support/LogCapture.h"
-#include "ui/widgets/PointerEventsTrigger.h"
+#include "ui/kernel/PointerEventsTrigger.h"
 #include "ui/widgets/PointerListener.h"
 #include "ui/widgets/VisibilityListener.h"
 

@@ -30,7 +30,7 @@
 #include "support/LocaTables.h"
 #include "support/RecordingTracker.h"
 #include "ui/kernel/LockManager.h"
-#include "ui/widgets/TolvanButton.h"
+#include "ui/kernel/TolvanButton.h"
 #include "ui/kernel/UiManager.h"
 
 namespace tolvan::testing {

@@ -19,7 +19,7 @@
 #include "support/LocaTables.h"
 #include "support/LogCapture.h"
 #include "support/TestBundles.h"
-#include "ui/widgets/PointerEventsTrigger.h"
+#include "ui/kernel/PointerEventsTrigger.h"
 #include "ui/tooltips/TooltipArchetypes.h"
 #include "ui/tooltips/TooltipHelper.h"
 #include "ui/tooltips/TooltipUi.h"

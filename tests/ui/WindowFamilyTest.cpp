@@ -31,7 +31,7 @@
 #include "ui/kernel/LockManager.h"
 #include "ui/popups/NotificationPopup.h"
 #include "ui/popups/SimpleTextPopup.h"
-#include "ui/widgets/TolvanButton.h"
+#include "ui/kernel/TolvanButton.h"
 #include "ui/tooltips/TooltipUi.h"
 #include "ui/kernel/UiManager.h"
 #include "ui/kernel/WindowsStackManager.h"

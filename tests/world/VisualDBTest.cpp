@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "avatars/SnapshotSetup.h"
+#include "ui/kernel/SnapshotSetup.h"
 #include "engine/assets/MemoryAssetBundle.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeBuilder.h"

@@ -7,8 +7,8 @@
 #include "avatars/records/FarmerDesc.h"
 #include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/FarmerView.h"
-#include "avatars/SnapshotSetup.h"
 #include "engine/scene/TypeBuilder.h"
+#include "ui/kernel/SnapshotSetup.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace tolvan {

@@ -10,7 +10,7 @@
 #include "engine/scene/Handle.h"
 #include "ui/kernel/BaseUiElement.h"
 #include "ui/widgets/ButtonBuy.h"
-#include "ui/widgets/TolvanText.h"
+#include "ui/kernel/TolvanText.h"
 
 namespace tolvan {
 

@@ -17,7 +17,7 @@
 #include "engine/ui/Text.h"
 #include "ui/kernel/BaseWindow.h"
 #include "ui/widgets/ObjDescIconText.h"
-#include "ui/widgets/TolvanButton.h"
+#include "ui/kernel/TolvanButton.h"
 #include "world/desc/DescAmount.h"
 
 namespace tolvan {

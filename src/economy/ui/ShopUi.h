@@ -8,7 +8,7 @@
 #include "engine/scene/Handle.h"
 #include "ui/kernel/BaseWindow.h"
 #include "ui/kernel/PopupHeader.h"
-#include "ui/widgets/TolvanText.h"
+#include "ui/kernel/TolvanText.h"
 
 namespace tolvan {
 

@@ -12,7 +12,7 @@
 #include "protocol/AccountAlreadyLinkedResponseModule.h"
 #include "ui/kernel/BasePopup.h"
 #include "ui/kernel/PopupHeader.h"
-#include "ui/widgets/TolvanButton.h"
+#include "ui/kernel/TolvanButton.h"
 
 namespace tolvan {
 

@@ -10,8 +10,8 @@
 #include "engine/scene/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
-#include "ui/widgets/TolvanButton.h"
-#include "ui/widgets/TolvanText.h"
+#include "ui/kernel/TolvanButton.h"
+#include "ui/kernel/TolvanText.h"
 
 namespace tolvan::protocol {
 class CharacterPartSelectionModule;

@@ -10,7 +10,7 @@
 #include "engine/ui/Sprite.h"
 #include "protocol/MailDataModule.h"
 #include "ui/kernel/BasePopup.h"
-#include "ui/widgets/TolvanButton.h"
+#include "ui/kernel/TolvanButton.h"
 
 namespace tolvan {
 

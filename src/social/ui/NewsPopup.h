@@ -13,7 +13,7 @@
 #include "social/ui/NewsDetailsPopup.h"
 #include "social/ui/NewsPictureLoader.h"
 #include "ui/kernel/PopupHeader.h"
-#include "ui/widgets/TolvanButton.h"
+#include "ui/kernel/TolvanButton.h"
 
 namespace tolvan {
 

@@ -11,8 +11,8 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Handle.h"
 #include "ui/kernel/BaseUi.h"
-#include "ui/widgets/TolvanButton.h"
-#include "ui/widgets/TolvanText.h"
+#include "ui/kernel/TolvanButton.h"
+#include "ui/kernel/TolvanText.h"
 
 namespace tolvan {
 

@@ -9,7 +9,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/ui/Slider.h"
 #include "ui/kernel/BaseUi.h"
-#include "ui/widgets/TolvanText.h"
+#include "ui/kernel/TolvanText.h"
 
 namespace tolvan {
 

@@ -10,13 +10,14 @@
 #include "engine/scene/Handle.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/widgets/TolvanText.h"
+#include "ui/kernel/IIconSnapshotHidden.h"
+#include "ui/kernel/TolvanText.h"
 
 namespace tolvan {
 
 class FarmerView;
 
-class NamePlateUi : public engine::Component {
+class NamePlateUi : public engine::Component, public IIconSnapshotHidden {
 public:
     // The share of the view at each edge that counts as off screen.
     static constexpr float ScreenMargin = 0.1f;
@@ -45,6 +46,8 @@ public:
     void SetLevel(int newLevel);
     void SetFarmer(const FarmerView* farmer);
     void SetVisible(bool visible, bool skipAnimation);
+    // An icon of the farmer shows the farmer alone.
+    void HideForIconSnapshot() override { SetVisible(false, true); }
 
     int currentLevel() const { return currentLevel_; }
     bool canvasEnabled() const { return canvas && canvas->enabled(); }

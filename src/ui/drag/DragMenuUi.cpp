@@ -19,7 +19,7 @@
 #include "services/analytics/Tracking.h"
 #include "ui/drag/DragAndDropHandler.h"
 #include "ui/widgets/PointerListener.h"
-#include "ui/widgets/TolvanButton.h"
+#include "ui/kernel/TolvanButton.h"
 #include "ui/kernel/UiCatalogue.h"
 #include "world/scene/LevelController.h"
 #include "world/views/ObjView.h"

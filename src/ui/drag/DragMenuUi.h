@@ -24,7 +24,7 @@
 #include "ui/drag/DragAndDropHandler.h"
 #include "ui/drag/Draggable2D.h"
 #include "ui/drag/DraggableSlotUiHoverBehavior.h"
-#include "ui/widgets/TolvanButton.h"
+#include "ui/kernel/TolvanButton.h"
 #include "ui/kernel/UiManager.h"
 #include "world/scene/LevelController.h"
 #include "world/views/ObjView.h"

@@ -1,7 +1,7 @@
 #include "ui/feature/UiWindowTemplates.h"
 
 #include "ui/bubbles/NamePlateUi.h"
-#include "ui/hud/ZoneNameGrabberUi.h"
+#include "ui/popups/ZoneNameGrabberUi.h"
 #include "ui/kernel/BlurredImage.h"
 #include "ui/kernel/UiManager.h"
 #include "ui/popups/ConfirmPopup.h"

@@ -12,7 +12,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "ui/hud/CurrenciesUi.h"
 #include "economy/ui/ShopUi.h"
-#include "ui/widgets/TolvanButton.h"
+#include "ui/kernel/TolvanButton.h"
 #include "ui/kernel/UiManager.h"
 
 namespace tolvan {

@@ -23,7 +23,7 @@
 #include "ui/hud/PrivateTimedOfferHudButton.h"
 #include "ui/hud/StorageButtonUi.h"
 #include "ui/hud/WardrobeButtonUi.h"
-#include "ui/widgets/TolvanButton.h"
+#include "ui/kernel/TolvanButton.h"
 #include "ui/worldmap/WorldMapButtonUi.h"
 
 namespace tolvan {

@@ -18,7 +18,7 @@
 #include "net/time/TimeFormatter.h"
 #include "economy/ui/EnergyRefillPopupUi.h"
 #include "economy/ui/ShopUi.h"
-#include "ui/widgets/TolvanButton.h"
+#include "ui/kernel/TolvanButton.h"
 #include "ui/tooltips/TooltipHelper.h"
 #include "ui/kernel/UiManager.h"
 #include "world/design/DesignDB.h"

@@ -8,7 +8,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "tutorial/TutorialHacks.h"
 #include "ui/widgets/ExternalLink.h"
-#include "ui/widgets/PointerEventsTrigger.h"
+#include "ui/kernel/PointerEventsTrigger.h"
 #include "ui/kernel/UiManager.h"
 #include "world/visual/VisualDB.h"
 

@@ -6,7 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Handle.h"
 #include "ui/kernel/BaseUi.h"
-#include "ui/widgets/TolvanButton.h"
+#include "ui/kernel/TolvanButton.h"
 
 namespace tolvan {
 

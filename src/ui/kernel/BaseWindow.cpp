@@ -4,7 +4,7 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "ui/kernel/IRewardPositionWindow.h"
-#include "ui/tooltips/TooltipUi.h"
+#include "ui/kernel/IWindowManagerParts.h"
 #include "ui/kernel/UiManager.h"
 #include "ui/kernel/WindowsStackManager.h"
 
@@ -40,7 +40,7 @@ void BaseWindow::Close() {
     UiManager* ui = Game::UI().Get();
     // A tooltip opened from this window would otherwise float over what comes next.
     if (ui != nullptr) {
-        if (TooltipUi* tooltip = ui->FindCachedUiElement<TooltipUi>()) tooltip->Close();
+        if (IWindowManagerParts* parts = IWindowManagerParts::Reach("BaseWindow")) parts->CloseTooltip(*ui);
     }
     if (ui != nullptr && dynamic_cast<IRewardPositionWindow*>(this) != nullptr) ui->SetOpenRewardWindow(nullptr);
 }

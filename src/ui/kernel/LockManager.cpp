@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "buildings/SimpleWorldTextMessage.h"
 #include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "core/loca/Loca.h"
 #include "core/events/TolvanEvent.h"
-#include "world/views/ObjView.h"
+#include "engine/scene/Component.h"
+#include "ui/kernel/IWorldTapRefusal.h"
 
 namespace tolvan {
 
@@ -26,19 +26,21 @@ bool LockManager::IsInteractionAllowed(const engine::GameObject* withUiElement) 
     return !IsWorldLockActive();
 }
 
-bool LockManager::IsWorldTarget(const ObjView* view, int32_t viewDescId) const {
+bool LockManager::IsWorldTarget(const engine::Component* view, int32_t viewDescId) const {
     if (view != nullptr && !WorldLockToView.IsReallyNull() && WorldLockToView.id() == view->objectId()) return true;
     return std::find(WorldLockToDescId.begin(), WorldLockToDescId.end(), viewDescId) != WorldLockToDescId.end();
 }
 
-bool LockManager::IsInteractionAllowed(const ObjView* withWorldObject, int32_t viewDescId) const {
+bool LockManager::IsInteractionAllowed(const engine::Component* withWorldObject, int32_t viewDescId) const {
     const bool worldLocked = IsWorldLockActive();
     const bool allowed = !LockAllTemporary && !LockAll && !WorldLockAll &&
                          (worldLocked ? IsWorldTarget(withWorldObject, viewDescId) : UiLockToUiElement.IsReallyNull());
     if (allowed) return true;
     if (withWorldObject != nullptr) {
-        SimpleWorldTextMessage::CreateNewMessage(withWorldObject, Loca::GetExternal("lockmanager.tapinvalid.objview"),
-                                                 RefusalTextAntiSpamSeconds);
+        if (IWorldTapRefusal* refusal = IWorldTapRefusal::Reach("LockManager")) {
+            refusal->ShowRefusal(*withWorldObject, Loca::GetExternal("lockmanager.tapinvalid.objview"),
+                                 RefusalTextAntiSpamSeconds);
+        }
     }
     Game::EventBus().Post<TolvanEvent::OnInteractionNotAllowed>();
     return false;

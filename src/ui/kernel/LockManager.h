@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 
@@ -37,14 +38,15 @@ public:
     // May this UI object be used? A refusal shows nothing.
     bool IsInteractionAllowed(const engine::GameObject* withUiElement) const;
     // May this object view (of the desc `viewDescId`, 0 for a view without desc) be tapped?
-    // A refusal tells the player with a floating text over the object and posts
-    // OnInteractionNotAllowed.
-    bool IsInteractionAllowed(const ObjView* withWorldObject, int32_t viewDescId) const;
+    // A refusal tells the player with a floating text over the object (IWorldTapRefusal) and
+    // posts OnInteractionNotAllowed. The view is taken as the component it is, since the
+    // views are built on the window kernel and not the other way round.
+    bool IsInteractionAllowed(const engine::Component* withWorldObject, int32_t viewDescId) const;
     // Nothing at all is locked.
     bool IsInteractionAllowed() const;
 
 private:
-    bool IsWorldTarget(const ObjView* view, int32_t viewDescId) const;
+    bool IsWorldTarget(const engine::Component* view, int32_t viewDescId) const;
 };
 
 }  // namespace tolvan

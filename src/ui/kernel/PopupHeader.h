@@ -4,8 +4,8 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "ui/widgets/TolvanButton.h"
-#include "ui/widgets/TolvanText.h"
+#include "ui/kernel/TolvanButton.h"
+#include "ui/kernel/TolvanText.h"
 
 namespace tolvan {
 

@@ -115,6 +115,9 @@ public:
     // what exists now: a holder whose element does not exist gives an empty entry, and
     // nothing is created for the purpose.
     std::vector<engine::Component*> CollectHudList(UiFadeContainer* fadeContainer) const;
+    // Re-orders one container of a corner menu by the menu's order table, creating the menu
+    // first; nothing when it cannot be created.
+    static void SortMenuContainer(LazyUiInstance<HUDMenuUi>& menu, int containerIndex);
 
     static constexpr int OrderboardDescId = 230046;
     static constexpr int FishShipmentsDescId = 430203;

@@ -18,10 +18,8 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/kernel/BaseWindow.h"
 #include "ui/kernel/BlurredImage.h"
-#include "ui/bubbles/BubbleManager.h"
-#include "ui/icons/FairParticleCacheManager.h"
 #include "ui/kernel/IRewardPositionWindow.h"
-#include "ui/popups/NotificationPopup.h"
+#include "ui/kernel/IWindowManagerParts.h"
 #include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/UiFadeContainer.h"
 #include "world/views/FrontEnd.h"
@@ -61,7 +59,7 @@ void UiManager::CreateQueues() {
     uiElementsQueueManager_ = std::make_shared<::tolvan::UiElementsQueueManager>(*this, *windowsStackManager_);
     uiElementsQueueManager_->Attach();
     catalogue_ = std::make_shared<UiCatalogue>();
-    bubbleManager_ = std::make_shared<::tolvan::BubbleManager>();
+    if (IWindowManagerParts* parts = IWindowManagerParts::Reach("UiManager")) bubbleManager_ = parts->CreateBubbleManager();
 }
 
 void UiManager::EnqueueUiElement(BaseUiElement* element, std::function<void(BaseUiElement&)> setupDelegate,
@@ -161,16 +159,9 @@ void UiManager::ConnectTravelServices() {
         [self = engine::Handle<UiManager>(this)](NotificationPopupRequest request) {
             UiManager* ui = self.Get();
             if (ui == nullptr) return;
-            ui->OpenElement<NotificationPopup>([&request](NotificationPopup& popup) {
-                popup.Setup(request.HeaderKey, request.BodyKey);
-                if (!request.CancelKey.empty()) {
-                    popup.SetupNewButton(NotificationPopup::ButtonType::TextButtonRed, request.CancelKey);
-                }
-                if (!request.ConfirmKey.empty()) {
-                    popup.SetupNewButton(NotificationPopup::ButtonType::TextButtonBlue, request.ConfirmKey,
-                                         std::move(request.OnConfirm));
-                }
-            });
+            if (IWindowManagerParts* parts = IWindowManagerParts::Reach("UiManager")) {
+                parts->OpenNotificationPopup(*ui, std::move(request));
+            }
         };
 }
 
@@ -287,7 +278,9 @@ void UiManager::Dispose() {
         }
     }
     uiCache_.clear();
-    bubbleManager_->Clear();
+    if (IWindowManagerParts* parts = IWindowManagerParts::Reach("UiManager"); parts != nullptr && bubbleManager_) {
+        parts->ClearBubbles(*bubbleManager_);
+    }
     if (engine::GameObject* effects = effectsContainer_.Get()) engine::Object::Destroy(effects);
     effectsContainer_ = {};
     // What was open or queued belongs to the old scene; nothing is closed, it is destroyed.
@@ -306,15 +299,8 @@ engine::Transform* UiManager::EffectsTransform() {
 }
 
 FairParticleCacheManager* UiManager::ParticleCacheManager() {
-    if (FairParticleCacheManager* existing = particleCacheManager_.Get()) return existing;
-    FrontEnd* frontEnd = FrontEnd::Instance();
-    const std::shared_ptr<const FxPrefabs> fx = frontEnd != nullptr ? frontEnd->VisualDB().FxPrefabs() : nullptr;
-    if (fx == nullptr || fx->ParticleCacheManager.empty()) {
-        engine::Debug::LogError("UiManager: no template of the particle cache manager");
-        return nullptr;
-    }
-    particleCacheManager_ = CreateChild<FairParticleCacheManager>(fx->ParticleCacheManager.Template, transform());
-    return particleCacheManager_.Get();
+    IWindowManagerParts* parts = IWindowManagerParts::Reach("UiManager");
+    return parts != nullptr ? parts->ParticleCacheManager(*this, particleCacheManager_) : nullptr;
 }
 
 }  // namespace tolvan

@@ -243,7 +243,8 @@ private:
     std::shared_ptr<UiCatalogue> catalogue_;
     std::shared_ptr<::tolvan::BubbleManager> bubbleManager_;
     engine::Handle<engine::GameObject> effectsContainer_;
-    engine::Handle<::tolvan::FairParticleCacheManager> particleCacheManager_;
+    // A FairParticleCacheManager, made above the kernel (IWindowManagerParts).
+    engine::Handle<engine::Component> particleCacheManager_;
 };
 
 template <typename T>

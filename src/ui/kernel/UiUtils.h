@@ -18,9 +18,9 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Sprite.h"
 #include "protocol/CharacterPartSelectionModule.h"
-#include "ui/icons/GameObjectSpriteCache.h"
-#include "ui/icons/IconSnapshotMode.h"
-#include "ui/icons/SwapperSpriteCache.h"
+#include "ui/kernel/GameObjectSpriteCache.h"
+#include "ui/kernel/IconSnapshotMode.h"
+#include "ui/kernel/SwapperSpriteCache.h"
 
 namespace tolvan::engine {
 class Camera;

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "avatars/SnapshotSetup.h"
+#include "ui/kernel/IIconSnapshotHidden.h"
+#include "ui/kernel/SnapshotSetup.h"
 #include "core/util/GameObjectUtils.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/Log.h"
@@ -14,7 +15,6 @@
 #include "engine/math/Transform.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
-#include "ui/bubbles/NamePlateUi.h"
 #include "ui/kernel/UiUtils.h"
 #include "world/views/FrontEnd.h"
 #include "world/visual/UiIconSnapshotSetups.h"
@@ -205,7 +205,7 @@ SpriteRef UiUtils::CreateIconFromInstance(GameObject* object, int pxWidth, int p
     CollectActiveShadows(object, shadows);
     for (GameObject* shadow : shadows) shadow->SetActive(false);
     // A name plate over a farmer is no part of its picture.
-    if (auto* plate = object->GetComponentInChildren<NamePlateUi>(true)) plate->SetVisible(false, true);
+    if (auto* hidden = object->GetComponentInChildren<IIconSnapshotHidden>(true)) hidden->HideForIconSnapshot();
 
     engine::Camera* camera = rig->camera;
     camera->SetOrthographicSize(std::max({extents.x, extents.y, extents.z}));

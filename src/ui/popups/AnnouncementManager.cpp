@@ -13,7 +13,7 @@
 #include "ui/popups/SimpleAnnouncementUi.h"
 #include "ui/kernel/UiElementsQueueManager.h"
 #include "ui/kernel/UiManager.h"
-#include "ui/hud/ZoneNameGrabberUi.h"
+#include "ui/popups/ZoneNameGrabberUi.h"
 #include "world/views/SceneView.h"
 
 namespace tolvan {

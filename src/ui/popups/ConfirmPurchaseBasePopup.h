@@ -21,8 +21,8 @@
 #include "ui/kernel/BasePopup.h"
 #include "ui/kernel/DelayedActions.h"
 #include "ui/kernel/PopupHeader.h"
-#include "ui/widgets/TolvanButton.h"
-#include "ui/widgets/TolvanText.h"
+#include "ui/kernel/TolvanButton.h"
+#include "ui/kernel/TolvanText.h"
 
 namespace tolvan {
 

@@ -10,8 +10,8 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Handle.h"
 #include "ui/kernel/BaseUi.h"
-#include "ui/widgets/IconTextContainer.h"
-#include "ui/widgets/TolvanButton.h"
+#include "ui/kernel/IconTextContainer.h"
+#include "ui/kernel/TolvanButton.h"
 #include "world/desc/DescAmount.h"
 
 namespace tolvan {

@@ -11,7 +11,7 @@
 #include "engine/ui/Dropdown.h"
 #include "ui/kernel/BasePopup.h"
 #include "ui/kernel/PopupHeader.h"
-#include "ui/widgets/TolvanButton.h"
+#include "ui/kernel/TolvanButton.h"
 
 namespace tolvan {
 

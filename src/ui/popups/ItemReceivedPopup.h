@@ -13,8 +13,8 @@
 #include "engine/ui/Image.h"
 #include "ui/kernel/BasePopup.h"
 #include "ui/kernel/PopupHeader.h"
-#include "ui/widgets/TolvanButton.h"
-#include "ui/widgets/TolvanText.h"
+#include "ui/kernel/TolvanButton.h"
+#include "ui/kernel/TolvanText.h"
 #include "world/desc/ObjDesc.h"
 
 namespace tolvan {

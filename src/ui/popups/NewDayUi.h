@@ -5,7 +5,7 @@
 
 #include "engine/scene/Handle.h"
 #include "ui/kernel/BaseUi.h"
-#include "ui/widgets/TolvanText.h"
+#include "ui/kernel/TolvanText.h"
 
 namespace tolvan {
 

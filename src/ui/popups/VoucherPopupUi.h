@@ -6,8 +6,8 @@
 #include "engine/scene/Handle.h"
 #include "engine/ui/InputField.h"
 #include "ui/kernel/BasePopup.h"
-#include "ui/widgets/TolvanButton.h"
-#include "ui/widgets/TolvanText.h"
+#include "ui/kernel/TolvanButton.h"
+#include "ui/kernel/TolvanText.h"
 
 namespace tolvan {
 

@@ -14,7 +14,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/ui/Sprite.h"
 #include "net/login/AuthProvider.h"
-#include "ui/widgets/TolvanButton.h"
+#include "ui/kernel/TolvanButton.h"
 
 namespace tolvan {
 

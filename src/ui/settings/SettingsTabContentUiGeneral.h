@@ -11,7 +11,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Toggle.h"
 #include "ui/settings/SettingsTabContentUi.h"
-#include "ui/widgets/TolvanText.h"
+#include "ui/kernel/TolvanText.h"
 
 namespace tolvan {
 

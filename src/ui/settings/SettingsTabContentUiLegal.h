@@ -4,7 +4,7 @@
 
 #include "engine/scene/Handle.h"
 #include "ui/settings/SettingsTabContentUi.h"
-#include "ui/widgets/TolvanButton.h"
+#include "ui/kernel/TolvanButton.h"
 
 namespace tolvan {
 

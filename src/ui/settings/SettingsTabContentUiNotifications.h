@@ -9,7 +9,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/ui/Toggle.h"
 #include "ui/settings/SettingsTabContentUi.h"
-#include "ui/widgets/TolvanText.h"
+#include "ui/kernel/TolvanText.h"
 
 namespace tolvan {
 

@@ -5,8 +5,8 @@
 
 #include "engine/scene/Handle.h"
 #include "ui/settings/SettingsTabContentUi.h"
-#include "ui/widgets/TolvanButton.h"
-#include "ui/widgets/TolvanText.h"
+#include "ui/kernel/TolvanButton.h"
+#include "ui/kernel/TolvanText.h"
 
 namespace tolvan {
 

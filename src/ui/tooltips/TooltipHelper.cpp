@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/widgets/PointerEventsTrigger.h"
+#include "ui/kernel/PointerEventsTrigger.h"
 #include "ui/tooltips/TooltipArchetypes.h"
 #include "ui/tooltips/TooltipUi.h"
 #include "ui/kernel/UiUtils.h"

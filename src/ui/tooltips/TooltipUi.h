@@ -18,8 +18,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextAnchor.h"
 #include "ui/kernel/BaseUi.h"
-#include "ui/widgets/IconTextContainer.h"
-#include "ui/widgets/TolvanText.h"
+#include "ui/kernel/IconTextContainer.h"
+#include "ui/kernel/TolvanText.h"
 #include "ui/tooltips/TooltipSide.h"
 #include "world/desc/DescAmount.h"
 

@@ -10,7 +10,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
-#include "ui/widgets/TolvanText.h"
+#include "ui/kernel/TolvanText.h"
 #include "ui/tooltips/TooltipSide.h"
 #include "world/desc/DescAmount.h"
 

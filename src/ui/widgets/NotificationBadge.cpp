@@ -3,11 +3,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/Game.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
-#include "world/views/SceneView.h"
+#include "ui/widgets/ICurrentSceneOwnership.h"
 
 namespace tolvan {
 
@@ -64,7 +63,7 @@ void NotificationBadge::UpdateVisuals() {
         case BadgeVisuals::Number:
         case BadgeVisuals::ExclamationMark: {
             SetBadgeDisplay(badgeVisuals == BadgeVisuals::ExclamationMark ? std::string("!") : std::to_string(value));
-            const SceneView* scene = Game::GameLevel().Get();
+            const ICurrentSceneOwnership* scene = ICurrentSceneOwnership::Reach("NotificationBadge");
             const bool ownScene = scene != nullptr && scene->IsMyScene();
             gameObject()->SetActive(value > 0 && (visibleOnFriendFarm || ownScene));
             if (notificationIcon) notificationIcon->gameObject()->SetActive(false);

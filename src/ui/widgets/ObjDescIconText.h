@@ -8,7 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Image.h"
-#include "ui/widgets/TolvanText.h"
+#include "ui/kernel/TolvanText.h"
 
 namespace tolvan {
 

@@ -9,7 +9,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "quests/DescProgression.h"
 #include "ui/widgets/NotificationBadge.h"
-#include "ui/widgets/TolvanButton.h"
+#include "ui/kernel/TolvanButton.h"
 #include "ui/kernel/UiManager.h"
 #include "ui/worldmap/WorldMapUi.h"
 #include "world/design/DesignDB.h"

@@ -11,7 +11,6 @@
 #include "world/design/DesignDB.h"
 #include "world/records/SceneGroupDesc.h"
 #include "world/views/SceneView.h"
-#include "ui/hud/HUDMenuUi.h"
 
 namespace tolvan {
 
@@ -37,7 +36,7 @@ void CreateWorldMapButtonIfUnlocked() {
     UiCatalogue& catalogue = ui->Catalogue();
     // The scene's sync, on which the button counts, came before the button.
     if (WorldMapButtonUi* button = catalogue.WorldMapButtonUi.Instance().Get()) button->UpdateNotificationBadge();
-    if (HUDMenuUi* menu = catalogue.MenuLowerLeft.Instance().Get()) menu->SortContainer(0);
+    UiCatalogue::SortMenuContainer(catalogue.MenuLowerLeft, 0);
 }
 
 }  // namespace tolvan

@@ -12,7 +12,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/ui/Text.h"
 #include "ui/kernel/BaseWindow.h"
-#include "ui/widgets/TolvanButton.h"
+#include "ui/kernel/TolvanButton.h"
 #include "ui/worldmap/WorldMapUiEntry.h"
 
 namespace tolvan {

@@ -1,6 +1,6 @@
-#include "engine/scene/TypeBuilder.h"
-#include "ui/kernel/WithPanel.h"
+#include "ui/widgets/WithPanel.h"
 
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace tolvan {

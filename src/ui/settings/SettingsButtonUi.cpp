@@ -1,4 +1,4 @@
-#include "ui/hud/SettingsButtonUi.h"
+#include "ui/settings/SettingsButtonUi.h"
 
 #include "core/Game.h"
 #include "engine/scene/TypeBuilder.h"

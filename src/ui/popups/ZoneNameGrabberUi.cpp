@@ -1,6 +1,6 @@
-#include "engine/scene/TypeBuilder.h"
-#include "ui/hud/ZoneNameGrabberUi.h"
+#include "ui/popups/ZoneNameGrabberUi.h"
 
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace tolvan {

@@ -1,4 +1,4 @@
-#include "ui/icons/GameObjectSpriteCache.h"
+#include "ui/kernel/GameObjectSpriteCache.h"
 
 #include "core/util/RuntimeUtils.h"
 

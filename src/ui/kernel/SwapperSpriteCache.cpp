@@ -1,4 +1,4 @@
-#include "ui/icons/SwapperSpriteCache.h"
+#include "ui/kernel/SwapperSpriteCache.h"
 
 #include "core/util/RuntimeUtils.h"
 

@@ -17,7 +17,7 @@
 #include "core/events/Delegate.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Button.h"
-#include "ui/widgets/TolvanText.h"
+#include "ui/kernel/TolvanText.h"
 
 namespace tolvan {
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/PointerEventsTrigger.h"
+#include "ui/kernel/PointerEventsTrigger.h"
 
 #include <utility>
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "engine/scene/GameObject.h"
-#include "ui/icons/SpriteCacheStore.h"
+#include "ui/kernel/SpriteCacheStore.h"
 
 namespace tolvan {
 

@@ -1,6 +1,6 @@
-#include "avatars/SnapshotSetup.h"
-#include "engine/scene/TypeBuilder.h"
+#include "ui/kernel/SnapshotSetup.h"
 
+#include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace tolvan {

@@ -1,4 +1,4 @@
-#include "ui/widgets/TolvanButton.h"
+#include "ui/kernel/TolvanButton.h"
 
 #include <algorithm>
 #include <utility>

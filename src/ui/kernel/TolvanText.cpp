@@ -1,4 +1,4 @@
-#include "ui/widgets/TolvanText.h"
+#include "ui/kernel/TolvanText.h"
 
 #include <string>
 

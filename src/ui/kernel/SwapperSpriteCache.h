@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "protocol/CharacterPartSelectionModule.h"
-#include "ui/icons/IconSnapshotMode.h"
-#include "ui/icons/SpriteCacheStore.h"
+#include "ui/kernel/IconSnapshotMode.h"
+#include "ui/kernel/SpriteCacheStore.h"
 
 namespace tolvan {
 

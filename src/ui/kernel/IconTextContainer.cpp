@@ -1,4 +1,4 @@
-#include "ui/widgets/IconTextContainer.h"
+#include "ui/kernel/IconTextContainer.h"
 
 #include <utility>
 

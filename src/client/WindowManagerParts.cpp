@@ -1,0 +1,52 @@
+#include "client/WindowManagerParts.h"
+
+#include <utility>
+
+#include "engine/app/Log.h"
+#include "ui/bubbles/BubbleManager.h"
+#include "ui/icons/FairParticleCacheManager.h"
+#include "ui/kernel/UiManager.h"
+#include "ui/popups/NotificationPopup.h"
+#include "ui/tooltips/TooltipUi.h"
+#include "world/views/FrontEnd.h"
+#include "world/visual/VisualDB.h"
+
+namespace tolvan {
+
+std::shared_ptr<BubbleManager> WindowManagerParts::CreateBubbleManager() { return std::make_shared<BubbleManager>(); }
+
+void WindowManagerParts::ClearBubbles(BubbleManager& bubbles) { bubbles.Clear(); }
+
+FairParticleCacheManager* WindowManagerParts::ParticleCacheManager(UiManager& ui,
+                                                                  engine::Handle<engine::Component>& held) {
+    if (auto* existing = dynamic_cast<FairParticleCacheManager*>(held.Get())) return existing;
+    FrontEnd* frontEnd = FrontEnd::Instance();
+    const std::shared_ptr<const FxPrefabs> fx = frontEnd != nullptr ? frontEnd->VisualDB().FxPrefabs() : nullptr;
+    if (fx == nullptr || fx->ParticleCacheManager.empty()) {
+        engine::Debug::LogError("UiManager: no template of the particle cache manager");
+        return nullptr;
+    }
+    FairParticleCacheManager* created =
+        ui.CreateChild<FairParticleCacheManager>(fx->ParticleCacheManager.Template, ui.transform());
+    held = created;
+    return created;
+}
+
+void WindowManagerParts::OpenNotificationPopup(UiManager& ui, NotificationPopupRequest request) {
+    ui.OpenElement<NotificationPopup>([&request](NotificationPopup& popup) {
+        popup.Setup(request.HeaderKey, request.BodyKey);
+        if (!request.CancelKey.empty()) {
+            popup.SetupNewButton(NotificationPopup::ButtonType::TextButtonRed, request.CancelKey);
+        }
+        if (!request.ConfirmKey.empty()) {
+            popup.SetupNewButton(NotificationPopup::ButtonType::TextButtonBlue, request.ConfirmKey,
+                                 std::move(request.OnConfirm));
+        }
+    });
+}
+
+void WindowManagerParts::CloseTooltip(UiManager& ui) {
+    if (TooltipUi* tooltip = ui.FindCachedUiElement<TooltipUi>()) tooltip->Close();
+}
+
+}  // namespace tolvan

@@ -1,0 +1,15 @@
+#pragma once
+
+// A part of a model that is no part of its icon pictures (the name plate over a farmer): an
+// icon snapshot of an object hides the first one in it before the picture is taken.
+
+namespace tolvan {
+
+class IIconSnapshotHidden {
+public:
+    virtual ~IIconSnapshotHidden() = default;
+
+    virtual void HideForIconSnapshot() = 0;
+};
+
+}  // namespace tolvan

@@ -1,0 +1,42 @@
+#pragma once
+
+// What the window manager holds or opens that is made above the window kernel: the registry
+// of world bubbles (made with each manager, emptied with its scene), the budget of UI
+// particles (made on first use from the visual database's effect templates), the
+// notification popup that scene travel asks through, and the shared tooltip, which a closing
+// window takes with it. The client implements it on the parts of ui/ and installs it at
+// start-up (client/InstallPorts).
+
+#include <memory>
+
+#include "core/Port.h"
+#include "core/TravelServices.h"
+#include "engine/scene/Handle.h"
+
+namespace tolvan {
+
+class BubbleManager;
+class FairParticleCacheManager;
+class UiManager;
+namespace engine {
+class Component;
+}
+
+class IWindowManagerParts : public Port<IWindowManagerParts> {
+public:
+    static constexpr const char* PortName = "IWindowManagerParts";
+
+    virtual ~IWindowManagerParts() = default;
+
+    virtual std::shared_ptr<BubbleManager> CreateBubbleManager() = 0;
+    // Destroys every bubble the registry holds.
+    virtual void ClearBubbles(BubbleManager& bubbles) = 0;
+    // The manager's particle budget, kept in `held`: the one there while it lives, else a new
+    // one under the manager's own object; null (logged) without a template.
+    virtual FairParticleCacheManager* ParticleCacheManager(UiManager& ui, engine::Handle<engine::Component>& held) = 0;
+    virtual void OpenNotificationPopup(UiManager& ui, NotificationPopupRequest request) = 0;
+    // Closes the manager's cached tooltip, when there is one.
+    virtual void CloseTooltip(UiManager& ui) = 0;
+};
+
+}  // namespace tolvan
