@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "buildings/PlacementHelper.h"
+#include "world/navigation/PlacementHelper.h"
 #include "core/Game.h"
 #include "engine/app/Log.h"
 #include "engine/math/Random.h"
