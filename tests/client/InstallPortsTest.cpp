@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/IDelayedActions.h"
 #include "core/loca/IGlobalResolverSources.h"
 #include "engine/app/Log.h"
 #include "services/audio/ICurrentSceneRecord.h"
@@ -31,6 +32,7 @@ const std::vector<PortCase> kPorts = {
     {"ICurrentSceneRecord", [] { return static_cast<const void*>(ICurrentSceneRecord::Installed()); }},
     {"IWorldObjectWindows", [] { return static_cast<const void*>(IWorldObjectWindows::Installed()); }},
     {"IGlobalResolverSources", [] { return static_cast<const void*>(IGlobalResolverSources::Installed()); }},
+    {"IDelayedActions", [] { return static_cast<const void*>(IDelayedActions::Installed()); }},
 };
 
 TEST(InstallPortsTest, TheClientInstallsEveryPort) {

@@ -2,6 +2,7 @@
 
 #include "core/events/EventBus.h"
 #include "core/Game.h"
+#include "core/IDelayedActions.h"
 #include "core/ModuleSender.h"
 #include "engine/app/Log.h"
 #include "engine/assets/AssetRefCheck.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/SceneManager.h"
 #include "protocol/PlayerHasAssetDataRequestModule.h"
 #include "ui/screens/LoadingScreenUi.h"
-#include "ui/kernel/UiManager.h"
 
 namespace tolvan {
 
@@ -105,11 +105,7 @@ void AssetManager::HandleDownloaderStageFinished(AssetStage stage) {
 }
 
 void AssetManager::AfterOneFrame(std::function<void()> action) {
-    if (auto& ui = Game::UI()) {
-        ui->AddFrameDelayedAction(std::move(action), 1, false);
-    } else {
-        action();
-    }
+    IDelayedActions::AfterFramesOrNow("AssetManager", std::move(action), 1, false);
 }
 
 void AssetManager::ResetStages() {
