@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "client/AssetLoadingScreen.h"
 #include "client/DeepLinkWindows.h"
 #include "client/SceneResolverSources.h"
 #include "client/TravelSceneRecord.h"
@@ -25,11 +26,13 @@ void InstallPorts() {
     static WorldObjectWindows worldObjectWindows;
     static SceneResolverSources resolverSources;
     static WindowManagerDelayedActions delayedActions;
+    static AssetLoadingScreen assetLoadingScreen;
     IDeepLinkWindows::Install(&deepLinkWindows);
     ICurrentSceneRecord::Install(&sceneRecord);
     IWorldObjectWindows::Install(&worldObjectWindows);
     IGlobalResolverSources::Install(&resolverSources);
     IDelayedActions::Install(&delayedActions);
+    IAssetLoadingScreen::Install(&assetLoadingScreen);
 
     const std::vector<std::string> missing = MissingPorts();
     if (missing.empty()) return;
@@ -45,6 +48,7 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<IWorldObjectWindows>(missing);
     NoteIfMissing<IGlobalResolverSources>(missing);
     NoteIfMissing<IDelayedActions>(missing);
+    NoteIfMissing<IAssetLoadingScreen>(missing);
     return missing;
 }
 

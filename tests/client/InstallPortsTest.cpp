@@ -16,6 +16,7 @@
 #include "services/analytics/IDeepLinkWindows.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPort.h"
+#include "world/assets/IAssetLoadingScreen.h"
 #include "world/views/IWorldObjectWindows.h"
 
 namespace tolvan {
@@ -33,6 +34,7 @@ const std::vector<PortCase> kPorts = {
     {"IWorldObjectWindows", [] { return static_cast<const void*>(IWorldObjectWindows::Installed()); }},
     {"IGlobalResolverSources", [] { return static_cast<const void*>(IGlobalResolverSources::Installed()); }},
     {"IDelayedActions", [] { return static_cast<const void*>(IDelayedActions::Installed()); }},
+    {"IAssetLoadingScreen", [] { return static_cast<const void*>(IAssetLoadingScreen::Installed()); }},
 };
 
 TEST(InstallPortsTest, TheClientInstallsEveryPort) {

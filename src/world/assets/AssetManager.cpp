@@ -9,7 +9,7 @@
 #include "engine/assets/FilteredAssetBundle.h"
 #include "engine/scene/SceneManager.h"
 #include "protocol/PlayerHasAssetDataRequestModule.h"
-#include "ui/screens/LoadingScreenUi.h"
+#include "world/assets/IAssetLoadingScreen.h"
 
 namespace tolvan {
 
@@ -78,7 +78,7 @@ void AssetManager::LoadRequiredStage(AssetStage previouslyRequired, bool sameAsB
     }
     if (!IsStageLoaded(requiredStage)) {
         openedLoadingScene = true;
-        LoadingScreenUi::Show(nullptr, true);
+        if (IAssetLoadingScreen* screen = IAssetLoadingScreen::Reach("AssetManager")) screen->Show();
     }
 }
 
@@ -100,7 +100,7 @@ void AssetManager::HandleDownloaderStageFinished(AssetStage stage) {
     });
     if (openedLoadingScene) {
         openedLoadingScene = false;
-        LoadingScreenUi::Hide(nullptr);
+        if (IAssetLoadingScreen* screen = IAssetLoadingScreen::Reach("AssetManager")) screen->Hide();
     }
 }
 
