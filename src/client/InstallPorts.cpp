@@ -4,6 +4,7 @@
 
 #include "client/AssetLoadingScreen.h"
 #include "client/DeepLinkWindows.h"
+#include "client/QuickRoomChangeTransition.h"
 #include "client/SceneResolverSources.h"
 #include "client/TravelSceneRecord.h"
 #include "client/WindowManagerDelayedActions.h"
@@ -27,12 +28,14 @@ void InstallPorts() {
     static SceneResolverSources resolverSources;
     static WindowManagerDelayedActions delayedActions;
     static AssetLoadingScreen assetLoadingScreen;
+    static QuickRoomChangeTransition roomChangeTransition;
     IDeepLinkWindows::Install(&deepLinkWindows);
     ICurrentSceneRecord::Install(&sceneRecord);
     IWorldObjectWindows::Install(&worldObjectWindows);
     IGlobalResolverSources::Install(&resolverSources);
     IDelayedActions::Install(&delayedActions);
     IAssetLoadingScreen::Install(&assetLoadingScreen);
+    IRoomChangeTransition::Install(&roomChangeTransition);
 
     const std::vector<std::string> missing = MissingPorts();
     if (missing.empty()) return;
@@ -49,6 +52,7 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<IGlobalResolverSources>(missing);
     NoteIfMissing<IDelayedActions>(missing);
     NoteIfMissing<IAssetLoadingScreen>(missing);
+    NoteIfMissing<IRoomChangeTransition>(missing);
     return missing;
 }
 

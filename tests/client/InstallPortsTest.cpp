@@ -17,6 +17,7 @@
 #include "support/LogCapture.h"
 #include "support/ScopedPort.h"
 #include "world/assets/IAssetLoadingScreen.h"
+#include "world/scene/IRoomChangeTransition.h"
 #include "world/views/IWorldObjectWindows.h"
 
 namespace tolvan {
@@ -35,6 +36,7 @@ const std::vector<PortCase> kPorts = {
     {"IGlobalResolverSources", [] { return static_cast<const void*>(IGlobalResolverSources::Installed()); }},
     {"IDelayedActions", [] { return static_cast<const void*>(IDelayedActions::Installed()); }},
     {"IAssetLoadingScreen", [] { return static_cast<const void*>(IAssetLoadingScreen::Installed()); }},
+    {"IRoomChangeTransition", [] { return static_cast<const void*>(IRoomChangeTransition::Installed()); }},
 };
 
 TEST(InstallPortsTest, TheClientInstallsEveryPort) {
