@@ -5,6 +5,7 @@
 #include "client/AssetLoadingScreen.h"
 #include "client/DeepLinkWindows.h"
 #include "client/QuickRoomChangeTransition.h"
+#include "client/SceneHudWindows.h"
 #include "client/SceneResolverSources.h"
 #include "client/TravelSceneRecord.h"
 #include "client/WindowManagerDelayedActions.h"
@@ -29,6 +30,7 @@ void InstallPorts() {
     static WindowManagerDelayedActions delayedActions;
     static AssetLoadingScreen assetLoadingScreen;
     static QuickRoomChangeTransition roomChangeTransition;
+    static SceneHudWindows sceneHud;
     IDeepLinkWindows::Install(&deepLinkWindows);
     ICurrentSceneRecord::Install(&sceneRecord);
     IWorldObjectWindows::Install(&worldObjectWindows);
@@ -36,6 +38,7 @@ void InstallPorts() {
     IDelayedActions::Install(&delayedActions);
     IAssetLoadingScreen::Install(&assetLoadingScreen);
     IRoomChangeTransition::Install(&roomChangeTransition);
+    ISceneHud::Install(&sceneHud);
 
     const std::vector<std::string> missing = MissingPorts();
     if (missing.empty()) return;
@@ -53,6 +56,7 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<IDelayedActions>(missing);
     NoteIfMissing<IAssetLoadingScreen>(missing);
     NoteIfMissing<IRoomChangeTransition>(missing);
+    NoteIfMissing<ISceneHud>(missing);
     return missing;
 }
 

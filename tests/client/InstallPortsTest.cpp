@@ -18,6 +18,7 @@
 #include "support/ScopedPort.h"
 #include "world/assets/IAssetLoadingScreen.h"
 #include "world/scene/IRoomChangeTransition.h"
+#include "world/views/ISceneHud.h"
 #include "world/views/IWorldObjectWindows.h"
 
 namespace tolvan {
@@ -37,6 +38,7 @@ const std::vector<PortCase> kPorts = {
     {"IDelayedActions", [] { return static_cast<const void*>(IDelayedActions::Installed()); }},
     {"IAssetLoadingScreen", [] { return static_cast<const void*>(IAssetLoadingScreen::Installed()); }},
     {"IRoomChangeTransition", [] { return static_cast<const void*>(IRoomChangeTransition::Installed()); }},
+    {"ISceneHud", [] { return static_cast<const void*>(ISceneHud::Installed()); }},
 };
 
 TEST(InstallPortsTest, TheClientInstallsEveryPort) {
