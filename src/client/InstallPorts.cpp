@@ -7,6 +7,7 @@
 #include "client/QuickRoomChangeTransition.h"
 #include "client/SceneHudWindows.h"
 #include "client/SceneResolverSources.h"
+#include "client/ServerAnnouncementWindow.h"
 #include "client/TravelSceneRecord.h"
 #include "client/WindowManagerDelayedActions.h"
 #include "client/WorldObjectWindows.h"
@@ -31,6 +32,7 @@ void InstallPorts() {
     static AssetLoadingScreen assetLoadingScreen;
     static QuickRoomChangeTransition roomChangeTransition;
     static SceneHudWindows sceneHud;
+    static ServerAnnouncementWindow announcementWindow;
     IDeepLinkWindows::Install(&deepLinkWindows);
     ICurrentSceneRecord::Install(&sceneRecord);
     IWorldObjectWindows::Install(&worldObjectWindows);
@@ -39,6 +41,7 @@ void InstallPorts() {
     IAssetLoadingScreen::Install(&assetLoadingScreen);
     IRoomChangeTransition::Install(&roomChangeTransition);
     ISceneHud::Install(&sceneHud);
+    IServerAnnouncementWindow::Install(&announcementWindow);
 
     const std::vector<std::string> missing = MissingPorts();
     if (missing.empty()) return;
@@ -57,6 +60,7 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<IAssetLoadingScreen>(missing);
     NoteIfMissing<IRoomChangeTransition>(missing);
     NoteIfMissing<ISceneHud>(missing);
+    NoteIfMissing<IServerAnnouncementWindow>(missing);
     return missing;
 }
 

@@ -12,6 +12,7 @@
 #include "core/IDelayedActions.h"
 #include "core/loca/IGlobalResolverSources.h"
 #include "engine/app/Log.h"
+#include "net/IServerAnnouncementWindow.h"
 #include "services/audio/ICurrentSceneRecord.h"
 #include "services/analytics/IDeepLinkWindows.h"
 #include "support/LogCapture.h"
@@ -39,6 +40,7 @@ const std::vector<PortCase> kPorts = {
     {"IAssetLoadingScreen", [] { return static_cast<const void*>(IAssetLoadingScreen::Installed()); }},
     {"IRoomChangeTransition", [] { return static_cast<const void*>(IRoomChangeTransition::Installed()); }},
     {"ISceneHud", [] { return static_cast<const void*>(ISceneHud::Installed()); }},
+    {"IServerAnnouncementWindow", [] { return static_cast<const void*>(IServerAnnouncementWindow::Installed()); }},
 };
 
 TEST(InstallPortsTest, TheClientInstallsEveryPort) {
