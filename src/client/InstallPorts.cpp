@@ -4,6 +4,7 @@
 
 #include "client/AssetLoadingScreen.h"
 #include "client/DeepLinkWindows.h"
+#include "client/PlayerLevelWindows.h"
 #include "client/QuickRoomChangeTransition.h"
 #include "client/SceneHudWindows.h"
 #include "client/SceneResolverSources.h"
@@ -33,6 +34,7 @@ void InstallPorts() {
     static QuickRoomChangeTransition roomChangeTransition;
     static SceneHudWindows sceneHud;
     static ServerAnnouncementWindow announcementWindow;
+    static PlayerLevelWindows playerLevelWindows;
     IDeepLinkWindows::Install(&deepLinkWindows);
     ICurrentSceneRecord::Install(&sceneRecord);
     IWorldObjectWindows::Install(&worldObjectWindows);
@@ -42,6 +44,7 @@ void InstallPorts() {
     IRoomChangeTransition::Install(&roomChangeTransition);
     ISceneHud::Install(&sceneHud);
     IServerAnnouncementWindow::Install(&announcementWindow);
+    IPlayerLevelWindows::Install(&playerLevelWindows);
 
     const std::vector<std::string> missing = MissingPorts();
     if (missing.empty()) return;
@@ -61,6 +64,7 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<IRoomChangeTransition>(missing);
     NoteIfMissing<ISceneHud>(missing);
     NoteIfMissing<IServerAnnouncementWindow>(missing);
+    NoteIfMissing<IPlayerLevelWindows>(missing);
     return missing;
 }
 

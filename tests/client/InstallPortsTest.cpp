@@ -11,6 +11,7 @@
 
 #include "core/IDelayedActions.h"
 #include "core/loca/IGlobalResolverSources.h"
+#include "economy/IPlayerLevelWindows.h"
 #include "engine/app/Log.h"
 #include "net/IServerAnnouncementWindow.h"
 #include "services/audio/ICurrentSceneRecord.h"
@@ -41,6 +42,7 @@ const std::vector<PortCase> kPorts = {
     {"IRoomChangeTransition", [] { return static_cast<const void*>(IRoomChangeTransition::Installed()); }},
     {"ISceneHud", [] { return static_cast<const void*>(ISceneHud::Installed()); }},
     {"IServerAnnouncementWindow", [] { return static_cast<const void*>(IServerAnnouncementWindow::Installed()); }},
+    {"IPlayerLevelWindows", [] { return static_cast<const void*>(IPlayerLevelWindows::Installed()); }},
 };
 
 TEST(InstallPortsTest, TheClientInstallsEveryPort) {
