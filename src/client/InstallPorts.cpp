@@ -6,6 +6,7 @@
 #include "client/DeepLinkWindows.h"
 #include "client/PlayerLevelWindows.h"
 #include "client/QuickRoomChangeTransition.h"
+#include "client/RewardFlights.h"
 #include "client/SceneHudWindows.h"
 #include "client/SceneResolverSources.h"
 #include "client/ServerAnnouncementWindow.h"
@@ -35,6 +36,7 @@ void InstallPorts() {
     static SceneHudWindows sceneHud;
     static ServerAnnouncementWindow announcementWindow;
     static PlayerLevelWindows playerLevelWindows;
+    static RewardFlights rewardFlights;
     IDeepLinkWindows::Install(&deepLinkWindows);
     ICurrentSceneRecord::Install(&sceneRecord);
     IWorldObjectWindows::Install(&worldObjectWindows);
@@ -45,6 +47,7 @@ void InstallPorts() {
     ISceneHud::Install(&sceneHud);
     IServerAnnouncementWindow::Install(&announcementWindow);
     IPlayerLevelWindows::Install(&playerLevelWindows);
+    IRewardFlights::Install(&rewardFlights);
 
     const std::vector<std::string> missing = MissingPorts();
     if (missing.empty()) return;
@@ -65,6 +68,7 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<ISceneHud>(missing);
     NoteIfMissing<IServerAnnouncementWindow>(missing);
     NoteIfMissing<IPlayerLevelWindows>(missing);
+    NoteIfMissing<IRewardFlights>(missing);
     return missing;
 }
 

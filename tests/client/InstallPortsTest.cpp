@@ -12,6 +12,7 @@
 #include "core/IDelayedActions.h"
 #include "core/loca/IGlobalResolverSources.h"
 #include "economy/IPlayerLevelWindows.h"
+#include "economy/IRewardFlights.h"
 #include "engine/app/Log.h"
 #include "net/IServerAnnouncementWindow.h"
 #include "services/audio/ICurrentSceneRecord.h"
@@ -43,6 +44,7 @@ const std::vector<PortCase> kPorts = {
     {"ISceneHud", [] { return static_cast<const void*>(ISceneHud::Installed()); }},
     {"IServerAnnouncementWindow", [] { return static_cast<const void*>(IServerAnnouncementWindow::Installed()); }},
     {"IPlayerLevelWindows", [] { return static_cast<const void*>(IPlayerLevelWindows::Installed()); }},
+    {"IRewardFlights", [] { return static_cast<const void*>(IRewardFlights::Installed()); }},
 };
 
 TEST(InstallPortsTest, TheClientInstallsEveryPort) {
