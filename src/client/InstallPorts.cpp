@@ -4,6 +4,7 @@
 
 #include "client/AssetLoadingScreen.h"
 #include "client/DeepLinkWindows.h"
+#include "client/HudLevelUpRewards.h"
 #include "client/PlayerLevelWindows.h"
 #include "client/QuickRoomChangeTransition.h"
 #include "client/RewardFlights.h"
@@ -37,6 +38,7 @@ void InstallPorts() {
     static ServerAnnouncementWindow announcementWindow;
     static PlayerLevelWindows playerLevelWindows;
     static RewardFlights rewardFlights;
+    static HudLevelUpRewards heldLevelUpRewards;
     IDeepLinkWindows::Install(&deepLinkWindows);
     ICurrentSceneRecord::Install(&sceneRecord);
     IWorldObjectWindows::Install(&worldObjectWindows);
@@ -48,6 +50,7 @@ void InstallPorts() {
     IServerAnnouncementWindow::Install(&announcementWindow);
     IPlayerLevelWindows::Install(&playerLevelWindows);
     IRewardFlights::Install(&rewardFlights);
+    IHeldLevelUpRewards::Install(&heldLevelUpRewards);
 
     const std::vector<std::string> missing = MissingPorts();
     if (missing.empty()) return;
@@ -69,6 +72,7 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<IServerAnnouncementWindow>(missing);
     NoteIfMissing<IPlayerLevelWindows>(missing);
     NoteIfMissing<IRewardFlights>(missing);
+    NoteIfMissing<IHeldLevelUpRewards>(missing);
     return missing;
 }
 

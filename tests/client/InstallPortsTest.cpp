@@ -13,6 +13,7 @@
 #include "core/loca/IGlobalResolverSources.h"
 #include "economy/IPlayerLevelWindows.h"
 #include "economy/IRewardFlights.h"
+#include "economy/ui/IHeldLevelUpRewards.h"
 #include "engine/app/Log.h"
 #include "net/IServerAnnouncementWindow.h"
 #include "services/audio/ICurrentSceneRecord.h"
@@ -45,6 +46,7 @@ const std::vector<PortCase> kPorts = {
     {"IServerAnnouncementWindow", [] { return static_cast<const void*>(IServerAnnouncementWindow::Installed()); }},
     {"IPlayerLevelWindows", [] { return static_cast<const void*>(IPlayerLevelWindows::Installed()); }},
     {"IRewardFlights", [] { return static_cast<const void*>(IRewardFlights::Installed()); }},
+    {"IHeldLevelUpRewards", [] { return static_cast<const void*>(IHeldLevelUpRewards::Installed()); }},
 };
 
 TEST(InstallPortsTest, TheClientInstallsEveryPort) {
