@@ -9,9 +9,17 @@
 #include "client/CurrentSceneOwnership.h"
 #include "client/DeepLinkWindows.h"
 #include "client/PointerInputTargets.h"
+#include "client/AssetLoadingScreen.h"
+#include "client/HudLevelUpRewards.h"
+#include "client/PlayerLevelWindows.h"
+#include "client/QuickRoomChangeTransition.h"
+#include "client/RewardFlights.h"
+#include "client/SceneHudWindows.h"
 #include "client/SceneResolverSources.h"
+#include "client/ServerAnnouncementWindow.h"
 #include "client/TravelSceneRecord.h"
 #include "client/WindowManagerParts.h"
+#include "client/WindowManagerDelayedActions.h"
 #include "client/WorldObjectWindows.h"
 #include "client/WorldTapRefusal.h"
 #include "world/scene/SceneLevel.h"
@@ -41,6 +49,14 @@ void InstallPorts() {
     static WindowManagerParts windowManagerParts;
     static WorldTapRefusal worldTapRefusal;
     static CurrentSceneOwnership sceneOwnership;
+    static WindowManagerDelayedActions delayedActions;
+    static AssetLoadingScreen assetLoadingScreen;
+    static QuickRoomChangeTransition roomChangeTransition;
+    static SceneHudWindows sceneHud;
+    static ServerAnnouncementWindow announcementWindow;
+    static PlayerLevelWindows playerLevelWindows;
+    static RewardFlights rewardFlights;
+    static HudLevelUpRewards heldLevelUpRewards;
     IDeepLinkWindows::Install(&deepLinkWindows);
     ICurrentSceneRecord::Install(&sceneRecord);
     IWorldObjectWindows::Install(&worldObjectWindows);
@@ -54,6 +70,14 @@ void InstallPorts() {
     IWindowManagerParts::Install(&windowManagerParts);
     IWorldTapRefusal::Install(&worldTapRefusal);
     ICurrentSceneOwnership::Install(&sceneOwnership);
+    IDelayedActions::Install(&delayedActions);
+    IAssetLoadingScreen::Install(&assetLoadingScreen);
+    IRoomChangeTransition::Install(&roomChangeTransition);
+    ISceneHud::Install(&sceneHud);
+    IServerAnnouncementWindow::Install(&announcementWindow);
+    IPlayerLevelWindows::Install(&playerLevelWindows);
+    IRewardFlights::Install(&rewardFlights);
+    IHeldLevelUpRewards::Install(&heldLevelUpRewards);
 
     const std::vector<std::string> missing = MissingPorts();
     if (missing.empty()) return;
@@ -77,6 +101,14 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<IWindowManagerParts>(missing);
     NoteIfMissing<IWorldTapRefusal>(missing);
     NoteIfMissing<ICurrentSceneOwnership>(missing);
+    NoteIfMissing<IDelayedActions>(missing);
+    NoteIfMissing<IAssetLoadingScreen>(missing);
+    NoteIfMissing<IRoomChangeTransition>(missing);
+    NoteIfMissing<ISceneHud>(missing);
+    NoteIfMissing<IServerAnnouncementWindow>(missing);
+    NoteIfMissing<IPlayerLevelWindows>(missing);
+    NoteIfMissing<IRewardFlights>(missing);
+    NoteIfMissing<IHeldLevelUpRewards>(missing);
     return missing;
 }
 

@@ -7,13 +7,9 @@
 
 #include "core/events/EventBus.h"
 #include "core/Game.h"
+#include "economy/IPlayerLevelWindows.h"
 #include "economy/records/ExperienceDesc.h"
 #include "engine/app/Log.h"
-#include "economy/ui/PlayerLevelUpBarUi.h"
-#include "economy/ui/PlayerLevelUpReworkedUi.h"
-#include "ui/kernel/UiCatalogue.h"
-#include "ui/kernel/UiManager.h"
-#include "ui/worldmap/WorldMapButtonUnlock.h"
 #include "world/design/DesignDB.h"
 #include "world/views/FrontEnd.h"
 
@@ -51,11 +47,8 @@ void PlayerExp::UpdateData(const protocol::PlayerExpResponseModule& response) {
     IsLoaded.Set();
     const int32_t level = Level();
     engine::Debug::Log(fmt::format("Player Level: {} TotalExp: {}", level, Experience));
-    if (UiManager* ui = Game::UI().Get()) {
-        if (PlayerLevelUpBarUi* bar = ui->Catalogue().PlayerLevelUpBarUi.Instance().Get()) {
-            bar->UpdateProgressBarValues(level, Experience);
-        }
-    }
+    if (IPlayerLevelWindows* windows = IPlayerLevelWindows::Reach("PlayerExp.UpdateData"))
+        windows->ShowLevelAndTotal(level, Experience);
 }
 
 void PlayerExp::OnExpGained(const protocol::PlayerExpGainedResponseModule& response) {
@@ -76,21 +69,16 @@ void PlayerExp::OnExpGained(const protocol::PlayerExpGainedResponseModule& respo
     const std::shared_ptr<const IExperienceDesc> desc = ExpDesc();
     // Nothing is shown at the highest level.
     if (desc != nullptr && modification.previousLevel >= desc->MaxLevel()) return;
-    if (UiManager* ui = Game::UI().Get()) {
-        if (PlayerLevelUpBarUi* bar = ui->Catalogue().PlayerLevelUpBarUi.Instance().Get()) {
-            bar->ShowExperienceGained(modification);
-        }
-    }
+    IPlayerLevelWindows* windows = IPlayerLevelWindows::Reach("PlayerExp.OnExpGained");
+    if (windows != nullptr) windows->ShowExperienceGained(modification);
     if (modification.result != ExperienceModification::Result::LevelUp) return;
-    Game::IsSceneSyncCompleted().AddHandler(Delegate<>(&CreateWorldMapButtonIfUnlocked));
+    if (windows != nullptr) windows->UnlockWorldMapOnSceneSync();
     Game::EventBus().Post<TolvanEvent::PlayerLevelUp>();
     const int32_t previousLevel = modification.previousLevel, newLevel = modification.newLevel;
     isLevelUpUiAllowed.AddHandler(Delegate<>([previousLevel, newLevel] {
         // The stall lets the experience icons land before the window covers the bar.
-        if (UiManager* ui = Game::UI().Get())
-            ui->EnqueueUiElement<PlayerLevelUpReworkedUi>(
-                [previousLevel, newLevel](PlayerLevelUpReworkedUi& window) { window.Setup(previousLevel, newLevel); },
-                LevelUpWindowStallSeconds);
+        if (IPlayerLevelWindows* levelWindows = IPlayerLevelWindows::Reach("PlayerExp.OnExpGained"))
+            levelWindows->QueueLevelUpWindow(previousLevel, newLevel, LevelUpWindowStallSeconds);
     }));
 }
 

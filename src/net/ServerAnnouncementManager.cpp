@@ -1,11 +1,8 @@
 #include "net/ServerAnnouncementManager.h"
 
-#include "core/Game.h"
 #include "engine/app/Log.h"
+#include "net/IServerAnnouncementWindow.h"
 #include "net/time/ServerTime.h"
-#include "ui/popups/ServerAnnouncementUi.h"
-#include "ui/kernel/UiCatalogue.h"
-#include "ui/kernel/UiManager.h"
 
 namespace tolvan {
 
@@ -13,10 +10,8 @@ void ServerAnnouncementManager::ShowAnnouncement(const protocol::ShowAnnouncemen
     if (announcement.timeout < ServerTime::GetCurrentServerTime()) return;
     activeAnnouncement = announcement;
     engine::Debug::LogWarning("ANNOUNCEMENT: " + announcement.text);
-    if (UiManager* ui = Game::UI().Get()) {
-        if (ServerAnnouncementUi* window = ui->Catalogue().ServerAnnouncementUi.Instance().Get())
-            window->SetAnnouncement(announcement.text, announcement.timeout);
-    }
+    if (IServerAnnouncementWindow* window = IServerAnnouncementWindow::Reach("ServerAnnouncementManager"))
+        window->Show(announcement.text, announcement.timeout);
 }
 
 void ServerAnnouncementManager::RefreshAnnouncement() {
@@ -25,11 +20,8 @@ void ServerAnnouncementManager::RefreshAnnouncement() {
 
 void ServerAnnouncementManager::ClearAnnouncement() {
     activeAnnouncement.reset();
-    // A window never made stays unmade.
-    UiManager* ui = Game::UI().Get();
-    if (ui == nullptr) return;
-    if (ServerAnnouncementUi* window = ui->Catalogue().ServerAnnouncementUi.NonCreateInstance().Get())
-        window->ClearAnnouncement();
+    if (IServerAnnouncementWindow* window = IServerAnnouncementWindow::Reach("ServerAnnouncementManager"))
+        window->Clear();
 }
 
 }  // namespace tolvan

@@ -10,10 +10,15 @@
 #include <vector>
 
 #include "avatars/IActorBubbles.h"
+#include "core/IDelayedActions.h"
 #include "core/loca/IGlobalResolverSources.h"
+#include "economy/IPlayerLevelWindows.h"
+#include "economy/IRewardFlights.h"
+#include "economy/ui/IHeldLevelUpRewards.h"
 #include "engine/app/Log.h"
 #include "render/IOwnFarmerPosition.h"
 #include "render/IPointerInputTargets.h"
+#include "net/IServerAnnouncementWindow.h"
 #include "services/audio/ICurrentSceneRecord.h"
 #include "services/analytics/IDeepLinkWindows.h"
 #include "support/LogCapture.h"
@@ -24,6 +29,9 @@
 #include "world/views/IFarmerPossession.h"
 #include "world/views/IInteractingActors.h"
 #include "world/views/ISceneLevel.h"
+#include "world/assets/IAssetLoadingScreen.h"
+#include "world/scene/IRoomChangeTransition.h"
+#include "world/views/ISceneHud.h"
 #include "world/views/IWorldObjectWindows.h"
 
 namespace tolvan {
@@ -49,6 +57,14 @@ const std::vector<PortCase> kPorts = {
     {"IWindowManagerParts", [] { return static_cast<const void*>(IWindowManagerParts::Installed()); }},
     {"IWorldTapRefusal", [] { return static_cast<const void*>(IWorldTapRefusal::Installed()); }},
     {"ICurrentSceneOwnership", [] { return static_cast<const void*>(ICurrentSceneOwnership::Installed()); }},
+    {"IDelayedActions", [] { return static_cast<const void*>(IDelayedActions::Installed()); }},
+    {"IAssetLoadingScreen", [] { return static_cast<const void*>(IAssetLoadingScreen::Installed()); }},
+    {"IRoomChangeTransition", [] { return static_cast<const void*>(IRoomChangeTransition::Installed()); }},
+    {"ISceneHud", [] { return static_cast<const void*>(ISceneHud::Installed()); }},
+    {"IServerAnnouncementWindow", [] { return static_cast<const void*>(IServerAnnouncementWindow::Installed()); }},
+    {"IPlayerLevelWindows", [] { return static_cast<const void*>(IPlayerLevelWindows::Installed()); }},
+    {"IRewardFlights", [] { return static_cast<const void*>(IRewardFlights::Installed()); }},
+    {"IHeldLevelUpRewards", [] { return static_cast<const void*>(IHeldLevelUpRewards::Installed()); }},
 };
 
 TEST(InstallPortsTest, TheClientInstallsEveryPort) {

@@ -3,8 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 
+#include <fmt/format.h>
+
+#include "core/events/EventBus.h"
+#include "core/events/EventSubscription.h"
 #include "core/Game.h"
+#include "economy/ExperienceModification.h"
+#include "economy/IPlayerLevelWindows.h"
+#include "economy/records/ExperienceDesc.h"
+#include "support/ScopedPort.h"
+#include "world/views/FrontEnd.h"
 
 namespace tolvan {
 namespace {
@@ -24,6 +35,82 @@ TEST(PlayerExpTest, GainIsHeldAtTheLimitsOfTheTotal) {
         exp.OnExpGained(protocol::PlayerExpGainedResponseModule(c.gain));
         EXPECT_EQ(exp.Experience, c.expected) << c.start << " + " << c.gain;
     }
+}
+
+// What the level's windows are told, in order, with the level-up posts among them.
+struct RecordingLevelWindows final : IPlayerLevelWindows {
+    void ShowLevelAndTotal(int32_t level, int32_t experience) override {
+        calls.push_back(fmt::format("bar: level {} total {}", level, experience));
+    }
+    void ShowExperienceGained(const ExperienceModification& m) override {
+        calls.push_back(fmt::format("bar: {} -> {}, level {} -> {}", m.previousExperience, m.currentExperience,
+                                    m.previousLevel, m.newLevel));
+    }
+    void UnlockWorldMapOnSceneSync() override { calls.push_back("world map"); }
+    void QueueLevelUpWindow(int32_t previousLevel, int32_t newLevel, float stallSeconds) override {
+        calls.push_back(fmt::format("level-up window {} -> {} after {}s", previousLevel, newLevel, stallSeconds));
+    }
+    std::vector<std::string> calls;
+};
+
+// On a curve of 100 per level up to level 10.
+class PlayerExpWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (FrontEnd::Instance() == nullptr) FrontEnd::Create(std::make_shared<VisualDB>());
+        auto curve = std::make_shared<ExperienceDesc>();
+        curve->id = DesignDBConstants::ExperiencePlayerDescId;
+        curve->maxLevel = 10;
+        curve->levels.push_back({0, {}});
+        for (int level = 2; level <= 10; ++level) curve->levels.push_back({100, {}});
+        FrontEnd::Instance()->DesignDB().Register(curve);
+    }
+    static void Gain(int32_t from, int32_t amount) {
+        Game::PlayerExp().Experience = from;
+        Game::PlayerExp().OnExpGained(protocol::PlayerExpGainedResponseModule(amount));
+    }
+
+    RecordingLevelWindows recording;
+    testing::ScopedPort<IPlayerLevelWindows> windows{&recording};
+    EventSubscription levelUps = EventSubscription::Listen<TolvanEvent::PlayerLevelUp>(
+        Game::EventBus(), [this] { recording.calls.push_back("PlayerLevelUp"); });
+};
+
+TEST_F(PlayerExpWindowsTest, TheRecordShowsItsLevelAndTotalOnTheBar) {
+    protocol::PlayerExpResponseModule record;
+    record.expModule.emplace();
+    record.expModule->amount = 250;
+    Game::PlayerExp().UpdateData(record);
+    EXPECT_EQ(recording.calls, std::vector<std::string>{"bar: level 3 total 250"});
+}
+
+TEST_F(PlayerExpWindowsTest, AGainShowsOnTheBarAndALevelUpUnlocksTheMapThenPostsThenQueuesTheWindow) {
+    struct Case {
+        const char* what;
+        int32_t from, amount;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"within a level", 150, 20, {"bar: 150 -> 170, level 2 -> 2"}},
+        {"across two levels", 150, 230,
+         {"bar: 150 -> 380, level 2 -> 4", "world map", "PlayerLevelUp", "level-up window 2 -> 4 after 3.3s"}},
+        {"from the highest level", 950, 30, {}},
+    };
+    for (const Case& c : cases) {
+        recording.calls.clear();
+        Gain(c.from, c.amount);
+        EXPECT_EQ(recording.calls, c.calls) << c.what;
+    }
+}
+
+TEST_F(PlayerExpWindowsTest, WhileTheFarmReloadsForAnEventTheLevelUpWindowWaitsForTheSceneSync) {
+    Game::EventBus().Post(TolvanEvent::LoadingFarmForEvent);
+    Gain(150, 100);
+    EXPECT_EQ(recording.calls,
+              (std::vector<std::string>{"bar: 150 -> 250, level 2 -> 3", "world map", "PlayerLevelUp"}));
+    recording.calls.clear();
+    Game::EventBus().Post(TolvanEvent::SceneSynced);
+    EXPECT_EQ(recording.calls, std::vector<std::string>{"level-up window 2 -> 3 after 3.3s"});
 }
 
 }  // namespace

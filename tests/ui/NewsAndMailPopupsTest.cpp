@@ -17,7 +17,7 @@
 #include "protocol/MailSetReadRequestModule.h"
 #include "social/MailBox.h"
 #include "social/MailBoxContentItem.h"
-#include "social/MailboxDetailsPopupUI.h"
+#include "social/ui/MailboxDetailsPopupUI.h"
 #include "social/NewsContentItem.h"
 #include "social/WhatsNew.h"
 #include "support/LogCapture.h"

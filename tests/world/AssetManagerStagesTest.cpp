@@ -7,7 +7,9 @@
 #include "core/ModuleSender.h"
 #include "engine/app/Application.h"
 #include "protocol/IModule.h"
+#include "support/ScopedPort.h"
 #include "world/assets/AssetManager.h"
+#include "world/assets/IAssetLoadingScreen.h"
 
 namespace tolvan {
 namespace {
@@ -65,6 +67,26 @@ TEST_F(AssetManagerStagesTest, EventsInOrderAndTheServerToldOnceForTheFirstStage
     Finish(AssetStage::All);
     EXPECT_EQ(sender.sent, 1) << "a later stage finishing by itself tells the server nothing";
     EXPECT_EQ(events, (std::vector<std::string>{"62 Tutorial", "65 Tutorial", "63 Tutorial", "65 All", "63 All"}));
+}
+
+struct RecordingLoadingScreen final : IAssetLoadingScreen {
+    void Show() override { calls.emplace_back("show"); }
+    void Hide() override { calls.emplace_back("hide"); }
+    std::vector<std::string> calls;
+};
+
+TEST_F(AssetManagerStagesTest, AHigherStageStillToLoadIsDownloadedBehindTheLoadingScreen) {
+    RecordingLoadingScreen recording;
+    testing::ScopedPort<IAssetLoadingScreen> screen(&recording);
+    manager.SetRequiredStage(AssetStage::Tutorial);
+    Finish(AssetStage::Tutorial);
+    EXPECT_TRUE(recording.calls.empty()) << "the first stage loads behind the intro, not the loading screen";
+    manager.SetRequiredStage(AssetStage::All);
+    EXPECT_EQ(recording.calls, std::vector<std::string>{"show"});
+    Finish(AssetStage::All);
+    EXPECT_EQ(recording.calls, (std::vector<std::string>{"show", "hide"}));
+    manager.SetRequiredStage(AssetStage::Tutorial);
+    EXPECT_EQ(recording.calls.size(), 2u) << "a stage already loaded needs no screen";
 }
 
 TEST_F(AssetManagerStagesTest, TheSameStageAgainTellsTheServerAgain) {

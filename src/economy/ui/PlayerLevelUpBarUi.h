@@ -3,7 +3,7 @@
 // The player's level bar in the head-up display, on the player's curve; the
 // player-experience model shows its records and gains on it.
 
-#include "ui/hud/BaseExperienceBarUi.h"
+#include "economy/ui/BaseExperienceBarUi.h"
 
 namespace tolvan {
 

@@ -8,6 +8,7 @@
 #include "core/Game.h"
 #include "core/loca/Loca.h"
 #include "economy/records/ExperienceDesc.h"
+#include "economy/ui/IHeldLevelUpRewards.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/TypeBuilder.h"
@@ -15,9 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "services/audio/AudioEvent.h"
 #include "services/audio/AudioManager.h"
-#include "ui/hud/CurrenciesUi.h"
 #include "economy/ui/PlayerLevelUpUnlockedItem.h"
-#include "ui/hud/PlayerStatusUi.h"
 #include "ui/tooltips/TooltipUi.h"
 #include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/UiManager.h"
@@ -206,12 +205,8 @@ void PlayerLevelUpReworkedUi::OnCloseAnimationFinished() {
 }
 
 void PlayerLevelUpReworkedUi::OnFullyClosedHandler() {
-    UiManager* ui = Game::UI().Get();
-    if (ui == nullptr) return;
-    if (CurrenciesUi* currencies = ui->Catalogue().CurrenciesUi.NonCreateInstance().Get())
-        currencies->HandleLevelUpCurrencies();
-    if (PlayerStatusUi* status = ui->Catalogue().PlayerStatusUi.NonCreateInstance().Get())
-        status->HandleLevelUpEnergyReward();
+    if (IHeldLevelUpRewards* held = IHeldLevelUpRewards::Reach("PlayerLevelUpReworkedUi"))
+        held->ReleaseHeldLevelUpRewards();
 }
 
 }  // namespace tolvan

@@ -95,7 +95,7 @@ void LoginScript::OnDestroy() {
     serverConnection.reset();
 }
 
-bool LoginScript::IsIntroScreenShown() const { return introScreen && introScreen->gameObject()->activeInHierarchy(); }
+bool LoginScript::IsIntroScreenShown() const { return introScreen && introScreen->IsShownInScene(); }
 
 void LoginScript::Start() {
     screensInitialized = false;

@@ -18,12 +18,12 @@
 #include "net/login/AuthenticationProxy.h"
 #include "net/config/GameServerAddress.h"
 #include "net/login/GameserverLoginData.h"
+#include "net/login/IIntroScreen.h"
+#include "net/login/IProtocolMismatchScreen.h"
+#include "net/login/IReconnectScreen.h"
 #include "net/config/NetworkConfig.h"
 #include "net/transport/ServerConnection.h"
 #include "net/login/StatusProxy.h"
-#include "ui/screens/IntroScreenUi.h"
-#include "ui/screens/ProtocolMismatchUi.h"
-#include "ui/screens/ReconnectScreenUi.h"
 
 namespace tolvan {
 
@@ -47,9 +47,9 @@ public:
     static LoginScript* Instance();
     static void RegisterType();
 
-    engine::Handle<IntroScreenUi> introScreen;
-    engine::Handle<ReconnectScreenUi> reconnectScreen;
-    engine::Handle<ProtocolMismatchUi> protocolMismatchScreen;
+    engine::Handle<IIntroScreen> introScreen;
+    engine::Handle<IReconnectScreen> reconnectScreen;
+    engine::Handle<IProtocolMismatchScreen> protocolMismatchScreen;
     // A one-button message popup: children "Header", "Message" (texts) and "Button" (a
     // button with a text child).
     engine::Handle<engine::GameObject> permissionRequestPopup;

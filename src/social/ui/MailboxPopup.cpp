@@ -11,7 +11,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "social/MailBox.h"
 #include "social/MailBoxContentItem.h"
-#include "social/MailboxDetailsPopupUI.h"
+#include "social/ui/MailboxDetailsPopupUI.h"
 #include "world/design/DesignDB.h"
 #include "world/desc/IconDesc.h"
 

@@ -22,11 +22,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "net/login/IIntroScreen.h"
 #include "world/assets/AssetStage.h"
 
 namespace tolvan {
 
-class IntroScreenUi : public engine::Component {
+class IntroScreenUi : public engine::Component, public IIntroScreen {
 public:
     // Registers "Tolvan.IntroScreenUi" with its settings and animation-event methods (once).
     static void RegisterType();
@@ -52,12 +53,15 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    void SetEnabled();
+    void SetEnabled() override;
     void SetDisabled();
-    void SetStartingTransitionAction(std::function<void()> action) { startingTransitionAction = std::move(action); }
-    void SetLoadingBarMessage(const std::string& message);
-    void RegisterProgressItems(const std::vector<std::pair<std::string, float>>& progressLabels);
-    void SetLoadingBarProgress(const std::string& label, float progress);
+    void SetStartingTransitionAction(std::function<void()> action) override {
+        startingTransitionAction = std::move(action);
+    }
+    void SetLoadingBarMessage(const std::string& message) override;
+    void RegisterProgressItems(const std::vector<std::pair<std::string, float>>& progressLabels) override;
+    void SetLoadingBarProgress(const std::string& label, float progress) override;
+    bool IsShownInScene() const override { return gameObject()->activeInHierarchy(); }
 
     void OnStartTransitionFinished();
     void OnEndTransitionFinished();

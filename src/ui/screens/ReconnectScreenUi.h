@@ -12,10 +12,11 @@
 #include "engine/scene/Handle.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Button.h"
+#include "net/login/IReconnectScreen.h"
 
 namespace tolvan {
 
-class ReconnectScreenUi : public engine::Component {
+class ReconnectScreenUi : public engine::Component, public IReconnectScreen {
 public:
     static constexpr float FailSafeSeconds = 6.0f;
 
@@ -24,10 +25,10 @@ public:
     engine::Handle<engine::Button> button;
     engine::Handle<engine::GameObject> LoadingCircle;
 
-    void AddButtonListener(std::function<void()> call);
-    void SetEnabled();
-    void SetLoading();
-    void SetDisabled();
+    void AddButtonListener(std::function<void()> call) override;
+    void SetEnabled() override;
+    void SetLoading() override;
+    void SetDisabled() override;
 
     bool IsFailSafeRunning() const { return failSafe.IsRunning(); }
 

@@ -8,10 +8,10 @@
 #include "core/events/AssetBundleDownloadProgressData.h"
 #include "core/events/EventBus.h"
 #include "core/Game.h"
+#include "core/IDelayedActions.h"
 #include "engine/app/Log.h"
 #include "engine/assets/BundleFile.h"
 #include "net/config/TolvanPaths.h"
-#include "ui/kernel/UiManager.h"
 #include "world/assets/AssetBundleConfig.h"
 #include "world/assets/AssetBundleDownloadTask.h"
 #include "world/assets/BundledAssetSet.h"
@@ -81,7 +81,8 @@ void AssetBundleDownloader::AfterFrames(std::function<void()> action, int frames
         if (auto flag = alive.lock(); flag && *flag) action();
     };
     if (Schedule.AfterFrames) return Schedule.AfterFrames(std::move(guarded), frames);
-    if (auto& ui = Game::UI()) ui->AddFrameDelayedAction(std::move(guarded), frames, false);
+    if (IDelayedActions* delayed = IDelayedActions::Reach("AssetBundleDownloader"); delayed && delayed->IsRunning())
+        delayed->AfterFrames(std::move(guarded), frames, false);
 }
 
 void AssetBundleDownloader::AfterSeconds(std::function<void()> action, float seconds) {
@@ -89,7 +90,8 @@ void AssetBundleDownloader::AfterSeconds(std::function<void()> action, float sec
         if (auto flag = alive.lock(); flag && *flag) action();
     };
     if (Schedule.AfterSeconds) return Schedule.AfterSeconds(std::move(guarded), seconds);
-    if (auto& ui = Game::UI()) ui->AddTimeDelayedAction(std::move(guarded), seconds, false);
+    if (IDelayedActions* delayed = IDelayedActions::Reach("AssetBundleDownloader"); delayed && delayed->IsRunning())
+        delayed->AfterSeconds(std::move(guarded), seconds, false);
 }
 
 void AssetBundleDownloader::StartDownload() {

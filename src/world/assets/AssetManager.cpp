@@ -2,14 +2,14 @@
 
 #include "core/events/EventBus.h"
 #include "core/Game.h"
+#include "core/IDelayedActions.h"
 #include "core/ModuleSender.h"
 #include "engine/app/Log.h"
 #include "engine/assets/AssetRefCheck.h"
 #include "engine/assets/FilteredAssetBundle.h"
 #include "engine/scene/SceneManager.h"
 #include "protocol/PlayerHasAssetDataRequestModule.h"
-#include "ui/screens/LoadingScreenUi.h"
-#include "ui/kernel/UiManager.h"
+#include "world/assets/IAssetLoadingScreen.h"
 
 namespace tolvan {
 
@@ -78,7 +78,7 @@ void AssetManager::LoadRequiredStage(AssetStage previouslyRequired, bool sameAsB
     }
     if (!IsStageLoaded(requiredStage)) {
         openedLoadingScene = true;
-        LoadingScreenUi::Show(nullptr, true);
+        if (IAssetLoadingScreen* screen = IAssetLoadingScreen::Reach("AssetManager")) screen->Show();
     }
 }
 
@@ -100,16 +100,12 @@ void AssetManager::HandleDownloaderStageFinished(AssetStage stage) {
     });
     if (openedLoadingScene) {
         openedLoadingScene = false;
-        LoadingScreenUi::Hide(nullptr);
+        if (IAssetLoadingScreen* screen = IAssetLoadingScreen::Reach("AssetManager")) screen->Hide();
     }
 }
 
 void AssetManager::AfterOneFrame(std::function<void()> action) {
-    if (auto& ui = Game::UI()) {
-        ui->AddFrameDelayedAction(std::move(action), 1, false);
-    } else {
-        action();
-    }
+    IDelayedActions::AfterFramesOrNow("AssetManager", std::move(action), 1, false);
 }
 
 void AssetManager::ResetStages() {

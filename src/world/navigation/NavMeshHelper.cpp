@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
-#include "buildings/PlacementHelper.h"
 #include "core/Game.h"
+#include "core/IDelayedActions.h"
 #include "engine/app/Log.h"
 #include "engine/math/Random.h"
-#include "ui/kernel/UiManager.h"
 #include "world/navigation/ConvexHull.h"
+#include "world/navigation/PlacementHelper.h"
 
 namespace tolvan {
 
@@ -44,8 +45,7 @@ void NavMeshHelper::OnSceneLoaded() {
         navMeshReady.Set();
         RegenerateTriangulationData();
     };
-    if (UiManager* ui = Game::UI().Get()) ui->AddFrameDelayedAction(ready, 1, true);
-    else ready();
+    IDelayedActions::AfterFramesOrNow("NavMeshHelper.OnSceneLoaded", std::move(ready), 1, true);
 }
 
 void NavMeshHelper::InvalidateCalculatedNavMesh() { CurrentTriangulations.reset(); }

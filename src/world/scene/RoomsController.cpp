@@ -9,9 +9,7 @@
 #include "engine/app/Log.h"
 #include "protocol/TeleportRequestModule.h"
 #include "render/CameraBehaviourManager.h"
-#include "ui/screens/QuickTransitionUi.h"
-#include "ui/kernel/UiCatalogue.h"
-#include "ui/kernel/UiManager.h"
+#include "world/scene/IRoomChangeTransition.h"
 #include "world/scene/LevelController.h"
 #include "world/navigation/NavMeshHelper.h"
 #include "world/scene/RoomView.h"
@@ -40,16 +38,15 @@ void PlaceFarmer(const engine::Vector3& position) {
     farmers->AllowMovement(*me);
 }
 
-// The room change runs behind the quick transition screen once it covers the view; without a
-// window manager or its screen it runs at once.
+// The room change runs behind the transition screen once it covers the view; without one it
+// runs at once.
 void BehindTransition(std::function<void()> action) {
-    UiManager* ui = Game::UI().Get();
-    QuickTransitionUi* transition = ui != nullptr ? ui->Catalogue().QuickTransitionUi.Instance().Get() : nullptr;
+    IRoomChangeTransition* transition = IRoomChangeTransition::Reach("RoomsController.ChangeRoom");
     if (transition == nullptr) {
         action();
         return;
     }
-    transition->TriggerTransition(std::move(action));
+    transition->RunBehindTransition(std::move(action));
 }
 
 }  // namespace

@@ -10,10 +10,10 @@
 #include "render/CameraController.h"
 #include "render/LevelMoodController.h"
 #include "render/PointerInputController.h"
-#include "ui/hud/SceneHud.h"
 #include "ui/kernel/UiManager.h"
 #include "world/design/DesignDB.h"
 #include "world/views/FrontEnd.h"
+#include "world/views/ISceneHud.h"
 #include "world/views/ISceneLevel.h"
 #include "world/navigation/NavMeshHelper.h"
 #include "world/records/SceneDesc.h"
@@ -70,18 +70,22 @@ void SceneView::SetUpScene() {
     camera->cameraManager = cameraManager;
     Game::CameraController() = camera;
     Game::PointerInputController() = object->GetOrAddComponent<PointerInputController>();
-    CreateSceneHud(*this);
+    if (ISceneHud* hud = ISceneHud::Reach("SceneView.SetUpScene")) hud->Create(*this);
     Game::ServerAnnouncementManager().RefreshAnnouncement();
     Game::NavMeshHelper() = std::make_shared<NavMeshHelper>();
     LevelMoodController::Instance();
     if (UiManager* ui = Game::UI().Get()) {
-        ui->AddFrameDelayedAction([] { SortSceneHudMenus(); }, 1, true);
+        ui->AddFrameDelayedAction(
+            [] {
+                if (ISceneHud* hud = ISceneHud::Reach("SceneView.SetUpScene")) hud->SortMenus();
+            },
+            1, true);
     }
 }
 
 void SceneView::OnSceneSyncCompleted() {
     ObjView::OnSceneSyncCompleted();
-    CreateSceneHudAfterSync(*this);
+    if (ISceneHud* hud = ISceneHud::Reach("SceneView.OnSceneSyncCompleted")) hud->CreateAfterSync(*this);
     if (ISceneLevel* level = ISceneLevel::Reach("SceneView")) level->SyncRooms();
 }
 

@@ -1,4 +1,4 @@
-#include "buildings/PlacementHelper.h"
+#include "world/navigation/PlacementHelper.h"
 
 #include <cmath>
 

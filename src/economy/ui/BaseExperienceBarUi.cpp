@@ -1,4 +1,4 @@
-#include "ui/hud/BaseExperienceBarUi.h"
+#include "economy/ui/BaseExperienceBarUi.h"
 
 #include <algorithm>
 #include <string>

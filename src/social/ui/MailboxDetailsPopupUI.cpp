@@ -1,4 +1,4 @@
-#include "social/MailboxDetailsPopupUI.h"
+#include "social/ui/MailboxDetailsPopupUI.h"
 
 #include <string>
 

@@ -1,0 +1,18 @@
+#pragma once
+
+// The player's level on the head-up display's level bar, the level-up window and the
+// world-map button.
+
+#include "economy/IPlayerLevelWindows.h"
+
+namespace tolvan {
+
+class PlayerLevelWindows final : public IPlayerLevelWindows {
+public:
+    void ShowLevelAndTotal(int32_t level, int32_t experience) override;
+    void ShowExperienceGained(const ExperienceModification& modification) override;
+    void UnlockWorldMapOnSceneSync() override;
+    void QueueLevelUpWindow(int32_t previousLevel, int32_t newLevel, float stallSeconds) override;
+};
+
+}  // namespace tolvan
