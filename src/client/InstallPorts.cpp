@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "client/DeepLinkWindows.h"
+#include "client/PlayerExpLevel.h"
 #include "client/SceneResolverSources.h"
 #include "client/TravelSceneRecord.h"
 #include "client/WorldObjectWindows.h"
@@ -23,10 +24,12 @@ void InstallPorts() {
     static TravelSceneRecord sceneRecord;
     static WorldObjectWindows worldObjectWindows;
     static SceneResolverSources resolverSources;
+    static PlayerExpLevel playerLevel;
     IDeepLinkWindows::Install(&deepLinkWindows);
     ICurrentSceneRecord::Install(&sceneRecord);
     IWorldObjectWindows::Install(&worldObjectWindows);
     IGlobalResolverSources::Install(&resolverSources);
+    IPlayerLevel::Install(&playerLevel);
 
     const std::vector<std::string> missing = MissingPorts();
     if (missing.empty()) return;
@@ -41,6 +44,7 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<ICurrentSceneRecord>(missing);
     NoteIfMissing<IWorldObjectWindows>(missing);
     NoteIfMissing<IGlobalResolverSources>(missing);
+    NoteIfMissing<IPlayerLevel>(missing);
     return missing;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/loca/IGlobalResolverSources.h"
+#include "economy/records/IPlayerLevel.h"
 #include "engine/app/Log.h"
 #include "services/audio/ICurrentSceneRecord.h"
 #include "services/analytics/IDeepLinkWindows.h"
@@ -31,6 +32,7 @@ const std::vector<PortCase> kPorts = {
     {"ICurrentSceneRecord", [] { return static_cast<const void*>(ICurrentSceneRecord::Installed()); }},
     {"IWorldObjectWindows", [] { return static_cast<const void*>(IWorldObjectWindows::Installed()); }},
     {"IGlobalResolverSources", [] { return static_cast<const void*>(IGlobalResolverSources::Installed()); }},
+    {"IPlayerLevel", [] { return static_cast<const void*>(IPlayerLevel::Installed()); }},
 };
 
 TEST(InstallPortsTest, TheClientInstallsEveryPort) {
