@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "client/DeepLinkWindows.h"
+#include "client/FrontEndStaticData.h"
 #include "client/PlayerExpLevel.h"
 #include "client/SceneResolverSources.h"
 #include "client/TravelSceneRecord.h"
@@ -24,11 +25,13 @@ void InstallPorts() {
     static TravelSceneRecord sceneRecord;
     static WorldObjectWindows worldObjectWindows;
     static SceneResolverSources resolverSources;
+    static FrontEndStaticData staticData;
     static PlayerExpLevel playerLevel;
     IDeepLinkWindows::Install(&deepLinkWindows);
     ICurrentSceneRecord::Install(&sceneRecord);
     IWorldObjectWindows::Install(&worldObjectWindows);
     IGlobalResolverSources::Install(&resolverSources);
+    IStaticData::Install(&staticData);
     IPlayerLevel::Install(&playerLevel);
 
     const std::vector<std::string> missing = MissingPorts();
@@ -44,6 +47,7 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<ICurrentSceneRecord>(missing);
     NoteIfMissing<IWorldObjectWindows>(missing);
     NoteIfMissing<IGlobalResolverSources>(missing);
+    NoteIfMissing<IStaticData>(missing);
     NoteIfMissing<IPlayerLevel>(missing);
     return missing;
 }

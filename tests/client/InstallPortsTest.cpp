@@ -16,6 +16,7 @@
 #include "services/analytics/IDeepLinkWindows.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPort.h"
+#include "world/desc/IStaticData.h"
 #include "world/views/IWorldObjectWindows.h"
 
 namespace tolvan {
@@ -32,6 +33,7 @@ const std::vector<PortCase> kPorts = {
     {"ICurrentSceneRecord", [] { return static_cast<const void*>(ICurrentSceneRecord::Installed()); }},
     {"IWorldObjectWindows", [] { return static_cast<const void*>(IWorldObjectWindows::Installed()); }},
     {"IGlobalResolverSources", [] { return static_cast<const void*>(IGlobalResolverSources::Installed()); }},
+    {"IStaticData", [] { return static_cast<const void*>(IStaticData::Installed()); }},
     {"IPlayerLevel", [] { return static_cast<const void*>(IPlayerLevel::Installed()); }},
 };
 
