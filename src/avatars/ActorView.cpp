@@ -21,7 +21,7 @@
 #include "ui/bubbles/BubbleUi.h"
 #include "ui/kernel/UiManager.h"
 #include "world/design/DesignDB.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/scene/LevelController.h"
 
 namespace tolvan {

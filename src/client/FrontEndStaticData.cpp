@@ -1,7 +1,7 @@
 #include "client/FrontEndStaticData.h"
 
 #include "world/design/RecordExtensionMethods.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
 

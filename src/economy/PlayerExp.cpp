@@ -15,7 +15,7 @@
 #include "ui/kernel/UiManager.h"
 #include "ui/worldmap/WorldMapButtonUnlock.h"
 #include "world/design/DesignDB.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
 

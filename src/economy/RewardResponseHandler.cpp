@@ -13,7 +13,7 @@
 #include "ui/icons/FlyingItemUi.h"
 #include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/UiManager.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/design/RecordExtensionMethods.h"
 
 namespace tolvan {

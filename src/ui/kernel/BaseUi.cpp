@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/scene/TypeRegistry.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
 

@@ -23,7 +23,7 @@
 #include "ui/popups/NotificationPopup.h"
 #include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/UiFadeContainer.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/visual/VisualDB.h"
 
 namespace tolvan {

@@ -20,7 +20,7 @@
 #include "world/desc/ExchangeableDesc.h"
 #include "world/views/FarmExpansionBorder.h"
 #include "world/views/FarmExpansionSignpost.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/views/IWorldObjectWindows.h"
 #include "world/scene/LevelController.h"
 #include "world/visual/VisualDB.h"

@@ -15,7 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "production/Storage.h"
 #include "ui/bubbles/ResDropUi.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/records/ItemDesc.h"
 #include "world/views/ObjViewRegistry.h"
 #include "world/records/ResDropObjDesc.h"

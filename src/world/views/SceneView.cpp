@@ -13,7 +13,7 @@
 #include "ui/hud/SceneHud.h"
 #include "ui/kernel/UiManager.h"
 #include "world/design/DesignDB.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/scene/LevelController.h"
 #include "world/navigation/NavMeshHelper.h"
 #include "world/scene/RoomsController.h"
