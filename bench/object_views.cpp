@@ -27,7 +27,7 @@
 #include "protocol/SpawnableObjectSpawnModule.h"
 #include "world/assets/AssetManager.h"
 #include "world/assets/BundledAssetSet.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/views/ObjViewRegistry.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "protocol/SpawnableObjectSpawnModule.h"
 #include "social/records/EmoteDesc.h"
 #include "world/design/DesignDB.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/scene/LevelController.h"
 
 namespace tolvan {

@@ -13,7 +13,7 @@
 #include "net/time/ServerTime.h"
 #include "ui/kernel/UiManager.h"
 #include "ui/kernel/UiUtils.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/visual/FxPrefabs.h"
 #include "world/visual/VisualDB.h"
 

@@ -24,7 +24,7 @@
 #include "ui/kernel/UiManager.h"
 #include "world/assets/AssetManager.h"
 #include "world/assets/AssetStage.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/views/ObjViewRegistry.h"
 #include "world/visual/VisualDB.h"
 

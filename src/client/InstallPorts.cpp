@@ -15,6 +15,8 @@
 #include "client/QuickRoomChangeTransition.h"
 #include "client/RewardFlights.h"
 #include "client/SceneHudWindows.h"
+#include "client/FrontEndStaticData.h"
+#include "client/PlayerExpLevel.h"
 #include "client/SceneResolverSources.h"
 #include "client/ServerAnnouncementWindow.h"
 #include "client/TravelSceneRecord.h"
@@ -57,6 +59,8 @@ void InstallPorts() {
     static PlayerLevelWindows playerLevelWindows;
     static RewardFlights rewardFlights;
     static HudLevelUpRewards heldLevelUpRewards;
+    static FrontEndStaticData staticData;
+    static PlayerExpLevel playerLevel;
     IDeepLinkWindows::Install(&deepLinkWindows);
     ICurrentSceneRecord::Install(&sceneRecord);
     IWorldObjectWindows::Install(&worldObjectWindows);
@@ -78,6 +82,8 @@ void InstallPorts() {
     IPlayerLevelWindows::Install(&playerLevelWindows);
     IRewardFlights::Install(&rewardFlights);
     IHeldLevelUpRewards::Install(&heldLevelUpRewards);
+    IStaticData::Install(&staticData);
+    IPlayerLevel::Install(&playerLevel);
 
     const std::vector<std::string> missing = MissingPorts();
     if (missing.empty()) return;
@@ -109,6 +115,8 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<IPlayerLevelWindows>(missing);
     NoteIfMissing<IRewardFlights>(missing);
     NoteIfMissing<IHeldLevelUpRewards>(missing);
+    NoteIfMissing<IStaticData>(missing);
+    NoteIfMissing<IPlayerLevel>(missing);
     return missing;
 }
 

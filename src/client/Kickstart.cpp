@@ -12,7 +12,7 @@
 #include "ui/screens/LoadingScreenUi.h"
 #include "world/assets/AssetManager.h"
 #include "world/assets/BundledAssetSet.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
 

@@ -31,7 +31,7 @@
 #include "world/assets/AssetManager.h"
 #include "world/records/SceneDesc.h"
 #include "world/records/SceneGroupDesc.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/views/SceneView.h"
 
 namespace tolvan {

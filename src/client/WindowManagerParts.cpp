@@ -8,7 +8,7 @@
 #include "ui/kernel/UiManager.h"
 #include "ui/popups/NotificationPopup.h"
 #include "ui/tooltips/TooltipUi.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/visual/VisualDB.h"
 
 namespace tolvan {

@@ -4,7 +4,7 @@
 
 #include "core/loca/Loca.h"
 #include "world/assets/AssetManager.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
 

@@ -8,9 +8,10 @@
 //
 // - type registrations (design records, views, UI components, template containers) run
 //   once, before the first scene is built, in the order they were added;
-// - object-view handler registrations (each view class's message handlers) run once, when
-//   the front end builds the table of object-view message handlers, in the order they were
-//   added, so a view class's base registers before it when its feature comes first;
+// - object-view handler registrations (each view class's message handlers, the routes of
+//   spawn and remove messages to the view factory) run once, when the front end builds the
+//   table of object-view message handlers, in the order they were added, so a view class's
+//   base registers before it when its feature comes first;
 // - system-message handlers reach the dispatcher when the front end builds the handler
 //   table (net's SystemMessageHandlers), one per message class;
 // - window templates (the app package's templates of the windows a feature opens) are read
@@ -70,8 +71,9 @@ public:
     // Registers types with the engine's type registry; runs from RunTypeRegistrations.
     void AddTypes(TypeRegistration registration);
 
-    // Registers view classes' message handlers in the object-view handler table; the front
-    // end runs these through RunViewHandlerRegistrations.
+    // Registers view classes' message handlers in the object-view handler table, or points
+    // the dispatcher's object-view routes at their handlers; the front end runs these
+    // through RunViewHandlerRegistrations.
     void AddViewHandlers(TypeRegistration registration);
 
     // One handler per message class; a second one for the same class is a logged error

@@ -15,7 +15,7 @@
 #include "engine/app/Log.h"
 #include "production/Storage.h"
 #include "world/design/DesignDB.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/records/ItemDesc.h"
 
 namespace tolvan {

@@ -11,7 +11,7 @@
 #include "economy/records/ExperienceDesc.h"
 #include "engine/app/Log.h"
 #include "world/design/DesignDB.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
 

@@ -4,7 +4,7 @@
 #include "core/Game.h"
 #include "economy/IRewardFlights.h"
 #include "economy/records/CurrencyDesc.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
 

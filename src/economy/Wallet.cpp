@@ -10,7 +10,7 @@
 #include "economy/records/Price.h"
 #include "engine/app/Log.h"
 #include "world/desc/ExchangeableDesc.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
 

@@ -19,7 +19,6 @@
 #include "services/analytics/Tracking.h"
 #include "world/assets/AssetManager.h"
 #include "world/assets/AssetStageHelper.h"
-#include "world/views/FrontEnd.h"
 #include "world/views/ObjView.h"
 #include "world/views/ObjViewRegistry.h"
 #include "world/views/SceneView.h"
@@ -69,7 +68,8 @@ void SystemMessageHandlers::Register(TolvanDispatcher& dispatcher,
     RememberRegistered(&TModule::kInfo);
 }
 
-SystemMessageHandlers::SystemMessageHandlers(TolvanDispatcher& dispatcher) {
+SystemMessageHandlers::SystemMessageHandlers(TolvanDispatcher& dispatcher, StartCinematicSource startCinematic_)
+    : startCinematic(std::move(startCinematic_)) {
     using S = SystemMessageHandlers;
     // Connection and login.
     Register(dispatcher, &S::HandleDisconnect);
@@ -101,8 +101,8 @@ SystemMessageHandlers::SystemMessageHandlers(TolvanDispatcher& dispatcher) {
     }
 }
 
-std::shared_ptr<SystemMessageHandlers> SystemMessageHandlers::AttachTo(FrontEnd& frontEnd) {
-    TolvanDispatcher* dispatcher = frontEnd.TolvanDispatcher();
+std::shared_ptr<SystemMessageHandlers> SystemMessageHandlers::AttachTo(TolvanDispatcher* dispatcher,
+                                                                       StartCinematicSource startCinematic) {
     if (dispatcher == nullptr) {
         engine::Debug::LogError("SystemMessageHandlers: the front end has no dispatcher to register on");
         return nullptr;
@@ -113,8 +113,7 @@ std::shared_ptr<SystemMessageHandlers> SystemMessageHandlers::AttachTo(FrontEnd&
     static std::weak_ptr<SystemMessageHandlers> attached;
     static const TolvanDispatcher* attachedTo = nullptr;
     if (auto existing = attached.lock(); existing && attachedTo == dispatcher) return existing;
-    auto handlers = std::make_shared<SystemMessageHandlers>(*dispatcher);
-    frontEnd.AttachDispatcher(dispatcher->shared_from_this(), handlers);
+    auto handlers = std::make_shared<SystemMessageHandlers>(*dispatcher, std::move(startCinematic));
     attached = handlers;
     attachedTo = dispatcher;
     return handlers;
@@ -261,8 +260,7 @@ void SystemMessageHandlers::HandleInitialCharacterSelection(const protocol::Init
 void SystemMessageHandlers::HandleUpdateDecisionPointCompleted(bool success, bool resultData) {
     Game::Account().IsFirstSession = true;
     const bool skipCinematic = success ? resultData : false;
-    FrontEnd* frontEnd = FrontEnd::Instance();
-    const std::string cinematic = frontEnd != nullptr ? frontEnd->VisualDB().StartCinematicSceneName : std::string();
+    const std::string cinematic = startCinematic ? startCinematic() : std::string();
     if (skipCinematic || cinematic.empty()) {
         CallHook(Hooks().SetupCharacterCreationUi, kOwner, "SetupCharacterCreationUi");
     } else {

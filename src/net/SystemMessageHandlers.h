@@ -20,7 +20,6 @@
 namespace tolvan {
 
 class TolvanDispatcher;
-class FrontEnd;
 
 // The calls into components that live in other parts of the client (the windows, the
 // scene's mood). Each is optional: unset, the step is logged and skipped, so a handler
@@ -38,13 +37,19 @@ struct SystemMessageHandlerHooks {
 
 class SystemMessageHandlers {
 public:
-    // Registers its own handlers and then the features' on the dispatcher, one per message
-    // class.
-    explicit SystemMessageHandlers(TolvanDispatcher& dispatcher);
+    // The scene a new player's first session starts with as a cinematic; empty for none.
+    using StartCinematicSource = std::function<std::string()>;
 
-    // Builds the handlers on the front end's dispatcher and hands both to the front end,
-    // which keeps them for the run. Nothing when the front end has no dispatcher.
-    static std::shared_ptr<SystemMessageHandlers> AttachTo(FrontEnd& frontEnd);
+    // Registers its own handlers and then the features' on the dispatcher, one per message
+    // class. Without a start cinematic source a first session goes straight to the
+    // character creation.
+    explicit SystemMessageHandlers(TolvanDispatcher& dispatcher, StartCinematicSource startCinematic = {});
+
+    // Builds the handlers on the dispatcher for its owner (the front end) to keep for the
+    // run. A dispatcher that has them already gets no second set: those are returned, with
+    // the start cinematic source they were built with. Nothing for no dispatcher.
+    static std::shared_ptr<SystemMessageHandlers> AttachTo(TolvanDispatcher* dispatcher,
+                                                           StartCinematicSource startCinematic = {});
 
     // The hooks shared by every instance.
     static SystemMessageHandlerHooks& Hooks();
@@ -81,6 +86,8 @@ public:
 private:
     template <class TModule>
     void Register(TolvanDispatcher& dispatcher, void (SystemMessageHandlers::*handler)(const TModule&));
+
+    StartCinematicSource startCinematic;
 };
 
 }  // namespace tolvan

@@ -4,7 +4,7 @@
 #include "core/Game.h"
 #include "engine/app/Log.h"
 #include "orders/records/ExpeditionDesc.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
 

@@ -9,7 +9,7 @@
 #include "core/events/SimpleAnnouncementData.h"
 #include "engine/app/Log.h"
 #include "social/Friendlist.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/desc/ObjDesc.h"
 
 namespace tolvan {

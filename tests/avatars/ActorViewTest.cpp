@@ -27,7 +27,7 @@
 #include "protocol/RunPathActivityModule.h"
 #include "support/LogCapture.h"
 #include "world/navigation/ClientPathfinding.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/views/ObjViewRegistry.h"
 
 namespace tolvan {

@@ -25,7 +25,7 @@
 #include "support/LogCapture.h"
 #include "ui/bubbles/NamePlateUi.h"
 #include "ui/kernel/UiManager.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/scene/LevelController.h"
 #include "world/views/ObjViewRegistry.h"
 #include "world/views/SceneView.h"

@@ -20,7 +20,7 @@
 #include "ui/kernel/LockManager.h"
 #include "ui/kernel/UiManager.h"
 #include "world/assets/AssetManager.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/views/ObjView.h"
 #include "world/visual/VisualDB.h"
 

@@ -15,6 +15,7 @@
 #include "economy/IPlayerLevelWindows.h"
 #include "economy/IRewardFlights.h"
 #include "economy/ui/IHeldLevelUpRewards.h"
+#include "economy/records/IPlayerLevel.h"
 #include "engine/app/Log.h"
 #include "render/IOwnFarmerPosition.h"
 #include "render/IPointerInputTargets.h"
@@ -32,6 +33,7 @@
 #include "world/assets/IAssetLoadingScreen.h"
 #include "world/scene/IRoomChangeTransition.h"
 #include "world/views/ISceneHud.h"
+#include "world/desc/IStaticData.h"
 #include "world/views/IWorldObjectWindows.h"
 
 namespace tolvan {
@@ -65,6 +67,8 @@ const std::vector<PortCase> kPorts = {
     {"IPlayerLevelWindows", [] { return static_cast<const void*>(IPlayerLevelWindows::Installed()); }},
     {"IRewardFlights", [] { return static_cast<const void*>(IRewardFlights::Installed()); }},
     {"IHeldLevelUpRewards", [] { return static_cast<const void*>(IHeldLevelUpRewards::Installed()); }},
+    {"IStaticData", [] { return static_cast<const void*>(IStaticData::Installed()); }},
+    {"IPlayerLevel", [] { return static_cast<const void*>(IPlayerLevel::Installed()); }},
 };
 
 TEST(InstallPortsTest, TheClientInstallsEveryPort) {

@@ -14,7 +14,7 @@
 #include "services/analytics/Tracking.h"
 #include "support/LogCapture.h"
 #include "support/RecordingTracker.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
 namespace {

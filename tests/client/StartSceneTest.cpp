@@ -29,7 +29,7 @@
 #include "support/TempFolder.h"
 #include "ui/kernel/PointerEventsTrigger.h"
 #include "ui/kernel/UiManager.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
 namespace {

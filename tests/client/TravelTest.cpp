@@ -30,7 +30,7 @@
 #include "world/assets/AssetManager.h"
 #include "world/records/SceneDesc.h"
 #include "world/records/SceneGroupDesc.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/views/SceneView.h"
 #include "world/visual/VisualDB.h"
 
@@ -72,7 +72,7 @@ protected:
         ModuleHold::Release();
 
         FrontEnd& frontEnd = FrontEnd::Create(std::make_shared<VisualDB>());
-        handlers = SystemMessageHandlers::AttachTo(frontEnd);
+        handlers = SystemMessageHandlers::AttachTo(frontEnd.TolvanDispatcher());
         dispatcher = frontEnd.TolvanDispatcher();
         AddGroup(kFarmGroup, "farm", false);
         AddGroup(kExpeditionGroup, "expedition_caves", true);

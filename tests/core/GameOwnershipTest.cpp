@@ -15,7 +15,7 @@
 #include "economy/Wallet.h"
 #include "production/Storage.h"
 #include "support/LogCapture.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/records/ItemDesc.h"
 
 namespace tolvan {

@@ -15,7 +15,7 @@
 #include "economy/IPlayerLevelWindows.h"
 #include "economy/records/ExperienceDesc.h"
 #include "support/ScopedPort.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
 namespace {

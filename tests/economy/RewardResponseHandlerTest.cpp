@@ -20,7 +20,7 @@
 #include "engine/scene/Object.h"
 #include "support/ScopedPort.h"
 #include "world/records/ItemDesc.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
 namespace {

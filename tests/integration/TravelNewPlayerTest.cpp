@@ -42,7 +42,7 @@
 #include "testserver/scenario/NewPlayerScenario.h"
 #include "tutorial/Tutorials.h"
 #include "world/assets/AssetManager.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/views/ObjViewRegistry.h"
 #include "world/records/RoomDesc.h"
 #include "world/scene/RoomView.h"
@@ -72,7 +72,7 @@ protected:
         ServerTime::Reset();
         NetworkPoll::Install(player);
         FrontEnd& frontEnd = FrontEnd::Create(std::make_shared<VisualDB>());
-        SystemMessageHandlers::AttachTo(frontEnd);
+        SystemMessageHandlers::AttachTo(frontEnd.TolvanDispatcher());
         SystemMessageHandlers::Hooks().OnLoginSuccess = [this] { ++loginSuccesses; };
 
         auto group = std::make_shared<SceneGroupDesc>();

@@ -15,7 +15,7 @@
 #include "support/SnapshotRig.h"
 #include "world/design/DesignDB.h"
 #include "world/design/DesignDBDesc.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 
 namespace tolvan::testing {
 namespace {

@@ -35,7 +35,7 @@
 #include "support/LocaTables.h"
 #include "support/LogCapture.h"
 #include "ui/kernel/UiManager.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/visual/VisualDB.h"
 
 namespace tolvan {

@@ -54,7 +54,7 @@
 #include "support/LogCapture.h"
 #include "tutorial/TutorialHacks.h"
 #include "world/assets/AssetManager.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/visual/VisualDB.h"
 
 namespace tolvan {
@@ -110,7 +110,7 @@ public:
         ModuleHold::Release();
         Game::IsSceneLoaded().Set();
         FrontEnd& frontEnd = FrontEnd::Create(std::make_shared<VisualDB>());
-        handlers = SystemMessageHandlers::AttachTo(frontEnd);
+        handlers = SystemMessageHandlers::AttachTo(frontEnd.TolvanDispatcher());
         dispatcher = frontEnd.TolvanDispatcher();
         SubscribeAll(std::make_index_sequence<161>{});
         auto& hooks = SystemMessageHandlers::Hooks();
@@ -727,6 +727,34 @@ TEST(SystemMessageHandlersTest, DeniedOrUnknownLoginStateIsNoLogin) {
         EXPECT_FALSE(log.Messages(engine::LogType::Error).empty()) << state;
     }
     EXPECT_TRUE(log.AnyContains("Unknown login state: -1"));
+}
+
+// ---- First session ----
+
+TEST(SystemMessageHandlersTest, AFirstSessionPlaysTheFrontEndsStartCinematicUnlessToldToSkipIt) {
+    SystemMessageHandlersFixture fixture;
+    std::string& cinematic = FrontEnd::Instance()->VisualDB().StartCinematicSceneName;
+    const std::string keptCinematic = cinematic;
+    const bool keptFirstSession = Game::Account().IsFirstSession;
+    struct Case {
+        std::string cinematic;
+        bool skip;
+        bool createsTheCharacter;
+    };
+    testing::LogCapture log;
+    for (const Case& c : {Case{"", false, true}, Case{"IntroCinematic", false, false}, Case{"IntroCinematic", true, true}}) {
+        SCOPED_TRACE(c.cinematic + (c.skip ? " skipped" : ""));
+        cinematic = c.cinematic;
+        fixture.seen.hooks.clear();
+        log.Clear();
+        fixture.handlers->HandleUpdateDecisionPointCompleted(true, c.skip);
+        EXPECT_EQ(fixture.seen.hooks, c.createsTheCharacter ? std::vector<std::string>{"SetupCharacterCreationUi"}
+                                                            : std::vector<std::string>{});
+        // The scene is unknown here, so loading it shows as the scene manager's error.
+        EXPECT_EQ(log.AnyContains("Scene 'IntroCinematic' couldn't be loaded"), !c.createsTheCharacter);
+    }
+    cinematic = keptCinematic;
+    Game::Account().IsFirstSession = keptFirstSession;
 }
 
 // ---- Disconnect reasons ----

@@ -21,7 +21,7 @@
 #include "protocol/PingPongModule.h"
 #include "protocol/TimeResponseModule.h"
 #include "support/LogCapture.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/visual/VisualDB.h"
 
 namespace tolvan {

@@ -14,7 +14,7 @@
 #include "core/GameSettings.h"
 #include "engine/math/Transform.h"
 #include "support/LogCapture.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/visual/VisualDB.h"
 
 namespace tolvan::testing {

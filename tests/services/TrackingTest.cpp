@@ -21,7 +21,7 @@
 #include "services/analytics/Tracking.h"
 #include "support/RecordingTracker.h"
 #include "world/design/DesignDB.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/views/SceneView.h"
 #include "world/visual/VisualDB.h"
 

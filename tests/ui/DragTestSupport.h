@@ -22,7 +22,7 @@
 #include "ui/kernel/UiManager.h"
 #include "world/assets/AssetManager.h"
 #include "world/records/FertilizeConfigDesc.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/records/ToolDesc.h"
 #include "world/visual/UiPrefabsGeneral.h"
 #include "world/visual/VisualDB.h"

@@ -24,7 +24,7 @@
 #include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/UiManager.h"
 #include "world/design/DesignDB.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/records/SceneGroupDesc.h"
 #include "world/views/SceneView.h"
 #include "world/visual/VisualDB.h"

@@ -17,7 +17,7 @@
 #include "ui/widgets/TextUi.h"
 #include "ui/tooltips/TooltipUi.h"
 #include "ui/kernel/UiManager.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/records/ItemDesc.h"
 
 namespace tolvan::testing {

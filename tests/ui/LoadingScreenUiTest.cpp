@@ -37,7 +37,7 @@
 #include "support/LogCapture.h"
 #include "ui/screens/LoadingScreenUi.h"
 #include "world/assets/AssetManager.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/records/SceneDesc.h"
 #include "world/visual/VisualDB.h"
 

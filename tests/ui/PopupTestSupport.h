@@ -14,7 +14,7 @@
 #include "ui/ShippedWindowTest.h"
 #include "economy/ui/ShopUi.h"
 #include "world/design/DesignDB.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/records/ItemDesc.h"
 #include "world/visual/VisualDB.h"
 

@@ -18,7 +18,7 @@
 #include "ui/popups/RateMePopup.h"
 #include "ui/ShippedWindowTest.h"
 #include "world/assets/AssetManager.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/visual/VisualDB.h"
 
 namespace tolvan {

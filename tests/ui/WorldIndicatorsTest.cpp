@@ -21,7 +21,7 @@
 #include "production/InteractionProcedure.h"
 #include "ui/bubbles/InteractionProgressBar.h"
 #include "ui/bubbles/NamePlateUi.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/views/SceneView.h"
 #include "world/records/ToolDesc.h"
 

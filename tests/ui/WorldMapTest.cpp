@@ -25,7 +25,7 @@
 #include "ui/worldmap/WorldMapLevelInfoPanel.h"
 #include "ui/worldmap/WorldMapUi.h"
 #include "world/design/DesignDB.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/records/ItemDesc.h"
 #include "world/records/SceneGroupDesc.h"
 #include "world/views/SceneView.h"

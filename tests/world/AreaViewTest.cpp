@@ -17,7 +17,7 @@
 #include "protocol/SpawnableObjectSpawnModule.h"
 #include "quests/records/QuestDesc.h"
 #include "support/LogCapture.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/views/ObjViewRegistry.h"
 #include "world/visual/VisualDB.h"
 

@@ -11,7 +11,7 @@
 #include "support/LogCapture.h"
 #include "world/records/ConsumableDesc.h"
 #include "world/visual/DescIconGenerator.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/records/ItemDesc.h"
 #include "world/records/RecipeDesc.h"
 #include "world/design/RecordExtensionMethods.h"

@@ -26,7 +26,7 @@
 #include "world/assets/AssetManager.h"
 #include "world/views/FarmExpansionBorder.h"
 #include "world/views/FarmExpansionSignpost.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/views/ObjViewRegistry.h"
 #include "world/visual/VisualDB.h"
 

@@ -28,7 +28,7 @@
 #include "protocol/SpawnableObjectSpawnModule.h"
 #include "support/LogCapture.h"
 #include "ui/kernel/LockManager.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/views/InteractiveObjectView.h"
 #include "world/scene/LevelController.h"
 #include "world/views/ObjViewFactory.h"

@@ -26,7 +26,7 @@
 #include "support/ContentFarmScene.h"
 #include "support/LogCapture.h"
 #include "world/views/FarmView.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/scene/LevelController.h"
 #include "world/views/ObjViewFactory.h"
 #include "world/visual/VisualDB.h"

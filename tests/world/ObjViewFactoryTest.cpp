@@ -23,7 +23,7 @@
 #include "support/LogCapture.h"
 #include "support/RegisteredRecordsOnly.h"
 #include "world/views/EmptyView.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/views/InteractiveObjectView.h"
 #include "world/views/ObjViewFactory.h"
 #include "world/views/ObjViewRegistry.h"

@@ -19,7 +19,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Player.h"
 #include "support/LogCapture.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/visual/VisualDB.h"
 
 namespace tolvan {

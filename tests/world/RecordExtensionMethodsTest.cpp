@@ -9,7 +9,7 @@
 #include "orders/records/CargoEntryDesc.h"
 #include "support/LogCapture.h"
 #include "support/RegisteredRecordsOnly.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/design/RecordExtensionMethods.h"
 
 namespace tolvan {

@@ -13,7 +13,7 @@
 #include "world/desc/DescIndex.h"
 #include "world/records/FakeFriendConfigDesc.h"
 #include "world/records/FeatureUnlockDesc.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/records/GiftingConfigDesc.h"
 #include "world/records/ItemDesc.h"
 #include "world/records/LevelMoodDesc.h"

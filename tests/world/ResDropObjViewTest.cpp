@@ -27,7 +27,7 @@
 #include "protocol/PathModule.h"
 #include "support/LogCapture.h"
 #include "world/views/ResDropUi.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/records/ItemDesc.h"
 #include "world/views/ObjViewRegistry.h"
 #include "world/records/ResDropObjDesc.h"

@@ -39,7 +39,7 @@
 #include "world/scene/LevelController.h"
 #include "world/scene/RoomsController.h"
 #include "world/views/FarmView.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/views/ObjViewFactory.h"
 #include "world/views/ObjViewRegistry.h"
 #include "world/scene/RoomsController.h"

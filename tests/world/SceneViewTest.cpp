@@ -25,7 +25,7 @@
 #include "world/views/AdventureView.h"
 #include "world/design/DesignDB.h"
 #include "world/views/FarmView.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/scene/LevelController.h"
 #include "world/navigation/NavMeshHelper.h"
 #include "world/views/ObjViewFactory.h"

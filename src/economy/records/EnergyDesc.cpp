@@ -1,12 +1,12 @@
 #include "economy/records/EnergyDesc.h"
 
-#include "core/Game.h"
-#include "economy/PlayerExp.h"
+#include "economy/records/IPlayerLevel.h"
 
 namespace tolvan {
 
 int32_t EnergyDesc::GetLimitForCurrentLevel() const {
-    return maxCapacityLimit.GetLimitForLevel(Game::PlayerExp().Level());
+    const IPlayerLevel* level = IPlayerLevel::Reach("EnergyDesc");
+    return level != nullptr ? maxCapacityLimit.GetLimitForLevel(level->Level()) : 0;
 }
 
 }  // namespace tolvan

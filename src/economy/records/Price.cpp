@@ -3,23 +3,22 @@
 #include <algorithm>
 
 #include "economy/records/CurrencyDesc.h"
-#include "economy/Wallet.h"
-#include "world/design/DesignDB.h"
-#include "world/views/FrontEnd.h"
+#include "world/desc/DesignDBConstants.h"
+#include "world/desc/IStaticData.h"
 
 namespace tolvan {
 
 bool Price::ContainsOnlyCurrencies() const {
-    FrontEnd* frontEnd = FrontEnd::Instance();
-    if (frontEnd == nullptr) return entries.empty();
-    return std::all_of(entries.begin(), entries.end(), [frontEnd](const DescAmount& entry) {
-        return frontEnd->DesignDB().IsOfTypeById<CurrencyDesc>(entry.descId);
+    IStaticData* data = IStaticData::Reach("Price");
+    if (data == nullptr) return entries.empty();
+    return std::all_of(entries.begin(), entries.end(), [data](const DescAmount& entry) {
+        return data->IsOfTypeById<CurrencyDesc>(entry.descId);
     });
 }
 
 bool Price::IsHardCurrencyPrice() const {
     return std::any_of(entries.begin(), entries.end(),
-                       [](const DescAmount& entry) { return entry.descId == Wallet::HardCurrencyDescId; });
+                       [](const DescAmount& entry) { return entry.descId == DesignDBConstants::CurrencyGemsDescId; });
 }
 
 }  // namespace tolvan

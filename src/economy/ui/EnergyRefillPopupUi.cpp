@@ -14,7 +14,7 @@
 #include "protocol/EnergyRefillRequestModule.h"
 #include "economy/ui/ShopUi.h"
 #include "world/design/DesignDB.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
 

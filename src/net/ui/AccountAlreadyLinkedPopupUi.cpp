@@ -10,7 +10,7 @@
 #include "net/ui/AccountAlreadyLinkedConfirmationUi.h"
 #include "net/SystemMessageHandlers.h"
 #include "ui/kernel/UiManager.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/visual/VisualDB.h"
 
 namespace tolvan {

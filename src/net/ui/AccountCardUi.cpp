@@ -17,7 +17,7 @@
 #include "protocol/LinkedAccountDataModule.h"
 #include "ui/kernel/UiUtils.h"
 #include "world/design/DesignDB.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
 

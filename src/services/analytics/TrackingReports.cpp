@@ -17,7 +17,7 @@
 #include "social/NewPlayerMetAnnouncementData.h"
 #include "tutorial/TutorialHacks.h"
 #include "world/design/DesignDB.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/views/SceneView.h"
 
 namespace tolvan {

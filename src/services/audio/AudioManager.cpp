@@ -17,7 +17,7 @@
 #include "services/audio/AudioAssets.h"
 #include "services/audio/AudioDamper.h"
 #include "services/audio/KeptAudioAssets.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/scene/LevelController.h"
 
 namespace tolvan {

@@ -12,7 +12,7 @@
 #include "ui/kernel/IRewardPositionWindow.h"
 #include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/UiManager.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/desc/IRewardEffectData.h"
 #include "world/scene/LevelController.h"
 #include "world/views/ObjView.h"

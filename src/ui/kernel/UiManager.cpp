@@ -22,7 +22,7 @@
 #include "ui/kernel/IWindowManagerParts.h"
 #include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/UiFadeContainer.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/visual/VisualDB.h"
 
 namespace tolvan {

@@ -16,7 +16,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "ui/kernel/UiUtils.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/visual/UiIconSnapshotSetups.h"
 #include "world/visual/VisualDB.h"
 

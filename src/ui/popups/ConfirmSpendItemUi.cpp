@@ -11,7 +11,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "world/design/DesignDB.h"
 #include "world/desc/ExchangeableDesc.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
 

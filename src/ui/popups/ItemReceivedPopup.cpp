@@ -19,7 +19,7 @@
 #include "world/records/ComboDesc.h"
 #include "world/records/ConsumableDesc.h"
 #include "world/design/DesignDB.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/desc/IconDesc.h"
 #include "world/records/ItemDesc.h"
 #include "world/design/RecordExtensionMethods.h"

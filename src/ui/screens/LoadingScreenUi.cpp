@@ -19,7 +19,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UiPresenter.h"
 #include "world/assets/AssetManager.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
 

@@ -10,7 +10,7 @@
 #include "ui/tooltips/TooltipArchetypes.h"
 #include "ui/tooltips/TooltipUi.h"
 #include "ui/kernel/UiUtils.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/visual/VisualDB.h"
 
 namespace tolvan {

@@ -17,7 +17,7 @@
 #include "ui/kernel/UiManager.h"
 #include "ui/kernel/UiUtils.h"
 #include "world/design/DesignDB.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/desc/IconDesc.h"
 #include "world/visual/UiPrefabContainers.h"
 #include "world/visual/UiPrefabsGeneral.h"

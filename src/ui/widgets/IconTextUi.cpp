@@ -14,7 +14,7 @@
 #include "ui/tooltips/TooltipHelper.h"
 #include "ui/tooltips/TooltipUi.h"
 #include "world/design/DesignDB.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/desc/IconDesc.h"
 #include "world/visual/UiColorDefinitions.h"
 #include "world/visual/VisualDB.h"

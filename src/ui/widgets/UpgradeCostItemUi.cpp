@@ -10,7 +10,7 @@
 #include "ui/tooltips/TooltipSide.h"
 #include "ui/tooltips/TooltipUi.h"
 #include "world/design/DesignDB.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
 

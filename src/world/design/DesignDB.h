@@ -16,7 +16,7 @@
 
 #include "engine/scene/TypeRegistry.h"
 #include "world/assets/AssetEntry.h"
-#include "world/design/DesignDBConstants.h"
+#include "world/desc/DesignDBConstants.h"
 #include "world/design/DesignDBDesc.h"
 #include "world/desc/ObjDesc.h"
 #include "world/desc/ToolRequirement.h"
@@ -98,8 +98,6 @@ public:
     // in index order), or -1; and that recipe's id, or -1.
     int32_t GetItemsRecipeUnlockLevel(int32_t itemDescId);
     int32_t GetRecipeDescIdByItemDescId(int32_t itemDescId);
-
-    static bool IsValidDescId(int32_t maybeDescId) { return maybeDescId > 0; }
 
     // Passed to asset loading as its flag for logging the load duration.
     bool LogAssetLoading = false;

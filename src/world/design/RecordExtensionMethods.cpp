@@ -11,8 +11,7 @@
 #include "social/records/EmoteDesc.h"
 #include "world/records/ConsumableDesc.h"
 #include "world/visual/DescIconGenerator.h"
-#include "world/design/DesignDB.h"
-#include "world/views/FrontEnd.h"
+#include "world/desc/IStaticData.h"
 #include "world/records/RecipeDesc.h"
 #include "world/records/SceneGroupDesc.h"
 
@@ -22,8 +21,8 @@ namespace {
 
 template <typename T>
 std::shared_ptr<T> FindDesc(std::int32_t descId) {
-    FrontEnd* frontEnd = FrontEnd::Instance();
-    return frontEnd != nullptr ? frontEnd->DesignDB().GetById<T>(descId) : nullptr;
+    IStaticData* data = IStaticData::Reach("RecordExtensionMethods");
+    return data != nullptr ? data->GetById<T>(descId) : nullptr;
 }
 
 std::int32_t SecondsToMilliseconds(std::int32_t seconds) {

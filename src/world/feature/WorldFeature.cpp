@@ -5,6 +5,7 @@
 #include "world/feature/WorldRecordTypes.h"
 #include "world/scene/LevelAuthoringTypes.h"
 #include "world/scene/LevelController.h"
+#include "world/views/ObjViewFactory.h"
 #include "world/views/ObjViewRegistry.h"
 #include "world/feature/WorldViewTypes.h"
 #include "world/visual/VisualDB.h"
@@ -19,6 +20,7 @@ void RegisterWorld(FeatureRegistry& registry) {
     registry.AddTypes(&RegisterWorldViewTypes);
     registry.AddTypes(&VisualDB::RegisterTypes);
     registry.AddViewHandlers(&RegisterWorldViewHandlers);
+    registry.AddViewHandlers(&ObjViewFactory::ConnectDispatcherRoutes);
 
     // System-message handlers.
 

@@ -2,7 +2,7 @@
 
 #include "core/loca/LocalizableString.h"
 #include "engine/app/Log.h"
-#include "world/views/FrontEnd.h"
+#include "world/desc/IStaticData.h"
 
 namespace tolvan {
 
@@ -36,13 +36,13 @@ engine::SpriteRef ItemDesc::RewardCategoryIcon() const { return nullptr; }
 
 std::string ItemDesc::GetSourceLocaSourceDescription() const {
     if (sourceDescId < 0) return {};
-    FrontEnd* frontEnd = FrontEnd::Instance();
-    if (frontEnd == nullptr) return {};
-    const auto source = frontEnd->DesignDB().GetById(sourceDescId);
+    IStaticData* data = IStaticData::Reach("ItemDesc");
+    if (data == nullptr) return {};
+    const auto source = data->GetById(sourceDescId);
     if (!source) return {};
     const std::string key = source->LocaSourceDescription();
     if (itemType == ItemType::GOOD) {
-        const int32_t level = frontEnd->DesignDB().GetItemsRecipeUnlockLevel(id);
+        const int32_t level = data->GetItemsRecipeUnlockLevel(id);
         return LocalizableString(key, "buildinglevel", level, false).ToString();
     }
     return LocalizableString::Get(key);

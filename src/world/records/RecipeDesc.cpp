@@ -1,14 +1,15 @@
 #include "world/records/RecipeDesc.h"
 
-#include "world/views/FrontEnd.h"
+#include "world/desc/DesignDBConstants.h"
+#include "world/desc/IStaticData.h"
 #include "world/records/ItemDesc.h"
 
 namespace tolvan {
 
 std::shared_ptr<ItemDesc> RecipeDesc::GetResultDesc() const {
-    FrontEnd* frontEnd = FrontEnd::Instance();
-    if (frontEnd == nullptr || !DesignDB::IsValidDescId(result.descId)) return nullptr;
-    return frontEnd->DesignDB().GetById<ItemDesc>(result.descId);
+    IStaticData* data = IStaticData::Reach("RecipeDesc");
+    if (data == nullptr || !DesignDBConstants::IsValidDescId(result.descId)) return nullptr;
+    return data->GetById<ItemDesc>(result.descId);
 }
 
 engine::SpriteRef RecipeDesc::GetResultIcon() const {

@@ -5,8 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
-#include "world/design/DesignDBConstants.h"
-#include "world/views/FrontEnd.h"
+#include "world/desc/DesignDBConstants.h"
+#include "world/desc/IStaticData.h"
 #include "world/visual/VisualDB.h"
 #include "world/visual/VisualRecords.h"
 
@@ -90,7 +90,9 @@ void SpawnableDynamicFenceDesc::CalculateDynamicFence() {
 }
 
 void SpawnableDynamicFenceDesc::PlaceDynamicFence() {
-    const auto config = FrontEnd::IsInstantiated() ? FrontEnd::Instance()->VisualDB().DynamicFenceConfig() : nullptr;
+    IStaticData* data = IStaticData::Reach("SpawnableDynamicFenceDesc");
+    ::tolvan::VisualDB* visualDB = data != nullptr ? data->VisualDB() : nullptr;
+    const auto config = visualDB != nullptr ? visualDB->DynamicFenceConfig() : nullptr;
     PlaceDynamicFence(config.get());
 }
 

@@ -10,7 +10,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "protocol/RoomCustomizationApplyRequestModule.h"
 #include "protocol/RoomCustomizationBuyRequestModule.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/scene/RoomsController.h"
 
 namespace tolvan {

@@ -11,7 +11,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "minigames/Minigame.h"
 #include "quests/records/QuestDesc.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/assets/TemplateAsset.h"
 
 namespace tolvan {

@@ -20,7 +20,7 @@
 #include "world/desc/ExchangeableDesc.h"
 #include "world/views/FarmExpansionBorder.h"
 #include "world/views/FarmExpansionSignpost.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/views/IInteractingActors.h"
 #include "world/views/ISceneLevel.h"
 #include "world/views/IWorldObjectWindows.h"

@@ -4,7 +4,7 @@
 #include "core/Game.h"
 #include "engine/app/Log.h"
 #include "protocol/FarmSpawnModule.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/records/SpawnableDynamicFenceDesc.h"
 #include "world/visual/VisualDB.h"
 

@@ -7,9 +7,10 @@
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
+#include "net/dispatch/TolvanDispatcher.h"
 #include "protocol/ObjectSpawnModule.h"
 #include "world/design/DesignDB.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/views/ObjView.h"
 #include "world/views/ObjViewRegistry.h"
 #include "world/records/SceneDesc.h"
@@ -109,6 +110,14 @@ void ObjViewFactory::DestroyView(int32_t objectId, int32_t reason) {
         return;
     }
     view->Remove(reason);
+}
+
+void ObjViewFactory::ConnectDispatcherRoutes() {
+    ObjectViewRoutes& routes = TolvanDispatcher::ObjectViews();
+    routes.CreateView = [](std::int32_t descId, std::int32_t objId, const protocol::ObjectSpawnModule& state) {
+        CreateView(descId, objId, state);
+    };
+    routes.DestroyView = [](std::int32_t objId, std::int32_t reason) { DestroyView(objId, reason); };
 }
 
 }  // namespace tolvan

@@ -13,7 +13,7 @@
 #include "production/Storage.h"
 #include "world/views/IInteractingActors.h"
 #include "world/views/ResDropUi.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/records/ItemDesc.h"
 #include "world/views/ObjViewRegistry.h"
 #include "world/records/ResDropObjDesc.h"

@@ -12,7 +12,7 @@
 #include "render/PointerInputController.h"
 #include "ui/kernel/UiManager.h"
 #include "world/design/DesignDB.h"
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/views/ISceneHud.h"
 #include "world/views/ISceneLevel.h"
 #include "world/navigation/NavMeshHelper.h"

@@ -1,4 +1,4 @@
-#include "world/views/FrontEnd.h"
+#include "world/frontend/FrontEnd.h"
 
 #include <utility>
 
@@ -6,7 +6,6 @@
 #include "engine/app/Log.h"
 #include "net/SystemMessageHandlers.h"
 #include "net/dispatch/TolvanDispatcher.h"
-#include "world/views/ObjViewFactory.h"
 
 namespace tolvan {
 
@@ -33,11 +32,14 @@ FrontEnd& FrontEnd::Create(std::shared_ptr<::tolvan::VisualDB> visualDB) {
         return *slot;
     }
     slot.reset(new FrontEnd(std::move(visualDB)));
-    // The one dispatcher of incoming messages; the system-message handlers register on it,
-    // and spawn and remove messages go to the view factory.
-    slot->dispatcher = std::make_shared<::tolvan::TolvanDispatcher>();
-    ConnectObjectViewRoutes();
-    SystemMessageHandlers::AttachTo(*slot);
+    // The one dispatcher of incoming messages; the system-message handlers register on it
+    // and read the start cinematic from this front end's visual database.
+    auto dispatcher = std::make_shared<::tolvan::TolvanDispatcher>();
+    slot->dispatcher = dispatcher;
+    slot->AttachDispatcher(dispatcher,
+                           SystemMessageHandlers::AttachTo(dispatcher.get(), [visual = slot->visualDB] {
+                               return visual->StartCinematicSceneName;
+                           }));
     engine::Debug::Log("<color=#80FF80>Frontend instance created!</color>");
     return *slot;
 }
@@ -55,14 +57,6 @@ void FrontEnd::RegisterObjectViewHandlers() {
     // class registers its view bases first, so every handler of a base is in the table
     // before a derived class could be refused as its duplicate.
     FeatureRegistry::Instance().RunViewHandlerRegistrations();
-}
-
-void FrontEnd::ConnectObjectViewRoutes() {
-    ObjectViewRoutes& routes = TolvanDispatcher::ObjectViews();
-    routes.CreateView = [](std::int32_t descId, std::int32_t objId, const protocol::ObjectSpawnModule& state) {
-        ObjViewFactory::CreateView(descId, objId, state);
-    };
-    routes.DestroyView = [](std::int32_t objId, std::int32_t reason) { ObjViewFactory::DestroyView(objId, reason); };
 }
 
 }  // namespace tolvan

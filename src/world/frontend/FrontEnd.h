@@ -17,9 +17,9 @@ class SystemMessageHandlers;
 class FrontEnd {
 public:
     // Builds the instance: keeps the visual database, creates the design database,
-    // registers the object-view message handlers, then creates the dispatcher and the
-    // system-message handlers on it. A second call logs an error and keeps the first
-    // instance, so nothing holding the first databases is left dangling.
+    // registers the object-view message handlers and routes, then creates the dispatcher
+    // and the system-message handlers on it. A second call logs an error and keeps the
+    // first instance, so nothing holding the first databases is left dangling.
     static FrontEnd& Create(std::shared_ptr<::tolvan::VisualDB> visualDB);
 
     // The instance, or nullptr before Create.
@@ -37,11 +37,10 @@ public:
     void AttachDispatcher(std::shared_ptr<::tolvan::TolvanDispatcher> dispatcher,
                           std::shared_ptr<::tolvan::SystemMessageHandlers> systemMessageHandlers);
 
-    // Registers the handlers of every object-view class the features added to the feature
-    // registry in the table of object-view message handlers; runs once per process.
+    // Runs the object-view registrations the features added to the feature registry: the
+    // handlers of every view class in the table of object-view message handlers, and the
+    // world's routes of spawn and remove messages to its view factory; once per process.
     static void RegisterObjectViewHandlers();
-    // Points the dispatcher's spawn and remove routes at the view factory.
-    static void ConnectObjectViewRoutes();
 
 private:
     explicit FrontEnd(std::shared_ptr<::tolvan::VisualDB> visualDB);

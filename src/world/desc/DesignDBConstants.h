@@ -1,7 +1,8 @@
 #pragma once
 
 // The desc ids that feature code names directly, shared with the design data, and the
-// placement grid's measures. Where two names share an id they name the same desc.
+// placement grid's measures. Where two names share an id they name the same desc. They
+// sit with the records, which name some of them too, below the design database.
 
 #include <array>
 #include <cstdint>
@@ -10,6 +11,9 @@ namespace tolvan {
 
 class DesignDBConstants {
 public:
+    // Desc ids start at 1; 0 and below name no record.
+    static constexpr bool IsValidDescId(int32_t maybeDescId) { return maybeDescId > 0; }
+
     static constexpr float TileSize = 0.7f;
     static constexpr float GridToWorldOffset = 0.01f;
 
