@@ -11,7 +11,7 @@
 #include "core/OptionalHook.h"
 #include "core/events/SimpleAnnouncementData.h"
 #include "engine/app/Log.h"
-#include "net/login/LoginScript.h"
+#include "net/LoginScript.h"
 #include "net/ServerAnnouncementManager.h"
 #include "net/time/ServerTime.h"
 #include "net/dispatch/TolvanDispatcher.h"

@@ -1,4 +1,4 @@
-#include "net/login/LoginScript.h"
+#include "net/LoginScript.h"
 
 #include <cstdint>
 #include <exception>
@@ -89,6 +89,7 @@ void LoginScript::RegisterType() {
 
 void LoginScript::OnDestroy() {
     if (InstanceSlot() == this) InstanceSlot() = nullptr;
+    ILoginFlow::Leave(this);
     statusProxy.reset();
     authProxy.reset();
     serverConnection.reset();
@@ -100,6 +101,7 @@ void LoginScript::Start() {
     screensInitialized = false;
     isFirstConnectionTry = true;
     InstanceSlot() = this;
+    ILoginFlow::Enter(this);
     if (introScreen) {
         introScreen->RegisterProgressItems(ProgressLabels());
         if (platform::Permissions::Current().HasUserAuthorizedPermission(platform::Permissions::WriteExternalStorage)) {
