@@ -4,6 +4,7 @@
 
 #include "client/DeepLinkWindows.h"
 #include "client/SceneResolverSources.h"
+#include "client/SessionTracking.h"
 #include "client/TravelSceneRecord.h"
 #include "client/WorldObjectWindows.h"
 
@@ -23,10 +24,12 @@ void InstallPorts() {
     static TravelSceneRecord sceneRecord;
     static WorldObjectWindows worldObjectWindows;
     static SceneResolverSources resolverSources;
+    static SessionTracking sessionTracking;
     IDeepLinkWindows::Install(&deepLinkWindows);
     ICurrentSceneRecord::Install(&sceneRecord);
     IWorldObjectWindows::Install(&worldObjectWindows);
     IGlobalResolverSources::Install(&resolverSources);
+    ISessionTracking::Install(&sessionTracking);
 
     const std::vector<std::string> missing = MissingPorts();
     if (missing.empty()) return;
@@ -41,6 +44,7 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<ICurrentSceneRecord>(missing);
     NoteIfMissing<IWorldObjectWindows>(missing);
     NoteIfMissing<IGlobalResolverSources>(missing);
+    NoteIfMissing<ISessionTracking>(missing);
     return missing;
 }
 

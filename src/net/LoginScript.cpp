@@ -24,13 +24,13 @@
 #include "net/config/GameServerConfig.h"
 #include "net/dispatch/ModuleHold.h"
 #include "net/login/SocialPlatformConnect.h"
+#include "net/ISessionTracking.h"
 #include "net/SystemMessageHandlers.h"
 #include "net/time/TimeSyncBehaviour.h"
 #include "net/dispatch/TolvanDispatcher.h"
 #include "platform/DeviceNetwork.h"
 #include "platform/Permissions.h"
 #include "platform/SystemBrowser.h"
-#include "services/analytics/Tracking.h"
 
 namespace tolvan {
 
@@ -331,7 +331,9 @@ void LoginScript::OnAuthSuccess(const GameserverLoginData& loginData) {
         if (self->gotLoginResponse) co_return;
         if (self->isFirstConnectionTry) {
             self->isFirstConnectionTry = false;
-            Tracking::TrackException("FirstConnectionTimeoutBug", "");
+            if (ISessionTracking* tracking = ISessionTracking::Reach("LoginScript")) {
+                tracking->TrackException("FirstConnectionTimeoutBug", "");
+            }
         }
         engine::Debug::LogError("Got no login response after " +
                                 std::to_string(static_cast<int>(MaxLoginResponseTime)) +

@@ -1,6 +1,7 @@
 #include "net/SystemMessageHandlers.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "core/Account.h"
@@ -11,12 +12,12 @@
 #include "core/OptionalHook.h"
 #include "core/events/SimpleAnnouncementData.h"
 #include "engine/app/Log.h"
+#include "net/ISessionTracking.h"
 #include "net/LoginScript.h"
 #include "net/ServerAnnouncementManager.h"
 #include "net/time/ServerTime.h"
 #include "net/dispatch/TolvanDispatcher.h"
 #include "platform/Url.h"
-#include "services/analytics/Tracking.h"
 #include "world/assets/AssetManager.h"
 #include "world/assets/AssetStageHelper.h"
 #include "world/views/FrontEnd.h"
@@ -160,7 +161,7 @@ void SystemMessageHandlers::HandleLoginResponse(const protocol::LoginResponseMod
                                     "; not treated as a login");
             return;
     }
-    Tracking::SetCountry(message.geoCountry);
+    if (ISessionTracking* tracking = ISessionTracking::Reach(kOwner)) tracking->SetCountry(message.geoCountry);
     Game::Account().MyPlayerId = message.entityId;
     Game::EventBus().Post<TolvanEvent::Login>(message.state);
     if (Hooks().OnLoginSuccess) {
@@ -216,7 +217,8 @@ void SystemMessageHandlers::HandleSurveyResponse(const protocol::SurveyResponseM
         return text;
     };
     std::string url = replaceAll(message.url, "{uid}", std::to_string(Game::Account().MyPlayerId));
-    const auto& country = Tracking::GeoCountry();
+    const ISessionTracking* tracking = ISessionTracking::Reach(kOwner);
+    const std::optional<std::string> country = tracking ? tracking->GeoCountry() : std::nullopt;
     // The country comes from outside; encoded, it cannot change the survey address.
     url = replaceAll(std::move(url), "{cc}", platform::UrlEncode(country ? *country : std::string("ZZ")));
     Game::SurveyURL() = std::move(url);

@@ -11,6 +11,7 @@
 
 #include "core/loca/IGlobalResolverSources.h"
 #include "engine/app/Log.h"
+#include "net/ISessionTracking.h"
 #include "services/audio/ICurrentSceneRecord.h"
 #include "services/analytics/IDeepLinkWindows.h"
 #include "support/LogCapture.h"
@@ -31,6 +32,7 @@ const std::vector<PortCase> kPorts = {
     {"ICurrentSceneRecord", [] { return static_cast<const void*>(ICurrentSceneRecord::Installed()); }},
     {"IWorldObjectWindows", [] { return static_cast<const void*>(IWorldObjectWindows::Installed()); }},
     {"IGlobalResolverSources", [] { return static_cast<const void*>(IGlobalResolverSources::Installed()); }},
+    {"ISessionTracking", [] { return static_cast<const void*>(ISessionTracking::Installed()); }},
 };
 
 TEST(InstallPortsTest, TheClientInstallsEveryPort) {

@@ -26,6 +26,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Player.h"
 #include "engine/ui/Text.h"
+#include "net/ISessionTracking.h"
 #include "net/login/AuthenticationProxy.h"
 #include "net/login/ILoginFlow.h"
 #include "net/login/SocialPlatformConnect.h"
@@ -40,6 +41,8 @@
 #include "protocol/DisconnectModule.h"
 #include "protocol/LoginResponseModule.h"
 #include "support/LogCapture.h"
+#include "support/RecordingSessionTracking.h"
+#include "support/ScopedPort.h"
 #include "support/TempFolder.h"
 #include "testserver/game/GameServer.h"
 #include "testserver/net/HttpEndpoint.h"
@@ -398,6 +401,19 @@ TEST_F(LoginFlowTest, ChoosingTheOtherAccountReconnectsTheRunningFlow) {
     testing::LogCapture log;
     Game::SocialPlatform().SelectOtherAccount(AuthProvider::guest);
     EXPECT_TRUE(log.Contains(LogType::Error, "No login flow to reconnect with"));
+}
+
+// The missing login answer of the first attempt goes to analytics; later ones do not.
+TEST_F(LoginFlowTest, OnlyTheFirstMissingLoginAnswerIsReported) {
+    testing::RecordingSessionTracking tracking;
+    testing::ScopedPort<ISessionTracking> installed(&tracking);
+    Start();
+    ASSERT_TRUE(AwaitConnection());
+    Advance(10.2);
+    EXPECT_EQ(tracking.exceptions, std::vector<std::string>{"FirstConnectionTimeoutBug"});
+    ASSERT_TRUE(AwaitConnection());
+    Advance(10.2);
+    EXPECT_EQ(tracking.exceptions, std::vector<std::string>{"FirstConnectionTimeoutBug"});
 }
 
 // A new attempt replaces a status check that is still waiting; the late answer to the old

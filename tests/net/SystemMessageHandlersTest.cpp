@@ -26,6 +26,7 @@
 #include "economy/UnlockInventory.h"
 #include "economy/Wallet.h"
 #include "minigames/Minigame.h"
+#include "net/ISessionTracking.h"
 #include "net/dispatch/ModuleHold.h"
 #include "net/ServerAnnouncementManager.h"
 #include "net/time/ServerTime.h"
@@ -52,6 +53,7 @@
 #include "social/SocialMessageHandlers.h"
 #include "social/WhatsNew.h"
 #include "support/LogCapture.h"
+#include "support/ScopedPort.h"
 #include "tutorial/TutorialHacks.h"
 #include "world/assets/AssetManager.h"
 #include "world/views/FrontEnd.h"
@@ -103,8 +105,25 @@ void SubscribeAll(std::index_sequence<I...>) {
      ...);
 }
 
+template <std::size_t... I>
+void UnsubscribeAll(std::index_sequence<I...>) {
+    (Game::EventBus().Unsubscribe(static_cast<TolvanEvent>(I),
+                                  EventHandler(&RecordOne<static_cast<TolvanEvent>(I)>)),
+     ...);
+}
+
 class SystemMessageHandlersFixture {
 public:
+    // The hooks and the bus go back to what they were, so the next fixture of the run
+    // starts from the same state.
+    ~SystemMessageHandlersFixture() {
+        UnsubscribeAll(std::make_index_sequence<161>{});
+        Game::EventBus().Post(TolvanEvent::AudioListenerNeedsPositionUpdate);
+        SystemMessageHandlers::Hooks() = savedHooks;
+        SocialMessageHandlers::Hooks() = savedSocialHooks;
+        observed = nullptr;
+    }
+
     SystemMessageHandlersFixture() {
         observed = &seen;
         ModuleHold::Release();
@@ -149,6 +168,8 @@ public:
         dispatcher->Dispatch(std::move(decoded));
     }
 
+    SystemMessageHandlerHooks savedHooks = SystemMessageHandlers::Hooks();
+    SocialMessageHandlerHooks savedSocialHooks = SocialMessageHandlers::Hooks();
     Observed seen;
     std::shared_ptr<SystemMessageHandlers> handlers;
     TolvanDispatcher* dispatcher = nullptr;
@@ -850,6 +871,30 @@ TEST(SystemMessageHandlersTest, RainWaitsForTheSceneSync) {
     mood.levelMoodFlag = 15;
     fixture.Receive(mood);
     EXPECT_THAT(fixture.seen.hooks, ElementsAre("Rain:on", "Rain:off"));
+}
+
+// Without the session's analytics the login still counts and the survey link takes the
+// unknown country.
+TEST(SystemMessageHandlersTest, LoginAndSurveyGoOnWithoutTheSessionAnalytics) {
+    SystemMessageHandlersFixture fixture;
+    const auto playerId = Game::Account().MyPlayerId;
+    const std::string surveyUrl = Game::SurveyURL();
+    testing::ScopedPort<ISessionTracking> emptied(nullptr);
+    testing::LogCapture log;
+    protocol::LoginResponseModule login;
+    login.state = protocol::LoginState::Success;
+    login.entityId = 32;
+    login.geoCountry = "AT";
+    fixture.Receive(login);
+    EXPECT_EQ(Game::Account().MyPlayerId, 32);
+    EXPECT_THAT(fixture.seen.hooks, ElementsAre("OnLoginSuccess"));
+    protocol::SurveyResponseModule survey;
+    survey.url = "https://survey.example/?p={uid}&c={cc}";
+    fixture.Receive(survey);
+    EXPECT_EQ(Game::SurveyURL(), "https://survey.example/?p=32&c=ZZ");
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "SystemMessageHandlers: no ISessionTracking is installed"));
+    Game::Account().MyPlayerId = playerId;
+    Game::SurveyURL() = surveyUrl;
 }
 
 TEST(SystemMessageHandlersTest, ConsoleReplyLevels) {
