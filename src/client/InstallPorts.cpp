@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "client/DeepLinkWindows.h"
+#include "client/LiveSceneViews.h"
 #include "client/SceneResolverSources.h"
 #include "client/SessionTracking.h"
 #include "client/TravelSceneRecord.h"
@@ -25,11 +26,13 @@ void InstallPorts() {
     static WorldObjectWindows worldObjectWindows;
     static SceneResolverSources resolverSources;
     static SessionTracking sessionTracking;
+    static LiveSceneViews sceneViews;
     IDeepLinkWindows::Install(&deepLinkWindows);
     ICurrentSceneRecord::Install(&sceneRecord);
     IWorldObjectWindows::Install(&worldObjectWindows);
     IGlobalResolverSources::Install(&resolverSources);
     ISessionTracking::Install(&sessionTracking);
+    ISceneViews::Install(&sceneViews);
 
     const std::vector<std::string> missing = MissingPorts();
     if (missing.empty()) return;
@@ -45,6 +48,7 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<IWorldObjectWindows>(missing);
     NoteIfMissing<IGlobalResolverSources>(missing);
     NoteIfMissing<ISessionTracking>(missing);
+    NoteIfMissing<ISceneViews>(missing);
     return missing;
 }
 

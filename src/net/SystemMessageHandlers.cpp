@@ -12,6 +12,7 @@
 #include "core/OptionalHook.h"
 #include "core/events/SimpleAnnouncementData.h"
 #include "engine/app/Log.h"
+#include "net/ISceneViews.h"
 #include "net/ISessionTracking.h"
 #include "net/LoginScript.h"
 #include "net/ServerAnnouncementManager.h"
@@ -21,9 +22,6 @@
 #include "world/assets/AssetManager.h"
 #include "world/assets/AssetStageHelper.h"
 #include "world/views/FrontEnd.h"
-#include "world/views/ObjView.h"
-#include "world/views/ObjViewRegistry.h"
-#include "world/views/SceneView.h"
 
 namespace tolvan {
 
@@ -238,14 +236,10 @@ void SystemMessageHandlers::HandleSceneChange(const protocol::LoadSceneResponseM
 void SystemMessageHandlers::HandleSceneDataArrived(const protocol::SceneSyncCompletedResponseModule&) {
     engine::Debug::Log("HandleSceneDataArrived received");
     Game::IsSceneSyncCompleted().Set();
-    // A view's sync step may spawn or remove views; walk a copy.
-    std::vector<engine::Handle<ObjView>> views;
-    for (const auto& [objId, view] : ObjViewRegistry::Instance()) views.push_back(view);
-    for (auto& view : views) {
-        if (view) view->OnSceneSyncCompleted();
-    }
+    ISceneViews* views = ISceneViews::Reach(kOwner);
+    if (views != nullptr) views->SceneSyncCompleted();
     Game::EventBus().Post<TolvanEvent::SceneSynced>(Game::GameLevel());
-    if (Game::GameLevel() && Game::GameLevel()->IsFriendsFarm()) Game::EventBus().Post<TolvanEvent::VisitFriendFarm>();
+    if (views != nullptr && views->IsFriendsFarm()) Game::EventBus().Post<TolvanEvent::VisitFriendFarm>();
 }
 
 void SystemMessageHandlers::HandleLevelMoodSwitch(const protocol::LevelMoodSwitchModule& message) {

@@ -11,6 +11,7 @@
 
 #include "core/loca/IGlobalResolverSources.h"
 #include "engine/app/Log.h"
+#include "net/ISceneViews.h"
 #include "net/ISessionTracking.h"
 #include "services/audio/ICurrentSceneRecord.h"
 #include "services/analytics/IDeepLinkWindows.h"
@@ -33,6 +34,7 @@ const std::vector<PortCase> kPorts = {
     {"IWorldObjectWindows", [] { return static_cast<const void*>(IWorldObjectWindows::Installed()); }},
     {"IGlobalResolverSources", [] { return static_cast<const void*>(IGlobalResolverSources::Installed()); }},
     {"ISessionTracking", [] { return static_cast<const void*>(ISessionTracking::Installed()); }},
+    {"ISceneViews", [] { return static_cast<const void*>(ISceneViews::Installed()); }},
 };
 
 TEST(InstallPortsTest, TheClientInstallsEveryPort) {

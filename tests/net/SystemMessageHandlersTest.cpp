@@ -26,6 +26,7 @@
 #include "economy/UnlockInventory.h"
 #include "economy/Wallet.h"
 #include "minigames/Minigame.h"
+#include "net/ISceneViews.h"
 #include "net/ISessionTracking.h"
 #include "net/dispatch/ModuleHold.h"
 #include "net/ServerAnnouncementManager.h"
@@ -871,6 +872,60 @@ TEST(SystemMessageHandlersTest, RainWaitsForTheSceneSync) {
     mood.levelMoodFlag = 15;
     fixture.Receive(mood);
     EXPECT_THAT(fixture.seen.hooks, ElementsAre("Rain:on", "Rain:off"));
+}
+
+// The scene's views as the handlers reach them: each sync step noted with what the
+// handlers had done by then.
+class NotedSceneViews final : public ISceneViews {
+public:
+    explicit NotedSceneViews(Observed& seen) : seen(seen) {}
+    void SceneSyncCompleted() override {
+        seen.hooks.push_back(std::string("views synced; flag ") +
+                             (Game::IsSceneSyncCompleted().IsTrue() ? "set" : "unset") + "; " +
+                             std::to_string(seen.posts.size()) + " posts");
+    }
+    bool IsFriendsFarm() const override { return friendsFarm; }
+
+    bool friendsFarm = false;
+
+private:
+    Observed& seen;
+};
+
+// The views hear of the sync after the flag is set and before the bus; a friend's farm
+// adds its own event after the sync's. Without the views the bus still hears of it.
+TEST(SystemMessageHandlersTest, SceneSyncReachesTheViewsBetweenTheFlagAndTheBus) {
+    struct Case {
+        const char* name;
+        bool installed;
+        bool friendsFarm;
+        std::vector<std::string> hooks;
+        std::vector<TolvanEvent> events;
+    };
+    const std::vector<Case> cases = {
+        {"own scene", true, false, {"views synced; flag set; 0 posts"}, {TolvanEvent::SceneSynced}},
+        {"friend's farm",
+         true,
+         true,
+         {"views synced; flag set; 0 posts"},
+         {TolvanEvent::SceneSynced, TolvanEvent::VisitFriendFarm}},
+        {"no views installed", false, true, {}, {TolvanEvent::SceneSynced}},
+    };
+    SystemMessageHandlersFixture fixture;
+    NotedSceneViews views(fixture.seen);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::ScopedPort<ISceneViews> installed(c.installed ? &views : nullptr);
+        views.friendsFarm = c.friendsFarm;
+        Game::IsSceneSyncCompleted().Unset();
+        fixture.seen = {};
+        testing::LogCapture log;
+        fixture.Receive(protocol::SceneSyncCompletedResponseModule());
+        EXPECT_EQ(fixture.seen.hooks, c.hooks);
+        EXPECT_EQ(fixture.seen.Events(), c.events);
+        EXPECT_EQ(log.Contains(engine::LogType::Error, "SystemMessageHandlers: no ISceneViews is installed"),
+                  !c.installed);
+    }
 }
 
 // Without the session's analytics the login still counts and the survey link takes the
