@@ -19,6 +19,8 @@
 #include "client/PlayerExpLevel.h"
 #include "client/SceneResolverSources.h"
 #include "client/ServerAnnouncementWindow.h"
+#include "client/LiveSceneViews.h"
+#include "client/SessionTracking.h"
 #include "client/TravelSceneRecord.h"
 #include "client/WindowManagerParts.h"
 #include "client/WindowManagerDelayedActions.h"
@@ -61,6 +63,8 @@ void InstallPorts() {
     static HudLevelUpRewards heldLevelUpRewards;
     static FrontEndStaticData staticData;
     static PlayerExpLevel playerLevel;
+    static SessionTracking sessionTracking;
+    static LiveSceneViews sceneViews;
     IDeepLinkWindows::Install(&deepLinkWindows);
     ICurrentSceneRecord::Install(&sceneRecord);
     IWorldObjectWindows::Install(&worldObjectWindows);
@@ -84,6 +88,8 @@ void InstallPorts() {
     IHeldLevelUpRewards::Install(&heldLevelUpRewards);
     IStaticData::Install(&staticData);
     IPlayerLevel::Install(&playerLevel);
+    ISessionTracking::Install(&sessionTracking);
+    ISceneViews::Install(&sceneViews);
 
     const std::vector<std::string> missing = MissingPorts();
     if (missing.empty()) return;
@@ -117,6 +123,8 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<IHeldLevelUpRewards>(missing);
     NoteIfMissing<IStaticData>(missing);
     NoteIfMissing<IPlayerLevel>(missing);
+    NoteIfMissing<ISessionTracking>(missing);
+    NoteIfMissing<ISceneViews>(missing);
     return missing;
 }
 

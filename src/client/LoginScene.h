@@ -15,7 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/GameObject.h"
-#include "net/login/LoginScript.h"
+#include "net/LoginScript.h"
 #include "ui/screens/IntroScreenUi.h"
 #include "ui/screens/ProtocolMismatchUi.h"
 #include "ui/screens/ReconnectScreenUi.h"

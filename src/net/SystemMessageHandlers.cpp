@@ -1,6 +1,7 @@
 #include "net/SystemMessageHandlers.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "core/Account.h"
@@ -11,17 +12,15 @@
 #include "core/OptionalHook.h"
 #include "core/events/SimpleAnnouncementData.h"
 #include "engine/app/Log.h"
-#include "net/login/LoginScript.h"
+#include "net/ISceneViews.h"
+#include "net/ISessionTracking.h"
+#include "net/LoginScript.h"
 #include "net/ServerAnnouncementManager.h"
 #include "net/time/ServerTime.h"
 #include "net/dispatch/TolvanDispatcher.h"
 #include "platform/Url.h"
-#include "services/analytics/Tracking.h"
 #include "world/assets/AssetManager.h"
 #include "world/assets/AssetStageHelper.h"
-#include "world/views/ObjView.h"
-#include "world/views/ObjViewRegistry.h"
-#include "world/views/SceneView.h"
 
 namespace tolvan {
 
@@ -159,7 +158,7 @@ void SystemMessageHandlers::HandleLoginResponse(const protocol::LoginResponseMod
                                     "; not treated as a login");
             return;
     }
-    Tracking::SetCountry(message.geoCountry);
+    if (ISessionTracking* tracking = ISessionTracking::Reach(kOwner)) tracking->SetCountry(message.geoCountry);
     Game::Account().MyPlayerId = message.entityId;
     Game::EventBus().Post<TolvanEvent::Login>(message.state);
     if (Hooks().OnLoginSuccess) {
@@ -215,7 +214,8 @@ void SystemMessageHandlers::HandleSurveyResponse(const protocol::SurveyResponseM
         return text;
     };
     std::string url = replaceAll(message.url, "{uid}", std::to_string(Game::Account().MyPlayerId));
-    const auto& country = Tracking::GeoCountry();
+    const ISessionTracking* tracking = ISessionTracking::Reach(kOwner);
+    const std::optional<std::string> country = tracking ? tracking->GeoCountry() : std::nullopt;
     // The country comes from outside; encoded, it cannot change the survey address.
     url = replaceAll(std::move(url), "{cc}", platform::UrlEncode(country ? *country : std::string("ZZ")));
     Game::SurveyURL() = std::move(url);
@@ -235,14 +235,10 @@ void SystemMessageHandlers::HandleSceneChange(const protocol::LoadSceneResponseM
 void SystemMessageHandlers::HandleSceneDataArrived(const protocol::SceneSyncCompletedResponseModule&) {
     engine::Debug::Log("HandleSceneDataArrived received");
     Game::IsSceneSyncCompleted().Set();
-    // A view's sync step may spawn or remove views; walk a copy.
-    std::vector<engine::Handle<ObjView>> views;
-    for (const auto& [objId, view] : ObjViewRegistry::Instance()) views.push_back(view);
-    for (auto& view : views) {
-        if (view) view->OnSceneSyncCompleted();
-    }
+    ISceneViews* views = ISceneViews::Reach(kOwner);
+    if (views != nullptr) views->SceneSyncCompleted();
     Game::EventBus().Post<TolvanEvent::SceneSynced>(Game::GameLevel());
-    if (Game::GameLevel() && Game::GameLevel()->IsFriendsFarm()) Game::EventBus().Post<TolvanEvent::VisitFriendFarm>();
+    if (views != nullptr && views->IsFriendsFarm()) Game::EventBus().Post<TolvanEvent::VisitFriendFarm>();
 }
 
 void SystemMessageHandlers::HandleLevelMoodSwitch(const protocol::LevelMoodSwitchModule& message) {

@@ -20,6 +20,8 @@
 #include "render/IOwnFarmerPosition.h"
 #include "render/IPointerInputTargets.h"
 #include "net/IServerAnnouncementWindow.h"
+#include "net/ISceneViews.h"
+#include "net/ISessionTracking.h"
 #include "services/audio/ICurrentSceneRecord.h"
 #include "services/analytics/IDeepLinkWindows.h"
 #include "support/LogCapture.h"
@@ -69,6 +71,8 @@ const std::vector<PortCase> kPorts = {
     {"IHeldLevelUpRewards", [] { return static_cast<const void*>(IHeldLevelUpRewards::Installed()); }},
     {"IStaticData", [] { return static_cast<const void*>(IStaticData::Installed()); }},
     {"IPlayerLevel", [] { return static_cast<const void*>(IPlayerLevel::Installed()); }},
+    {"ISessionTracking", [] { return static_cast<const void*>(ISessionTracking::Installed()); }},
+    {"ISceneViews", [] { return static_cast<const void*>(ISceneViews::Installed()); }},
 };
 
 TEST(InstallPortsTest, TheClientInstallsEveryPort) {

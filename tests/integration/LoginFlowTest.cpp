@@ -26,7 +26,10 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Player.h"
 #include "engine/ui/Text.h"
+#include "net/ISessionTracking.h"
 #include "net/login/AuthenticationProxy.h"
+#include "net/login/ILoginFlow.h"
+#include "net/login/SocialPlatformConnect.h"
 #include "net/config/GameServerConfig.h"
 #include "net/dispatch/ModuleHold.h"
 #include "net/transport/NetworkPoll.h"
@@ -38,6 +41,8 @@
 #include "protocol/DisconnectModule.h"
 #include "protocol/LoginResponseModule.h"
 #include "support/LogCapture.h"
+#include "support/RecordingSessionTracking.h"
+#include "support/ScopedPort.h"
 #include "support/TempFolder.h"
 #include "testserver/game/GameServer.h"
 #include "testserver/net/HttpEndpoint.h"
@@ -372,6 +377,43 @@ TEST_F(LoginFlowTest, ReconnectDelayedWaitsTwoSecondsWithoutAnAutomaticAttempt) 
     Advance(1.0);
     EXPECT_EQ(status.Requests().size(), before + 1);
     EXPECT_TRUE(LoggedIn());
+}
+
+// Choosing the other account of a linked sign-in reconnects through the login flow while it
+// runs, as ReconnectDelayed does; once the flow has gone the choice only logs that nothing
+// reconnects.
+TEST_F(LoginFlowTest, ChoosingTheOtherAccountReconnectsTheRunningFlow) {
+    Start();
+    auto connection = LoggedIn();
+    ASSERT_TRUE(connection);
+    EXPECT_EQ(ILoginFlow::Running(), scene.Login);
+    const std::size_t before = status.Requests().size();
+    Game::SocialPlatform().SelectOtherAccount(AuthProvider::guest);
+    Advance(1.5);
+    EXPECT_EQ(status.Requests().size(), before);
+    Advance(1.0);
+    EXPECT_EQ(status.Requests().size(), before + 1);
+    EXPECT_TRUE(LoggedIn());
+
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+        engine::Object::DestroyImmediate(root);
+    EXPECT_EQ(ILoginFlow::Running(), nullptr);
+    testing::LogCapture log;
+    Game::SocialPlatform().SelectOtherAccount(AuthProvider::guest);
+    EXPECT_TRUE(log.Contains(LogType::Error, "No login flow to reconnect with"));
+}
+
+// The missing login answer of the first attempt goes to analytics; later ones do not.
+TEST_F(LoginFlowTest, OnlyTheFirstMissingLoginAnswerIsReported) {
+    testing::RecordingSessionTracking tracking;
+    testing::ScopedPort<ISessionTracking> installed(&tracking);
+    Start();
+    ASSERT_TRUE(AwaitConnection());
+    Advance(10.2);
+    EXPECT_EQ(tracking.exceptions, std::vector<std::string>{"FirstConnectionTimeoutBug"});
+    ASSERT_TRUE(AwaitConnection());
+    Advance(10.2);
+    EXPECT_EQ(tracking.exceptions, std::vector<std::string>{"FirstConnectionTimeoutBug"});
 }
 
 // A new attempt replaces a status check that is still waiting; the late answer to the old

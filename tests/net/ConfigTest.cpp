@@ -8,7 +8,7 @@
 
 #include "engine/io/Resources.h"
 #include "net/config/BuildEnvironmentData.h"
-#include "net/config/BundledAssetStage.h"
+#include "world/assets/BundledAssetStage.h"
 #include "net/config/GameServerAddress.h"
 #include "net/config/GameServerConfig.h"
 #include "net/config/GameVersion.h"

@@ -26,6 +26,8 @@
 #include "economy/UnlockInventory.h"
 #include "economy/Wallet.h"
 #include "minigames/Minigame.h"
+#include "net/ISceneViews.h"
+#include "net/ISessionTracking.h"
 #include "net/dispatch/ModuleHold.h"
 #include "net/ServerAnnouncementManager.h"
 #include "net/time/ServerTime.h"
@@ -52,6 +54,7 @@
 #include "social/SocialMessageHandlers.h"
 #include "social/WhatsNew.h"
 #include "support/LogCapture.h"
+#include "support/ScopedPort.h"
 #include "tutorial/TutorialHacks.h"
 #include "world/assets/AssetManager.h"
 #include "world/frontend/FrontEnd.h"
@@ -103,8 +106,25 @@ void SubscribeAll(std::index_sequence<I...>) {
      ...);
 }
 
+template <std::size_t... I>
+void UnsubscribeAll(std::index_sequence<I...>) {
+    (Game::EventBus().Unsubscribe(static_cast<TolvanEvent>(I),
+                                  EventHandler(&RecordOne<static_cast<TolvanEvent>(I)>)),
+     ...);
+}
+
 class SystemMessageHandlersFixture {
 public:
+    // The hooks and the bus go back to what they were, so the next fixture of the run
+    // starts from the same state.
+    ~SystemMessageHandlersFixture() {
+        UnsubscribeAll(std::make_index_sequence<161>{});
+        Game::EventBus().Post(TolvanEvent::AudioListenerNeedsPositionUpdate);
+        SystemMessageHandlers::Hooks() = savedHooks;
+        SocialMessageHandlers::Hooks() = savedSocialHooks;
+        observed = nullptr;
+    }
+
     SystemMessageHandlersFixture() {
         observed = &seen;
         ModuleHold::Release();
@@ -149,6 +169,8 @@ public:
         dispatcher->Dispatch(std::move(decoded));
     }
 
+    SystemMessageHandlerHooks savedHooks = SystemMessageHandlers::Hooks();
+    SocialMessageHandlerHooks savedSocialHooks = SocialMessageHandlers::Hooks();
     Observed seen;
     std::shared_ptr<SystemMessageHandlers> handlers;
     TolvanDispatcher* dispatcher = nullptr;
@@ -878,6 +900,84 @@ TEST(SystemMessageHandlersTest, RainWaitsForTheSceneSync) {
     mood.levelMoodFlag = 15;
     fixture.Receive(mood);
     EXPECT_THAT(fixture.seen.hooks, ElementsAre("Rain:on", "Rain:off"));
+}
+
+// The scene's views as the handlers reach them: each sync step noted with what the
+// handlers had done by then.
+class NotedSceneViews final : public ISceneViews {
+public:
+    explicit NotedSceneViews(Observed& seen) : seen(seen) {}
+    void SceneSyncCompleted() override {
+        seen.hooks.push_back(std::string("views synced; flag ") +
+                             (Game::IsSceneSyncCompleted().IsTrue() ? "set" : "unset") + "; " +
+                             std::to_string(seen.posts.size()) + " posts");
+    }
+    bool IsFriendsFarm() const override { return friendsFarm; }
+
+    bool friendsFarm = false;
+
+private:
+    Observed& seen;
+};
+
+// The views hear of the sync after the flag is set and before the bus; a friend's farm
+// adds its own event after the sync's. Without the views the bus still hears of it.
+TEST(SystemMessageHandlersTest, SceneSyncReachesTheViewsBetweenTheFlagAndTheBus) {
+    struct Case {
+        const char* name;
+        bool installed;
+        bool friendsFarm;
+        std::vector<std::string> hooks;
+        std::vector<TolvanEvent> events;
+    };
+    const std::vector<Case> cases = {
+        {"own scene", true, false, {"views synced; flag set; 0 posts"}, {TolvanEvent::SceneSynced}},
+        {"friend's farm",
+         true,
+         true,
+         {"views synced; flag set; 0 posts"},
+         {TolvanEvent::SceneSynced, TolvanEvent::VisitFriendFarm}},
+        {"no views installed", false, true, {}, {TolvanEvent::SceneSynced}},
+    };
+    SystemMessageHandlersFixture fixture;
+    NotedSceneViews views(fixture.seen);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::ScopedPort<ISceneViews> installed(c.installed ? &views : nullptr);
+        views.friendsFarm = c.friendsFarm;
+        Game::IsSceneSyncCompleted().Unset();
+        fixture.seen = {};
+        testing::LogCapture log;
+        fixture.Receive(protocol::SceneSyncCompletedResponseModule());
+        EXPECT_EQ(fixture.seen.hooks, c.hooks);
+        EXPECT_EQ(fixture.seen.Events(), c.events);
+        EXPECT_EQ(log.Contains(engine::LogType::Error, "SystemMessageHandlers: no ISceneViews is installed"),
+                  !c.installed);
+    }
+}
+
+// Without the session's analytics the login still counts and the survey link takes the
+// unknown country.
+TEST(SystemMessageHandlersTest, LoginAndSurveyGoOnWithoutTheSessionAnalytics) {
+    SystemMessageHandlersFixture fixture;
+    const auto playerId = Game::Account().MyPlayerId;
+    const std::string surveyUrl = Game::SurveyURL();
+    testing::ScopedPort<ISessionTracking> emptied(nullptr);
+    testing::LogCapture log;
+    protocol::LoginResponseModule login;
+    login.state = protocol::LoginState::Success;
+    login.entityId = 32;
+    login.geoCountry = "AT";
+    fixture.Receive(login);
+    EXPECT_EQ(Game::Account().MyPlayerId, 32);
+    EXPECT_THAT(fixture.seen.hooks, ElementsAre("OnLoginSuccess"));
+    protocol::SurveyResponseModule survey;
+    survey.url = "https://survey.example/?p={uid}&c={cc}";
+    fixture.Receive(survey);
+    EXPECT_EQ(Game::SurveyURL(), "https://survey.example/?p=32&c=ZZ");
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "SystemMessageHandlers: no ISessionTracking is installed"));
+    Game::Account().MyPlayerId = playerId;
+    Game::SurveyURL() = surveyUrl;
 }
 
 TEST(SystemMessageHandlersTest, ConsoleReplyLevels) {

@@ -27,7 +27,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/PointerEventData.h"
-#include "net/login/LoginScript.h"
+#include "net/LoginScript.h"
 #include "services/analytics/Tracking.h"
 #include "support/LocaTables.h"
 #include "support/LogCapture.h"

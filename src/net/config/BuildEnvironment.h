@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/util/EnumHelper.h"
-#include "net/transport/NetworkLayerTypes.h"
+#include "net/config/NetworkLayerTypes.h"
 
 namespace tolvan {
 

@@ -12,7 +12,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "net/config/BuildEnvironment.h"
-#include "net/transport/NetworkLayerTypes.h"
+#include "net/config/NetworkLayerTypes.h"
 
 namespace tolvan {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "net/transport/NetworkLayerTypes.h"
+#include "net/config/NetworkLayerTypes.h"
 
 namespace tolvan {
 

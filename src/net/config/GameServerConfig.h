@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "net/config/GameServerAddress.h"
-#include "net/transport/NetworkLayerTypes.h"
+#include "net/config/NetworkLayerTypes.h"
 
 namespace tolvan {
 

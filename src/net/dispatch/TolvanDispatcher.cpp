@@ -10,7 +10,6 @@
 #include "protocol/ObjectModule.h"
 #include "protocol/ObjectRemoveModule.h"
 #include "protocol/ObjectSpawnModule.h"
-#include "world/views/ObjView.h"
 
 namespace tolvan {
 
@@ -24,11 +23,7 @@ TolvanDispatcher*& InstanceSlot() {
 TolvanDispatcher* TolvanDispatcher::Instance() { return InstanceSlot(); }
 
 ObjectViewRoutes& TolvanDispatcher::ObjectViews() {
-    static ObjectViewRoutes routes{
-        {},
-        {},
-        [](const protocol::IModule& module, std::int32_t objId) { ObjView::Dispatch(module, objId); },
-    };
+    static ObjectViewRoutes routes;
     return routes;
 }
 

@@ -23,7 +23,8 @@ class ObjectSpawnModule;
 namespace tolvan {
 
 // Where world-object messages go: the view factory (spawn, remove) and the views (all
-// others). The world model sets the factory routes; Dispatch defaults to ObjView::Dispatch.
+// others). The world model sets the factory routes; the world feature's registration sets
+// Dispatch, so object messages reach the views from start-up on.
 struct ObjectViewRoutes {
     std::function<void(std::int32_t descId, std::int32_t objId, const protocol::ObjectSpawnModule& state)> CreateView;
     std::function<void(std::int32_t objId, std::int32_t reason)> DestroyView;

@@ -1,7 +1,7 @@
 #include "net/feature/NetTypes.h"
 
 #include "net/login/GameCenterAuthentification.h"
-#include "net/login/LoginScript.h"
+#include "net/LoginScript.h"
 #include "net/ui/AccountAlreadyLinkedConfirmationUi.h"
 #include "net/ui/AccountAlreadyLinkedPopupUi.h"
 #include "net/ui/AccountCardUi.h"

@@ -7,7 +7,7 @@
 #include "engine/app/Log.h"
 #include "engine/io/Base64.h"
 #include "engine/io/Preferences.h"
-#include "net/login/LoginScript.h"
+#include "net/login/ILoginFlow.h"
 #include "platform/GameServicesClient.h"
 #include "protocol/AccountAlreadyLinkedResponseModule.h"
 #include "protocol/AddAuthProviderRequestModule.h"
@@ -117,7 +117,7 @@ void SocialPlatformConnect::SelectThisAccount(AuthProvider provider, const std::
 
 void SocialPlatformConnect::SelectOtherAccount(AuthProvider provider) {
     SetAuthenticationPlatform(provider);
-    if (LoginScript* login = LoginScript::Instance()) {
+    if (ILoginFlow* login = ILoginFlow::Running()) {
         login->ReconnectDelayed();
     } else {
         engine::Debug::LogError("No login flow to reconnect with");

@@ -14,7 +14,7 @@
 #include "core/ModuleSender.h"
 #include "net/login/GameserverLoginData.h"
 #include "net/transport/INetworkLayer.h"
-#include "net/transport/NetworkLayerTypes.h"
+#include "net/config/NetworkLayerTypes.h"
 
 namespace tolvan {
 

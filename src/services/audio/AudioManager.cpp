@@ -14,7 +14,7 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "render/CameraBehaviourManager.h"
-#include "services/audio/AudioAssets.h"
+#include "world/visual/AudioAssets.h"
 #include "services/audio/AudioDamper.h"
 #include "services/audio/KeptAudioAssets.h"
 #include "world/frontend/FrontEnd.h"

@@ -1,7 +1,7 @@
 #include "services/audio/AudioTypes.h"
 
 #include "services/audio/AudioAnimationEventHandler.h"
-#include "services/audio/AudioAssets.h"
+#include "world/visual/AudioAssets.h"
 #include "services/audio/AudioDamper.h"
 #include "services/audio/AudioDirector.h"
 #include "services/audio/AudioEvent.h"

@@ -8,7 +8,7 @@
 #include "engine/assets/BundleFile.h"
 #include "engine/assets/FileAssetBundle.h"
 #include "engine/io/Resources.h"
-#include "net/config/BundledAssetStage.h"
+#include "world/assets/BundledAssetStage.h"
 #include "net/config/TolvanPaths.h"
 #include "world/assets/AssetBundleJSON.h"
 #include "world/assets/AssetManager.h"

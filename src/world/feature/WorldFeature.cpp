@@ -1,10 +1,12 @@
 #include "world/feature/WorldFeature.h"
 
 #include "core/FeatureRegistry.h"
+#include "net/dispatch/TolvanDispatcher.h"
 #include "world/feature/WorldConfigRecordTypes.h"
 #include "world/feature/WorldRecordTypes.h"
 #include "world/scene/LevelAuthoringTypes.h"
 #include "world/scene/LevelController.h"
+#include "world/views/ObjView.h"
 #include "world/views/ObjViewFactory.h"
 #include "world/views/ObjViewRegistry.h"
 #include "world/feature/WorldViewTypes.h"
@@ -21,6 +23,10 @@ void RegisterWorld(FeatureRegistry& registry) {
     registry.AddTypes(&VisualDB::RegisterTypes);
     registry.AddViewHandlers(&RegisterWorldViewHandlers);
     registry.AddViewHandlers(&ObjViewFactory::ConnectDispatcherRoutes);
+
+    // Object messages other than spawn and remove go to the views, whichever dispatcher
+    // receives them and whether or not a front end exists yet.
+    TolvanDispatcher::ObjectViews().Dispatch = &ObjView::Dispatch;
 
     // System-message handlers.
 

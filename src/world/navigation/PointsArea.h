@@ -7,7 +7,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Handle.h"
-#include "world/views/BaseArea.h"
+#include "world/navigation/BaseArea.h"
 #include "world/navigation/PolyPoint.h"
 
 namespace tolvan {

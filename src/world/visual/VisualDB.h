@@ -12,7 +12,7 @@
 #include "core/loca/LocalizationDataList.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/scene/Template.h"
-#include "services/audio/AudioAssets.h"
+#include "world/visual/AudioAssets.h"
 #include "world/visual/FxPrefabs.h"
 #include "world/visual/SnapshotGlobalConfig.h"
 #include "world/visual/UiColorDefinitions.h"

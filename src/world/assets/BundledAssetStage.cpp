@@ -1,4 +1,4 @@
-#include "net/config/BundledAssetStage.h"
+#include "world/assets/BundledAssetStage.h"
 
 #include <string>
 

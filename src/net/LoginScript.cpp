@@ -1,4 +1,4 @@
-#include "net/login/LoginScript.h"
+#include "net/LoginScript.h"
 
 #include <cstdint>
 #include <exception>
@@ -25,13 +25,13 @@
 #include "net/config/GameServerConfig.h"
 #include "net/dispatch/ModuleHold.h"
 #include "net/login/SocialPlatformConnect.h"
+#include "net/ISessionTracking.h"
 #include "net/SystemMessageHandlers.h"
 #include "net/time/TimeSyncBehaviour.h"
 #include "net/dispatch/TolvanDispatcher.h"
 #include "platform/DeviceNetwork.h"
 #include "platform/Permissions.h"
 #include "platform/SystemBrowser.h"
-#include "services/analytics/Tracking.h"
 
 namespace tolvan {
 
@@ -90,6 +90,7 @@ void LoginScript::RegisterType() {
 
 void LoginScript::OnDestroy() {
     if (InstanceSlot() == this) InstanceSlot() = nullptr;
+    ILoginFlow::Leave(this);
     statusProxy.reset();
     authProxy.reset();
     serverConnection.reset();
@@ -101,6 +102,7 @@ void LoginScript::Start() {
     screensInitialized = false;
     isFirstConnectionTry = true;
     InstanceSlot() = this;
+    ILoginFlow::Enter(this);
     if (introScreen) {
         introScreen->RegisterProgressItems(ProgressLabels());
         if (platform::Permissions::Current().HasUserAuthorizedPermission(platform::Permissions::WriteExternalStorage)) {
@@ -330,7 +332,9 @@ void LoginScript::OnAuthSuccess(const GameserverLoginData& loginData) {
         if (self->gotLoginResponse) co_return;
         if (self->isFirstConnectionTry) {
             self->isFirstConnectionTry = false;
-            Tracking::TrackException("FirstConnectionTimeoutBug", "");
+            if (ISessionTracking* tracking = ISessionTracking::Reach("LoginScript")) {
+                tracking->TrackException("FirstConnectionTimeoutBug", "");
+            }
         }
         engine::Debug::LogError("Got no login response after " +
                                 std::to_string(static_cast<int>(MaxLoginResponseTime)) +

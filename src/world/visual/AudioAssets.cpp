@@ -1,8 +1,8 @@
-#include "services/audio/AudioAssets.h"
+#include "world/visual/AudioAssets.h"
 
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
-#include "services/audio/AudioEvent.h"
+#include "world/assets/TemplateAsset.h"
 
 namespace tolvan {
 
@@ -11,7 +11,7 @@ void AudioAssets::RegisterType() {
         engine::TypeRegistry::Register<AudioAssets>("Tolvan.AudioAssets")
             .FieldWith("AudioManager",
                        [](AudioAssets& assets, const nlohmann::json& json, engine::ReadContext& context) {
-                           ReadTemplateTree(assets.AudioManager, json, context);
+                           TemplateAsset::ReadField(assets.AudioManager, json, context);
                        });
         return true;
     }();

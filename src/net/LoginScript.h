@@ -19,6 +19,7 @@
 #include "net/config/GameServerAddress.h"
 #include "net/login/GameserverLoginData.h"
 #include "net/login/IIntroScreen.h"
+#include "net/login/ILoginFlow.h"
 #include "net/login/IProtocolMismatchScreen.h"
 #include "net/login/IReconnectScreen.h"
 #include "net/config/NetworkConfig.h"
@@ -27,7 +28,7 @@
 
 namespace tolvan {
 
-class LoginScript : public engine::Component {
+class LoginScript : public engine::Component, public ILoginFlow {
 public:
     static constexpr int MaxAutoReconnectTries = 3;
     static constexpr float TimeBetweenAutoReconnectTries = 1.0f;
@@ -62,7 +63,7 @@ public:
 
     void Connect(bool isAutoReconnect);
     void Reconnect(bool isAutoReconnect);
-    void ReconnectDelayed();
+    void ReconnectDelayed() override;
     void Disconnect();
     void OnLoginSuccess();
     void SetServer(const GameServerAddress& address);
