@@ -7,7 +7,7 @@
 
 #include "avatars/FarmerView.h"
 #include "client/ClientTypes.h"
-#include "client/WorldObjectWindows.h"
+#include "client/ports/WorldObjectWindows.h"
 #include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "engine/math/Transform.h"

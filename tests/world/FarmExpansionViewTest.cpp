@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "client/ClientTypes.h"
-#include "client/WorldObjectWindows.h"
+#include "client/ports/WorldObjectWindows.h"
 #include "core/Game.h"
 #include "core/ModuleSender.h"
 #include "economy/records/CurrencyDesc.h"

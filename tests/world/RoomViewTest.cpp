@@ -17,7 +17,7 @@
 #include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/FarmerView.h"
 #include "client/ClientTypes.h"
-#include "client/WorldObjectWindows.h"
+#include "client/ports/WorldObjectWindows.h"
 #include "core/Account.h"
 #include "core/Flag.h"
 #include "core/Game.h"

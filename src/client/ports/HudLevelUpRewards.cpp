@@ -1,4 +1,4 @@
-#include "client/HudLevelUpRewards.h"
+#include "client/ports/HudLevelUpRewards.h"
 
 #include "core/Game.h"
 #include "ui/hud/CurrenciesUi.h"

@@ -1,4 +1,4 @@
-#include "client/PlayerLevelWindows.h"
+#include "client/ports/PlayerLevelWindows.h"
 
 #include "core/Flag.h"
 #include "core/Game.h"

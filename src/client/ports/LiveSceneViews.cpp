@@ -1,4 +1,4 @@
-#include "client/LiveSceneViews.h"
+#include "client/ports/LiveSceneViews.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "client/AssetLoadingScreen.h"
+#include "client/ports/AssetLoadingScreen.h"
 
 #include "ui/screens/LoadingScreenUi.h"
 

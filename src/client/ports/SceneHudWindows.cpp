@@ -1,4 +1,4 @@
-#include "client/SceneHudWindows.h"
+#include "client/ports/SceneHudWindows.h"
 
 #include "ui/hud/SceneHud.h"
 

@@ -1,4 +1,4 @@
-#include "client/ActorBubbles.h"
+#include "client/ports/ActorBubbles.h"
 
 #include "avatars/ActorView.h"
 #include "avatars/FarmerView.h"

@@ -1,4 +1,4 @@
-#include "client/WorldObjectWindows.h"
+#include "client/ports/WorldObjectWindows.h"
 
 #include "buildings/SimpleWorldTextMessage.h"
 #include "core/Game.h"

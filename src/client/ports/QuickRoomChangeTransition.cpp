@@ -1,4 +1,4 @@
-#include "client/QuickRoomChangeTransition.h"
+#include "client/ports/QuickRoomChangeTransition.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "client/WorldTapRefusal.h"
+#include "client/ports/WorldTapRefusal.h"
 
 #include "buildings/SimpleWorldTextMessage.h"
 #include "world/views/ObjView.h"

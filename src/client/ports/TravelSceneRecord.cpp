@@ -1,4 +1,4 @@
-#include "client/TravelSceneRecord.h"
+#include "client/ports/TravelSceneRecord.h"
 
 #include "client/Travel.h"
 

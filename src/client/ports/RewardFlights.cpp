@@ -1,4 +1,4 @@
-#include "client/RewardFlights.h"
+#include "client/ports/RewardFlights.h"
 
 #include <memory>
 #include <string>

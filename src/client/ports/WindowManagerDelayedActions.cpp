@@ -1,4 +1,4 @@
-#include "client/WindowManagerDelayedActions.h"
+#include "client/ports/WindowManagerDelayedActions.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "client/CurrentSceneOwnership.h"
+#include "client/ports/CurrentSceneOwnership.h"
 
 #include "core/Game.h"
 #include "world/views/SceneView.h"

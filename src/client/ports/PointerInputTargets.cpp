@@ -1,4 +1,4 @@
-#include "client/PointerInputTargets.h"
+#include "client/ports/PointerInputTargets.h"
 
 #include "core/Game.h"
 #include "engine/scene/GameObject.h"

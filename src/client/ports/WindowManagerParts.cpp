@@ -1,4 +1,4 @@
-#include "client/WindowManagerParts.h"
+#include "client/ports/WindowManagerParts.h"
 
 #include <utility>
 

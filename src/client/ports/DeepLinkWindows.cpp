@@ -1,4 +1,4 @@
-#include "client/DeepLinkWindows.h"
+#include "client/ports/DeepLinkWindows.h"
 
 #include "core/Game.h"
 #include "engine/app/Log.h"

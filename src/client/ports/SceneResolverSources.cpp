@@ -1,4 +1,4 @@
-#include "client/SceneResolverSources.h"
+#include "client/ports/SceneResolverSources.h"
 
 #include "avatars/FarmerView.h"
 #include "core/Game.h"

@@ -1,4 +1,4 @@
-#include "client/PlayerExpLevel.h"
+#include "client/ports/PlayerExpLevel.h"
 
 #include "core/Game.h"
 #include "economy/PlayerExp.h"

@@ -1,4 +1,4 @@
-#include "client/FrontEndStaticData.h"
+#include "client/ports/FrontEndStaticData.h"
 
 #include "world/design/RecordExtensionMethods.h"
 #include "world/frontend/FrontEnd.h"

@@ -1,4 +1,4 @@
-#include "client/ServerAnnouncementWindow.h"
+#include "client/ports/ServerAnnouncementWindow.h"
 
 #include "core/Game.h"
 #include "ui/kernel/UiCatalogue.h"

@@ -1,4 +1,4 @@
-#include "client/SessionTracking.h"
+#include "client/ports/SessionTracking.h"
 
 #include "services/analytics/Tracking.h"
 
