@@ -1,6 +1,5 @@
 #include "testserver/game/GameSession.h"
 
-#include <chrono>
 
 #include "protocol/PathRequestResponseModule.h"
 #include "testserver/game/SceneLoader.h"
@@ -44,10 +43,11 @@ void GameSession::LoadScene(std::int32_t sceneDescId, std::int64_t ownerId) {
     visitor->OnSceneLoaded(ownerId);
 }
 
-int GameSession::Pump() {
+int GameSession::Pump(std::chrono::milliseconds wait) {
     if (!connection) return 0;
     int handled = 0;
-    while (std::unique_ptr<protocol::IModule> module = connection->WaitForModule(std::chrono::milliseconds(0)))
+    for (auto module = connection->WaitForModule(wait); module;
+         module = connection->WaitForModule(std::chrono::milliseconds(0)))
         handled += Handle(*module) ? 1 : 0;
     return handled;
 }

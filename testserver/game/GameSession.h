@@ -6,6 +6,7 @@
 // goes to the connection, or to an outbox a test or a benchmark installs. A session is
 // driven from one thread; nothing in it locks.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -57,8 +58,9 @@ public:
     // the end of its data.
     void LoadScene(std::int32_t sceneDescId, std::int64_t ownerId);
 
-    // Judges every request the connection has queued; returns how many a rule took.
-    int Pump();
+    // Judges every request the connection has queued, waiting up to `wait` for the first;
+    // returns how many a rule took.
+    int Pump(std::chrono::milliseconds wait = std::chrono::milliseconds(0));
     // Judges one request; false when no rule takes its class (named once in the log).
     bool Handle(const protocol::IModule& request);
     // The visitor's script, on the server clock.
