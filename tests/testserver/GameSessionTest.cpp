@@ -303,6 +303,38 @@ TEST_F(GameSessionTest, ARequestWithoutARuleIsNamedOnceAndAnsweredByNothing) {
     EXPECT_THAT(session.Received(), ElementsAre("MailSetReadRequestModule", "MailSetReadRequestModule"));
 }
 
+TEST_F(GameSessionTest, AnEnergyRefillIsFreeFirstThenPaidByTheRecordsPriceAndRefusedWhenFullOrUnaffordable) {
+    // Level 2: the record's limit is 20; the scenario's player has 18, one free refill and 25 gems.
+    session.Handle(protocol::EnergyRefillRequestModule());
+    EXPECT_THAT(SentClasses(), ElementsAre("EnergyInitResponseModule"));
+    EXPECT_EQ(Sent<protocol::EnergyInitResponseModule>()[0]->currentEnergy, 20);
+    EXPECT_EQ(Sent<protocol::EnergyInitResponseModule>()[0]->freeEnergyRefills, 0);
+    EXPECT_EQ(session.Player().Balance(50002), 25);
+
+    sent.clear();
+    session.Handle(protocol::EnergyRefillRequestModule());
+    EXPECT_THAT(LastLine(), HasSubstr("the energy is full"));
+
+    // 9 points at 0.5 gems each: 4.5, rounded up.
+    ASSERT_TRUE(session.Player().SpendEnergy(9, world.Clock().Now()));
+    sent.clear();
+    session.Handle(protocol::EnergyRefillRequestModule());
+    EXPECT_THAT(SentClasses(), ElementsAre("CurrencyUpdateResponseModule", "EnergyInitResponseModule"));
+    EXPECT_EQ(session.Player().Balance(50002), 20);
+
+    ASSERT_TRUE(session.Player().SpendEnergy(20, world.Clock().Now()));
+    session.Player().Wallet[50002] = 9;
+    sent.clear();
+    session.Handle(protocol::EnergyRefillRequestModule());
+    EXPECT_THAT(LastLine(), HasSubstr("it costs 10 gems, the player has 9"));
+    ASSERT_THAT(SentClasses(), ElementsAre("EnergyInitResponseModule"));
+    EXPECT_EQ(Sent<protocol::EnergyInitResponseModule>()[0]->currentEnergy, 0);
+    EXPECT_EQ(session.Player().Balance(50002), 9);
+    // The restore clock brings a point back every three minutes.
+    world.Clock().Advance(180000);
+    EXPECT_EQ(session.Player().EnergyAt(world.Clock().Now()), 1);
+}
+
 TEST(RuleTableTest, ASecondRuleForOneClassIsAProgrammingError) {
     RuleTable table = RuleTable::Standard();
     EXPECT_THROW(table.Add<protocol::MovementRequestModule>([](GameSession&, const protocol::MovementRequestModule&) {}),

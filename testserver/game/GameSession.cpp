@@ -2,6 +2,7 @@
 
 
 #include "protocol/PathRequestResponseModule.h"
+#include "testserver/game/EnergyRecord.h"
 #include "testserver/game/SceneLoader.h"
 #include "testserver/game/Visitor.h"
 
@@ -18,7 +19,15 @@ GameSession::GameSession(GameWorld& world_, std::shared_ptr<GameConnection> conn
       // Each session its own stream, the same one for the same seed and login order.
       random(world.Seed() * 1000003u + static_cast<std::uint64_t>(world.NextSessionNumber())),
       visitor(std::make_unique<Visitor>(*this)),
-      farmSize(kDefaultFarmSize) {}
+      farmSize(kDefaultFarmSize) {
+    // The energy record, where there is one, sets the maximum and the restore clock.
+    if (const EnergyRecord energy(world.Records()); energy.IsKnown()) {
+        player.Energy.max = energy.MaxFor(player.Level);
+        player.Energy.restoreIntervalMs = energy.RestoreIntervalMs();
+    }
+    // A scenario without a restore time starts the restore clock at the login.
+    if (player.Energy.lastRestore <= 0) player.Energy.lastRestore = Now();
+}
 
 GameSession::~GameSession() = default;
 

@@ -14,6 +14,7 @@ void RegisterMovementRules(RuleTable& table);
 void RegisterExpansionRules(RuleTable& table);
 void RegisterVoucherRules(RuleTable& table);
 void RegisterAccountRules(RuleTable& table);
+void RegisterEnergyRules(RuleTable& table);
 
 // All of the above, in this order.
 void RegisterAllRules(RuleTable& table);

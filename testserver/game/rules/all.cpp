@@ -11,6 +11,7 @@ void RegisterAllRules(RuleTable& table) {
     RegisterExpansionRules(table);
     RegisterVoucherRules(table);
     RegisterAccountRules(table);
+    RegisterEnergyRules(table);
 }
 
 }  // namespace tolvan::testserver
