@@ -335,6 +335,44 @@ TEST_F(GameSessionTest, AnEnergyRefillIsFreeFirstThenPaidByTheRecordsPriceAndRef
     EXPECT_EQ(session.Player().EnergyAt(world.Clock().Now()), 1);
 }
 
+TEST_F(GameSessionTest, ADecorationIsBoughtOnceAndARoomTakesOnlyOwnedOnesInTheirSlots) {
+    constexpr std::int32_t kLivingRoom = NewPlayerScenario::kFirstRoomObjectId;
+    constexpr std::int32_t kCream = 440001, kSage = 440002, kOak = 440003, kHearth = 440005, kBed = 440006, kPlank = 440007;
+    session.Handle(protocol::LoadSceneRequestModule(NewPlayerScenario::kHouseSceneGroup, false));
+    sent.clear();
+
+    session.Handle(protocol::RoomCustomizationBuyRequestModule(kSage));
+    EXPECT_THAT(SentClasses(), ElementsAre("CurrencyUpdateResponseModule"));
+    EXPECT_EQ(session.Player().Balance(50001), 480);
+    session.Handle(protocol::RoomCustomizationBuyRequestModule(kSage));
+    EXPECT_THAT(LastLine(), HasSubstr("owned already, nothing charged"));
+    EXPECT_EQ(session.Player().Balance(50001), 480);
+    session.Handle(protocol::RoomCustomizationBuyRequestModule(NewPlayerScenario::kLivingRoomDesc));
+    EXPECT_THAT(LastLine(), HasSubstr("is no room decoration"));
+    session.Player().Wallet[50001] = 19;
+    session.Handle(protocol::RoomCustomizationBuyRequestModule(kBed));
+    EXPECT_THAT(LastLine(), HasSubstr("cannot afford 440006"));
+
+    // Each change is answered with the room's state: the new one, or the server's after a refusal.
+    const auto apply = [&](std::int32_t background, std::int32_t wall) {
+        sent.clear();
+        session.Handle(protocol::RoomCustomizationApplyRequestModule(kLivingRoom, background, kOak, wall, kPlank));
+        const auto states = Sent<protocol::RoomSpawnModule>();
+        return states.size() == 1 ? std::pair{states[0]->backgroundDescId, states[0]->wallDescId} : std::pair{0, 0};
+    };
+    EXPECT_EQ(apply(kHearth, kSage), std::pair(kHearth, kSage));
+    EXPECT_EQ(apply(kHearth, kHearth), std::pair(kHearth, kSage));
+    EXPECT_THAT(LastLine(), HasSubstr("440005 does not fit that slot"));
+    EXPECT_EQ(apply(kBed, kCream), std::pair(kHearth, kSage));
+    EXPECT_THAT(LastLine(), HasSubstr("440006 is not the player's"));
+    session.Handle(protocol::RoomCustomizationApplyRequestModule(kFarmer, kHearth, kOak, kSage, kPlank));
+    EXPECT_THAT(LastLine(), HasSubstr("is no room of the player's"));
+
+    // The house comes back as the player left it.
+    session.Handle(protocol::LoadSceneRequestModule(NewPlayerScenario::kHouseSceneGroup, false));
+    EXPECT_EQ(session.Player().Rooms.at(NewPlayerScenario::kLivingRoomDesc).wall, kSage);
+}
+
 TEST(RuleTableTest, ASecondRuleForOneClassIsAProgrammingError) {
     RuleTable table = RuleTable::Standard();
     EXPECT_THROW(table.Add<protocol::MovementRequestModule>([](GameSession&, const protocol::MovementRequestModule&) {}),

@@ -50,6 +50,8 @@ PlayerState ReadPlayer(const json& data) {
     player.CurrentTool = data.value("currentTool", 0);
     for (const json& pet : data.value("companions", json::array())) player.Companions.insert(pet.get<std::int32_t>());
     for (const json& unlock : data.value("unlocks", json::array())) player.Unlocks.insert(unlock.get<std::int32_t>());
+    for (const json& deco : data.value("decorations", json::array()))
+        player.OwnedDecorations.insert(deco.get<std::int32_t>());
     for (const json& quest : data.value("quests", json::array()))
         player.Quests.push_back(QuestState{quest.at("descId").get<std::int32_t>(),
                                            quest.value("conditionProgress", std::vector<std::int32_t>{})});

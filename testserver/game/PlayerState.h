@@ -46,6 +46,12 @@ struct RunningEvent {
     bool passBought = false;
 };
 
+// The four decorations of one room, by room desc.
+struct RoomDecor {
+    std::int32_t background = 0, floor = 0, wall = 0, door = 0;
+    std::string name;
+};
+
 struct QuestState {
     std::int32_t descId = 0;
     std::vector<std::int32_t> conditionProgress;
@@ -85,6 +91,8 @@ public:
     std::map<std::int32_t, std::int64_t> FarmBuffs;  // buff desc -> ends at
     std::vector<RunningEvent> Events;
     std::map<std::int32_t, std::map<std::int32_t, int>> ShopPurchases;  // shop -> product -> bought
+    std::map<std::int32_t, RoomDecor> Rooms;
+    std::set<std::int32_t> OwnedDecorations;
     std::vector<QuestState> Quests;
     std::vector<std::int32_t> TutorialQuests;
 

@@ -128,12 +128,19 @@ void SceneLoader::SendPlaces(const ScenarioScene& data) {
 void SceneLoader::SendRooms(const ScenarioScene& data) {
     std::int32_t objId = data.firstRoomObjectId;
     for (const ScenarioRoom& room : data.rooms) {
-        session.Send(protocol::RoomSpawnModule(objId, room.descId, V3(0.0f, 0.0f, 0.0f), ToWire(room.position),
-                                               V3(1.0f, 1.0f, 1.0f), room.background, room.floor, room.wall,
-                                               room.door, room.name));
+        // The player's decorations once chosen, else the scenario's.
+        const auto decor = session.Player().Rooms.try_emplace(
+            room.descId, RoomDecor{room.background, room.floor, room.wall, room.door, room.name}).first;
+        session.Send(SceneLoader::RoomState(objId, room.descId, room.position, decor->second));
         session.Scene().Add(SceneObject{objId, room.descId, "room", session.Player().PlayerId, ActorWalk(room.position), 0.0f});
         ++objId;
     }
+}
+
+protocol::RoomSpawnModule SceneLoader::RoomState(std::int32_t objId, std::int32_t roomDescId, const Point& at,
+                                                 const RoomDecor& decor) {
+    return protocol::RoomSpawnModule(objId, roomDescId, V3(0.0f, 0.0f, 0.0f), ToWire(at), V3(1.0f, 1.0f, 1.0f),
+                                     decor.background, decor.floor, decor.wall, decor.door, decor.name);
 }
 
 void SceneLoader::SendRecords() {

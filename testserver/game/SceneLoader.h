@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "protocol/RoomSpawnModule.h"
 #include "testserver/game/FarmScenario.h"
 
 namespace tolvan::testserver {
@@ -21,6 +22,9 @@ public:
     void SendOpening();
     // The load answer, the scene's objects and scene sync completed.
     void SendScene(std::int32_t sceneDescId, std::int64_t ownerId);
+    // A room's spawn message: what the server sends again to sync a room's state.
+    static protocol::RoomSpawnModule RoomState(std::int32_t objId, std::int32_t roomDescId, const Point& at,
+                                               const RoomDecor& decor);
 
 private:
     void SendContents(std::int32_t sceneDescId, std::int64_t ownerId);

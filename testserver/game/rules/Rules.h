@@ -15,6 +15,7 @@ void RegisterExpansionRules(RuleTable& table);
 void RegisterVoucherRules(RuleTable& table);
 void RegisterAccountRules(RuleTable& table);
 void RegisterEnergyRules(RuleTable& table);
+void RegisterRoomRules(RuleTable& table);
 
 // All of the above, in this order.
 void RegisterAllRules(RuleTable& table);

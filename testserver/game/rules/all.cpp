@@ -12,6 +12,7 @@ void RegisterAllRules(RuleTable& table) {
     RegisterVoucherRules(table);
     RegisterAccountRules(table);
     RegisterEnergyRules(table);
+    RegisterRoomRules(table);
 }
 
 }  // namespace tolvan::testserver
