@@ -373,6 +373,20 @@ TEST_F(GameSessionTest, ADecorationIsBoughtOnceAndARoomTakesOnlyOwnedOnesInTheir
     EXPECT_EQ(session.Player().Rooms.at(NewPlayerScenario::kLivingRoomDesc).wall, kSage);
 }
 
+TEST(NewPlayerScenarioTest, ObjectsTheServerRemovedStayAwayWhenTheFarmLoadsAgain) {
+    GameWorld world(ManualWorld());
+    NewPlayerScenario scenario(world, nullptr);
+    scenario.Session().SetOutbox([](const protocol::IModule&) {});
+    scenario.SetFarmSize(30);
+    scenario.Start();
+    ASSERT_EQ(scenario.FarmObjects().size(), 30u);
+    const std::int32_t newest = scenario.FarmObjects().back();
+    EXPECT_EQ(scenario.RemoveFarmObjects(3), 3);
+    scenario.Session().Handle(protocol::LoadSceneRequestModule(NewPlayerScenario::kFarmSceneGroup, true));
+    EXPECT_EQ(scenario.FarmObjects().size(), 27u);
+    EXPECT_EQ(scenario.Session().Scene().Find(newest), nullptr);
+}
+
 TEST(RuleTableTest, ASecondRuleForOneClassIsAProgrammingError) {
     RuleTable table = RuleTable::Standard();
     EXPECT_THROW(table.Add<protocol::MovementRequestModule>([](GameSession&, const protocol::MovementRequestModule&) {}),

@@ -91,6 +91,8 @@ public:
     std::map<std::int32_t, std::int64_t> FarmBuffs;  // buff desc -> ends at
     std::vector<RunningEvent> Events;
     std::map<std::int32_t, std::map<std::int32_t, int>> ShopPurchases;  // shop -> product -> bought
+    // Objects of the farm that are gone for good (cleared, harvested away).
+    std::set<std::int32_t> ClearedObjects;
     std::map<std::int32_t, RoomDecor> Rooms;
     std::set<std::int32_t> OwnedDecorations;
     std::vector<QuestState> Quests;

@@ -105,6 +105,7 @@ void SceneLoader::SendGrid(const ScenarioScene& data) {
         const int cell = i + 1;
         const Point at{data.gridSpacing * static_cast<float>(cell % side - side / 2), 0.0f,
                        data.gridSpacing * static_cast<float>(cell / side - side / 2)};
+        if (session.Player().ClearedObjects.count(first + i) != 0) continue;
         const std::int32_t descId = data.gridDescs[static_cast<std::size_t>(i) % data.gridDescs.size()];
         session.Send(Spawnable(first + i, descId, at, static_cast<float>((i * 37) % 360)));
         session.Scene().Add(SceneObject{first + i, descId, "object", session.Player().PlayerId, ActorWalk(at), data.gridRadius});

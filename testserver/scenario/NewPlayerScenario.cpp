@@ -107,6 +107,7 @@ int NewPlayerScenario::RemoveFarmObjects(int count) {
     while (removed < count && objects.size() > 1) {
         Send(protocol::ObjectRemoveModule(objects.back(), protocol::ObjectRemoveModule::Reason::HARD_REMOVE));
         session->Scene().Remove(objects.back());
+        session->Player().ClearedObjects.insert(objects.back());
         objects.pop_back();
         ++removed;
     }
