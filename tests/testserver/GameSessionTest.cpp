@@ -5,9 +5,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +43,10 @@ GameWorldOptions ManualWorld(std::uint64_t seed = 1) {
 protocol::Vector3fModule V3(float x, float z) { return protocol::Vector3fModule(x, 0.0f, z); }
 
 protocol::PathModule Path(std::vector<protocol::Vector3fModule> points) { return protocol::PathModule(std::move(points)); }
+
+Point FromWireDestination(const protocol::PathRequestResponseModule& request) {
+    return Point{request.destination->x, request.destination->y, request.destination->z};
+}
 
 class GameSessionTest : public ::testing::Test {
 protected:
@@ -280,9 +288,12 @@ TEST_F(GameSessionTest, APathFoundForAnActorIsWalkedOnlyWhenTheServerAskedForItA
 
     session.Handle(protocol::PathResponseRequestModule(visitor, Path({V3(6, -3), V3(6, 2)})));
     EXPECT_THAT(LastLine(), HasSubstr("the path ends elsewhere"));
+    session.RequestPath(visitor, Point{6.0f, 0.0f, 6.0f});
+    session.Handle(protocol::PathResponseRequestModule(visitor, Path({V3(0, 0), V3(6, 6)})));
+    EXPECT_THAT(LastLine(), HasSubstr("the path starts where the actor is not"));
     session.Handle(protocol::PathResponseRequestModule(visitor, Path({V3(6, -3), V3(6, 6)})));
     EXPECT_THAT(LastLine(), HasSubstr("no path was asked"));
-    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(Sent<protocol::RunPathActivityModule>().empty());
 
     session.RequestPath(visitor, Point{6.0f, 0.0f, 6.0f});
     sent.clear();
@@ -435,6 +446,39 @@ TEST(GameSessionVisitorTest, TheVisitorWalksWavesAndHelpsHarvestOverAFewMinutes)
     EXPECT_GE(session.SentCount("EmoteResponseModule"), 1u);
     EXPECT_GE(session.SentCount("ObjectInteractionUpdateResponseModule"), 1u);
     EXPECT_GE(world.Log().Count("visitor harvests"), 1u);
+}
+
+TEST_F(GameSessionTest, AVisitorThatAsksTheClientForItsPathWalksTheAnswerOrItsOwnWayWhenNoneComes) {
+    session.TheVisitor().SetAskClientForPaths(true);
+    session.TheVisitor().Enter();
+    const std::int32_t visitor = NewPlayerScenario::kVisitorObjectId;
+    const auto nextAsk = [&] {
+        sent.clear();
+        for (int i = 0; i < 60 && Sent<protocol::PathRequestResponseModule>().empty(); ++i) {
+            world.Clock().Advance(500);
+            session.Update();
+        }
+        const auto asked = Sent<protocol::PathRequestResponseModule>();
+        return asked.empty() ? std::optional<Point>() : std::optional<Point>(FromWireDestination(*asked[0]));
+    };
+
+    const std::optional<Point> first = nextAsk();
+    ASSERT_TRUE(first);
+    const Point here = session.Scene().Find(visitor)->walk.PositionAt(world.Clock().Now());
+    sent.clear();
+    session.Handle(protocol::PathResponseRequestModule(
+        visitor, Path({V3(here.x, here.z), V3(here.x, first->z), V3(first->x, first->z)})));
+    ASSERT_EQ(Sent<protocol::RunPathActivityModule>().size(), 1u);
+    EXPECT_EQ(Sent<protocol::RunPathActivityModule>()[0]->path->points.size(), 3u);
+
+    // The client stays silent: after the wait the server walks straight there itself.
+    ASSERT_TRUE(nextAsk());
+    sent.clear();
+    world.Clock().Advance(Visitor::kPathAnswerWaitMs);
+    session.Update();
+    ASSERT_EQ(Sent<protocol::RunPathActivityModule>().size(), 1u);
+    EXPECT_EQ(Sent<protocol::RunPathActivityModule>()[0]->path->points.size(), 2u);
+    EXPECT_EQ(world.Log().Count("no path from the client in time"), 1u);
 }
 
 TEST(FarmScenarioTest, AScenarioFileThatDoesNotFitIsAnErrorNamingTheFile) {

@@ -102,6 +102,7 @@ ScenarioVisitor ReadVisitor(const json& data) {
     visitor.pauseMax = pause[1];
     visitor.waveChance = data.value("waveChance", 0.0f);
     visitor.harvestChance = data.value("harvestChance", 0.0f);
+    visitor.askClientForPaths = data.value("askClientForPaths", false);
     return visitor;
 }
 

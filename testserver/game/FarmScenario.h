@@ -58,6 +58,9 @@ struct ScenarioVisitor {
     float pauseMin = 2.0f, pauseMax = 6.0f;
     float waveChance = 0.0f;
     float harvestChance = 0.0f;
+    // Whether the server asks the client to find the visitor's paths (and walks its own
+    // straight path when no usable answer comes in time).
+    bool askClientForPaths = false;
 };
 
 struct ScenarioDrop {

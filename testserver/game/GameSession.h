@@ -75,6 +75,7 @@ public:
     void RequestPath(std::int32_t objId, const Point& destination);
     // The destination asked for an actor, taken away; false when none was asked.
     bool TakePathRequest(std::int32_t objId, Point& destination);
+    bool HasPathRequest(std::int32_t objId) const { return pathRequests.count(objId) != 0; }
 
     // The requests received, by class name, in order.
     const std::vector<std::string>& Received() const { return received; }

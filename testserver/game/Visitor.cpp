@@ -19,6 +19,9 @@ constexpr std::int32_t kHarvestsPerBush = 3;
 
 }  // namespace
 
+Visitor::Visitor(GameSession& session_)
+    : session(session_), askClient(session_.World().Scenario().Visitor().askClientForPaths) {}
+
 bool Visitor::IsPresent() const {
     const std::int32_t objId = session.World().Scenario().Visitor().objId;
     return objId != 0 && session.Scene().Find(objId) != nullptr;
@@ -39,6 +42,7 @@ void Visitor::Enter() {
     if (script.objId == 0 || script.firstWalk.empty()) return;
     entered = true;
     harvestTarget = 0;
+    awaitingPath = false;
     const Point start = script.firstWalk.front();
     protocol::FarmerSpawnModule farmer;
     farmer.objId = script.objId;
@@ -69,6 +73,10 @@ void Visitor::Walk(std::vector<Point> corners) {
                                                  ToWirePath(walk.Corners())));
     session.Log("visitor " + std::to_string(ObjectId()) + " walks to " + Where(walk.Destination()) + " in " +
                 std::to_string(walk.DurationMs()) + " ms");
+    ScheduleAfter(walk);
+}
+
+void Visitor::ScheduleAfter(const ActorWalk& walk) {
     const ScenarioVisitor& script = session.World().Scenario().Visitor();
     const float pause = session.Random().Between(script.pauseMin, script.pauseMax);
     nextActAt = walk.EndTime() + static_cast<std::int64_t>(pause * 1000.0f);
@@ -77,7 +85,35 @@ void Visitor::Walk(std::vector<Point> corners) {
 void Visitor::WalkTo(const Point& destination) {
     const SceneObject* self = session.Scene().Find(ObjectId());
     if (self == nullptr) return;
+    if (askClient) {
+        // The client finds the way on its navigation mesh; the movement rule checks it.
+        awaitingPath = true;
+        askedDestination = destination;
+        askedAt = session.Now();
+        session.RequestPath(ObjectId(), destination);
+        return;
+    }
     Walk({self->walk.PositionAt(session.Now()), destination});
+}
+
+bool Visitor::AwaitPath() {
+    if (!awaitingPath) return false;
+    const SceneObject* self = session.Scene().Find(ObjectId());
+    if (session.HasPathRequest(ObjectId())) {
+        if (session.Now() < askedAt + kPathAnswerWaitMs) return true;
+        // No answer in time: the server's own straight path.
+        Point dropped;
+        session.TakePathRequest(ObjectId(), dropped);
+        session.Log("visitor " + std::to_string(ObjectId()) + ": no path from the client in time");
+    } else if (self != nullptr && self->walk.StartTime() >= askedAt && self->walk.Corners().size() > 1) {
+        // The client's path was accepted and is being walked.
+        awaitingPath = false;
+        ScheduleAfter(self->walk);
+        return true;
+    }
+    awaitingPath = false;
+    if (self != nullptr) Walk({self->walk.PositionAt(session.Now()), askedDestination});
+    return true;
 }
 
 void Visitor::Wave() {
@@ -88,7 +124,7 @@ void Visitor::Wave() {
 }
 
 void Visitor::Update() {
-    if (!IsPresent() || session.Now() < nextActAt) return;
+    if (!IsPresent() || AwaitPath() || session.Now() < nextActAt) return;
     const ScenarioVisitor& script = session.World().Scenario().Visitor();
     if (harvestTarget != 0) {
         HarvestWithTheFarmer();

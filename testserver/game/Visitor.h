@@ -15,7 +15,7 @@ class GameSession;
 
 class Visitor {
 public:
-    explicit Visitor(GameSession& session) : session(session) {}
+    explicit Visitor(GameSession& session);
 
     // Spawns the visitor where its first walk starts and sends that walk.
     void Enter();
@@ -29,11 +29,19 @@ public:
 
     bool IsPresent() const;
     std::int32_t ObjectId() const;
+    // How long the server waits for the client's path before it walks its own.
+    static constexpr std::int64_t kPathAnswerWaitMs = 2000;
+    // Asks for client paths whatever the scenario says.
+    void SetAskClientForPaths(bool ask) { askClient = ask; }
+
     // The server time of the visitor's next act.
     std::int64_t NextActAt() const { return nextActAt; }
 
 private:
     void WalkTo(const Point& destination);
+    // Follows up a path asked of the client: true while the visitor still waits.
+    bool AwaitPath();
+    void ScheduleAfter(const ActorWalk& walk);
     void Walk(std::vector<Point> corners);
     void HarvestWithTheFarmer();
     std::int32_t PickHarvestable();
@@ -43,6 +51,11 @@ private:
     std::int64_t nextActAt = 0;
     std::int32_t harvestTarget = 0;
     bool entered = false;
+    bool askClient = false;
+    // A walk asked of the client: where to, and since when.
+    bool awaitingPath = false;
+    Point askedDestination;
+    std::int64_t askedAt = 0;
 };
 
 }  // namespace tolvan::testserver

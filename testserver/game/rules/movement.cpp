@@ -107,8 +107,11 @@ void PathFound(GameSession& session, const protocol::PathResponseRequestModule& 
     }
     SceneObject* actor = session.Scene().Find(request.objId);
     std::vector<Point> corners = FromWirePath(request.path.get());
+    const std::int64_t now = session.Now();
     const char* wrong = actor == nullptr              ? "the actor left the scene"
                         : corners.empty()             ? "the path has no corner"
+                        : Distance(corners.front(), actor->walk.PositionAt(now)) > kStartTolerance
+                            ? "the path starts where the actor is not"
                         : Distance(corners.back(), destination) > kArrivalTolerance ? "the path ends elsewhere"
                         : FirstOutside(session.Scene(), corners) != nullptr        ? "the path leaves the scene"
                                                                                    : nullptr;
@@ -116,7 +119,6 @@ void PathFound(GameSession& session, const protocol::PathResponseRequestModule& 
         session.Log(std::string("path refused for object ") + std::to_string(request.objId) + ": " + wrong);
         return;
     }
-    const std::int64_t now = session.Now();
     actor->walk = ActorWalk(std::move(corners), now, WalkSpeedOf(session, actor->descId));
     session.Send(protocol::RunPathActivityModule(actor->objId, now, actor->walk.Speed(), actor->walk.DurationMs(),
                                                  ToWirePath(actor->walk.Corners())));
