@@ -28,6 +28,7 @@
 #include "protocol/ModuleCodec.h"
 #include "protocol/ObjectInteractionUpdateResponseModule.h"
 #include "protocol/TimeResponseModule.h"
+#include "support/LoopbackClient.h"
 #include "testserver/game/GameServer.h"
 
 namespace {
@@ -35,54 +36,8 @@ namespace {
 using namespace tolvan;
 using namespace std::chrono_literals;
 
-double ThreadCpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-// One client connected to one server for the whole program.
-struct Rig {
-    Rig() : player(std::make_shared<engine::RealClock>()) {
-        ModuleHold::Release();
-        Game::IsSceneLoaded().Set();
-        NetworkPoll::Install(player);
-        dispatcher = std::make_shared<TolvanDispatcher>();
-        dispatcher->AddSystemMessageHandler<protocol::TimeResponseModule>(
-            [this](const protocol::TimeResponseModule& m) {
-                checksum += m.serverTime;
-                ++received;
-            });
-        TolvanDispatcher::ObjectViews().Dispatch = [this](const protocol::IModule&, std::int32_t objId) {
-            checksum += objId;
-            ++received;
-        };
-        testserver::GameServerOptions options;
-        options.WebSocket.WaitPump = [] { platform::IoService::Main().Poll(); };
-        server = std::make_unique<testserver::GameServer>(options);
-        connection = std::make_unique<ServerConnection>();
-        connection->InitializeNetworkLayer(NetworkLayerTypes::WebSocket);
-        connection->Connect(server->WebSocketUrl(), 0, GameserverLoginData::CreateBearerData("bench"));
-        peer = server->WaitForConnection(5000ms);
-        player.AddPhaseCallback(engine::FramePhase::Update, [this] { connection->Update(); });
-        const auto deadline = std::chrono::steady_clock::now() + 5s;
-        while (!connection->IsConnected() && std::chrono::steady_clock::now() < deadline) {
-            player.Frame();
-            platform::IoService::Main().PollUntil([] { return false; }, 1ms);
-        }
-        connection->IsConnecting = false;
-        ok = peer && connection->IsConnected();
-    }
-
-    engine::Player player;
-    std::shared_ptr<TolvanDispatcher> dispatcher;
-    std::unique_ptr<testserver::GameServer> server;
-    std::unique_ptr<ServerConnection> connection;
-    std::shared_ptr<testserver::GameConnection> peer;
-    std::uint64_t received = 0;
-    std::int64_t checksum = 0;
-    bool ok = false;
-};
+using Rig = bench::LoopbackClient;
+using bench::ThreadCpuSeconds;
 
 Rig& TheRig() {
     static Rig rig;
@@ -109,7 +64,7 @@ void Stream(benchmark::State& state, const std::vector<std::uint8_t>& frame) {
         });
         const double cpuStart = ThreadCpuSeconds();
         while (rig.received < target) {
-            rig.player.Frame();
+            rig.Frame();
             ++frames;
         }
         cpu += ThreadCpuSeconds() - cpuStart;

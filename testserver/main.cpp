@@ -18,6 +18,7 @@
 
 #include "protocol/PingPongModule.h"
 #include "testserver/game/GameServer.h"
+#include "testserver/game/GameWorld.h"
 #include "testserver/login/LoginService.h"
 #include "testserver/net/ContentServer.h"
 #include "testserver/net/HttpEndpoint.h"
@@ -29,7 +30,7 @@ volatile std::sig_atomic_t stopSignal = 0;
 extern "C" void OnStopSignal(int) { stopSignal = 1; }
 
 constexpr const char* Usage =
-    "usage: tolvan-testserver [--ws-port N] [--tcp-port N] [--http-port N] [--tls CERT KEY]\n"
+    "usage: tolvan-testserver [--ws-port N] [--tcp-port N] [--http-port N] [--tls CERT KEY] [--scenario FILE] [--seed N]\n"
     "  --ws-port N     WebSocket game endpoint (default 0: a free port)\n"
     "  --tcp-port N    raw TCP game endpoint (default 0: a free port)\n"
     "  --http-port N   HTTP endpoint (default 0: a free port)\n"
@@ -37,6 +38,8 @@ constexpr const char* Usage =
     "  --protocol-hash H  the protocol hash \"/status\" reports (default empty)\n"
     "  --version-code N   the version code \"/status\" reports (default 0)\n"
     "  --farm-size N      objects on the new player's farm, the farmer included (default 240)\n"
+    "  --scenario FILE    the new player's farm and house as JSON (default testserver/content/new-player.json)\n"
+    "  --seed N           the seed of the server's choices: one seed, one session (default 1)\n"
     "  --bundles DIR      the content server's bundle files (default: bundles beside the executable)\n"
     "  --fault NAME       a content-server fault: 404, 500, truncated, wrong-crc, slow, no-answer,\n"
     "                     empty-index, hostile-names\n"
@@ -70,6 +73,7 @@ int main(int argc, char** argv) {
     int farmSize = NewPlayerScenario::kDefaultFarmSize;
     std::filesystem::path bundleFolder = std::filesystem::path(argv[0]).parent_path() / "bundles";
     ContentFault contentFault = ContentFault::None;
+    GameWorldOptions worldOptions;
     try {
         for (int i = 1; i < argc; ++i) {
             const std::string arg = argv[i];
@@ -114,6 +118,20 @@ int main(int argc, char** argv) {
                     throw UsageError{"--farm-size needs a number from 1 to 1000000"};
                 }
                 ++i;
+            } else if (arg == "--scenario") {
+                if (next == nullptr) throw UsageError{"--scenario needs a file"};
+                worldOptions.ScenarioFile = next;
+                ++i;
+            } else if (arg == "--seed") {
+                if (next == nullptr) throw UsageError{"--seed needs a number"};
+                try {
+                    std::size_t used = 0;
+                    worldOptions.Seed = std::stoull(next, &used);
+                    if (used != std::string(next).size()) throw UsageError{};
+                } catch (...) {
+                    throw UsageError{"--seed needs a non-negative number"};
+                }
+                ++i;
             } else if (arg == "--bundles") {
                 if (next == nullptr) throw UsageError{"--bundles needs a folder"};
                 bundleFolder = next;
@@ -135,7 +153,11 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     try {
+        GameWorld world(worldOptions);
+        // The rules' lines; scripts/play shows them as the server's.
+        world.Log().SetSink([](const std::string& line) { std::cout << line << std::endl; });
         GameServer server(game);
+        world.ServeTimeOn(server);
         HttpEndpoint httpEndpoint(http);
         LoginService::ServeStatus(httpEndpoint, status);
         ContentServer content(httpEndpoint);
@@ -145,9 +167,9 @@ int main(int argc, char** argv) {
                   << "tcp-port " << server.TcpPort() << "\n"
                   << "http-port " << httpEndpoint.Port() << std::endl;
         // Each accepted login plays the new player's opening: the login answer, the asset
-        // stage, the farm with its records and its sync; then travel requests are answered.
-        // Each farm lives a little once its opening went out: updates after 3 s, then some
-        // removals after 6 s.
+        // stage, the farm with its records and its sync; then the rules judge its requests
+        // and the visitor walks the farm. Each farm lives a little once its opening went
+        // out: updates after 3 s, then some removals after 6 s.
         struct Session {
             std::unique_ptr<NewPlayerScenario> scenario;
             std::chrono::steady_clock::time_point opened;
@@ -168,17 +190,15 @@ int main(int argc, char** argv) {
                     continue;
                 }
                 std::cout << "login " << login->TokenType << " accepted" << std::endl;
-                auto session = std::make_unique<NewPlayerScenario>(connection);
+                auto session = std::make_unique<NewPlayerScenario>(world, connection);
                 session->SetFarmSize(farmSize);
                 session->Start();
                 std::cout << "opening sent: login answer, asset stage, farm scene 60001 with " << session->FarmSize()
                           << " objects, records, scene sync" << std::endl;
                 session->SendVisitorWalk();
-                std::cout << "visitor " << NewPlayerScenario::kVisitorObjectId << " walks a timed path" << std::endl;
                 session->SendHarvestDrop();
-                std::cout << "resource drop " << NewPlayerScenario::kDropObjectId << " spawned" << std::endl;
+                std::cout << "resource drop " << world.Scenario().Drop().objId << " spawned" << std::endl;
                 session->SendVisitorEmote();
-                std::cout << "visitor waves" << std::endl;
                 sessions.push_back(Session{std::move(session), std::chrono::steady_clock::now()});
             }
             while (server.WaitForTcpConnection(std::chrono::milliseconds(0))) {
@@ -200,9 +220,10 @@ int main(int argc, char** argv) {
                     phase = 2;
                 }
                 const std::size_t before = session->Received().size();
-                if (session->Pump() > 0) std::cout << "travel answered" << std::endl;
+                session->Pump();
                 for (std::size_t i = before; i < session->Received().size(); ++i)
                     std::cout << "received " << session->Received()[i] << std::endl;
+                session->Update();
             }
             // The server answers keep-alive pings itself; say so, so an idle client shows it is alive.
             const std::size_t answeredPings = server.AnsweredCount(tolvan::protocol::PingPongModule::kInfo);

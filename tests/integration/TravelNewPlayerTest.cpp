@@ -1,10 +1,12 @@
 // The client against the scripted new-player session of the test server on loopback:
-// from the login answer to the synced farm, then a travel request answered by the server.
+// from the login answer to the synced farm, then a travel request answered by the server,
+// and requests the server's rules answer, refuse, or refuse because the client was wrong.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -35,6 +37,9 @@
 #include "protocol/AddAuthProviderRequestModule.h"
 #include "protocol/EVoucherRedeemRequestModule.h"
 #include "protocol/EVoucherRedeemResponseModule.h"
+#include "protocol/FarmExpansionUnlockRequestModule.h"
+#include "protocol/MailSetReadRequestModule.h"
+#include "protocol/MovementRequestModule.h"
 #include "protocol/PlayerHasAssetDataRequestModule.h"
 #include "quests/Quests.h"
 #include "support/LogCapture.h"
@@ -99,7 +104,15 @@ protected:
     }
 
     ~TravelNewPlayerTest() override {
+        Game::EventBus().Unsubscribe(TolvanEvent::Login, EventHandler(&Note<TolvanEvent::Login>));
+        Game::EventBus().Unsubscribe(TolvanEvent::SceneSynced, EventHandler(&Note<TolvanEvent::SceneSynced>));
+        Game::EventBus().Unsubscribe(TolvanEvent::LoadingScreenDestroyed,
+                                     EventHandler(&Note<TolvanEvent::LoadingScreenDestroyed>));
         connection.reset();
+        // The scene a test reached is not the next test's.
+        Game::IsSceneSyncCompleted().Unset();
+        Game::IsSceneLoaded().Unset();
+        Game::IsLoadingScreenDestroyed().Unset();
         engine::Application::Reset();
         ServerTime::Reset();
     }
@@ -275,6 +288,70 @@ TEST_F(TravelNewPlayerTest, EverySystemMessageOfTheCatalogueCanBeSentAndIsHandle
     }
     scenario->Send(protocol::PingPongModule());
     ASSERT_TRUE(FramesUntil([&] { return log.AnyContains("** keep alive ack received"); }));
+    EXPECT_TRUE(connection->IsConnected());
+}
+
+// The server's rules judge the client's requests by the server's own state: a walk from
+// where the server has the farmer is timed, a walk from where the client wrongly put it
+// sends the farmer back.
+TEST_F(TravelNewPlayerTest, TheServerTimesAWalkFromWhereItHasTheFarmerAndPutsBackOneFromElsewhere) {
+    RegisterClientTypes();
+    auto farmerDesc = std::make_shared<FarmerDesc>();
+    farmerDesc->id = NewPlayerScenario::kFarmerDesc;
+    FrontEnd::Instance()->DesignDB().Register(farmerDesc);
+    Connect();
+    scenario->SetFarmSize(1);
+    scenario->Start();
+    ASSERT_TRUE(FramesUntil([] { return Game::IsSceneSyncCompleted().IsTrue() && Game::IsSceneLoaded().IsTrue(); }));
+    const auto farmer = ObjViewRegistry::Instance().GetView<FarmerView>(NewPlayerScenario::kFarmerObjectId);
+    ASSERT_NE(farmer.Get(), nullptr);
+    const auto path = [](float fromX) {
+        return protocol::PathModule({protocol::Vector3fModule(fromX, 0.0f, 0.0f), protocol::Vector3fModule(fromX + 3.0f, 0.0f, 0.0f)});
+    };
+
+    connection->Send(protocol::MovementRequestModule(NewPlayerScenario::kFarmerObjectId, path(0.0f)));
+    ASSERT_TRUE(FramesUntil([&] { return scenario->Session().SentCount("RunPathActivityModule") == 1; }));
+
+    // The client believes its farmer stands 8 units away and walks from there.
+    farmer->SetPosition(engine::Vector3(8.0f, 0.0f, 0.0f));
+    connection->Send(protocol::MovementRequestModule(NewPlayerScenario::kFarmerObjectId, path(8.0f)));
+    ASSERT_TRUE(FramesUntil([&] { return farmer->Position().x < 4.0f; }));
+    EXPECT_EQ(scenario->Session().World().Log().Count("walk refused: the path starts at (8.0, 0.0)"), 1u);
+    EXPECT_EQ(scenario->Session().SentCount("RunPathActivityModule"), 1u);
+}
+
+// An expansion the player can pay for is unlocked and charged; one the server's wallet
+// cannot pay for is refused although the client's wallet said it could.
+TEST_F(TravelNewPlayerTest, TheServerUnlocksAnAffordableExpansionAndRefusesOneThePlayerCannotPay) {
+    Connect();
+    scenario->Start();
+    ASSERT_TRUE(FramesUntil([] { return Game::IsSceneSyncCompleted().IsTrue(); }));
+    ASSERT_EQ(Game::Wallet().GetAmount(50001), 500);
+    const std::int32_t first = NewPlayerScenario::kFirstPlaceObjectId + 6;
+    connection->Send(protocol::FarmExpansionUnlockRequestModule(first));
+    ASSERT_TRUE(FramesUntil([] { return Game::Wallet().GetAmount(50001) == 400; }));
+    EXPECT_EQ(scenario->Session().Scene().Find(first), nullptr);
+
+    // Spent elsewhere, as far as the server knows; the client still shows 400.
+    scenario->Session().Player().Wallet[50001] = 30;
+    scenario->Session().Player().Level = 3;
+    connection->Send(protocol::FarmExpansionUnlockRequestModule(first + 1));
+    ASSERT_TRUE(FramesUntil([&] { return scenario->Session().SentCount("InteractionFailedResponseModule") == 1; }));
+    EXPECT_EQ(scenario->Session().World().Log().Count("refused: the player cannot afford it"), 1u);
+    EXPECT_NE(scenario->Session().Scene().Find(first + 1), nullptr);
+    EXPECT_EQ(Game::Wallet().GetAmount(50001), 400);
+}
+
+TEST_F(TravelNewPlayerTest, ARequestTheServerHasNoRuleForIsNamedOnceAtTheServer) {
+    Connect();
+    scenario->Start();
+    ASSERT_TRUE(FramesUntil([] { return Game::IsSceneSyncCompleted().IsTrue(); }));
+    connection->Send(protocol::MailSetReadRequestModule());
+    connection->Send(protocol::MailSetReadRequestModule());
+    ASSERT_TRUE(FramesUntil([&] {
+        return std::count(scenario->Received().begin(), scenario->Received().end(), "MailSetReadRequestModule") == 2;
+    }));
+    EXPECT_EQ(scenario->Session().World().Log().Count("no rule for MailSetReadRequestModule"), 1u);
     EXPECT_TRUE(connection->IsConnected());
 }
 

@@ -1,13 +1,11 @@
 #pragma once
 
-// A scripted game server session for a new player: the login answer, the asset stage,
-// the load of the own farm, a few records, and the end of the scene's data; then every
-// travel request is answered with the load of the scene asked for. Tests and the
-// executable drive it on one connection; the scenario only sends what the real server
-// would send in that order.
+// The new player's session: the game session of the scenario data
+// (testserver/content/new-player.json) with the scripted acts the tests and the executable
+// add to it: life on the farm, the visitor's arrival, a drop, a reward. Requests are judged
+// by the rules (testserver/game/rules/). The constants below are the default scenario's.
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +13,8 @@
 #include "protocol/IModule.h"
 #include "protocol/Vector3fModule.h"
 #include "testserver/game/GameConnection.h"
+#include "testserver/game/GameSession.h"
+#include "testserver/game/GameWorld.h"
 
 namespace tolvan::testserver {
 
@@ -67,17 +67,20 @@ public:
     static constexpr std::int32_t kBedroomDesc = 430002;
     static constexpr std::int32_t kFirstRoomObjectId = 3100001;
 
+    // A session of its own world on the default scenario, or of a world shared with others.
     explicit NewPlayerScenario(std::shared_ptr<GameConnection> connection);
+    NewPlayerScenario(GameWorld& world, std::shared_ptr<GameConnection> connection);
+    ~NewPlayerScenario();
 
     // The opening: login answer, asset stage ALL, the farm's load and its objects, wallet,
     // storage and quest lists, scene sync completed.
     void Start();
 
     // How many objects the farm spawns (the farmer included; at least 1).
-    void SetFarmSize(int objects) { farmSize = objects < 1 ? 1 : objects; }
-    int FarmSize() const { return farmSize; }
+    void SetFarmSize(int objects) { session->SetFarmSize(objects); }
+    int FarmSize() const { return session->FarmSize(); }
     // The object ids of the farm now, in spawn order.
-    const std::vector<std::int32_t>& FarmObjects() const { return farmObjects; }
+    const std::vector<std::int32_t>& FarmObjects() const;
     // Life on the farm: every fifth object moves (teleport), every seventh reports an
     // interaction update, and the farmer reaches level 2.
     void SendFarmUpdates();
@@ -99,19 +102,22 @@ public:
     // Removes the `count` newest objects (never the farmer); returns how many went.
     int RemoveFarmObjects(int count);
 
-    // Answers what the client sent since the last call: a load-scene request with the
-    // load of its scene group's scene, an expansion's unlock with its soft removal, a join-player request with the load
-    // of the named scene, each followed by the end of the scene's data; a voucher with its verdict and an account link
-    // with its success. Returns how many it answered.
-    int Pump();
+    // Judges what the client sent since the last call by the rules; returns how many
+    // requests a rule took.
+    int Pump() { return session->Pump(); }
+    // The visitor's further acts, on the server clock.
+    void Update() { session->Update(); }
 
     // The scene loaded for a scene group (the farm unless mapped otherwise).
-    void MapSceneGroup(std::int32_t sceneGroupDescId, std::int32_t sceneDescId);
+    void MapSceneGroup(std::int32_t sceneGroupDescId, std::int32_t sceneDescId) {
+        session->MapSceneGroup(sceneGroupDescId, sceneDescId);
+    }
 
     GameConnection& Connection() const { return *connection; }
+    GameSession& Session() const { return *session; }
 
     // Any module, as one frame.
-    void Send(const protocol::IModule& module) { connection->Send(module); }
+    void Send(const protocol::IModule& module) { session->Send(module); }
 
     // One empty module of any class of the catalogue by name, for a test to fill and
     // send; nullptr for an unknown name.
@@ -120,23 +126,13 @@ public:
     static std::vector<std::string> SystemMessageClasses();
 
     // The requests the client sent, by class name, in order.
-    const std::vector<std::string>& Received() const { return received; }
+    const std::vector<std::string>& Received() const { return session->Received(); }
 
 private:
-    void SendLoad(std::int32_t sceneDescId);
-    void SendFarm();
-    void SendFarmPlaces();
-    void SendHouse();
-    void SendHouseRooms();
-    // The scene's own object: a farm object (owned by the player) for the farm and the
-    // house, an adventure object for any other scene.
-    void SendSceneObject(std::int32_t sceneDescId);
-
+    std::unique_ptr<GameWorld> ownWorld;
     std::shared_ptr<GameConnection> connection;
-    std::map<std::int32_t, std::int32_t> sceneForGroup;
-    std::vector<std::string> received;
-    int farmSize = kDefaultFarmSize;
-    std::vector<std::int32_t> farmObjects;
+    std::unique_ptr<GameSession> session;
+    mutable std::vector<std::int32_t> farmObjects;
 };
 
 }  // namespace tolvan::testserver

@@ -1,0 +1,106 @@
+#pragma once
+
+// The new player's world as data (testserver/content/new-player.json, or the file given
+// with --scenario): the player's starting records, the farm and the house with their
+// objects, places and rooms, the visitor's script and the drop beside the farmer. Read
+// once at start-up; a file that does not fit is an error naming what is wrong.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "testserver/game/ActorWalk.h"
+#include "testserver/game/PlayerState.h"
+#include "testserver/game/SceneState.h"
+
+namespace tolvan::testserver {
+
+struct ScenarioPlace {
+    std::int32_t descId = 0;
+    Point position;
+    float yaw = 0.0f;
+    float radius = 0.5f;
+};
+
+struct ScenarioRoom {
+    std::int32_t descId = 0;
+    Point position;
+    std::int32_t background = 0, floor = 0, wall = 0, door = 0;
+    std::string name;
+};
+
+struct ScenarioScene {
+    std::int32_t sceneGroup = 0;
+    std::int32_t scene = 0;
+    std::string kind;  // "farm", "house"
+    SceneBounds bounds;
+    // The farm's filler objects: a square grid around the farmer, as many as the farm size.
+    std::vector<std::int32_t> gridDescs;
+    float gridSpacing = 1.5f;
+    float gridRadius = 0.5f;
+    std::int32_t firstPlaceObjectId = 0;
+    std::vector<ScenarioPlace> places;
+    std::int32_t firstRoomObjectId = 0;
+    std::vector<ScenarioRoom> rooms;
+};
+
+struct ScenarioVisitor {
+    std::int32_t objId = 0;
+    std::int64_t playerId = 0;
+    std::string name;
+    std::int32_t level = 1;
+    std::vector<Point> firstWalk;
+    std::vector<Point> waypoints;
+    std::int32_t waveEmote = 0;
+    float pauseMin = 2.0f, pauseMax = 6.0f;
+    float waveChance = 0.0f;
+    float harvestChance = 0.0f;
+    // Whether the server asks the client to find the visitor's paths (and walks its own
+    // straight path when no usable answer comes in time).
+    bool askClientForPaths = false;
+};
+
+struct ScenarioDrop {
+    std::int32_t objId = 0, descId = 0, item = 0, amount = 0;
+    Point position;
+};
+
+struct ScenarioFarmer {
+    std::int32_t objId = 1;
+    std::int32_t descId = 0;
+    Point position;
+    float yaw = 0.0f;
+    std::int32_t level = 1;
+};
+
+class FarmScenario {
+public:
+    // Throws std::runtime_error naming the file and the field that is wrong.
+    static FarmScenario Load(const std::filesystem::path& file);
+    static FarmScenario Parse(const nlohmann::json& data);
+    // testserver/content/new-player.json of this source tree.
+    static std::filesystem::path DefaultFile();
+
+    PlayerState NewPlayer() const { return player; }
+    const ScenarioFarmer& Farmer() const { return farmer; }
+    std::int32_t SceneObjectId() const { return sceneObjectId; }
+    const ScenarioVisitor& Visitor() const { return visitor; }
+    const ScenarioDrop& Drop() const { return drop; }
+    const std::vector<ScenarioScene>& Scenes() const { return scenes; }
+    // nullptr when the scenario has no such scene.
+    const ScenarioScene* ForGroup(std::int32_t sceneGroup) const;
+    const ScenarioScene* ForScene(std::int32_t sceneDescId) const;
+
+private:
+    PlayerState player;
+    ScenarioFarmer farmer;
+    std::int32_t sceneObjectId = 0;
+    std::vector<ScenarioScene> scenes;
+    ScenarioVisitor visitor;
+    ScenarioDrop drop;
+};
+
+}  // namespace tolvan::testserver

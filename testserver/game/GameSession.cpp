@@ -1,0 +1,106 @@
+#include "testserver/game/GameSession.h"
+
+
+#include "protocol/PathRequestResponseModule.h"
+#include "testserver/game/EnergyRecord.h"
+#include "testserver/game/SceneLoader.h"
+#include "testserver/game/Visitor.h"
+
+namespace tolvan::testserver {
+
+namespace {
+constexpr int kDefaultFarmSize = 240;
+}
+
+GameSession::GameSession(GameWorld& world_, std::shared_ptr<GameConnection> connection_)
+    : world(world_),
+      connection(std::move(connection_)),
+      player(world.Scenario().NewPlayer()),
+      // Each session its own stream, the same one for the same seed and login order.
+      random(world.Seed() * 1000003u + static_cast<std::uint64_t>(world.NextSessionNumber())),
+      visitor(std::make_unique<Visitor>(*this)),
+      farmSize(kDefaultFarmSize) {
+    // The energy record, where there is one, sets the maximum and the restore clock.
+    if (const EnergyRecord energy(world.Records()); energy.IsKnown()) {
+        player.Energy.max = energy.MaxFor(player.Level);
+        player.Energy.restoreIntervalMs = energy.RestoreIntervalMs();
+    }
+    // A scenario without a restore time starts the restore clock at the login.
+    if (player.Energy.lastRestore <= 0) player.Energy.lastRestore = Now();
+}
+
+GameSession::~GameSession() = default;
+
+void GameSession::MapSceneGroup(std::int32_t sceneGroupDescId, std::int32_t sceneDescId) {
+    sceneOverrides[sceneGroupDescId] = sceneDescId;
+}
+
+std::int32_t GameSession::SceneForGroup(std::int32_t sceneGroupDescId) const {
+    if (const auto it = sceneOverrides.find(sceneGroupDescId); it != sceneOverrides.end()) return it->second;
+    if (const ScenarioScene* data = world.Scenario().ForGroup(sceneGroupDescId)) return data->scene;
+    // A scene group of the design records that the scenario does not fill: an empty scene.
+    if (const nlohmann::json* group = world.Records().Find(sceneGroupDescId);
+        group != nullptr && world.Records().TypeOf(sceneGroupDescId) == "Tolvan.SceneGroupDesc")
+        return group->value("sceneDescId", 0);
+    return 0;
+}
+
+void GameSession::Start() { SceneLoader(*this).SendOpening(); }
+
+void GameSession::LoadScene(std::int32_t sceneDescId, std::int64_t ownerId) {
+    SceneLoader(*this).SendScene(sceneDescId, ownerId);
+    visitor->OnSceneLoaded(ownerId);
+}
+
+int GameSession::Pump(std::chrono::milliseconds wait) {
+    if (!connection) return 0;
+    int handled = 0;
+    for (auto module = connection->WaitForModule(wait); module;
+         module = connection->WaitForModule(std::chrono::milliseconds(0)))
+        handled += Handle(*module) ? 1 : 0;
+    return handled;
+}
+
+bool GameSession::Handle(const protocol::IModule& request) {
+    const protocol::ClassInfo& info = request.getClassInfo();
+    received.emplace_back(info.name);
+    const RuleTable::Rule* rule = world.Rules().Find(info);
+    if (rule == nullptr) {
+        world.Log().Once(std::string("no rule:") + info.name, std::string("no rule for ") + info.name);
+        return false;
+    }
+    (*rule)(*this, request);
+    return true;
+}
+
+void GameSession::Update() { visitor->Update(); }
+
+void GameSession::Send(const protocol::IModule& module) {
+    ++sent[&module.getClassInfo()];
+    if (outbox) {
+        outbox(module);
+    } else if (connection) {
+        connection->Send(module);
+    }
+}
+
+void GameSession::RequestPath(std::int32_t objId, const Point& destination) {
+    pathRequests[objId] = destination;
+    Send(protocol::PathRequestResponseModule(objId, protocol::Vector3fModule(destination.x, destination.y, destination.z)));
+}
+
+bool GameSession::TakePathRequest(std::int32_t objId, Point& destination) {
+    const auto it = pathRequests.find(objId);
+    if (it == pathRequests.end()) return false;
+    destination = it->second;
+    pathRequests.erase(it);
+    return true;
+}
+
+std::size_t GameSession::SentCount(const std::string& className) const {
+    for (const auto& [info, count] : sent)
+        if (className == info->name) return count;
+    return 0;
+}
+
+}  // namespace tolvan::testserver

@@ -1,0 +1,63 @@
+#pragma once
+
+// What every session of one game server shares: the server clock, the seed, the design
+// records, the scenario data, the rule table and the log. Sessions read it from their own
+// thread; only the clock and the log are written to while sessions run.
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "testserver/game/DesignRecords.h"
+#include "testserver/game/FarmScenario.h"
+#include "testserver/game/RuleTable.h"
+#include "testserver/game/ServerClock.h"
+#include "testserver/game/ServerLog.h"
+
+namespace tolvan::testserver {
+
+class GameServer;
+
+struct GameWorldOptions {
+    std::filesystem::path ScenarioFile = FarmScenario::DefaultFile();
+    std::vector<std::filesystem::path> RecordFolders = DesignRecords::DefaultFolders();
+    // One seed, one session: the visitor's choices follow from it.
+    std::uint64_t Seed = 1;
+    // A manual server clock standing here; the system clock when unset.
+    std::optional<std::int64_t> ManualClockStart;
+};
+
+class GameWorld {
+public:
+    // Reads the scenario and the records; throws std::runtime_error when they do not fit.
+    explicit GameWorld(GameWorldOptions options = {});
+
+    ServerClock& Clock() { return clock; }
+    const ServerClock& Clock() const { return clock; }
+    const DesignRecords& Records() const { return records; }
+    DesignRecords& Records() { return records; }
+    const FarmScenario& Scenario() const { return scenario; }
+    const RuleTable& Rules() const { return rules; }
+    RuleTable& Rules() { return rules; }
+    ServerLog& Log() { return log; }
+    const ServerLog& Log() const { return log; }
+    std::uint64_t Seed() const { return seed; }
+
+    // Makes the server's own time answers read this world's clock.
+    void ServeTimeOn(GameServer& server);
+    // 0, 1, 2, ... for each new session, which seeds its own generator from it.
+    int NextSessionNumber() { return sessions++; }
+
+private:
+    ServerClock clock;
+    DesignRecords records;
+    FarmScenario scenario;
+    RuleTable rules;
+    ServerLog log;
+    std::uint64_t seed;
+    std::atomic<int> sessions{0};
+};
+
+}  // namespace tolvan::testserver

@@ -1,0 +1,122 @@
+#pragma once
+
+// One player as the game server keeps it: everything a rule may check or change. The
+// server owns it; the client only ever sees it through the messages the rules send.
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tolvan::testserver {
+
+struct Amount {
+    std::int32_t descId = 0;
+    std::int32_t amount = 0;
+};
+
+struct PlacedBuilding {
+    std::int32_t objId = 0;
+    std::int32_t descId = 0;
+    std::int32_t variant = 0;
+    int tileX = 0;
+    int tileZ = 0;
+    int rotation = 0;  // quarter turns
+};
+
+struct PlotState {
+    std::int32_t objId = 0;
+    std::int32_t cropCycleDescId = 0;  // 0: empty
+    int step = 0;
+    std::int64_t stepStartedAt = 0;
+    bool fertilized = false;
+};
+
+struct SlotState {
+    std::int32_t buildingObjId = 0;
+    std::int32_t recipeDescId = 0;
+    std::int64_t startedAt = 0;
+    std::int64_t finishesAt = 0;
+};
+
+struct RunningEvent {
+    std::int32_t descId = 0;
+    std::int64_t endsAt = 0;
+    bool passBought = false;
+};
+
+// The four decorations of one room, by room desc.
+struct RoomDecor {
+    std::int32_t background = 0, floor = 0, wall = 0, door = 0;
+    std::string name;
+};
+
+struct QuestState {
+    std::int32_t descId = 0;
+    std::vector<std::int32_t> conditionProgress;
+};
+
+struct EnergyState {
+    int current = 0;
+    int max = 0;
+    int freeRefills = 0;
+    std::int64_t lastRestore = 0;
+    // One point comes back per interval; 0: energy never restores by itself.
+    std::int64_t restoreIntervalMs = 0;
+};
+
+class PlayerState {
+public:
+    std::int64_t PlayerId = 0;
+    std::string Name;
+    std::string GeoCountry;
+
+    std::map<std::int32_t, std::int64_t> Wallet;
+    EnergyState Energy;
+    std::int32_t ExperienceDescId = 0;
+    std::int64_t Experience = 0;
+    int Level = 1;
+    std::set<std::int32_t> Unlocks;
+    std::map<std::int32_t, std::int32_t> Storage;
+    int StorageCapacity = 0;
+    std::map<std::int32_t, PlacedBuilding> Buildings;
+    std::map<std::int32_t, PlotState> Plots;
+    std::vector<SlotState> Production;
+    std::vector<SlotState> Crafting;
+    std::set<std::int32_t> Tools;
+    std::int32_t CurrentTool = 0;
+    std::set<std::int32_t> Companions;
+    std::int32_t ActiveCompanion = 0;
+    std::map<std::int32_t, std::int64_t> FarmBuffs;  // buff desc -> ends at
+    std::vector<RunningEvent> Events;
+    std::map<std::int32_t, std::map<std::int32_t, int>> ShopPurchases;  // shop -> product -> bought
+    // Objects of the farm that are gone for good (cleared, harvested away).
+    std::set<std::int32_t> ClearedObjects;
+    std::map<std::int32_t, RoomDecor> Rooms;
+    std::set<std::int32_t> OwnedDecorations;
+    std::vector<QuestState> Quests;
+    std::vector<std::int32_t> TutorialQuests;
+
+    std::int64_t Balance(std::int32_t currencyDescId) const;
+    bool CanAfford(const std::vector<Amount>& price) const;
+    // Takes the whole price, or nothing when any part is missing.
+    bool Charge(const std::vector<Amount>& price);
+
+    int StorageUsed() const;
+    bool StorageFits(int amount) const { return StorageUsed() + amount <= StorageCapacity; }
+
+    // Energy at `now` with the points the clock has restored since the last restore.
+    int EnergyAt(std::int64_t now) const;
+    // Books the restored points and takes `points`; false (and nothing taken) when short.
+    bool SpendEnergy(int points, std::int64_t now);
+
+    // Remembers a purchase key; false when it was seen before, so a repeated purchase
+    // request is answered without charging twice.
+    bool FirstTimeFor(const std::string& purchaseKey) { return purchaseKeys.insert(purchaseKey).second; }
+
+private:
+    std::set<std::string> purchaseKeys;
+};
+
+}  // namespace tolvan::testserver

@@ -1,0 +1,177 @@
+#include "testserver/game/SceneLoader.h"
+
+#include "protocol/AllModules.h"
+#include "testserver/game/GameSession.h"
+#include "testserver/game/WireGeometry.h"
+
+namespace tolvan::testserver {
+
+namespace {
+
+protocol::Vector3fModule V3(float x, float y, float z) { return protocol::Vector3fModule(x, y, z); }
+
+protocol::SpawnableObjectSpawnModule Spawnable(std::int32_t objId, std::int32_t descId, const Point& at, float yaw) {
+    return protocol::SpawnableObjectSpawnModule(objId, descId, V3(0.0f, yaw, 0.0f), ToWire(at), V3(1.0f, 1.0f, 1.0f));
+}
+
+}  // namespace
+
+void SceneLoader::SendOpening() {
+    const PlayerState& player = session.Player();
+    protocol::LoginResponseModule login;
+    login.entityId = player.PlayerId;
+    login.state = protocol::LoginState::Success;
+    login.geoCountry = player.GeoCountry;
+    session.Send(login);
+
+    protocol::AssetStageModule stage;
+    stage.stage = protocol::AssetStageModule::AssetStage::ALL;
+    session.Send(stage);
+
+    const ScenarioScene& home = session.World().Scenario().Scenes().front();
+    session.Send(protocol::LoadSceneResponseModule(home.scene));
+    SendContents(home.scene, player.PlayerId);
+    SendRecords();
+    session.Send(protocol::SceneSyncCompletedResponseModule());
+}
+
+void SceneLoader::SendScene(std::int32_t sceneDescId, std::int64_t ownerId) {
+    session.Send(protocol::LoadSceneResponseModule(sceneDescId));
+    SendContents(sceneDescId, ownerId);
+    session.Send(protocol::SceneSyncCompletedResponseModule());
+}
+
+void SceneLoader::SendContents(std::int32_t sceneDescId, std::int64_t ownerId) {
+    const ScenarioScene* data = session.World().Scenario().ForScene(sceneDescId);
+    session.Scene().Reset(sceneDescId, data != nullptr ? data->bounds : SceneBounds{});
+    SendSceneObject(data, sceneDescId, ownerId);
+    if (data != nullptr && data->kind == "house") {
+        SendFarmer();
+        SendPlaces(*data);
+        SendRooms(*data);
+        return;
+    }
+    SendFarmer();
+    if (data != nullptr) {
+        SendGrid(*data);
+        SendPlaces(*data);
+    }
+}
+
+void SceneLoader::SendSceneObject(const ScenarioScene* data, std::int32_t sceneDescId, std::int64_t ownerId) {
+    const std::int32_t objId = session.World().Scenario().SceneObjectId();
+    session.Scene().Add(SceneObject{objId, sceneDescId, "scene", data != nullptr ? ownerId : 0, ActorWalk(), 0.0f});
+    // Farms and houses belong to a player; any other scene is an adventure of nobody's.
+    if (data != nullptr) {
+        protocol::FarmSpawnModule scene;
+        scene.objId = objId;
+        scene.descId = sceneDescId;
+        scene.scale = V3(1.0f, 1.0f, 1.0f);
+        scene.ownerId = ownerId;
+        session.Send(scene);
+        return;
+    }
+    protocol::AdventureSpawnModule scene;
+    scene.objId = objId;
+    scene.descId = sceneDescId;
+    scene.scale = V3(1.0f, 1.0f, 1.0f);
+    session.Send(scene);
+}
+
+void SceneLoader::SendFarmer() {
+    const ScenarioFarmer& farmer = session.World().Scenario().Farmer();
+    const PlayerState& player = session.Player();
+    protocol::FarmerSpawnModule spawn;
+    spawn.objId = farmer.objId;
+    spawn.descId = farmer.descId;
+    spawn.position = ToWire(farmer.position);
+    spawn.rotation = V3(0.0f, farmer.yaw, 0.0f);
+    spawn.scale = V3(1.0f, 1.0f, 1.0f);
+    spawn.name = player.Name;
+    spawn.playerLevel = farmer.level;
+    spawn.playerId = player.PlayerId;
+    session.Send(spawn);
+    session.Scene().Add(SceneObject{farmer.objId, farmer.descId, "farmer", player.PlayerId, ActorWalk(farmer.position), 0.4f});
+}
+
+void SceneLoader::SendGrid(const ScenarioScene& data) {
+    if (data.gridDescs.empty()) return;
+    // A square grid around the farmer, row by row; the centre cell stays the farmer's.
+    const int others = session.FarmSize() - 1;
+    int side = 1;
+    while (side * side < others + 1) ++side;
+    const std::int32_t first = session.World().Scenario().Farmer().objId + 1;
+    for (int i = 0; i < others; ++i) {
+        const int cell = i + 1;
+        const Point at{data.gridSpacing * static_cast<float>(cell % side - side / 2), 0.0f,
+                       data.gridSpacing * static_cast<float>(cell / side - side / 2)};
+        if (session.Player().ClearedObjects.count(first + i) != 0) continue;
+        const std::int32_t descId = data.gridDescs[static_cast<std::size_t>(i) % data.gridDescs.size()];
+        session.Send(Spawnable(first + i, descId, at, static_cast<float>((i * 37) % 360)));
+        session.Scene().Add(SceneObject{first + i, descId, "object", session.Player().PlayerId, ActorWalk(at), data.gridRadius});
+    }
+}
+
+void SceneLoader::SendPlaces(const ScenarioScene& data) {
+    std::int32_t objId = data.firstPlaceObjectId;
+    for (const ScenarioPlace& place : data.places) {
+        // An expansion once unlocked is land of the farm: it never comes back.
+        if (session.Player().Unlocks.count(place.descId) != 0) {
+            ++objId;
+            continue;
+        }
+        session.Send(Spawnable(objId, place.descId, place.position, place.yaw));
+        session.Scene().Add(SceneObject{objId, place.descId, "place", session.Player().PlayerId, ActorWalk(place.position), place.radius});
+        ++objId;
+    }
+}
+
+void SceneLoader::SendRooms(const ScenarioScene& data) {
+    std::int32_t objId = data.firstRoomObjectId;
+    for (const ScenarioRoom& room : data.rooms) {
+        // The player's decorations once chosen, else the scenario's.
+        const auto decor = session.Player().Rooms.try_emplace(
+            room.descId, RoomDecor{room.background, room.floor, room.wall, room.door, room.name}).first;
+        session.Send(SceneLoader::RoomState(objId, room.descId, room.position, decor->second));
+        session.Scene().Add(SceneObject{objId, room.descId, "room", session.Player().PlayerId, ActorWalk(room.position), 0.0f});
+        ++objId;
+    }
+}
+
+protocol::RoomSpawnModule SceneLoader::RoomState(std::int32_t objId, std::int32_t roomDescId, const Point& at,
+                                                 const RoomDecor& decor) {
+    return protocol::RoomSpawnModule(objId, roomDescId, V3(0.0f, 0.0f, 0.0f), ToWire(at), V3(1.0f, 1.0f, 1.0f),
+                                     decor.background, decor.floor, decor.wall, decor.door, decor.name);
+}
+
+void SceneLoader::SendRecords() {
+    const PlayerState& player = session.Player();
+    protocol::CurrencyListResponseModule wallet;
+    for (const auto& [descId, amount] : player.Wallet)
+        wallet.currencies.emplace_back(descId, static_cast<std::int32_t>(amount));
+    session.Send(wallet);
+
+    protocol::PlayerExpResponseModule experience;
+    experience.level = player.Level;
+    experience.expModule->descId = player.ExperienceDescId;
+    experience.expModule->amount = static_cast<std::int32_t>(player.Experience);
+    session.Send(experience);
+
+    session.Send(protocol::EnergyInitResponseModule(player.EnergyAt(session.Now()), player.Energy.freeRefills,
+                                                    player.Energy.lastRestore));
+
+    protocol::StorageResponseModule storage;
+    storage.capacity = player.StorageCapacity;
+    for (const auto& [descId, amount] : player.Storage) storage.items.emplace_back(descId, amount);
+    session.Send(storage);
+
+    protocol::QuestListResponseModule quests;
+    for (const QuestState& quest : player.Quests) quests.quests.emplace_back(quest.descId, quest.conditionProgress);
+    session.Send(quests);
+
+    protocol::TutorialQuestListResponseModule tutorials;
+    for (const std::int32_t descId : player.TutorialQuests) tutorials.quests.emplace_back(descId, std::vector<std::int32_t>{});
+    session.Send(tutorials);
+}
+
+}  // namespace tolvan::testserver

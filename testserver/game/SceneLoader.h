@@ -1,0 +1,41 @@
+#pragma once
+
+// Turns the scenario's data into what the server sends for a login and for a scene's
+// load, and into the session's scene state the rules judge by: every object sent is an
+// object the server knows, with its record, position and owner.
+
+#include <cstdint>
+
+#include "protocol/RoomSpawnModule.h"
+#include "testserver/game/FarmScenario.h"
+
+namespace tolvan::testserver {
+
+class GameSession;
+
+class SceneLoader {
+public:
+    explicit SceneLoader(GameSession& session) : session(session) {}
+
+    // Login answer, asset stage ALL, the own farm's load and its objects, wallet,
+    // experience, energy, storage and quest lists, scene sync completed.
+    void SendOpening();
+    // The load answer, the scene's objects and scene sync completed.
+    void SendScene(std::int32_t sceneDescId, std::int64_t ownerId);
+    // A room's spawn message: what the server sends again to sync a room's state.
+    static protocol::RoomSpawnModule RoomState(std::int32_t objId, std::int32_t roomDescId, const Point& at,
+                                               const RoomDecor& decor);
+
+private:
+    void SendContents(std::int32_t sceneDescId, std::int64_t ownerId);
+    void SendSceneObject(const ScenarioScene* data, std::int32_t sceneDescId, std::int64_t ownerId);
+    void SendFarmer();
+    void SendGrid(const ScenarioScene& data);
+    void SendPlaces(const ScenarioScene& data);
+    void SendRooms(const ScenarioScene& data);
+    void SendRecords();
+
+    GameSession& session;
+};
+
+}  // namespace tolvan::testserver

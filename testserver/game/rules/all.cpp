@@ -1,0 +1,18 @@
+#include "testserver/game/RuleTable.h"
+#include "testserver/game/rules/Rules.h"
+
+namespace tolvan::testserver {
+
+void RegisterAllRules(RuleTable& table) {
+    RegisterTimeRules(table);
+    RegisterSceneRules(table);
+    RegisterTravelRules(table);
+    RegisterMovementRules(table);
+    RegisterExpansionRules(table);
+    RegisterVoucherRules(table);
+    RegisterAccountRules(table);
+    RegisterEnergyRules(table);
+    RegisterRoomRules(table);
+}
+
+}  // namespace tolvan::testserver
