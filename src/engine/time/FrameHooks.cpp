@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/internal/NavWorld.h"
+#include "engine/physics/internal/RigidbodyWorld.h"
 #include "engine/time/Player.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
@@ -47,6 +48,7 @@ void FrameHooks::Install(Player& player) {
         Input::BeginFrame();
         EventSystem::ProcessCurrent();
     });
+    player.AddPhaseCallback(FramePhase::RigidBody, [token] { RigidbodyWorld::Get().Step(Time::deltaTime()); });
     player.AddPhaseCallback(FramePhase::Routines, [token] {
         TweenManager::Tick(Time::deltaTime(), Time::unscaledDeltaTime());
         // Sounds run on real time: a paused game does not hold a clip past its end.

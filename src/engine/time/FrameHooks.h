@@ -2,6 +2,7 @@
 
 // Plugs the UI toolkit, navigation, animators and tweens into the running Player's frame phases:
 //   Input      touches become current, then the event system routes them
+//   RigidBody  the fixed steps of the rigid-body world that the frame's game time holds
 //   Routines   tweens advance (game time), audio sources advance (real time)
 //   Animation  navigation obstacles carve and agents move, then animators advance
 //   Render     canvases follow the screen, marked layouts rebuild
