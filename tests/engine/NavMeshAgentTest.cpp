@@ -98,6 +98,65 @@ TEST_F(NavMeshAgentTest, ATurnedBoxCarvesAlongItsTurnedAxis) {
     EXPECT_TRUE(NavMesh::SamplePosition({-2, 0, -2}, hit, 0.3f, NavMesh::AllAreas));
 }
 
+// Detour's cache cuts at most 8 tiles per obstacle (10.67 m tiles here); a wall longer than
+// that must still be cut along its whole length, turned or not.
+TEST_F(NavMeshAgentTest, AThirtyMetreWallIsCarvedWhole) {
+    MakeSurface({Slab(-40, 40, -40, 40)});
+    for (float yaw : {0.0f, 45.0f, 90.0f, 30.0f}) {
+        NavMeshObstacle* wall = BoxObstacle({0, 0, 0}, {30, 2, 0.5f});
+        wall->transform()->SetRotation(Quaternion::Euler(0, yaw, 0));
+        Step();
+        ASSERT_TRUE(wall->isCarved()) << yaw;
+        const Vector3 along = Quaternion::Euler(0, yaw, 0) * Vector3(1, 0, 0);
+        const Vector3 across = Quaternion::Euler(0, yaw, 0) * Vector3(0, 0, 1);
+        NavMeshHit hit;
+        for (float t : {-14.5f, -10.0f, -5.0f, 0.0f, 5.0f, 10.0f, 14.5f})
+            EXPECT_FALSE(NavMesh::SamplePosition(along * t, hit, 0.2f, NavMesh::AllAreas)) << yaw << " at " << t;
+        for (float t : {-14.0f, 0.0f, 14.0f})
+            EXPECT_TRUE(NavMesh::SamplePosition(along * t + across * 2.0f, hit, 0.2f, NavMesh::AllAreas))
+                << yaw << " beside " << t;
+        // Every way across goes round an end: at least twice the half length.
+        for (float t : {-10.0f, 0.0f, 10.0f}) {
+            const float length = PathLength(along * t - across * 3.0f, along * t + across * 3.0f);
+            EXPECT_GT(length, 2.0f * (15.0f - std::abs(t))) << yaw << " crossing at " << t;
+        }
+        GameObject::DestroyImmediate(wall->gameObject());
+        Step();
+        EXPECT_NEAR(PathLength(-across * 3.0f, across * 3.0f), 6.0f, 0.05f) << yaw << ": the cut is lifted whole";
+    }
+}
+
+TEST_F(NavMeshAgentTest, AWideCylinderIsCarvedWhole) {
+    MakeSurface({Slab(-40, 40, -40, 40)});
+    GameObject* object = GameObject::Create("Pond");
+    auto* pond = object->AddComponent<NavMeshObstacle>();
+    pond->shape = NavMeshObstacleShape::Capsule;
+    pond->radius = 14.0f;
+    pond->height = 2.0f;
+    pond->carving = true;
+    Step();
+    NavMeshHit hit;
+    for (const Vector3& inside : {Vector3(0, 0, 0), Vector3(13, 0, 0), Vector3(0, 0, -13), Vector3(-9, 0, 9)})
+        EXPECT_FALSE(NavMesh::SamplePosition(inside, hit, 0.2f, NavMesh::AllAreas)) << inside.x << "," << inside.z;
+    EXPECT_TRUE(NavMesh::SamplePosition({17, 0, 0}, hit, 0.2f, NavMesh::AllAreas));
+    EXPECT_TRUE(NavMesh::SamplePosition({12, 0, 12}, hit, 0.2f, NavMesh::AllAreas));
+}
+
+// A point inside a cut lies outside the query extents of every polygon left: the path goes
+// as near as it can and says it did not arrive.
+TEST_F(NavMeshAgentTest, APathIntoACarvedObstacleIsPartial) {
+    MakeSurface({Slab(-10, 10, -10, 10)});
+    BoxObstacle({0, 0, 0}, {6, 2, 6});
+    Step();
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({-8, 0, 0}, {0, 0, 0}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status(), NavMeshPathStatus::PathPartial);
+    EXPECT_GT(Vector3::Distance(path.corners().back(), Vector3(0, 0, 0)), 3.0f);
+    // Within the extents of the cut's edge the end is found, and the path is complete.
+    ASSERT_TRUE(NavMesh::CalculatePath({-8, 0, 0}, {-3.3f, 0, 0}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status(), NavMeshPathStatus::PathComplete);
+}
+
 TEST_F(NavMeshAgentTest, AnUnusableObstacleShapeCarvesNothing) {
     MakeSurface({Slab(-10, 10, -10, 10)});
     for (const Vector3& size :

@@ -2,16 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/app/Log.h"
 #include "engine/app/Screen.h"
 #include "engine/camera/QualitySettings.h"
+#include "engine/camera/internal/Frustum.h"
 #include "engine/math/Transform.h"
+#include "engine/render/CommandBuffer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/internal/World.h"
+#include "engine/time/FrameHooks.h"
 #include "engine/time/Time.h"
 
 namespace tolvan::engine {
@@ -192,5 +198,168 @@ void Camera::Render() {
 
 const std::vector<CameraRenderRequest>& Camera::renderRequests() { return Requests(); }
 void Camera::ClearRenderRequests() { Requests().clear(); }
+
+Camera::Camera(const Camera& other)
+    : Component(other),
+      depth(other.depth),
+      cullingMask(other.cullingMask),
+      allowMSAA(other.allowMSAA),
+      backgroundColor(other.backgroundColor),
+      targetTexture(other.targetTexture),
+      forceIntoRenderTexture(other.forceIntoRenderTexture),
+      orthographic_(other.orthographic_),
+      orthographicSize_(other.orthographicSize_),
+      fieldOfView_(other.fieldOfView_),
+      near_(other.near_),
+      far_(other.far_),
+      aspect_(other.aspect_) {}
+
+Camera& Camera::operator=(const Camera& other) {
+    Component::operator=(other);
+    depth = other.depth;
+    cullingMask = other.cullingMask;
+    allowMSAA = other.allowMSAA;
+    backgroundColor = other.backgroundColor;
+    targetTexture = other.targetTexture;
+    forceIntoRenderTexture = other.forceIntoRenderTexture;
+    orthographic_ = other.orthographic_;
+    orthographicSize_ = other.orthographicSize_;
+    fieldOfView_ = other.fieldOfView_;
+    near_ = other.near_;
+    far_ = other.far_;
+    aspect_ = other.aspect_;
+    return *this;
+}
+
+void Camera::OnEnable() { FrameHooks::EnsureInstalled(); }
+
+void Camera::AddCommandBuffer(CameraEvent event, std::shared_ptr<CommandBuffer> buffer) {
+    if (!buffer) {
+        Debug::LogError("Camera.AddCommandBuffer: no buffer; nothing added");
+        return;
+    }
+    for (const auto& [at, held] : buffers_) {
+        if (at == event && held == buffer) {
+            Debug::LogWarningFormat("Camera '{}': command buffer '{}' is already attached there", name(), buffer->name);
+            return;
+        }
+    }
+    buffers_.emplace_back(event, std::move(buffer));
+}
+
+void Camera::RemoveCommandBuffer(CameraEvent event, const std::shared_ptr<CommandBuffer>& buffer) {
+    std::erase_if(buffers_, [&](const auto& entry) { return entry.first == event && entry.second == buffer; });
+}
+
+void Camera::RemoveCommandBuffers(CameraEvent event) {
+    std::erase_if(buffers_, [&](const auto& entry) { return entry.first == event; });
+}
+
+std::vector<std::shared_ptr<CommandBuffer>> Camera::GetCommandBuffers(CameraEvent event) const {
+    std::vector<std::shared_ptr<CommandBuffer>> found;
+    for (const auto& [at, buffer] : buffers_)
+        if (at == event) found.push_back(buffer);
+    return found;
+}
+
+int Camera::commandBufferCount() const { return static_cast<int>(buffers_.size()); }
+
+namespace {
+Camera* currentCamera = nullptr;
+
+std::vector<CameraFrameRecord>& FrameRecords() {
+    static std::vector<CameraFrameRecord> records;
+    return records;
+}
+
+template <typename F>
+void Guarded(F&& hook) {
+    try {
+        hook();
+    } catch (const std::exception& error) {
+        Debug::LogException(error);
+    }
+}
+}  // namespace
+
+Camera* Camera::current() { return currentCamera; }
+const std::vector<CameraFrameRecord>& Camera::frameRecords() { return FrameRecords(); }
+void Camera::ClearFrameRecords() { FrameRecords().clear(); }
+
+void Camera::RenderFrame() {
+    const std::vector<Camera*> cameras = allCameras();
+    if (cameras.empty()) return;
+    // Who may want to hear of their renderer, once per frame; a component without a renderer
+    // leaves the list for good.
+    World& world = World::Get();
+    const std::vector<Component*> candidates = world.WillRenderComponents();
+    std::vector<std::pair<Component*, Handle<Renderer>>> listeners;
+    for (Component* c : candidates) {
+        if (c == nullptr || !c->isActiveAndEnabled()) continue;
+        Renderer* renderer = c->GetComponent<Renderer>();
+        if (renderer == nullptr) world.DropFromWillRender(c);
+        else listeners.emplace_back(c, renderer);
+    }
+    std::vector<Handle<Camera>> order(cameras.begin(), cameras.end());
+    for (const Handle<Camera>& handle : order) {
+        if (Camera* camera = handle.Get(); camera != nullptr && camera->isActiveAndEnabled()) camera->RenderOne(listeners);
+    }
+    currentCamera = nullptr;
+}
+
+void Camera::RenderOne(const std::vector<std::pair<Component*, Handle<Renderer>>>& listeners) {
+    currentCamera = this;
+    const Handle<Camera> self(this);
+    CameraFrameRecord record;
+    record.camera = self;
+    record.frame = Time::frameCount();
+    const Frustum frustum = Frustum::Of(*this);
+    for (const auto& [component, rendererHandle] : listeners) {
+        Renderer* renderer = rendererHandle.Get();
+        if (renderer == nullptr || !renderer->isActiveAndEnabled()) continue;
+        if ((cullingMask & (1 << renderer->layer())) == 0 || !frustum.Sees(renderer->bounds())) continue;
+        // The listener may have gone in an earlier hook: the renderer's handle holds, but the
+        // component is checked through the world's list.
+        if (component->willRenderIndex_ < 0 || !component->isActiveAndEnabled()) continue;
+        Guarded([component] { component->OnWillRenderObject(); });
+        if (!self) return;
+    }
+    RunBuffers(CameraEvent::BeforeForwardOpaque, record);
+    RunBuffers(CameraEvent::AfterForwardOpaque, record);
+    std::shared_ptr<RenderTexture> intermediate;
+    if (forceIntoRenderTexture) {
+        intermediate = RenderTexture::GetTemporary(pixelWidth(), pixelHeight(), 24);
+        record.intermediateTexture = true;
+    }
+    RunBuffers(CameraEvent::BeforeImageEffects, record);
+    RenderTexture* source = intermediate ? intermediate.get() : targetTexture.get();
+    std::vector<Handle<Component>> effects;
+    for (const auto& c : gameObject()->components()) effects.emplace_back(c.get());
+    for (const Handle<Component>& effect : effects) {
+        Component* c = effect.Get();
+        if (c != nullptr && c->isActiveAndEnabled()) Guarded([&] { c->OnRenderImage(source, targetTexture.get()); });
+    }
+    if (intermediate) RenderTexture::ReleaseTemporary(intermediate);
+    if (!self) return;
+    RunBuffers(CameraEvent::AfterImageEffects, record);
+    RunBuffers(CameraEvent::AfterEverything, record);
+    for (const Handle<Component>& after : effects) {
+        Component* c = after.Get();
+        if (c != nullptr && c->isActiveAndEnabled()) Guarded([c] { c->OnPostRender(); });
+    }
+    auto& records = FrameRecords();
+    if (records.size() >= MaxFrameRecords) records.erase(records.begin());
+    records.push_back(std::move(record));
+}
+
+void Camera::RunBuffers(CameraEvent event, CameraFrameRecord& record) {
+    // A copy: a buffer's run does not change the list, but hooks before it may have.
+    const auto buffers = buffers_;
+    for (const auto& [at, buffer] : buffers) {
+        if (at != event) continue;
+        buffer->Execute(*this);
+        record.buffersRun.emplace_back(event, buffer->name);
+    }
+}
 
 }  // namespace tolvan::engine

@@ -26,12 +26,24 @@
 #include "engine/math/Math.h"
 #include "engine/math/Ray.h"
 #include "engine/scene/Component.h"
+#include "engine/render/CommandBuffer.h"
 #include "engine/scene/Handle.h"
 
 namespace tolvan::engine {
 
 class Camera;
+class CommandBuffer;
 class RenderTexture;
+class Renderer;
+
+// One camera's frame as the frame step rendered it: the command buffers that ran, at which
+// point, and whether it rendered through an intermediate texture.
+struct CameraFrameRecord {
+    Handle<Camera> camera;
+    int frame = 0;
+    std::vector<std::pair<CameraEvent, std::string>> buffersRun;
+    bool intermediateTexture = false;
+};
 
 struct CameraRenderRequest {
     Handle<Camera> camera;
@@ -46,8 +58,17 @@ public:
     bool allowMSAA = true;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 0.0f};
     std::shared_ptr<RenderTexture> targetTexture;
+    // Render through a texture of the camera's size even without image effects, so that
+    // image effects and command buffers always have a source.
+    bool forceIntoRenderTexture = false;
 
     Camera() = default;
+    // Copies the settings, not the attached command buffers.
+    Camera(const Camera& other);
+    Camera& operator=(const Camera& other);
+
+    // An enabled camera renders in every frame's render step, so the frame hooks go in.
+    void OnEnable() override;
 
     // The first enabled camera on an active object tagged "MainCamera"; nullptr without one.
     static Camera* main();
@@ -102,6 +123,23 @@ public:
     Ray ViewportPointToRay(const Vector3& viewport) const;
 
     void Render();
+
+    // Command buffers run at their event each frame the camera renders, in the order added.
+    // Adding one twice at the same event is refused with a warning.
+    void AddCommandBuffer(CameraEvent event, std::shared_ptr<CommandBuffer> buffer);
+    void RemoveCommandBuffer(CameraEvent event, const std::shared_ptr<CommandBuffer>& buffer);
+    void RemoveCommandBuffers(CameraEvent event);
+    std::vector<std::shared_ptr<CommandBuffer>> GetCommandBuffers(CameraEvent event) const;
+    int commandBufferCount() const;
+
+    // The camera rendering now, inside the render hooks; nullptr outside them.
+    static Camera* current();
+    // Frame step 11: every enabled camera by depth runs its hooks and command buffers
+    // (Component's render hooks), and the frame is recorded.
+    static void RenderFrame();
+    static constexpr std::size_t MaxFrameRecords = 1024;
+    static const std::vector<CameraFrameRecord>& frameRecords();
+    static void ClearFrameRecords();
     // The latest requests, oldest first (at most MaxRecordedRenderRequests).
     static constexpr std::size_t MaxRecordedRenderRequests = 1024;
     static const std::vector<CameraRenderRequest>& renderRequests();
@@ -121,6 +159,10 @@ private:
     float near_ = 0.3f;
     float far_ = 1000.0f;
     std::optional<float> aspect_;
+    std::vector<std::pair<CameraEvent, std::shared_ptr<CommandBuffer>>> buffers_;
+
+    void RenderOne(const std::vector<std::pair<Component*, Handle<Renderer>>>& listeners);
+    void RunBuffers(CameraEvent event, CameraFrameRecord& record);
 };
 
 }  // namespace tolvan::engine

@@ -58,14 +58,18 @@ bool NavMesh::CalculatePath(const Vector3& sourcePosition, const Vector3& target
     NavLocation to;
     bool elsewhere = false;
     if (!LocateOnMesh(targetPosition, Extents(), filter, to, from.data)) {
+        const Bounds& b = from.data->bounds();
         NavLocation other;
-        if (!LocateOnMesh(targetPosition, Extents(), filter, other)) {
+        const Vector3 lo = b.min() - NavMesh::QueryExtents, hi = b.max() + NavMesh::QueryExtents;
+        const bool overStart = targetPosition.x >= lo.x && targetPosition.x <= hi.x && targetPosition.z >= lo.z &&
+                               targetPosition.z <= hi.z;
+        if (!overStart && !LocateOnMesh(targetPosition, Extents(), filter, other)) {
             Debug::LogErrorFormat("NavMesh.CalculatePath: end {} is not on a navigation surface (area mask {})",
                                   Text(targetPosition), areaMask);
             return false;
         }
-        // On another surface: as far as the start's surface goes towards it.
-        const Bounds& b = from.data->bounds();
+        // On another surface, or over the start's but off its polygons (inside a carved hole):
+        // as far as the start's surface goes towards it, and the path is partial.
         const Vector3 near = b.ClosestPoint(targetPosition);
         const Vector3 reach = b.size();
         const float half[3] = {reach.x, reach.y, reach.z};

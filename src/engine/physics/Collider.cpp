@@ -3,6 +3,7 @@
 #include "engine/app/Log.h"
 #include "engine/math/Transform.h"
 #include "engine/physics/internal/PhysicsWorld.h"
+#include "engine/physics/internal/RigidbodyWorld.h"
 #include "engine/physics/internal/QueryInput.h"
 #include "engine/scene/GameObject.h"
 
@@ -15,11 +16,13 @@ Transform* RaycastHit::transform() const {
 
 Collider::~Collider() { PhysicsWorld::Get().Remove(this); }
 
-Collider::Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger) {}
+Collider::Collider(const Collider& other)
+    : Component(other), isTrigger(other.isTrigger), sharedMaterial(other.sharedMaterial) {}
 
 Collider& Collider::operator=(const Collider& other) {
     Component::operator=(other);
     isTrigger = other.isTrigger;
+    sharedMaterial = other.sharedMaterial;
     ShapeChanged();
     return *this;
 }
@@ -27,7 +30,10 @@ Collider& Collider::operator=(const Collider& other) {
 void Collider::OnEnable() { PhysicsWorld::Get().Add(this); }
 void Collider::OnDisable() { PhysicsWorld::Get().Remove(this); }
 
-void Collider::ShapeChanged() { PhysicsWorld::Get().MarkChanged(this); }
+void Collider::ShapeChanged() {
+    PhysicsWorld::Get().MarkChanged(this);
+    RigidbodyWorld::Get().ColliderChanged(this);
+}
 
 void Collider::RefuseValue(const char* className, const char* what) const {
     Debug::LogErrorFormat("{} on '{}': {}; the value is not changed", className,

@@ -10,6 +10,7 @@
 // logged error and keep the value they had.
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/math/Math.h"
 #include "engine/math/Ray.h"
@@ -18,6 +19,7 @@
 
 namespace tolvan::engine {
 
+class PhysicMaterial;
 struct Aabb;
 struct OrientedBox;
 struct RayHitResult;
@@ -26,8 +28,11 @@ class Collider : public Component {
 public:
     ~Collider() override;
 
-    // Stored for the game; queries hit triggers as they hit any collider.
+    // Stored for the game; queries hit triggers as they hit any collider. Rigid bodies pass
+    // through a body made of triggers only and through fixed triggers.
     bool isTrigger = false;
+    // The surface the rigid-body step gives it (PhysicMaterial's defaults without one).
+    std::shared_ptr<PhysicMaterial> sharedMaterial;
 
     // The world-axis box around the shape as placed now. Zero-size at the origin while the
     // collider is not enabled on an active object, or has nothing that can be hit.

@@ -52,6 +52,16 @@ public:
     // contains, in no particular order. Exact for every collider kind. Non-finite values,
     // negative half extents or a zero orientation are logged as errors and find nothing.
     // The list is for use now; keep a Handle<Collider> to hold one longer.
+    // The rigid-body step's settings, process-wide. Gravity is (0, -9.81, 0) until set.
+    static Vector3 gravity();
+    static void SetGravity(const Vector3& value);
+    // Whether bodies on the two layers pass through each other (every pair collides until
+    // told otherwise). A layer outside 0..31 is refused with an error.
+    static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int layer1, int layer2);
+    // Gravity and the layer pairs back to their defaults (tests).
+    static void ResetSimulationSettings();
+
     static std::vector<Collider*> OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                              const Quaternion& orientation = Quaternion::identity,
                                              int layerMask = DefaultRaycastLayers);

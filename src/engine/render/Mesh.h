@@ -19,6 +19,15 @@ namespace tolvan::engine {
 
 enum class IndexFormat { UInt16, UInt32 };
 
+class Mesh;
+
+// One source of Mesh::CombineMeshes: a sub-mesh of a mesh, placed by a matrix.
+struct CombineInstance {
+    std::shared_ptr<Mesh> mesh;
+    int subMeshIndex = 0;
+    Matrix4x4 transform;
+};
+
 class Mesh {
 public:
     // More vertices than a 16-bit index can address need 32-bit indices.
@@ -64,6 +73,17 @@ public:
     bool HasUsableTriangles() const;
 
     void Clear();
+
+    // Replaces this mesh's contents with the sources: each contributes the vertices its
+    // sub-mesh uses (ascending by their old index) and that sub-mesh's triangles, placed by
+    // its matrix (normals by the matrix's inverse transpose; a mirroring matrix turns the
+    // triangles round so they keep facing out). Merged, all triangles form one sub-mesh;
+    // otherwise each source is a sub-mesh of its own. Normals, UVs and colours are kept when
+    // any source has them (zero, zero and white for the others). Nothing is split: more than
+    // 65,535 vertices take 32-bit indices. A source without a mesh, or naming a sub-mesh its
+    // mesh lacks, is skipped with an error.
+    void CombineMeshes(const std::vector<CombineInstance>& combine, bool mergeSubMeshes = true,
+                       bool useMatrices = true);
 
 private:
     std::vector<Vector3> vertices_;

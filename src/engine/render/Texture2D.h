@@ -5,6 +5,7 @@
 // (0, 0) is the bottom left; row after row upwards in GetPixels / SetPixels.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -39,6 +40,14 @@ public:
     // one) to (destX, destY). The part of `source` outside the target or of the destination
     // outside this texture is left out with an error.
     void ReadPixels(const Rect& source, int destX, int destY);
+
+    // Packs the textures into this one, `padding` pixels apart: this texture becomes the
+    // smallest power-of-two square, at most maximumAtlasSize a side, that holds them, and each
+    // texture's place comes back as a rectangle in UV units (0..1), in the given order.
+    // Textures that do not fit together at full size are all scaled down by halves until they
+    // do (sampled nearest). A missing texture gets an empty rectangle.
+    std::vector<Rect> PackTextures(const std::vector<std::shared_ptr<Texture2D>>& textures, int padding,
+                                   int maximumAtlasSize = 2048);
 
 private:
     std::size_t Index(int x, int y) const {

@@ -61,6 +61,7 @@ void Component::StopAllCoroutines() { World::Get().routines.StopAll(this); }
 
 void Component::Update() { World::Get().DropFromUpdate(this); }
 void Component::LateUpdate() { World::Get().DropFromLateUpdate(this); }
+void Component::OnWillRenderObject() { World::Get().DropFromWillRender(this); }
 void Component::OnEndOfFrame() { World::Get().DropFromEndOfFrame(this); }
 
 }  // namespace tolvan::engine

@@ -26,6 +26,7 @@
 namespace tolvan::engine {
 
 class GameObject;
+class RenderTexture;
 class Transform;
 class TypeInfo;
 class Routine;
@@ -86,6 +87,15 @@ public:
     // After everything else of the frame, before deferred destruction.
     virtual void OnEndOfFrame();
     virtual void OnDisable() {}
+    // Render hooks, in frame step 11 while the cameras render (Camera::current() is the one
+    // rendering). OnWillRenderObject: before a camera renders this object's renderer, for
+    // each camera that sees its bounds; a component whose object has no renderer when the
+    // cameras first render after it woke is not asked again. OnRenderImage: on a camera's
+    // object, its image effect, from source into destination (nullptr: the screen).
+    // OnPostRender: on a camera's object, after the camera rendered.
+    virtual void OnWillRenderObject();
+    virtual void OnRenderImage(RenderTexture* /*source*/, RenderTexture* /*destination*/) {}
+    virtual void OnPostRender() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
@@ -100,6 +110,7 @@ protected:
 private:
     friend class World;
     friend class GameObject;
+    friend class Camera;
     friend class RoutineScheduler;
 
     GameObject* gameObject_ = nullptr;
@@ -114,6 +125,7 @@ private:
     std::int32_t updateIndex_ = -1;
     std::int32_t lateUpdateIndex_ = -1;
     std::int32_t endOfFrameIndex_ = -1;
+    std::int32_t willRenderIndex_ = -1;
     std::int32_t routineCount_ = 0;
 };
 

@@ -2,11 +2,15 @@
 
 #include <memory>
 
+#include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/TweenManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/CullingGroup.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/internal/NavWorld.h"
+#include "engine/physics/internal/RigidbodyWorld.h"
 #include "engine/time/Player.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
@@ -47,6 +51,7 @@ void FrameHooks::Install(Player& player) {
         Input::BeginFrame();
         EventSystem::ProcessCurrent();
     });
+    player.AddPhaseCallback(FramePhase::RigidBody, [token] { RigidbodyWorld::Get().Step(Time::deltaTime()); });
     player.AddPhaseCallback(FramePhase::Routines, [token] {
         TweenManager::Tick(Time::deltaTime(), Time::unscaledDeltaTime());
         // Sounds run on real time: a paused game does not hold a clip past its end.
@@ -55,10 +60,13 @@ void FrameHooks::Install(Player& player) {
     player.AddPhaseCallback(FramePhase::Animation, [token] {
         NavWorld::Get().Step(Time::deltaTime());
         Animator::UpdateAll(Time::deltaTime(), Time::unscaledDeltaTime());
+        Animation::UpdateAll(Time::deltaTime());
     });
     player.AddPhaseCallback(FramePhase::Render, [token] {
         Canvas::UpdateAll();
         LayoutRebuilder::RebuildMarked();
+        CullingGroup::EvaluateAll();
+        Camera::RenderFrame();
     });
     player.AddPhaseCallback(FramePhase::EndOfFrame, [token] { UiPresenter::PresentFrame(); });
 }

@@ -17,6 +17,7 @@ struct TimeState {
     int frameCount = 0;
     float timeScale = 1.0f;
     float maximumDeltaTime = 0.333f;
+    float fixedDeltaTime = 0.02f;
     int targetFrameRate = 30;
 };
 TimeState state;
@@ -38,6 +39,8 @@ float Time::timeScale() { return state.timeScale; }
 void Time::SetTimeScale(float scale) { state.timeScale = std::max(0.0f, scale); }
 float Time::maximumDeltaTime() { return state.maximumDeltaTime; }
 void Time::SetMaximumDeltaTime(float seconds) { state.maximumDeltaTime = std::max(0.0001f, seconds); }
+float Time::fixedDeltaTime() { return state.fixedDeltaTime; }
+void Time::SetFixedDeltaTime(float seconds) { state.fixedDeltaTime = std::max(0.0001f, seconds); }
 int Time::targetFrameRate() { return state.targetFrameRate; }
 void Time::SetTargetFrameRate(int fps) { state.targetFrameRate = fps; }
 

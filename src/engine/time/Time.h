@@ -28,6 +28,9 @@ public:
     // 0.333 s unless set; values below 0.0001 are raised to it.
     static float maximumDeltaTime();
     static void SetMaximumDeltaTime(float seconds);
+    // The rigid-body step's fixed interval: 0.02 s unless set; values below 0.0001 are raised.
+    static float fixedDeltaTime();
+    static void SetFixedDeltaTime(float seconds);
     // Frames per second the executable aims at (30 unless set); <= 0 means as fast as possible.
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);

@@ -170,31 +170,112 @@ bool NavMeshData::Queue(const std::function<dtStatus()>& request) {
 
 void NavMeshData::SetCarve(int id, const CarveShape& shape) {
     RemoveCarve(id);
-    const float r = settings_.agentRadius;
-    dtObstacleRef ref = 0;
-    bool queued;
-    if (shape.box) {
-        const float center[3] = {shape.center.x, shape.center.y, shape.center.z};
-        const float half[3] = {shape.halfExtents.x + r, shape.halfExtents.y, shape.halfExtents.z + r};
-        queued = Queue([&] { return cache_->addBoxObstacle(center, half, shape.yaw, &ref); });
-    } else {
-        const float foot[3] = {shape.center.x, shape.center.y - shape.height * 0.5f, shape.center.z};
-        queued = Queue([&] { return cache_->addObstacle(foot, shape.radius + r, shape.height, &ref); });
-    }
-    if (!queued) {
+    std::vector<dtObstacleRef> refs;
+    if (!QueuePieces(shape, refs)) {
+        for (dtObstacleRef ref : refs) Queue([&] { return cache_->removeObstacle(ref); });
         Debug::LogErrorFormat("NavMeshSurface '{}': an obstacle could not be carved (more than {} at once?)",
                               settings_.owner, MaxObstacles);
         return;
     }
-    carves_[id] = ref;
+    carves_[id] = std::move(refs);
 }
 
 void NavMeshData::RemoveCarve(int id) {
     auto it = carves_.find(id);
     if (it == carves_.end()) return;
-    const dtObstacleRef ref = it->second;
+    const std::vector<dtObstacleRef> refs = std::move(it->second);
     carves_.erase(it);
-    Queue([&] { return cache_->removeObstacle(ref); });
+    for (dtObstacleRef ref : refs) Queue([&] { return cache_->removeObstacle(ref); });
+}
+
+int NavMeshData::TouchedTiles(const float* lo, const float* hi) const {
+    // As Detour's cache finds them: every layer of every tile column the bounds reach (the
+    // cache may skip a layer whose tight bounds miss, so this never counts too few).
+    const float tileWorld = static_cast<float>(settings_.tileSize) * settings_.cellSize;
+    const float* origin = cache_->getParams()->orig;
+    const int x0 = static_cast<int>(std::floor((lo[0] - origin[0]) / tileWorld));
+    const int x1 = static_cast<int>(std::floor((hi[0] - origin[0]) / tileWorld));
+    const int z0 = static_cast<int>(std::floor((lo[2] - origin[2]) / tileWorld));
+    const int z1 = static_cast<int>(std::floor((hi[2] - origin[2]) / tileWorld));
+    int count = 0;
+    dtCompressedTileRef tiles[32];
+    for (int tz = z0; tz <= z1; ++tz)
+        for (int tx = x0; tx <= x1; ++tx) count += cache_->getTilesAt(tx, tz, tiles, 32);
+    return count;
+}
+
+bool NavMeshData::QueuePieces(const CarveShape& shape, std::vector<dtObstacleRef>& refs) {
+    const float r = settings_.agentRadius;
+    if (shape.box) {
+        CarveShape grown = shape;
+        grown.halfExtents.x += r;
+        grown.halfExtents.z += r;
+        return QueueBox(grown, refs, 0);
+    }
+    const float radius = shape.radius + r;
+    const float foot[3] = {shape.center.x, shape.center.y - shape.height * 0.5f, shape.center.z};
+    const float lo[3] = {foot[0] - radius, foot[1], foot[2] - radius};
+    const float hi[3] = {foot[0] + radius, foot[1] + shape.height, foot[2] + radius};
+    if (TouchedTiles(lo, hi) <= DT_MAX_TOUCHED_TILES) {
+        dtObstacleRef ref = 0;
+        if (!Queue([&] { return cache_->addObstacle(foot, radius, shape.height, &ref); })) return false;
+        refs.push_back(ref);
+        return true;
+    }
+    // Too wide for one obstacle: strips along x that together cover the disc. Each strip
+    // spans the chord at its edge nearest the centre, so the cut may reach a little past the
+    // circle at the strip corners but never leaves a part of it walkable.
+    const float tileWorld = static_cast<float>(settings_.tileSize) * settings_.cellSize;
+    const int strips = static_cast<int>(std::ceil(2.0f * radius / (tileWorld * 0.5f)));
+    const float width = 2.0f * radius / static_cast<float>(strips);
+    for (int i = 0; i < strips; ++i) {
+        const float z0 = -radius + width * static_cast<float>(i);
+        const float z1 = z0 + width;
+        const float inner = (z0 <= 0.0f && z1 >= 0.0f) ? 0.0f : std::min(std::abs(z0), std::abs(z1));
+        CarveShape strip;
+        strip.box = true;
+        strip.center = Vector3(shape.center.x, shape.center.y, shape.center.z + (z0 + z1) * 0.5f);
+        strip.halfExtents = Vector3(std::sqrt(std::max(0.0f, radius * radius - inner * inner)), shape.height * 0.5f,
+                                    width * 0.5f);
+        if (!QueueBox(strip, refs, 0)) return false;
+    }
+    return true;
+}
+
+bool NavMeshData::QueueBox(const CarveShape& piece, std::vector<dtObstacleRef>& refs, int depth) {
+    const Vector3& half = piece.halfExtents;
+    const bool turned = std::abs(piece.yaw) > 1e-6f;
+    // Detour bounds a turned box by a square of 1.41 times its larger half side.
+    const float reachX = turned ? 1.41f * std::max(half.x, half.z) : half.x;
+    const float reachZ = turned ? reachX : half.z;
+    const float c[3] = {piece.center.x, piece.center.y, piece.center.z};
+    const float lo[3] = {c[0] - reachX, c[1] - half.y, c[2] - reachZ};
+    const float hi[3] = {c[0] + reachX, c[1] + half.y, c[2] + reachZ};
+    if (TouchedTiles(lo, hi) > DT_MAX_TOUCHED_TILES && depth < 16 &&
+        std::max(half.x, half.z) > settings_.cellSize) {
+        // Halve the longer side; the halves overlap by a voxel so the seam carves too.
+        const bool alongX = half.x >= half.z;
+        const float quarter = (alongX ? half.x : half.z) * 0.5f;
+        const float overlap = settings_.cellSize * 0.5f;
+        const float cosYaw = std::cos(piece.yaw), sinYaw = std::sin(piece.yaw);
+        for (float side : {-1.0f, 1.0f}) {
+            CarveShape part = piece;
+            const float lx = alongX ? side * quarter : 0.0f;
+            const float lz = alongX ? 0.0f : side * quarter;
+            // Detour's box frame: local x runs along (cos, -sin), local z along (sin, cos).
+            part.center.x += cosYaw * lx + sinYaw * lz;
+            part.center.z += -sinYaw * lx + cosYaw * lz;
+            (alongX ? part.halfExtents.x : part.halfExtents.z) = quarter + overlap;
+            if (!QueueBox(part, refs, depth + 1)) return false;
+        }
+        return true;
+    }
+    dtObstacleRef ref = 0;
+    const bool queued = turned ? Queue([&] { return cache_->addBoxObstacle(c, &half.x, piece.yaw, &ref); })
+                               : Queue([&] { return cache_->addBoxObstacle(lo, hi, &ref); });
+    if (!queued) return false;
+    refs.push_back(ref);
+    return true;
 }
 
 bool NavMeshData::Apply() {

@@ -35,7 +35,8 @@ struct NavMeshBuildSettings {
 };
 
 // A cut in world space: an upright cylinder standing on `center` - height / 2 or a box
-// turned by yaw (radians) about +Y.
+// turned by yaw (radians) about +Y. A cut wider than a few tiles is carved as several
+// pieces whose union is the whole cut (a very wide cylinder as strips that cover it).
 struct CarveShape {
     bool box = false;
     Vector3 center;
@@ -71,6 +72,11 @@ public:
 private:
     NavMeshData();
     bool Queue(const std::function<dtStatus()>& request);
+    // Detour's cache records at most DT_MAX_TOUCHED_TILES tiles per obstacle and silently
+    // leaves the rest uncut, so a cut is queued as pieces that each stay within that.
+    bool QueuePieces(const CarveShape& shape, std::vector<dtObstacleRef>& refs);
+    bool QueueBox(const CarveShape& piece, std::vector<dtObstacleRef>& refs, int depth);
+    int TouchedTiles(const float* lo, const float* hi) const;
 
     NavMeshBuildSettings settings_;
     Bounds bounds_;
@@ -79,7 +85,7 @@ private:
     dtNavMesh* mesh_ = nullptr;
     dtNavMeshQuery* query_ = nullptr;
     dtTileCache* cache_ = nullptr;
-    std::map<int, dtObstacleRef> carves_;
+    std::map<int, std::vector<dtObstacleRef>> carves_;
     bool pending_ = false;
 };
 

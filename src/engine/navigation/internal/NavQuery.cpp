@@ -45,6 +45,10 @@ bool LocateOnMesh(const Vector3& p, const float* half, const dtQueryFilter& filt
         float nearest[3];
         if (dtStatusFailed(data->query().findNearestPoly(center, half, &filter, &ref, nearest)) || ref == 0) return;
         const float dx = nearest[0] - p.x, dy = nearest[1] - p.y, dz = nearest[2] - p.z;
+        // Detour answers with any polygon whose bounds reach into the box, even when its
+        // nearest point lies outside it (a point deep inside a carved hole).
+        const float slack = 1e-4f;
+        if (std::abs(dx) > half[0] + slack || std::abs(dy) > half[1] + slack || std::abs(dz) > half[2] + slack) return;
         const float d = dx * dx + dy * dy + dz * dz;
         if (found && d >= out.distanceSq) return;
         found = true;

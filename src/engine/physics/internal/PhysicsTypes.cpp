@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/TypeBuilder.h"
@@ -74,6 +75,15 @@ void RegisterPhysicsTypes() {
         Setter(b, "direction", &CapsuleCollider::direction, &CapsuleCollider::SetDirection);
     }
     TypeRegistry::Register<MeshCollider>("Engine.MeshCollider").Base<Collider>().FieldWith("sharedMesh", ReadMesh);
+    {
+        auto b = TypeRegistry::Register<Rigidbody>("Engine.Rigidbody").Base<Component>();
+        Setter(b, "mass", &Rigidbody::mass, &Rigidbody::SetMass);
+        Setter(b, "drag", &Rigidbody::drag, &Rigidbody::SetDrag);
+        Setter(b, "angularDrag", &Rigidbody::angularDrag, &Rigidbody::SetAngularDrag);
+        Setter(b, "isKinematic", &Rigidbody::isKinematic, &Rigidbody::SetIsKinematic);
+        Setter(b, "useGravity", &Rigidbody::useGravity, &Rigidbody::SetUseGravity);
+        Setter(b, "constraints", &Rigidbody::constraints, &Rigidbody::SetConstraints);
+    }
 }
 
 }  // namespace tolvan::engine

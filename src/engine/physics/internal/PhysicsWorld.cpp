@@ -7,6 +7,7 @@
 #include "engine/math/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/internal/RigidbodyWorld.h"
 #include "engine/scene/GameObject.h"
 
 namespace tolvan::engine {
@@ -27,6 +28,7 @@ void PhysicsWorld::Add(Collider* collider) {
     colliders_.push_back(collider);
     transforms_.push_back(collider->transform());
     MarkChanged(collider);
+    RigidbodyWorld::Get().ColliderChanged(collider);
 }
 
 void PhysicsWorld::Remove(Collider* collider) {
@@ -48,6 +50,7 @@ void PhysicsWorld::Remove(Collider* collider) {
     colliders_.pop_back();
     transforms_.pop_back();
     collider->slot_ = -1;
+    RigidbodyWorld::Get().ColliderChanged(collider);
 }
 
 void PhysicsWorld::MarkChanged(Collider* collider) {

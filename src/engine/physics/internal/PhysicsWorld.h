@@ -44,11 +44,14 @@ public:
                     RaycastHit& hit);
 
     std::size_t colliderCount() const { return colliders_.size(); }
+    const std::vector<Collider*>& colliders() const { return colliders_; }
+
+    // Whether the transform or one above it changed after Transform::changeCount() was `change`.
+    static bool MovedSince(const Transform* transform, std::uint64_t change);
     int treeHeight() const { return tree_.height(); }
 
 private:
     void Refresh(Collider* collider);
-    static bool MovedSince(const Transform* transform, std::uint64_t change);
     static bool InMask(const Collider* collider, int layerMask);
     static bool TestRay(const Collider& collider, const Vector3& origin, const Vector3& direction, float maxDistance,
                         RaycastHit& hit);

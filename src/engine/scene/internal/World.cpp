@@ -297,6 +297,20 @@ void World::AddToLists(Component* component) {
     lateUpdateList_.push_back(component);
     component->endOfFrameIndex_ = static_cast<std::int32_t>(endOfFrameList_.size());
     endOfFrameList_.push_back(component);
+    component->willRenderIndex_ = static_cast<std::int32_t>(willRenderList_.size());
+    willRenderList_.push_back(component);
+}
+
+void World::DropFromWillRender(Component* c) {
+    if (c->willRenderIndex_ < 0) return;
+    willRenderList_[static_cast<std::size_t>(c->willRenderIndex_)] = nullptr;
+    c->willRenderIndex_ = -1;
+    ++willRenderHoles_;
+}
+
+const std::vector<Component*>& World::WillRenderComponents() {
+    Compact(willRenderList_, &Component::willRenderIndex_, willRenderHoles_);
+    return willRenderList_;
 }
 
 void World::DropFromUpdate(Component* c) {
@@ -322,6 +336,7 @@ void World::RemoveFromLists(Component* c) {
     DropFromUpdate(c);
     DropFromLateUpdate(c);
     DropFromEndOfFrame(c);
+    DropFromWillRender(c);
 }
 
 void World::Compact(std::vector<Component*>& list, std::int32_t Component::*index, std::size_t& holes) {
@@ -729,7 +744,8 @@ void World::DestroyEverything() {
     updateList_.clear();
     lateUpdateList_.clear();
     endOfFrameList_.clear();
-    updateHoles_ = lateUpdateHoles_ = endOfFrameHoles_ = 0;
+    willRenderList_.clear();
+    updateHoles_ = lateUpdateHoles_ = endOfFrameHoles_ = willRenderHoles_ = 0;
 }
 
 }  // namespace tolvan::engine

@@ -88,6 +88,10 @@ public:
     void DropFromUpdate(Component* component);
     void DropFromLateUpdate(Component* component);
     void DropFromEndOfFrame(Component* component);
+    void DropFromWillRender(Component* component);
+    // The components that may want OnWillRenderObject, in order of first enable (holes are
+    // nullptr; dropping during a walk of the list is safe).
+    const std::vector<Component*>& WillRenderComponents();
 
     // --- scenes
     struct SceneData {
@@ -151,6 +155,8 @@ private:
     std::vector<Component*> updateList_;
     std::vector<Component*> lateUpdateList_;
     std::vector<Component*> endOfFrameList_;
+    std::vector<Component*> willRenderList_;
+    std::size_t willRenderHoles_ = 0;
     std::size_t updateHoles_ = 0;
     std::size_t lateUpdateHoles_ = 0;
     std::size_t endOfFrameHoles_ = 0;
