@@ -5,6 +5,7 @@
 
 #include "engine/EngineTestSupport.h"
 #include "engine/animation/Animation.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/TypeRegistry.h"
 #include "support/LogCapture.h"
 
@@ -107,6 +108,47 @@ TEST_F(ClipPlayerTest, StatesPlayRewindStopAndWrap) {
     tolvan::testing::LogCapture log;
     EXPECT_FALSE(clips->Play("Missing"));
     EXPECT_EQ(log.Messages(LogType::Warning).size(), 1u);
+}
+
+// A template names the clip player with its default clip and its named states; a clip's
+// events reach the object's methods as they do for clips made in code.
+TEST_F(ClipPlayerTest, TemplatesCarryTheClipPlayerAndItsClips) {
+    const Template t = Template::Parse(R"({"name": "Tree", "components": [
+        {"$type": "Test.ClipListener"},
+        {"$type": "Engine.Animation", "playAutomatically": true, "wrapMode": 2,
+         "clip": {"name": "Harvestable", "length": 1.0, "loop": true},
+         "clips": [{"name": "ToolImpact", "length": 0.5,
+                    "events": [{"time": 0.25, "function": "Sound", "int": 3}, {"time": 0.3}]},
+                   {"name": "Depleted"}]}]})");
+    GameObject* tree = t.Instantiate();
+    auto* clips = tree->GetComponent<Animation>();
+    ASSERT_NE(clips, nullptr);
+    EXPECT_EQ(clips->wrapMode, WrapMode::Loop);
+    ASSERT_NE(clips->clip, nullptr);
+    EXPECT_EQ(clips->clip->name, "Harvestable");
+    ASSERT_NE(clips->GetState("ToolImpact"), nullptr);
+    ASSERT_NE(clips->GetState("Depleted"), nullptr);
+    EXPECT_EQ(clips->GetState("ToolImpact")->clip->events.size(), 1u) << "an event without a function is skipped";
+    Step();  // Start plays the default clip
+    EXPECT_TRUE(clips->IsPlaying("Harvestable"));
+
+    ASSERT_TRUE(clips->Play("ToolImpact"));
+    TakeJournal();
+    Step(0.2);
+    Step(0.2);
+    EXPECT_EQ(TakeJournal(), std::vector<std::string>{"Sound 3"});
+}
+
+TEST_F(ClipPlayerTest, ClipsThatAreNoClipsAreRefusedByField) {
+    tolvan::testing::LogCapture log;
+    const Template t = Template::Parse(R"({"name": "Tree", "components": [
+        {"$type": "Engine.Animation", "clip": 7, "clips": {"name": "NotAnArray"}}]})");
+    GameObject* tree = t.Instantiate();
+    auto* clips = tree->GetComponent<Animation>();
+    ASSERT_NE(clips, nullptr);
+    EXPECT_EQ(clips->clip, nullptr);
+    EXPECT_EQ(clips->GetClipCount(), 0);
+    EXPECT_EQ(log.Messages(LogType::Error).size(), 2u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/animation/AnimatorController.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/internal/ClipJson.h"
 #include "engine/app/Log.h"
 
 namespace tolvan::engine {
@@ -139,22 +140,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const json& j) 
     }
     if (auto c = j.find("clips"); c != j.end() && c->is_array()) {
         for (const json& cj : *c) {
-            if (!cj.is_object()) continue;
-            auto clip = std::make_shared<AnimationClip>();
-            clip->name = Value<std::string>(cj, "name", "");
-            clip->length = std::max(0.0f, Value<float>(cj, "length", 0.0f));
-            clip->loop = Value<bool>(cj, "loop", false);
-            if (auto e = cj.find("events"); e != cj.end() && e->is_array()) {
-                for (const json& ej : *e) {
-                    if (!ej.is_object()) continue;
-                    AnimationEvent event;
-                    event.time = Value<float>(ej, "time", 0.0f);
-                    event.functionName = Value<std::string>(ej, "function", "");
-                    for (const char* key : {"int", "float", "string"})
-                        if (auto a = ej.find(key); a != ej.end()) event.argument = *a;
-                    if (!event.functionName.empty()) clip->events.push_back(std::move(event));
-                }
-            }
+            AnimationClipRef clip = ReadAnimationClip(cj, "Animator controller");
+            if (!clip) continue;
             controller->clips.push_back(std::move(clip));
         }
     }

@@ -1,6 +1,8 @@
 #include "engine/ui/internal/UiTypes.h"
 
+#include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/internal/ClipJson.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Button.h"
@@ -303,6 +305,34 @@ void RegisterUiTypes() {
         .Field("cullingMode", &Animator::cullingMode)
         .Field("updateMode", &Animator::updateMode)
         .Field("keepAnimatorStateOnDisable", &Animator::keepAnimatorStateOnDisable);
+    // The clip player: "clip" is its default clip, "clips" its named states (each under the
+    // clip's own name).
+    TypeRegistry::Register<Animation>("Engine.Animation")
+        .Base<Component>()
+        .FieldWith("clip",
+                   [](Animation& a, const json& j, ReadContext& context) {
+                       if (j.is_null()) return;
+                       if (AnimationClipRef clip = ReadAnimationClip(j, "Animation")) a.clip = std::move(clip);
+                       else context.Error("expected a clip object");
+                   })
+        .FieldWith("clips",
+                   [](Animation& a, const json& j, ReadContext& context) {
+                       if (!j.is_array()) {
+                           context.Error("expected an array of clips");
+                           return;
+                       }
+                       for (const json& entry : j) {
+                           if (AnimationClipRef clip = ReadAnimationClip(entry, "Animation")) {
+                               std::string name = clip->name;
+                               a.AddClip(std::move(clip), std::move(name));
+                           } else {
+                               context.Error("expected a clip object");
+                           }
+                       }
+                   })
+        .Field("playAutomatically", &Animation::playAutomatically)
+        .Field("wrapMode", &Animation::wrapMode)
+        .Field("cullingType", &Animation::cullingType);
 }
 
 }  // namespace tolvan::engine
