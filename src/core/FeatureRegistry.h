@@ -32,11 +32,12 @@
 
 namespace tolvan {
 
-// What a feature does when the scene changes. Each step may be empty.
+// What a feature does when the scene changes. A feature names only the steps it needs
+// ({.SceneLeft = ...}); the others stay empty.
 struct SceneHooks {
-    std::function<void()> SceneLeft;
-    std::function<void()> SceneEntered;
-    std::function<void()> SceneSynced;
+    std::function<void()> SceneLeft = {};
+    std::function<void()> SceneEntered = {};
+    std::function<void()> SceneSynced = {};
 };
 
 class FeatureRegistry {

@@ -77,7 +77,9 @@ TEST_F(SoundComponentsTest, ASoundSlotNeverRepeatsTheLastHalfOfItsPicks) {
                     << c.sounds << " sounds, pick " << i << " repeats the one " << back << " before";
             }
         }
-        if (c.sounds == 1) EXPECT_THAT(picks, ElementsAre("s0", "s0", "s0", "s0"));
+        if (c.sounds == 1) {
+            EXPECT_THAT(picks, ElementsAre("s0", "s0", "s0", "s0"));
+        }
     }
 }
 

@@ -11,7 +11,7 @@ namespace tolvan {
 struct SimpleAnnouncementData {
     std::string Header;
     std::string Message;
-    engine::SpriteRef Icon;
+    engine::SpriteRef Icon = {};
     bool OnlyShowIfNoOtherAnnouncementShown = false;
 };
 

@@ -20,7 +20,7 @@ struct AudioLogEntry {
     std::string what;
     float value = 0.0f;
     // The mixer group a source plays through ("effects", "music"), empty when none.
-    std::string group;
+    std::string group = {};
 };
 
 class AudioLog {

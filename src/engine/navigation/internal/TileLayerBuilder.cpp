@@ -40,7 +40,9 @@ void TileLayerBuilder::ClipToVolume(rcCompactHeightfield& compact) const {
             const float wx = compact.bmin[0] + (static_cast<float>(x) + 0.5f) * compact.cs;
             const float wz = compact.bmin[2] + (static_cast<float>(z) + 0.5f) * compact.cs;
             const rcCompactCell& cell = compact.cells[x + z * compact.width];
-            for (unsigned int i = cell.index; i < cell.index + cell.count; ++i) {
+            const unsigned int first = cell.index;
+            const unsigned int end = first + static_cast<unsigned int>(cell.count);
+            for (unsigned int i = first; i < end; ++i) {
                 const float wy = compact.bmin[1] + static_cast<float>(compact.spans[i].y) * compact.ch;
                 if (wx < lo.x || wx > hi.x || wz < lo.z || wz > hi.z || wy < lo.y || wy > hi.y)
                     compact.areas[i] = RC_NULL_AREA;
