@@ -12,16 +12,10 @@ namespace {
 
 using nlohmann::json;
 
+// A member of the controller's JSON; a wrong type is logged under the controller's name.
 template <typename T>
 T Value(const json& j, const char* key, T fallback) {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return fallback;
-    try {
-        return it->get<T>();
-    } catch (const json::exception&) {
-        Debug::LogErrorFormat("Animator controller: '{}' has the wrong type", key);
-        return fallback;
-    }
+    return ReadJsonMember<T>(j, key, fallback, "Animator controller");
 }
 
 std::optional<AnimatorControllerParameterType> ParameterType(const std::string& s) {
