@@ -12,6 +12,7 @@
 #include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "economy/Energy.h"
+#include "economy/records/EnergyDesc.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Clock.h"
@@ -20,7 +21,12 @@
 #include "net/time/ServerTime.h"
 #include "platform/LocalNotifications.h"
 #include "protocol/CargoModule.h"
+#include "world/design/DesignDB.h"
+#include "world/frontend/FrontEnd.h"
+#include "world/visual/VisualDB.h"
+#include "services/notifications/NotificationTime.h"
 #include "services/notifications/TolvanNotificationsManager.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 namespace tolvan {
@@ -50,12 +56,16 @@ protected:
         player.RunFrames(1);
         return created;
     }
-    int64_t Now() const { return engine::Time::UtcNowMilliseconds(); }
+    // Pending notifications count in UTC ticks; the tests in milliseconds from now.
+    static int64_t At(int64_t millisFromNow) {
+        return NotificationTime::UtcNow() + NotificationTime::FromMillisSpan(millisFromNow);
+    }
     void Post(TolvanEvent e, EventPayload data) { Game::EventBus().Post(e, std::move(data)); }
     // Delivery time of the pending notification with that id, from now.
     std::optional<int64_t> DueIn(int id) const {
         for (const auto& p : manager->PendingNotifications())
-            if (p.Notification->Id() == id) return *p.Notification->DeliveryTime() - Now();
+            if (p.Notification->Id() == id)
+                return (*p.Notification->DeliveryTime() - NotificationTime::UtcNow()) / NotificationTime::TicksPerMillisecond;
         return std::nullopt;
     }
 
@@ -112,6 +122,40 @@ TEST_F(NotificationsTest, EachRuleTakesTheLongerOfItsDurationAndItsMinimum) {
     EXPECT_FALSE(DueIn(400202));
 }
 
+TEST_F(NotificationsTest, TheEnergyReminderFollowsTheEnergyRecord) {
+    // 4 missing at 2 per 2 hours: two steps.
+    auto record = std::make_shared<EnergyDesc>();
+    record->id = 130022;
+    record->restoreAmount = 2;
+    record->restoreInterval = 2 * Hour;
+    if (FrontEnd::Instance() == nullptr) FrontEnd::Create(std::make_shared<VisualDB>());
+    FrontEnd::Instance()->DesignDB().Register(record);
+    manager->energyRule = {50003, 1, 180000};
+    Post(TolvanEvent::EnergySet, EnergySetEventData{0, 6, 10});
+    FrontEnd::Instance()->DesignDB().Unregister(130022);
+    EXPECT_EQ(DueIn(130022), 4 * Hour);
+    EXPECT_FALSE(DueIn(50003));
+}
+
+TEST_F(NotificationsTest, NotificationsQueuedInOneInstantGetIdsOfTheirOwn) {
+    std::vector<int> ids;
+    for (int i = 0; i < 3; ++i) {
+        auto n = manager->CreateNotification();
+        n->SetDeliveryTime(At(Hour));
+        ids.push_back(manager->ScheduleNotification(n)->Notification->Id().value_or(-1));
+    }
+    for (int id : ids) EXPECT_GE(id, 0);
+    EXPECT_NE(ids[0], ids[1]);
+    EXPECT_NE(ids[1], ids[2]);
+    EXPECT_NE(ids[0], ids[2]);
+}
+
+TEST_F(NotificationsTest, TheStaticInstanceIsNeverSetAndSaysSo) {
+    testing::LogCapture log;
+    EXPECT_EQ(TolvanNotificationsManager::Instance(), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "TolvanNotificationsManager.Instance is null?"));
+}
+
 TEST_F(NotificationsTest, CraftingWithAFreeSlotOnlyCancels) {
     Post(TolvanEvent::CraftingUpdate, CraftingUpdateData{700500, "Forge", {5 * Hour, 2 * Hour}});
     EXPECT_EQ(DueIn(700500), 2 * Hour);
@@ -141,20 +185,20 @@ TEST_F(NotificationsTest, ASecondPlotOfTheSameCropDoesNotPushTheFirstReminderBac
     EXPECT_EQ(manager->PendingNotifications().size(), 1u);
 }
 
-TEST_F(NotificationsTest, SwitchingCropsOffCancelsTheirsOnlyAndStopsNewOnes) {
+TEST_F(NotificationsTest, SwitchingCropsOffCancelsTheirsAndUngroupedOnesAndStopsNewOnes) {
     manager->minSecondsBetweenNotifications = 0;
     Post(TolvanEvent::CropPlantedClientside, CropPlantedData{500300, 7200});
     Post(TolvanEvent::BuildDurationRunning, BuildDurationData{1, "A", 2 * Hour});
     auto ungrouped = manager->CreateNotification();
     ungrouped->SetId(77);
     ungrouped->SetGroup("");
-    ungrouped->SetDeliveryTime(Now() + 5 * Hour);
+    ungrouped->SetDeliveryTime(At(5 * Hour));
     manager->ScheduleNotification(ungrouped);
 
     manager->SetNotificationCropsReadyEnabled(false);
     EXPECT_FALSE(DueIn(500301));
     EXPECT_TRUE(DueIn(1));
-    EXPECT_TRUE(DueIn(77)) << "a notification without a group belongs to none";
+    EXPECT_FALSE(DueIn(77)) << "a notification without a group is taken by every group's cancel";
     Post(TolvanEvent::CropPlantedClientside, CropPlantedData{500400, 7200});
     EXPECT_FALSE(DueIn(500401));
     manager->SetNotificationCropsReadyEnabled(true);
@@ -167,7 +211,7 @@ TEST_F(NotificationsTest, QueueModeDropsWhatIsDueTooSoonAndNumbersBadgesInDelive
     for (auto [id, dueIn] : {std::pair{11, 10000}, std::pair{12, 1000}, std::pair{13, 5000}, std::pair{14, 8000}}) {
         auto n = manager->CreateNotification();
         n->SetId(id);
-        n->SetDeliveryTime(Now() + dueIn);
+        n->SetDeliveryTime(At(dueIn));
         manager->ScheduleNotification(n);
     }
     EXPECT_TRUE(phone->Scheduled.empty()) << "queued until the app leaves the foreground";
@@ -197,7 +241,7 @@ TEST_F(NotificationsTest, PendingNotificationsSurviveARestartExceptThoseWhoseTim
 }
 
 TEST_F(NotificationsTest, OpeningTheAppFromADeliveredNotificationDismissesIt) {
-    phone->OpenedBy = platform::DeliveredNotification{{"t", "b", std::nullopt, Now() - 1000, "", ""}, 42, "default"};
+    phone->OpenedBy = platform::DeliveredNotification{{"t", "b", std::nullopt, engine::Time::UtcNowMilliseconds() - 1000, "", ""}, 42, "default"};
     StartManager();
     ASSERT_FALSE(phone->Dismissed.empty());
     EXPECT_EQ(phone->Dismissed.back(), 42);

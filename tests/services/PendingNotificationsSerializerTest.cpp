@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Player.h"
 #include "services/notifications/AndroidGameNotification.h"
+#include "services/notifications/NotificationTime.h"
 #include "services/notifications/PendingNotificationsSerializer.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -26,7 +29,7 @@ std::shared_ptr<IGameNotification> Sample() {
     n->SetTitle("Hi");
     n->SetBody("");
     n->SetGroup("CropsReady");
-    n->SetDeliveryTime(0);  // 1970-01-01 00:00 UTC
+    n->SetDeliveryTime(NotificationTime::FromUnixMillis(0));  // 1970-01-01 00:00 UTC
     return n;
 }
 
@@ -56,7 +59,7 @@ TEST_F(PendingNotificationsSerializerTest, ARoundTripKeepsEveryField) {
     auto n = Sample();
     n->SetBadgeNumber(3);
     n->SetTitle(std::string(300, 'x'));  // a length of two 7-bit groups
-    n->SetDeliveryTime(1767225600000);
+    n->SetDeliveryTime(NotificationTime::FromUnixMillis(1767225600000) + 1234);  // and a fraction of a ms
     ASSERT_TRUE(serializer.Serialize({n, Sample()}));
     EXPECT_FALSE(std::filesystem::exists(engine::Files::TempPathFor(serializer.File())));
     const auto loaded = serializer.Deserialize(&Create);
@@ -65,8 +68,45 @@ TEST_F(PendingNotificationsSerializerTest, ARoundTripKeepsEveryField) {
     EXPECT_EQ(loaded[0]->Title(), std::string(300, 'x'));
     EXPECT_EQ(loaded[0]->BadgeNumber(), 3);
     EXPECT_EQ(loaded[0]->Group(), "CropsReady");
-    EXPECT_EQ(loaded[0]->DeliveryTime(), 1767225600000);
+    EXPECT_EQ(loaded[0]->DeliveryTime(), NotificationTime::FromUnixMillis(1767225600000) + 1234);
     EXPECT_FALSE(loaded[1]->BadgeNumber());
+}
+
+TEST_F(PendingNotificationsSerializerTest, AnotherVersionByteIsReadPastAndKeepsTheReminders) {
+    std::vector<std::uint8_t> bytes = PendingNotificationsSerializer::Encode({Sample()});
+    bytes[0] = 3;
+    const auto loaded = PendingNotificationsSerializer::Decode(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &Create);
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(loaded->size(), 1u);
+    EXPECT_EQ((*loaded)[0]->Id(), 7);
+}
+
+TEST_F(PendingNotificationsSerializerTest, LocalTimeUsesTheOffsetInForceAtTheDeliveryTime) {
+    // Summer time starts an hour from now: a reminder due after it is written at +2 h.
+    const int64_t change = clock->UtcNowMilliseconds() + 3600000;
+    clock->SetLocalUtcOffsetChange(change, 120);
+    const int64_t before = NotificationTime::FromUnixMillis(change - 60000);
+    const int64_t after = NotificationTime::FromUnixMillis(change + 60000);
+    const int64_t hour = NotificationTime::FromMillisSpan(3600000);
+    EXPECT_EQ(PendingNotificationsSerializer::ToLocalTicks(before), before + hour);
+    EXPECT_EQ(PendingNotificationsSerializer::ToLocalTicks(after), after + 2 * hour);
+    for (int64_t utc : {before, after})
+        EXPECT_EQ(PendingNotificationsSerializer::FromLocalTicks(PendingNotificationsSerializer::ToLocalTicks(utc)), utc);
+}
+
+TEST(PendingNotificationsDeviceClockTest, TheRealClockTakesTheZoneRuleAtEachInstant) {
+    const char* old = std::getenv("TZ");
+    const std::string saved = old != nullptr ? old : "";
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    engine::RealClock clock;
+    const int winter = clock.LocalUtcOffsetMinutesAt(1767225600000);  // 2026-01-01
+    const int summer = clock.LocalUtcOffsetMinutesAt(1782864000000);  // 2026-07-01
+    if (old != nullptr) setenv("TZ", saved.c_str(), 1); else unsetenv("TZ");
+    tzset();
+    EXPECT_EQ(winter, 60);
+    EXPECT_EQ(summer, 120);
 }
 
 TEST_F(PendingNotificationsSerializerTest, DamagedFilesRestoreNothing) {
@@ -83,10 +123,17 @@ TEST_F(PendingNotificationsSerializerTest, DamagedFilesRestoreNothing) {
     const std::vector<Case> cases{
         {"empty", {}},
         {"truncated", std::vector<std::uint8_t>(good.begin(), good.end() - 3)},
-        {"unknown version", with(0, 1)},
         {"count far beyond the file", with(4, 0x7f)},
         {"negative count", with(4, 0x80)},
         {"text longer than the file", with(10, 0x7f)},
+        {"length beyond 32 bits", [&good] {
+             // The title's length as five 7-bit groups whose top group carries bit 32.
+             auto bytes = good;
+             bytes.erase(bytes.begin() + 10, bytes.begin() + 13);
+             const std::vector<std::uint8_t> length{0x82, 0x80, 0x80, 0x80, 0x10};
+             bytes.insert(bytes.begin() + 10, length.begin(), length.end());
+             return bytes;
+         }()},
         {"boolean neither 0 nor 1", with(5, 2)},
         {"trailing bytes",
          [&good] {

@@ -14,8 +14,10 @@ std::int64_t RealClock::UtcNowMilliseconds() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-int RealClock::LocalUtcOffsetMinutes() {
-    const std::time_t now = std::time(nullptr);
+int RealClock::LocalUtcOffsetMinutes() { return LocalUtcOffsetMinutesAt(UtcNowMilliseconds()); }
+
+int RealClock::LocalUtcOffsetMinutesAt(std::int64_t utcMilliseconds) {
+    const auto now = static_cast<std::time_t>(utcMilliseconds / 1000);
     std::tm local{};
     std::tm utc{};
     localtime_r(&now, &local);

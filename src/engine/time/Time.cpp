@@ -53,6 +53,11 @@ int Time::LocalUtcOffsetMinutes() {
     return RealClock().LocalUtcOffsetMinutes();
 }
 
+int Time::LocalUtcOffsetMinutesAt(std::int64_t utcMilliseconds) {
+    if (Player* player = Player::Current()) return player->clock().LocalUtcOffsetMinutesAt(utcMilliseconds);
+    return RealClock().LocalUtcOffsetMinutesAt(utcMilliseconds);
+}
+
 void Time::Reset() { state = TimeState{}; }
 
 void Time::BeginFrame(double realDelta) {

@@ -38,6 +38,7 @@ public:
     // From the player's clock (system clock when no player runs).
     static std::int64_t UtcNowMilliseconds();
     static int LocalUtcOffsetMinutes();
+    static int LocalUtcOffsetMinutesAt(std::int64_t utcMilliseconds);
 
     // Back to start-up values (tests; Player does this when it starts).
     static void Reset();

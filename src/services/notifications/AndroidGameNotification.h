@@ -7,6 +7,7 @@
 
 #include "platform/LocalNotifications.h"
 #include "services/notifications/IGameNotification.h"
+#include "services/notifications/NotificationTime.h"
 
 namespace tolvan {
 
@@ -15,7 +16,9 @@ public:
     explicit AndroidGameNotification(std::string channel = {}) : DeliveredChannel(std::move(channel)) {}
     // The notification whose tap opened the app.
     explicit AndroidGameNotification(const platform::DeliveredNotification& delivered)
-        : record(delivered.Record), id(delivered.Id), DeliveredChannel(delivered.Channel) {}
+        : record(delivered.Record), id(delivered.Id), DeliveredChannel(delivered.Channel) {
+        if (record.FireTimeUtcMillis) deliveryTicks = NotificationTime::FromUnixMillis(*record.FireTimeUtcMillis);
+    }
 
     std::optional<int> Id() const override { return id; }
     void SetId(std::optional<int> value) override { id = value; }
@@ -29,8 +32,13 @@ public:
     void SetGroup(std::string group) override { DeliveredChannel = std::move(group); }
     std::optional<int> BadgeNumber() const override { return record.BadgeNumber; }
     void SetBadgeNumber(std::optional<int> badge) override { record.BadgeNumber = badge; }
-    std::optional<int64_t> DeliveryTime() const override { return record.FireTimeUtcMillis; }
-    void SetDeliveryTime(std::optional<int64_t> utcMillis) override { record.FireTimeUtcMillis = utcMillis; }
+    std::optional<int64_t> DeliveryTime() const override { return deliveryTicks; }
+    // The phone counts in milliseconds; the ticks are kept whole for the pending list's file.
+    void SetDeliveryTime(std::optional<int64_t> utcTicks) override {
+        deliveryTicks = utcTicks;
+        record.FireTimeUtcMillis.reset();
+        if (utcTicks) record.FireTimeUtcMillis = NotificationTime::ToUnixMillis(*utcTicks);
+    }
     bool Scheduled() const override { return scheduled; }
     std::string SmallIcon() const override { return record.SmallIcon; }
     void SetSmallIcon(std::string icon) override { record.SmallIcon = std::move(icon); }
@@ -43,6 +51,7 @@ public:
 private:
     platform::PhoneNotification record;
     std::optional<int> id;
+    std::optional<int64_t> deliveryTicks;
 
 public:
     std::string DeliveredChannel;

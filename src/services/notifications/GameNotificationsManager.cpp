@@ -6,9 +6,9 @@
 
 #include "engine/app/Log.h"
 #include "engine/io/Paths.h"
-#include "engine/time/Time.h"
 #include "services/notifications/AndroidGameNotification.h"
 #include "services/notifications/AndroidNotificationsPlatform.h"
+#include "services/notifications/NotificationTime.h"
 
 namespace tolvan {
 
@@ -59,12 +59,26 @@ std::optional<PendingNotification> GameNotificationsManager::ScheduleNotificatio
     if ((mode & Queue) == 0 || !notification->DeliveryTime()) {
         platform->ScheduleNotification(*notification);
     } else if (!notification->Id()) {
-        // An id of the current local time, as the phone would not yet have given one.
-        const auto text = std::to_string(engine::Time::UtcNowMilliseconds());
-        notification->SetId(static_cast<int>(std::hash<std::string>{}(text)&0x7fffffff));
+        notification->SetId(MakeQueuedId());
     }
     pendingNotifications.push_back({notification, false});
     return pendingNotifications.back();
+}
+
+bool GameNotificationsManager::IdInUse(int id) const {
+    return std::any_of(pendingNotifications.begin(), pendingNotifications.end(),
+                       [id](const PendingNotification& p) { return p.Notification->Id() == id; });
+}
+
+// The hash of the local time to the millionth of a second; two notifications queued within
+// one clock step would share it, so the next free number is taken instead.
+int GameNotificationsManager::MakeQueuedId() const {
+    const std::string text = NotificationTime::FormatForId(NotificationTime::ToLocal(NotificationTime::UtcNow()));
+    uint32_t hash = 2166136261u;
+    for (char c : text) hash = (hash ^ static_cast<std::uint8_t>(c)) * 16777619u;
+    int id = static_cast<int>(hash & 0x7fffffff);
+    while (IdInUse(id)) id = (id + 1) & 0x7fffffff;
+    return id;
 }
 
 void GameNotificationsManager::CancelNotification(int id) {
@@ -76,10 +90,10 @@ void GameNotificationsManager::CancelNotification(int id) {
     if (found != pendingNotifications.end()) pendingNotifications.erase(found);
 }
 
-// A notification without a group belongs to no group: cancelling one group must not take
-// the others' reminders with it.
+// A notification without a group is taken by every group's cancel and dismiss.
 bool GameNotificationsManager::Matches(const IGameNotification& notification, NotificationGroup group) {
-    return notification.Group() == NotificationGroupName(group);
+    const std::string own = notification.Group();
+    return own.empty() || own == NotificationGroupName(group);
 }
 
 void GameNotificationsManager::CancelAllNotificationsByGroup(NotificationGroup group) {
@@ -125,7 +139,7 @@ void GameNotificationsManager::DismissAllNotifications() {
 
 void GameNotificationsManager::Update() {
     if (!platform || (mode & Queue) == 0) return;
-    const int64_t now = engine::Time::UtcNowMilliseconds();
+    const int64_t now = NotificationTime::UtcNow();
     for (std::size_t i = pendingNotifications.size(); i-- > 0;) {
         const PendingNotification pending = pendingNotifications[i];
         const auto time = pending.Notification->DeliveryTime();
@@ -153,10 +167,10 @@ void GameNotificationsManager::OnBackgrounding() {
     inForeground = false;
     platform->OnBackground();
     if ((mode & Queue) != 0) {
-        const int64_t now = engine::Time::UtcNowMilliseconds();
+        const int64_t now = NotificationTime::UtcNow();
         for (std::size_t i = pendingNotifications.size(); i-- > 0;) {
             const auto& n = *pendingNotifications[i].Notification;
-            if (!n.Scheduled() && n.DeliveryTime() && *n.DeliveryTime() - now < MinimumNotificationTimeMillis)
+            if (!n.Scheduled() && n.DeliveryTime() && *n.DeliveryTime() - now < NotificationTime::Ticks(MinimumNotificationTime).count())
                 pendingNotifications.erase(pendingNotifications.begin() + static_cast<std::ptrdiff_t>(i));
         }
         const bool numberBadges =
@@ -200,7 +214,7 @@ void GameNotificationsManager::OnForegrounding() {
     pendingNotifications.clear();
     platform->OnForeground();
     auto loaded = Serializer->Deserialize([this] { return platform->CreateNotification(); });
-    const int64_t now = engine::Time::UtcNowMilliseconds();
+    const int64_t now = NotificationTime::UtcNow();
     if ((mode & ClearOnForegrounding) != 0) {
         platform->CancelAllScheduledNotifications();
         if ((mode & RescheduleAfterClearing) == 0) return;

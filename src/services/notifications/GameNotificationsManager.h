@@ -50,7 +50,8 @@ class GameNotificationsManager : public engine::Component {
 public:
     static constexpr int FirstLoginNotificationId = 1;
     static constexpr const char* DefaultFilename = "notifications.bin";
-    static constexpr int64_t MinimumNotificationTimeMillis = 2000;
+    // A queued notification due sooner than this when the app goes to the background is dropped.
+    static constexpr std::chrono::milliseconds MinimumNotificationTime{2000};
 
     GameNotificationsManager();
     ~GameNotificationsManager() override;
@@ -94,6 +95,9 @@ private:
     void OnBackgrounding();
     void OnNotificationReceived(const std::shared_ptr<IGameNotification>& delivered);
     static bool Matches(const IGameNotification& notification, NotificationGroup group);
+    // An id for a queued notification the phone has not numbered yet, unused in the list.
+    int MakeQueuedId() const;
+    bool IdInUse(int id) const;
 
     std::unique_ptr<AndroidNotificationsPlatform> platform;
     std::vector<PendingNotification> pendingNotifications;

@@ -1,7 +1,7 @@
 #pragma once
 
-// One local notification as the game sees it. Delivery times are device-clock times in
-// UTC milliseconds: the device's local time is that instant shown in its time zone.
+// One local notification as the game sees it. Delivery times are device-clock instants in
+// UTC ticks (NotificationTime): the device's local time is that instant shown in its time zone.
 
 #include <cstdint>
 #include <optional>
@@ -25,7 +25,7 @@ public:
     virtual std::optional<int> BadgeNumber() const = 0;
     virtual void SetBadgeNumber(std::optional<int> badge) = 0;
     virtual std::optional<int64_t> DeliveryTime() const = 0;
-    virtual void SetDeliveryTime(std::optional<int64_t> utcMillis) = 0;
+    virtual void SetDeliveryTime(std::optional<int64_t> utcTicks) = 0;
     // Handed to the phone.
     virtual bool Scheduled() const = 0;
     virtual std::string SmallIcon() const = 0;

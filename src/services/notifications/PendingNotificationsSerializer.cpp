@@ -7,15 +7,12 @@
 #include "engine/app/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Utf8.h"
-#include "engine/time/Time.h"
+#include "services/notifications/NotificationTime.h"
 
 namespace tolvan {
 
 namespace {
 
-// Ticks of 1970-01-01 00:00 counted from 0001-01-01 00:00.
-constexpr int64_t UnixEpochTicks = 621355968000000000;
-constexpr int64_t TicksPerMillisecond = 10000;
 // has id, four empty texts, has badge, delivery time.
 constexpr std::size_t SmallestEntry = 1 + 4 + 1 + 8;
 
@@ -72,6 +69,8 @@ public:
         for (int shift = 0;; shift += 7) {
             std::uint8_t b = 0;
             if (shift > 28 || !Byte(b)) return false;
+            // The fifth group holds the top four bits of 32; more would be cut off.
+            if (shift == 28 && (b & 0x70) != 0) return false;
             length |= static_cast<uint32_t>(b & 0x7f) << shift;
             if ((b & 0x80) == 0) break;
         }
@@ -103,7 +102,7 @@ bool ReadEntry(Reader& in, IGameNotification& n) {
     if (!in.Bool(hasId) || (hasId && !in.Int32(id))) return false;
     if (!in.Text(title) || !in.Text(body) || !in.Text(subtitle) || !in.Text(group)) return false;
     if (!in.Bool(hasBadge) || (hasBadge && !in.Int32(badge))) return false;
-    if (!in.Int64(ticks) || ticks < UnixEpochTicks / 2 || ticks > std::numeric_limits<int64_t>::max() / 2) return false;
+    if (!in.Int64(ticks) || ticks < NotificationTime::UnixEpochTicks / 2 || ticks > std::numeric_limits<int64_t>::max() / 2) return false;
     if (hasId) n.SetId(id);
     n.SetTitle(title);
     n.SetBody(body);
@@ -116,15 +115,9 @@ bool ReadEntry(Reader& in, IGameNotification& n) {
 
 }  // namespace
 
-int64_t PendingNotificationsSerializer::ToLocalTicks(int64_t utcMillis) {
-    const int64_t localMillis = utcMillis + int64_t{engine::Time::LocalUtcOffsetMinutes()} * 60000;
-    return UnixEpochTicks + localMillis * TicksPerMillisecond;
-}
+int64_t PendingNotificationsSerializer::ToLocalTicks(int64_t utcTicks) { return NotificationTime::ToLocal(utcTicks); }
 
-int64_t PendingNotificationsSerializer::FromLocalTicks(int64_t ticks) {
-    const int64_t localMillis = (ticks - UnixEpochTicks) / TicksPerMillisecond;
-    return localMillis - int64_t{engine::Time::LocalUtcOffsetMinutes()} * 60000;
-}
+int64_t PendingNotificationsSerializer::FromLocalTicks(int64_t ticks) { return NotificationTime::FromLocal(ticks); }
 
 std::vector<std::uint8_t> PendingNotificationsSerializer::Encode(
     const std::vector<std::shared_ptr<IGameNotification>>& notifications) {
@@ -141,7 +134,7 @@ std::vector<std::uint8_t> PendingNotificationsSerializer::Encode(
         out.Bool(n->BadgeNumber().has_value());
         if (n->BadgeNumber()) out.Int32(*n->BadgeNumber());
         // Every saved notification has a time; the caller saves only those.
-        out.Int64(ToLocalTicks(n->DeliveryTime().value_or(0)));
+        out.Int64(ToLocalTicks(n->DeliveryTime().value_or(NotificationTime::UnixEpochTicks)));
     }
     return out.bytes;
 }
@@ -149,9 +142,10 @@ std::vector<std::uint8_t> PendingNotificationsSerializer::Encode(
 std::optional<std::vector<std::shared_ptr<IGameNotification>>> PendingNotificationsSerializer::Decode(
     std::string_view bytes, const Create& create) {
     Reader in(bytes);
+    // The version byte is read and not judged: a later client's file keeps its reminders.
     std::uint8_t version = 0;
     int32_t count = 0;
-    if (!in.Byte(version) || version != Version || !in.Int32(count) || count < 0) return std::nullopt;
+    if (!in.Byte(version) || !in.Int32(count) || count < 0) return std::nullopt;
     if (static_cast<std::size_t>(count) > in.Remaining() / SmallestEntry) return std::nullopt;
     std::vector<std::shared_ptr<IGameNotification>> notifications;
     for (int32_t i = 0; i < count; ++i) {
@@ -179,7 +173,7 @@ std::vector<std::shared_ptr<IGameNotification>> PendingNotificationsSerializer::
     auto decoded = Decode(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), create);
     if (!decoded) {
         engine::Debug::LogError("Notifications: " + file.string() +
-                                " is damaged or of an unknown version; no notification is restored from it");
+                                " is damaged; no notification is restored from it");
         return {};
     }
     return std::move(*decoded);

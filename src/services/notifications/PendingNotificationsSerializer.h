@@ -4,8 +4,8 @@
 // 32-bit count, then per entry: has-id, id, title, text, subtitle, group, has-badge,
 // badge, delivery time in 100-ns ticks since 1 January of year 1 (local time). Integers
 // little-endian, texts as a 7-bit-group length and UTF-8 bytes. The file is replaced
-// whole (temp file, then rename); reading checks the version, the count and every length,
-// so a short or hostile file is a logged error and restores nothing.
+// whole (temp file, then rename); reading checks the count and every length against the
+// file, so a short or hostile file is a logged error and restores nothing.
 
 #include <cstdint>
 #include <filesystem>
@@ -36,8 +36,8 @@ public:
     static std::optional<std::vector<std::shared_ptr<IGameNotification>>> Decode(std::string_view bytes,
                                                                                  const Create& create);
 
-    // Device-clock UTC milliseconds and the file's local ticks.
-    static int64_t ToLocalTicks(int64_t utcMillis);
+    // The pending list's UTC ticks and the file's local ticks.
+    static int64_t ToLocalTicks(int64_t utcTicks);
     static int64_t FromLocalTicks(int64_t ticks);
 
     const std::filesystem::path& File() const { return file; }

@@ -10,20 +10,24 @@
 #include "core/loca/Loca.h"
 #include "core/loca/LocalizableString.h"
 #include "economy/Energy.h"
+#include "economy/records/EnergyDesc.h"
 #include "engine/app/Log.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "net/time/ServerTime.h"
+#include "world/design/DesignDB.h"
+#include "world/frontend/FrontEnd.h"
 #include "protocol/CargoModule.h"
 #include "services/notifications/AndroidNotificationsPlatform.h"
+#include "services/notifications/NotificationTime.h"
 #include "services/analytics/Tracking.h"
 
 namespace tolvan {
 
 namespace {
 
-constexpr int64_t Hour = 3600000;
+constexpr int64_t Hour = 3600000;  // ms
 constexpr int64_t Day = 24 * Hour;
 
 struct GroupLines {
@@ -95,7 +99,7 @@ void TolvanNotificationsManager::Start() {
     Game::NativeNotifications() = this;
     Initialize({GameNotificationChannel("default", "Default Channel", "Generic notifications")});
     if (auto last = GetLastNotification();
-        last && last->Id() && last->DeliveryTime() && *last->DeliveryTime() < engine::Time::UtcNowMilliseconds()) {
+        last && last->Id() && last->DeliveryTime() && *last->DeliveryTime() < NotificationTime::UtcNow()) {
         Tracking::TrackNotificationClick();
         DismissNotification(*last->Id());
     }
@@ -109,17 +113,43 @@ void TolvanNotificationsManager::Start() {
     SetNotificationCropsReadyEnabled(settings.NotificationCropsReadyEnabled.CurrentSetting());
 }
 
+TolvanNotificationsManager* TolvanNotificationsManager::instance = nullptr;
+
+TolvanNotificationsManager* TolvanNotificationsManager::Instance() {
+    if (instance == nullptr)
+        engine::Debug::LogError("TolvanNotificationsManager.Instance is null? Probably accessed to early?");
+    return instance;
+}
+
+bool* TolvanNotificationsManager::SubscribedFlag(NotificationGroup group) {
+    switch (group) {
+        case NotificationGroup::General: return nullptr;
+        case NotificationGroup::CargoboardReturned: return &isCargoboardReturnedSubscribed;
+        case NotificationGroup::BuildingFinished: return &isBuildingFinishedSubscribed;
+        case NotificationGroup::EnergyRefilled: return &isEnergyRefilledSubscribed;
+        case NotificationGroup::ProductionReady: return &isProductionReadySubscribed;
+        case NotificationGroup::CraftingReady: return &isCraftingReadySubscribed;
+        case NotificationGroup::CropsReady: return &isCropsReadySubscribed;
+    }
+    return nullptr;
+}
+
+bool TolvanNotificationsManager::IsSubscribed(NotificationGroup group) const {
+    const bool* flag = const_cast<TolvanNotificationsManager*>(this)->SubscribedFlag(group);
+    return flag != nullptr && *flag;
+}
+
 void TolvanNotificationsManager::OnDestroy() {
-    for (std::size_t group = 0; group < subscribed.size(); ++group)
+    for (int group = 0; group < static_cast<int>(Lines.size()); ++group)
         Subscribe(static_cast<NotificationGroup>(group), false);
     if (Game::NativeNotifications().Get() == this) Game::NativeNotifications() = nullptr;
     GameNotificationsManager::OnDestroy();
 }
 
 void TolvanNotificationsManager::Subscribe(NotificationGroup group, bool subscribe) {
-    bool& current = subscribed[static_cast<std::size_t>(group)];
-    if (current == subscribe) return;
-    current = subscribe;
+    bool* current = SubscribedFlag(group);
+    if (current == nullptr || *current == subscribe) return;
+    *current = subscribe;
     for (const Trigger& trigger : Triggers()) {
         if (trigger.group == group) trigger.toggle(this, subscribe);
     }
@@ -158,11 +188,11 @@ void TolvanNotificationsManager::SetNotificationCropsReadyEnabled(bool on) {
 }
 
 int64_t TolvanNotificationsManager::GetTimeInFuture(int64_t durationMillis, int64_t minimumMillis) {
-    return engine::Time::UtcNowMilliseconds() + std::max(durationMillis, minimumMillis);
+    return NotificationTime::UtcNow() + NotificationTime::FromMillisSpan(std::max(durationMillis, minimumMillis));
 }
 
 bool TolvanNotificationsManager::IsLimitReachedAtDeliveryTime(int64_t deliveryTime) const {
-    const int64_t spacing = int64_t{minSecondsBetweenNotifications} * 1000;
+    const int64_t spacing = NotificationTime::FromMillisSpan(int64_t{minSecondsBetweenNotifications} * 1000);
     for (const PendingNotification& pending : PendingNotifications()) {
         const auto other = pending.Notification->DeliveryTime();
         if (other && std::llabs(*other - deliveryTime) < spacing) return true;
@@ -208,7 +238,7 @@ void TolvanNotificationsManager::ScheduleRule(NotificationGroup group, int id, c
 
 void TolvanNotificationsManager::ScheduleFirstLoginNotification() {
     ScheduleRule(NotificationGroup::General, FirstLoginNotificationId, "notifications.firstlogin.title",
-                 "notifications.firstlogin.text", engine::Time::UtcNowMilliseconds() + Day);
+                 "notifications.firstlogin.text", NotificationTime::UtcNow() + NotificationTime::FromMillisSpan(Day));
 }
 
 void TolvanNotificationsManager::CancelFirstLoginNotification() { CancelNotification(FirstLoginNotificationId); }
@@ -228,24 +258,34 @@ void TolvanNotificationsManager::OnBuildDurationRunning(const BuildDurationData&
 
 void TolvanNotificationsManager::OnBuildDurationSkipped(int32_t buildingDescId) { CancelNotification(buildingDescId); }
 
+EnergyRestoreRule TolvanNotificationsManager::CurrentEnergyRule() const {
+    FrontEnd* frontEnd = FrontEnd::Instance();
+    std::shared_ptr<EnergyDesc> desc = frontEnd != nullptr ? frontEnd->DesignDB().EnergyDesc() : nullptr;
+    if (desc == nullptr) return energyRule;
+    return {desc->id, desc->restoreAmount, desc->restoreInterval};
+}
+
 void TolvanNotificationsManager::OnEnergySet(const EnergySetEventData& energy) {
-    CancelNotification(energyRule.EnergyDescId);
+    const EnergyRestoreRule rule = CurrentEnergyRule();
+    CancelNotification(rule.EnergyDescId);
     const int32_t missing = std::max(0, energy.MaxEnergy - energy.NewEnergy);
-    if (energyRule.RestoreAmount <= 0) return;
-    const auto steps = static_cast<int64_t>(std::ceil(static_cast<double>(missing) / energyRule.RestoreAmount));
-    const int64_t timeToFull = steps * energyRule.RestoreIntervalMillis;
+    if (rule.RestoreAmount <= 0) return;
+    const auto steps = static_cast<int64_t>(std::ceil(static_cast<double>(missing) / rule.RestoreAmount));
+    const int64_t timeToFull = steps * rule.RestoreIntervalMillis;
     if (timeToFull <= 0) return;
-    ScheduleRule(NotificationGroup::EnergyRefilled, energyRule.EnergyDescId, "notifications.energyrefilled.title",
+    ScheduleRule(NotificationGroup::EnergyRefilled, rule.EnergyDescId, "notifications.energyrefilled.title",
                  "notifications.energyrefilled.text", GetTimeInFuture(timeToFull, Hour));
 }
 
 void TolvanNotificationsManager::OnProductionStarted(const ProductionStartedData& production) {
     if (production.Kind == ProductionStartedData::ResultKind::Other) return;
     const bool material = production.Kind == ProductionStartedData::ResultKind::Material;
-    const std::string prefix =
-        material ? "notifications.materialsproductionfinished" : "notifications.goodsproductionfinished";
+    const char* title =
+        material ? "notifications.materialsproductionfinished.title" : "notifications.goodsproductionfinished.title";
+    const char* text =
+        material ? "notifications.materialsproductionfinished.text" : "notifications.goodsproductionfinished.text";
     engine::Debug::Log("NotificationManager: ScheduleProductionStarted " + std::to_string(production.ResultItemDescId));
-    ScheduleRule(NotificationGroup::ProductionReady, production.ResultItemDescId, prefix + ".title", prefix + ".text",
+    ScheduleRule(NotificationGroup::ProductionReady, production.ResultItemDescId, title, text,
                  GetTimeInFuture(production.ProductionDurationMillis, material ? 2 * Hour : 4 * Hour));
 }
 

@@ -42,11 +42,16 @@ public:
     void CancelFirstLoginNotification();
 
     std::optional<PendingNotification> ScheduleNotificationLimited(std::shared_ptr<IGameNotification> notification);
-    bool IsLimitReachedAtDeliveryTime(int64_t deliveryTimeUtcMillis) const;
-    // Now (device clock, UTC ms) plus the longer of the two spans.
+    bool IsLimitReachedAtDeliveryTime(int64_t deliveryTimeUtcTicks) const;
+    // Now (device clock, UTC ticks) plus the longer of the two spans (ms).
     static int64_t GetTimeInFuture(int64_t durationMillis, int64_t minimumMillis);
     std::shared_ptr<IGameNotification> GetLastNotification() const;
-    bool IsSubscribed(NotificationGroup group) const { return subscribed[static_cast<std::size_t>(group)]; }
+    bool IsSubscribed(NotificationGroup group) const;
+    // A static accessor nothing sets: it logs an error and gives nothing. The client reaches
+    // the manager through Game.NativeNotifications.
+    static TolvanNotificationsManager* Instance();
+    // How energy comes back now: the energy record's values once the design data is there.
+    EnergyRestoreRule CurrentEnergyRule() const;
 
     // The event handlers of the rules.
     void OnCargoFilled(const protocol::CargoModule& cargo);
@@ -61,16 +66,25 @@ public:
 
     // Configured on the manager's object: 0 means no spacing.
     int minSecondsBetweenNotifications = 300;
-    // How energy comes back; the energy record's values where the design data has them.
-    EnergyRestoreRule energyRule{50003, 1, 180000};
+    // How energy comes back while no energy record is loaded.
+    EnergyRestoreRule energyRule{130022, 1, 180000};
+
+    // Whether each group's handlers listen on the event bus (General has none).
+    bool isCargoboardReturnedSubscribed = false;
+    bool isBuildingFinishedSubscribed = false;
+    bool isEnergyRefilledSubscribed = false;
+    bool isProductionReadySubscribed = false;
+    bool isCraftingReadySubscribed = false;
+    bool isCropsReadySubscribed = false;
 
 private:
     void SetGroup(NotificationGroup group, bool enabled);
     void Subscribe(NotificationGroup group, bool subscribe);
     void ScheduleRule(NotificationGroup group, int id, const std::string& titleKey, const std::string& textKey,
                       int64_t deliveryTime, const std::string& buildingName = {});
+    bool* SubscribedFlag(NotificationGroup group);
 
-    std::array<bool, 7> subscribed{};
+    static TolvanNotificationsManager* instance;
 };
 
 }  // namespace tolvan

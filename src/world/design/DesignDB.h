@@ -44,6 +44,8 @@ public:
     // Adds a record to the cache, replacing an earlier one with the same id (tests and
     // built-in data). A record without a valid id is refused (logged).
     void Register(std::shared_ptr<ObjDesc> desc);
+    // Drops a registered record (tests that must leave the cache as they found it).
+    void Unregister(int32_t descId) { objectMap.erase(descId); }
 
     std::shared_ptr<ObjDesc> GetById(int32_t descId);
 
