@@ -3,6 +3,7 @@
 #include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "engine/app/Log.h"
+#include "net/time/ServerTime.h"
 
 namespace tolvan {
 
@@ -15,17 +16,21 @@ protocol::CargoModule* FindCargo(std::vector<protocol::CargoModule>& cargos, int
 }
 }  // namespace
 
+bool Cargoboards::IsCargoOnCooldown(const protocol::CargoModule& cargo) {
+    return ServerTime::GetCurrentServerTime() < cargo.returnTime;
+}
+
 void Cargoboards::Update(const protocol::CargoboardUpdateResponseModule& message) {
-    std::vector<protocol::CargoModule> previous = std::move(Cargos);
+    // Told while the old boats are still on the board, so a listener can compare with them.
+    // The comparison runs on a copy: a listener may replace the board while it is told.
+    std::vector<protocol::CargoModule> previous = Cargos;
+    for (const protocol::CargoModule& cargo : message.cargos) {
+        const protocol::CargoModule* before = FindCargo(previous, cargo.cargoIndex);
+        if (before != nullptr && !IsCargoOnCooldown(*before) && IsCargoOnCooldown(cargo))
+            Game::EventBus().Post<TolvanEvent::OnCargoFilled>(cargo);
+    }
     OwnerId = message.ownerId;
     Cargos = message.cargos;
-    // Copied before posting: a listener may replace the board while it is told.
-    std::vector<protocol::CargoModule> departed;
-    for (const auto& cargo : Cargos) {
-        const protocol::CargoModule* before = FindCargo(previous, cargo.cargoIndex);
-        if (before != nullptr && cargo.returnTime > before->returnTime) departed.push_back(cargo);
-    }
-    for (const protocol::CargoModule& cargo : departed) Game::EventBus().Post<TolvanEvent::OnCargoFilled>(cargo);
     Game::EventBus().Post<TolvanEvent::CargoboardUpdate>();
 }
 

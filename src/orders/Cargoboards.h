@@ -14,9 +14,12 @@ class Cargoboards {
 public:
     Cargoboards() = default;
 
-    // Replaces owner and boats; posts `OnCargoFilled` with the index of a boat that has
-    // just left (its return time moved on), then `CargoboardUpdate`.
+    // Posts `OnCargoFilled` with the new boat for each boat that was at the pier and is now
+    // away, while the old boats are still on the board; then replaces owner and boats and
+    // posts `CargoboardUpdate`.
     void Update(const protocol::CargoboardUpdateResponseModule& message);
+    // The boat is away: the server time is before its return time.
+    static bool IsCargoOnCooldown(const protocol::CargoModule& cargo);
     // Replaces one crate; indices outside the board or an empty crate are logged and
     // change nothing. Posts `CargoboardUpdate` and `CargoEntryUpdate`.
     void UpdateSlot(const protocol::CargoEntryUpdateResponseModule& message);
