@@ -106,14 +106,19 @@ TEST_F(ABTestTest, ASecondLoginBeforeTheAnswerIsRefusedAndTheFirstAnswerStillApp
     EXPECT_FALSE(ABTestFlags::ShowGameloopOverviewUi);
 }
 
-TEST_F(ABTestTest, AnSdkErrorCompletesTheQuerySoTheNextLoginAsksAgain) {
+TEST_F(ABTestTest, AnSdkErrorLeavesTheQueryAwaitedSoLaterLoginsAreRefusedAsDuplicates) {
+    testing::LogCapture log;
     Login();
     sdk->PendingEngagements.at(0).OnError("timeout");
-    EXPECT_FALSE(Game::ABTestManager().IsAwaiting("AfterLogin"));
+    EXPECT_TRUE(log.AnyContains("ABTestManager onError called! FIX FLOW! timeout"));
+    EXPECT_TRUE(Game::ABTestManager().IsAwaiting("AfterLogin"));
+    const bool before = ABTestFlags::ShowGameloopOverviewUi;
     Login();
-    ASSERT_EQ(sdk->PendingEngagements.size(), 2u);
-    Answer(1, kAnswer);
-    EXPECT_FALSE(ABTestFlags::ShowGameloopOverviewUi);
+    EXPECT_EQ(sdk->PendingEngagements.size(), 1u) << "the service is not asked again";
+    EXPECT_TRUE(log.AnyContains("Already awaiting response for given query"));
+    EXPECT_EQ(ABTestFlags::ShowGameloopOverviewUi, before);
+    Answer(0, kAnswer);  // a late answer still ends the query, leaving the manager as found
+    EXPECT_FALSE(Game::ABTestManager().IsAwaiting("AfterLogin"));
 }
 
 TEST_F(ABTestTest, AnUnknownParameterIsLoggedAndTheOthersStillApply) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/events/EventBus.h"
 #include "core/Flag.h"
 #include "core/Game.h"
+#include "economy/records/ProductDesc.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "platform/AttributionSdk.h"
@@ -22,7 +24,10 @@
 #include "services/analytics/Tracking.h"
 #include "support/LogCapture.h"
 #include "support/RecordingTracker.h"
+#include "world/design/DesignDB.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/views/FarmView.h"
+#include "world/visual/VisualDB.h"
 
 namespace tolvan {
 namespace {
@@ -127,15 +132,15 @@ TEST_F(AttributionServiceTest, LinksOnlyWorkOnTheOwnFarmAndOutsideTutorials) {
     EXPECT_EQ(Reports(), 0u);
 }
 
-TEST_F(AttributionServiceTest, ATutorialLinkStartsOnlyAnAllowedTutorialWithAStrictId) {
-    service->deepLinkTutorials = {250001};
+TEST_F(AttributionServiceTest, ATutorialLinkHandsItsWholeNumberToTheTutorialsAndAnythingElseIsZero) {
     testing::LogCapture log;
     Open(R"({"UiType": "ContextTutorial", "TutorialDataDescId": "250001"})");
-    Open(R"({"UiType": "ContextTutorial", "TutorialDataDescId": "250002"})");
-    Open(R"({"UiType": "ContextTutorial", "TutorialDataDescId": "abc"})");
     Open(R"({"UiType": "ContextTutorial", "TutorialDataDescId": "-250001"})");
-    EXPECT_EQ(opened, std::vector<std::string>{"Tutorial250001"});
-    EXPECT_TRUE(log.AnyContains("could not find TutorialDataDesc for descId:0"));
+    Open(R"({"UiType": "ContextTutorial", "TutorialDataDescId": "abc"})");
+    Open(R"({"UiType": "ContextTutorial", "TutorialDataDescId": "12x"})");
+    EXPECT_EQ(opened, (std::vector<std::string>{"Tutorial250001", "Tutorial-250001", "Tutorial0", "Tutorial0"}))
+        << "the tutorials decide which one exists";
+    EXPECT_TRUE(log.AnyContains("Error"));
     EXPECT_EQ(Reports(), 4u);
 }
 
@@ -145,12 +150,23 @@ TEST_F(AttributionServiceTest, AFirstPurchaseSendsTutorialCompletionAndThePurcha
     payment.isFirstPayment = true;
     payment.realCurrencyType = "EUR";
     payment.localizedPrice = 4.99;
+    auto product = std::make_shared<ProductDesc>();
+    product->id = 800100;
+    product->shopType = ShopType::Energy;
+    if (FrontEnd::Instance() == nullptr) FrontEnd::Create(std::make_shared<VisualDB>());
+    FrontEnd::Instance()->DesignDB().Register(product);
+    const std::string previousLocale = std::setlocale(LC_NUMERIC, nullptr);
+    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");  // a comma locale, where the machine has it
     Game::EventBus().Post(TolvanEvent::PaymentSuccess, payment);
+    std::setlocale(LC_NUMERIC, previousLocale.c_str());
+    FrontEnd::Instance()->DesignDB().Unregister(800100);
     Game::EventBus().Post(TolvanEvent::FirstPaymentSuccess);
     ASSERT_EQ(sdk->Events.size(), 2u);
     EXPECT_EQ(sdk->Events[0].first, "af_purchase");
     EXPECT_EQ(sdk->Events[0].second.at("af_revenue"), "4.99");
     EXPECT_EQ(sdk->Events[0].second.at("af_content_id"), "800100");
+    EXPECT_EQ(sdk->Events[0].second.at("af_content_type"), "Energy");
+    EXPECT_EQ(sdk->Events[0].second.at("af_quantity"), "1");
     EXPECT_EQ(sdk->Events[1].first, "af_tutorial_completion");
 }
 

@@ -90,6 +90,8 @@ TEST_F(TrackingTest, StandardFieldsAreZerosBeforeTheFirstSceneSyncAndThePlayersV
               (std::vector<std::string>{"option", "action", "userXP", "userLevel", "playerLocation", "gemBalance",
                                         "coinBalance", "energyBalance", "userCountry", "projectID"}));
     EXPECT_EQ(Param<int32_t>(Last(), "userXP"), 450);
+    EXPECT_EQ(Param<int32_t>(Last(), "userLevel"), Game::PlayerExp().Level()) << "the HUD's level, with no farmer view";
+    EXPECT_GE(Param<int32_t>(Last(), "userLevel"), 1);
     EXPECT_EQ(Param<std::string>(Last(), "playerLocation"), "Farm_Home");
     EXPECT_EQ(Param<int32_t>(Last(), "gemBalance"), 7);
     EXPECT_EQ(Param<int32_t>(Last(), "coinBalance"), 120);

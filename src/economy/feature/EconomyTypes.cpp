@@ -24,7 +24,7 @@ namespace tolvan {
 void RegisterEconomyTypes() {
     using engine::TypeRegistry;
     TypeRegistry::Register<Price>("Tolvan.Price").Field("entries", &Price::entries);
-    TypeRegistry::Register<ProductDesc>("Tolvan.ProductDesc").Base<IconDesc>();
+    TypeRegistry::Register<ProductDesc>("Tolvan.ProductDesc").Base<IconDesc>().Field("shopType", &ProductDesc::shopType);
     TypeRegistry::Register<ExperienceLevel>("Tolvan.ExperienceLevel")
         .Field("relativeExperience", &ExperienceLevel::relativeExperience)
         .Field("rewards", &ExperienceLevel::rewards);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "economy/records/ShopType.h"
 #include "engine/scene/Handle.h"
 #include "ui/kernel/BaseWindow.h"
 #include "ui/kernel/PopupHeader.h"
@@ -13,8 +14,6 @@
 namespace tolvan {
 
 class Price;
-
-enum class ShopType : int { Gems = 0, Coins = 1, Customizations = 2, Energy = 3, PrivateOffer = 4, Event = 5 };
 
 class ShopUi : public BaseWindow {
 public:

@@ -110,11 +110,11 @@ void ABTestManager::HandleEngagementRequestCompleted(const std::string& decision
     Complete(decisionPoint, eventParams, GetChildNode(&answer, "parameters"));
 }
 
-// An error would otherwise leave the query awaited for the rest of the run, and every later
-// request for that decision point would be refused as a duplicate.
-void ABTestManager::HandleEngagementError(const std::string& decisionPoint, const std::string& message) {
+// The query stays awaited: later requests for that decision point are refused as duplicates
+// for the rest of the run and the flags keep their values, so a failing service is not asked
+// again at every login.
+void ABTestManager::HandleEngagementError(const std::string& /*decisionPoint*/, const std::string& message) {
     engine::Debug::LogError("ABTestManager onError called! FIX FLOW! " + message);
-    Complete(decisionPoint, nullptr, nullptr);
 }
 
 void ABTestManager::HandleGameParameter(const nlohmann::json& parameters) {

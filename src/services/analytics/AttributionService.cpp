@@ -13,6 +13,9 @@
 #include "net/config/BuildEnvironmentData.h"
 #include "platform/AnalyticsSdk.h"
 #include "protocol/PaymentSuccessResponseModule.h"
+#include "world/design/DesignDB.h"
+#include "world/frontend/FrontEnd.h"
+#include "economy/records/ProductDesc.h"
 #include "services/analytics/DeepLinkTargets.h"
 #include "services/analytics/IDeepLinkWindows.h"
 #include "services/analytics/Tracking.h"
@@ -82,7 +85,7 @@ std::optional<E> AttributionService::GetEnum(const LinkData& map, const std::str
 int32_t AttributionService::GetInt(const LinkData& map, const std::string& key) {
     auto found = map.find(key);
     if (found != map.end() && found->second.is_string()) {
-        if (auto value = StrictInt(found->second.get<std::string>()); value && *value > 0) return *value;
+        if (auto value = StrictInt(found->second.get<std::string>())) return *value;
     }
     engine::Debug::LogError("Error");
     return 0;
@@ -106,7 +109,7 @@ void AttributionService::Subscribe(bool subscribe) {
     EventBus& bus = Game::EventBus();
     bus.SetListening<TolvanEvent::TrackingInitialized>(subscribe, this, &AttributionService::OnTrackingInitialized);
     bus.SetListening<TolvanEvent::TutorialCompleted>(subscribe, this, &AttributionService::OnTutorialComplete);
-    bus.SetListening<TolvanEvent::FirstPaymentSuccess>(subscribe, this, &AttributionService::OnTutorialComplete);
+    bus.SetListening<TolvanEvent::FirstPaymentSuccess>(subscribe, this, &AttributionService::OnFirstPaymentSuccess);
     bus.SetListening<TolvanEvent::PaymentSuccess>(subscribe, this, &AttributionService::OnPaymentSuccess);
 }
 
@@ -126,14 +129,26 @@ void AttributionService::OnTutorialComplete() {
     platform::AttributionSdk::Current().SendEvent("af_tutorial_completion", {});
 }
 
+// The first payment reports the same tutorial completion as the tutorial's end.
+void AttributionService::OnFirstPaymentSuccess() { OnTutorialComplete(); }
+
 void AttributionService::OnPaymentSuccess(const protocol::PaymentSuccessResponseModule& payment) {
+    // Shortest round-trip text with a point, whatever the device's number format.
     char revenue[64];
-    std::snprintf(revenue, sizeof revenue, "%.2f", payment.localizedPrice);
-    platform::AttributionSdk::Current().SendEvent("af_purchase",
-                                                  {{"af_revenue", revenue},
-                                                   {"af_currency", payment.realCurrencyType},
-                                                   {"af_quantity", "1"},
-                                                   {"af_content_id", std::to_string(payment.productDescId)}});
+    const auto written = std::to_chars(revenue, revenue + sizeof revenue, payment.localizedPrice);
+    std::map<std::string, std::string> values{{"af_revenue", std::string(revenue, written.ptr)},
+                                              {"af_currency", payment.realCurrencyType},
+                                              {"af_quantity", "1"},
+                                              {"af_content_id", std::to_string(payment.productDescId)}};
+    FrontEnd* frontEnd = FrontEnd::Instance();
+    const auto product = frontEnd != nullptr ? frontEnd->DesignDB().GetById<ProductDesc>(payment.productDescId) : nullptr;
+    if (product != nullptr) {
+        values["af_content_type"] = NameOf(static_cast<DeepLinkShopType>(product->shopType));
+    } else {
+        engine::Debug::LogWarning("AttributionService: no product record " + std::to_string(payment.productDescId) +
+                                  " for the purchase's content type");
+    }
+    platform::AttributionSdk::Current().SendEvent("af_purchase", values);
 }
 
 void AttributionService::OnConversionDataReceived(const std::string& json) {
@@ -224,11 +239,7 @@ void AttributionService::HandleDeepLinkDestinations(const LinkData& map) {
                 const int32_t descId = GetInt(map, "TutorialDataDescId");
                 summary += ", TutorialDataDescId: " + std::to_string(descId);
                 std::string name;
-                // Only the tutorials meant to be started from outside the game.
-                const bool allowed = deepLinkTutorials.contains(descId);
-                if (!allowed)
-                    engine::Debug::LogWarning("HandleDeepLinkDestinations: that tutorial may not be started by a link");
-                if (allowed && Reach(targets.RunContextTutorial, "the context tutorials") &&
+                if (Reach(targets.RunContextTutorial, "the context tutorials") &&
                     targets.RunContextTutorial(descId, name)) {
                     summary += ", TutorialDataDesc: " + name;
                 } else {

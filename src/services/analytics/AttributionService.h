@@ -57,15 +57,13 @@ public:
     // nothing.
     template <typename E>
     static std::optional<E> GetEnum(const LinkData& map, const std::string& key);
-    // A whole positive decimal number, else "Error" is logged and 0 returned.
+    // A whole decimal number, else "Error" is logged and 0 returned.
     static int32_t GetInt(const LinkData& map, const std::string& key);
-
-    // The context tutorials a link may start, by tutorial data desc id.
-    std::set<int32_t> deepLinkTutorials;
 
 private:
     void OnTrackingInitialized();
     void OnTutorialComplete();
+    void OnFirstPaymentSuccess();
     void OnPaymentSuccess(const protocol::PaymentSuccessResponseModule& payment);
     void Subscribe(bool subscribe);
     bool subscribed = false;

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "avatars/FarmerView.h"
 #include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "core/loca/Loca.h"
@@ -135,8 +134,7 @@ void Tracking::AddStandardFields(AnalyticsEvent& analyticsEvent) {
     }
     if (state.isPlayerLoggedIn) {
         analyticsEvent.AddParam("userXP", int32_t{Game::PlayerExp().Experience});
-        FarmerView* me = Game::Me().Get();
-        analyticsEvent.AddParam("userLevel", int32_t{me != nullptr ? me->RemotePlayerLevel : 0});
+        analyticsEvent.AddParam("userLevel", int32_t{Game::PlayerExp().Level()});
         if (const std::string scene = SceneName(); !scene.empty()) analyticsEvent.AddParam("playerLocation", scene);
         analyticsEvent.AddParam("gemBalance", Game::Wallet().GetAmount(Wallet::HardCurrencyDescId))
             .AddParam("coinBalance", Game::Wallet().GetAmount(Wallet::SoftCurrencyDescId))
@@ -256,12 +254,11 @@ void Tracking::HandleSceneSynced() {
 void Tracking::OnGameStarted() {
     TrackingState& state = State();
     if (state.isGameStarted) return;
-    FarmerView* me = Game::Me().Get();
     AnalyticsEvent analyticsEvent("gameStarted");
     analyticsEvent
         .AddParam("loadingTime", static_cast<int32_t>((ServerTime::GetCurrentServerTime() - state.loginTime) / 1000))
         .AddParam("gameLanguage", Loca::GetLanguage())
-        .AddParam("userLevel", int32_t{state.isPlayerLoggedIn && me != nullptr ? me->RemotePlayerLevel : 0})
+        .AddParam("userLevel", int32_t{state.isPlayerLoggedIn ? Game::PlayerExp().Level() : 0})
         .AddParam("clientVersion", GameVersion::ClientVersionCode.value_or(""))
         .AddParam("serverVersion", GameVersion::ServerVersionCode.value_or(""));
     TrackEvent(std::move(analyticsEvent));

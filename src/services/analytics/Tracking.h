@@ -19,6 +19,7 @@
 
 namespace tolvan {
 
+class QuestDesc;
 class SceneView;
 struct NewPlayerMetAnnouncementData;
 
@@ -86,7 +87,10 @@ public:
     static void TrackCraftingUiOpened(const std::string& buildingName);
     static void TrackCustomizeUIOpened(const std::string& uiSceneName);
     static void TrackBlacksmithUiOpened(const std::string& buildingName);
+    // Nothing in the client opens quest details; the quest rows' quick help reports its button.
     static void TrackQuestLogOpened();
+    static void TrackQuestDetailsOpened(const QuestDesc& questDesc, int32_t questIndex);
+    static void TrackQuestSubTaskHelpButton(const QuestDesc& questDesc, int32_t subTaskIndex);
     static void TrackNewsOpened(int32_t newsId);
     static void TrackPlayerCommunication(int64_t playerId, bool isPlayerClicked);
 

@@ -13,6 +13,7 @@
 #include "net/config/GameVersion.h"
 #include "net/time/ServerTime.h"
 #include "platform/AnalyticsSdk.h"
+#include "quests/records/QuestDesc.h"
 #include "services/analytics/Tracking.h"
 #include "social/NewPlayerMetAnnouncementData.h"
 #include "tutorial/TutorialHacks.h"
@@ -29,15 +30,10 @@ struct EmoteUse {
     int32_t count = 0;
 };
 
-std::vector<EmoteUse>& EmoticonUsages() {
-    static std::vector<EmoteUse> usages;
-    return usages;
-}
-
-int& LastAssetBundleDownloadProgress() {
-    static int seconds = 0;
-    return seconds;
-}
+// Uses of each emote in the current scene, in order of first use.
+std::vector<EmoteUse> emoticonUsages;
+// Seconds value of the last asset-bundle progress report.
+int lastAssetBundleDownloadProgress = 0;
 
 std::shared_ptr<ObjDesc> FindDesc(int32_t descId) {
     FrontEnd* frontEnd = FrontEnd::Instance();
@@ -102,7 +98,7 @@ void Tracking::TrackSceneLoadDuration(float seconds) {
 
 void Tracking::TrackLoadingProgressMetrics(int trackingInterval, int secondsPassedSinceDownloadStart,
                                            int failureCount) {
-    int& last = LastAssetBundleDownloadProgress();
+    int& last = lastAssetBundleDownloadProgress;
     if (secondsPassedSinceDownloadStart < last + trackingInterval) return;
     last = secondsPassedSinceDownloadStart;
     const int64_t now = ServerTime::GetCurrentServerTime();
@@ -198,7 +194,7 @@ void Tracking::TrackAppDeepLink(const std::map<std::string, std::string>& attrib
 void Tracking::TrackEmoticonUsage(int32_t emoteDescId) {
     std::shared_ptr<ObjDesc> desc = FindDesc(emoteDescId);
     if (desc == nullptr) return;
-    auto& usages = EmoticonUsages();
+    auto& usages = emoticonUsages;
     for (EmoteUse& use : usages) {
         if (use.desc == desc) {
             ++use.count;
@@ -209,8 +205,8 @@ void Tracking::TrackEmoticonUsage(int32_t emoteDescId) {
 }
 
 void Tracking::ResetReportState() {
-    EmoticonUsages().clear();
-    LastAssetBundleDownloadProgress() = 0;
+    emoticonUsages.clear();
+    lastAssetBundleDownloadProgress = 0;
 }
 
 void Tracking::HandleSceneRemoved(const engine::Handle<SceneView>* removed) {
@@ -219,8 +215,8 @@ void Tracking::HandleSceneRemoved(const engine::Handle<SceneView>* removed) {
         SceneView* view = removed->Get();
         location = view != nullptr && view->SceneGroupDesc_ != nullptr ? view->SceneGroupDesc_->name : std::string();
     }
-    std::vector<EmoteUse> usages = std::move(EmoticonUsages());
-    EmoticonUsages().clear();
+    std::vector<EmoteUse> usages = std::move(emoticonUsages);
+    emoticonUsages.clear();
     for (const EmoteUse& use : usages) {
         TrackUiInteraction("btnClicked", use.desc->name, "emoticon", std::nullopt, std::nullopt, use.count, location);
     }
@@ -280,6 +276,14 @@ void Tracking::TrackBlacksmithUiOpened(const std::string& buildingName) {
 }
 
 void Tracking::TrackQuestLogOpened() { TrackUiInteraction("btnClicked", "questLogButton", "quest"); }
+
+void Tracking::TrackQuestDetailsOpened(const QuestDesc& questDesc, int32_t questIndex) {
+    TrackUiInteraction("btnClicked", "questDetailsButton", "quest", questIndex, questDesc.name);
+}
+
+void Tracking::TrackQuestSubTaskHelpButton(const QuestDesc& questDesc, int32_t subTaskIndex) {
+    TrackUiInteraction("btnClicked", "questHelpButton", "quest", subTaskIndex, questDesc.name);
+}
 
 void Tracking::TrackNewsOpened(int32_t newsId) { TrackUiInteraction("btnClicked", "NewsPopup", "window", newsId); }
 
