@@ -24,6 +24,7 @@
 #include "client/ports/TravelSceneRecord.h"
 #include "client/ports/WindowManagerParts.h"
 #include "client/ports/WindowManagerDelayedActions.h"
+#include "client/ports/UiSoundPlayer.h"
 #include "client/ports/WorldObjectWindows.h"
 #include "client/ports/WorldTapRefusal.h"
 #include "world/scene/SceneLevel.h"
@@ -60,6 +61,7 @@ void InstallPorts() {
     static ServerAnnouncementWindow announcementWindow;
     static PlayerLevelWindows playerLevelWindows;
     static RewardFlights rewardFlights;
+    static UiSoundPlayer uiSounds;
     static HudLevelUpRewards heldLevelUpRewards;
     static FrontEndStaticData staticData;
     static PlayerExpLevel playerLevel;
@@ -85,6 +87,7 @@ void InstallPorts() {
     IServerAnnouncementWindow::Install(&announcementWindow);
     IPlayerLevelWindows::Install(&playerLevelWindows);
     IRewardFlights::Install(&rewardFlights);
+    IUiSounds::Install(&uiSounds);
     IHeldLevelUpRewards::Install(&heldLevelUpRewards);
     IStaticData::Install(&staticData);
     IPlayerLevel::Install(&playerLevel);
@@ -120,6 +123,7 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<IServerAnnouncementWindow>(missing);
     NoteIfMissing<IPlayerLevelWindows>(missing);
     NoteIfMissing<IRewardFlights>(missing);
+    NoteIfMissing<IUiSounds>(missing);
     NoteIfMissing<IHeldLevelUpRewards>(missing);
     NoteIfMissing<IStaticData>(missing);
     NoteIfMissing<IPlayerLevel>(missing);

@@ -14,6 +14,7 @@
 #include "core/loca/IGlobalResolverSources.h"
 #include "economy/IPlayerLevelWindows.h"
 #include "economy/IRewardFlights.h"
+#include "ui/kernel/IUiSounds.h"
 #include "economy/ui/IHeldLevelUpRewards.h"
 #include "economy/records/IPlayerLevel.h"
 #include "engine/app/Log.h"
@@ -68,6 +69,7 @@ const std::vector<PortCase> kPorts = {
     {"IServerAnnouncementWindow", [] { return static_cast<const void*>(IServerAnnouncementWindow::Installed()); }},
     {"IPlayerLevelWindows", [] { return static_cast<const void*>(IPlayerLevelWindows::Installed()); }},
     {"IRewardFlights", [] { return static_cast<const void*>(IRewardFlights::Installed()); }},
+    {"IUiSounds", [] { return static_cast<const void*>(IUiSounds::Installed()); }},
     {"IHeldLevelUpRewards", [] { return static_cast<const void*>(IHeldLevelUpRewards::Installed()); }},
     {"IStaticData", [] { return static_cast<const void*>(IStaticData::Installed()); }},
     {"IPlayerLevel", [] { return static_cast<const void*>(IPlayerLevel::Installed()); }},

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "services/audio/AudioEvent.h"
 #include "ui/tooltips/TooltipHelper.h"
+#include "ui/kernel/IUiSounds.h"
 #include "ui/kernel/UiManager.h"
 #include "world/design/DesignDB.h"
 #include "world/visual/VisualDB.h"
@@ -235,7 +236,14 @@ void CurrenciesUi::ShowCurrencyUpdate(const CurrencyChangeNotification& notifica
     if (ui == nullptr) return;
     ui->AddTimeDelayedAction(
         [self = engine::Handle<CurrenciesUi>(this), notification] {
-            if (CurrenciesUi* display = self.Get()) display->HandleCurrencyUpdateExecute(notification);
+            CurrenciesUi* display = self.Get();
+            if (display == nullptr) return;
+            // The reward has reached its bar.
+            if (notification.CurrencyAmountDelta > 0) {
+                if (IUiSounds* sounds = IUiSounds::Reach("CurrenciesUi"))
+                    sounds->PlayCurrencyReceived(notification.Currency.descId);
+            }
+            display->HandleCurrencyUpdateExecute(notification);
         },
         delay, true);
 }

@@ -1,3 +1,4 @@
+#include "ui/kernel/IUiSounds.h"
 #include "ui/kernel/BaseWindow.h"
 
 #include "core/Game.h"
@@ -24,6 +25,9 @@ void BaseWindow::RegisterType() {
 
 void BaseWindow::Open() {
     BaseUiElement::Open();
+    if (PlayWindowOpenCloseSounds) {
+        if (IUiSounds* sounds = IUiSounds::Reach("BaseWindow")) sounds->PlayWindowFadeIn();
+    }
     BringToFront();
     UiManager* ui = Game::UI().Get();
     if (ui == nullptr) return;
@@ -37,6 +41,9 @@ void BaseWindow::Close() {
     const engine::Handle<BaseWindow> self(this);
     BaseUiElement::Close();
     if (!self) return;
+    if (PlayWindowOpenCloseSounds) {
+        if (IUiSounds* sounds = IUiSounds::Reach("BaseWindow")) sounds->PlayWindowFadeOut();
+    }
     UiManager* ui = Game::UI().Get();
     // A tooltip opened from this window would otherwise float over what comes next.
     if (ui != nullptr) {

@@ -1,0 +1,17 @@
+#pragma once
+
+// The interface's sounds from the audio links' UI table, played flat through the audio
+// manager.
+
+#include "ui/kernel/IUiSounds.h"
+
+namespace tolvan {
+
+class UiSoundPlayer : public IUiSounds {
+public:
+    void PlayWindowFadeIn() override;
+    void PlayWindowFadeOut() override;
+    void PlayCurrencyReceived(int32_t currencyDescId) override;
+};
+
+}  // namespace tolvan

@@ -1,0 +1,28 @@
+#pragma once
+
+// The authored sounds of the interface (the audio links' UI table), for windows and the
+// head-up display, which sit below the audio service. The client implements it on the
+// audio manager (client/ports/UiSoundPlayer) and installs it at start-up.
+
+#include <cstdint>
+
+#include "core/Port.h"
+
+namespace tolvan {
+
+class IUiSounds : public Port<IUiSounds> {
+public:
+    static constexpr const char* PortName = "IUiSounds";
+
+    virtual ~IUiSounds() = default;
+
+    // A window that plays open and close sounds opens or closes; nothing when the table has
+    // no such sound.
+    virtual void PlayWindowFadeIn() = 0;
+    virtual void PlayWindowFadeOut() = 0;
+    // A currency reward reached its bar: the coin or gem sound, once; other currencies
+    // have none.
+    virtual void PlayCurrencyReceived(int32_t currencyDescId) = 0;
+};
+
+}  // namespace tolvan
