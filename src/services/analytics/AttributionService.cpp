@@ -31,6 +31,11 @@ constexpr std::array<const char*, 6> ShopTypeNames{"Gems",   "Coins",        "Cu
                                                    "Energy", "PrivateOffer", "Event"};
 constexpr std::array<const char*, 1> LinkTypeNames{"OpenUi"};
 
+// clang-format off
+constexpr const char* NoNewsWarning = "HandleDeepLinkDestinations: Trying to open NewsUi, but there are no news to show, ignoring deep link...";
+constexpr const char* NoEventPassWarning = "HandleDeepLinkDestinations: Trying to open EventPassUi, but there are is not EventPass to show, ignoring deep link...";
+// clang-format on
+
 template <typename E>
 const auto& NamesOf() {
     if constexpr (std::is_same_v<E, UiType>) {
@@ -223,16 +228,12 @@ void AttributionService::HandleDeepLinkDestinations(const LinkData& map) {
                     windows != nullptr && windows->HasAnyNews()) {
                     windows->QueueNews();
                 } else {
-                    engine::Debug::LogWarning(
-                        "HandleDeepLinkDestinations: Trying to open NewsUi, but there are no "
-                        "news to show, ignoring deep link...");
+                    engine::Debug::LogWarning(NoNewsWarning);
                 }
                 break;
             case UiType::EventPass:
                 if (!Reach(targets.QueueEventPass, "the event pass") || !targets.QueueEventPass()) {
-                    engine::Debug::LogWarning(
-                        "HandleDeepLinkDestinations: Trying to open EventPassUi, but there are "
-                        "is not EventPass to show, ignoring deep link...");
+                    engine::Debug::LogWarning(NoEventPassWarning);
                 }
                 break;
             case UiType::ContextTutorial: {

@@ -25,9 +25,13 @@ void AndroidNotificationsPlatform::RegisterChannel(const GameNotificationChannel
     platform::LocalNotifications::Current().RegisterChannel(phone);
 }
 
-void AndroidNotificationsPlatform::SetNotificationReceived(Received callback) {
+void AndroidNotificationsPlatform::UnsubscribeNotificationReceived() {
+    platform::LocalNotifications::Current().SetDeliveredCallback(nullptr);
+}
+
+void AndroidNotificationsPlatform::SubscribeNotificationReceived(NotificationReceived callback) {
     if (!callback) {
-        platform::LocalNotifications::Current().SetDeliveredCallback(nullptr);
+        UnsubscribeNotificationReceived();
         return;
     }
     platform::LocalNotifications::Current().SetDeliveredCallback(

@@ -15,7 +15,8 @@ public:
     ~AndroidNotificationsPlatform() override;
 
     void RegisterChannel(const GameNotificationChannel& channel);
-    void SetNotificationReceived(Received callback) override;
+    void SubscribeNotificationReceived(NotificationReceived callback) override;
+    void UnsubscribeNotificationReceived() override;
     std::shared_ptr<IGameNotification> CreateNotification() override;
     void ScheduleNotification(IGameNotification& notification) override;
     void CancelNotification(int id) override;

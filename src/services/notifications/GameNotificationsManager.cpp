@@ -38,7 +38,7 @@ void GameNotificationsManager::Initialize(const std::vector<GameNotificationChan
     platform = std::make_unique<AndroidNotificationsPlatform>();
     for (const GameNotificationChannel& channel : channels) platform->RegisterChannel(channel);
     pendingNotifications.clear();
-    platform->SetNotificationReceived(
+    platform->SubscribeNotificationReceived(
         [this](std::shared_ptr<IGameNotification> delivered) { OnNotificationReceived(delivered); });
     if (!Serializer) {
         Serializer =
@@ -240,7 +240,7 @@ void GameNotificationsManager::OnNotificationReceived(const std::shared_ptr<IGam
 }
 
 void GameNotificationsManager::OnDestroy() {
-    if (platform) platform->SetNotificationReceived(nullptr);
+    if (platform) platform->UnsubscribeNotificationReceived();
     platform.reset();
     inForeground = false;
 }

@@ -11,10 +11,12 @@ namespace tolvan {
 
 class IGameNotificationsPlatform {
 public:
-    using Received = std::function<void(std::shared_ptr<IGameNotification>)>;
+    // Raised with a notification the phone delivered while the app runs.
+    using NotificationReceived = std::function<void(std::shared_ptr<IGameNotification>)>;
 
     virtual ~IGameNotificationsPlatform() = default;
-    virtual void SetNotificationReceived(Received callback) = 0;
+    virtual void SubscribeNotificationReceived(NotificationReceived callback) = 0;
+    virtual void UnsubscribeNotificationReceived() = 0;
     virtual std::shared_ptr<IGameNotification> CreateNotification() = 0;
     virtual void ScheduleNotification(IGameNotification& notification) = 0;
     virtual void CancelNotification(int id) = 0;
