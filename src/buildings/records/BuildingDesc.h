@@ -110,6 +110,15 @@ public:
     virtual std::unique_ptr<DescState> GetDefaultDescState() const;
     std::unique_ptr<DescState> ParseDescState(const std::string& text) const;
 
+    // How many copies may stand at the own player's level: 0 below levelRequirement, -1 for
+    // unlimited, else the level's limit raised by the unlocked extra copies.
+    int32_t GetLimit() const;
+    // levelRequirement while the player is below it, else the level of the next limit row
+    // above the player's level; -1 when there is none.
+    int32_t GetNextUnlockLevel() const;
+    // The row for the number of copies the own player has in the scene.
+    const ScalingBuildingProps* GetProps() const;
+
     // The last row of scalingProps whose count is at most `count`; none when no row fits.
     const ScalingBuildingProps* GetPropsForCount(int32_t count) const;
 
