@@ -1,6 +1,7 @@
 #include "buildings/BuildingView.h"
 
 #include "avatars/FarmerView.h"
+#include "buildings/BuildingCustomBubble.h"
 #include "buildings/BuildingRequestLog.h"
 #include "buildings/BuildingSpawnEffect.h"
 #include "buildings/BuildingStatistics.h"
@@ -66,6 +67,7 @@ void BuildingView::Awake() {
 }
 
 void BuildingView::OnDestroy() {
+    if (engine::GameObject* bubble = customBubble.Get()) engine::Object::Destroy(bubble);
     if (engine::GameObject* lock = instantiatedLockedModel.Get()) engine::Object::Destroy(lock);
     DestroyNotification();
     InteractiveObjectView::OnDestroy();
@@ -103,7 +105,30 @@ void BuildingView::OnSpawn(const protocol::ObjectSpawnModule& state) {
         log.Reset();
     }
     if (IBuildingCustomVisualBehaviour* visual = CustomVisualBehaviour()) visual->OnBuildingSpawned(*this);
-    // Custom bubbles come with the building kinds that float one (crafting, farm buffs).
+    CreateCustomBubble();
+}
+
+void BuildingView::CreateCustomBubble() {
+    const BuildingDesc* desc = BuildingObjDesc();
+    UiManager* ui = Game::UI().Get();
+    if (!HasCustomBubble() || customBubble || ui == nullptr) return;
+    auto* bubble = ui->CreateChild<BuildingCustomBubble>(*desc->CustomBubble());
+    if (bubble == nullptr) return;
+    customBubble = engine::Handle<engine::GameObject>(bubble->gameObject());
+    const float height = desc->customBubbleHeight.Enabled ? desc->customBubbleHeight.Value : BuildingHeight();
+    const engine::Handle<BuildingView> self(this);
+    bubble->Setup(this, [self] {
+        if (BuildingView* view = self.Get()) view->OnTap();
+    }, height);
+}
+
+BuildingCustomBubble* BuildingView::CustomBubble() const {
+    engine::GameObject* bubble = customBubble.Get();
+    return bubble != nullptr ? bubble->GetComponent<BuildingCustomBubble>() : nullptr;
+}
+
+void BuildingView::UpdateCustomBubble() {
+    if (BuildingCustomBubble* bubble = CustomBubble()) bubble->UpdateVisibility();
 }
 
 void BuildingView::OnStateSync(const protocol::ObjectSpawnModule& state) {

@@ -23,6 +23,7 @@ namespace tolvan {
 
 class IBuildingCustomInteractionBehaviour;
 class IBuildingCustomVisualBehaviour;
+class BuildingCustomBubble;
 class NotificationBadge;
 
 class BuildingView : public InteractiveObjectView, public IMovableObject {
@@ -92,6 +93,10 @@ public:
     void CreateNotification();
     void DestroyNotification();
 
+    // Crafting buildings call it when their cooldown visuals change.
+    void UpdateCustomBubble();
+    BuildingCustomBubble* CustomBubble() const;
+
     void OnSubscribe() override;
     void OnUnsubscribe() override;
 
@@ -103,12 +108,14 @@ protected:
 private:
     void OnLevelEvent() { UpdateBuildingUnlock(); }
     void OnRemoteLevelEvent(const engine::Handle<FarmerView>& /*farmer*/) { UpdateBuildingUnlock(); }
+    void CreateCustomBubble();
     // Keeps a canvas element over the building, raised by `height`.
     void FollowOnCanvas(engine::GameObject* element, float height) const;
 
     engine::Handle<engine::Animator> animator;
     engine::Handle<engine::GameObject> instantiatedLockedModel;
     engine::Handle<engine::GameObject> newContentNotificationUi;
+    engine::Handle<engine::GameObject> customBubble;
     engine::Handle<engine::Component> customVisualBehaviour;
     engine::Handle<engine::Component> customInteractionBehaviour;
     float buildingHeight = -1.0f;
