@@ -17,6 +17,7 @@
 #include "buildings/UiBuildingView.h"
 #include "buildings/UpgradableBuildingView.h"
 #include "buildings/records/ChangingRoomDesc.h"
+#include "buildings/ui/UiBuildingWindow.h"
 #include "buildings/records/DecorationBuildingDesc.h"
 #include "client/ClientTypes.h"
 #include "core/Account.h"
@@ -35,6 +36,7 @@
 #include "protocol/UiBuildingSpawnModule.h"
 #include "protocol/UpgradableBuildingSpawnModule.h"
 #include "quests/DescProgression.h"
+#include "ui/kernel/UiManager.h"
 #include "support/LogCapture.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/views/ObjViewFactory.h"
@@ -236,6 +238,32 @@ TEST_F(BuildingViewTest, AUiBuildingWithoutSceneOrWindowLogsAndOpensNothing) {
     view->Interact(nullptr);
     EXPECT_TRUE(log.AnyContains("No FullscreenUi scene or window ui to show set up for: building 230061"));
     EXPECT_FALSE(view->IsWindowUiShown());
+}
+
+TEST_F(BuildingViewTest, AUiBuildingOpensItsWindowOnceWithItsDescAndTheViewThatOpenedIt) {
+    engine::GameObject* root = engine::GameObject::CreateWithRectTransform("UI");
+    root->AddComponent<UiManager>();
+    ASSERT_TRUE(Game::UI());
+    auto barn = Read<UiBuildingDesc>(230061, R"({"UiDescId": 130004, "isInteractingImmediately": true,
+        "variants": [{"variant": 1, "size": [4, 3], "Model": {"name": "Barn"}}],
+        "WindowUiToShow": {"name": "StorageWindow", "active": false, "transform": {"$type": "Engine.RectTransform"},
+                           "components": [{"$type": "Tolvan.UiBuildingWindow"}]}})");
+    auto* view = dynamic_cast<UiBuildingView*>(Spawn<protocol::UiBuildingSpawnModule>(barn, 10, kMe));
+    ASSERT_NE(view, nullptr);
+    std::vector<int32_t> opened;
+    const EventHandler noted([&opened](const EventPayload& payload) { opened.push_back(*payload.As<int32_t>()); });
+    Game::EventBus().Subscribe(TolvanEvent::UiBuildingUiOpened, noted);
+    view->OnTap();
+    view->OnTap();
+    auto* window = dynamic_cast<UiBuildingWindow*>(view->Window());
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->gameObject()->activeSelf());
+    EXPECT_EQ(window->DescId, 130004);
+    EXPECT_EQ(window->UiBuildingView.Get(), view);
+    EXPECT_EQ(opened, std::vector<int32_t>{230061});
+    EXPECT_TRUE(view->IsWindowUiShown());
+    Game::EventBus().Unsubscribe(TolvanEvent::UiBuildingUiOpened, noted);
+    engine::Object::DestroyImmediate(root);
 }
 
 TEST_F(BuildingViewTest, ANewTierRecreatesTheViewWithItsModelAndItsSpawnPlaysTheUpgradeEffect) {
