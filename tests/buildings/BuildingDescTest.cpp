@@ -11,6 +11,9 @@
 #include "buildings/records/PlotBuildingDesc.h"
 #include "buildings/records/UpgradableBuildingDesc.h"
 #include "client/ClientTypes.h"
+#include "core/Game.h"
+#include "economy/PlayerExp.h"
+#include "economy/UnlockInventory.h"
 #include "engine/scene/TypeRegistry.h"
 #include "support/LogCapture.h"
 
@@ -118,6 +121,29 @@ TEST(BuildingDescTest, UpgradableTiersTakeTheirModelAndTheBaseFootprint) {
     EXPECT_TRUE(log.AnyContains("could not find the MODEL for variant: 1 in the tier variants with index: 1"));
     EXPECT_EQ(desc->GetVariant(3, 1)->Model.name(), "Base");
     EXPECT_TRUE(log.AnyContains("has tier: 3 but there are only 2 Tier Variants"));
+}
+
+TEST(BuildingDescTest, LimitsFollowTheLevelAndCountUnlockedCopiesExceptForUnlimitedOnes) {
+    // Without an experience curve the player is at level 1.
+    ASSERT_EQ(Game::PlayerExp().Level(), 1);
+    Game::UnlockInventory().Update({DescAmount(230080, 3)});
+    const struct {
+        const char* record;
+        int limit;
+        int nextUnlock;
+    } cases[] = {
+        {R"({"levelRequirement": 2, "placementLimits": {"limits": [{"level": 2, "limit": 1}]}})", 0, 2},
+        {R"({"placementLimits": {"limits": [{"level": 0, "limit": -1}]}})", -1, -1},
+        {R"({"placementLimits": {"limits": [{"level": 1, "limit": 2}, {"level": 4, "limit": 3}]}})", 5, 4},
+        {R"({"placementLimits": {"limits": []}})", 3, -1},
+    };
+    for (const auto& c : cases) {
+        auto desc = Read<BuildingDesc>(c.record);
+        desc->id = 230080;
+        EXPECT_EQ(desc->GetLimit(), c.limit) << c.record;
+        EXPECT_EQ(desc->GetNextUnlockLevel(), c.nextUnlock) << c.record;
+    }
+    Game::UnlockInventory().Update({});
 }
 
 }  // namespace
