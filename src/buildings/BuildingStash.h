@@ -5,7 +5,7 @@
 
 namespace tolvan {
 
-// Stashed buildings: amount by building desc id.
+// Buildings the player picked up and may place again: amount by building desc id.
 class BuildingStash {
 public:
     BuildingStash() = default;
@@ -14,8 +14,11 @@ public:
     void Update(const std::map<int32_t, int32_t>& amounts);
 
     int32_t GetAmount(int32_t descId) const;
+    bool HasInStash(int32_t descId) const { return GetAmount(descId) > 0; }
+    // Takes one copy out; callers check HasInStash first, and an empty entry stays at 0.
+    void RemoveOne(int32_t descId);
 
-    std::map<int32_t, int32_t> Stash;
+    std::map<int32_t, int32_t> Content;
 };
 
 }  // namespace tolvan

@@ -19,11 +19,6 @@
 
 namespace tolvan {
 
-std::int64_t& SimpleWorldTextMessage::LastItemSpawnedTime() {
-    static std::int64_t last = 0;
-    return last;
-}
-
 void SimpleWorldTextMessage::RegisterType() {
     static const bool registered = [] {
         engine::TypeRegistry::Register<SimpleWorldTextMessage>("Tolvan.SimpleWorldTextMessage")

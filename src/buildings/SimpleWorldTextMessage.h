@@ -22,7 +22,8 @@ namespace tolvan {
 class SimpleWorldTextMessage : public engine::Component {
 public:
     // Server time of the last message created, shared by all of them.
-    static std::int64_t& LastItemSpawnedTime();
+    static inline std::int64_t lastItemSpawnedTime = 0;
+    static std::int64_t& LastItemSpawnedTime() { return lastItemSpawnedTime; }
 
     engine::Handle<engine::Text> text;
     engine::Handle<const ObjView> target;

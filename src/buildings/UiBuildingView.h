@@ -1,19 +1,76 @@
 #pragma once
 
-// The view of a building that opens a window or a full-screen UI; its opening joins with
-// the buildings' interactions.
+// The view of a building that is a door into a window (storage, shops, boards) or into a
+// full-screen UI scene loaded on top of the farm. The window opens when the farmer reaches
+// the building, or at once when the desc says so; a building's window opens once at a
+// time, and only one full-screen UI shows at a time for all of them. It shows the
+// new-content badge while its data model reports new content.
 
-#include "world/views/InteractiveObjectView.h"
+#include <cstdint>
+#include <memory>
+
+#include "buildings/BuildingView.h"
+#include "buildings/UiBuildingDataModel.h"
+#include "buildings/records/UiBuildingDesc.h"
+#include "core/events/LocalEvent.h"
+#include "engine/scene/Handle.h"
 
 namespace tolvan {
 
-class UiBuildingView : public InteractiveObjectView {
+class BaseUiElement;
+class BaseWindow;
+
+// A component under a UI building that opens the building's window itself; true when the
+// window then counts as open.
+class IObjViewExtension {
 public:
-    using BaseView = InteractiveObjectView;
+    virtual ~IObjViewExtension() = default;
+    virtual bool OpenUi(BaseWindow& window) = 0;
+};
+
+class UiBuildingView : public BuildingView {
+public:
+    using BaseView = BuildingView;
     static constexpr const char* ViewClassName = "UiBuildingView";
+
+    // The desc whose window is taken from the window manager's orderboard window.
+    static constexpr int32_t OrderboardDescId = 230046;
 
     // A building's full-screen UI is showing; no such UI outlives its scene.
     static inline bool IsFullscreenUiShown = false;
+
+    static void RegisterHandlers(ObjViewHandlers::Registrar<UiBuildingView>&) {}
+
+    const UiBuildingDesc* UiDesc() const { return dynamic_cast<const UiBuildingDesc*>(ObjDesc.get()); }
+    bool IsWindowUiShown() const { return isWindowUiShown; }
+    BaseWindow* Window() const;
+
+    bool IsTapValid() const override;
+    bool InteractFromDistance() const override;
+    void OnSpawn(const protocol::ObjectSpawnModule& state) override;
+    void OnSceneSyncCompleted() override;
+    void Interact(ActorView* interactor) override;
+    void OnDestroy() override;
+
+    bool HasDataModel() const;
+    // Created on first use.
+    UiBuildingDataModel* DataModel();
+    // Creates or destroys the badge as the data model says.
+    void RefreshBadge();
+
+private:
+    void OpenWindow(const UiBuildingDesc& desc);
+    void LoadFullscreenUi(const UiBuildingDesc& desc);
+    void OnWindowFullyClosed(BaseUiElement* element);
+    void OnSceneUnloaded(const std::string& sceneName);
+    void StopListeningForUnloads();
+
+    bool isWindowUiShown = false;
+    engine::Handle<engine::Component> window;
+    engine::Handle<engine::Component> extension;
+    std::unique_ptr<UiBuildingDataModel> dataModel;
+    LocalEvent<BaseUiElement*>::Handler closedHandler;
+    int unloadListener = -1;
 };
 
 }  // namespace tolvan

@@ -15,6 +15,11 @@ public:
     UnlockInventory() = default;
 
     bool Has(int32_t descId) const { return unlocks.contains(descId); }
+    // The amount owned of that unlock, 0 for none.
+    int32_t Get(int32_t descId) const {
+        const auto found = unlocks.find(descId);
+        return found == unlocks.end() ? 0 : found->second;
+    }
 
     // Replaces the owned unlocks by the server's list. A desc id sent twice is logged
     // and the first entry kept. Posts `InventoryUnlockUpdated` with the list.

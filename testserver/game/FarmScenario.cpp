@@ -84,6 +84,12 @@ ScenarioScene ReadScene(const json& data) {
         scene.rooms.push_back(ScenarioRoom{room.at("descId").get<std::int32_t>(), ReadPoint(room.at("position")),
                                            room.value("background", 0), room.value("floor", 0),
                                            room.value("wall", 0), room.value("door", 0), room.value("name", "")});
+    scene.firstBuildingObjectId = data.value("firstBuildingObjectId", 0);
+    for (const json& building : data.value("buildings", json::array()))
+        scene.buildings.push_back(ScenarioBuilding{building.at("descId").get<std::int32_t>(),
+                                                   building.value("kind", "building"), ReadPoint(building.at("position")),
+                                                   building.value("yaw", 0.0f), building.value("variant", 1),
+                                                   building.value("tier", 0), building.value("radius", 1.0f)});
     return scene;
 }
 

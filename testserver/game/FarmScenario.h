@@ -25,6 +25,18 @@ struct ScenarioPlace {
     float radius = 0.5f;
 };
 
+// A building of the farm: its spawn kind ("decoration", "ui", "upgradable", "building")
+// decides the spawn message, as the real server's record kinds do.
+struct ScenarioBuilding {
+    std::int32_t descId = 0;
+    std::string kind;
+    Point position;
+    float yaw = 0.0f;
+    std::int32_t variant = 1;
+    std::int32_t tier = 0;
+    float radius = 1.0f;
+};
+
 struct ScenarioRoom {
     std::int32_t descId = 0;
     Point position;
@@ -45,6 +57,8 @@ struct ScenarioScene {
     std::vector<ScenarioPlace> places;
     std::int32_t firstRoomObjectId = 0;
     std::vector<ScenarioRoom> rooms;
+    std::int32_t firstBuildingObjectId = 0;
+    std::vector<ScenarioBuilding> buildings;
 };
 
 struct ScenarioVisitor {

@@ -55,6 +55,7 @@ void SceneLoader::SendContents(std::int32_t sceneDescId, std::int64_t ownerId) {
     if (data != nullptr) {
         SendGrid(*data);
         SendPlaces(*data);
+        SendBuildings(*data, ownerId);
     }
 }
 
@@ -122,6 +123,31 @@ void SceneLoader::SendPlaces(const ScenarioScene& data) {
         }
         session.Send(Spawnable(objId, place.descId, place.position, place.yaw));
         session.Scene().Add(SceneObject{objId, place.descId, "place", session.Player().PlayerId, ActorWalk(place.position), place.radius});
+        ++objId;
+    }
+}
+
+void SceneLoader::SendBuildings(const ScenarioScene& data, std::int64_t ownerId) {
+    std::int32_t objId = data.firstBuildingObjectId;
+    for (const ScenarioBuilding& building : data.buildings) {
+        const auto rotation = V3(0.0f, building.yaw, 0.0f);
+        const auto scale = V3(1.0f, 1.0f, 1.0f);
+        const auto at = ToWire(building.position);
+        if (building.kind == "decoration") {
+            session.Send(protocol::DecorationBuildingSpawnModule(objId, building.descId, rotation, at, scale,
+                                                                 building.variant, ownerId));
+        } else if (building.kind == "ui") {
+            session.Send(protocol::UiBuildingSpawnModule(objId, building.descId, rotation, at, scale, building.variant,
+                                                         ownerId));
+        } else if (building.kind == "upgradable") {
+            session.Send(protocol::UpgradableBuildingSpawnModule(objId, building.descId, rotation, at, scale,
+                                                                 building.variant, ownerId, building.tier, {}));
+        } else {
+            session.Send(protocol::BuildingSpawnModule(objId, building.descId, rotation, at, scale, building.variant,
+                                                       ownerId));
+        }
+        session.Scene().Add(SceneObject{objId, building.descId, building.kind, ownerId, ActorWalk(building.position),
+                                        building.radius});
         ++objId;
     }
 }

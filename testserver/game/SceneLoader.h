@@ -33,6 +33,7 @@ private:
     void SendGrid(const ScenarioScene& data);
     void SendPlaces(const ScenarioScene& data);
     void SendRooms(const ScenarioScene& data);
+    void SendBuildings(const ScenarioScene& data, std::int64_t ownerId);
     void SendRecords();
 
     GameSession& session;

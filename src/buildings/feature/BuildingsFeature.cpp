@@ -1,9 +1,11 @@
 #include "buildings/feature/BuildingsFeature.h"
 
+#include "buildings/BuildingRequestLog.h"
 #include "buildings/BuildingStatistics.h"
 #include "buildings/BuildingsMessageHandlers.h"
 #include "buildings/feature/BuildingsTypes.h"
 #include "buildings/UiBuildingView.h"
+#include "buildings/UpgradableBuildingView.h"
 #include "core/BindHandler.h"
 #include "core/FeatureRegistry.h"
 #include "core/Game.h"
@@ -17,6 +19,7 @@ namespace tolvan {
 void RegisterBuildings(FeatureRegistry& registry) {
     // Types.
     registry.AddTypes(&RegisterBuildingsTypes);
+    registry.AddViewHandlers(&RegisterBuildingsViewHandlers);
 
     // System-message handlers.
     using H = BuildingsMessageHandlers;
@@ -30,10 +33,10 @@ void RegisterBuildings(FeatureRegistry& registry) {
     // Scene hooks.
     registry.AddSceneHooks({.SceneLeft = [] {
         Game::BuildingStatistics().ClearData();
+        BuildingRequestLog::Instance().Reset();
         UiBuildingView::IsFullscreenUiShown = false;
+        UpgradableBuildingView::UpgradableBuildings().clear();
     }});
-
-    (void)registry;
 }
 
 }  // namespace tolvan

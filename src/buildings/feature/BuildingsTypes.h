@@ -2,8 +2,11 @@
 
 namespace tolvan {
 
-// Registers the buildings' and placeable areas' design records and views, the building
-// window and the world text messages.
+// Registers the building records of every kind, the building views, the placeable areas,
+// the building window and the world text messages.
 void RegisterBuildingsTypes();
+
+// Registers the message handlers of the building view classes that take object messages.
+void RegisterBuildingsViewHandlers();
 
 }  // namespace tolvan

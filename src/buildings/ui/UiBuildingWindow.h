@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "buildings/IBuildingWindow.h"
 #include "engine/scene/Handle.h"
 #include "ui/kernel/BaseWindow.h"
 
@@ -11,7 +12,7 @@ namespace tolvan {
 
 class ObjView;
 
-class UiBuildingWindow : public BaseWindow {
+class UiBuildingWindow : public BaseWindow, public IBuildingWindow {
 public:
     int32_t DescId = 0;
     engine::Handle<ObjView> UiBuildingView;
@@ -19,8 +20,12 @@ public:
     // Registers "Tolvan.UiBuildingWindow" (once).
     static void RegisterType();
 
+    void SetOpeningBuilding(int32_t descId, engine::Handle<ObjView> building) override {
+        DescId = descId;
+        UiBuildingView = building;
+    }
     // Windows that need a condition to open answer it here.
-    virtual bool CanOpen() { return true; }
+    bool CanOpen() override { return true; }
 };
 
 }  // namespace tolvan

@@ -90,7 +90,7 @@
     X(NewPlayerMet, 72, NewPlayerMetAnnouncementData) \
     X(NameSetInvalid, 73, protocol::SetNameFailedResponseModule::Reason) \
     X(NameSetValid, 74, protocol::SetNameSuccessResponseModule) \
-    X(InteractWithBuilding, 75, UnfixedPayload) \
+    X(InteractWithBuilding, 75, engine::Handle<ObjView>) \
     X(InteractWithNpc, 76, UnfixedPayload) \
     X(TutorialCompleted, 77, void) \
     X(DayNightTransitionEnded, 78, void) \

@@ -1,5 +1,6 @@
 #include "ui/icons/DescIconSnapshots.h"
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -8,6 +9,8 @@
 #include "npc/records/CompanionDesc.h"
 #include "ui/kernel/UiUtils.h"
 #include "world/desc/SpawnableObjectDesc.h"
+#include "world/frontend/FrontEnd.h"
+#include "world/visual/UiSpritesMisc.h"
 #include "world/visual/VisualDB.h"
 
 namespace tolvan {
@@ -59,9 +62,39 @@ const engine::GameObject* DescIconSnapshots::ModelObject(const SpawnableObjectDe
     return object;
 }
 
-engine::SpriteRef DescIconSnapshots::CreateIconFromBuilding(const BuildingDesc& building, int, int width, int height) {
-    const engine::GameObject* model = ModelObject(building);
-    return model ? UiUtils::CreateIconFromCopy(model, width, height, IconSnapshotMode::Building) : nullptr;
+engine::SpriteRef DescIconSnapshots::CreateIconFromBuilding(const BuildingDesc& building, int variant, int width,
+                                                            int height) {
+    return CreateIconFromBuilding(width, height, building, 0, variant);
+}
+
+engine::SpriteRef DescIconSnapshots::CreateIconFromBuilding(int width, int height, const BuildingDesc& building,
+                                                            int tier, int variantKey) {
+    const int scaledWidth = static_cast<int>(static_cast<float>(width) * building.customIconPixelScale.x);
+    const int scaledHeight = static_cast<int>(static_cast<float>(height) * building.customIconPixelScale.y);
+    const BuildingVariant* variant = building.GetVariant(tier, variantKey);
+    if (variant == nullptr || variant->Model.empty()) {
+        engine::Debug::LogError("Model is NULL for buildingDesc: " + building.name);
+        const auto sprites = FrontEnd::IsInstantiated() ? FrontEnd::Instance()->VisualDB().MiscSprites() : nullptr;
+        return sprites ? sprites->ExclamationMark : nullptr;
+    }
+    const engine::GameObject* model = TemplateObject(variant->Model);
+    if (model == nullptr) return nullptr;
+    if (engine::SpriteRef cached = UiUtils::gameObjectCache().Get(model, scaledWidth, scaledHeight)) return cached;
+    const int longerSide = std::max(1, std::max(variant->size.x, variant->size.y));
+    engine::SpriteRef icon = UiUtils::CreateIconPrivate(
+        model, scaledWidth, scaledHeight, UiUtils::snapshotSetups().BuildingSetup.Get(),
+        building.customBuildingIconScale / static_cast<float>(longerSide), building.customBuildingHeightOffset);
+    if (icon) UiUtils::gameObjectCache().Store(model, scaledWidth, scaledHeight, icon);
+    return icon;
+}
+
+const engine::GameObject* DescIconSnapshots::TemplateObject(const engine::Template& model) {
+    const void* key = &model.tree();
+    if (const auto kept = templateObjects.find(key); kept != templateObjects.end() && kept->second)
+        return kept->second.Get();
+    engine::GameObject* object = KeepInactive(model, keeper.Get());
+    templateObjects[key] = engine::Handle<engine::GameObject>(object);
+    return object;
 }
 
 engine::SpriteRef DescIconSnapshots::CreateIconFromCompanion(const CompanionDesc& companion, int width, int height) {

@@ -26,6 +26,10 @@ public:
     explicit DescIconSnapshots(engine::Transform* keeper) : keeper(keeper) {}
 
     engine::SpriteRef CreateIconFromBuilding(const BuildingDesc& building, int variant, int width, int height) override;
+    // The building's model of that tier and variant, once per model and pixel size: scaled
+    // by the desc's icon scale over the footprint's longer side, raised by its height offset,
+    // at its pixel scale; the exclamation mark (not kept) when the variant has no model.
+    engine::SpriteRef CreateIconFromBuilding(int width, int height, const BuildingDesc& building, int tier, int variant);
     engine::SpriteRef CreateIconFromCompanion(const CompanionDesc& companion, int width, int height) override;
     engine::SpriteRef CreateIconFromCopy(const SpawnableObjectDesc& desc, int width, int height) override;
     // Parts carry no model of their own yet, so they get no picture.
@@ -37,7 +41,11 @@ private:
     const engine::GameObject* ModelObject(const SpawnableObjectDesc& desc);
 
     engine::Handle<engine::Transform> keeper;
+    // A template as a kept inactive object, once per template.
+    const engine::GameObject* TemplateObject(const engine::Template& model);
+
     std::unordered_map<std::int32_t, engine::Handle<engine::GameObject>> models;
+    std::unordered_map<const void*, engine::Handle<engine::GameObject>> templateObjects;
 };
 
 }  // namespace tolvan

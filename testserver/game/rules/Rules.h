@@ -16,6 +16,7 @@ void RegisterVoucherRules(RuleTable& table);
 void RegisterAccountRules(RuleTable& table);
 void RegisterEnergyRules(RuleTable& table);
 void RegisterRoomRules(RuleTable& table);
+void RegisterBuildingRules(RuleTable& table);
 
 // All of the above, in this order.
 void RegisterAllRules(RuleTable& table);

@@ -13,6 +13,7 @@ void RegisterAllRules(RuleTable& table) {
     RegisterAccountRules(table);
     RegisterEnergyRules(table);
     RegisterRoomRules(table);
+    RegisterBuildingRules(table);
 }
 
 }  // namespace tolvan::testserver

@@ -1,0 +1,34 @@
+// The building record's answers that depend on the player: its level, its unlocked extra
+// copies and its own buildings in the scene. They live beside the models they read rather
+// than with the records, which know no player.
+
+#include "buildings/BuildingStatistics.h"
+#include "buildings/records/BuildingDesc.h"
+#include "core/Game.h"
+#include "economy/PlayerExp.h"
+#include "economy/UnlockInventory.h"
+
+namespace tolvan {
+
+int32_t BuildingDesc::GetLimit() const {
+    const int32_t level = Game::PlayerExp().Level();
+    if (level < levelRequirement) return 0;
+    const int32_t limit = placementLimits.GetLimitForLevel(level);
+    if (limit == -1) return limit;
+    return limit + Game::UnlockInventory().Get(id);
+}
+
+int32_t BuildingDesc::GetNextUnlockLevel() const {
+    const int32_t level = Game::PlayerExp().Level();
+    if (level < levelRequirement) return levelRequirement;
+    for (const LevelLimit& row : placementLimits.limits) {
+        if (row.level > level) return row.level;
+    }
+    return -1;
+}
+
+const ScalingBuildingProps* BuildingDesc::GetProps() const {
+    return GetPropsForCount(Game::BuildingStatistics().GetBuildingCount(id));
+}
+
+}  // namespace tolvan

@@ -1,0 +1,87 @@
+// The test server's building rule: a changing room dresses the farmer anew only on the
+// player's own farm; the server, not the client, refuses a friend's building and objects
+// that are no changing room.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "protocol/AllModules.h"
+#include "testserver/game/GameSession.h"
+#include "testserver/game/GameWorld.h"
+#include "testserver/scenario/NewPlayerScenario.h"
+
+namespace tolvan::testserver {
+namespace {
+
+// The scenario's buildings, in its order: barn, market stall, silo, bench, flower arch,
+// changing room.
+constexpr std::int32_t kBarn = 3200001;
+constexpr std::int32_t kChangingRoom = 3200006;
+
+class BuildingRulesTest : public ::testing::Test {
+protected:
+    BuildingRulesTest() : world(Options()), session(world, nullptr) {
+        session.SetOutbox([this](const protocol::IModule& module) { sent.push_back(module.clone()); });
+        session.SetFarmSize(30);
+        session.Start();
+    }
+    static GameWorldOptions Options() {
+        GameWorldOptions options;
+        options.ManualClockStart = 1'800'000'000'000;
+        options.Seed = 1;
+        return options;
+    }
+    template <class T>
+    std::vector<const T*> Sent() const {
+        std::vector<const T*> modules;
+        for (const auto& module : sent)
+            if (const auto* typed = protocol::moduleCast<T>(module.get())) modules.push_back(typed);
+        return modules;
+    }
+    std::string LastLine() const {
+        const auto lines = world.Log().Lines();
+        return lines.empty() ? std::string() : lines.back();
+    }
+
+    GameWorld world;
+    GameSession session;
+    std::vector<std::unique_ptr<protocol::IModule>> sent;
+};
+
+TEST_F(BuildingRulesTest, TheFarmSpawnsEachBuildingKindWithItsOwnSpawnMessage) {
+    EXPECT_EQ(Sent<protocol::UiBuildingSpawnModule>().size(), 2u);
+    EXPECT_EQ(Sent<protocol::DecorationBuildingSpawnModule>().size(), 2u);
+    ASSERT_EQ(Sent<protocol::UpgradableBuildingSpawnModule>().size(), 1u);
+    EXPECT_EQ(Sent<protocol::UpgradableBuildingSpawnModule>()[0]->upgradeTier, 1);
+    for (const auto* building : Sent<protocol::BuildingSpawnModule>()) EXPECT_EQ(building->ownerId, 1001);
+}
+
+TEST_F(BuildingRulesTest, TheOwnChangingRoomDressesTheOwnFarmer) {
+    sent.clear();
+    session.Handle(protocol::InteractionRequestModule(kChangingRoom, -1));
+    ASSERT_EQ(Sent<protocol::ChangingRoomDressSwitchResponseModule>().size(), 1u);
+    EXPECT_EQ(Sent<protocol::ChangingRoomDressSwitchResponseModule>()[0]->actorObjectId,
+              NewPlayerScenario::kFarmerObjectId);
+    EXPECT_TRUE(Sent<protocol::InteractionFailedResponseModule>().empty());
+}
+
+TEST_F(BuildingRulesTest, AnotherPlayersChangingRoomAndObjectsThatAreNoneAreRefused) {
+    sent.clear();
+    session.Handle(protocol::InteractionRequestModule(kBarn, -1));
+    EXPECT_NE(LastLine().find("not a changing room"), std::string::npos) << LastLine();
+    session.Handle(protocol::InteractionRequestModule(4242, -1));
+    EXPECT_NE(LastLine().find("no such object"), std::string::npos) << LastLine();
+
+    session.Handle(protocol::JoinPlayerRequestModule(NewPlayerScenario::kFarmScene, NewPlayerScenario::kVisitorPlayerId));
+    sent.clear();
+    session.Handle(protocol::InteractionRequestModule(kChangingRoom, -1));
+    EXPECT_TRUE(Sent<protocol::ChangingRoomDressSwitchResponseModule>().empty());
+    ASSERT_EQ(Sent<protocol::InteractionFailedResponseModule>().size(), 1u);
+    EXPECT_NE(LastLine().find("another player's"), std::string::npos) << LastLine();
+}
+
+}  // namespace
+}  // namespace tolvan::testserver
