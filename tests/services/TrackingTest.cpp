@@ -12,7 +12,11 @@
 #include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "economy/Energy.h"
+#include "buildings/records/UiBuildingDesc.h"
 #include "economy/PlayerExp.h"
+#include "economy/records/LimitedShopDesc.h"
+#include "orders/records/CargoboardDesc.h"
+#include "orders/records/OrderboardDesc.h"
 #include "economy/Wallet.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
@@ -209,6 +213,55 @@ TEST_F(TrackingTest, MenuButtonsReportOnlyTheirTable) {
         EXPECT_EQ(Param<std::string>(Last(), "UIType"), c.reported->second);
         EXPECT_EQ(Param<int32_t>(Last(), "uiusagecount"), 1);
     }
+}
+
+TEST_F(TrackingTest, AnOpenedUiBuildingReportsByItsRecordAndItsWindowsRecord) {
+    if (FrontEnd::Instance() == nullptr) FrontEnd::Create(std::make_shared<VisualDB>());
+    DesignDB& db = FrontEnd::Instance()->DesignDB();
+    auto add = [&db](std::shared_ptr<ObjDesc> desc, int32_t id, const std::string& name) {
+        desc->id = id;
+        desc->name = name;
+        db.Register(desc);
+    };
+    add(std::make_shared<LimitedShopDesc>(), 410001, "FarmersMarket");
+    add(std::make_shared<OrderboardDesc>(), 410002, "VillageBoard");
+    add(std::make_shared<CargoboardDesc>(), 410003, "Harbour");
+    auto building = [&](int32_t id, std::string scene, int32_t uiDescId) {
+        auto desc = std::make_shared<UiBuildingDesc>();
+        desc->FullscreenUiSceneToShow = std::move(scene);
+        desc->UiDescId = uiDescId;
+        add(desc, id, "Building" + std::to_string(id));
+    };
+    building(230092, "ToolScene", 0);  // the tool upgrade building
+    building(230100, "CharacterUI", 410001);
+    building(230101, "", 410001);
+    building(230102, "", 410002);
+    building(230103, "", 410003);
+    building(230104, "", 499999);
+
+    struct Case {
+        int32_t building;
+        std::vector<std::string> reported;  // UIName/UIType
+    };
+    const std::vector<Case> cases{
+        {230092, {"Building230092/toolupgrade"}},  // a full-screen scene that is no customize scene
+        {230100, {"CharacterUI/customize"}},
+        {230101, {"FarmersMarket/shop"}},
+        {230102, {"VillageBoard/orderboard"}},
+        {230103, {"Cargoboard/uiBuilding"}},
+        {230104, {}},
+        {410001, {}},  // not a UI building
+    };
+    for (const Case& c : cases) {
+        tracker->events.clear();
+        Post(TolvanEvent::UiBuildingUiOpened, c.building);
+        std::vector<std::string> reported;
+        for (const auto& e : tracker->events)
+            reported.push_back(Param<std::string>(e, "UIName").value_or("") + "/" +
+                               Param<std::string>(e, "UIType").value_or(""));
+        EXPECT_EQ(reported, c.reported) << c.building;
+    }
+    for (int32_t id : {410001, 410002, 410003, 230092, 230100, 230101, 230102, 230103, 230104}) db.Unregister(id);
 }
 
 TEST_F(TrackingTest, EmotesAreCountedPerSceneAndReportedWhenItIsLeft) {

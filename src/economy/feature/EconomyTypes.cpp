@@ -7,7 +7,9 @@
 #include "economy/records/LevelLimits.h"
 #include "economy/records/Price.h"
 #include "economy/records/PrivateOfferDesc.h"
+#include "economy/records/LimitedShopDesc.h"
 #include "economy/records/ProductDesc.h"
+#include "economy/records/SlotShopDesc.h"
 #include "economy/ui/EnergyRefillPopupUi.h"
 #include "economy/ui/PlayerLevelUpBarUi.h"
 #include "economy/ui/PlayerLevelUpReworkedUi.h"
@@ -25,6 +27,8 @@ void RegisterEconomyTypes() {
     using engine::TypeRegistry;
     TypeRegistry::Register<Price>("Tolvan.Price").Field("entries", &Price::entries);
     TypeRegistry::Register<ProductDesc>("Tolvan.ProductDesc").Base<IconDesc>().Field("shopType", &ProductDesc::shopType);
+    TypeRegistry::Register<LimitedShopDesc>("Tolvan.LimitedShopDesc").Base<ObjDesc>();
+    TypeRegistry::Register<SlotShopDesc>("Tolvan.SlotShopDesc").Base<ObjDesc>();
     TypeRegistry::Register<ExperienceLevel>("Tolvan.ExperienceLevel")
         .Field("relativeExperience", &ExperienceLevel::relativeExperience)
         .Field("rewards", &ExperienceLevel::rewards);

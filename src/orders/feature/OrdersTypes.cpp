@@ -3,6 +3,7 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "orders/records/CargoEntryDesc.h"
+#include "orders/records/CargoboardDesc.h"
 #include "orders/records/ExpeditionDesc.h"
 #include "orders/records/OrderboardDesc.h"
 
@@ -18,6 +19,7 @@ void RegisterOrdersTypes() {
     TypeRegistry::Register<CargoEntryDesc>("Tolvan.CargoEntryDesc")
         .Base<ObjDesc>()
         .Field("entries", &CargoEntryDesc::entries);
+    TypeRegistry::Register<CargoboardDesc>("Tolvan.CargoboardDesc").Base<ObjDesc>();
     TypeRegistry::Register<ExpeditionDesc>("Tolvan.ExpeditionDesc")
         .Base<ObjDesc>()
         .Field("sceneGroupDescId", &ExpeditionDesc::sceneGroupDescId);

@@ -82,6 +82,7 @@ void Tracking::Subscribe(bool subscribe) {
         bus.SetListening<TolvanEvent::Login>(on, &OnLoggedIn);
         bus.SetListening<TolvanEvent::OnPlayerSpawned>(on, &OnGameStarted);
         bus.SetListening<TolvanEvent::CharacterCreationOpened>(on, &OnGameStarted);
+        bus.SetListening<TolvanEvent::UiBuildingUiOpened>(on, &OnBuildingUiOpened);
         bus.SetListening<TolvanEvent::MenuButtonPressed>(on, &OnMenuButtonPressed);
         bus.SetListening<TolvanEvent::NewPlayerMet>(on, &OnNewPlayerMet);
     };

@@ -107,6 +107,8 @@ private:
     static void HandleSceneRemoved(const engine::Handle<SceneView>* removed);
     static void OnGameStarted();
     static void OnMenuButtonPressed(const std::string& menu);
+    // A UI building opened: the blacksmith, customize, shop, orderboard or cargo board report.
+    static void OnBuildingUiOpened(int32_t uiBuildingDescId);
     static void OnNewPlayerMet(const NewPlayerMetAnnouncementData& met);
     static void ResetReportState();
     static void TrackClientInitialize();

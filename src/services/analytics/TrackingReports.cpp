@@ -5,12 +5,17 @@
 #include <utility>
 #include <vector>
 
+#include "buildings/records/UiBuildingDesc.h"
 #include "core/Game.h"
+#include "economy/records/LimitedShopDesc.h"
+#include "economy/records/SlotShopDesc.h"
 #include "core/GameSettings.h"
 #include "core/GraphicsQualities.h"
 #include "core/loca/Loca.h"
 #include "minigames/Minigame.h"
 #include "net/config/GameVersion.h"
+#include "orders/records/CargoboardDesc.h"
+#include "orders/records/OrderboardDesc.h"
 #include "net/time/ServerTime.h"
 #include "platform/AnalyticsSdk.h"
 #include "quests/records/QuestDesc.h"
@@ -290,6 +295,24 @@ void Tracking::TrackNewsOpened(int32_t newsId) { TrackUiInteraction("btnClicked"
 void Tracking::TrackPlayerCommunication(int64_t playerId, bool isPlayerClicked) {
     TrackUiInteraction(isPlayerClicked ? "playerClicked" : "btnClicked", "communication", "communication", std::nullopt,
                        std::to_string(playerId));
+}
+
+void Tracking::OnBuildingUiOpened(int32_t uiBuildingDescId) {
+    constexpr int32_t ToolUpgradeBuildingDescId = 230092;
+    const auto desc = std::dynamic_pointer_cast<UiBuildingDesc>(FindDesc(uiBuildingDescId));
+    if (desc == nullptr) return;
+    if (desc->id == ToolUpgradeBuildingDescId) TrackBlacksmithUiOpened(desc->name);
+    if (desc->HasFullscreenUiSceneToShow()) {
+        const std::string& scene = desc->FullscreenUiSceneToShow;
+        if (scene == "CharacterUI" || scene == "AnimalUI") TrackCustomizeUIOpened(scene);
+        return;
+    }
+    const std::shared_ptr<ObjDesc> ui = FindDesc(desc->UiDescId);
+    if (ui == nullptr) return;
+    if (dynamic_cast<const LimitedShopDesc*>(ui.get()) != nullptr || dynamic_cast<const SlotShopDesc*>(ui.get()) != nullptr)
+        TrackShopUiOpened(ui->name, "buildingClicked");
+    if (dynamic_cast<const OrderboardDesc*>(ui.get()) != nullptr) TrackOrderboardUiOpened(ui->name, "buildingClicked");
+    if (dynamic_cast<const CargoboardDesc*>(ui.get()) != nullptr) TrackCargoboardOpened();
 }
 
 void Tracking::OnMenuButtonPressed(const std::string& menu) {
