@@ -13,8 +13,8 @@
 #include "engine/navigation/NavMeshPath.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
-#include "world/scene/LevelController.h"
 #include "world/navigation/NavMeshHelper.h"
+#include "world/scene/LevelController.h"
 
 namespace tolvan {
 
@@ -87,7 +87,6 @@ std::string FarmerMovementBehaviour::WalkSummary() const {
 }
 
 void FarmerMovementBehaviour::Update() {
-    ActorMovementBehaviour::Update();
     if (!walking) return;
     engine::Transform* placed = transform();
     const FarmerView* view = Farmer();
