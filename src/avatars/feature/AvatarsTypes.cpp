@@ -5,6 +5,7 @@
 #include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/FarmerView.h"
 #include "avatars/IdleAnimSwitcherStateMachineBehaviour.h"
+#include "avatars/WalkPathRenderer.h"
 #include "avatars/records/ActorDesc.h"
 #include "avatars/records/CustomizationDesc.h"
 #include "avatars/records/FarmerDesc.h"
@@ -23,6 +24,7 @@ void RegisterAvatarsTypes() {
     TypeRegistry::Register<FarmerView>("Tolvan.FarmerView").Base<ActorView>();
     TypeRegistry::Register<ActorMovementBehaviour>("Tolvan.ActorMovementBehaviour").Base<engine::Component>();
     TypeRegistry::Register<FarmerMovementBehaviour>("Tolvan.FarmerMovementBehaviour").Base<ActorMovementBehaviour>();
+    TypeRegistry::Register<WalkPathRenderer>("Tolvan.WalkPathRenderer").Base<engine::Component>();
     TypeRegistry::Register<IdleAnimSwitcherStateMachineBehaviour>("Tolvan.IdleAnimSwitcherStateMachineBehaviour")
         .Base<engine::StateMachineBehaviour>()
         .Field("idleParameterName", &IdleAnimSwitcherStateMachineBehaviour::idleParameterName)
