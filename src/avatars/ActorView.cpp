@@ -121,8 +121,8 @@ void ActorView::ObjectInteraction(int32_t /*objId*/, int32_t harvestableObjId, i
 void ActorView::SwitchAnimController(const std::shared_ptr<engine::RuntimeAnimatorController>& controller) {
     engine::Animator* own = Animator();
     if (own == nullptr || controller == nullptr) return;
+    // Installing the controller rebinds the animator.
     own->SetRuntimeAnimatorController(PrivateCopy(controller));
-    own->Rebind();
     if (IsMoving()) own->SetTrigger(AnimHashes::Run);
 }
 
