@@ -7,11 +7,13 @@
 
 #include <fmt/format.h>
 
-#include "avatars/records/ActorDesc.h"
+#include "avatars/ActorActivityReport.h"
 #include "avatars/ActorView.h"
 #include "avatars/FarmerView.h"
-#include "core/events/EventBus.h"
+#include "avatars/records/ActorDesc.h"
 #include "core/Game.h"
+#include "core/anim/AnimHashes.h"
+#include "core/events/EventBus.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/Log.h"
 #include "engine/navigation/NavMesh.h"
@@ -19,6 +21,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiPresenter.h"
+#include "ui/kernel/UiManager.h"
 #include "world/navigation/ClientPathfinding.h"
 
 namespace tolvan {
@@ -28,6 +31,9 @@ namespace {
 // Server milliseconds between two ground-height samples, and how far ahead they look.
 constexpr int64_t kHeightSampleMs = 200;
 constexpr float kTurnPerSecond = 14.0f;
+// A squared ground distance no walk step leaves between where it put the actor and where the
+// actor is at the next step.
+constexpr float kMovedElsewhereSqr = 1e-6f;
 
 }  // namespace
 
@@ -64,6 +70,8 @@ void ActorMovementBehaviour::FollowPath(const std::vector<engine::Vector3>& corn
 void ActorMovementBehaviour::FollowPath(std::shared_ptr<ClientPathfinding> clientPath) {
     ActorView* owner = Owner();
     if (owner == nullptr || clientPath == nullptr) return;
+    engine::Component* host = WalkHost();
+    StopWalkRoutine();
     const float walkSpeed = owner->GetWalkSpeed();
     const float runSpeed = owner->GetRunSpeed();
     const bool run = clientPath->SpeedInMeterPerSec() > (walkSpeed + runSpeed) * 0.5f ||
@@ -71,20 +79,40 @@ void ActorMovementBehaviour::FollowPath(std::shared_ptr<ClientPathfinding> clien
     const ActorState moveState = run ? ActorState::Running : ActorState::Walking;
     FirePaceTrigger(moveState);
     walk = Walk{std::move(clientPath), moveState};
-    StepWalk();
+    if (host != nullptr) {
+        walkRoutine = host->StartCoroutine(WalkRoutine(engine::Handle<ActorMovementBehaviour>(this)));
+    } else {
+        engine::Debug::LogErrorFormat("{}: a hidden actor without a window manager to walk it; it stays",
+                                      gameObject()->name());
+        walk = Walk{};
+    }
     OnMovementStarted.Post();
+}
+
+engine::Component* ActorMovementBehaviour::WalkHost() {
+    if (gameObject()->activeInHierarchy()) return this;
+    UiManager* ui = Game::UI().Get();
+    return ui != nullptr && ui->gameObject()->activeInHierarchy() ? ui : nullptr;
+}
+
+void ActorMovementBehaviour::StopWalkRoutine() {
+    walkRoutine.Stop();
+    walkRoutine = {};
+}
+
+engine::Routine ActorMovementBehaviour::WalkRoutine(engine::Handle<ActorMovementBehaviour> self) {
+    // The routine may run on the window manager and outlive the actor; it ends with it.
+    while (self && self->StepWalk()) co_await engine::NextFrame{};
 }
 
 void ActorMovementBehaviour::FirePaceTrigger(ActorState moveState) {
     const ActorView* owner = Owner();
     if (owner == nullptr || owner->State() == moveState) return;
     if (engine::Animator* animator = ActorAnimator())
-        animator->SetTrigger(moveState == ActorState::Running ? "TriggerRun" : "TriggerWalk");
+        animator->SetTrigger(moveState == ActorState::Running ? GetTriggerRunHash() : GetTriggerWalkHash());
 }
 
-void ActorMovementBehaviour::Update() {
-    if (walk.path != nullptr) StepWalk();
-}
+void ActorMovementBehaviour::OnDestroy() { StopWalkRoutine(); }
 
 bool ActorMovementBehaviour::StepWalk() {
     ActorView* owner = Owner();
@@ -97,7 +125,14 @@ bool ActorMovementBehaviour::StepWalk() {
         walk.lastHeightSample = 0;
         walk.heightStart = 0.0f;
         walk.heightEnd = owner->Position().y;
+        lastReportedAt = ClientPathfinding::ServerTimeNowInMs();
         owner->SetState(walk.moveState);
+    }
+    // A teleport put the actor elsewhere: the walk ends where the server placed it instead
+    // of snapping it back onto the old path.
+    if (MovedFromElsewhere()) {
+        StopWalking(true);
+        return false;
     }
     if (walk.path == nullptr || walk.path->IsTargetReached()) {
         // However late the last frame came, the walk ends where the path does, as on every
@@ -119,7 +154,19 @@ bool ActorMovementBehaviour::StepWalk() {
     const float height = walk.heightStart + t * (walk.heightEnd - walk.heightStart);
     const engine::Vector3 position = walk.path->PositionNow();
     ViewTransform()->SetPosition({position.x, height, position.z});
+    walk.placed = true;
+    walk.placedX = position.x;
+    walk.placedZ = position.z;
+    ActorActivityReport::Moving(*owner, now, lastReportedAt);
     return true;
+}
+
+bool ActorMovementBehaviour::MovedFromElsewhere() const {
+    if (!walk.placed) return false;
+    const engine::Vector3 at = ViewTransform()->position();
+    const float dx = at.x - walk.placedX;
+    const float dz = at.z - walk.placedZ;
+    return dx * dx + dz * dz > kMovedElsewhereSqr;
 }
 
 void ActorMovementBehaviour::TurnAlong(const engine::Vector3& direction) {
@@ -146,6 +193,7 @@ void ActorMovementBehaviour::SampleHeight(int64_t now) {
 void ActorMovementBehaviour::StopWalking(bool transitionToIdle) {
     const ActorView* owner = Owner();
     if (owner == nullptr || !owner->IsMoving()) return;
+    StopWalkRoutine();
     walk = Walk{};
     if (transitionToIdle) TransitionToIdle();
     OnMovementStopped.Post();
@@ -166,11 +214,11 @@ void ActorMovementBehaviour::OnTargetReached() {
 void ActorMovementBehaviour::InteractWithObject(InteractiveObjectView* /*interactiveObject*/) { TriggerHarvest(); }
 
 void ActorMovementBehaviour::TriggerHarvest() {
-    if (engine::Animator* animator = ActorAnimator()) animator->SetTrigger("TriggerHarvest");
+    if (engine::Animator* animator = ActorAnimator()) animator->SetTrigger(AnimHashes::Harvest);
 }
 
 void ActorMovementBehaviour::TransitionToIdle() {
-    if (engine::Animator* animator = ActorAnimator()) animator->SetTrigger("TriggerIdle");
+    if (engine::Animator* animator = ActorAnimator()) animator->SetTrigger(AnimHashes::Idle);
     if (ActorView* owner = Owner()) owner->SetState(ActorState::Idle);
 }
 
@@ -185,6 +233,7 @@ void ActorMovementBehaviour::MoveActorToLocally(const engine::Vector3& worldPosi
     if (owner == nullptr) return;
     const engine::Vector3 start = owner->Position();
     const float speed = owner->GetWalkSpeed();
+    StopWalkRoutine();
     walk = Walk{};
     engine::NavMeshPath path;
     engine::NavMesh::CalculatePath(start, worldPosition, owner->AccessableNavMeshAreas(), path);
@@ -204,5 +253,76 @@ void ActorMovementBehaviour::MoveActorToLocally(std::shared_ptr<ClientPathfindin
     onCurrentTargetReached = std::move(onTargetReached);
     FollowPath(std::move(clientPath));
 }
+
+bool ActorMovementBehaviour::OwnerHasTool() const {
+    const auto* farmer = dynamic_cast<const FarmerView*>(Owner());
+    return farmer != nullptr && farmer->HasToolEquipped();
+}
+
+void ActorMovementBehaviour::Pose(std::initializer_list<int32_t> resets, int32_t withTool, int32_t noTool,
+                                  const ActorState* after) {
+    if (engine::Animator* animator = ActorAnimator()) {
+        for (const int32_t reset : resets) animator->ResetTrigger(reset);
+        animator->SetTrigger(OwnerHasTool() ? withTool : noTool);
+    }
+    if (ActorView* owner = Owner(); owner != nullptr && after != nullptr) owner->SetState(*after);
+}
+
+void ActorMovementBehaviour::TransitionToSitting() {
+    constexpr ActorState after = ActorState::Sitting;
+    Pose({AnimHashes::IdleFromSittingNoTool, AnimHashes::IdleFromSittingWithTool}, AnimHashes::SitWithTool,
+         AnimHashes::SitNoTool, &after);
+}
+
+void ActorMovementBehaviour::TransitionToSleeping() {
+    constexpr ActorState after = ActorState::Sleeping;
+    Pose({AnimHashes::IdleFromSleepingNoTool, AnimHashes::IdleFromSleepingWithTool}, AnimHashes::SleepWithTool,
+         AnimHashes::SleepNoTool, &after);
+}
+
+void ActorMovementBehaviour::TransitionToIdleFromSitting() {
+    Pose({}, AnimHashes::IdleFromSittingWithTool, AnimHashes::IdleFromSittingNoTool, nullptr);
+}
+
+void ActorMovementBehaviour::TransitionToIdleFromSleeping() {
+    Pose({}, AnimHashes::IdleFromSleepingWithTool, AnimHashes::IdleFromSleepingNoTool, nullptr);
+}
+
+void ActorMovementBehaviour::TriggerOpenWorldMapUi() {
+    constexpr ActorState after = ActorState::OpeningWorldMap;
+    Pose({}, AnimHashes::OpenWorldMapWithTool, AnimHashes::OpenWorldMapNoTool, &after);
+}
+
+void ActorMovementBehaviour::TriggerOpenFriendUi() {
+    constexpr ActorState after = ActorState::OpeningFriendUi;
+    ResetIdleTriggers();
+    Pose({}, AnimHashes::OpenFriendUiWithTool, AnimHashes::OpenFriendUiNoTool, &after);
+}
+
+void ActorMovementBehaviour::TransitionToIdleFromFriendUi() {
+    constexpr ActorState after = ActorState::Idle;
+    Pose({AnimHashes::IdleFromFriendUiNoTool, AnimHashes::IdleFromFriendUiWithTool},
+         AnimHashes::IdleFromFriendUiWithTool, AnimHashes::IdleFromFriendUiNoTool, &after);
+}
+
+void ActorMovementBehaviour::TransitionToIdleFromWorldMap() {
+    constexpr ActorState after = ActorState::Idle;
+    Pose({}, AnimHashes::IdleFromWorldMapWithTool, AnimHashes::IdleFromWorldMapNoTool, &after);
+}
+
+void ActorMovementBehaviour::ResetIdleTriggers() {
+    engine::Animator* animator = ActorAnimator();
+    if (animator == nullptr) return;
+    for (const int32_t trigger :
+         {AnimHashes::IdleFromFriendUiNoTool, AnimHashes::IdleFromFriendUiWithTool, AnimHashes::SleepNoTool,
+          AnimHashes::SleepWithTool, AnimHashes::IdleFromSleepingNoTool, AnimHashes::IdleFromSleepingWithTool})
+        animator->ResetTrigger(trigger);
+}
+
+int32_t ActorMovementBehaviour::GetTriggerRunHash() const { return AnimHashes::Run; }
+
+int32_t ActorMovementBehaviour::GetTriggerWalkHash() const { return AnimHashes::Walk; }
+
+int32_t ActorMovementBehaviour::GetStateRunHash() const { return AnimHashes::StateRun; }
 
 }  // namespace tolvan

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
+#include <string_view>
 
 namespace tolvan {
 
@@ -17,5 +19,14 @@ enum class ActorState : int32_t {
     OpeningFriendUi = 9,
     OpeningBuildingUi = 10,
 };
+
+// The member's name ("Walking"); "?" for a value outside the enumeration.
+constexpr std::string_view ActorStateName(ActorState state) {
+    constexpr std::string_view names[] = {
+        "Idle",     "InteractingWithObject",       "Talking",         "Walking",         "Running",          "Sitting",
+        "Sleeping", "WaitingToInteractWithObject", "OpeningWorldMap", "OpeningFriendUi", "OpeningBuildingUi"};
+    const auto index = static_cast<int32_t>(state);
+    return index >= 0 && index < static_cast<int32_t>(std::size(names)) ? names[index] : std::string_view("?");
+}
 
 }  // namespace tolvan

@@ -2,31 +2,52 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
-#include "avatars/records/ActorDesc.h"
+#include "avatars/ActorActivityReport.h"
+#include "avatars/ActorEmoteHandler.h"
 #include "avatars/ActorMovementBehaviour.h"
 #include "avatars/FarmerView.h"
-#include "avatars/IActorBubbles.h"
+#include "avatars/records/ActorDesc.h"
 #include "core/Game.h"
+#include "core/ModuleSender.h"
+#include "core/anim/AnimHashes.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/app/Log.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshPath.h"
 #include "engine/scene/GameObject.h"
+#include "production/IHarvestable.h"
 #include "protocol/CancelActivityResponseModule.h"
+#include "protocol/EmoteFailedResponseModule.h"
 #include "protocol/EmoteResponseModule.h"
 #include "protocol/FollowPathActivityModule.h"
+#include "protocol/ObjectInteractionModule.h"
+#include "protocol/PathFailedRequestModule.h"
+#include "protocol/PathRequestResponseModule.h"
+#include "protocol/PathResponseRequestModule.h"
 #include "protocol/RunPathActivityModule.h"
 #include "protocol/SpawnableObjectSpawnModule.h"
-#include "social/records/EmoteDesc.h"
-#include "world/design/DesignDB.h"
-#include "world/frontend/FrontEnd.h"
 #include "world/scene/LevelController.h"
+#include "world/views/ObjViewRegistry.h"
 
 namespace tolvan {
 
 namespace {
 
 engine::Vector3 ToPosition(const protocol::Vector3fModule& point) { return {point.x, point.y, point.z}; }
+
+// A copy of the controller for one actor, so that its clip overrides never reach the others.
+std::shared_ptr<engine::RuntimeAnimatorController> PrivateCopy(
+    const std::shared_ptr<engine::RuntimeAnimatorController>& shared) {
+    if (const auto plain = std::dynamic_pointer_cast<engine::AnimatorController>(shared))
+        return std::make_shared<engine::AnimatorController>(*plain);
+    if (const auto overrides = std::dynamic_pointer_cast<engine::AnimatorOverrideController>(shared))
+        return std::make_shared<engine::AnimatorOverrideController>(*overrides);
+    return shared;
+}
 
 }  // namespace
 
@@ -38,16 +59,71 @@ void ActorView::RegisterHandlers(ObjViewHandlers::Registrar<ActorView>& registra
     registrar.Handle<protocol::CancelActivityResponseModule>("CancelActivity", &ActorView::CancelActivity, {"objId"});
     registrar.Handle<protocol::EmoteResponseModule>("EmoteResponseModule", &ActorView::EmoteResponseModule,
                                                     {"objId", "emoteDescId"});
+    registrar.Handle<protocol::EmoteFailedResponseModule>(
+        "EmoteFailedResponseModule", &ActorView::EmoteFailedResponseModule, {"objId", "noEmoteDuration"});
+    registrar.Handle<protocol::PathRequestResponseModule>("ServerPathRequest", &ActorView::ServerPathRequest,
+                                                          {"objId", "destination"});
+    registrar.Handle<protocol::ObjectInteractionModule>("ObjectInteraction", &ActorView::ObjectInteraction,
+                                                        {"objId", "harvestableObjId", "toolDescId"});
 }
 
-void ActorView::EmoteResponseModule(int32_t /*objId*/, int32_t emoteDescId) {
-    DesignDB* db = FrontEnd::Instance() != nullptr ? &FrontEnd::Instance()->DesignDB() : nullptr;
-    const std::shared_ptr<EmoteDesc> emote = db != nullptr ? db->GetById<EmoteDesc>(emoteDescId) : nullptr;
-    if (emote == nullptr) {
-        engine::Debug::LogErrorFormat("ActorView: there is no emote {}", emoteDescId);
+void ActorView::EmoteResponseModule(int32_t /*objId*/, int32_t emoteDescId) { PlayEmote(emoteDescId); }
+
+void ActorView::PlayEmote(int32_t emoteDescId) {
+    // An actor made without a spawn module gets its handler at its first emote.
+    if (emoteHandler == nullptr) emoteHandler = std::make_shared<ActorEmoteHandler>(this);
+    emoteHandler->PlayEmote(emoteDescId);
+}
+
+void ActorView::EmoteFailedResponseModule(int32_t /*objId*/, int32_t noEmoteDuration) {
+    if (emoteHandler != nullptr) emoteHandler->StopActiveEmote();
+    engine::Debug::LogWarning("You are spamming! Stop this please! for next " + std::to_string(noEmoteDuration) + "ms");
+}
+
+void ActorView::ServerPathRequest(int32_t /*objId*/, const protocol::Nested<protocol::Vector3fModule>& destination) {
+    if (!Game::IsSceneSyncCompleted()) return;
+    if (!destination) {
+        engine::Debug::LogWarningFormat("{}: a path request without a destination; ignored", name());
         return;
     }
-    if (IActorBubbles* bubbles = IActorBubbles::Reach("ActorView")) bubbles->ShowEmote(*this, *emote);
+    if (!ProcessPathTo(ToPosition(*destination)))
+        ModuleSender::SendToServer(protocol::PathFailedRequestModule(ObjectId));
+}
+
+bool ActorView::ProcessPathTo(const engine::Vector3& destination) {
+    engine::NavMeshPath path;
+    engine::NavMesh::CalculatePath(Position(), destination, engine::NavMesh::AllAreas, path);
+    if (path.status() == engine::NavMeshPathStatus::PathInvalid || path.corners().empty()) return false;
+    std::vector<protocol::Vector3fModule> points;
+    points.reserve(path.corners().size());
+    for (const engine::Vector3& corner : path.corners()) points.emplace_back(corner.x, corner.y, corner.z);
+    ModuleSender::SendToServer(protocol::PathResponseRequestModule(ObjectId, protocol::PathModule(std::move(points))));
+    return true;
+}
+
+void ActorView::ObjectInteraction(int32_t /*objId*/, int32_t harvestableObjId, int32_t toolDescId) {
+    const engine::Handle<ObjView> target = ObjViewRegistry::Instance().GetView(harvestableObjId);
+    ObjView* view = target.Get();
+    auto* interactive = dynamic_cast<InteractiveObjectView*>(view);
+    if (interactive == nullptr || dynamic_cast<IHarvestable*>(view) == nullptr) {
+        engine::Debug::LogError("Character with id " + std::to_string(ObjectId) +
+                                " is trying to interact with object " + std::to_string(harvestableObjId) +
+                                ", but this object is NULL");
+        return;
+    }
+    // Fishing spots bring their own rod.
+    if (auto* farmer = dynamic_cast<FarmerView*>(this);
+        farmer != nullptr && view->GetType().fullName() != "Tolvan.FishableObjView")
+        farmer->SwitchToolVisuals(toolDescId);
+    if (ActorMovementBehaviour* walker = movement.Get()) walker->InteractWithObject(interactive);
+}
+
+void ActorView::SwitchAnimController(const std::shared_ptr<engine::RuntimeAnimatorController>& controller) {
+    engine::Animator* own = Animator();
+    if (own == nullptr || controller == nullptr) return;
+    // Installing the controller rebinds the animator.
+    own->SetRuntimeAnimatorController(PrivateCopy(controller));
+    if (IsMoving()) own->SetTrigger(AnimHashes::Run);
 }
 
 const ActorDesc* ActorView::ActorDesc() const { return dynamic_cast<const ::tolvan::ActorDesc*>(ObjDesc.get()); }
@@ -64,14 +140,14 @@ float ActorView::GetRunSpeed() const {
 
 engine::GameObject* ActorView::ActorModel() const { return gameObject(); }
 
-ActorMovementBehaviour* ActorView::AddMovementBehaviour(engine::GameObject& model) {
-    return model.GetOrAddComponent<ActorMovementBehaviour>();
-}
+std::string_view ActorView::MovementBehaviourType() const { return "Tolvan.ActorMovementBehaviour"; }
 
 void ActorView::SetState(ActorState newState) {
     const ActorState old = state;
     state = newState;
-    if (old != newState) OnActorStateChange(old, newState);
+    if (old == newState) return;
+    OnActorStateChange(old, newState);
+    ActorActivityReport::StateChanged(*this, old, newState);
 }
 
 ActorMovementBehaviour* ActorView::Movement() const { return movement.Get(); }
@@ -87,15 +163,18 @@ void ActorView::OnSpawn(const protocol::ObjectSpawnModule& spawn) {
     InteractiveObjectView::OnSpawn(spawn);
     engine::GameObject* model = ActorModel();
     if (model == nullptr) model = gameObject();
-    ActorMovementBehaviour* added = AddMovementBehaviour(*model);
+    auto* added = dynamic_cast<ActorMovementBehaviour*>(model->GetComponent(MovementBehaviourType()));
+    if (added == nullptr) added = dynamic_cast<ActorMovementBehaviour*>(model->AddComponent(MovementBehaviourType()));
+    if (added == nullptr) {
+        engine::Debug::LogErrorFormat("{}: no movement component of type {}", name(), MovementBehaviourType());
+        return;
+    }
     added->Init(this);
     movement = added;
-    // A private copy of the controller, so that clip overrides made for this actor never
-    // reach the shared one of the others.
+    emoteHandler = std::make_shared<ActorEmoteHandler>(this);
     if (engine::Animator* found = added->ActorAnimator()) {
-        if (const auto shared =
-                std::dynamic_pointer_cast<engine::AnimatorController>(found->runtimeAnimatorController()))
-            found->SetRuntimeAnimatorController(std::make_shared<engine::AnimatorController>(*shared));
+        if (found->runtimeAnimatorController() != nullptr)
+            found->SetRuntimeAnimatorController(PrivateCopy(found->runtimeAnimatorController()));
         animator = found;
     }
 }
@@ -194,11 +273,11 @@ std::vector<engine::Vector3> ActorView::GetPath3D(const std::vector<protocol::Ve
 }
 
 void ActorView::PlayPickupAnimation() {
-    if (engine::Animator* found = Animator()) found->SetTrigger("TriggerPickUp");
+    if (engine::Animator* found = Animator()) found->SetTrigger(AnimHashes::PickUp);
 }
 
 void ActorView::PlayDropAnim() {
-    if (engine::Animator* found = Animator()) found->SetTrigger("TriggerDropItem");
+    if (engine::Animator* found = Animator()) found->SetTrigger(AnimHashes::DropItem);
 }
 
 }  // namespace tolvan

@@ -1,18 +1,19 @@
 #pragma once
 
-#include "engine/ui/Sprite.h"
-
 // The view of an actor that walks server-timed paths (farmers, companions, enemies, the
 // quest minigame's actors). The server sends a walk as its corners; the actor does not replay
 // it from the server's start time but re-joins it from where it stands, at a speed scaled so
 // that the rest of the walk takes as long as the whole server path would (GetPath3D).
 
 #include <cstdint>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "avatars/ActorState.h"
 #include "core/events/LocalEvent.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/Sprite.h"
 #include "protocol/PathModule.h"
 #include "world/views/InteractiveObjectView.h"
 
@@ -21,11 +22,12 @@ namespace tolvan {
 namespace engine {
 class Animator;
 class GameObject;
+class RuntimeAnimatorController;
 }  // namespace engine
 
 class ActorDesc;
+class ActorEmoteHandler;
 class ActorMovementBehaviour;
-class BubbleUi;
 
 struct FollowPathData {
     protocol::PathModule Path;
@@ -46,16 +48,14 @@ public:
     virtual float GetRunSpeed() const;
     // The object that carries the animator and the movement component.
     virtual engine::GameObject* ActorModel() const;
-    // Adds the kind of movement component this actor walks with to its model.
-    virtual ActorMovementBehaviour* AddMovementBehaviour(engine::GameObject& model);
+    // The registered type of the movement component this actor walks with.
+    virtual std::string_view MovementBehaviourType() const;
     // The navigation areas 0 and 5.
     virtual int AccessableNavMeshAreas() const { return 33; }
 
     ActorState State() const { return state; }
     // The sprite of the emote the actor plays now; none while it plays none.
     engine::SpriteRef ActiveEmoteSprite;
-    // The bubble of the last emote while it lives.
-    engine::Handle<BubbleUi> emoteBubble;
     // Runs OnActorStateChange only when the state changes.
     void SetState(ActorState newState);
     bool IsMoving() const { return state == ActorState::Walking || state == ActorState::Running; }
@@ -65,6 +65,8 @@ public:
 
     ActorMovementBehaviour* Movement() const;
     engine::Animator* Animator() const;
+    // Created at spawn; none before.
+    ActorEmoteHandler* EmoteHandler() const { return emoteHandler.get(); }
 
     void OnSpawn(const protocol::ObjectSpawnModule& state) override;
     void OnStateSync(const protocol::ObjectSpawnModule& state) override;
@@ -77,8 +79,24 @@ public:
                                  const protocol::Nested<protocol::PathModule>& path);
     virtual void HandleRunPathActivity(const FollowPathData& pathData);
     void CancelActivity(int32_t /*objId*/) {}
-    // Handler of `EmoteResponseModule`: the actor's emote shows in a bubble over it.
-    void EmoteResponseModule(int32_t objId, int32_t emoteDescId);
+    // Handler of `EmoteResponseModule`: the actor plays the emote.
+    virtual void EmoteResponseModule(int32_t objId, int32_t emoteDescId);
+    // Handler of `EmoteFailedResponseModule`: the emote shown ends.
+    virtual void EmoteFailedResponseModule(int32_t objId, int32_t noEmoteDuration);
+    // Handler of `PathRequestResponseModule`: the server asks this client for the actor's
+    // path; ignored until the scene is synchronised, answered with `PathFailedRequestModule`
+    // when no path is found.
+    void ServerPathRequest(int32_t objId, const protocol::Nested<protocol::Vector3fModule>& destination);
+    // Sends the navigation path over all areas to the destination (complete or partial);
+    // false, sending nothing, when there is none.
+    bool ProcessPathTo(const engine::Vector3& destination);
+    // Handler of `ObjectInteractionModule`: the actor works on the object with the tool.
+    virtual void ObjectInteraction(int32_t objId, int32_t harvestableObjId, int32_t toolDescId);
+    // Plays the emote here (the own farmer's emotes panel).
+    void PlayEmote(int32_t emoteDescId);
+    // A private copy of the controller on the actor's animator; a moving actor is told again
+    // that it moves, so the new controller picks it up.
+    void SwitchAnimController(const std::shared_ptr<engine::RuntimeAnimatorController>& controller);
 
     void FollowPath(const FollowPathData& pathData);
     // The walk runs from the current server time, not from `startTime`. A path without
@@ -104,6 +122,7 @@ private:
     ActorState state = ActorState::Idle;
     engine::Handle<ActorMovementBehaviour> movement;
     engine::Handle<engine::Animator> animator;
+    std::shared_ptr<ActorEmoteHandler> emoteHandler;
 };
 
 }  // namespace tolvan

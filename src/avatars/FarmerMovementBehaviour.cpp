@@ -7,14 +7,15 @@
 #include <fmt/format.h>
 
 #include "avatars/FarmerView.h"
+#include "avatars/WalkPathRenderer.h"
 #include "core/Game.h"
 #include "engine/app/Log.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshPath.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
-#include "world/scene/LevelController.h"
 #include "world/navigation/NavMeshHelper.h"
+#include "world/scene/LevelController.h"
 
 namespace tolvan {
 
@@ -31,7 +32,7 @@ FarmerView* FarmerMovementBehaviour::Farmer() const {
 bool FarmerMovementBehaviour::MoveFarmerTo(const engine::Vector3& worldPosition, float requiredInteractionVicinity,
                                            engine::Handle<ObjView> /*destinationView*/,
                                            std::function<void()> onTargetReached, float interactionDistance,
-                                           bool /*drawPath*/, float equalDistanceSquared) {
+                                           bool drawPath, float equalDistanceSquared) {
     if (const FarmerView* view = Farmer(); view != nullptr && !view->CanMove) return false;
     engine::Vector3 point;
     if (!NavMeshHelper::SampleNearestPoint(worldPosition, TargetSearchDistance, point)) {
@@ -60,6 +61,8 @@ bool FarmerMovementBehaviour::MoveFarmerTo(const engine::Vector3& worldPosition,
     stopDistance = std::max(stop, std::sqrt(equalDistanceSquared) * 0.1f);
     onReached = std::move(onTargetReached);
     walking = true;
+    if (WalkPathRenderer* marker = GetComponent<WalkPathRenderer>(); marker != nullptr && drawPath)
+        marker->DrawPath(corners, true, CurrentWalkPath != nullptr ? CurrentWalkPath->DurationInSecs() : 0.0f);
     OnMovementStarted.Post();
     return true;
 }
@@ -75,8 +78,9 @@ void FarmerMovementBehaviour::StopWalking(bool transitionToIdle) {
     ActorMovementBehaviour::StopWalking(transitionToIdle);
 }
 
-void FarmerMovementBehaviour::HandleUnreachableTargetSelection(const engine::Vector3& /*worldPosition*/) {
+void FarmerMovementBehaviour::HandleUnreachableTargetSelection(const engine::Vector3& worldPosition) {
     if (walking) StopWalking(true);
+    if (WalkPathRenderer* marker = GetComponent<WalkPathRenderer>()) marker->DrawX(worldPosition);
     if (::tolvan::LevelController* level = Game::LevelController().Get()) level->OnNewPlayerActionStarted.Post();
 }
 
@@ -87,7 +91,6 @@ std::string FarmerMovementBehaviour::WalkSummary() const {
 }
 
 void FarmerMovementBehaviour::Update() {
-    ActorMovementBehaviour::Update();
     if (!walking) return;
     engine::Transform* placed = transform();
     const FarmerView* view = Farmer();

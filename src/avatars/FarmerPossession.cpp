@@ -4,6 +4,7 @@
 
 #include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/FarmerView.h"
+#include "avatars/WalkPathRenderer.h"
 #include "core/Flag.h"
 #include "core/Game.h"
 #include "world/navigation/ClientPathfinding.h"
@@ -20,6 +21,7 @@ void FarmerPossession::Possess(FarmerView& farmer) {
 engine::Handle<FarmerMovementBehaviour> FarmerPossession::StartMovement(FarmerView& farmer, engine::Camera* camera) {
     FarmerMovementBehaviour* movement = farmer.GetMovement();
     movement->Init(&farmer, camera);
+    farmer.gameObject()->GetOrAddComponent<WalkPathRenderer>();
     return movement;
 }
 

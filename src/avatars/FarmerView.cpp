@@ -1,12 +1,13 @@
 #include "avatars/FarmerView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/IActorBubbles.h"
 #include "core/Account.h"
-#include "core/events/EventBus.h"
 #include "core/Game.h"
+#include "core/events/EventBus.h"
 #include "engine/app/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
@@ -15,8 +16,11 @@
 #include "protocol/PlayerLevelUpdatedResponseModule.h"
 #include "tutorial/TutorialHacks.h"
 #include "ui/kernel/UiManager.h"
-#include "world/scene/LevelController.h"
+#include "world/design/DesignDB.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/records/SceneDesc.h"
+#include "world/records/ToolDesc.h"
+#include "world/scene/LevelController.h"
 #include "world/views/SceneView.h"
 
 namespace tolvan {
@@ -67,8 +71,16 @@ void FarmerView::RegisterHandlers(ObjViewHandlers::Registrar<FarmerView>& regist
                                                                {"objId", "name"});
 }
 
-ActorMovementBehaviour* FarmerView::AddMovementBehaviour(engine::GameObject& model) {
-    return model.GetOrAddComponent<FarmerMovementBehaviour>();
+void FarmerView::SwitchToolVisuals(int32_t toolDescId) {
+    if (toolDescId == -1) return;
+    DesignDB* db = FrontEnd::Instance() != nullptr ? &FrontEnd::Instance()->DesignDB() : nullptr;
+    std::shared_ptr<ToolDesc> tool = db != nullptr ? db->GetById<ToolDesc>(toolDescId) : nullptr;
+    if (tool == nullptr) {
+        engine::Debug::LogErrorFormat("FarmerView {}: there is no tool {}", ObjectId, toolDescId);
+        return;
+    }
+    CurrentToolType = tool->toolType;
+    CurrentToolDesc = std::move(tool);
 }
 
 void FarmerView::OnPossess() {

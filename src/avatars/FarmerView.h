@@ -3,15 +3,18 @@
 // The view of a player's farmer, the own one and those of other players.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "avatars/ActorView.h"
+#include "world/desc/ToolRequirement.h"
 
 namespace tolvan {
 
 class FarmerMovementBehaviour;
 
 class DirectionBubbleUi;
+class ToolDesc;
 
 class FarmerView : public ActorView {
 public:
@@ -37,7 +40,7 @@ public:
 
     void Remove(int32_t reason) override;
 
-    ActorMovementBehaviour* AddMovementBehaviour(engine::GameObject& model) override;
+    std::string_view MovementBehaviourType() const override { return "Tolvan.FarmerMovementBehaviour"; }
 
     // The own farmer lets taps pass through it to the ground; a released one takes them again.
     void OnPossess();
@@ -58,6 +61,15 @@ public:
     void SpawnDirectionMarker();
     // The marker shows the farmer's new looks.
     void OnLooksChanged();
+
+    // The tool in the farmer's hand: none, the hands, or a real tool (the only kind that
+    // counts as holding one).
+    bool HasToolEquipped() const { return CurrentToolType != ToolType::NONE && CurrentToolType != ToolType::HANDS; }
+    // The tool desc becomes the farmer's current tool; -1 changes nothing, an unknown id is
+    // logged and changes nothing.
+    void SwitchToolVisuals(int32_t toolDescId);
+    std::shared_ptr<ToolDesc> CurrentToolDesc;
+    ToolType CurrentToolType = ToolType::NONE;
 
     int64_t PlayerId = 0;
     std::string PlayerName;

@@ -5,11 +5,15 @@
 // an actor shows them through this port; the client implements it on the window manager's
 // bubbles (client/ActorBubbles) and installs it at start-up (client/InstallPorts).
 
+#include <functional>
+
 #include "core/Port.h"
+#include "engine/scene/Handle.h"
 
 namespace tolvan {
 
 class ActorView;
+class BubbleUi;
 class EmoteDesc;
 class FarmerView;
 
@@ -19,9 +23,13 @@ public:
 
     virtual ~IActorBubbles() = default;
 
-    // The emote in a bubble over the actor, in place of the bubble of its last emote
-    // (ActorView::emoteBubble); nothing without a window manager.
-    virtual void ShowEmote(ActorView& actor, const EmoteDesc& emote) = 0;
+    // The emote in a bubble over the actor. `onGone` runs once when the bubble goes, when
+    // the emote's duration is over or when it is destroyed earlier. None without a window
+    // manager.
+    virtual engine::Handle<BubbleUi> SpawnEmoteBubble(ActorView& actor, const EmoteDesc& emote,
+                                                      std::function<void()> onGone) = 0;
+    // Hides and destroys an emote's bubble; its `onGone` runs.
+    virtual void DestroyEmoteBubble(const engine::Handle<BubbleUi>& bubble) = 0;
     // A name plate with the farmer's name and level over it; a farmer keeps one plate.
     virtual void AttachNamePlate(FarmerView& farmer) = 0;
     // The farmer's plate, if it has one, follows its name and level.

@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "avatars/ActorAnimatorRig.h"
 #include "avatars/ActorMovementBehaviour.h"
-#include "avatars/records/FarmerDesc.h"
 #include "avatars/FarmerView.h"
+#include "avatars/records/FarmerDesc.h"
 #include "client/ClientTypes.h"
 #include "core/Account.h"
 #include "core/Game.h"
@@ -25,9 +26,10 @@
 #include "protocol/FarmerSpawnModule.h"
 #include "protocol/FollowPathActivityModule.h"
 #include "protocol/RunPathActivityModule.h"
+#include "protocol/TeleportResponseModule.h"
 #include "support/LogCapture.h"
-#include "world/navigation/ClientPathfinding.h"
 #include "world/frontend/FrontEnd.h"
+#include "world/navigation/ClientPathfinding.h"
 #include "world/views/ObjViewRegistry.h"
 
 namespace tolvan {
@@ -69,8 +71,9 @@ protected:
         ServerTime::Reset();
     }
 
-    FarmerView* Spawn(int32_t objId, int64_t playerId, const engine::Vector3& at) {
+    FarmerView* Spawn(int32_t objId, int64_t playerId, const engine::Vector3& at, bool animated = false) {
         engine::GameObject* object = engine::GameObject::Create("Farmer " + std::to_string(objId));
+        if (animated) tolvan::testing::AddActorAnimator(*object);
         auto* view = object->AddComponent<FarmerView>();
         view->ObjDesc = desc;
         ObjViewRegistry::Instance().RegisterView(objId, view);
@@ -228,6 +231,203 @@ TEST_F(ActorViewTest, PathsThatCannotBeWalkedAreRefusedAndTheActorStays) {
     EXPECT_EQ(actor->State(), ActorState::Idle);
     ExpectNear(actor->Position(), {1, 0, 1});
 }
+
+// A walk to (10, 0, 0) at 2.5 units per second: four seconds, at walking pace.
+protocol::RunPathActivityModule WalkEast(int32_t objId) {
+    return protocol::RunPathActivityModule(objId, 0, 2.5f, 4000, PathOf({{0, 0, 0}, {10, 0, 0}}));
+}
+
+TEST_F(ActorViewTest, AnActorThatJoinsMidPathTakesAsLongAsTheWholeServerPath) {
+    // The server's walk started at the first corner; the actor stands halfway to the second.
+    FarmerView* actor = Spawn(7, 555, {4, 0, 0});
+    ObjView::Dispatch(protocol::RunPathActivityModule(7, 0, 2.0f, 6000, PathOf({{0, 0, 0}, {8, 0, 0}, {8, 0, 4}})), 7);
+    // 8 of the path's 12 units are left, walked in the 6 s the whole path takes at 2.
+    ASSERT_TRUE(actor->Movement()->CurrentPath());
+    EXPECT_NEAR(actor->Movement()->CurrentPath()->DurationInSecs(), 6.0f, 0.002f);
+    EXPECT_EQ(actor->State(), ActorState::Walking);
+    player.RunFor(3.0, 0.1);
+    EXPECT_NEAR(actor->Position().x, 8.0f, 0.02f);
+    EXPECT_NEAR(actor->Position().z, 0.0f, 0.02f);
+    player.RunFor(3.2, 0.1);
+    ExpectNear({actor->Position().x, 0, actor->Position().z}, {8, 0, 4});
+    EXPECT_EQ(actor->State(), ActorState::Idle);
+}
+
+TEST_F(ActorViewTest, APathReplacedMidWalkIsWalkedFromWhereTheActorIsWithTheTriggerOfANewPaceOnly) {
+    FarmerView* actor = Spawn(7, 555, {0, 0, 0}, true);
+    int started = 0;
+    int stopped = 0;
+    actor->Movement()->OnMovementStarted.Subscribe([&] { ++started; });
+    actor->Movement()->OnMovementStopped.Subscribe([&] { ++stopped; });
+    ObjView::Dispatch(WalkEast(7), 7);
+    player.RunFor(1.0, 0.1);
+    EXPECT_NEAR(actor->Position().x, 2.5f, 0.02f);
+
+    // Another walk at the same pace: no trigger, no stop.
+    ObjView::Dispatch(protocol::RunPathActivityModule(7, 0, 2.5f, 0, PathOf({{2.5f, 0, 0}, {2.5f, 0, 5}})), 7);
+    EXPECT_EQ(tolvan::testing::ParameterWrites(*actor->Animator()), std::vector<std::string>{"SetTrigger TriggerWalk"});
+    player.RunFor(1.0, 0.1);
+    EXPECT_NEAR(actor->Position().x, 2.5f, 0.05f);
+    EXPECT_NEAR(actor->Position().z, 2.5f, 0.05f);
+
+    // Then a run: its trigger fires.
+    ObjView::Dispatch(protocol::RunPathActivityModule(7, 0, 4.5f, 0, PathOf({{2.5f, 0, 2.5f}, {2.5f, 0, 10}})), 7);
+    EXPECT_EQ(actor->State(), ActorState::Running);
+    EXPECT_EQ(started, 3);
+    EXPECT_EQ(stopped, 0);
+    player.RunFor(2.0, 0.1);
+    ExpectNear({actor->Position().x, 0, actor->Position().z}, {2.5f, 0, 10});
+    EXPECT_EQ(actor->State(), ActorState::Idle);
+    EXPECT_EQ(stopped, 1);
+    EXPECT_EQ(tolvan::testing::ParameterWrites(*actor->Animator()),
+              (std::vector<std::string>{"SetTrigger TriggerWalk", "SetTrigger TriggerRun", "SetTrigger TriggerIdle"}));
+}
+
+TEST_F(ActorViewTest, APathWithoutPointsIsLoggedAndTheWalkUnderWayGoesOn) {
+    FarmerView* actor = Spawn(7, 555, {0, 0, 0});
+    ObjView::Dispatch(WalkEast(7), 7);
+    player.RunFor(0.5, 0.1);
+    ObjView::Dispatch(protocol::RunPathActivityModule(7, 0, 2.5f, 0, protocol::PathModule()), 7);
+    ObjView::Dispatch(protocol::FollowPathActivityModule(7, protocol::PathModule(), 0, 0), 7);
+    EXPECT_EQ(log.Messages(engine::LogType::Warning).size(), 2u);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "a walk without points; ignored"));
+    EXPECT_EQ(actor->State(), ActorState::Walking);
+    player.RunFor(3.7, 0.1);
+    ExpectNear({actor->Position().x, 0, actor->Position().z}, {10, 0, 0});
+    EXPECT_EQ(actor->State(), ActorState::Idle);
+}
+
+TEST_F(ActorViewTest, ATeleportEndsTheWalkWhereTheServerPutTheActor) {
+    engine::UiPresenter::Reset();
+    std::ostringstream shown;
+    engine::UiPresenter::Enable(shown);
+    FarmerView* actor = Spawn(7, 555, {0, 0, 0});
+    int stopped = 0;
+    actor->Movement()->OnMovementStopped.Subscribe([&] { ++stopped; });
+    ObjView::Dispatch(WalkEast(7), 7);
+    player.RunFor(1.0, 0.1);
+    ObjView::Dispatch(protocol::TeleportResponseModule(7, protocol::Vector3fModule(5, 0, 5)), 7);
+    player.RunFor(4.0, 0.1);
+    ExpectNear(actor->Position(), {5, 0, 5});
+    EXPECT_EQ(actor->State(), ActorState::Idle);
+    EXPECT_FALSE(actor->Movement()->IsWalking());
+    EXPECT_EQ(stopped, 1);
+    engine::UiPresenter::PresentFrame();
+    EXPECT_EQ(shown.str().find("arrived"), std::string::npos) << shown.str();
+}
+
+TEST_F(ActorViewTest, TheDisplayShowsTheActorsStateChangesAndWhereItIsEachSecondOfItsWalk) {
+    engine::UiPresenter::Reset();
+    std::ostringstream shown;
+    engine::UiPresenter::Enable(shown);
+    Spawn(7, 555, {0, 0, 0});
+    ObjView::Dispatch(WalkEast(7), 7);
+    player.RunFor(4.5, 0.1);
+    engine::UiPresenter::PresentFrame();
+    const std::string text = shown.str();
+    std::size_t at = 0;
+    // A line a second of the four-second walk, between its start and its end.
+    for (const char* line : {"world: actor 7 Idle → Walking at (0.0, 0.0)", "world: actor 7 Walking at (2.",
+                             "world: actor 7 Walking at (5.", "world: actor 7 Walking at (7.",
+                             "world: actor 7 Walking → Idle at (10.0, 0.0)", "world: actor 7 arrived at (10.0, 0.0)"}) {
+        const std::size_t found = text.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << " after " << at << " in\n" << text;
+        at = found;
+    }
+    EXPECT_EQ(text.find("Walking at (10.0"), std::string::npos) << "no position line once it stands";
+}
+
+TEST_F(ActorViewTest, AFrozenActorIsMovedButNeverTurned) {
+    desc->FreezeRotation = true;
+    FarmerView* actor = Spawn(7, 555, {0, 0, 0});
+    ObjView::Dispatch(WalkEast(7), 7);
+    player.RunFor(1.0, 0.1);
+    EXPECT_GT(actor->Position().x, 2.0f);
+    EXPECT_FLOAT_EQ(engine::Quaternion::Angle(actor->transform()->rotation(), engine::Quaternion::identity), 0.0f);
+}
+
+struct PoseCase {
+    const char* name;
+    void (ActorMovementBehaviour::*pose)();
+    bool withTool;
+    std::vector<std::string> writes;
+    ActorState after;
+};
+
+class ActorPoseTest : public ActorViewTest, public ::testing::WithParamInterface<PoseCase> {};
+
+TEST_P(ActorPoseTest, APoseFiresTheTriggerOfWhatTheFarmerHoldsAndSetsItsState) {
+    const PoseCase& c = GetParam();
+    FarmerView* farmer = Spawn(7, 555, {0, 0, 0}, true);
+    farmer->CurrentToolType = c.withTool ? ToolType::AXE : ToolType::HANDS;
+    farmer->SetState(ActorState::Talking);
+    (farmer->Movement()->*c.pose)();
+    EXPECT_EQ(tolvan::testing::ParameterWrites(*farmer->Animator()), c.writes);
+    EXPECT_EQ(farmer->State(), c.after);
+}
+
+const std::vector<std::string> kIdleResets = {"ResetTrigger TriggerIdleFromFriendUiNoTool",
+                                              "ResetTrigger TriggerIdleFromFriendUiWithTool",
+                                              "ResetTrigger TriggerSleepNoTool",
+                                              "ResetTrigger TriggerSleepWithTool",
+                                              "ResetTrigger TriggerIdleFromSleepingNoTool",
+                                              "ResetTrigger TriggerIdleFromSleepingWithTool"};
+
+std::vector<std::string> Then(std::vector<std::string> first, const std::string& last) {
+    first.push_back(last);
+    return first;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Poses, ActorPoseTest,
+    ::testing::Values(PoseCase{"SitWithTool",
+                               &ActorMovementBehaviour::TransitionToSitting,
+                               true,
+                               {"ResetTrigger TriggerIdleFromSittingNoTool",
+                                "ResetTrigger TriggerIdleFromSittingWithTool", "SetTrigger TriggerSitWithTool"},
+                               ActorState::Sitting},
+                      PoseCase{"SitNoTool",
+                               &ActorMovementBehaviour::TransitionToSitting,
+                               false,
+                               {"ResetTrigger TriggerIdleFromSittingNoTool",
+                                "ResetTrigger TriggerIdleFromSittingWithTool", "SetTrigger TriggerSitNoTool"},
+                               ActorState::Sitting},
+                      PoseCase{"Sleep",
+                               &ActorMovementBehaviour::TransitionToSleeping,
+                               false,
+                               {"ResetTrigger TriggerIdleFromSleepingNoTool",
+                                "ResetTrigger TriggerIdleFromSleepingWithTool", "SetTrigger TriggerSleepNoTool"},
+                               ActorState::Sleeping},
+                      PoseCase{"UpFromSittingKeepsTheState",
+                               &ActorMovementBehaviour::TransitionToIdleFromSitting,
+                               true,
+                               {"SetTrigger TriggerIdleFromSittingWithTool"},
+                               ActorState::Talking},
+                      PoseCase{"UpFromSleepingKeepsTheState",
+                               &ActorMovementBehaviour::TransitionToIdleFromSleeping,
+                               false,
+                               {"SetTrigger TriggerIdleFromSleepingNoTool"},
+                               ActorState::Talking},
+                      PoseCase{"WorldMap",
+                               &ActorMovementBehaviour::TriggerOpenWorldMapUi,
+                               true,
+                               {"SetTrigger TriggerOpenWorldMapWithTool"},
+                               ActorState::OpeningWorldMap},
+                      PoseCase{"FriendUi", &ActorMovementBehaviour::TriggerOpenFriendUi, false,
+                               Then(kIdleResets, "SetTrigger TriggerOpenFriendUiNoTool"), ActorState::OpeningFriendUi},
+                      PoseCase{
+                          "BackFromFriendUi",
+                          &ActorMovementBehaviour::TransitionToIdleFromFriendUi,
+                          true,
+                          {"ResetTrigger TriggerIdleFromFriendUiNoTool", "ResetTrigger TriggerIdleFromFriendUiWithTool",
+                           "SetTrigger TriggerIdleFromFriendUiWithTool"},
+                          ActorState::Idle},
+                      PoseCase{"BackFromWorldMap",
+                               &ActorMovementBehaviour::TransitionToIdleFromWorldMap,
+                               false,
+                               {"SetTrigger TriggerIdleFromWorldMapNoTool"},
+                               ActorState::Idle}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tolvan

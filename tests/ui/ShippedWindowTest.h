@@ -28,25 +28,13 @@
 #include "protocol/IModule.h"
 #include "services/analytics/Tracking.h"
 #include "support/LocaTables.h"
+#include "support/RecordingModuleSender.h"
 #include "support/RecordingTracker.h"
 #include "ui/kernel/LockManager.h"
 #include "ui/kernel/TolvanButton.h"
 #include "ui/kernel/UiManager.h"
 
 namespace tolvan::testing {
-
-class RecordingModuleSender : public ModuleSender {
-public:
-    void Send(const protocol::IModule& module) override { sent.emplace_back(module.clone()); }
-    template <typename T>
-    std::vector<const T*> Sent() const {
-        std::vector<const T*> found;
-        for (const auto& module : sent)
-            if (const auto* typed = dynamic_cast<const T*>(module.get())) found.push_back(typed);
-        return found;
-    }
-    std::vector<std::unique_ptr<protocol::IModule>> sent;
-};
 
 class ShippedWindowTest : public engine::testing::EngineTest {
 protected:

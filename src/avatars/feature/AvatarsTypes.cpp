@@ -1,15 +1,17 @@
 #include "avatars/feature/AvatarsTypes.h"
 
-#include "avatars/records/ActorDesc.h"
 #include "avatars/ActorMovementBehaviour.h"
 #include "avatars/ActorView.h"
-#include "avatars/records/CustomizationDesc.h"
-#include "avatars/records/FarmerDesc.h"
 #include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/FarmerView.h"
+#include "avatars/IdleAnimSwitcherStateMachineBehaviour.h"
+#include "avatars/WalkPathRenderer.h"
+#include "avatars/records/ActorDesc.h"
+#include "avatars/records/CustomizationDesc.h"
+#include "avatars/records/FarmerDesc.h"
 #include "engine/scene/TypeBuilder.h"
-#include "ui/kernel/SnapshotSetup.h"
 #include "engine/scene/TypeRegistry.h"
+#include "ui/kernel/SnapshotSetup.h"
 
 namespace tolvan {
 
@@ -22,6 +24,12 @@ void RegisterAvatarsTypes() {
     TypeRegistry::Register<FarmerView>("Tolvan.FarmerView").Base<ActorView>();
     TypeRegistry::Register<ActorMovementBehaviour>("Tolvan.ActorMovementBehaviour").Base<engine::Component>();
     TypeRegistry::Register<FarmerMovementBehaviour>("Tolvan.FarmerMovementBehaviour").Base<ActorMovementBehaviour>();
+    TypeRegistry::Register<WalkPathRenderer>("Tolvan.WalkPathRenderer").Base<engine::Component>();
+    TypeRegistry::Register<IdleAnimSwitcherStateMachineBehaviour>("Tolvan.IdleAnimSwitcherStateMachineBehaviour")
+        .Base<engine::StateMachineBehaviour>()
+        .Field("idleParameterName", &IdleAnimSwitcherStateMachineBehaviour::idleParameterName)
+        .Field("variants", &IdleAnimSwitcherStateMachineBehaviour::variants)
+        .Field("idleProbability", &IdleAnimSwitcherStateMachineBehaviour::idleProbability);
     SnapshotSetup::RegisterType();
 }
 

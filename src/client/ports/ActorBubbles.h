@@ -9,7 +9,9 @@ namespace tolvan {
 
 class ActorBubbles : public IActorBubbles {
 public:
-    void ShowEmote(ActorView& actor, const EmoteDesc& emote) override;
+    engine::Handle<BubbleUi> SpawnEmoteBubble(ActorView& actor, const EmoteDesc& emote,
+                                              std::function<void()> onGone) override;
+    void DestroyEmoteBubble(const engine::Handle<BubbleUi>& bubble) override;
     void AttachNamePlate(FarmerView& farmer) override;
     void RefreshNamePlate(FarmerView& farmer) override;
     void SpawnDirectionMarker(FarmerView& farmer) override;

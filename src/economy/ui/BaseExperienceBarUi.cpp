@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "core/anim/AnimHashes.h"
 #include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "engine/animation/Animator.h"
@@ -35,7 +36,7 @@ void BaseExperienceBarUi::OnCreate() {
     if (levelLabel) levelLabel->SetText("1");
     if (progressBarLabel) progressBarLabel->SetText("0/0");
     if (progressBar) progressBar->SetValue(0.0f);
-    if (animator) animator->SetBool("BoolShow", true);
+    if (animator) animator->SetBool(AnimHashes::Show, true);
 }
 
 void BaseExperienceBarUi::ShowExperienceGained(const ExperienceModification& modification) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "buildings/records/BuildingDesc.h"
+#include "core/anim/AnimHashes.h"
 #include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "core/loca/Loca.h"
@@ -71,7 +72,7 @@ void PlayerLevelUpReworkedUi::RegisterType() {
 
 void PlayerLevelUpReworkedUi::OnCreate() {
     BaseWindow::OnCreate();
-    showParameterBoolNameHash = engine::Animator::StringToHash("BoolShow");
+    showParameterBoolNameHash = AnimHashes::Show;
     const engine::Handle<PlayerLevelUpReworkedUi> self(this);
     if (TolvanButton* button = continueButton.Get()) {
         button->AddListener([self] {

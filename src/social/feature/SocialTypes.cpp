@@ -7,6 +7,7 @@
 #include "social/records/GiftObjectDesc.h"
 #include "social/ui/MailboxPopup.h"
 #include "social/ui/NewsPopup.h"
+#include "world/assets/TemplateAsset.h"
 
 namespace tolvan {
 
@@ -16,7 +17,12 @@ void RegisterSocialTypes() {
     TypeRegistry::Register<EmoteDesc>("Tolvan.EmoteDesc")
         .Base<ObjDesc>()
         .FieldWith("EmoteSprite", engine::SpriteFieldReader(&EmoteDesc::EmoteSprite))
-        .Field("duration", &EmoteDesc::duration);
+        .Field("duration", &EmoteDesc::duration)
+        .FieldWith("ObjectToSpawn",
+                   [](EmoteDesc& desc, const nlohmann::json& value, engine::ReadContext& context) {
+                       TemplateAsset::ReadField(desc.ObjectToSpawn, value, context);
+                   })
+        .Field("spawnRotation", &EmoteDesc::spawnRotation);
     NewsPopup::RegisterType();
     MailboxPopup::RegisterType();
 }

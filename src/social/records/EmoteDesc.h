@@ -2,8 +2,10 @@
 
 #include <cstdint>
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Sprite.h"
+#include "social/records/SpawnRotation.h"
 #include "world/desc/ObjDesc.h"
 
 namespace tolvan {
@@ -16,6 +18,12 @@ public:
     int32_t duration = 0;
     // The animated emote shown inside a bubble in place of the sprite, when there is one.
     engine::Template EmotePrefab;
+    // The clips the actor plays, by whether a farmer holds a tool; either may be missing.
+    engine::AnimationClipRef FarmerAnimNoTool;
+    engine::AnimationClipRef FarmerAnimWithTool;
+    // An object created at the actor for the emote, placed by spawnRotation; none when empty.
+    engine::Template ObjectToSpawn;
+    ::tolvan::SpawnRotation spawnRotation = ::tolvan::SpawnRotation::ZeroZeroZero;
 };
 
 }  // namespace tolvan

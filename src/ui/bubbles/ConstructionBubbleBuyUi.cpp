@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/anim/AnimHashes.h"
 #include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "economy/Wallet.h"
@@ -63,7 +64,7 @@ void ConstructionBubbleBuyUi::Show() {
     isShown = true;
     if (TolvanButton* button = BuyButton.Get()) button->SetInteractable(true);
     for (const auto* a : {&animator, &buttonAnimator})
-        if (engine::Animator* playing = a->Get()) playing->SetTrigger("Appear");
+        if (engine::Animator* playing = a->Get()) playing->SetTrigger(AnimHashes::AppearTrigger);
 }
 
 void ConstructionBubbleBuyUi::Hide() {
@@ -71,7 +72,7 @@ void ConstructionBubbleBuyUi::Hide() {
     isShown = false;
     if (TolvanButton* button = BuyButton.Get()) button->SetInteractable(false);
     for (const auto* a : {&animator, &buttonAnimator})
-        if (engine::Animator* playing = a->Get()) playing->SetTrigger("Disappear");
+        if (engine::Animator* playing = a->Get()) playing->SetTrigger(AnimHashes::DisappearTrigger);
 }
 
 void ConstructionBubbleBuyUi::RequestBuy() {

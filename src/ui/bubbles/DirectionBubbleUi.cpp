@@ -6,6 +6,7 @@
 #include "avatars/ActorView.h"
 #include "avatars/FarmerView.h"
 #include "core/Game.h"
+#include "core/anim/AnimHashes.h"
 #include "engine/app/Log.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/TypeBuilder.h"
@@ -57,7 +58,7 @@ void DirectionBubbleUi::Remove() {
     if (removed) return;
     removed = true;
     if (shouldShowBubble)
-        if (engine::Animator* a = animator.Get()) a->SetTrigger("Disappear");
+        if (engine::Animator* a = animator.Get()) a->SetTrigger(AnimHashes::DisappearTrigger);
     engine::Object::Destroy(gameObject(), RemoveSeconds);
 }
 

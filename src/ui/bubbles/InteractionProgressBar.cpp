@@ -4,6 +4,7 @@
 
 #include "buildings/ToolBelt.h"
 #include "core/Game.h"
+#include "core/anim/AnimHashes.h"
 #include "engine/camera/Camera.h"
 #include "engine/math/Transform.h"
 #include "engine/scene/TypeBuilder.h"
@@ -59,7 +60,7 @@ void InteractionProgressBar::Init(InteractionProcedure* procedure, engine::Compo
     if (toolIcon && toolImage) toolImage->SetSprite(toolIcon);
     if (toolContainer) toolContainer->SetActive(static_cast<bool>(toolIcon));
     if (backer) backer->SetActive(!toolIcon);
-    if (startMode == InteractionMode::Friend && barAnimator) barAnimator->SetTrigger("TriggerJumpToFriendHarvesting");
+    if (startMode == InteractionMode::Friend && barAnimator) barAnimator->SetTrigger(AnimHashes::JumpToFriend);
     SetProgress();
 }
 
@@ -80,14 +81,14 @@ void InteractionProgressBar::Update() {
     }
     if (!isShown) {
         isShown = true;
-        if (barAnimator) barAnimator->SetTrigger("TriggerStart");
+        if (barAnimator) barAnimator->SetTrigger(AnimHashes::Start);
     }
     if (progressBarImg && spriteFillNormal) progressBarImg->SetSprite(spriteFillNormal);
     SetProgress();
 }
 
 void InteractionProgressBar::RemoveGracefully() {
-    if (barAnimator) barAnimator->SetTrigger("TriggerEnd");
+    if (barAnimator) barAnimator->SetTrigger(AnimHashes::End);
     engine::Object::Destroy(gameObject(), RemoveDelaySeconds);
 }
 

@@ -2,6 +2,7 @@
 
 #include "avatars/FarmerView.h"
 #include "core/Game.h"
+#include "core/anim/AnimHashes.h"
 #include "engine/app/Log.h"
 #include "engine/camera/Camera.h"
 #include "engine/math/Transform.h"
@@ -73,7 +74,7 @@ void NamePlateUi::SetLevel(int newLevel) {
 void NamePlateUi::SetFarmer(const FarmerView* farmer) {
     const SceneView* scene = Game::GameLevel().Get();
     if (farmer == nullptr || farmer->IsMe() || scene == nullptr || !scene->IsAnyFarm()) return;
-    if (animator) animator->SetBool("stay", true);
+    if (animator) animator->SetBool(AnimHashes::Stay, true);
     SetVisible(true, false);
 }
 
@@ -83,10 +84,10 @@ void NamePlateUi::SetVisible(bool visible, bool skipAnimation) {
     // The hide animation starts only from the hidden state, so a shown plate stays up.
     if (!animator->GetCurrentAnimatorStateInfo(0).IsName("Invisible")) return;
     if (visible) {
-        animator->ResetTrigger("TriggerEnd");
-        animator->SetTrigger("TriggerStart");
+        animator->ResetTrigger(AnimHashes::End);
+        animator->SetTrigger(AnimHashes::Start);
     } else {
-        animator->SetTrigger("TriggerEnd");
+        animator->SetTrigger(AnimHashes::End);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/drag/DraggableSlotUiHoverBehavior.h"
 
+#include "core/anim/AnimHashes.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 
@@ -10,7 +11,8 @@ void DraggableSlotUiHoverBehavior::OnPointerDown(engine::PointerEventData&) { Se
 void DraggableSlotUiHoverBehavior::OnPointerUp(engine::PointerEventData&) { SetPressed(false); }
 
 void DraggableSlotUiHoverBehavior::SetPressed(bool pressed) {
-    if (auto* animator = gameObject()->GetComponent<engine::Animator>()) animator->SetBool("Pressed", pressed);
+    if (auto* animator = gameObject()->GetComponent<engine::Animator>())
+        animator->SetBool(AnimHashes::Pressed, pressed);
 }
 
 }  // namespace tolvan

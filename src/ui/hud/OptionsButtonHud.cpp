@@ -1,5 +1,6 @@
 #include "ui/hud/OptionsButtonHud.h"
 
+#include "core/anim/AnimHashes.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
@@ -50,7 +51,7 @@ void OptionsButtonHud::OnClick() {
 
 void OptionsButtonHud::ToggleOpen() {
     isOpen = !isOpen;
-    if (engine::Animator* animator = bubbleAnimator.Get()) animator->SetBool("BoolShow", isOpen);
+    if (engine::Animator* animator = bubbleAnimator.Get()) animator->SetBool(AnimHashes::Show, isOpen);
 }
 
 void OptionsButtonHud::UpdateMainNotificationBadge(BadgeValueChangedSignal signal) {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/anim/AnimHashes.h"
 #include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "economy/Energy.h"
@@ -84,7 +85,7 @@ void PlayerStatusUi::HandleEnergySet(const EventPayload& data) {
     using Reason = ::tolvan::Energy::Reason;
     const ::tolvan::Energy& energy = Game::Energy();
     if (change->NewEnergy < change->OldEnergy) {
-        if (change->Reason == Reason::DAMAGE && staminaAnimator) staminaAnimator->SetTrigger("TakeDamage");
+        if (change->Reason == Reason::DAMAGE && staminaAnimator) staminaAnimator->SetTrigger(AnimHashes::TakeDamage);
         StartEnergyAnimation();
     } else if (currentEnergy == 0 || change->Reason == Reason::AUTOREGENERATION) {
         StartEnergyAnimation();
@@ -153,7 +154,7 @@ void PlayerStatusUi::ReceiveEnergyReward(const RewardData& rewardData) {
         [self = engine::Handle<PlayerStatusUi>(this)] {
             PlayerStatusUi* panel = self.Get();
             if (panel == nullptr) return;
-            if (panel->staminaAnimator) panel->staminaAnimator->Play("StaminaRefill");
+            if (panel->staminaAnimator) panel->staminaAnimator->Play(AnimHashes::Restore);
             panel->StartEnergyAnimation();
         },
         rewardData.IsDelayedBonusReward() ? BonusRewardArrivalSeconds : RewardArrivalSeconds, true);

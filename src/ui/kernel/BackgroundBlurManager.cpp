@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/GameSettings.h"
+#include "core/anim/AnimHashes.h"
 #include "engine/math/Transform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
@@ -14,7 +15,7 @@ namespace tolvan {
 
 namespace {
 
-const std::int32_t BoolBlur = engine::Animator::StringToHash("BoolBlur");
+const std::int32_t BoolBlur = AnimHashes::Blur;
 
 bool Blurs(BaseWindow* window) { return window->HasBlurredBackground(); }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/anim/AnimHashes.h"
 #include "economy/records/Price.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
@@ -25,7 +26,7 @@ void Show(engine::Component* component, bool show) {
 }
 
 void PlayAppear(const engine::Handle<engine::Animator>& animator) {
-    if (animator && animator->HasParameter("TriggerAppear")) animator->SetTrigger("TriggerAppear");
+    if (animator && animator->HasParameter(AnimHashes::Appear)) animator->SetTrigger(AnimHashes::Appear);
 }
 
 }  // namespace

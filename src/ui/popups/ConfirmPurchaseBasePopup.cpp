@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/anim/AnimHashes.h"
 #include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "core/events/TolvanEvent.h"
@@ -50,7 +51,7 @@ void FadeCurrencyBar(bool in) {
 }
 
 void PlayAppear(const engine::Handle<engine::Animator>& animator) {
-    if (animator && animator->HasParameter("TriggerAppear")) animator->SetTrigger("TriggerAppear");
+    if (animator && animator->HasParameter(AnimHashes::Appear)) animator->SetTrigger(AnimHashes::Appear);
 }
 
 void PostInteracted(const std::string& identifier) {
@@ -134,7 +135,7 @@ void ConfirmPurchaseBasePopup::OnCreate() {
         area->Add(engine::EventTriggerType::PointerClick).AddListener([cancel](engine::BaseEventData&) { cancel(); });
     if (okButton) okButtonAnimator = okButton->gameObject()->GetComponent<engine::Animator>();
     if (cancelButton) cancelButtonAnimator = cancelButton->gameObject()->GetComponent<engine::Animator>();
-    if (animator) showParameterBoolNameHash = engine::Animator::StringToHash("BoolShow");
+    if (animator) showParameterBoolNameHash = AnimHashes::Show;
 }
 
 void ConfirmPurchaseBasePopup::OnSubscribe() {

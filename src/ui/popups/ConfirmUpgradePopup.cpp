@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/Game.h"
+#include "core/anim/AnimHashes.h"
 #include "economy/Wallet.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
@@ -75,7 +76,7 @@ void ConfirmUpgradePopup::RegisterType() {
 
 void ConfirmUpgradePopup::OnCreate() {
     BasePopup::OnCreate();
-    if (animator) showParameterBoolNameHash = engine::Animator::StringToHash("BoolShow");
+    if (animator) showParameterBoolNameHash = AnimHashes::Show;
 }
 
 void ConfirmUpgradePopup::Setup(const Price& upgradePrice, std::function<void()> upgradeDelegate,

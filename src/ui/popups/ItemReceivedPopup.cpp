@@ -6,6 +6,7 @@
 #include "avatars/records/CustomizationDesc.h"
 #include "buildings/records/BuildingDesc.h"
 #include "core/Game.h"
+#include "core/anim/AnimHashes.h"
 #include "core/loca/LocalizableString.h"
 #include "economy/records/CurrencyDesc.h"
 #include "economy/records/EnergyDesc.h"
@@ -67,11 +68,11 @@ bool LookOf(const ObjDesc& desc, ItemLook& look) {
     return true;
 }
 
-void SetTrigger(const engine::Handle<engine::Animator>& animator, const char* trigger) {
+void SetTrigger(const engine::Handle<engine::Animator>& animator, int32_t trigger) {
     if (animator && animator->HasParameter(trigger)) animator->SetTrigger(trigger);
 }
 
-bool HasTrigger(const engine::Handle<engine::Animator>& animator, const char* trigger) {
+bool HasTrigger(const engine::Handle<engine::Animator>& animator, int32_t trigger) {
     return animator && animator->HasParameter(trigger);
 }
 
@@ -239,16 +240,16 @@ void ItemReceivedPopup::ShowButtons() {
     if (!collectButton) return;
     collectButton->gameObject()->SetActive(true);
     if (auto* buttonAnimator = collectButton->gameObject()->GetComponent<engine::Animator>()) {
-        if (buttonAnimator->HasParameter("TriggerAppear")) buttonAnimator->SetTrigger("TriggerAppear");
+        if (buttonAnimator->HasParameter(AnimHashes::Appear)) buttonAnimator->SetTrigger(AnimHashes::Appear);
         buttonAnimator->Update(0.0f);
     }
 }
 
 void ItemReceivedPopup::Open() {
-    SetTrigger(animator, "TriggerStart");
+    SetTrigger(animator, AnimHashes::Start);
     BasePopup::Open();
     // Without a show animation there is no event to wait for.
-    if (!HasTrigger(animator, "TriggerStart")) OnShowAnimationFinished();
+    if (!HasTrigger(animator, AnimHashes::Start)) OnShowAnimationFinished();
 }
 
 void ItemReceivedPopup::OnShowAnimationFinished() {
@@ -257,8 +258,8 @@ void ItemReceivedPopup::OnShowAnimationFinished() {
         ShowButtons();
         return;
     }
-    if (HasTrigger(animator, "TriggerDuplicate")) {
-        SetTrigger(animator, "TriggerDuplicate");
+    if (HasTrigger(animator, AnimHashes::Duplicate)) {
+        SetTrigger(animator, AnimHashes::Duplicate);
         return;
     }
     OnDuplicateReplacedCallback();

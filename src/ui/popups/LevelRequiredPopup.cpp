@@ -1,6 +1,7 @@
 #include "ui/popups/LevelRequiredPopup.h"
 
 #include "core/Game.h"
+#include "core/anim/AnimHashes.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
@@ -24,7 +25,7 @@ void LevelRequiredPopup::RegisterType() {
 
 void LevelRequiredPopup::OnCreate() {
     BasePopup::OnCreate();
-    if (animator) showParameterBoolNameHash = engine::Animator::StringToHash("BoolShow");
+    if (animator) showParameterBoolNameHash = AnimHashes::Show;
     if (closeButton)
         closeButton->AddListener([self = engine::Handle<LevelRequiredPopup>(this)] {
             if (LevelRequiredPopup* popup = self.Get()) popup->Close();

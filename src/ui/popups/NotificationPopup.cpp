@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/anim/AnimHashes.h"
 #include "core/loca/LocalizableString.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/Log.h"
@@ -102,7 +103,7 @@ TolvanButton* NotificationPopup::SetupNewButton(ButtonType buttonType, std::stri
                 popup->Close();
         });
     if (engine::Animator* appear = copy->GetComponent<engine::Animator>()) {
-        if (appear->HasParameter("TriggerAppear")) appear->SetTrigger("TriggerAppear");
+        if (appear->HasParameter(AnimHashes::Appear)) appear->SetTrigger(AnimHashes::Appear);
     }
     return button;
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/anim/AnimHashes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
@@ -73,8 +74,8 @@ void SimpleTextPopup::Confirm() {
 
 void SimpleTextPopup::Open() {
     BaseUiElement::Open();
-    if (okButtonAnimator && okButtonAnimator->HasParameter("TriggerAppear"))
-        okButtonAnimator->SetTrigger("TriggerAppear");
+    if (okButtonAnimator && okButtonAnimator->HasParameter(AnimHashes::Appear))
+        okButtonAnimator->SetTrigger(AnimHashes::Appear);
 }
 
 }  // namespace tolvan

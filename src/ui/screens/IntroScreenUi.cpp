@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/anim/AnimHashes.h"
 #include "core/events/AssetBundleDownloadProgressData.h"
 #include "core/events/EventBus.h"
 #include "core/Game.h"
@@ -195,7 +196,7 @@ void IntroScreenUi::OnLeave() {
 
 void IntroScreenUi::StartOutro() {
     if (animator && animator->isActiveAndEnabled()) {
-        animator->SetTrigger("TransitionIn");
+        animator->SetTrigger(AnimHashes::TransitionIn);
     } else {
         OnEndTransitionFinished();
     }

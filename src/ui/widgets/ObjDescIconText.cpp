@@ -1,5 +1,6 @@
 #include "ui/widgets/ObjDescIconText.h"
 
+#include "core/anim/AnimHashes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
@@ -34,7 +35,7 @@ void ObjDescIconText::SetIconSize(const ObjDesc* desc, int width, int height) {
 }
 
 void ObjDescIconText::Dismiss() {
-    if (itemAnimator) itemAnimator->SetTrigger("TriggerEnd");
+    if (itemAnimator) itemAnimator->SetTrigger(AnimHashes::End);
 }
 
 }  // namespace tolvan
