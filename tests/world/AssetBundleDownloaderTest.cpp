@@ -348,7 +348,7 @@ TEST_F(AssetBundleDownloaderTest, AnOversizedIndexIsCutOffAndRetriedWithAGrowing
         } else {
             RunTimeActions();
         }
-        ASSERT_TRUE(io.PollUntil([&] { return !timeActions.empty(); }, 5000ms));
+        ASSERT_TRUE(io.PollUntil([&] { return !timeActions.empty(); }, 20000ms));
         delays.push_back(timeActions.front().first);
     }
     const float first = AssetBundleDownloader::RetryDelay;

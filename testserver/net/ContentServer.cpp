@@ -130,9 +130,11 @@ std::string ContentServer::IndexJson() const {
         list.push_back({{"FileName", "tutorial/half"}, {"Crc", 1.5}, {"Stage", 1}});
         list.push_back({{"FileName", "tutorial/late"}, {"Crc", 0}, {"Stage", 3}});
     }
-    nlohmann::json index{{"BundleList", list}};
-    if (fault == ContentFault::OversizedIndex) index["Padding"] = std::string(20u * 1024u * 1024u + 1u, ' ');
-    return index.dump();
+    const std::string index = nlohmann::json{{"BundleList", list}}.dump();
+    if (fault != ContentFault::OversizedIndex) return index;
+    // Whitespace the JSON allows, put in by hand: a dump of 20 MB would cost the server
+    // more than the client spends refusing it.
+    return "{" + std::string(20u * 1024u * 1024u + 1u, ' ') + index.substr(1);
 }
 
 const std::string& ContentServer::RefChainBytes() {
