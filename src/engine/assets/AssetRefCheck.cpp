@@ -1,6 +1,8 @@
 #include "engine/assets/AssetRefCheck.h"
 
 #include <deque>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include <fmt/format.h>
@@ -15,8 +17,16 @@ namespace {
 // The same bound as the asset reader's: what it would refuse is not looked into.
 constexpr BoundedJson::Limits kAssetLimits{16 * 1024 * 1024, 64};
 
-// A bundle name and an asset path.
-using Key = std::pair<std::string, std::string>;
+// A bundle name and an asset path in one string (neither holds a NUL), for hashing.
+using Key = std::string;
+
+Key KeyOf(std::string_view bundle, std::string_view path) {
+    Key key;
+    key.reserve(bundle.size() + 1 + path.size());
+    key.append(bundle).push_back('\0');
+    key.append(path);
+    return key;
+}
 
 struct Referrer {
     const AssetBundle* bundle = nullptr;
@@ -61,10 +71,10 @@ public:
         // One pass in the set's order finds the dangling references (and those to an asset
         // withheld before it); whatever leans on a withheld asset is then reached through
         // the reverse edges, each edge once, so a long chain costs its length and no more.
-        std::map<Key, std::vector<Edge>, std::less<>> dependents;
+        std::unordered_map<Key, std::vector<Edge>> dependents;
         for (std::size_t i = 0; i < referrers.size(); ++i) {
             for (const AssetRef& ref : referrers[i].refs) {
-                if (!ref.IsEmpty()) dependents[Key{ref.bundle, ref.path}].push_back(Edge{i, &ref});
+                if (!ref.IsEmpty()) dependents[KeyOf(ref.bundle, ref.path)].push_back(Edge{i, &ref});
             }
         }
         for (const Referrer& referrer : referrers) {
@@ -77,7 +87,7 @@ public:
         }
         std::deque<Key> reached;
         for (const auto& [bundle, paths] : report_.withheld) {
-            for (const std::string& path : paths) reached.push_back(Key{bundle, path});
+            for (const std::string& path : paths) reached.push_back(KeyOf(bundle, path));
         }
         while (!reached.empty()) {
             const Key key = std::move(reached.front());
@@ -88,7 +98,7 @@ public:
                 const Referrer& referrer = referrers[edge.referrer];
                 if (IsWithheld(referrer.bundle->Name(), referrer.path)) continue;
                 Withhold(referrer, Because(*edge.ref, "which is withheld"));
-                reached.push_back(Key{referrer.bundle->Name(), referrer.path});
+                reached.push_back(KeyOf(referrer.bundle->Name(), referrer.path));
             }
             dependents.erase(found);
         }
@@ -134,11 +144,11 @@ private:
     }
 
     bool IsWithheld(std::string_view bundle, const std::string& path) const {
-        const auto found = report_.withheld.find(bundle);
-        return found != report_.withheld.end() && found->second.count(path) != 0;
+        return !withheldKeys_.empty() && withheldKeys_.count(KeyOf(bundle, path)) != 0;
     }
 
     void Withhold(const Referrer& referrer, const std::string& why) {
+        withheldKeys_.insert(KeyOf(referrer.bundle->Name(), referrer.path));
         report_.withheld[referrer.bundle->Name()].insert(referrer.path);
         report_.errors.push_back(
             fmt::format("asset '{}' of bundle '{}' {}", referrer.path, referrer.bundle->Name(), why));
@@ -148,6 +158,8 @@ private:
     const AssetRefCheck::Lookup& outside_;
     bool strict_;
     AssetRefCheck::Report report_;
+    // The same assets as report_.withheld, for lookups that cost no comparisons of names.
+    std::unordered_set<Key> withheldKeys_;
 };
 
 }  // namespace
