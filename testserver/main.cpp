@@ -42,7 +42,8 @@ constexpr const char* Usage =
     "  --seed N           the seed of the server's choices: one seed, one session (default 1)\n"
     "  --bundles DIR      the content server's bundle files (default: bundles beside the executable)\n"
     "  --fault NAME       a content-server fault: 404, 500, truncated, wrong-crc, slow, no-answer,\n"
-    "                     empty-index, hostile-names\n"
+    "                     empty-index, hostile-names, ref-chain, garbage-bundle, oversized-index,\n"
+    "                     malformed-entry\n"
     "Every endpoint listens on 127.0.0.1 only.\n";
 
 struct UsageError {

@@ -17,6 +17,7 @@
 #include "client/FirstScene.h"
 #include "client/InstallClient.h"
 #include "engine/app/Application.h"
+#include "engine/app/Log.h"
 #include "engine/input/TouchScript.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
@@ -187,6 +188,9 @@ int main(int argc, char** argv) {
             return 2;
         }
         engine::Paths::SetDataRoot(*options.dataDir);
+    } else if (!engine::Files::EnsurePrivateDirectory(engine::Paths::PersistentDataPath())) {
+        // An offline first start writes preferences and analytics before any credential.
+        engine::Debug::LogError("The data folder cannot be created: " + engine::Paths::PersistentDataPath().string());
     }
     // What analytics would send, one JSON line an event, for a person to read.
     platform::AnalyticsSdk::Use(std::make_unique<platform::JsonLinesAnalyticsSdk>(engine::Paths::PersistentDataPath() /

@@ -4,6 +4,8 @@
 // the caller (the first, everywhere); this counts the repeats so that a list made of them
 // costs one error line, not one a repeat:
 //   "Wallet: 254 duplicate entries in one list (first: currency 3); keeping the first of each"
+// A server that repeats such lists is held to a few lines a second per owner, as a flood of
+// undecodable frames is; the lists held back are counted in one line a second.
 
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +29,8 @@ public:
     // The one line for everything counted so far, if anything was; later calls write nothing
     // more until further repeats are added.
     void Report();
+    // Forgets every owner's rate and what it counted (tests).
+    static void ResetLimits();
 
 private:
     std::string_view owner;

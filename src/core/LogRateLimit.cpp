@@ -33,6 +33,13 @@ bool LogRateLimit::Admit() {
 void LogRateLimit::Flush() { Flush(Now()); }
 
 void LogRateLimit::Flush(double now) {
+    // A clock that went back (another clock put in place) ends the burst.
+    if (now < lastLineAt) {
+        lastLineAt = now;
+        if (counted > 0) WriteSummary(now);
+        burstLines = 0;
+        return;
+    }
     if (now - lastLineAt < intervalSeconds) return;
     if (counted > 0) {
         WriteSummary(now);

@@ -25,6 +25,8 @@ public:
     // Writes the summary once the interval since the last line is over; the caller's loop
     // calls it so a count goes out even when the flood has stopped.
     void Flush();
+    // Drops what is counted without a line (a test's reset).
+    void Forget() { counted = 0; }
 
 private:
     void Flush(double now);

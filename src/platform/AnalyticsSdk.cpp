@@ -59,11 +59,12 @@ void JsonLinesAnalyticsSdk::RecordEvent(const AnalyticsSdkEvent& event) {
     ScriptedAnalyticsSdk::RecordEvent(event);
     nlohmann::json line = ToJson(event);
     line["userId"] = User;
-    if (!file.parent_path().empty()) engine::Files::EnsureDirectory(file.parent_path());
-    std::ofstream out(file, std::ios::app | std::ios::binary);
+    if (!file.parent_path().empty()) engine::Files::EnsurePrivateDirectory(file.parent_path());
     // Texts from players may hold anything; a line that is not valid UTF-8 is written replaced.
-    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    if (!out) engine::Debug::LogWarning("Analytics: could not append to " + file.string());
+    const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    if (!engine::Files::AppendPrivate(file, text)) {
+        engine::Debug::LogWarning("Analytics: could not append to " + file.string());
+    }
 }
 
 }  // namespace tolvan::platform

@@ -1,6 +1,7 @@
 #include "platform/WebSocketClient.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <optional>
 #include <utility>
@@ -112,6 +113,18 @@ public:
         WriteNext();
     }
 
+    // While paused nothing more is read from the socket: what the server sends waits in the
+    // system's buffers, and the server's sending slows down with it (TCP's own flow control).
+    // Frames already read are still handed on.
+    void SetReadPaused(bool paused) {
+        readPaused = paused;
+        if (paused || !readParked) return;
+        readParked = false;
+        if (!Reading()) return;
+        HandOnFrames();
+        if (Reading()) ReadNext();
+    }
+
     // Drops the connection without another event: the client is going away.
     void Abort() {
         if (state == State::Closed) return;
@@ -169,7 +182,15 @@ protected:
         }
         if (!Reading()) return;
         HandOnFrames();
-        if (Reading()) ReadMore();
+        if (Reading()) ReadNext();
+    }
+
+    void ReadNext() {
+        if (readPaused) {
+            readParked = true;
+            return;
+        }
+        ReadMore();
     }
 
     void ReadMore() {
@@ -188,7 +209,7 @@ protected:
             readBuffer.shrink_to_fit();
             readBuffer.reserve(kInitialCapacity);
         }
-        ReadMore();
+        ReadNext();
     }
 
     void Written(const error_code& ec) {
@@ -234,6 +255,11 @@ protected:
     std::deque<Outgoing> writeQueue;
     // The upgrade's answer, then the frames: one buffer for every read of the connection.
     beast::flat_buffer readBuffer;
+    // Set once the client's close frame is out after the server's close or a protocol
+    // error: CloseSocket then shuts the sending side and drains before it closes.
+    bool lingerAfterClose = false;
+    bool readPaused = false;
+    bool readParked = false;  // a read is due once reading resumes
 
 private:
     static constexpr std::size_t kReadSize = 64 * 1024;
@@ -315,6 +341,9 @@ private:
     }
 
     void CloseFrameSent() {
+        // The server may still be sending: the socket lingers so that it reads our close
+        // frame rather than a reset.
+        lingerAfterClose = closeCause == CloseCause::Server || closeCause == CloseCause::ProtocolError;
         switch (closeCause) {
             case CloseCause::Server: return FinishClosed(serverCloseCode, serverCloseReason);
             case CloseCause::ProtocolError: return Fail({protocolError, 0, {}});
@@ -473,8 +502,42 @@ private:
     // The client never waits for the server to end the connection (nor, over TLS, for its
     // close_notify): once the close frames are exchanged, or the connection is failed,
     // nothing more is to come.
+    // After a close frame that the server may not have read yet, the socket is not closed
+    // with bytes still unread (that makes the system send a reset, and the server sees an
+    // abnormal close in place of the client's code): the sending side is shut, what still
+    // arrives is read and dropped, DrainLimit bytes or DrainTime at most, then it closes.
     void CloseSocket() override {
         resolver.cancel();
+        if (draining) return EndDrain();
+        if (std::exchange(lingerAfterClose, false)) return StartDrain();
+        LowestLayer().close(ignored);
+    }
+
+    static constexpr std::size_t DrainLimit = 1024 * 1024;
+    static constexpr std::chrono::milliseconds DrainTime{500};
+
+    void StartDrain() {
+        draining = true;
+        LowestLayer().shutdown(tcp::socket::shutdown_send, ignored);
+        drainTimer.expires_after(DrainTime);
+        drainTimer.async_wait([self = Self()](error_code ec) {
+            if (!ec) self->EndDrain();
+        });
+        DrainSome();
+    }
+
+    void DrainSome() {
+        LowestLayer().async_read_some(net::buffer(drainBuffer), [self = Self()](error_code ec, std::size_t n) {
+            self->drained += n;
+            if (ec || !self->draining || self->drained >= DrainLimit) return self->EndDrain();
+            self->DrainSome();
+        });
+    }
+
+    void EndDrain() {
+        if (!draining) return;
+        draining = false;
+        drainTimer.cancel();
         LowestLayer().close(ignored);
     }
 
@@ -485,6 +548,10 @@ private:
     std::optional<http::request<http::empty_body>> request;
     std::optional<http::response_parser<http::string_body>> response;
     error_code ignored;
+    net::steady_timer drainTimer{io.Context()};
+    std::array<char, 16 * 1024> drainBuffer{};
+    std::size_t drained = 0;
+    bool draining = false;
 };
 
 // Reports a failure that happens before any socket exists, from inside Poll()
@@ -553,5 +620,9 @@ void WebSocketClient::Close(std::uint16_t code, std::string_view reason) {
 }
 
 bool WebSocketClient::IsOpen() const { return session && session->IsOpen(); }
+
+void WebSocketClient::SetReadPaused(bool paused) {
+    if (session) session->SetReadPaused(paused);
+}
 
 }  // namespace tolvan::platform

@@ -91,6 +91,11 @@ public:
     // cause follows once the close frame is out (CloseTimeout at most).
     bool IsOpen() const;
 
+    // Back-pressure for a receiver that cannot keep up: while paused, nothing more is read
+    // from the socket, so the backlog stays in the system's buffers and the server is slowed
+    // by TCP's flow control; nothing is dropped. Messages already read are still delivered.
+    void SetReadPaused(bool paused);
+
     class Session;
     struct Handlers;
 

@@ -24,6 +24,26 @@ std::string Base64(const unsigned char* bytes, std::size_t size) {
     return text;
 }
 
+// What the upgrade answer may not hold because the request did not offer it.
+enum class Unasked { Extension = 1, Subprotocol };
+
+class UnaskedCategory final : public boost::system::error_category {
+public:
+    const char* name() const noexcept override { return "tolvan.websocket.handshake"; }
+    std::string message(int value) const override {
+        switch (static_cast<Unasked>(value)) {
+            case Unasked::Extension: return "The server accepted a Sec-WebSocket-Extensions the client did not ask for";
+            case Unasked::Subprotocol: return "The server chose a Sec-WebSocket-Protocol the client did not ask for";
+        }
+        return "The WebSocket handshake answer is not acceptable";
+    }
+};
+
+boost::system::error_code MakeError(Unasked what) {
+    static const UnaskedCategory category;
+    return {static_cast<int>(what), category};
+}
+
 bool HasToken(boost::beast::string_view value, boost::beast::string_view token) {
     return http::token_list(value).exists(token);
 }
@@ -57,6 +77,10 @@ boost::system::error_code WebSocketHandshake::Check(const http::response_header<
     const auto accept = response.find(http::field::sec_websocket_accept);
     if (accept == response.end()) return WsError::no_sec_accept;
     if (accept->value() != AcceptFor(key)) return WsError::bad_sec_accept;
+    // The request offers neither an extension nor a subprotocol; an answer that names one
+    // would have the frames mean something this client does not read (RFC 6455, 4.1).
+    if (response.find(http::field::sec_websocket_extensions) != response.end()) return MakeError(Unasked::Extension);
+    if (response.find(http::field::sec_websocket_protocol) != response.end()) return MakeError(Unasked::Subprotocol);
     return {};
 }
 

@@ -25,7 +25,8 @@ public:
     boost::beast::http::request<boost::beast::http::empty_body> Request(const Url& url) const;
 
     // For an answer with status 101: what keeps it from completing the upgrade, if
-    // anything (a WebSocket handshake error).
+    // anything (a WebSocket handshake error); an extension or subprotocol in the answer is
+    // one, since the request asks for none.
     boost::system::error_code Check(const boost::beast::http::response_header<>& response) const;
 
     // base64(SHA-1(key + the protocol's GUID)).

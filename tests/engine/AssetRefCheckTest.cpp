@@ -3,6 +3,9 @@
 
 #include "engine/assets/AssetRefCheck.h"
 
+#include <chrono>
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -77,6 +80,30 @@ TEST(AssetRefCheckTest, AnUnknownBundleIsAnErrorOnlyWhenEveryBundleIsInSight) {
     EXPECT_EQ(
         strict.errors[0],
         "asset 'A' of bundle 'scenes' refers to 'P' of bundle 'downloaded/later', a bundle that is not in the set");
+}
+
+// Each link of the chain refers to the next, which comes after it in the set's order, and
+// the last one dangles: a check that repeats whole passes needs one pass a link.
+TEST(AssetRefCheckTest, ALongChainIsWithheldWholeInTimeProportionalToItsLength) {
+    constexpr int kLinks = 20000;
+    MemoryAssetBundle chain("chain");
+    const auto name = [](int i) { return fmt::format("L{:06}", i); };
+    for (int i = 0; i < kLinks; ++i) chain.Add(name(i), Doc({{"next", Ref("chain", name(i + 1))}}));
+    chain.Add("Free", Doc({{"self", Ref("chain", "Free")}}));
+
+    const auto started = std::chrono::steady_clock::now();
+    const auto report = AssetRefCheck::Run({&chain}, nullptr, true);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+
+    ASSERT_EQ(report.withheld.at("chain").size(), static_cast<std::size_t>(kLinks));
+    EXPECT_EQ(report.withheld.at("chain").count("Free"), 0u);
+    ASSERT_EQ(report.errors.size(), static_cast<std::size_t>(kLinks));
+    EXPECT_EQ(report.errors.front(), "asset 'L019999' of bundle 'chain' refers to 'L020000' of bundle 'chain', "
+                                     "which does not exist");
+    EXPECT_EQ(report.errors.back(), "asset 'L000000' of bundle 'chain' refers to 'L000001' of bundle 'chain', "
+                                    "which is withheld");
+    // The quadratic check took minutes here, even unsanitized; a linear one well under this.
+    EXPECT_LT(elapsed.count(), 20.0);
 }
 
 }  // namespace

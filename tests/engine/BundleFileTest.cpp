@@ -110,6 +110,19 @@ TEST(BundleFileTest, DamagedFilesAreRefusedWithTheReason) {
     }
 }
 
+// A table of contents of more assets than a bundle may hold is refused before it is read,
+// however much of the file it would take.
+TEST(BundleFileTest, MoreAssetsThanABundleMayHoldAreRefused) {
+    std::string bytes = SampleFile();
+    const std::size_t tableStart = kFirstEntry;
+    bytes.resize(tableStart);
+    bytes.resize(tableStart + (BundleFile::MaxEntryCount + 1) * 20, '\0');
+    PutU32(bytes, 12, static_cast<std::uint32_t>(BundleFile::MaxEntryCount + 1));
+    const auto opened = FileAssetBundle::FromBytes(bytes, "big");
+    EXPECT_FALSE(opened.bundle);
+    EXPECT_EQ(opened.error, "bundle file 'big': the bundle lists 200001 assets, more than 200000");
+}
+
 TEST(BundleFileTest, OpensAFileAndNamesAMissingOne) {
     testing::TempFolder folder;
     const auto file = folder.Write("index/index-designdb", SampleFile());

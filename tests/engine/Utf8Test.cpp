@@ -103,6 +103,10 @@ TEST(Utf8Test, EscapeForLogLeavesNoControlOrInvalidBytes) {
         {"\xFF\xC3\x28", "\\xff\\xc3("},                 // invalid bytes, one by one
         {"\xE2\x82", "\\xe2\\x82"},                      // cut short
         {"back\\slash \\x41", "back\\\\slash \\\\x41"},  // an escape cannot be forged
+        {"txt.\xE2\x80\xAE" "exe", "txt.\\u202Eexe"},          // right-to-left override
+        {"a\xE2\x80\x8F" "b\xE2\x80\xA8" "c\xE2\x81\xA6" "d", "a\\u200Fb\\u2028c\\u2066d"},
+        {"\xEF\xBB\xBFx\xE2\x80\x8B", "\\uFEFFx\\u200B"},  // byte order mark, zero width space
+        {"\xE2\x80\x94 \xE2\x80\x99", "\xE2\x80\x94 \xE2\x80\x99"},  // dashes and quotes stay
     };
     for (const Case& c : cases) {
         const std::string escaped = Utf8::EscapeForLog(c.text);

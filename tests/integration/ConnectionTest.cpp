@@ -209,6 +209,30 @@ TEST_F(ConnectionTest, TwoModulesArrivingInOneFrameAreBothDispatchedInOrder) {
     EXPECT_THAT(journal, ElementsAre("time 1", "time 2"));
 }
 
+// A server sending faster than the frames dispatch: reading from the socket pauses once the
+// queue is full, so the backlog waits in the sockets rather than in the client's memory,
+// and every module still arrives, in order, once the frames catch up.
+TEST_F(ConnectionTest, AFloodIsHeldBackThroughTheSocketAndNothingIsDropped) {
+    Server();
+    Connect(Transport::Ws);
+    auto* layer = dynamic_cast<WebSocketNetworkLayer*>(connection->Network());
+    ASSERT_NE(layer, nullptr);
+    constexpr int kSent = 30000;
+    for (int i = 1; i <= kSent; ++i) peer->Send(protocol::TimeResponseModule(kStart + i, 0));
+    ASSERT_TRUE(platform::IoService::Main().PollUntil([&] { return layer->ReadPaused(); }, 5000ms));
+    platform::IoService::Main().PollUntil([] { return false; }, 300ms);
+    // At most one read's worth beyond the bound; without it the whole flood would be queued.
+    EXPECT_GE(layer->QueuedModules(), WebSocketNetworkLayer::MaxQueuedModules);
+    EXPECT_LT(layer->QueuedModules(), static_cast<std::size_t>(kSent) / 2);
+    EXPECT_THAT(journal, IsEmpty());
+
+    ASSERT_TRUE(FramesUntil([&] { return journal.size() >= static_cast<std::size_t>(kSent); }, 60000ms));
+    EXPECT_EQ(journal.size(), static_cast<std::size_t>(kSent));
+    EXPECT_EQ(journal.front(), "time 1");
+    EXPECT_EQ(journal.back(), "time " + std::to_string(kSent));
+    EXPECT_FALSE(layer->ReadPaused());
+}
+
 TEST_F(ConnectionTest, AFrameThatCannotBeDecodedIsDroppedAndTheNextOneArrives) {
     for (Transport t : {Transport::Ws, Transport::Tcp}) {
         SCOPED_TRACE(Name(t));

@@ -532,10 +532,12 @@ private:
                 const std::string key = at == std::string::npos
                                             ? ""
                                             : text.substr(at + name.size(), text.find("\r\n", at) - at - name.size());
-                answer = "HTTP/1.1 101 Switching Protocols\r\n" +
-                         headers.value_or("Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Accept: " +
-                                          WebSocketHandshake::AcceptFor(key) + "\r\n") +
-                         "\r\n";
+                const std::string right = "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Accept: " +
+                                          WebSocketHandshake::AcceptFor(key) + "\r\n";
+                // "{right}" in the given headers stands for the right ones.
+                std::string given = headers.value_or(right);
+                if (const auto at = given.find("{right}"); at != std::string::npos) given.replace(at, 7, right);
+                answer = "HTTP/1.1 101 Switching Protocols\r\n" + given + "\r\n";
                 answer.append(after.begin(), after.end());
                 boost::asio::async_write(socket, boost::asio::buffer(answer),
                                          [this](boost::system::error_code ec, std::size_t) {
@@ -688,7 +690,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "The WebSocket handshake Sec-WebSocket-Accept field is missing"},
         BadAnswerCase{"NoUpgrade", "Connection: Upgrade\r\n", "The WebSocket handshake Upgrade field is missing"},
         BadAnswerCase{"ConnectionWithoutUpgrade", "Upgrade: websocket\r\nConnection: keep-alive\r\n",
-                      "The WebSocket handshake Connection field is missing the upgrade token"}),
+                      "The WebSocket handshake Connection field is missing the upgrade token"},
+        BadAnswerCase{"UnaskedExtension", "{right}Sec-WebSocket-Extensions: permessage-deflate\r\n",
+                      "The server accepted a Sec-WebSocket-Extensions the client did not ask for"},
+        BadAnswerCase{"UnaskedSubprotocol", "{right}Sec-WebSocket-Protocol: chat\r\n",
+                      "The server chose a Sec-WebSocket-Protocol the client did not ask for"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct CloseCodeCase {
@@ -696,6 +702,14 @@ struct CloseCodeCase {
     std::vector<std::uint8_t> bytes;
     std::uint16_t code;
 };
+
+// `frame` and then `more` bytes that the server is still sending when the client fails the
+// connection: closing at once with them unread would reset the connection before the
+// server reads the close frame.
+std::vector<std::uint8_t> ThenMore(std::vector<std::uint8_t> frame, std::size_t more) {
+    frame.resize(frame.size() + more, 0x00);
+    return frame;
+}
 
 class WebSocketProtocolErrorCloseTest : public WebSocketClientTest,
                                         public ::testing::WithParamInterface<CloseCodeCase> {};
@@ -717,7 +731,9 @@ TEST_P(WebSocketProtocolErrorCloseTest, TheServerGetsTheCloseCodeBeforeTheErrorI
 
 INSTANTIATE_TEST_SUITE_P(Frames, WebSocketProtocolErrorCloseTest,
                          ::testing::Values(CloseCodeCase{"ReservedBit", {0xc2, 0x01, 0x00}, 1002},
-                                           CloseCodeCase{"TooBig", {0x82, 0x7e, 0x01, 0x00}, 1009}),
+                                           CloseCodeCase{"TooBig", {0x82, 0x7e, 0x01, 0x00}, 1009},
+                                           CloseCodeCase{"WhileTheServerKeepsSending",
+                                                         ThenMore({0xc2, 0x01, 0x00}, 512 * 1024), 1002}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WebSocketClientTest, AServerCloseIsAnsweredWithItsCode) {

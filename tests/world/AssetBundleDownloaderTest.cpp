@@ -11,6 +11,7 @@
 #include "core/Game.h"
 #include "engine/app/Application.h"
 #include "platform/IoService.h"
+#include "support/LogCapture.h"
 #include "support/TestBundles.h"
 #include "support/TestCertificates.h"
 #include "testserver/net/ContentServer.h"
@@ -292,6 +293,101 @@ TEST_F(AssetBundleDownloaderTest, DamagedBundlesAreNeverCachedAndBackOff) {
         firstFailingEvent = -1;
         events.clear();
     }
+}
+
+std::size_t RequestsFor(const HttpEndpoint& server, const std::string& name) {
+    const auto requests = server.Requests();
+    return static_cast<std::size_t>(std::count_if(requests.begin(), requests.end(), [&](const std::string& request) {
+        return request.find(name) != std::string::npos;
+    }));
+}
+
+// Bundles whose bytes match their CRC but do not open: each gives its slot back while it
+// waits to try again, so the good ones behind them load; none of them is cached, so every
+// attempt asks the server anew.
+TEST_F(AssetBundleDownloaderTest, BundlesThatDoNotOpenAreNotCachedAndHoldNoSlotWhileTheyWait) {
+    for (int i = 0; i < AssetBundleDownloader::ParallelDownloadCount; ++i) {
+        content.Add(fmt::format("tutorial/broken{}", i), "matches its CRC, opens as nothing", 1);
+    }
+    AddBundles(3, 0);
+    auto downloader = MakeDownloader(server);
+    downloader->StartDownload();
+    ASSERT_TRUE(RunFramesUntil([&] { return delivered.size() == 3; }, 600));
+    EXPECT_EQ(delivered, (std::vector<std::string>{"tutorial/b0", "tutorial/b1", "tutorial/b2"}));
+    for (int i = 0; i < 300; ++i) Frame();
+    EXPECT_FALSE(Finished("Tutorial"));
+    EXPECT_GE(RequestsFor(server, "tutorial/broken0"), 3u) << "a retry asks the server, not a cached copy";
+    EXPECT_EQ(failing, AssetBundleDownloader::ParallelDownloadCount);
+    EXPECT_EQ(CacheFiles().size(), 3u) << "only the bundles that opened are kept";
+}
+
+// The same through the test server's fault: every bundle is garbage with the right CRC.
+TEST_F(AssetBundleDownloaderTest, GarbageWithTheRightCrcIsFetchedAgainNotReadFromTheCache) {
+    AddBundles(1, 0);
+    content.SetFault(ContentFault::GarbageBundle);
+    auto downloader = MakeDownloader(server);
+    downloader->StartDownload();
+    ASSERT_TRUE(io.PollUntil([&] { return !frameActions.empty(); }, 5000ms));
+    for (int i = 0; i < 300; ++i) Frame();
+    EXPECT_TRUE(delivered.empty());
+    EXPECT_GE(RequestsFor(server, "tutorial/b0"), 3u);
+    EXPECT_TRUE(CacheFiles().empty());
+}
+
+// An index beyond what the parser reads is not fetched whole, and it is asked for again
+// ever more slowly.
+TEST_F(AssetBundleDownloaderTest, AnOversizedIndexIsCutOffAndRetriedWithAGrowingDelay) {
+    AddBundles(1, 0);
+    content.SetFault(ContentFault::OversizedIndex);
+    testing::LogCapture log;
+    auto downloader = MakeDownloader(server);
+    std::vector<float> delays;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (attempt == 0) {
+            downloader->StartDownload();
+        } else {
+            RunTimeActions();
+        }
+        ASSERT_TRUE(io.PollUntil([&] { return !timeActions.empty(); }, 20000ms));
+        delays.push_back(timeActions.front().first);
+    }
+    const float first = AssetBundleDownloader::RetryDelay;
+    EXPECT_EQ(delays, (std::vector<float>{first, 2 * first, 4 * first, 8 * first}));
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(log.AnyContains("did not parse")) << "the body is refused while it is read";
+
+    // A good index resets the delay.
+    content.SetFault(ContentFault::None);
+    RunTimeActions();
+    ASSERT_TRUE(RunFramesUntil([&] { return Finished("All"); }));
+}
+
+// An entry with a bad field is dropped alone, as one with a bad name is.
+TEST_F(AssetBundleDownloaderTest, MalformedEntriesAreDroppedAndTheRestLoads) {
+    AddBundles(1, 1);
+    content.SetFault(ContentFault::MalformedEntry);
+    testing::LogCapture log;
+    auto downloader = MakeDownloader(server);
+    downloader->StartDownload();
+    ASSERT_TRUE(RunFramesUntil([&] { return Finished("All"); }));
+    EXPECT_EQ(delivered, (std::vector<std::string>{"tutorial/b0", "farm/b0"}));
+    EXPECT_TRUE(timeActions.empty()) << "the index is not asked for again";
+    EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                             "Assetbundle VersionFile entry skipped: BundleList[2]: \"Crc\" must be a whole number"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                             "Assetbundle VersionFile entry skipped: BundleList[3]: \"Stage\" must be 0, 1 or 2"));
+}
+
+// A name from the index reaches the log escaped: it cannot forge a line of its own.
+TEST_F(AssetBundleDownloaderTest, ANameWithALineBreakCannotForgeALogLine) {
+    AddBundles(1, 0);
+    content.Add("tutorial/x\n[Error] forged\xE2\x80\xAE", "x", 1);
+    testing::LogCapture log;
+    auto downloader = MakeDownloader(server);
+    downloader->StartDownload();
+    ASSERT_TRUE(RunFramesUntil([&] { return Finished("All"); }));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "tutorial/x\\n[Error] forged\\u202E"));
+    for (const auto& entry : log.Entries()) EXPECT_EQ(entry.message.find('\n'), std::string::npos) << entry.message;
 }
 
 TEST_F(AssetBundleDownloaderTest, DownloadsOverVerifiedTls) {

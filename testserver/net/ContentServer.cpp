@@ -18,6 +18,38 @@ std::uint32_t Crc(const std::string& bytes) {
         crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
 }
 
+void PutU32(std::string& out, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+void PutU64(std::string& out, std::uint64_t value) {
+    for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+// A bundle file as the client reads it ("TVBN", version 1, name, table, documents), written
+// here so that the server needs nothing of the client's.
+std::string BundleFileOf(const std::string& name, const std::vector<std::pair<std::string, std::string>>& assets) {
+    std::string header = "TVBN";
+    PutU32(header, 1);
+    PutU32(header, static_cast<std::uint32_t>(name.size()));
+    PutU32(header, static_cast<std::uint32_t>(assets.size()));
+    header += name;
+    std::size_t tableSize = 0;
+    for (const auto& [path, text] : assets) tableSize += 4 + 8 + 8 + path.size();
+    std::uint64_t offset = header.size() + tableSize;
+    std::string table;
+    std::string data;
+    for (const auto& [path, text] : assets) {
+        PutU32(table, static_cast<std::uint32_t>(path.size()));
+        PutU64(table, offset);
+        PutU64(table, text.size());
+        table += path;
+        data += text;
+        offset += text.size();
+    }
+    return header + table + data;
+}
+
 }  // namespace
 
 std::optional<ContentFault> ParseContentFault(const std::string& name) {
@@ -31,6 +63,10 @@ std::optional<ContentFault> ParseContentFault(const std::string& name) {
         {"no-answer", ContentFault::NoAnswer},
         {"empty-index", ContentFault::EmptyIndex},
         {"hostile-names", ContentFault::HostileNames},
+        {"ref-chain", ContentFault::RefChain},
+        {"garbage-bundle", ContentFault::GarbageBundle},
+        {"oversized-index", ContentFault::OversizedIndex},
+        {"malformed-entry", ContentFault::MalformedEntry},
     };
     const auto found = names.find(name);
     if (found == names.end()) return std::nullopt;
@@ -78,7 +114,8 @@ std::string ContentServer::IndexJson() const {
     nlohmann::json list = nlohmann::json::array();
     if (fault != ContentFault::EmptyIndex) {
         for (const Bundle& bundle : bundles) {
-            const std::uint32_t crc = fault == ContentFault::WrongCrc ? bundle.Crc + 1 : bundle.Crc;
+            std::uint32_t crc = fault == ContentFault::WrongCrc ? bundle.Crc + 1 : bundle.Crc;
+            if (fault == ContentFault::GarbageBundle) crc = Crc(GarbageFor(bundle.Name));
             list.push_back({{"FileName", bundle.Name}, {"Crc", crc}, {"Stage", bundle.Stage}});
         }
     }
@@ -86,7 +123,38 @@ std::string ContentServer::IndexJson() const {
         for (const char* name : {"../x", "/etc/passwd", "%2e%2e/x", "a\\..\\b", "./x", "a/../../b"})
             list.push_back({{"FileName", name}, {"Crc", 0}, {"Stage", 1}});
     }
-    return nlohmann::json{{"BundleList", list}}.dump();
+    if (fault == ContentFault::RefChain) {
+        list.push_back({{"FileName", RefChainBundle}, {"Crc", Crc(RefChainBytes())}, {"Stage", 1}});
+    }
+    if (fault == ContentFault::MalformedEntry) {
+        list.push_back({{"FileName", "tutorial/half"}, {"Crc", 1.5}, {"Stage", 1}});
+        list.push_back({{"FileName", "tutorial/late"}, {"Crc", 0}, {"Stage", 3}});
+    }
+    const std::string index = nlohmann::json{{"BundleList", list}}.dump();
+    if (fault != ContentFault::OversizedIndex) return index;
+    // Whitespace the JSON allows, put in by hand: a dump of 20 MB would cost the server
+    // more than the client spends refusing it.
+    return "{" + std::string(20u * 1024u * 1024u + 1u, ' ') + index.substr(1);
+}
+
+const std::string& ContentServer::RefChainBytes() {
+    static const std::string bytes = [] {
+        std::vector<std::pair<std::string, std::string>> assets;
+        const auto path = [](int i) { return "Assets/Chain/L" + std::to_string(100000 + i) + ".asset"; };
+        for (int i = 0; i < RefChainLinks; ++i) {
+            const nlohmann::json doc = {{"$type", "Tolvan.SceneDesc"},
+                                        {"next", {{"$ref", {{"bundle", RefChainBundle}, {"path", path(i + 1)}}}}}};
+            assets.emplace_back(path(i), doc.dump());
+        }
+        return BundleFileOf(RefChainBundle, assets);
+    }();
+    return bytes;
+}
+
+std::string ContentServer::GarbageFor(const std::string& name) {
+    std::string bytes = "not a bundle: " + name;
+    bytes.resize(4096, '\x5a');
+    return bytes;
 }
 
 std::optional<HttpAnswer> ContentServer::Answer(const std::string& target) {
@@ -106,11 +174,15 @@ std::optional<HttpAnswer> ContentServer::Answer(const std::string& target) {
     if (current == ContentFault::NotFound) return HttpAnswer{404, {}, "text/plain", "Not found"};
     if (current == ContentFault::ServerError) return HttpAnswer{500, {}, "text/plain", "Server error"};
     if (name == "assetbundles.json") return HttpAnswer{200, {}, "application/json", IndexJson()};
+    if (current == ContentFault::RefChain && name == RefChainBundle) {
+        return HttpAnswer{200, {}, "application/octet-stream", RefChainBytes()};
+    }
     std::lock_guard lock(mutex);
     for (const Bundle& bundle : bundles) {
         if (bundle.Name != name) continue;
         std::string body = bundle.Bytes;
         if (current == ContentFault::Truncated) body.resize(body.size() / 2);
+        if (current == ContentFault::GarbageBundle) body = GarbageFor(bundle.Name);
         return HttpAnswer{200, {}, "application/octet-stream", std::move(body)};
     }
     return HttpAnswer{404, {}, "text/plain", "Not found"};

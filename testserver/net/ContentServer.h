@@ -28,6 +28,11 @@ enum class ContentFault {
     NoAnswer,      // requests are read and never answered
     EmptyIndex,    // the index lists no bundle
     HostileNames,  // the index also lists "../x", absolute paths, "%2e%2e" and backslashes
+    RefChain,        // the index also lists a bundle of RefChainLinks assets, each referring to the
+                     // next, the last to one that does not exist
+    GarbageBundle,   // bundle bodies are bytes that do not open, the index's CRCs theirs
+    OversizedIndex,  // the index is padded beyond 20 MB
+    MalformedEntry,  // the index also lists entries with a "Crc" of 1.5 and a "Stage" of 3
 };
 
 std::optional<ContentFault> ParseContentFault(const std::string& name);
@@ -47,6 +52,8 @@ public:
     // The path below the origin of this content version's folder, ending in "/".
     static std::string FolderPath(const std::string& version);
     static constexpr std::chrono::milliseconds SlowDelay{300};
+    static constexpr int RefChainLinks = 20000;
+    static constexpr const char* RefChainBundle = "tutorial/refchain";
 
 private:
     struct Bundle {
@@ -56,6 +63,9 @@ private:
         std::uint32_t Crc = 0;
     };
     std::optional<HttpAnswer> Answer(const std::string& target);
+    // The bodies the faults serve in place of the bundles'.
+    static const std::string& RefChainBytes();
+    static std::string GarbageFor(const std::string& name);
 
     HttpEndpoint& endpoint;
     mutable std::mutex mutex;

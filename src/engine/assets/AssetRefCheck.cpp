@@ -1,5 +1,10 @@
 #include "engine/assets/AssetRefCheck.h"
 
+#include <deque>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -12,11 +17,32 @@ namespace {
 // The same bound as the asset reader's: what it would refuse is not looked into.
 constexpr BoundedJson::Limits kAssetLimits{16 * 1024 * 1024, 64};
 
+// A bundle name and an asset path in one string (neither holds a NUL), for hashing.
+using Key = std::string;
+
+Key KeyOf(std::string_view bundle, std::string_view path) {
+    Key key;
+    key.reserve(bundle.size() + 1 + path.size());
+    key.append(bundle).push_back('\0');
+    key.append(path);
+    return key;
+}
+
 struct Referrer {
     const AssetBundle* bundle = nullptr;
     std::string path;
     std::vector<AssetRef> refs;
 };
+
+// A reference from the referrer at `referrer` (an index into the list of referrers).
+struct Edge {
+    std::size_t referrer = 0;
+    const AssetRef* ref = nullptr;
+};
+
+std::string Because(const AssetRef& ref, std::string_view why) {
+    return fmt::format("refers to '{}' of bundle '{}', {}", ref.path, ref.bundle, why);
+}
 
 void Collect(const nlohmann::json& node, std::vector<AssetRef>& refs, std::vector<std::string>& malformed) {
     if (node.is_array()) {
@@ -41,21 +67,40 @@ public:
         : set_(set), outside_(outside), strict_(strict) {}
 
     AssetRefCheck::Report Run() {
-        std::vector<Referrer> referrers = ReadReferrers();
-        // Dangling references first, then whatever leans on a withheld asset, until no
-        // more is withheld.
-        for (bool changed = true; changed;) {
-            changed = false;
-            for (const Referrer& referrer : referrers) {
-                if (IsWithheld(referrer.bundle->Name(), referrer.path)) continue;
-                for (const AssetRef& ref : referrer.refs) {
-                    if (std::string why = Problem(ref); !why.empty()) {
-                        Withhold(referrer, fmt::format("refers to '{}' of bundle '{}', {}", ref.path, ref.bundle, why));
-                        changed = true;
-                        break;
-                    }
+        const std::vector<Referrer> referrers = ReadReferrers();
+        // One pass in the set's order finds the dangling references (and those to an asset
+        // withheld before it); whatever leans on a withheld asset is then reached through
+        // the reverse edges, each edge once, so a long chain costs its length and no more.
+        std::unordered_map<Key, std::vector<Edge>> dependents;
+        for (std::size_t i = 0; i < referrers.size(); ++i) {
+            for (const AssetRef& ref : referrers[i].refs) {
+                if (!ref.IsEmpty()) dependents[KeyOf(ref.bundle, ref.path)].push_back(Edge{i, &ref});
+            }
+        }
+        for (const Referrer& referrer : referrers) {
+            for (const AssetRef& ref : referrer.refs) {
+                if (std::string why = Problem(ref); !why.empty()) {
+                    Withhold(referrer, Because(ref, why));
+                    break;
                 }
             }
+        }
+        std::deque<Key> reached;
+        for (const auto& [bundle, paths] : report_.withheld) {
+            for (const std::string& path : paths) reached.push_back(KeyOf(bundle, path));
+        }
+        while (!reached.empty()) {
+            const Key key = std::move(reached.front());
+            reached.pop_front();
+            const auto found = dependents.find(key);
+            if (found == dependents.end()) continue;
+            for (const Edge& edge : found->second) {
+                const Referrer& referrer = referrers[edge.referrer];
+                if (IsWithheld(referrer.bundle->Name(), referrer.path)) continue;
+                Withhold(referrer, Because(*edge.ref, "which is withheld"));
+                reached.push_back(KeyOf(referrer.bundle->Name(), referrer.path));
+            }
+            dependents.erase(found);
         }
         return std::move(report_);
     }
@@ -99,11 +144,11 @@ private:
     }
 
     bool IsWithheld(std::string_view bundle, const std::string& path) const {
-        const auto found = report_.withheld.find(bundle);
-        return found != report_.withheld.end() && found->second.count(path) != 0;
+        return !withheldKeys_.empty() && withheldKeys_.count(KeyOf(bundle, path)) != 0;
     }
 
     void Withhold(const Referrer& referrer, const std::string& why) {
+        withheldKeys_.insert(KeyOf(referrer.bundle->Name(), referrer.path));
         report_.withheld[referrer.bundle->Name()].insert(referrer.path);
         report_.errors.push_back(
             fmt::format("asset '{}' of bundle '{}' {}", referrer.path, referrer.bundle->Name(), why));
@@ -113,6 +158,8 @@ private:
     const AssetRefCheck::Lookup& outside_;
     bool strict_;
     AssetRefCheck::Report report_;
+    // The same assets as report_.withheld, for lookups that cost no comparisons of names.
+    std::unordered_set<Key> withheldKeys_;
 };
 
 }  // namespace

@@ -147,6 +147,9 @@ BundleFile::ParseResult BundleFile::Parse(std::string_view bytes) {
     if (!IsValidBundleName(contents.name)) return Refuse("the bundle name is not a valid bundle name");
     // Each entry takes at least its fixed part, so a count beyond what is left is a lie.
     if (entryCount > cursor.Left() / EntryFixedSize) return Refuse("the file is truncated in the table of contents");
+    if (entryCount > MaxEntryCount) {
+        return Refuse(fmt::format("the bundle lists {} assets, more than {}", entryCount, MaxEntryCount));
+    }
 
     contents.entries.resize(entryCount);
     std::set<std::string_view> seen;

@@ -26,6 +26,9 @@ public:
     // Bounds well above any real bundle that keep a broken header from asking for memory.
     static constexpr std::size_t MaxNameLength = 1024;
     static constexpr std::size_t MaxPathLength = 4096;
+    // Assets a bundle may hold: every one of them is read and its references followed
+    // before the bundle is handed out, so a file that lists more is refused whole.
+    static constexpr std::size_t MaxEntryCount = 200000;
 
     struct Entry {
         std::string path;

@@ -33,6 +33,8 @@ public:
     const std::vector<BundleFile::Entry>& Entries() const { return entries_; }
     // The size of the file the bundle was read from.
     std::size_t ByteSize() const { return bytes_.size(); }
+    // The file itself, for whoever keeps a copy of what was opened.
+    std::string_view Bytes() const { return bytes_; }
 
 private:
     FileAssetBundle(std::string bytes, BundleFile::Contents contents);

@@ -99,6 +99,14 @@ std::optional<std::vector<std::uint8_t>> Files::ReadBytes(const fs::path& file) 
     return ReadWhole<std::vector<std::uint8_t>>(file);
 }
 
+bool Files::AppendPrivate(const fs::path& file, std::string_view contents) {
+    FileDescriptor fd(::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (fd.Get() < 0) return false;
+    // A file an older build left open to others is narrowed too.
+    ::fchmod(fd.Get(), S_IRUSR | S_IWUSR);
+    return WriteAll(fd.Get(), contents.data(), contents.size()) && fd.Close();
+}
+
 fs::path Files::Absolute(fs::path path) {
     if (path.empty() || path.is_absolute()) return path;
     std::error_code error;

@@ -33,6 +33,9 @@ public:
     static bool WriteAtomic(const std::filesystem::path& file, const std::vector<std::uint8_t>& contents,
                             std::filesystem::perms mode = DefaultMode());
 
+    // Appends `contents` to `file`, which is created (or narrowed to) the user's alone, 0600.
+    static bool AppendPrivate(const std::filesystem::path& file, std::string_view contents);
+
     // `path` made absolute against the current working folder; empty stays empty.
     static std::filesystem::path Absolute(std::filesystem::path path);
 

@@ -217,7 +217,7 @@ bool PreferenceStore::Save() {
     // Invalid UTF-8 in a key or text must not stop the save; such bytes become U+FFFD.
     const std::string text = document.dump(2, ' ', false, json::error_handler_t::replace);
 
-    if (!Files::EnsurePrivateDirectory(file_->parent_path()) || !Files::WriteAtomic(*file_, text)) {
+    if (!Files::EnsurePrivateDirectory(file_->parent_path()) || !Files::WriteAtomic(*file_, text, Files::OwnerOnlyMode())) {
         Debug::LogErrorFormat("PreferenceStore: preferences not saved to {}", file_->string());
         return false;
     }

@@ -160,6 +160,17 @@ std::string Utf8::Sanitize(std::string_view text) {
     return out;
 }
 
+namespace {
+
+// Characters that reorder or hide the text around them, or break its line: a quoted name
+// holding one could make a log line read other than it is.
+bool IsInvisibleFormat(char32_t c) {
+    return c == 0x061C || (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) ||
+           (c >= 0x2060 && c <= 0x2069) || c == 0xFEFF;
+}
+
+}  // namespace
+
 std::string Utf8::EscapeForLog(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -181,7 +192,7 @@ std::string Utf8::EscapeForLog(std::string_view text) {
             out += "\\t";
         } else if (codePoint < 0x20 || codePoint == 0x7F) {
             out += fmt::format("\\x{:02x}", static_cast<unsigned>(codePoint));
-        } else if (codePoint >= 0x80 && codePoint <= 0x9F) {
+        } else if ((codePoint >= 0x80 && codePoint <= 0x9F) || IsInvisibleFormat(codePoint)) {
             out += fmt::format("\\u{:04X}", static_cast<unsigned>(codePoint));
         } else {
             out.append(text.substr(pos, length));

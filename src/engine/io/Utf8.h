@@ -28,8 +28,10 @@ public:
     // Replaces each invalid sequence with U+FFFD, for texts from outside.
     static std::string Sanitize(std::string_view text);
     // For a log line quoting a text from outside: control characters as \n, \r, \t or
-    // \xNN (C1 controls as \u0080..\u009F), each byte of an invalid sequence as \xNN and a
-    // backslash doubled, so the escapes cannot be forged; printable text is unchanged.
+    // \xNN (C1 controls as \u0080..\u009F), the invisible marks that reorder, hide or
+    // break text (bidirectional controls, zero widths, line separators) as \uNNNN, each
+    // byte of an invalid sequence as \xNN and a backslash doubled, so the escapes cannot be
+    // forged; printable text is unchanged.
     static std::string EscapeForLog(std::string_view text);
 };
 

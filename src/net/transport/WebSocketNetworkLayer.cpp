@@ -57,6 +57,7 @@ WebSocketNetworkLayer::~WebSocketNetworkLayer() { Dispose(); }
 
 void WebSocketNetworkLayer::Initialize() {
     receivedModules.clear();
+    readPaused = false;
     beforeQuitListener = engine::Application::AddBeforeQuitListener([this] { HandleBeforeApplicationQuit(); });
 }
 
@@ -104,11 +105,22 @@ bool WebSocketNetworkLayer::Read() {
     if (receivedModules.empty()) return false;
     ModulePtr module = std::move(receivedModules.front());
     receivedModules.pop_front();
+    if (readPaused && receivedModules.size() <= MaxQueuedModules / 2) SetReadPaused(false);
     dispatcher->Dispatch(std::move(module));
     return true;
 }
 
-void WebSocketNetworkLayer::EnqueueModule(ModulePtr module) { receivedModules.push_back(std::move(module)); }
+void WebSocketNetworkLayer::EnqueueModule(ModulePtr module) {
+    receivedModules.push_back(std::move(module));
+    // A server sending faster than the frame loop dispatches is held back through the
+    // socket rather than queued without end: memory stays bounded, nothing is dropped.
+    if (!readPaused && receivedModules.size() >= MaxQueuedModules) SetReadPaused(true);
+}
+
+void WebSocketNetworkLayer::SetReadPaused(bool paused) {
+    readPaused = paused;
+    if (webSocket) webSocket->SetReadPaused(paused);
+}
 
 void WebSocketNetworkLayer::Dispose() {
     if (beforeQuitListener != 0) {

@@ -47,6 +47,9 @@ public:
     bool HoldsSocket() const { return webSocket != nullptr; }
     // Decoded modules waiting for Read.
     std::size_t QueuedModules() const { return receivedModules.size(); }
+    // Decoded modules at which reading from the socket pauses; it resumes at half of it.
+    static constexpr std::size_t MaxQueuedModules = 4096;
+    bool ReadPaused() const { return readPaused; }
 
     // "0A FF 00": the bytes as upper-case hex pairs, for diagnostics.
     static std::string HexDump(std::span<const std::uint8_t> bytes);
@@ -59,8 +62,10 @@ protected:
     std::unique_ptr<platform::WebSocketClient> webSocket;
     std::deque<ModulePtr> receivedModules;
     bool isApplicationQuitting = false;
+    bool readPaused = false;
 
 private:
+    void SetReadPaused(bool paused);
     void HandleOpen();
     void HandleBinaryMessage(std::span<const std::uint8_t> message);
     void HandleClosed(std::uint16_t code, const std::string& reason);

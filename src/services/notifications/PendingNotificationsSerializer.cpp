@@ -159,7 +159,9 @@ std::optional<std::vector<std::shared_ptr<IGameNotification>>> PendingNotificati
 
 bool PendingNotificationsSerializer::Serialize(
     const std::vector<std::shared_ptr<IGameNotification>>& notifications) const {
-    if (!engine::Files::WriteAtomic(file, Encode(notifications))) {
+    // What the player is reminded of, and when, is the player's own.
+    if (!engine::Files::EnsurePrivateDirectory(file.parent_path()) ||
+        !engine::Files::WriteAtomic(file, Encode(notifications), engine::Files::OwnerOnlyMode())) {
         engine::Debug::LogError("Notifications: could not save the pending notifications to " + file.string());
         return false;
     }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/app/Log.h"
+#include "engine/io/Utf8.h"
 
 namespace tolvan {
 
@@ -18,9 +19,16 @@ void AssetBundleDownloadTask::Run() {
     errorString.clear();
     bundle.reset();
     if (std::optional<std::string> cached = cache.Load(BundleName, crc)) {
-        fromCache = true;
         Open(std::move(*cached), "cache");
-        return;
+        if (bundle) {
+            fromCache = true;
+            return;
+        }
+        engine::Debug::LogWarningFormat("Cached bundle '{}' does not open ({}); fetching it again",
+                                        engine::Utf8::EscapeForLog(BundleName), errorString);
+        cache.Forget(BundleName);
+        done = false;
+        errorString.clear();
     }
     request = http.Get(
         BundleUrl, [this](const platform::HttpResult& result) { OnResponse(result); }, kTimeout, kMaxBundleSize);
@@ -39,12 +47,20 @@ void AssetBundleDownloadTask::OnResponse(const platform::HttpResult& result) {
         return;
     }
     std::string bytes(response.Body.begin(), response.Body.end());
-    if (!cache.Store(BundleName, bytes, crc)) {
-        done = true;
-        errorString = "not stored (CRC mismatch or cache error)";
+    // Checked and opened before the cache keeps it: a copy that matches its CRC but does
+    // not open would otherwise be read back on every retry and never fetched again.
+    done = true;
+    if (!BundleCache::CrcMatches(BundleName, bytes, crc)) {
+        errorString = "not stored (CRC mismatch)";
         return;
     }
-    Open(std::move(bytes), "download");
+    std::shared_ptr<engine::FileAssetBundle> opened = OpenBundle(std::move(bytes), "download", errorString);
+    if (!opened) return;
+    if (!cache.Store(BundleName, opened->Bytes(), crc)) {
+        engine::Debug::LogWarningFormat("Bundle '{}' is used but could not be cached",
+                                        engine::Utf8::EscapeForLog(BundleName));
+    }
+    bundle = std::move(opened);
 }
 
 void AssetBundleDownloadTask::Open(std::string bytes, std::string_view where) {

@@ -1,8 +1,9 @@
 #pragma once
 
 // A bundle from the content server through the download cache: a cached copy whose CRC
-// matches is used as it is; otherwise the bundle is fetched, its CRC checked, cached and
-// only then opened. A failed, damaged or interrupted download caches and opens nothing.
+// matches and that opens is used as it is; otherwise the bundle is fetched, its CRC
+// checked, opened and only then cached. A failed, damaged or interrupted download, or one
+// that does not open, caches nothing, and a cached copy that does not open is dropped.
 
 #include "platform/HttpClient.h"
 #include "world/assets/BundleCache.h"

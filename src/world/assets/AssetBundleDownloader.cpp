@@ -11,6 +11,7 @@
 #include "core/IDelayedActions.h"
 #include "engine/app/Log.h"
 #include "engine/assets/BundleFile.h"
+#include "engine/io/Utf8.h"
 #include "net/config/TolvanPaths.h"
 #include "world/assets/AssetBundleConfig.h"
 #include "world/assets/AssetBundleDownloadTask.h"
@@ -108,39 +109,59 @@ void AssetBundleDownloader::StartDownload() {
         return;
     }
     platform::HttpClient& http = Http != nullptr ? *Http : platform::HttpClient::Main();
-    indexRequest = http.Get(assetBundleJsonURL, [this](const platform::HttpResult& result) {
-        if (!result.HasResponse()) {
-            engine::Debug::LogError("Assetbundle VersionFile response is NULL");
-            return RetryIndexLater();
-        }
-        const platform::HttpResponse& response = *result.Response;
-        engine::Debug::Log(
-            fmt::format("Assetbundle VersionFile response status:{}: {}", response.StatusCode, response.StatusMessage));
-        if (response.StatusCode < 200 || response.StatusCode > 299) {
-            engine::Debug::LogError(fmt::format("Assetbundle VersionFile answered {}; no index", response.StatusCode));
-            return RetryIndexLater();
-        }
-        OnIndexText(response.BodyText());
-    });
+    // The parser refuses more than this; fetching more only to refuse it would be waste.
+    const std::size_t maxIndexSize = AssetBundleJSON::MaxTextSize;
+    indexRequest = http.Get(
+        assetBundleJsonURL,
+        [this](const platform::HttpResult& result) { OnIndexAnswer(result); }, std::nullopt, maxIndexSize);
+}
+
+void AssetBundleDownloader::OnIndexAnswer(const platform::HttpResult& result) {
+    if (!result.HasResponse()) {
+        engine::Debug::LogError("Assetbundle VersionFile response is NULL");
+        engine::Debug::LogError("Assetbundle VersionFile: " + engine::Utf8::EscapeForLog(result.Error));
+        return RetryIndexLater();
+    }
+    const platform::HttpResponse& response = *result.Response;
+    engine::Debug::Log(fmt::format("Assetbundle VersionFile response status:{}: {}", response.StatusCode,
+                                   engine::Utf8::EscapeForLog(response.StatusMessage)));
+    if (response.StatusCode < 200 || response.StatusCode > 299) {
+        engine::Debug::LogError(fmt::format("Assetbundle VersionFile answered {}; no index", response.StatusCode));
+        return RetryIndexLater();
+    }
+    OnIndexText(response.BodyText());
 }
 
 void AssetBundleDownloader::RetryIndexLater() {
-    AfterSeconds([this] { StartDownload(); }, RetryDelay);
+    // Doubling up to a ceiling: a content server that keeps answering what cannot be used
+    // is not asked every RetryDelay for ever.
+    const float delay = std::min(RetryDelay * static_cast<float>(1 << std::min(indexFailures, 8)), MaxRetryDelay);
+    ++indexFailures;
+    AfterSeconds([this] { StartDownload(); }, delay);
 }
 
 void AssetBundleDownloader::OnIndexText(const std::string& text) {
     std::string error;
-    std::optional<AssetBundleJSON> parsed = AssetBundleJSON::Parse(text, error);
+    std::vector<std::string> dropped;
+    std::optional<AssetBundleJSON> parsed = AssetBundleJSON::Parse(text, error, &dropped);
     if (!parsed) {
-        engine::Debug::LogError("Assetbundle VersionFile did not parse: " + error);
+        engine::Debug::LogError("Assetbundle VersionFile did not parse: " + engine::Utf8::EscapeForLog(error));
         return RetryIndexLater();
+    }
+    indexFailures = 0;
+    for (std::size_t i = 0; i < dropped.size() && i < MaxDroppedEntryLines; ++i) {
+        engine::Debug::LogError("Assetbundle VersionFile entry skipped: " + engine::Utf8::EscapeForLog(dropped[i]));
+    }
+    if (dropped.size() > MaxDroppedEntryLines) {
+        engine::Debug::LogErrorFormat("Assetbundle VersionFile: {} more entries skipped",
+                                      dropped.size() - MaxDroppedEntryLines);
     }
     // A bad name is an error for its entry alone; it never reaches a URL or a path.
     std::vector<AssetBundleEntryJSON> kept;
     for (AssetBundleEntryJSON& entry : parsed->BundleList) {
         if (!engine::BundleFile::IsValidBundleName(entry.FileName)) {
             engine::Debug::LogErrorFormat("Assetbundle VersionFile lists an invalid bundle name \"{}\"; skipped",
-                                          entry.FileName);
+                                          engine::Utf8::EscapeForLog(entry.FileName));
             continue;
         }
         kept.push_back(std::move(entry));
@@ -178,29 +199,62 @@ void AssetBundleDownloader::StartStage() {
     currentStageLoadedBundleCount = 0;
     currentStageTotalBundleCount = 0;
     downloadQueue.clear();
+    waiting.clear();
     for (const AssetBundleEntryJSON& entry : parsedAssetBundle->BundleList) {
         const int stage = static_cast<int>(entry.Stage);
         if (stage <= static_cast<int>(alreadyLoadedStage) || stage > static_cast<int>(toBeLoadedStage)) continue;
         ++currentStageTotalBundleCount;
-        downloadQueue.push_back(MakeTask(entry));
+        downloadQueue.push_back(Pending{MakeTask(entry)});
     }
     engine::Debug::Log(
         fmt::format("Started Downloader. alreadyLoadedStage: {} - toBeLoadedStage: {} - processDownloadQueue: True - "
                     "stopProcessDownloadQueueAfterStage: All - DownloadQueue.Count: {}",
                     AssetStageName(alreadyLoadedStage), AssetStageName(toBeLoadedStage), downloadQueue.size()));
-    for (Slot& slot : activeDownloads) slot = {};
+    for (Pending& slot : activeDownloads) slot = {};
     Step();
 }
 
 void AssetBundleDownloader::Step() {
-    bool busy = false;
-    for (Slot& slot : activeDownloads) {
-        if (!slot.task) continue;
-        if (slot.waitFrames > 0) {
-            if (--slot.waitFrames == 0) slot.task->Retry();
-            busy = true;
+    bool busy = PollSlots();
+    // A failing bundle waits its back-off outside the slots, then queues again behind the
+    // others: bundles that keep failing never keep the rest of the index from loading.
+    for (auto it = waiting.begin(); it != waiting.end();) {
+        busy = true;
+        if (--it->waitFrames > 0) {
+            ++it;
             continue;
         }
+        downloadQueue.push_back(std::move(it->pending));
+        it = waiting.erase(it);
+    }
+    failingBundleCount = 0;
+    const auto countFailing = [this](const Pending& pending) {
+        if (pending.task && pending.failures >= FailuresBeforeNotice) ++failingBundleCount;
+    };
+    for (const Pending& slot : activeDownloads) countFailing(slot);
+    for (const Waiting& wait : waiting) countFailing(wait.pending);
+    for (const Pending& queued : downloadQueue) countFailing(queued);
+    Game::EventBus().Post<TolvanEvent::AssetDownloaderDownloadProgress>(AssetBundleDownloadProgressData{
+        currentStageLoadedBundleCount, currentStageTotalBundleCount, failingBundleCount});
+    for (Pending& slot : activeDownloads) {
+        if (slot.task || downloadQueue.empty()) continue;
+        slot = std::move(downloadQueue.front());
+        downloadQueue.pop_front();
+        if (slot.failures > 0) {
+            slot.task->Retry();
+        } else {
+            slot.task->Run();
+        }
+        busy = true;
+    }
+    if (!busy && downloadQueue.empty()) return FinishStage();
+    AfterFrames([this] { Step(); }, 1);
+}
+
+bool AssetBundleDownloader::PollSlots() {
+    bool busy = false;
+    for (Pending& slot : activeDownloads) {
+        if (!slot.task) continue;
         if (!slot.task->IsDone()) {
             busy = true;
             continue;
@@ -213,27 +267,16 @@ void AssetBundleDownloader::Step() {
             slot = {};
             continue;
         }
-        engine::Debug::LogError(fmt::format("AssetBundle is null? {} Retrying: {} ({})", slot.task->BundleUrl,
-                                            slot.task->RetryCount + 1, slot.task->GetError()));
-        slot.waitFrames = BackoffFrames(slot.task->RetryCount);
+        engine::Debug::LogError(fmt::format("AssetBundle is null? {} Retrying: {} ({})",
+                                            engine::Utf8::EscapeForLog(slot.task->BundleUrl),
+                                            slot.task->RetryCount + 1, engine::Utf8::EscapeForLog(slot.task->GetError())));
+        const int frames = BackoffFrames(slot.task->RetryCount);
         ++slot.failures;
+        waiting.push_back(Waiting{std::move(slot), frames});
+        slot = {};
         busy = true;
     }
-    failingBundleCount = 0;
-    for (const Slot& slot : activeDownloads) {
-        if (slot.task && slot.failures >= FailuresBeforeNotice) ++failingBundleCount;
-    }
-    Game::EventBus().Post<TolvanEvent::AssetDownloaderDownloadProgress>(AssetBundleDownloadProgressData{
-        currentStageLoadedBundleCount, currentStageTotalBundleCount, failingBundleCount});
-    for (Slot& slot : activeDownloads) {
-        if (slot.task || downloadQueue.empty()) continue;
-        slot.task = std::move(downloadQueue.front());
-        downloadQueue.pop_front();
-        slot.task->Run();
-        busy = true;
-    }
-    if (!busy && downloadQueue.empty()) return FinishStage();
-    AfterFrames([this] { Step(); }, 1);
+    return busy;
 }
 
 void AssetBundleDownloader::FinishStage() {

@@ -10,7 +10,8 @@
 // URL or a file name; an entry with a bad name is an error for that entry alone. An
 // answer that is not 2xx, or an index without a well-formed list, is no index: retried
 // after RetryDelay, the cache untouched. A bundle that keeps failing is retried with a
-// growing delay, and counted in the progress events so that the screens tell the player.
+// growing delay that it waits outside the slots, and counted in the progress events so that
+// the screens tell the player.
 
 #include <array>
 #include <deque>
@@ -41,7 +42,12 @@ public:
     // Scheme and host of the content server, without a trailing slash: https, or http
     // for a loopback host only. Empty: no content server.
     static std::string CDNBaseUrl;
+    // The first wait before the index is asked for again; it doubles with each failure up
+    // to MaxRetryDelay.
     static constexpr float RetryDelay = 2.0f;
+    static constexpr float MaxRetryDelay = 120.0f;
+    // Skipped index entries logged one by one; the rest go out as one count.
+    static constexpr std::size_t MaxDroppedEntryLines = 10;
     static constexpr int ParallelDownloadCount = 5;
     // The longest wait, in frames, between two attempts of a failing bundle.
     static constexpr int MaxRetryDelayFrames = 600;
@@ -77,16 +83,23 @@ public:
     int FailingBundleCount() const { return failingBundleCount; }
 
 private:
-    struct Slot {
+    struct Pending {
         std::unique_ptr<DownloadTask> task;
-        int waitFrames = 0;  // back-off before the next attempt
         int failures = 0;
     };
+    struct Waiting {
+        Pending pending;
+        int waitFrames = 0;  // back-off before the next attempt
+    };
 
+    void OnIndexAnswer(const platform::HttpResult& result);
     void OnIndexText(const std::string& text);
     void RetryIndexLater();
     void StartStage();
     void Step();
+    // Hands out what finished; a failed load leaves its slot for the back-off. Whether a
+    // slot is still loading.
+    bool PollSlots();
     void FinishStage();
     std::unique_ptr<DownloadTask> MakeTask(const AssetBundleEntryJSON& entry);
     void AfterFrames(std::function<void()> action, int frames);
@@ -102,12 +115,14 @@ private:
     AssetStage toBeLoadedStage = AssetStage::None;
     AssetStage alreadyLoadedStage = AssetStage::None;
     std::optional<AssetBundleJSON> parsedAssetBundle;
-    std::deque<std::unique_ptr<DownloadTask>> downloadQueue;
-    std::array<Slot, ParallelDownloadCount> activeDownloads;
+    std::deque<Pending> downloadQueue;
+    std::array<Pending, ParallelDownloadCount> activeDownloads;
+    std::vector<Waiting> waiting;
     int currentStageLoadedBundleCount = 0;
     int currentStageTotalBundleCount = 0;
     int networkFetches = 0;
     int failingBundleCount = 0;
+    int indexFailures = 0;  // in a row, for the back-off
     platform::HttpRequest indexRequest;
     // Cleared on destruction so that pending delayed actions do nothing.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);

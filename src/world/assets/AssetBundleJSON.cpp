@@ -10,7 +10,7 @@ namespace tolvan {
 namespace {
 
 // Thousands of entries at most.
-constexpr engine::BoundedJson::Limits kIndexLimits{4 * 1024 * 1024, 8};
+constexpr engine::BoundedJson::Limits kIndexLimits{AssetBundleJSON::MaxTextSize, 8};
 
 std::optional<AssetBundleEntryJSON> ReadEntry(const nlohmann::json& item, std::size_t index, std::string& error) {
     const auto fail = [&](std::string_view why) {
@@ -37,7 +37,8 @@ std::optional<AssetBundleEntryJSON> ReadEntry(const nlohmann::json& item, std::s
 
 }  // namespace
 
-std::optional<AssetBundleJSON> AssetBundleJSON::Parse(std::string_view text, std::string& error) {
+std::optional<AssetBundleJSON> AssetBundleJSON::Parse(std::string_view text, std::string& error,
+                                                      std::vector<std::string>* dropped) {
     engine::BoundedJson::Result parsed = engine::BoundedJson::Parse(text, kIndexLimits);
     if (!parsed.Ok()) {
         error = parsed.Error;
@@ -50,8 +51,16 @@ std::optional<AssetBundleJSON> AssetBundleJSON::Parse(std::string_view text, std
     }
     AssetBundleJSON index;
     for (std::size_t i = 0; i < list->size(); ++i) {
-        std::optional<AssetBundleEntryJSON> entry = ReadEntry((*list)[i], i, error);
-        if (!entry) return std::nullopt;
+        std::string entryError;
+        std::optional<AssetBundleEntryJSON> entry = ReadEntry((*list)[i], i, entryError);
+        if (!entry && dropped != nullptr) {
+            dropped->push_back(std::move(entryError));
+            continue;
+        }
+        if (!entry) {
+            error = std::move(entryError);
+            return std::nullopt;
+        }
         index.BundleList.push_back(std::move(*entry));
     }
     return index;

@@ -26,10 +26,15 @@ class AssetBundleJSON {
 public:
     std::vector<AssetBundleEntryJSON> BundleList;
 
+    // The longest index text read; the download asks for no more.
+    static constexpr std::size_t MaxTextSize = 4 * 1024 * 1024;
+
     // The index, or nothing with the parser's message in `error`. A missing or ill-typed
-    // "BundleList" or entry field is a failure: an index without its list would read as
-    // "no bundles at all".
-    static std::optional<AssetBundleJSON> Parse(std::string_view text, std::string& error);
+    // "BundleList" is a failure: an index without its list would read as "no bundles at
+    // all". An ill-typed entry field fails the whole index too, unless `dropped` is given:
+    // then that entry alone is left out, its reason added to `dropped`.
+    static std::optional<AssetBundleJSON> Parse(std::string_view text, std::string& error,
+                                                std::vector<std::string>* dropped = nullptr);
 };
 
 }  // namespace tolvan

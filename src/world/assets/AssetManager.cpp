@@ -1,5 +1,7 @@
 #include "world/assets/AssetManager.h"
 
+#include <algorithm>
+
 #include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "core/IDelayedActions.h"
@@ -142,7 +144,13 @@ void AssetManager::AddBundleSet(const std::vector<std::shared_ptr<engine::AssetB
     }
     const engine::AssetRefCheck::Report report = engine::AssetRefCheck::Run(
         set, [this](std::string_view name) { return FindBundle(name); }, false);
-    for (const std::string& error : report.errors) engine::Debug::LogError("AssetManager: withheld " + error);
+    // A chain of broken references in hostile content withholds every link; the first lines
+    // name the cause, the rest are only counted.
+    const std::size_t written = std::min(report.errors.size(), MaxWithheldLines);
+    for (std::size_t i = 0; i < written; ++i) engine::Debug::LogError("AssetManager: withheld " + report.errors[i]);
+    if (written < report.errors.size()) {
+        engine::Debug::LogErrorFormat("AssetManager: withheld {} more assets", report.errors.size() - written);
+    }
     for (const auto& bundle : bundles) {
         if (!bundle) continue;
         const auto withheld = report.withheld.find(bundle->Name());

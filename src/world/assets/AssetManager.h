@@ -68,6 +68,8 @@ public:
     // asset whose "$ref" names a missing asset is withheld (logged), and so is whatever
     // refers to it. A reference into a bundle not yet delivered is left for its reader.
     void AddBundleSet(const std::vector<std::shared_ptr<engine::AssetBundle>>& bundles);
+    // Withheld assets logged by name per set; the rest go out as one count.
+    static constexpr std::size_t MaxWithheldLines = 20;
     const engine::AssetBundle* FindBundle(std::string_view bundleName) const;
     // Forgets every bundle (tests, and a fresh start of the content).
     void ClearBundles() { bundleMap.clear(); }

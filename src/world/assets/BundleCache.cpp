@@ -7,7 +7,9 @@
 
 #include "engine/app/Log.h"
 #include "engine/io/Crc32.h"
+#include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "engine/io/Utf8.h"
 
 namespace tolvan {
 
@@ -37,32 +39,22 @@ std::string BundleCache::FileNameFor(std::string_view bundleName) {
     return fmt::format("{:016x}{}", NameHash(bundleName), kSuffix);
 }
 
-bool BundleCache::Store(std::string_view bundleName, std::string_view bytes, std::uint32_t crc) {
+bool BundleCache::CrcMatches(std::string_view bundleName, std::string_view bytes, std::uint32_t crc) {
     const std::uint32_t actual = engine::Crc32::Of(bytes);
-    if (actual != crc) {
-        engine::Debug::LogErrorFormat("Bundle '{}' has CRC {:08x}, the index says {:08x}; not cached", bundleName,
-                                      actual, crc);
-        return false;
-    }
-    std::error_code ec;
-    fs::create_directories(root_, ec);
-    const fs::path target = root_ / FileNameFor(bundleName);
-    const fs::path temporary = root_ / (FileNameFor(bundleName) + ".part");
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temporary, ec);
-            engine::Debug::LogErrorFormat("Bundle '{}' could not be written to the cache", bundleName);
-            return false;
-        }
-    }
-    fs::rename(temporary, target, ec);
-    if (ec) {
-        fs::remove(temporary, ec);
-        engine::Debug::LogErrorFormat("Bundle '{}' could not be moved into the cache", bundleName);
+    if (actual == crc) return true;
+    engine::Debug::LogErrorFormat("Bundle '{}' has CRC {:08x}, the index says {:08x}; not cached",
+                                  engine::Utf8::EscapeForLog(bundleName), actual, crc);
+    return false;
+}
+
+bool BundleCache::Store(std::string_view bundleName, std::string_view bytes, std::uint32_t crc) {
+    if (!CrcMatches(bundleName, bytes, crc)) return false;
+    // Owner-only like the rest of the data folder; written whole, synced, then renamed
+    // into place, so a kill leaves the old copy or the new one.
+    if (!engine::Files::EnsurePrivateDirectory(root_) ||
+        !engine::Files::WriteAtomic(root_ / FileNameFor(bundleName), bytes, engine::Files::OwnerOnlyMode())) {
+        engine::Debug::LogErrorFormat("Bundle '{}' could not be written to the cache",
+                                      engine::Utf8::EscapeForLog(bundleName));
         return false;
     }
     return true;
@@ -78,6 +70,11 @@ std::optional<std::string> BundleCache::Load(std::string_view bundleName, std::u
     engine::Debug::LogWarning(fmt::format("Cached bundle '{}' does not match its CRC; fetching it again", bundleName));
     fs::remove(file, ec);
     return std::nullopt;
+}
+
+void BundleCache::Forget(std::string_view bundleName) {
+    std::error_code ec;
+    fs::remove(root_ / FileNameFor(bundleName), ec);
 }
 
 void BundleCache::CleanUnused(const std::vector<std::string>& keptBundleNames) {

@@ -29,6 +29,10 @@ public:
     // Keeps `bytes` as the bundle when their CRC is `crc`; false (logged) otherwise, and
     // nothing is left in the cache for that name.
     bool Store(std::string_view bundleName, std::string_view bytes, std::uint32_t crc);
+    // Removes the cached copy of the bundle, if any.
+    void Forget(std::string_view bundleName);
+    // Whether `bytes` have the CRC the index gives; a mismatch is logged.
+    static bool CrcMatches(std::string_view bundleName, std::string_view bytes, std::uint32_t crc);
     // The cached bytes when present and matching `crc`; a file that does not match is
     // deleted.
     std::optional<std::string> Load(std::string_view bundleName, std::uint32_t crc);

@@ -4,7 +4,7 @@
 
 namespace tolvan {
 
-std::shared_ptr<engine::AssetBundle> DownloadTask::OpenBundle(std::string bytes, std::string_view where,
+std::shared_ptr<engine::FileAssetBundle> DownloadTask::OpenBundle(std::string bytes, std::string_view where,
                                                               std::string& error) const {
     auto opened = engine::FileAssetBundle::FromBytes(std::move(bytes), where);
     if (!opened.bundle) {

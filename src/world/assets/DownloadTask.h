@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/assets/AssetBundle.h"
+#include "engine/assets/FileAssetBundle.h"
 
 namespace tolvan {
 
@@ -37,7 +38,7 @@ public:
 protected:
     // The bundle in `bytes` when it opens and is the bundle this task is for; otherwise
     // none, with the reason in `error`.
-    std::shared_ptr<engine::AssetBundle> OpenBundle(std::string bytes, std::string_view where,
+    std::shared_ptr<engine::FileAssetBundle> OpenBundle(std::string bytes, std::string_view where,
                                                     std::string& error) const;
 
     const std::uint32_t crc;

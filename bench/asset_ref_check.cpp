@@ -1,0 +1,42 @@
+// The reference check over one bundle whose assets form a chain of references that ends in
+// a missing asset, each link later in the bundle's order than the one that refers to it:
+// the shape that made a check of repeated passes quadratic. The whole chain is withheld;
+// the figure to watch is the time per check at 100,000 links (goal: 50 ms at most).
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetRef.h"
+#include "engine/assets/AssetRefCheck.h"
+#include "engine/assets/MemoryAssetBundle.h"
+
+namespace {
+
+using namespace tolvan;
+
+void Fill(engine::MemoryAssetBundle& chain, int links) {
+    for (int i = 0; i < links; ++i) {
+        nlohmann::json doc = {{"$type", "Tolvan.SceneDesc"},
+                              {"next", engine::AssetRef{"chain", fmt::format("L{:07}", i + 1)}}};
+        chain.Add(fmt::format("L{:07}", i), doc);
+    }
+}
+
+void BM_RefChain(benchmark::State& state) {
+    const auto links = static_cast<int>(state.range(0));
+    engine::MemoryAssetBundle chain("chain");
+    Fill(chain, links);
+    for (auto _ : state) {
+        const auto report = engine::AssetRefCheck::Run({&chain}, nullptr, true);
+        if (report.errors.size() != static_cast<std::size_t>(links)) state.SkipWithError("chain not withheld whole");
+        benchmark::DoNotOptimize(report);
+    }
+    state.SetItemsProcessed(state.iterations() * links);
+}
+BENCHMARK(BM_RefChain)->Arg(5000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
