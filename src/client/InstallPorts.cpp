@@ -10,6 +10,7 @@
 #include "client/ports/DeepLinkWindows.h"
 #include "client/ports/PointerInputTargets.h"
 #include "client/ports/AssetLoadingScreen.h"
+#include "client/ports/CameraRigContext.h"
 #include "client/ports/HudLevelUpRewards.h"
 #include "client/ports/PlayerLevelWindows.h"
 #include "client/ports/QuickRoomChangeTransition.h"
@@ -48,6 +49,7 @@ void InstallPorts() {
     static InteractingActors interactingActors;
     static OwnFarmerPosition ownFarmerPosition;
     static PointerInputTargets pointerInputTargets;
+    static CameraRigContext cameraRigContext;
     static FarmerPossession farmerPossession;
     static SceneLevel sceneLevel;
     static WindowManagerParts windowManagerParts;
@@ -73,6 +75,7 @@ void InstallPorts() {
     IInteractingActors::Install(&interactingActors);
     IOwnFarmerPosition::Install(&ownFarmerPosition);
     IPointerInputTargets::Install(&pointerInputTargets);
+    ICameraRigContext::Install(&cameraRigContext);
     IFarmerPossession::Install(&farmerPossession);
     ISceneLevel::Install(&sceneLevel);
     IWindowManagerParts::Install(&windowManagerParts);
@@ -108,6 +111,7 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<IInteractingActors>(missing);
     NoteIfMissing<IOwnFarmerPosition>(missing);
     NoteIfMissing<IPointerInputTargets>(missing);
+    NoteIfMissing<ICameraRigContext>(missing);
     NoteIfMissing<IFarmerPossession>(missing);
     NoteIfMissing<ISceneLevel>(missing);
     NoteIfMissing<IWindowManagerParts>(missing);

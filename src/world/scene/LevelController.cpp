@@ -81,7 +81,7 @@ void LevelController::Init(const engine::Template* cameraBundleTemplate) {
 
 void LevelController::OnDestroy() {
     // The scene's own camera is the scene's; only a camera of the bundle's rig goes with us.
-    if (engine::Camera* main = CamMain.Get(); main != nullptr && CameraBundle.UiCamera) {
+    if (engine::Camera* main = CamMain.Get(); main != nullptr && CameraBundle.UiCamera() != nullptr) {
         engine::Object::Destroy(main->gameObject());
     }
     CameraBundle.Dispose();
@@ -163,6 +163,19 @@ bool LevelController::MoveFarmerTo(const engine::Vector3& destination, engine::H
                                    std::function<void()> onDestinationReached) {
     return MoveFarmerTo(destination, destinationObjectRadius, std::move(destinationView),
                         std::move(onDestinationReached), keepDistance, drawPath);
+}
+
+DirectorCameraBehaviour* LevelController::TryEnterDirectorCameraMode(
+    engine::GameObject* otherObject, bool blurMainCam, const std::vector<std::type_index>& uiHideExcludes,
+    engine::Component* bubbleUiToExclude, std::optional<DirectorModeCameraParameters> customParams) {
+    CameraBehaviourManager* camera = cameraBehaviourManager.Get();
+    if (camera == nullptr) return nullptr;
+    return camera->TryEnterDirectorCameraMode(otherObject, blurMainCam, uiHideExcludes, bubbleUiToExclude,
+                                              std::move(customParams));
+}
+
+void LevelController::LeaveDirectorCameraMode() {
+    if (CameraBehaviourManager* camera = cameraBehaviourManager.Get()) camera->LeaveDirectorCameraMode();
 }
 
 std::optional<engine::Vector2> LevelController::ScreenPosToZeroLevelPos(const engine::Camera* cam,
