@@ -40,11 +40,16 @@ void PanningCameraBehaviour::FocusOnPosition(const engine::Vector3& target) {
     if (runtimeCameraValues != nullptr) cameras.SetRotation(WantedRotation());
     const engine::Vector3 f = Forward();
     const float h = HeightAboveOrientationLine();
-    const engine::Vector3 a = target - f * 1000.0f;
-    cameraFocusPointOnGround = GetPointOnGround(a, a.y, f);
-    const engine::Vector3 b = a - engine::Vector3::up * h;
+    // Where the view line through the target meets the ground, taken from the target itself
+    // rather than from a point far back on the line: a target on the ground stays exact.
+    cameraFocusPointOnGround = GetPointOnGround(target, target.y, f);
+    const engine::Vector3 b = target - engine::Vector3::up * h;
     cameraOrientationPos = GetPointOnGround(b, b.y, f);
-    cameras.SetPosition(cameraOrientationPos - f * OrientationPointDistanceAtCurrentZoom() + engine::Vector3::up * h);
+    const engine::Vector3 position =
+        cameraOrientationPos - f * OrientationPointDistanceAtCurrentZoom() + engine::Vector3::up * h;
+    cameras.SetPosition(position);
+    placedPosition = position;
+    placedRotation = cameras.Rotation();
 }
 
 engine::Vector3 PanningCameraBehaviour::ClosestPointOnNavMeshV3() {
@@ -171,6 +176,11 @@ void PanningCameraBehaviour::PlaceCamera() {
     const engine::Vector3 position =
         cameraOrientationPos - f * OrientationPointDistanceAtCurrentZoom() + engine::Vector3::up * h;
     cameras.SetPosition(position);
+    // A pose that did not change keeps its focus, so a jump's exact target is not worn away by
+    // rounding in every frame it holds.
+    if (position == placedPosition && cameras.Rotation() == placedRotation) return;
+    placedPosition = position;
+    placedRotation = cameras.Rotation();
     cameraFocusPointOnGround = GetPointOnGround(position, position.y, f);
 }
 

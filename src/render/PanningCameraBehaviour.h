@@ -51,6 +51,9 @@ private:
     engine::Vector3 closestPointOnNavMeshV3;
     int lastClosestHullPointQueryFrame = -1;
     bool isCameraFocusInConvexHull = true;
+    // The pose the focus point was last taken from.
+    std::optional<engine::Vector3> placedPosition;
+    engine::Quaternion placedRotation;
 };
 
 }  // namespace tolvan

@@ -137,7 +137,10 @@ void LevelController::OnGroundTap(const engine::Vector3& point, engine::GameObje
     if (camera == nullptr || !target) return;
     const float distance = engine::Vector3::Distance(camera->GetCurrentFocusPosition(), *target);
     if (distance <= CameraFollowDistance) return;
-    camera->ApproachPosition(*target, camera->GetCurrentZoomLevel(), distance / farmers->OwnWalkSpeed(), true);
+    // The camera glides to the ground under the walk's end, not to the navigation surface
+    // a little above it.
+    const engine::Vector3 onGround(target->x, 0.0f, target->z);
+    camera->ApproachPosition(onGround, camera->GetCurrentZoomLevel(), distance / farmers->OwnWalkSpeed(), true);
 }
 
 bool LevelController::MoveFarmerTo(const engine::Vector3& destination, float destinationObjectRadius,
