@@ -13,9 +13,9 @@ class CameraBehaviourManager;
 class CameraSummary {
 public:
     // Frames a text must stay the same before it counts as settled.
-    static constexpr int SettleFrames = 10;
+    static constexpr int SettleFrames = 30;
 
-    // The settled text of the current level's camera; empty without one.
+    // The settled text of the current level's camera; the last one between levels.
     std::string Next(const CameraBehaviourManager* manager);
     static std::string Describe(const CameraBehaviourManager& manager);
 
