@@ -25,6 +25,8 @@
 #include "world/assets/AssetManager.h"
 #include "world/assets/AssetStage.h"
 #include "world/frontend/FrontEnd.h"
+#include "render/CameraSummary.h"
+#include "world/scene/LevelController.h"
 #include "world/views/ObjViewRegistry.h"
 #include "world/visual/VisualDB.h"
 
@@ -73,6 +75,10 @@ engine::GameObject* BuildFirstScene(engine::Player& /*player*/) {
     engine::UiPresenter::SetSummary("bubbles", [] {
         const UiManager* ui = Game::UI().Get();
         return ui != nullptr ? ui->BubbleManager().Summary() : std::string();
+    });
+    // The level's camera once it has settled: mode, focus, zoom and projection.
+    engine::UiPresenter::SetSummary("camera", [summary = std::make_shared<CameraSummary>()] {
+        return summary->Next(LevelController::CurrentCameraManager());
     });
     // The popups the window manager makes from the app package's templates.
     UiManager::RegisterContentElementTemplates();

@@ -10,6 +10,7 @@
 #include "client/ports/DeepLinkWindows.h"
 #include "client/ports/PointerInputTargets.h"
 #include "client/ports/AssetLoadingScreen.h"
+#include "client/ports/CameraRigContext.h"
 #include "client/ports/HudLevelUpRewards.h"
 #include "client/ports/PlayerLevelWindows.h"
 #include "client/ports/QuickRoomChangeTransition.h"
@@ -49,6 +50,7 @@ void InstallPorts() {
     static InteractingActors interactingActors;
     static OwnFarmerPosition ownFarmerPosition;
     static PointerInputTargets pointerInputTargets;
+    static CameraRigContext cameraRigContext;
     static FarmerPossession farmerPossession;
     static SceneLevel sceneLevel;
     static WindowManagerParts windowManagerParts;
@@ -75,6 +77,7 @@ void InstallPorts() {
     IInteractingActors::Install(&interactingActors);
     IOwnFarmerPosition::Install(&ownFarmerPosition);
     IPointerInputTargets::Install(&pointerInputTargets);
+    ICameraRigContext::Install(&cameraRigContext);
     IFarmerPossession::Install(&farmerPossession);
     ISceneLevel::Install(&sceneLevel);
     IWindowManagerParts::Install(&windowManagerParts);
@@ -111,6 +114,7 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<IInteractingActors>(missing);
     NoteIfMissing<IOwnFarmerPosition>(missing);
     NoteIfMissing<IPointerInputTargets>(missing);
+    NoteIfMissing<ICameraRigContext>(missing);
     NoteIfMissing<IFarmerPossession>(missing);
     NoteIfMissing<ISceneLevel>(missing);
     NoteIfMissing<IWindowManagerParts>(missing);

@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventSystemHandlers.h"
+#include "engine/ui/PointerEventData.h"
 #include "render/CameraController.h"
 #include "render/IPointerInputTargets.h"
 #include "world/navigation/NavMeshHelper.h"
@@ -58,6 +59,12 @@ std::optional<PointerInputController::PointerHit> PointerInputController::Raycas
     return PointerHit{nearest->collider->gameObject(), nearest->point};
 }
 
+const engine::PointerEventData* PointerInputController::CurrentPointerEvent() const {
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (events == nullptr || engine::Input::touchCount() == 0) return nullptr;
+    return events->GetPointerEventData(engine::Input::GetTouch(0).fingerId);
+}
+
 void PointerInputController::Update() {
     if (const CameraController* camera = Game::CameraController().Get()) {
         if (camera->IsPinching || camera->WasPinching) return;
@@ -67,6 +74,7 @@ void PointerInputController::Update() {
         const std::optional<PointerHit> hit = RaycastUnderPointer();
         pointerDownOnUi = (events != nullptr && events->IsPointerOverGameObject()) ||
                           (hit && hit->object && IsOnUiLayer(*hit->object));
+        pressPosition = engine::Input::mousePosition();
     }
     if (engine::Input::GetMouseButtonUp(0)) HandleRelease();
     FollowDrag();
@@ -83,8 +91,15 @@ void PointerInputController::FollowDrag() {
     targets->DragOver(hit ? hit->object.Get() : nullptr);
 }
 
+bool PointerInputController::WasDrag() const {
+    const engine::EventSystem* events = engine::EventSystem::current();
+    const float threshold = events != nullptr ? static_cast<float>(events->pixelDragThreshold) : 0.0f;
+    return engine::Vector2::Distance(pressPosition, engine::Input::mousePosition()) >= threshold && threshold > 0.0f;
+}
+
 void PointerInputController::HandleRelease() {
-    if (pointerDownOnUi) return;
+    // A finger that dragged the camera lets go; it tapped nothing.
+    if (pointerDownOnUi || WasDrag()) return;
     const std::optional<PointerHit> hit = RaycastUnderPointer();
     if (!hit || !hit->object) return;
     engine::GameObject* object = hit->object.Get();

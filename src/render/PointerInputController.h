@@ -16,6 +16,7 @@
 namespace tolvan::engine {
 class Camera;
 class GameObject;
+class PointerEventData;
 }  // namespace tolvan::engine
 
 namespace tolvan {
@@ -33,6 +34,8 @@ public:
 
     // The last press began on the UI.
     bool IsPointerPressOverUiLayer() const { return pointerDownOnUi; }
+    // The event system's record of the first finger down this frame; none without a touch.
+    const engine::PointerEventData* CurrentPointerEvent() const;
 
     void Update() override;
 
@@ -45,10 +48,13 @@ private:
     // The nearest collider under the pointer, seen through the level's main camera.
     static std::optional<PointerHit> RaycastUnderPointer();
     static bool IsOnUiLayer(const engine::GameObject& object);
+    // The finger travelled past the drag threshold since its press.
+    bool WasDrag() const;
     void HandleRelease();
     void FollowDrag();
 
     bool pointerDownOnUi = false;
+    engine::Vector2 pressPosition;
 };
 
 }  // namespace tolvan

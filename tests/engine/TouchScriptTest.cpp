@@ -35,6 +35,8 @@ TEST(TouchScriptTest, ALineThatIsNoTouchIsRefusedWithItsNumber) {
         {"-1 2 3 began\n", "line 1: the time must be 0 or more"},
         {"1 nan 3 began\n", "line 1:"},
         {"1 2 3 began extra\n", "line 1: not"},
+        {"1 2 3 began 10\n", "line 1: not"},
+        {"1 2 3 began 1 2\n", "line 1: not"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -42,6 +44,21 @@ TEST(TouchScriptTest, ALineThatIsNoTouchIsRefusedWithItsNumber) {
         EXPECT_FALSE(TouchScript::Parse(c.text, error));
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
+}
+
+TEST(TouchScriptTest, ASecondFingerTouchesBesideThePrimaryOne) {
+    Player player;
+    std::string error;
+    auto script = TouchScript::Parse("0.1 100 50 began 0\n0.1 300 50 began 1\n0.2 320 50 moved 1\n", error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->Entries()[1].finger, 1);
+    EXPECT_EQ(script->Entries()[0].finger, 0);
+    script->Install(player);
+    player.RunFrames(6, 0.05);
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
+    EXPECT_EQ(Input::GetTouch(1).position, Vector2(320.0f, 50.0f));
+    Input::Reset();
 }
 
 TEST(TouchScriptTest, EachTouchReachesTheInputInTheFirstFrameAtItsTime) {

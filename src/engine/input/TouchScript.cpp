@@ -20,14 +20,26 @@ std::optional<TouchPhase> PhaseNamed(const std::string& name) {
     return std::nullopt;
 }
 
+constexpr int kMaxFinger = 9;
+
 void Inject(const TouchScript::Entry& entry) {
     switch (entry.phase) {
-        case TouchPhase::Began: Input::InjectPointerDown(entry.position); break;
+        case TouchPhase::Began: Input::InjectPointerDown(entry.position, entry.finger); break;
         case TouchPhase::Moved:
-        case TouchPhase::Stationary: Input::InjectPointerMove(entry.position); break;
-        case TouchPhase::Ended: Input::InjectPointerUp(entry.position, 0); break;
-        case TouchPhase::Canceled: Input::InjectPointerCancel(); break;
+        case TouchPhase::Stationary: Input::InjectPointerMove(entry.position, entry.finger); break;
+        case TouchPhase::Ended: Input::InjectPointerUp(entry.position, entry.finger); break;
+        case TouchPhase::Canceled: Input::InjectPointerCancel(entry.finger); break;
     }
+}
+
+// The optional finger after the phase: a whole number 0..9; anything else spoils the line.
+bool ReadFinger(std::istringstream& fields, int& finger) {
+    std::string text;
+    if (!(fields >> text)) return true;
+    if (text.size() != 1 || text[0] < '0' || text[0] > '0' + kMaxFinger) return false;
+    finger = text[0] - '0';
+    std::string rest;
+    return !(fields >> rest);
 }
 
 }  // namespace
@@ -42,9 +54,9 @@ std::optional<TouchScript> TouchScript::Parse(std::string_view text, std::string
         std::istringstream fields(line);
         Entry entry;
         std::string phase;
-        std::string rest;
-        if (!(fields >> entry.seconds >> entry.position.x >> entry.position.y >> phase) || (fields >> rest)) {
-            error = "line " + std::to_string(number) + ": not \"<seconds> <x> <y> <phase>\"";
+        if (!(fields >> entry.seconds >> entry.position.x >> entry.position.y >> phase) ||
+            !ReadFinger(fields, entry.finger)) {
+            error = "line " + std::to_string(number) + ": not \"<seconds> <x> <y> <phase> [finger]\"";
             return std::nullopt;
         }
         const std::optional<TouchPhase> named = PhaseNamed(phase);

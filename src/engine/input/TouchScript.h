@@ -2,9 +2,10 @@
 
 // Timed touches read from a text file, injected into the frame loop as the tests inject
 // them, so that a scripted run can tap the screen. One touch event a line:
-//     <seconds> <x> <y> <phase>
+//     <seconds> <x> <y> <phase> [finger]
 // seconds since the player started, x and y in screen pixels, phase one of "began",
-// "moved", "ended", "canceled" (the primary pointer). Blank lines and lines starting with '#'
+// "moved", "ended", "canceled", and the finger 0..9 (0, the primary pointer, when left out;
+// two fingers pinch). Blank lines and lines starting with '#'
 // are skipped. Events are injected in time order (the file's order among equal times), each
 // in the first frame whose clock has reached its time.
 
@@ -28,6 +29,7 @@ public:
         double seconds = 0.0;
         Vector2 position;
         TouchPhase phase = TouchPhase::Began;
+        int finger = 0;
     };
 
     // Nothing, with `error` naming the line, for a line that is not a touch.

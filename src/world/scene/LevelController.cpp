@@ -81,7 +81,7 @@ void LevelController::Init(const engine::Template* cameraBundleTemplate) {
 
 void LevelController::OnDestroy() {
     // The scene's own camera is the scene's; only a camera of the bundle's rig goes with us.
-    if (engine::Camera* main = CamMain.Get(); main != nullptr && CameraBundle.UiCamera) {
+    if (engine::Camera* main = CamMain.Get(); main != nullptr && CameraBundle.UiCamera() != nullptr) {
         engine::Object::Destroy(main->gameObject());
     }
     CameraBundle.Dispose();
@@ -137,7 +137,10 @@ void LevelController::OnGroundTap(const engine::Vector3& point, engine::GameObje
     if (camera == nullptr || !target) return;
     const float distance = engine::Vector3::Distance(camera->GetCurrentFocusPosition(), *target);
     if (distance <= CameraFollowDistance) return;
-    camera->ApproachPosition(*target, camera->GetCurrentZoomLevel(), distance / farmers->OwnWalkSpeed(), true);
+    // The camera glides to the ground under the walk's end, not to the navigation surface
+    // a little above it.
+    const engine::Vector3 onGround(target->x, 0.0f, target->z);
+    camera->ApproachPosition(onGround, camera->GetCurrentZoomLevel(), distance / farmers->OwnWalkSpeed(), true);
 }
 
 bool LevelController::MoveFarmerTo(const engine::Vector3& destination, float destinationObjectRadius,
@@ -163,6 +166,19 @@ bool LevelController::MoveFarmerTo(const engine::Vector3& destination, engine::H
                                    std::function<void()> onDestinationReached) {
     return MoveFarmerTo(destination, destinationObjectRadius, std::move(destinationView),
                         std::move(onDestinationReached), keepDistance, drawPath);
+}
+
+DirectorCameraBehaviour* LevelController::TryEnterDirectorCameraMode(
+    engine::GameObject* otherObject, bool blurMainCam, const std::vector<std::type_index>& uiHideExcludes,
+    engine::Component* bubbleUiToExclude, std::optional<DirectorModeCameraParameters> customParams) {
+    CameraBehaviourManager* camera = cameraBehaviourManager.Get();
+    if (camera == nullptr) return nullptr;
+    return camera->TryEnterDirectorCameraMode(otherObject, blurMainCam, uiHideExcludes, bubbleUiToExclude,
+                                              std::move(customParams));
+}
+
+void LevelController::LeaveDirectorCameraMode() {
+    if (CameraBehaviourManager* camera = cameraBehaviourManager.Get()) camera->LeaveDirectorCameraMode();
 }
 
 std::optional<engine::Vector2> LevelController::ScreenPosToZeroLevelPos(const engine::Camera* cam,

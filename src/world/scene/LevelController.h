@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <optional>
+#include <typeindex>
+#include <vector>
 
 #include "core/Flag.h"
 #include "core/events/LocalEvent.h"
@@ -14,6 +16,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "render/CameraBundle.h"
+#include "render/DirectorModeCameraParameters.h"
 
 namespace tolvan::engine {
 class GameObject;
@@ -23,6 +26,7 @@ class Template;
 namespace tolvan {
 
 class CameraBehaviourManager;
+class DirectorCameraBehaviour;
 class FarmerMovementBehaviour;
 class FarmerView;
 class ObjView;
@@ -71,6 +75,13 @@ public:
                                                                   const engine::Vector2& ssPos);
     std::optional<engine::Vector2> CameraLookAtPointOnGround() const;
     static std::optional<engine::Vector2> CameraLookAtPointOnGround(const engine::Camera* cam);
+
+    // The close-up of a scene object (the camera's director mode); none when refused.
+    DirectorCameraBehaviour* TryEnterDirectorCameraMode(engine::GameObject* otherObject, bool blurMainCam,
+                                                        const std::vector<std::type_index>& uiHideExcludes,
+                                                        engine::Component* bubbleUiToExclude,
+                                                        std::optional<DirectorModeCameraParameters> customParams);
+    void LeaveDirectorCameraMode();
 
     CameraBehaviourManager* CameraManager() const;
     // The camera manager of the current level; null without a level or a camera.

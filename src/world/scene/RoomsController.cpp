@@ -115,7 +115,10 @@ void RoomsController::EnterRoom(RoomView& room, int32_t previousRoomDescId) {
     if (door == nullptr) door = room.GetAnyDoor();
     const engine::Vector3 entry = door != nullptr ? door->EntrancePosition() : room.RoomCenter();
     PlaceFarmer(entry);
-    if (CameraBehaviourManager* camera = LevelController::CurrentCameraManager()) camera->FocusOnPosition(entry);
+    if (CameraBehaviourManager* camera = LevelController::CurrentCameraManager()) {
+        camera->FocusOnPosition(entry);
+        camera->ResetCameraParameters();
+    }
     engine::Debug::LogFormat("Rooms: in room {}", room.RoomName());
 }
 

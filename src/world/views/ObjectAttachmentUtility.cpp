@@ -19,7 +19,9 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
+#include "render/CameraParameters.h"
 #include "world/frontend/FrontEnd.h"
+#include "world/visual/VisualDB.h"
 
 namespace tolvan {
 
@@ -99,11 +101,20 @@ void CleanUp(engine::GameObject* target, std::vector<TemporaryCollider>& collide
         collider->SetEnabled(true);
 }
 
+// The angles the adventure screen's camera looks at objects from; the fixed pair stands in
+// where no camera asset is there to ask.
 void CameraAngles(float& pitch, float& yaw) {
     pitch = kDefaultPitch;
     yaw = kDefaultYaw;
-    if (!FrontEnd::IsInstantiated())
+    if (!FrontEnd::IsInstantiated()) {
         engine::Debug::LogError("ObjectAttachmentUtil:SpawnObject() error. Frontend. Instance not found.");
+        return;
+    }
+    const std::shared_ptr<const CameraParameters> camera =
+        CameraParameters::Load(FrontEnd::Instance()->VisualDB().AdventureScreen.CameraParameters);
+    if (!camera) return;
+    pitch = camera->GeneralCamParameters.CalculatePitchDefault();
+    yaw = camera->GeneralCamParameters.Yaw;
 }
 
 bool Cast(const Vector3& from, const Vector3& to, engine::RaycastHit& hit) {
