@@ -17,7 +17,7 @@ void CreatureFeedingAiAction::RunAction() {
     engine::Debug::Log("Start feeding.");
     feedingEndTime = engine::Time::realtimeSinceStartup() + animalFeedingParameters.FeedingDurationInSecs;
     CreatureAnimation::Play(Animator(), generalPurposeAnimPlaceholderString, feedingOptions.FeedingAnim,
-                            "TriggerGeneralPurposeAnim");
+                            TriggerGeneralPurposeAnimHash);
 }
 
 bool CreatureFeedingAiAction::IsDone() const { return isDone || engine::Time::realtimeSinceStartup() > feedingEndTime; }

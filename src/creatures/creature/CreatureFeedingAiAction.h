@@ -10,6 +10,7 @@ namespace tolvan {
 class CreatureFeedingAiAction : public CreatureAiAction {
 public:
     static constexpr const char* generalPurposeAnimPlaceholderString = "ph_general_purpose";
+    static constexpr const char* TriggerGeneralPurposeAnimHash = "TriggerGeneralPurposeAnim";
 
     CreatureFeedingAiAction(CreatureBehaviour& creature, const AnimalFeedingParameters& animalFeedingParameters);
 

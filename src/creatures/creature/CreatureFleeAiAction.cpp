@@ -64,7 +64,7 @@ void CreatureFleeAiAction::Tick() {
         if (!hasStartedRunAnim) {
             hasStartedRunAnim = true;
             if (fleeOptionsData.HasFleeRunAnim && Creature() != nullptr) {
-                CreatureAnimation::Play(Animator(), Creature()->phFlee, fleeOptionsData.FleeRunAnim, "TriggerFlee");
+                CreatureAnimation::Play(Animator(), Creature()->phFlee, fleeOptionsData.FleeRunAnim, triggerRoamHash);
             }
         }
         return;

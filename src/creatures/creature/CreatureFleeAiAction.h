@@ -11,6 +11,7 @@ namespace tolvan {
 
 class CreatureFleeAiAction : public CreatureChaseAiAction {
 public:
+    static constexpr const char* triggerRoamHash = "TriggerFlee";
     explicit CreatureFleeAiAction(CreatureBehaviour& creature);
 
     void RunAction() override;

@@ -40,7 +40,7 @@ void CreatureFollowPlayerAiAction::Tick() {
     if (!hasStartedWalkAnim) {
         hasStartedWalkAnim = true;
         if (followOptions.HasFollowWalkAnim && Creature() != nullptr) {
-            CreatureAnimation::Play(Animator(), Creature()->phFollow, followOptions.FollowWalkAnim, "TriggerFollow");
+            CreatureAnimation::Play(Animator(), Creature()->phFollow, followOptions.FollowWalkAnim, triggerRoamHash);
         }
     }
 }

@@ -9,6 +9,7 @@ namespace tolvan {
 
 class CreatureFollowPlayerAiAction : public CreatureChaseAiAction {
 public:
+    static constexpr const char* triggerRoamHash = "TriggerFollow";
     explicit CreatureFollowPlayerAiAction(CreatureBehaviour& creature);
 
     void RunAction() override;

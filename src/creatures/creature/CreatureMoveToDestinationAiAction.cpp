@@ -13,7 +13,10 @@ namespace tolvan {
 
 CreatureMoveToDestinationAiAction::CreatureMoveToDestinationAiAction(CreatureBehaviour& creature,
                                                                      std::shared_ptr<CreatureMoveToInfo> moveToInfo)
-    : CreatureAiAction(creature), moveToInfo(std::move(moveToInfo)), roamOptions(creature.AiOptions().RoamOptions) {}
+    : CreatureAiAction(creature),
+      moveToInfo(std::move(moveToInfo)),
+      phRoamAnimString(creature.phRoam),
+      roamOptions(creature.AiOptions().RoamOptions) {}
 
 void CreatureMoveToDestinationAiAction::RunAction() {
     engine::NavMeshAgent* agent = Agent();
@@ -62,9 +65,7 @@ void CreatureMoveToDestinationAiAction::PlayWalkClip() {
             }
         }
     }
-    if (const CreatureBehaviour* creature = Creature()) {
-        CreatureAnimation::Play(Animator(), creature->phRoam, clip, "TriggerRoam");
-    }
+    CreatureAnimation::Play(Animator(), phRoamAnimString, clip, triggerRoamHash);
 }
 
 void CreatureMoveToDestinationAiAction::Tick() {

@@ -14,6 +14,7 @@ namespace tolvan {
 
 class CreatureMoveToDestinationAiAction : public CreatureAiAction {
 public:
+    static constexpr const char* triggerRoamHash = "TriggerRoam";
     static constexpr float DestinationReachedDistanceSquared = 0.0625f;
 
     CreatureMoveToDestinationAiAction(CreatureBehaviour& creature, std::shared_ptr<CreatureMoveToInfo> moveToInfo);
@@ -27,6 +28,7 @@ private:
     void PlayWalkClip();
 
     std::shared_ptr<CreatureMoveToInfo> moveToInfo;
+    const char* phRoamAnimString;
     RoamOptionsData roamOptions;
     bool destinationReached = false;
     bool distanceTriggerFired = false;

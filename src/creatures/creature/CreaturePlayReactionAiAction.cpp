@@ -35,7 +35,7 @@ void CreaturePlayReactionAiAction::RunAction() {
     if (lookPoint) TurnTowards(*lookPoint);
     // Without a clip the reaction ends at once instead of never.
     const engine::AnimationClipRef& clip = clickReactionOptions.ClickReactionAnim;
-    CreatureAnimation::Play(Animator(), creature->phClick, clip, "TriggerClickReaction");
+    CreatureAnimation::Play(Animator(), creature->phClick, clip, triggerClickReactionHash);
     timeOut = engine::Time::realtimeSinceStartup() + (clip ? clip->length : 0.0f);
     actionStarted = true;
     StopAgent();

@@ -12,6 +12,7 @@ namespace tolvan {
 class CreaturePlayReactionAiAction : public CreatureAiAction {
 public:
     static constexpr float TurnSeconds = 0.15f;
+    static constexpr const char* triggerClickReactionHash = "TriggerClickReaction";
 
     explicit CreaturePlayReactionAiAction(CreatureBehaviour& creature);
 

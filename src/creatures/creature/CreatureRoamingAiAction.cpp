@@ -19,7 +19,10 @@
 namespace tolvan {
 
 CreatureRoamingAiAction::CreatureRoamingAiAction(CreatureBehaviour& creature, const engine::Vector3& roamingOrigin)
-    : CreatureAiAction(creature), roamingOrigin(roamingOrigin), roamOptions(creature.AiOptions().RoamOptions) {}
+    : CreatureAiAction(creature),
+      roamingOrigin(roamingOrigin),
+      phRoamAnimString(creature.phRoam),
+      roamOptions(creature.AiOptions().RoamOptions) {}
 
 void CreatureRoamingAiAction::RunAction() {
     engine::NavMeshAgent* agent = Agent();
@@ -106,9 +109,7 @@ void CreatureRoamingAiAction::WalkTo(const engine::Vector3& target) {
     } else if (options.WalkAnim.Enabled) {
         clip = options.WalkAnim.Value;
     }
-    if (const CreatureBehaviour* creature = Creature()) {
-        CreatureAnimation::Play(Animator(), creature->phRoam, clip, "TriggerRoam");
-    }
+    CreatureAnimation::Play(Animator(), phRoamAnimString, clip, triggerRoamHash);
 }
 
 void CreatureRoamingAiAction::Tick() {

@@ -11,6 +11,7 @@ namespace tolvan {
 
 class CreatureRoamingAiAction : public CreatureAiAction {
 public:
+    static constexpr const char* triggerRoamHash = "TriggerRoam";
     static constexpr int MaxRandomWalkDestinationTries = 10;
     // The physics layer animals never stop on.
     static constexpr int AnimalRepellentLayer = 15;
@@ -28,6 +29,7 @@ private:
     void WalkTo(const engine::Vector3& target);
 
     engine::Vector3 roamingOrigin;
+    const char* phRoamAnimString;
     RoamOptionsData roamOptions;
     bool hasStartedWalking = false;
     StuckWatch stuckWatch;

@@ -11,7 +11,7 @@ CreatureSatisfiedAfterFeedingAiAction::CreatureSatisfiedAfterFeedingAiAction(Cre
 
 void CreatureSatisfiedAfterFeedingAiAction::RunAction() {
     CreatureAnimation::Play(Animator(), CreatureFeedingAiAction::generalPurposeAnimPlaceholderString,
-                            feedingOptions.SatisfiedIdleAnim, "TriggerGeneralPurposeAnim");
+                            feedingOptions.SatisfiedIdleAnim, CreatureFeedingAiAction::TriggerGeneralPurposeAnimHash);
 }
 
 }  // namespace tolvan

@@ -18,6 +18,7 @@ CreatureVisitPointOfInterestAiAction::CreatureVisitPointOfInterestAiAction(Creat
                                                                            PointOfInterestBase& poiBase)
     : CreatureAiAction(creature),
       poiBase(&poiBase),
+      phApproach(creature.phApproachPoi),
       pointOfInterestOptions(creature.AiOptions().HasPointOfInterestOptions) {}
 
 CreatureVisitPointOfInterestAiAction::~CreatureVisitPointOfInterestAiAction() { Unsubscribe(); }
@@ -38,7 +39,7 @@ void CreatureVisitPointOfInterestAiAction::RunAction() {
     actor->Animator = creature->Animator();
     actor->NavMeshAgent = agent;
     actor->CreatureBehaviour = creature;
-    actor->PhApproach = creature->phApproachPoi;
+    actor->PhApproach = phApproach;
     actor->PoiOptions = pointOfInterestOptions;
     engine::Transform* walkTarget = nullptr;
     if (!point->TryReserveSlot(actor, walkTarget)) {

@@ -35,6 +35,7 @@ private:
     void Unsubscribe();
 
     engine::Handle<PointOfInterestBase> poiBase;
+    const char* phApproach;
     HasPointOfInterestOptionsData pointOfInterestOptions;
     PoiActorPtr actor;
     std::shared_ptr<NavMeshAgentMoveToController> move;

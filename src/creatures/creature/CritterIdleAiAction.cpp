@@ -19,7 +19,9 @@ std::string AnimatorObjectName(const engine::Animator* animator) {
 }  // namespace
 
 CritterIdleAiAction::CritterIdleAiAction(CreatureBehaviour& creature)
-    : CreatureAiAction(creature), idleOptions(creature.AiOptions().IdleOptions) {}
+    : CreatureAiAction(creature),
+      idlePlaceholderString(creature.phIdle),
+      idleOptions(creature.AiOptions().IdleOptions) {}
 
 void CritterIdleAiAction::RunAction() {
     const float now = engine::Time::realtimeSinceStartup();
@@ -30,9 +32,7 @@ void CritterIdleAiAction::RunAction() {
             idleEndTime =
                 now + (idleOptions.CustomIdleAnimLengthInSecs.Enabled ? idleOptions.CustomIdleAnimLengthInSecs.Value
                                                                       : chosenIdleClip->length);
-            if (const CreatureBehaviour* creature = Creature()) {
-                CreatureAnimation::Play(animator, creature->phIdle, chosenIdleClip, "TriggerIdle");
-            }
+            CreatureAnimation::Play(animator, idlePlaceholderString, chosenIdleClip, TriggerIdleHash);
             return;
         }
         std::string where = AnimatorObjectName(animator);

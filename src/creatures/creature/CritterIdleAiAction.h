@@ -10,12 +10,15 @@ namespace tolvan {
 
 class CritterIdleAiAction : public CreatureAiAction {
 public:
+    static constexpr const char* TriggerIdleHash = "TriggerIdle";
+
     explicit CritterIdleAiAction(CreatureBehaviour& creature);
 
     void RunAction() override;
     bool IsDone() const override;
 
 private:
+    const char* idlePlaceholderString;
     IdleOptionsData idleOptions;
     engine::AnimationClipRef chosenIdleClip;
     float idleEndTime = std::numeric_limits<float>::infinity();
