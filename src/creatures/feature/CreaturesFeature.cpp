@@ -5,6 +5,8 @@
 #include "creatures/creature/PointOfInterest.h"
 #include "creatures/culling/CullingGroupCallbackReceiver.h"
 #include "creatures/culling/CullingGroupManager.h"
+#include "creatures/feature/CreatureAiOptionsReader.h"
+#include "creatures/feature/CreaturePresenter.h"
 #include "creatures/flee/FleeFromTruckArea.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
@@ -15,7 +17,11 @@ namespace {
 
 void RegisterCreatureTypes() {
     using engine::TypeRegistry;
-    TypeRegistry::Register<CreatureBehaviour>("Tolvan.CreatureBehaviour").Base<engine::Component>();
+    TypeRegistry::Register<CreatureBehaviour>("Tolvan.CreatureBehaviour")
+        .Base<engine::Component>()
+        .FieldWith("aiOptions", [](CreatureBehaviour& creature, const nlohmann::json& j, engine::ReadContext& context) {
+            CreatureAiOptionsReader::Read(creature.MutableAiOptions(), j, context);
+        });
     TypeRegistry::Register<PointOfInterestBase>("Tolvan.PointOfInterestBase")
         .Base<engine::Component>()
         .Field("attractionRadius", &PointOfInterestBase::attractionRadius)
@@ -34,6 +40,12 @@ void RegisterCreatureTypes() {
 
 }  // namespace
 
-void RegisterCreatures(FeatureRegistry& registry) { registry.AddTypes(&RegisterCreatureTypes); }
+void RegisterCreatures(FeatureRegistry& registry) {
+    // Types.
+    registry.AddTypes(&RegisterCreatureTypes);
+
+    // Scene hooks.
+    registry.AddSceneHooks({.SceneEntered = &CreaturePresenter::Install});
+}
 
 }  // namespace tolvan
