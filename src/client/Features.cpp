@@ -2,6 +2,7 @@
 
 #include "avatars/feature/AvatarsFeature.h"
 #include "buildings/feature/BuildingsFeature.h"
+#include "creatures/feature/CreaturesFeature.h"
 #include "economy/feature/EconomyFeature.h"
 #include "minigames/feature/MinigamesFeature.h"
 #include "net/feature/NetFeature.h"
@@ -32,6 +33,7 @@ constexpr FeatureEntry kFeatures[] = {
     {"buildings", &RegisterBuildings},
     {"production", &RegisterProduction},
     {"npc", &RegisterNpc},
+    {"creatures", &RegisterCreatures},
     {"quests", &RegisterQuests},
     {"orders", &RegisterOrders},
     {"social", &RegisterSocial},

@@ -1,0 +1,10 @@
+#include "creatures/LocalAiAction.h"
+
+namespace tolvan {
+
+void LocalAiAction::Cancel() {
+    isCancelled = true;
+    OnExit();
+}
+
+}  // namespace tolvan
