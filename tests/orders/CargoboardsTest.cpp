@@ -6,6 +6,7 @@
 
 #include "core/events/EventBus.h"
 #include "core/Game.h"
+#include "support/TestIsolation.h"
 
 namespace tolvan {
 namespace {
@@ -26,10 +27,8 @@ protocol::CargoboardUpdateResponseModule Board(std::vector<protocol::CargoModule
 class CargoboardsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Game::EventBus().Subscribe(TolvanEvent::OnCargoFilled, EventHandler(this, &CargoboardsTest::OnFilled));
-    }
-    void TearDown() override {
-        Game::EventBus().Unsubscribe(TolvanEvent::OnCargoFilled, EventHandler(this, &CargoboardsTest::OnFilled));
+        cargoFilled =
+            testing::TestIsolation::Subscribe(TolvanEvent::OnCargoFilled, EventHandler(this, &CargoboardsTest::OnFilled));
     }
     void OnFilled(const EventPayload& data) {
         if (const auto* cargo = data.As<protocol::CargoModule>()) filled.push_back(cargo->cargoIndex);
@@ -38,6 +37,7 @@ protected:
 
     Cargoboards board;
     std::vector<int32_t> filled;
+    EventSubscription cargoFilled;
     std::function<void()> onFilled;
 };
 

@@ -23,6 +23,7 @@
 #include "services/audio/AudioTypes.h"
 #include "services/audio/ICurrentSceneRecord.h"
 #include "world/assets/AssetManager.h"
+#include "support/TestIsolation.h"
 
 namespace tolvan::testing {
 
@@ -63,6 +64,8 @@ protected:
         AssetManager::Instance().AddBundle(bundle);
         engine::AudioLog::Clear();
     }
+    // The test bundle goes, so the next case can add its own under the same name.
+    void TearDown() override { tolvan::testing::TestIsolation::ResetProcessState(); }
 
     // A sound asset at "Sounds/<clip>.asset", read through the asset manager.
     AudioEventPtr Sound(const std::string& clip, float length, bool loop = false, const std::string& group = "effects",
