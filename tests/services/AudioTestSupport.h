@@ -22,8 +22,8 @@
 #include "services/audio/AudioManager.h"
 #include "services/audio/AudioTypes.h"
 #include "services/audio/ICurrentSceneRecord.h"
-#include "world/assets/AssetManager.h"
 #include "support/TestIsolation.h"
+#include "world/assets/AssetManager.h"
 
 namespace tolvan::testing {
 
@@ -64,8 +64,13 @@ protected:
         AssetManager::Instance().AddBundle(bundle);
         engine::AudioLog::Clear();
     }
-    // The test bundle goes, so the next case can add its own under the same name.
-    void TearDown() override { tolvan::testing::TestIsolation::ResetProcessState(); }
+    // The test bundle goes, so the next case can add its own under the same name, and the
+    // app's mixer, which lives for the process, is back at its defaults.
+    void TearDown() override {
+        tolvan::testing::TestIsolation::ResetProcessState();
+        for (const char* parameter : {"EffectsVolume", "MusicVolume"})
+            engine::AudioMixer::Default()->ClearFloat(parameter);
+    }
 
     // A sound asset at "Sounds/<clip>.asset", read through the asset manager.
     AudioEventPtr Sound(const std::string& clip, float length, bool loop = false, const std::string& group = "effects",
