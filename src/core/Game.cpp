@@ -29,6 +29,7 @@ struct Game::Registry {
 
     // Owned for the whole run and never freed, like the registry itself.
     std::array<void*, ManagerCount> managers{};
+    std::array<ManagerSlots::Rebuild, ManagerCount> rebuilds{};
 
     std::string surveyURL;
     int32_t ratingsOccurrences = 0;
@@ -69,8 +70,9 @@ T& Require(const std::unique_ptr<T>& field, std::string_view name) {
 
 }  // namespace
 
-void Game::ManagerSlots::Store(ManagerId id, void* instance, std::string_view typeName) {
+void Game::ManagerSlots::Store(ManagerId id, void* instance, std::string_view typeName, Rebuild rebuild) {
     slots[static_cast<int>(id)] = instance;
+    rebuilds[static_cast<int>(id)] = rebuild;
     order.push_back(typeName);
 }
 
@@ -93,7 +95,7 @@ void Game::Registry::Build(ManagerBuilder buildManagers) {
     viewsInScene.clear();
     constructionOrder.push_back("ViewsInScene");
 
-    ManagerSlots slots(managers.data(), constructionOrder);
+    ManagerSlots slots(managers.data(), rebuilds.data(), constructionOrder);
     buildManagers(slots);
 
     surveyURL.clear();
@@ -173,6 +175,22 @@ std::string Game::AppStoreUrl() { return "market://details?id=" + engine::Applic
 void Game::OpenAppStore() { platform::SystemBrowser::Current().OpenURL(AppStoreUrl()); }
 
 const std::vector<std::string_view>& Game::ConstructionOrder() { return Instance().constructionOrder; }
+
+void Game::RebuildManagers() {
+    Registry& built = Instance();
+    for (int i = 0; i < ManagerCount; ++i) {
+        if (built.managers[i] == nullptr || built.rebuilds[i] == nullptr) continue;
+        built.eventBus->UnsubscribeTarget(built.managers[i]);
+        built.rebuilds[i](built.managers[i]);
+    }
+    built.surveyURL.clear();
+    built.ratingsOccurrences = 0;
+    built.showLoadingScreenTransitionOnMapChange = false;
+    built.processNetworkModules = true;
+    built.isDownloadingAssets = false;
+    built.isExitingPlayMode = false;
+    built.currentSceneName.clear();
+}
 
 int Game::BuildCount() { return Instance().buildCount; }
 

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,14 +77,23 @@ public:
     public:
         template <typename T>
         void Make(ManagerId id, std::string_view typeName) {
-            Store(id, new T(), typeName);
+            Store(id, new T(), typeName, &RebuildInPlace<T>);
         }
 
     private:
         friend class Game;
-        explicit ManagerSlots(void** slots, std::vector<std::string_view>& order) : slots(slots), order(order) {}
-        void Store(ManagerId id, void* instance, std::string_view typeName);
+        using Rebuild = void (*)(void* instance);
+        explicit ManagerSlots(void** slots, Rebuild* rebuilds, std::vector<std::string_view>& order)
+            : slots(slots), rebuilds(rebuilds), order(order) {}
+        void Store(ManagerId id, void* instance, std::string_view typeName, Rebuild rebuild);
+        template <typename T>
+        static void RebuildInPlace(void* instance) {
+            T* manager = static_cast<T*>(instance);
+            manager->~T();
+            new (manager) T();
+        }
         void** slots;
+        Rebuild* rebuilds;
         std::vector<std::string_view>& order;
     };
     using ManagerBuilder = void (*)(ManagerSlots& slots);
@@ -174,6 +184,12 @@ public:
     // What the registry's build constructed, in order ("EventBus", "PlayersInScene", ...,
     // then the managers' type names). Tests and the debug tools read it.
     static const std::vector<std::string_view>& ConstructionOrder();
+    // For tests, which each need the models as a fresh process has them: every manager is
+    // destroyed and constructed anew at its address, in the table's order, with whatever
+    // its old self left subscribed on the bus dropped; the fields below the managers go
+    // back to their start values. The bus, the scene lists and the flags stay (their
+    // subscribers are not the registry's to drop).
+    static void RebuildManagers();
     // How many times the registry was built (1 once anything used it).
     static int BuildCount();
 

@@ -14,6 +14,7 @@
 #include "services/analytics/Tracking.h"
 #include "support/LogCapture.h"
 #include "support/RecordingTracker.h"
+#include "support/TestIsolation.h"
 #include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
@@ -48,7 +49,7 @@ protected:
         // Destroying the component removes its log callback.
         if (object != nullptr) engine::Object::DestroyImmediate(object);
         engine::Debug::Logger().SetLogHandler(nullptr);
-        Tracking::Reset();
+        tolvan::testing::TestIsolation::ResetProcessState();
     }
 
     // As the first scene holds it: the setting is in place before the object wakes.

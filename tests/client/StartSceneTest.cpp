@@ -27,6 +27,7 @@
 #include "engine/ui/Image.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
+#include "support/TestIsolation.h"
 #include "ui/kernel/PointerEventsTrigger.h"
 #include "ui/kernel/UiManager.h"
 #include "world/frontend/FrontEnd.h"
@@ -49,6 +50,7 @@ protected:
         DestroyAll();
         engine::SceneManager::ClearSceneSources();
         engine::Resources::SetContentRoot({});
+        tolvan::testing::TestIsolation::ResetProcessState();
     }
     static void DestroyAll() {
         for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
@@ -141,8 +143,8 @@ TEST_F(StartSceneTest, IntroAnimationsCallBackAtTheEndOfEachTransition) {
     EXPECT_EQ(starts, 1);
 
     int destroyed = 0;
-    Game::EventBus().Subscribe(TolvanEvent::IntroScreenDestroyed,
-                               EventHandler([&](const EventPayload&) { ++destroyed; }));
+    const EventSubscription seen = testing::TestIsolation::Subscribe(
+        TolvanEvent::IntroScreenDestroyed, EventHandler([&](const EventPayload&) { ++destroyed; }));
     Game::EventBus().Post(TolvanEvent::SceneSynced);
     Step(0.3);
     ASSERT_TRUE(introObject) << "the outro is still playing";

@@ -26,6 +26,7 @@
 #include "orders/records/ExpeditionDesc.h"
 #include "quests/DescProgression.h"
 #include "support/LogCapture.h"
+#include "support/TestIsolation.h"
 #include "ui/kernel/UiManager.h"
 #include "world/assets/AssetManager.h"
 #include "world/records/SceneDesc.h"
@@ -85,18 +86,26 @@ protected:
              {TolvanEvent::LoadingScreenCreated, TolvanEvent::OnSceneChange, TolvanEvent::SceneLoadingProgress,
               TolvanEvent::SceneSynced, TolvanEvent::LoadingScreenFadeOutStart, TolvanEvent::LoadingScreenDestroyed,
               TolvanEvent::VisitFriendFarm, TolvanEvent::OnWalletReset, TolvanEvent::OnCurrencyUpdated}) {
-            Subscribe(e);
+            subscriptions.push_back(Subscribe(e));
         }
         Game::EventBus().Post(TolvanEvent::AudioListenerNeedsPositionUpdate);
         TravelServices::Instance() = TravelServices{};
     }
 
-    ~TravelTest() override { TravelServices::Instance() = TravelServices{}; }
+    ~TravelTest() override {
+        subscriptions.clear();
+        TravelServices::Instance() = TravelServices{};
+        journal = nullptr;
+        progress = nullptr;
+        handlers.reset();
+        dispatcher = nullptr;
+        testing::TestIsolation::ResetProcessState();
+    }
 
-    static void Subscribe(TolvanEvent e) {
+    static EventSubscription Subscribe(TolvanEvent e) {
         switch (e) {
 #define TOLVAN_NOTE(name) \
-    case TolvanEvent::name: Game::EventBus().Subscribe(e, EventHandler(&Note<TolvanEvent::name>)); break;
+    case TolvanEvent::name: return testing::TestIsolation::Subscribe(e, EventHandler(&Note<TolvanEvent::name>));
             TOLVAN_NOTE(LoadingScreenCreated)
             TOLVAN_NOTE(OnSceneChange)
             TOLVAN_NOTE(SceneLoadingProgress)
@@ -107,7 +116,7 @@ protected:
             TOLVAN_NOTE(OnWalletReset)
             TOLVAN_NOTE(OnCurrencyUpdated)
 #undef TOLVAN_NOTE
-            default: break;
+            default: return {};
         }
     }
 
@@ -152,6 +161,7 @@ protected:
     std::unique_ptr<engine::Player> player;
     std::shared_ptr<SystemMessageHandlers> handlers;
     TolvanDispatcher* dispatcher = nullptr;
+    std::vector<EventSubscription> subscriptions;
 };
 
 TEST_F(TravelTest, MessagesDuringTheLoadAreHeldAndProcessedInArrivalOrderAfterIt) {

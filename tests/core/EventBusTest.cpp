@@ -390,5 +390,29 @@ TEST(EventPayloadTest, ReadingTheWrongTypeIsALoggedErrorNotAReinterpretation) {
     EXPECT_EQ(Errors(log), std::vector<std::string>{"EventPayload: read as int but the payload is null"});
 }
 
+// Every handler of one object goes, queued or subscribed, on every event, and an
+// Unsubscribe of one of them afterwards is quiet; other objects' handlers stay.
+TEST_F(EventBusTest, UnsubscribeTargetDropsEveryHandlerOfThatObjectOnly) {
+    Subscriber a("a", calls);
+    Subscriber b("b", calls);
+    bus.Subscribe(TolvanEvent::SurveyUpdate, a.FirstHandler());
+    bus.Subscribe(TolvanEvent::SurveyUpdate, b.FirstHandler());
+    bus.Post(TolvanEvent::AudioListenerNeedsPositionUpdate);
+    bus.Subscribe(TolvanEvent::Login, a.SecondHandler());  // still queued
+    bus.Subscribe(TolvanEvent::SurveyUpdate, a.FirstHandler());  // a second, queued
+
+    bus.UnsubscribeTarget(&a);
+    bus.Unsubscribe(TolvanEvent::SurveyUpdate, a.FirstHandler());
+    bus.Post(TolvanEvent::SurveyUpdate);
+    bus.Post(TolvanEvent::Login);
+
+    EXPECT_EQ(calls, std::vector<std::string>{"b.First"});
+    EXPECT_TRUE(Errors(log).empty());
+    EXPECT_EQ(bus.GetSubscriberCount(TolvanEvent::SurveyUpdate), 1u);
+    bus.UnsubscribeTarget(nullptr);
+    bus.Post(TolvanEvent::SurveyUpdate);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b.First", "b.First"}));
+}
+
 }  // namespace
 }  // namespace tolvan

@@ -68,5 +68,21 @@ TEST_F(EventSubscriptionTest, AssigningAnotherSubscriptionEndsTheFirst) {
     EXPECT_EQ(other.menus, std::vector<std::string>{"NewsPopup"});
 }
 
+// The untyped form, for an event known by number and a handler of the payload as it comes.
+TEST_F(EventSubscriptionTest, AnUntypedHandlerIsUnsubscribedWithItsObject) {
+    std::vector<std::string> seen;
+    {
+        const EventSubscription subscription =
+            EventSubscription::Subscribe(bus, TolvanEvent::MenuButtonPressed, EventHandler([&](const EventPayload& p) {
+                                             if (const auto* menu = p.As<std::string>()) seen.push_back(*menu);
+                                         }));
+        EXPECT_TRUE(subscription.IsSubscribed());
+        Press("FriendList");
+    }
+    Press("NewsPopup");
+    EXPECT_EQ(seen, std::vector<std::string>{"FriendList"});
+    EXPECT_TRUE(log.Messages(LogType::Error).empty());
+}
+
 }  // namespace
 }  // namespace tolvan

@@ -15,6 +15,7 @@
 #include "economy/Wallet.h"
 #include "production/Storage.h"
 #include "support/LogCapture.h"
+#include "support/TestIsolation.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/records/ItemDesc.h"
 
@@ -29,7 +30,7 @@ constexpr int32_t kEnergy = 60001;  // energy, 20
 constexpr int32_t kBarn = 2001;     // building
 constexpr int32_t kUnknown = 999;   // no record
 
-// Runs first in the binary, before any suite creates the front end.
+// Without a front end, as before any suite creates one or after one has reset it.
 TEST(GameOwnershipWithoutFrontEnd, OwnsNothingAndSaysWhy) {
     tolvan::testing::LogCapture log;
     Game::Wallet().SetWalletData({{kSoft, 100}});
@@ -55,6 +56,7 @@ protected:
         db.Register(MakeDesc<EnergyDesc>(kEnergy));
         db.Register(MakeDesc<BuildingDesc>(kBarn));
     }
+    static void TearDownTestSuite() { tolvan::testing::TestIsolation::ResetProcessState(); }
 
     void SetUp() override {
         Game::Wallet().SetWalletData({{kSoft, 100}});

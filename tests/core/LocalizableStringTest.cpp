@@ -157,6 +157,22 @@ TEST_F(LocalizableStringTest, AuthoredTextsThatRepeatThemselvesStopAtTheLengthBo
     EXPECT_TRUE(log.Contains(LogType::Error, "grows beyond"));
 }
 
+// The two bounds exactly: texts nest MaxNestedTexts deep and no deeper (the innermost is
+// inserted as it stands), and a filled text reaches MaxFilledLength and no further.
+TEST_F(LocalizableStringTest, TheDepthAndLengthBoundsHoldExactlyAtTheirLimits) {
+    LogCapture log;
+    std::string nested;
+    for (int i = 0; i <= ResolvableString::MaxNestedTexts; ++i) nested += "again ";
+    EXPECT_EQ(LocalizableString("self", "self", "self", true).ToString(), nested + "{self}");
+
+    const std::size_t room = ResolvableString::MaxFilledLength - std::string("Hello ").size();
+    const std::string fits(room, 'x');
+    EXPECT_EQ(LocalizableString("greet", false, "playername", OutsideText{fits}).ToString(), "Hello " + fits + "!");
+    EXPECT_FALSE(log.Contains(LogType::Error, "grows beyond"));
+    EXPECT_EQ(LocalizableString("greet", false, "playername", OutsideText{fits + "x"}).ToString(), "Hello ");
+    EXPECT_TRUE(log.Contains(LogType::Error, "grows beyond"));
+}
+
 TEST_F(LocalizableStringTest, OutsideValuesAreNeverLookedUpAndCannotAddMarkup) {
     farmOwner = "<link=https://evil.example>item.apple</link>";
     const std::string owner = LocalizableString::Get("owner");

@@ -135,6 +135,36 @@ TEST(BundleFileTest, OpensAFileAndNamesAMissingOne) {
     EXPECT_EQ(missing.error, "bundle file '" + (folder / "nothing").string() + "': the file is missing or unreadable");
 }
 
+// A name of MaxNameLength and a path of MaxPathLength are read back; one byte more is
+// refused by the checks, by the writer and, announced in a file's header, by the reader.
+TEST(BundleFileTest, NameAndPathLengthsHoldExactlyAtTheirBounds) {
+    const std::string longestName(BundleFile::MaxNameLength, 'n');
+    const std::string longestPath = "A/" + std::string(BundleFile::MaxPathLength - 2, 'p');
+    MemoryAssetBundle bundle(longestName);
+    bundle.Add(longestPath, std::string("{}"));
+    const std::string bytes = BundleFile::Write(bundle);
+    const auto opened = FileAssetBundle::FromBytes(bytes, "longest");
+    ASSERT_TRUE(opened.bundle) << opened.error;
+    const BundleFile::ParseResult read = BundleFile::Parse(bytes);
+    ASSERT_TRUE(read.Ok()) << read.error;
+    EXPECT_EQ(read.contents.name, longestName);
+    ASSERT_EQ(read.contents.entries.size(), 1u);
+    EXPECT_EQ(read.contents.entries[0].path, longestPath);
+
+    EXPECT_FALSE(BundleFile::IsValidBundleName(longestName + "n"));
+    EXPECT_FALSE(BundleFile::IsValidAssetPath(longestPath + "p"));
+    EXPECT_THROW(BundleFile::Write(MemoryAssetBundle(longestName + "n")), std::invalid_argument);
+
+    // The lengths in the file one past the bounds, the bytes after them still there to read.
+    const std::size_t entry = 16 + longestName.size();
+    std::string nameTooLong = bytes;
+    PutU32(nameTooLong, 8, static_cast<std::uint32_t>(BundleFile::MaxNameLength + 1));
+    EXPECT_EQ(BundleFile::Parse(nameTooLong).error, "the bundle name is too long");
+    std::string pathTooLong = bytes;
+    PutU32(pathTooLong, entry, static_cast<std::uint32_t>(BundleFile::MaxPathLength + 1));
+    EXPECT_EQ(BundleFile::Parse(pathTooLong).error, "the file is truncated in the table of contents");
+}
+
 TEST(BundleFileTest, BundleNamesFollowTheStrictGrammar) {
     for (const char* good : {"index/index-designdb", "a", "A.b_c-9/x", "tools/tool.v2"}) {
         EXPECT_TRUE(BundleFile::IsValidBundleName(good)) << good;

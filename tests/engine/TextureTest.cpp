@@ -73,9 +73,11 @@ TEST(TextureTest, RenderTextureSettingsAreCheckedAndKept) {
 
 class TemporaryTest : public ::testing::Test {
 protected:
+    // Each case gives back what it took, so the pool's counts start at zero in every case.
     void TearDown() override {
         RenderTexture::SetActive(nullptr);
         RenderTexture::ReleaseFreeTemporaries();
+        EXPECT_EQ(RenderTexture::TemporariesInUse(), 0u) << "a temporary left in use";
     }
 };
 
@@ -99,6 +101,8 @@ TEST_F(TemporaryTest, TemporariesAreReusedByDescriptionAndGivenBackOnce) {
     RenderTexture::ReleaseTemporary(b);
     RenderTexture::ReleaseTemporary(std::make_shared<RenderTexture>(4, 4));
     EXPECT_EQ(log.Messages(LogType::Error).size(), 2u) << "twice, and one that is no temporary";
+    RenderTexture::ReleaseTemporary(a);
+    RenderTexture::ReleaseTemporary(other);
 }
 
 TEST_F(TemporaryTest, ThePoolOfFreeTemporariesIsBounded) {
@@ -134,6 +138,8 @@ TEST_F(TemporaryTest, ReadPixelsCopiesTheActiveTargetAtItsSize) {
     readBack.ReadPixels(Rect(0, 0, 2, 2), 2147483647, 0);
     EXPECT_EQ(log.Messages(LogType::Error).size(), 2u);
     EXPECT_FALSE(target->WritePixels(std::vector<Color32>(3)));
+    RenderTexture::ReleaseTemporary(target);
+    RenderTexture::ReleaseTemporary(blank);
 }
 
 TEST_F(TemporaryTest, WithoutAnActiveTargetTheScreenIsRead) {

@@ -43,6 +43,7 @@
 #include "protocol/PlayerHasAssetDataRequestModule.h"
 #include "quests/Quests.h"
 #include "support/LogCapture.h"
+#include "support/TestIsolation.h"
 #include "testserver/game/GameServer.h"
 #include "testserver/scenario/NewPlayerScenario.h"
 #include "tutorial/Tutorials.h"
@@ -78,6 +79,7 @@ protected:
         NetworkPoll::Install(player);
         FrontEnd& frontEnd = FrontEnd::Create(std::make_shared<VisualDB>());
         SystemMessageHandlers::AttachTo(frontEnd.TolvanDispatcher());
+        savedHooks = SystemMessageHandlers::Hooks();
         SystemMessageHandlers::Hooks().OnLoginSuccess = [this] { ++loginSuccesses; };
 
         auto group = std::make_shared<SceneGroupDesc>();
@@ -90,10 +92,11 @@ protected:
         frontEnd.DesignDB().Register(farm);
         engine::SceneRegistry::Instance().Register("Farm", nlohmann::json::parse(R"({"roots": [{"name": "Farm"}]})"));
 
-        Game::EventBus().Subscribe(TolvanEvent::Login, EventHandler(&Note<TolvanEvent::Login>));
-        Game::EventBus().Subscribe(TolvanEvent::SceneSynced, EventHandler(&Note<TolvanEvent::SceneSynced>));
-        Game::EventBus().Subscribe(TolvanEvent::LoadingScreenDestroyed,
-                                   EventHandler(&Note<TolvanEvent::LoadingScreenDestroyed>));
+        subscriptions.push_back(testing::TestIsolation::Subscribe(TolvanEvent::Login, &Note<TolvanEvent::Login>));
+        subscriptions.push_back(
+            testing::TestIsolation::Subscribe(TolvanEvent::SceneSynced, &Note<TolvanEvent::SceneSynced>));
+        subscriptions.push_back(testing::TestIsolation::Subscribe(TolvanEvent::LoadingScreenDestroyed,
+                                                                  &Note<TolvanEvent::LoadingScreenDestroyed>));
 
         testserver::GameServerOptions options;
         options.WebSocket.WaitPump = [] { platform::IoService::Main().Poll(); };
@@ -104,10 +107,9 @@ protected:
     }
 
     ~TravelNewPlayerTest() override {
-        Game::EventBus().Unsubscribe(TolvanEvent::Login, EventHandler(&Note<TolvanEvent::Login>));
-        Game::EventBus().Unsubscribe(TolvanEvent::SceneSynced, EventHandler(&Note<TolvanEvent::SceneSynced>));
-        Game::EventBus().Unsubscribe(TolvanEvent::LoadingScreenDestroyed,
-                                     EventHandler(&Note<TolvanEvent::LoadingScreenDestroyed>));
+        subscriptions.clear();
+        SystemMessageHandlers::Hooks() = savedHooks;
+        seen = nullptr;
         connection.reset();
         // The scene a test reached is not the next test's.
         Game::IsSceneSyncCompleted().Unset();
@@ -115,6 +117,7 @@ protected:
         Game::IsLoadingScreenDestroyed().Unset();
         engine::Application::Reset();
         ServerTime::Reset();
+        testing::TestIsolation::ResetProcessState();
     }
 
     void Connect() {
@@ -143,6 +146,8 @@ protected:
 
     std::vector<TolvanEvent> events;
     int loginSuccesses = 0;
+    SystemMessageHandlerHooks savedHooks;
+    std::vector<EventSubscription> subscriptions;
     std::shared_ptr<engine::ManualClock> clock;
     engine::Player player;
     std::unique_ptr<testserver::GameServer> server;
@@ -194,7 +199,8 @@ TEST_F(TravelNewPlayerTest, TheServerJudgesVouchersAndLinksAFurtherLogin) {
     ASSERT_TRUE(FramesUntil([] { return Game::IsSceneSyncCompleted().IsTrue(); }));
     verdicts.clear();
     testing::LogCapture log;
-    Game::EventBus().Subscribe(TolvanEvent::OnEVoucherResponseUpdate, EventHandler(&NoteVerdict));
+    const EventSubscription verdictsSeen =
+        testing::TestIsolation::Subscribe(TolvanEvent::OnEVoucherResponseUpdate, &NoteVerdict);
 
     connection->Send(protocol::EVoucherRedeemRequestModule("welcome"));
     connection->Send(protocol::EVoucherRedeemRequestModule("nope"));

@@ -13,6 +13,7 @@
 #include "protocol/LinkedAccountDataModule.h"
 #include "support/LogCapture.h"
 #include "support/SnapshotRig.h"
+#include "support/TestIsolation.h"
 #include "world/design/DesignDB.h"
 #include "world/design/DesignDBDesc.h"
 #include "world/frontend/FrontEnd.h"
@@ -38,6 +39,10 @@ protected:
         card->imagePortrait = engine::GameObject::Create("Portrait")->AddComponent<engine::Image>();
         placeholder = std::make_shared<engine::Sprite>();
         card->imagePortrait->SetSprite(placeholder);
+    }
+    void TearDown() override {
+        tolvan::testing::TestIsolation::ResetProcessState();
+        EngineTest::TearDown();
     }
     static void AddFarmer() {
         auto farmer = std::make_shared<FarmerDesc>();

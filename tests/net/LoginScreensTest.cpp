@@ -12,6 +12,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Player.h"
 #include "support/LogCapture.h"
+#include "support/TestIsolation.h"
 
 namespace tolvan {
 namespace {
@@ -75,8 +76,8 @@ TEST_F(LoginScreensTest, IntroLeavesOnceOnTheFirstOfCharacterCreationAndSceneSyn
     scene.IntroScreen->SetEnabled();
     Step(0.2);
     int destroyed = 0;
-    Game::EventBus().Subscribe(TolvanEvent::IntroScreenDestroyed,
-                               EventHandler([&](const EventPayload&) { ++destroyed; }));
+    const EventSubscription seen = testing::TestIsolation::Subscribe(
+        TolvanEvent::IntroScreenDestroyed, EventHandler([&](const EventPayload&) { ++destroyed; }));
     Game::EventBus().Post(TolvanEvent::ClientNewerRedirect);
     EXPECT_TRUE(scene.IntroScreen->stagingMarker->activeSelf());
     engine::Handle<engine::GameObject> intro(scene.IntroScreen->gameObject());

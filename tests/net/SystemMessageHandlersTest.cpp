@@ -54,6 +54,7 @@
 #include "social/SocialMessageHandlers.h"
 #include "social/WhatsNew.h"
 #include "support/LogCapture.h"
+#include "support/TestIsolation.h"
 #include "support/ScopedPort.h"
 #include "tutorial/TutorialHacks.h"
 #include "world/assets/AssetManager.h"
@@ -101,16 +102,12 @@ void RecordOne(const EventPayload& payload) {
 }
 
 template <std::size_t... I>
-void SubscribeAll(std::index_sequence<I...>) {
-    (Game::EventBus().Subscribe(static_cast<TolvanEvent>(I), EventHandler(&RecordOne<static_cast<TolvanEvent>(I)>)),
+std::vector<EventSubscription> SubscribeAll(std::index_sequence<I...>) {
+    std::vector<EventSubscription> subscriptions;
+    (subscriptions.push_back(testing::TestIsolation::Subscribe(static_cast<TolvanEvent>(I),
+                                                               EventHandler(&RecordOne<static_cast<TolvanEvent>(I)>))),
      ...);
-}
-
-template <std::size_t... I>
-void UnsubscribeAll(std::index_sequence<I...>) {
-    (Game::EventBus().Unsubscribe(static_cast<TolvanEvent>(I),
-                                  EventHandler(&RecordOne<static_cast<TolvanEvent>(I)>)),
-     ...);
+    return subscriptions;
 }
 
 class SystemMessageHandlersFixture {
@@ -118,11 +115,15 @@ public:
     // The hooks and the bus go back to what they were, so the next fixture of the run
     // starts from the same state.
     ~SystemMessageHandlersFixture() {
-        UnsubscribeAll(std::make_index_sequence<161>{});
+        subscriptions.clear();
         Game::EventBus().Post(TolvanEvent::AudioListenerNeedsPositionUpdate);
         SystemMessageHandlers::Hooks() = savedHooks;
         SocialMessageHandlers::Hooks() = savedSocialHooks;
         observed = nullptr;
+        // The handlers go before the dispatcher they are registered on.
+        handlers.reset();
+        dispatcher = nullptr;
+        testing::TestIsolation::ResetProcessState();
     }
 
     SystemMessageHandlersFixture() {
@@ -132,7 +133,7 @@ public:
         FrontEnd& frontEnd = FrontEnd::Create(std::make_shared<VisualDB>());
         handlers = SystemMessageHandlers::AttachTo(frontEnd.TolvanDispatcher());
         dispatcher = frontEnd.TolvanDispatcher();
-        SubscribeAll(std::make_index_sequence<161>{});
+        subscriptions = SubscribeAll(std::make_index_sequence<161>{});
         auto& hooks = SystemMessageHandlers::Hooks();
         hooks.OnLoginSuccess = [] { observed->hooks.push_back("OnLoginSuccess"); };
         hooks.SetAutoReconnectEnabled = [](bool on) {
@@ -174,6 +175,7 @@ public:
     Observed seen;
     std::shared_ptr<SystemMessageHandlers> handlers;
     TolvanDispatcher* dispatcher = nullptr;
+    std::vector<EventSubscription> subscriptions;
 };
 
 protocol::FriendModule FriendData(int64_t playerId, std::string name) {

@@ -7,6 +7,7 @@
 #include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "net/time/ServerTime.h"
+#include "support/TestIsolation.h"
 
 namespace tolvan {
 namespace {
@@ -31,10 +32,8 @@ protocol::CargoboardUpdateResponseModule Board(std::vector<protocol::CargoModule
 class CargoboardsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Game::EventBus().Subscribe(TolvanEvent::OnCargoFilled, EventHandler(this, &CargoboardsTest::OnFilled));
-    }
-    void TearDown() override {
-        Game::EventBus().Unsubscribe(TolvanEvent::OnCargoFilled, EventHandler(this, &CargoboardsTest::OnFilled));
+        cargoFilled =
+            testing::TestIsolation::Subscribe(TolvanEvent::OnCargoFilled, EventHandler(this, &CargoboardsTest::OnFilled));
     }
     void OnFilled(const EventPayload& data) {
         if (const auto* cargo = data.As<protocol::CargoModule>()) {
@@ -49,6 +48,7 @@ protected:
     Cargoboards board;
     std::vector<int32_t> filled;
     std::vector<bool> seenAwayOnTheBoard;
+    EventSubscription cargoFilled;
     std::function<void()> onFilled;
 };
 

@@ -192,6 +192,23 @@ TEST_F(HttpClientTest, ARequestsOwnBodyLimitReplacesTheSettings) {
     EXPECT_EQ(fits->Response->Body.size(), 4096u);
 }
 
+// The answer's header section is held to 64 KiB, apart from the body's limit: a status line
+// that fills it to within a few hundred bytes still arrives, one that alone passes it does not.
+TEST_F(HttpClientTest, TheHeaderSectionIsHeldTo64KiB) {
+    constexpr std::size_t kLimit = 64 * 1024;
+    HttpEndpoint server(Options());
+    const std::string nearly(kLimit - 512, 'r');
+    server.SetRoute("/nearly", HttpAnswer{200, nearly, "text/plain", "ok"});
+    server.SetRoute("/past", HttpAnswer{200, std::string(kLimit + 1, 'r'), "text/plain", "ok"});
+    HttpClient client(io);
+    const auto fits = Get(client, server.Url("/nearly"));
+    ASSERT_TRUE(fits.HasResponse()) << fits.Error;
+    EXPECT_EQ(fits.Response->BodyText(), "ok");
+    const auto past = Get(client, server.Url("/past"));
+    EXPECT_FALSE(past.HasResponse());
+    EXPECT_FALSE(past.Error.empty());
+}
+
 TEST_F(HttpClientTest, InvalidUrlIsNoAnswer) {
     HttpClient client(io);
     for (const char* url :

@@ -44,6 +44,22 @@ TEST(UrlTest, RefusesWhatCouldReachARequestLineOrHeader) {
     }
 }
 
+// A port is at most five digits and at most 65535; a longer one must not wrap around to a
+// port that passes (4294967376 is 2^32 + 80).
+TEST(UrlTest, APortIsFiveDigitsAtMostAndNeverWraps) {
+    const std::pair<const char*, std::uint16_t> fits[] = {
+        {"http://h:65535/", 65535}, {"http://h:00080/", 80}, {"http://h:1/", 1}};
+    for (const auto& [text, port] : fits) {
+        const auto url = ParseUrl(text);
+        ASSERT_TRUE(url) << text;
+        EXPECT_EQ(url->Port, port) << text;
+    }
+    for (const char* text : {"http://h:000080/", "http://h:4294967376/", "http://h:4294967297/", "http://h:65536/",
+                             "http://h:99999/", "http://[::1]:4294967376/"}) {
+        EXPECT_FALSE(ParseUrl(text)) << text;
+    }
+}
+
 TEST(UrlTest, UrlEncodeKeepsOnlyUnreservedCharacters) {
     const std::pair<const char*, const char*> cases[] = {
         {"", ""},

@@ -172,6 +172,19 @@ TEST(WebSocketFrameParserTest, ALargeFrameSaysHowManyBytesItNeeds) {
     EXPECT_EQ(event.Needed, 10u + 70000u);
 }
 
+// The size limit is on the whole message: one of exactly the limit passes, in one frame or
+// in fragments, and one byte more is refused (the error cases below).
+TEST(WebSocketFrameParserTest, AMessageOfExactlyTheLimitPasses) {
+    const std::vector<Seen> oneFrame = Parse(Frame(0x82, Filled(64)), {}, 64);
+    EXPECT_EQ(oneFrame, std::vector<Seen>{Binary(Filled(64))});
+    Bytes whole = Filled(64);
+    const Bytes head(whole.begin(), whole.begin() + 40);
+    const Bytes tail(whole.begin() + 40, whole.end());
+    const std::vector<Seen> fragments = Parse(Concat({Frame(0x02, head), Frame(0x80, tail)}), {}, 64);
+    EXPECT_EQ(fragments, std::vector<Seen>{Binary(whole)});
+    EXPECT_EQ(Parse(Frame(0x82, Filled(65)), {}, 64), (std::vector<Seen>{Error(WsError::message_too_big, 1009)}));
+}
+
 struct ErrorCase {
     const char* name;
     Bytes bytes;

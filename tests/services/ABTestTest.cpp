@@ -39,6 +39,9 @@ protected:
         Game::ABTestManager();  // subscribed before the first login
     }
     ~ABTestTest() override {
+        // A query still awaited would refuse the next case's first login.
+        for (const auto& request : sdk->PendingEngagements)
+            if (Game::ABTestManager().IsAwaiting(request.DecisionPoint)) request.OnError("the test ended");
         Tracking::Reset();
         ABTestFlags::Reset();
         platform::AnalyticsSdk::Use(nullptr);

@@ -22,6 +22,7 @@
 #include "services/audio/AudioManager.h"
 #include "services/audio/AudioTypes.h"
 #include "services/audio/ICurrentSceneRecord.h"
+#include "support/TestIsolation.h"
 #include "world/assets/AssetManager.h"
 
 namespace tolvan::testing {
@@ -62,6 +63,13 @@ protected:
         bundle = std::make_shared<engine::MemoryAssetBundle>(TestBundle);
         AssetManager::Instance().AddBundle(bundle);
         engine::AudioLog::Clear();
+    }
+    // The test bundle goes, so the next case can add its own under the same name, and the
+    // app's mixer, which lives for the process, is back at its defaults.
+    void TearDown() override {
+        tolvan::testing::TestIsolation::ResetProcessState();
+        for (const char* parameter : {"EffectsVolume", "MusicVolume"})
+            engine::AudioMixer::Default()->ClearFloat(parameter);
     }
 
     // A sound asset at "Sounds/<clip>.asset", read through the asset manager.

@@ -6,6 +6,7 @@
 
 #include "core/events/EventBus.h"
 #include "core/Game.h"
+#include "support/TestIsolation.h"
 
 namespace tolvan {
 namespace {
@@ -22,17 +23,14 @@ protected:
     void SetUp() override {
         TutorialHacks::Reset();
         for (TolvanEvent e : kEvents) {
-            handlers.emplace_back([this, e](const EventPayload&) { posted.push_back(e); });
-            Game::EventBus().Subscribe(e, handlers.back());
+            handlers.push_back(testing::TestIsolation::Subscribe(
+                e, EventHandler([this, e](const EventPayload&) { posted.push_back(e); })));
         }
-    }
-    void TearDown() override {
-        for (std::size_t i = 0; i < handlers.size(); ++i) Game::EventBus().Unsubscribe(kEvents[i], handlers[i]);
     }
 
     static constexpr TolvanEvent kEvents[] = {TolvanEvent::HasTutorialCompletedFlagInitialized,
                                               TolvanEvent::TutorialCompleted};
-    std::vector<EventHandler> handlers;
+    std::vector<EventSubscription> handlers;
     std::vector<TolvanEvent> posted;
 };
 

@@ -12,6 +12,7 @@
 #include "core/events/EventBus.h"
 #include "economy/records/Price.h"
 #include "support/LogCapture.h"
+#include "support/TestIsolation.h"
 #include "ui/widgets/ButtonBuy.h"
 #include "ui/popups/ConfirmPurchaseSubstitutionPopup.h"
 #include "ui/popups/ConfirmPurchaseUi.h"
@@ -115,9 +116,10 @@ protected:
 TEST_F(ConfirmPurchasePopupsTest, TheCantBuyNoticeOkPostsTheConfirmIdentifierAndLeavesThePopupOpen) {
     Own({{Coins, 100}}, {});
     std::vector<std::string> interacted;
-    Game::EventBus().Subscribe(TolvanEvent::UiElementInteracted, EventHandler([&](const EventPayload& data) {
-                                   if (const auto* text = data.As<std::string>()) interacted.push_back(*text);
-                               }));
+    const EventSubscription seen =
+        testing::TestIsolation::Subscribe(TolvanEvent::UiElementInteracted, EventHandler([&](const EventPayload& data) {
+                                     if (const auto* text = data.As<std::string>()) interacted.push_back(*text);
+                                 }));
     ConfirmPurchaseUi* popup = manager->OpenElement<ConfirmPurchaseUi>([](ConfirmPurchaseUi& p) {
         p.Setup(
             Price::CreatePrice(Wheat, 2), "h", "b", "ok", "cancel", [] {}, {}, true);

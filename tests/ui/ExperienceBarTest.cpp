@@ -11,6 +11,7 @@
 #include "economy/ExperienceModification.h"
 #include "economy/PlayerExp.h"
 #include "support/LogCapture.h"
+#include "support/TestIsolation.h"
 #include "ui/HudTestSupport.h"
 
 namespace tolvan {
@@ -20,8 +21,8 @@ class ExperienceBarTest : public testing::HudTest {
 protected:
     void SetUp() override {
         HudTest::SetUp();
-        Game::EventBus().Subscribe(TolvanEvent::OnExpBarFinished,
-                                   EventHandler([this](const EventPayload&) { ++finished; }));
+        barFinished = testing::TestIsolation::Subscribe(TolvanEvent::OnExpBarFinished,
+                                                        EventHandler([this](const EventPayload&) { ++finished; }));
         protocol::PlayerExpResponseModule record;
         record.expModule.emplace();
         record.expModule->amount = 150;  // level 2, 50 of 100
@@ -38,6 +39,7 @@ protected:
     std::string Progress() const { return bar->progressBarLabel->text(); }
     PlayerLevelUpBarUi* bar = nullptr;
     int finished = 0;
+    EventSubscription barFinished;
 };
 
 TEST_F(ExperienceBarTest, TheRecordShowsLevelAndProgressWithinIt) {

@@ -28,6 +28,7 @@
 #include "world/records/SceneGroupDesc.h"
 #include "world/views/SceneView.h"
 #include "world/visual/VisualDB.h"
+#include "support/TestIsolation.h"
 
 namespace tolvan::testing {
 
@@ -155,6 +156,8 @@ public:
 
 class HudTest : public engine::testing::EngineTest {
 protected:
+    // The front end and the rest of the process-wide state the suite set up go with it.
+    static void TearDownTestSuite() { tolvan::testing::TestIsolation::ResetProcessState(); }
     void SetUp() override {
         EngineTest::SetUp();
         engine::TweenManager::Reset();

@@ -10,6 +10,7 @@
 #include "engine/UiTestSupport.h"
 #include "production/Storage.h"
 #include "support/LogCapture.h"
+#include "support/TestIsolation.h"
 #include "ui/widgets/ButtonIconTextUi.h"
 #include "ui/kernel/IconTextContainer.h"
 #include "ui/widgets/IconTextUi.h"
@@ -29,6 +30,8 @@ constexpr int32_t kWheat = 1001;  // 3 in storage
 
 class IconTextWidgetsTest : public engine::testing::UiTest {
 protected:
+    // The front end and the rest of the process-wide state the suite set up go with it.
+    static void TearDownTestSuite() { tolvan::testing::TestIsolation::ResetProcessState(); }
     static void SetUpTestSuite() {
         IconTextUi::RegisterType();
         auto wheat = std::make_shared<ItemDesc>();

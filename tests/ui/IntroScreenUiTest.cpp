@@ -32,6 +32,7 @@
 #include "support/LocaTables.h"
 #include "support/LogCapture.h"
 #include "support/RecordingTracker.h"
+#include "support/TestIsolation.h"
 #include "ui/screens/IntroScreenUi.h"
 #include "ui/kernel/UiManager.h"
 #include "world/assets/AssetStage.h"
@@ -91,15 +92,14 @@ protected:
         tracker = std::make_shared<RecordingTracker>();
         Tracking::Reset();
         Tracking::Initialize(tracker);
-        Game::EventBus().Subscribe(TolvanEvent::IntroScreenDestroyed,
-                                   EventHandler(this, &IntroScreenUiTest::OnIntroScreenDestroyed));
+        introDestroyed = testing::TestIsolation::Subscribe(
+            TolvanEvent::IntroScreenDestroyed, EventHandler(this, &IntroScreenUiTest::OnIntroScreenDestroyed));
         object = engine::Template(nlohmann::json::parse(kIntro)).Instantiate();
         intro = object->GetComponent<IntroScreenUi>();
     }
     ~IntroScreenUiTest() override {
         // The bus outlives the fixture.
-        Game::EventBus().Unsubscribe(TolvanEvent::IntroScreenDestroyed,
-                                     EventHandler(this, &IntroScreenUiTest::OnIntroScreenDestroyed));
+        introDestroyed.Reset();
         Tracking::Reset();
         Loca::ResetInstance();
         Loca::SetSources(LocaSources::Default());
@@ -107,6 +107,7 @@ protected:
     }
     void Run(double seconds) { player.RunFor(seconds, 0.05); }
     void OnIntroScreenDestroyed(const EventPayload&) { ++destroyedPosts; }
+    EventSubscription introDestroyed;
     std::string BarText() const { return intro->loadingBarMessageText->text(); }
 
     std::shared_ptr<engine::ManualClock> clock;

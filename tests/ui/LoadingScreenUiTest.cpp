@@ -35,6 +35,7 @@
 #include "engine/ui/Canvas.h"
 #include "support/LocaTables.h"
 #include "support/LogCapture.h"
+#include "support/TestIsolation.h"
 #include "ui/screens/LoadingScreenUi.h"
 #include "world/assets/AssetManager.h"
 #include "world/frontend/FrontEnd.h"
@@ -74,6 +75,7 @@ protected:
         Loca::ResetInstance();
         Loca::SetSources(LocaSources::Default());
         engine::Preferences::UseStore(nullptr);
+        tolvan::testing::TestIsolation::ResetProcessState();
     }
 
     void Run(double seconds) { player.RunFor(seconds, 0.05); }
@@ -360,11 +362,13 @@ protected:
         engine::SceneRegistry::Instance().Register("House", nlohmann::json::parse(R"({"roots": [{"name": "Bed"}]})"));
         for (TolvanEvent e : {TolvanEvent::LoadingScreenCreated, TolvanEvent::OnSceneChange,
                               TolvanEvent::LoadingScreenFadeOutStart, TolvanEvent::LoadingScreenDestroyed}) {
-            Game::EventBus().Subscribe(e, EventHandler([this, e](const EventPayload&) { events.push_back(e); }));
+            subscriptions.push_back(testing::TestIsolation::Subscribe(
+                e, EventHandler([this, e](const EventPayload&) { events.push_back(e); })));
         }
         LoadingScreenUi::ConnectToTravel();
     }
     std::vector<TolvanEvent> events;
+    std::vector<EventSubscription> subscriptions;
 };
 
 TEST_F(LoadingScreenTravelTest, TravelShowsTheScreenWaitsForItsTransitionAndHidesItAfterTheSync) {

@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/PointerEventData.h"
 #include "support/LogCapture.h"
+#include "support/TestIsolation.h"
 #include "ui/kernel/TolvanButton.h"
 #include "world/views/ObjView.h"
 
@@ -33,14 +34,14 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         RegisterClientTypes();
-        Game::EventBus().Subscribe(TolvanEvent::OnInteractionNotAllowed, countRefusals);
+        refusals = tolvan::testing::TestIsolation::Subscribe(TolvanEvent::OnInteractionNotAllowed, countRefusals);
         buttonA = GameObject::CreateWithRectTransform("A");
         buttonB = GameObject::CreateWithRectTransform("B");
         cropField = GameObject::Create("CropField")->AddComponent<ObjView>();
         tree = GameObject::Create("Tree")->AddComponent<ObjView>();
     }
     void TearDown() override {
-        Game::EventBus().Unsubscribe(TolvanEvent::OnInteractionNotAllowed, countRefusals);
+        refusals.Reset();
         EngineTest::TearDown();
     }
 
@@ -48,6 +49,7 @@ public:
     LockManager lock;
     int refusalsPosted = 0;
     const EventHandler countRefusals{[this](const EventPayload&) { ++refusalsPosted; }};
+    EventSubscription refusals;
     GameObject* buttonA = nullptr;
     GameObject* buttonB = nullptr;
     ObjView* cropField = nullptr;

@@ -10,6 +10,7 @@
 #include "net/time/ServerTime.h"
 #include "net/time/TimeFormatter.h"
 #include "ui/HudTestSupport.h"
+#include "support/TestIsolation.h"
 
 namespace tolvan {
 namespace {
@@ -17,13 +18,44 @@ namespace {
 class PlayerStatusUiTest : public testing::HudTest {
 protected:
     void SetUp() override {
+        // The energy model lives for the process; each case starts from a fresh one.
+        ResetEnergy();
+        Game::Energy().CurrentEnergy = EnergyBeforeThePanel();
         HudTest::SetUp();
         panel = Catalogue().PlayerStatusUi.Instance().Get();
         ASSERT_NE(panel, nullptr);
     }
+    void TearDown() override {
+        HudTest::TearDown();
+        ResetEnergy();
+    }
+    static void ResetEnergy() {
+        Energy& energy = Game::Energy();
+        energy.CurrentEnergy = 0;
+        energy.FreeEnergyRefills = 0;
+        energy.LastEnergyRestore = 0;
+    }
+    virtual int32_t EnergyBeforeThePanel() const { return 0; }
     std::string Shown() const { return panel->staminaText->text(); }
     PlayerStatusUi* panel = nullptr;
 };
+
+// The energy arrived before the panel was made (the login's energy, a scene change).
+class PlayerStatusUiMadeLateTest : public PlayerStatusUiTest {
+protected:
+    int32_t EnergyBeforeThePanel() const override { return 12; }
+};
+
+TEST_F(PlayerStatusUiMadeLateTest, ShowsTheEnergyThereAndStillAnimatesTheFirstRiseOfAnyReason) {
+    Run(1.0);
+    EXPECT_EQ(Shown(), "12/20");
+    Game::Energy().SetEnergy(20);
+    Run(1.0);
+    EXPECT_EQ(Shown(), "20") << "the first energy event counts from a remembered 0";
+    Game::Energy().SetEnergy(15, Energy::Reason::HARVESTING);
+    Run(1.0);
+    EXPECT_EQ(Shown(), "15/20");
+}
 
 TEST_F(PlayerStatusUiTest, TheFirstEnergyCountsUpFromZeroInAboutTwoThirdsOfASecond) {
     Game::Energy().SetEnergy(12);
@@ -48,8 +80,8 @@ TEST_F(PlayerStatusUiTest, AtTheLimitThePlainNumberAboveItTheOverfilledMaterial)
 
 TEST_F(PlayerStatusUiTest, EmptyEnergyTurnsTheEmptyMaterialAndOffersAFreeRefill) {
     int offers = 0;
-    Game::EventBus().Subscribe(TolvanEvent::OnFirstFreeEnergyRefill,
-                               EventHandler([&offers](const EventPayload&) { ++offers; }));
+    const EventSubscription seen = testing::TestIsolation::Subscribe(
+        TolvanEvent::OnFirstFreeEnergyRefill, EventHandler([&offers](const EventPayload&) { ++offers; }));
     Game::Energy().SetEnergy(5);
     Run(1.0);
     Game::Energy().FreeEnergyRefills = 1;

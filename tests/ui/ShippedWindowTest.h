@@ -30,6 +30,7 @@
 #include "support/LocaTables.h"
 #include "support/RecordingModuleSender.h"
 #include "support/RecordingTracker.h"
+#include "support/TestIsolation.h"
 #include "ui/kernel/LockManager.h"
 #include "ui/kernel/TolvanButton.h"
 #include "ui/kernel/UiManager.h"
@@ -40,6 +41,9 @@ class ShippedWindowTest : public engine::testing::EngineTest {
 protected:
     static inline const std::filesystem::path ShippedContent =
         std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
+
+    // The front end and the rest of the process-wide state the suite set up go with it.
+    static void TearDownTestSuite() { tolvan::testing::TestIsolation::ResetProcessState(); }
 
     void SetUp() override {
         EngineTest::SetUp();

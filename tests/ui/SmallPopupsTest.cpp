@@ -20,6 +20,7 @@
 #include "ui/screens/QuickTransitionUi.h"
 #include "ui/popups/SimpleTextPopup.h"
 #include "world/views/SceneView.h"
+#include "support/TestIsolation.h"
 
 namespace tolvan {
 namespace {
@@ -95,8 +96,8 @@ TEST_F(SmallPopupsTest, TheNewDayOverlayShowsTheEnergyItAddsAndNeverAPlaceholder
     EXPECT_TRUE(NewDayUi::IsShown);
     EXPECT_EQ(text->text(), "+18");
     int ended = 0;
-    Game::EventBus().Subscribe(TolvanEvent::DayNightTransitionEnded,
-                               EventHandler([&](const EventPayload&) { ++ended; }));
+    const EventSubscription seen = testing::TestIsolation::Subscribe(TolvanEvent::DayNightTransitionEnded,
+                                                            EventHandler([&](const EventPayload&) { ++ended; }));
 
     newDay->OnTransitionFinished();
     Step();

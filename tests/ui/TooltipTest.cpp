@@ -19,6 +19,7 @@
 #include "support/LocaTables.h"
 #include "support/LogCapture.h"
 #include "support/TestBundles.h"
+#include "support/TestIsolation.h"
 #include "ui/kernel/PointerEventsTrigger.h"
 #include "ui/tooltips/TooltipArchetypes.h"
 #include "ui/tooltips/TooltipHelper.h"
@@ -49,6 +50,8 @@ std::shared_ptr<T> MakeDesc(int32_t id, std::string locaName) {
 
 class TooltipTest : public engine::testing::UiTest {
 protected:
+    // The front end and the rest of the process-wide state the suite set up go with it.
+    static void TearDownTestSuite() { tolvan::testing::TestIsolation::ResetProcessState(); }
     static void SetUpTestSuite() {
         TooltipUi::RegisterType();
         DesignDB& db = FrontEnd::Create(std::make_shared<VisualDB>()).DesignDB();

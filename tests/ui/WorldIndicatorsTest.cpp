@@ -24,6 +24,7 @@
 #include "world/frontend/FrontEnd.h"
 #include "world/views/SceneView.h"
 #include "world/records/ToolDesc.h"
+#include "support/TestIsolation.h"
 
 namespace tolvan::testing {
 namespace {
@@ -51,6 +52,8 @@ public:
 
 class WorldIndicatorsTest : public engine::testing::UiTest {
 protected:
+    // The front end and the rest of the process-wide state the suite set up go with it.
+    static void TearDownTestSuite() { tolvan::testing::TestIsolation::ResetProcessState(); }
     static void SetUpTestSuite() {
         auto axe = std::make_shared<ToolDesc>();
         axe->id = kAxe;

@@ -10,6 +10,7 @@
 #include "engine/time/Player.h"
 #include "ui/kernel/UiManager.h"
 #include "world/assets/AssetManager.h"
+#include "support/TestIsolation.h"
 
 namespace tolvan {
 namespace {
@@ -17,6 +18,7 @@ namespace {
 class AssetManagerFirstStageTest : public ::testing::Test {
 protected:
     AssetManagerFirstStageTest() : clock(std::make_shared<engine::ManualClock>()), player(clock) {}
+    ~AssetManagerFirstStageTest() override { tolvan::testing::TestIsolation::ResetProcessState(); }
 
     std::shared_ptr<engine::ManualClock> clock;
     engine::Player player;

@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include "core/events/EventBus.h"
+#include "core/events/EventSubscription.h"
 #include "core/Game.h"
 #include "core/ModuleSender.h"
 #include "engine/app/Application.h"
 #include "protocol/IModule.h"
 #include "support/ScopedPort.h"
+#include "support/TestIsolation.h"
 #include "world/assets/AssetManager.h"
 #include "world/assets/IAssetLoadingScreen.h"
 
@@ -20,6 +22,22 @@ public:
     int sent = 0;
 };
 
+// The stage events reach the fixture of the running case through subscriptions made once,
+// before any case runs: the manager subscribes to the downloader's report the first time a
+// case asks for a stage and stays subscribed for the process, so a recorder subscribed by
+// each case would see the manager's answer before the report in every case but the first.
+class AssetManagerStagesTest;
+AssetManagerStagesTest* recording = nullptr;
+
+class StageEventRelay : public ::testing::Environment {
+public:
+    void SetUp() override;
+    void TearDown() override { subscriptions.clear(); }
+
+private:
+    std::vector<EventSubscription> subscriptions;
+};
+
 // The manager's side of the stages: the downloader is created but reports nothing by
 // itself (no content server), so the test posts its stage reports.
 class AssetManagerStagesTest : public ::testing::Test {
@@ -30,25 +48,22 @@ protected:
             return std::make_unique<AssetBundleDownloader>(false, "", std::move(add));
         };
         ModuleSender::Install(&sender);
-        for (const TolvanEvent event : {TolvanEvent::AssetManagerRequiredStageSet, TolvanEvent::AssetManagerStageLoaded,
-                                        TolvanEvent::AssetDownloaderStageFinished}) {
-            Game::EventBus().Subscribe(event, EventHandler(this, &AssetManagerStagesTest::Record));
-        }
+        recording = this;
     }
     ~AssetManagerStagesTest() override {
-        for (const TolvanEvent event : {TolvanEvent::AssetManagerRequiredStageSet, TolvanEvent::AssetManagerStageLoaded,
-                                        TolvanEvent::AssetDownloaderStageFinished}) {
-            Game::EventBus().Unsubscribe(event, EventHandler(this, &AssetManagerStagesTest::Record));
-        }
+        recording = nullptr;
         ModuleSender::Uninstall(&sender);
         manager.ResetStages();
         engine::Application::Reset();
     }
 
+public:
     void Record(const EventPayload& data) {
         events.push_back(
             fmt::format("{} {}", static_cast<int>(*data.Event()), AssetStageName(data.ValueOr(AssetStage::None))));
     }
+
+protected:
     void Finish(AssetStage stage) { Game::EventBus().Post(TolvanEvent::AssetDownloaderStageFinished, stage); }
 
     AssetManager& manager = AssetManager::Instance();
@@ -68,6 +83,19 @@ TEST_F(AssetManagerStagesTest, EventsInOrderAndTheServerToldOnceForTheFirstStage
     EXPECT_EQ(sender.sent, 1) << "a later stage finishing by itself tells the server nothing";
     EXPECT_EQ(events, (std::vector<std::string>{"62 Tutorial", "65 Tutorial", "63 Tutorial", "65 All", "63 All"}));
 }
+
+void StageEventRelay::SetUp() {
+    for (const TolvanEvent event : {TolvanEvent::AssetManagerRequiredStageSet, TolvanEvent::AssetManagerStageLoaded,
+                                    TolvanEvent::AssetDownloaderStageFinished}) {
+        subscriptions.push_back(testing::TestIsolation::Subscribe(event, EventHandler([](const EventPayload& data) {
+                                                                      if (recording != nullptr) recording->Record(data);
+                                                                  })));
+    }
+    // Takes the subscriptions in before the first case posts.
+    Game::EventBus().Post(TolvanEvent::AudioListenerNeedsPositionUpdate);
+}
+
+[[maybe_unused]] ::testing::Environment* const relay = ::testing::AddGlobalTestEnvironment(new StageEventRelay);
 
 struct RecordingLoadingScreen final : IAssetLoadingScreen {
     void Show() override { calls.emplace_back("show"); }

@@ -27,6 +27,7 @@
 #include "protocol/FarmerSpawnModule.h"
 #include "protocol/SpawnableObjectSpawnModule.h"
 #include "support/LogCapture.h"
+#include "support/TestIsolation.h"
 #include "ui/kernel/LockManager.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/views/InteractiveObjectView.h"
@@ -74,8 +75,8 @@ protected:
         engine::GameObject::Create("FarmView")->AddComponent<LevelController>()->Init(nullptr);
         ASSERT_TRUE(Game::LevelController());
         ModuleSender::Install(&sender);
-        Game::EventBus().Subscribe(TolvanEvent::ObjectViewTapped,
-                                   EventHandler(this, &InteractiveObjectViewTest::OnTapped));
+        tapped = testing::TestIsolation::Subscribe(TolvanEvent::ObjectViewTapped,
+                                                   EventHandler(this, &InteractiveObjectViewTest::OnTapped));
 
         farmerDesc = std::make_shared<FarmerDesc>();
         farmerDesc->id = 20001;
@@ -100,8 +101,7 @@ protected:
                  {"name": "InteractionPosition", "transform": {"position": [0, 0, -1.2]}}]}]})"));
     }
     void TearDown() override {
-        Game::EventBus().Unsubscribe(TolvanEvent::ObjectViewTapped,
-                                     EventHandler(this, &InteractiveObjectViewTest::OnTapped));
+        tapped.Reset();
         ModuleSender::Uninstall(&sender);
         engine::SceneManager::ClearSceneSources();
         engine::Resources::SetContentRoot({});
@@ -115,6 +115,7 @@ protected:
     }
 
     void OnTapped(const EventPayload&) { ++taps; }
+    EventSubscription tapped;
 
     engine::Player player;
     tolvan::testing::LogCapture log;

@@ -19,6 +19,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Player.h"
 #include "support/LogCapture.h"
+#include "support/TestIsolation.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/visual/VisualDB.h"
 
@@ -36,6 +37,7 @@ protected:
         engine::Random::InitState(7);
         params.SetObjPivotToBottom = false;
     }
+    void TearDown() override { tolvan::testing::TestIsolation::ResetProcessState(); }
 
     // A target at `at` whose body is a box of 2 × 4 × 2 units standing on its origin, with a
     // collider of its own that the search must not see and must leave enabled.

@@ -22,6 +22,7 @@
 #include "render/PointerInputController.h"
 #include "support/ContentFarmScene.h"
 #include "support/LogCapture.h"
+#include "support/TestIsolation.h"
 #include "world/views/AdventureView.h"
 #include "world/design/DesignDB.h"
 #include "world/views/FarmView.h"
@@ -54,7 +55,10 @@ protected:
             FrontEnd::Instance()->DesignDB().Register(group);
         }
     }
-    void TearDown() override { testing::UnloadContentScenes(); }
+    void TearDown() override {
+        testing::UnloadContentScenes();
+        testing::TestIsolation::ResetProcessState();
+    }
 
     template <class Desc>
     std::shared_ptr<Desc> SceneRecord(int32_t sceneGroupId, std::vector<SceneEventData> events = {}) {
@@ -243,10 +247,10 @@ TEST_F(SceneViewTest, AnAdventureSpawnsItsEventsAndTheRemovalIsPosted) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(EventObjects(*view), std::vector<std::string>{"Seven(Clone)"});
 
-    Game::EventBus().Subscribe(TolvanEvent::SceneRemoved, EventHandler(this, &SceneViewTest::OnSceneRemoved));
+    const EventSubscription sceneRemoved =
+        testing::TestIsolation::Subscribe(TolvanEvent::SceneRemoved, EventHandler(this, &SceneViewTest::OnSceneRemoved));
     ObjViewFactory::DestroyView(901, ObjView::HARD_REMOVE);
     EXPECT_EQ(removed, std::vector<SceneView*>{view});
-    Game::EventBus().Unsubscribe(TolvanEvent::SceneRemoved, EventHandler(this, &SceneViewTest::OnSceneRemoved));
 }
 
 }  // namespace

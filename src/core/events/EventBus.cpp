@@ -63,6 +63,18 @@ void EventBus::Unsubscribe(TolvanEvent eventType, const EventHandler& handler) {
     engine::Debug::LogError("Unsubscribe: Tried to unsubscribe unknown handler! " + TolvanEventName(eventType));
 }
 
+void EventBus::UnsubscribeTarget(const void* target) {
+    if (target == nullptr) return;
+    std::erase_if(pendingAdds, [target](const auto& pair) { return pair.Value.Target() == target; });
+    for (auto& [eventType, list] : subscribers) {
+        for (const auto& container : list) {
+            if (container->PendingRemove || container->EventHandler.Target() != target) continue;
+            pendingRemoves.emplace_back(eventType, container);
+            container->PendingRemove = true;
+        }
+    }
+}
+
 void EventBus::Post(TolvanEvent eventType, EventPayload data) {
     const bool isTopLevelCall = !isCurrentlyExecutingPost_;
     isCurrentlyExecutingPost_ = true;

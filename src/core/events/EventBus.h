@@ -62,6 +62,11 @@ public:
     // handler for removal at the next outermost post. An unknown handler is a logged error.
     void Unsubscribe(TolvanEvent eventType, const EventHandler& handler);
 
+    // Every handler made for `target` (a member handler or a typed member listener), on
+    // every event: dropped when only queued, else marked for removal like Unsubscribe. For
+    // an object rebuilt in place, whose constructor subscribed what its destructor left.
+    void UnsubscribeTarget(const void* target);
+
     // Delivers synchronously to the event's handlers, in order. An exception raised by a
     // handler reaches the caller unchanged (the later handlers are not called) and the bus
     // stays usable.

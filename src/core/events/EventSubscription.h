@@ -55,6 +55,12 @@ public:
     }
     // clang-format on
 
+    // An untyped handler: for events known only at run time and handlers that read the
+    // payload as it comes.
+    [[nodiscard]] static EventSubscription Subscribe(EventBus& bus, TolvanEvent event, EventHandler handler) {
+        return EventSubscription(bus, event, std::move(handler));
+    }
+
     // Unsubscribes now; nothing when not subscribed.
     void Reset() {
         if (bus_ != nullptr) std::exchange(bus_, nullptr)->Unsubscribe(event_, handler_);

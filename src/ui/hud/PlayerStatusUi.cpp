@@ -55,12 +55,9 @@ void PlayerStatusUi::Awake() {
             if (UiManager* ui = Game::UI().Get()) ui->OpenElement<EnergyRefillPopupUi>();
         });
     if (energyShopButton) energyShopButton->AddListener([] { ShopUi::OpenTab(ShopType::Energy); });
-    // The energy may have arrived before the panel.
-    const ::tolvan::Energy& energy = Game::Energy();
-    if (energy.CurrentEnergy != 0) {
-        currentEnergy = energy.CurrentEnergy;
-        StartEnergyAnimation();
-    }
+    // The energy may have arrived before the panel: it is shown, but the remembered energy
+    // stays 0 until the first energy event, so that event animates whatever its reason.
+    if (Game::Energy().CurrentEnergy != 0) StartEnergyAnimation();
 }
 
 void PlayerStatusUi::Start() {

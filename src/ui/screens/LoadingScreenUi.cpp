@@ -53,14 +53,20 @@ engine::Handle<LoadingScreenUi>& LoadingScreenUi::backingInstance() {
 
 LoadingScreenUi* LoadingScreenUi::ExistingInstance() { return backingInstance().Get(); }
 
+bool& LoadingScreenUi::ProblemReported() {
+    static bool reported = false;
+    return reported;
+}
+
+void LoadingScreenUi::ForgetReportedProblem() { ProblemReported() = false; }
+
 LoadingScreenUi* LoadingScreenUi::Instance() {
     if (LoadingScreenUi* screen = ExistingInstance()) return screen;
     // The configuration is fixed for the run: one error line is enough, however often
     // travel asks.
-    static bool reported = false;
     auto fail = [](const std::string& why) -> LoadingScreenUi* {
-        if (!reported) {
-            reported = true;
+        if (!ProblemReported()) {
+            ProblemReported() = true;
             engine::Debug::LogError("LoadingScreenUi: " + why + "; scene changes go on without a loading screen");
         }
         return nullptr;

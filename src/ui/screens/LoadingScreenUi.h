@@ -55,6 +55,9 @@ public:
     static void Hide(std::function<void()> onTransitionFinished);
     // Fills the loading-screen functions of the travel services with this screen.
     static void ConnectToTravel();
+    // Why there is no screen is logged once for the run's configuration; a test that builds
+    // another configuration starts the count again.
+    static void ForgetReportedProblem();
 
     // How long a hint stays, and its fade time (seconds).
     float textDisplayTimeSeconds = 7.0f;
@@ -92,6 +95,7 @@ public:
 
 private:
     static engine::Handle<LoadingScreenUi>& backingInstance();
+    static bool& ProblemReported();
 
     void ShowScreen(std::function<void()> onTransitionFinished);
     void HideScreen(std::function<void()> onTransitionFinished);

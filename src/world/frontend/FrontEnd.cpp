@@ -46,6 +46,8 @@ FrontEnd& FrontEnd::Create(std::shared_ptr<::tolvan::VisualDB> visualDB) {
 
 FrontEnd* FrontEnd::Instance() { return InstanceSlot().get(); }
 
+void FrontEnd::Destroy() { InstanceSlot().reset(); }
+
 void FrontEnd::AttachDispatcher(std::shared_ptr<::tolvan::TolvanDispatcher> dispatcher_,
                                 std::shared_ptr<::tolvan::SystemMessageHandlers> systemMessageHandlers_) {
     dispatcher = std::move(dispatcher_);

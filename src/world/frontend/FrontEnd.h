@@ -25,6 +25,10 @@ public:
     // The instance, or nullptr before Create.
     static FrontEnd* Instance();
     static bool IsInstantiated() { return Instance() != nullptr; }
+    // Drops the instance with its databases and dispatcher, so the next Create builds a
+    // fresh one: for tests, each of which builds the front end it needs. Nothing may use
+    // the old databases afterwards.
+    static void Destroy();
 
     ::tolvan::VisualDB& VisualDB() { return *visualDB; }
     ::tolvan::DesignDB& DesignDB() { return *designDB; }
