@@ -14,7 +14,13 @@ class UnlockInventory {
 public:
     UnlockInventory() = default;
 
+    // Named by the server's list, whatever its amount.
     bool Has(int32_t descId) const { return unlocks.contains(descId); }
+    // The amount; 0 when the desc id is not named.
+    int32_t Get(int32_t descId) const {
+        const auto found = unlocks.find(descId);
+        return found == unlocks.end() ? 0 : found->second;
+    }
 
     // Replaces the owned unlocks by the server's list. A desc id sent twice is logged
     // and the first entry kept. Posts `InventoryUnlockUpdated` with the list.
