@@ -88,7 +88,7 @@ TEST_F(NotificationsTest, EachRuleTakesTheLongerOfItsDurationAndItsMinimum) {
     cargo.descId = 600400;
     cargo.returnTime = ServerTime::GetCurrentServerTime() + 30 * Minute;
     Post(TolvanEvent::OnCargoFilled, cargo);
-    Post(TolvanEvent::EnergySet, EnergySetEventData{0, 7, 10});  // 3 steps of 3 minutes
+    Post(TolvanEvent::EnergySet, EnergyChangeData{0, 7, 10});  // 3 steps of 3 minutes
 
     EXPECT_EQ(DueIn(300101), Hour);
     EXPECT_EQ(DueIn(300102), 3 * Hour);
@@ -103,7 +103,7 @@ TEST_F(NotificationsTest, EachRuleTakesTheLongerOfItsDurationAndItsMinimum) {
     EXPECT_EQ(pending[0].Notification->Group(), "BuildingFinished");
     EXPECT_EQ(pending[0].Notification->SmallIcon(), "small");
 
-    Post(TolvanEvent::EnergySet, EnergySetEventData{7, 10, 10});
+    Post(TolvanEvent::EnergySet, EnergyChangeData{7, 10, 10});
     EXPECT_FALSE(DueIn(manager->energyRule.EnergyDescId)) << "full energy only cancels";
     Post(TolvanEvent::PlotReadyToHarvest, int32_t{500301});
     EXPECT_FALSE(DueIn(500301));

@@ -228,7 +228,7 @@ void TolvanNotificationsManager::OnBuildDurationRunning(const BuildDurationData&
 
 void TolvanNotificationsManager::OnBuildDurationSkipped(int32_t buildingDescId) { CancelNotification(buildingDescId); }
 
-void TolvanNotificationsManager::OnEnergySet(const EnergySetEventData& energy) {
+void TolvanNotificationsManager::OnEnergySet(const EnergyChangeData& energy) {
     CancelNotification(energyRule.EnergyDescId);
     const int32_t missing = std::max(0, energy.MaxEnergy - energy.NewEnergy);
     if (energyRule.RestoreAmount <= 0) return;
