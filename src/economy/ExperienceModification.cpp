@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 namespace tolvan {
 
 std::vector<ExperienceGainIncrement> ExperienceModification::CalculateIncrements(const IExperienceDesc& desc) const {
@@ -24,6 +26,15 @@ std::vector<ExperienceGainIncrement> ExperienceModification::CalculateIncrements
         steps.push_back(increment);
     }
     return steps;
+}
+
+std::string ExperienceModification::ToString() const {
+    const char* name = result == Result::LevelUp          ? "LevelUp"
+                       : result == Result::LevelUnchanged ? "LevelUnchanged"
+                                                          : "ExperienceUnchanged";
+    return fmt::format("ExpModification: {} - newLevel: {}, previousLevel: {}, previousExperience: {}, "
+                       "currentExperience: {}",
+                       name, newLevel, previousLevel, previousExperience, currentExperience);
 }
 
 }  // namespace tolvan

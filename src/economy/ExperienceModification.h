@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "economy/ExperienceGainIncrement.h"
@@ -12,6 +13,15 @@ namespace tolvan {
 struct ExperienceModification {
     enum class Result { ExperienceUnchanged = 0, LevelUnchanged = 1, LevelUp = 2 };
 
+    ExperienceModification() = default;
+    ExperienceModification(Result result_, int32_t previousLevel_, int32_t newLevel_, int32_t previousExperience_,
+                           int32_t currentExperience_)
+        : result(result_),
+          newLevel(newLevel_),
+          previousLevel(previousLevel_),
+          previousExperience(previousExperience_),
+          currentExperience(currentExperience_) {}
+
     Result result = Result::ExperienceUnchanged;
     int32_t newLevel = 1;
     int32_t previousLevel = 1;
@@ -21,6 +31,9 @@ struct ExperienceModification {
 
     // One step per level from the previous to the new level, each within its level.
     std::vector<ExperienceGainIncrement> CalculateIncrements(const IExperienceDesc& desc) const;
+
+    // "ExpModification: LevelUp - newLevel: …, previousLevel: …, previousExperience: …, currentExperience: …".
+    std::string ToString() const;
 };
 
 }  // namespace tolvan

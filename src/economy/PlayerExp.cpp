@@ -21,8 +21,12 @@ PlayerExp::PlayerExp() {
 }
 
 // The registry keeps its managers for the whole run, so this only runs when a test
-// makes its own instance.
-PlayerExp::~PlayerExp() = default;
+// makes its own instance; the bus must not call it afterwards.
+PlayerExp::~PlayerExp() {
+    Game::EventBus().Unlisten<TolvanEvent::LoadingFarmForEvent>(this, &PlayerExp::OnLoadingFarmForEvent);
+    if (!isLevelUpUiAllowed.IsTrue())
+        Game::EventBus().Unlisten<TolvanEvent::SceneSynced>(this, &PlayerExp::OnSceneSynced);
+}
 
 void PlayerExp::OnLoadingFarmForEvent() {
     isLevelUpUiAllowed.Unset();
@@ -43,7 +47,7 @@ void PlayerExp::UpdateData(const protocol::PlayerExpResponseModule& response) {
         engine::Debug::LogWarning("PlayerExp.UpdateData: experience record is empty; keeping the current total");
         return;
     }
-    Experience = response.expModule->amount;
+    SetTotal(response.expModule->amount);
     IsLoaded.Set();
     const int32_t level = Level();
     engine::Debug::Log(fmt::format("Player Level: {} TotalExp: {}", level, Experience));
@@ -51,24 +55,34 @@ void PlayerExp::UpdateData(const protocol::PlayerExpResponseModule& response) {
         windows->ShowLevelAndTotal(level, Experience);
 }
 
+void PlayerExp::SetTotal(int32_t total) {
+    Experience = total;
+    ExpLogic.reset();
+    std::shared_ptr<const IExperienceDesc> desc = ExpDesc();
+    if (desc == nullptr) return;
+    ExpLogic = std::make_unique<::tolvan::Experience>(std::move(desc));
+    ExpLogic->SetExperience(total);
+}
+
 void PlayerExp::OnExpGained(const protocol::PlayerExpGainedResponseModule& response) {
-    ExperienceModification modification;
-    modification.previousExperience = Experience;
-    modification.previousLevel = Level();
+    const int32_t before = Experience;
     // Held at the int range: an absurd gain from the server must not wrap the total.
-    Experience = static_cast<int32_t>(std::clamp<int64_t>(int64_t{Experience} + response.amount,
+    Experience = static_cast<int32_t>(std::clamp<int64_t>(int64_t{before} + response.amount,
                                                           std::numeric_limits<int32_t>::min(),
                                                           std::numeric_limits<int32_t>::max()));
-    modification.currentExperience = Experience;
-    modification.newLevel = Level();
-    modification.result = modification.newLevel > modification.previousLevel
-                              ? ExperienceModification::Result::LevelUp
-                              : (modification.currentExperience != modification.previousExperience
-                                     ? ExperienceModification::Result::LevelUnchanged
-                                     : ExperienceModification::Result::ExperienceUnchanged);
-    const std::shared_ptr<const IExperienceDesc> desc = ExpDesc();
+    if (ExpLogic == nullptr) {
+        // A gain ahead of the record starts the curve where the total stood.
+        std::shared_ptr<const IExperienceDesc> desc = ExpDesc();
+        if (desc == nullptr) {
+            engine::Debug::LogError("PlayerExp.OnExpGained: no experience curve to add the gain to");
+            return;
+        }
+        ExpLogic = std::make_unique<::tolvan::Experience>(std::move(desc));
+        ExpLogic->SetExperience(before);
+    }
+    const ExperienceModification modification = ExpLogic->AddExperience(response.amount);
     // Nothing is shown at the highest level.
-    if (desc != nullptr && modification.previousLevel >= desc->MaxLevel()) return;
+    if (modification.previousLevel >= ExpLogic->Desc().MaxLevel()) return;
     IPlayerLevelWindows* windows = IPlayerLevelWindows::Reach("PlayerExp.OnExpGained");
     if (windows != nullptr) windows->ShowExperienceGained(modification);
     if (modification.result != ExperienceModification::Result::LevelUp) return;
@@ -87,9 +101,6 @@ std::shared_ptr<const IExperienceDesc> PlayerExp::ExpDesc() {
     return frontEnd != nullptr ? frontEnd->DesignDB().PlayerExpDesc() : nullptr;
 }
 
-int32_t PlayerExp::Level() const {
-    const std::shared_ptr<const IExperienceDesc> desc = ExpDesc();
-    return desc != nullptr ? std::max(1, desc->GetLevel(Experience)) : 1;
-}
+int32_t PlayerExp::Level() const { return ExpLogic != nullptr ? std::max(1, ExpLogic->CurrentLevel()) : 1; }
 
 }  // namespace tolvan

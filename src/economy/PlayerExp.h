@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/Flag.h"
+#include "economy/Experience.h"
 #include "economy/ExperienceModification.h"
 #include "protocol/PlayerExpGainedResponseModule.h"
 #include "protocol/PlayerExpResponseModule.h"
@@ -28,11 +29,19 @@ public:
     // may unlock the world map and posts `PlayerLevelUp`.
     void OnExpGained(const protocol::PlayerExpGainedResponseModule& response);
 
-    // The level the total reaches on the player's curve; 1 while there is no curve.
+    // Starts the player's curve anew at that total (what the server's record does); without
+    // the curve in the design data the level stays 1.
+    void SetTotal(int32_t total);
+
+    // The level on the player's curve; 1 until the first total has arrived.
     int32_t Level() const;
     // The player's curve from the design database; null (logged there) when missing.
     static std::shared_ptr<const IExperienceDesc> ExpDesc();
 
+    // The player's curve and its state; none before the first total.
+    std::unique_ptr<::tolvan::Experience> ExpLogic;
+    // The total as the server's messages add up, held at the int range; the curve holds its
+    // own copy within its bounds. Reports send this one.
     int32_t Experience = 0;
 
     // Bounce and flight of the experience icons plus their bonus delay.

@@ -28,6 +28,8 @@ public:
     int32_t sourceObjectId;
     int32_t replacedDescId;
     int32_t rewardEffectDataDescId;
+    // The slot of the open reward window it came from; -1: none, so it starts at its source.
+    int32_t slotIndex = -1;
 };
 
 }  // namespace tolvan

@@ -14,8 +14,9 @@ class UnlockInventory {
 public:
     UnlockInventory() = default;
 
+    // Named by the server's list, whatever its amount.
     bool Has(int32_t descId) const { return unlocks.contains(descId); }
-    // The amount owned of that unlock, 0 for none.
+    // The amount; 0 when the desc id is not named.
     int32_t Get(int32_t descId) const {
         const auto found = unlocks.find(descId);
         return found == unlocks.end() ? 0 : found->second;

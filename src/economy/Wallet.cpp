@@ -7,12 +7,16 @@
 #include "core/DuplicateEntries.h"
 #include "core/events/EventBus.h"
 #include "core/Game.h"
+#include "economy/records/PremiumValue.h"
 #include "economy/records/Price.h"
+#include "economy/RewardData.h"
 #include "engine/app/Log.h"
 #include "world/desc/ExchangeableDesc.h"
 #include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
+
+Wallet::Wallet() { Game::EventBus().Post<TolvanEvent::OnWalletReset>(); }
 
 int32_t Wallet::GetAmount(int32_t descId) const {
     const auto found = currencies.find(descId);
@@ -29,17 +33,38 @@ bool Wallet::CanAfford(const Price& price) const {
 
 int32_t Wallet::GetValueInHardCurrency(const Price& price) {
     FrontEnd* frontEnd = FrontEnd::Instance();
-    int64_t value = 0;
+    int32_t value = 0;
     for (const DescAmount& entry : price.entries) {
         const auto desc = frontEnd != nullptr ? frontEnd->DesignDB().GetById<ExchangeableDesc>(entry.descId) : nullptr;
         if (desc == nullptr) {
             engine::Debug::LogError("There is no ExchangeableDesc with  descId '" + std::to_string(entry.descId) + "'");
             continue;
         }
-        value += static_cast<int64_t>(std::ceil(desc->replacementCost * static_cast<float>(entry.amount)));
+        value = PremiumValue::Add(value, PremiumValue::RoundUp(PremiumValue::Of(*desc, entry.amount)));
     }
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    return value;
+}
+
+void Wallet::RefreshListeners() const { Game::EventBus().Post<TolvanEvent::OnWalletReset>(); }
+
+void Wallet::ReportCurrencyIncrease(const RewardData& reward, bool levelUp) const {
+    const int32_t descId = reward.desc != nullptr ? reward.desc->id : 0;
+    Game::EventBus().Post<TolvanEvent::OnCurrencyUpdated>(
+        CurrencyChangeNotification(reward.amount, DescAmount(descId, GetAmount(descId)), reward.sourceObjectId,
+                                   reward.rewardEffectDataDescId, reward.slotIndex, levelUp));
+}
+
+std::string Wallet::ToString() const {
+    FrontEnd* frontEnd = FrontEnd::Instance();
+    std::string text = "Currencies: ";
+    int number = 0;
+    for (const auto& [descId, amount] : currencies) {
+        const auto desc = frontEnd != nullptr ? frontEnd->DesignDB().GetById(descId) : nullptr;
+        const std::string name =
+            desc != nullptr && !desc->descName().empty() ? desc->descName() : std::to_string(descId);
+        text += "#" + std::to_string(number++) + ": (name: " + name + ", amount: " + std::to_string(amount) + ") ";
+    }
+    return text;
 }
 
 void Wallet::SetWalletData(const std::vector<DescAmount>& list) {
@@ -63,7 +88,7 @@ void Wallet::UpdateCurrency(const DescAmount& currency) {
     const int32_t change = static_cast<int32_t>(std::clamp<int64_t>(
         int64_t{currency.amount} - held, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
     held = currency.amount;
-    if (change < 0) Game::EventBus().Post<TolvanEvent::OnCurrencyUpdated>(CurrencyChangeNotification{change, currency});
+    if (change < 0) Game::EventBus().Post<TolvanEvent::OnCurrencyUpdated>(CurrencyChangeNotification(change, currency));
 }
 
 }  // namespace tolvan

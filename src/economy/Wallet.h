@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "world/desc/DescAmount.h"
@@ -11,15 +12,29 @@
 namespace tolvan {
 
 class Price;
+class RewardData;
 
-// Payload of `OnCurrencyUpdated`: the currency with its new absolute amount and the change.
+// Payload of `OnCurrencyUpdated`: the currency with the amount to show and the change.
 struct CurrencyChangeNotification {
+    CurrencyChangeNotification() = default;
+    // A change without a source: a spend the server reported.
+    CurrencyChangeNotification(int32_t delta, DescAmount currency, bool levelUp = false)
+        : CurrencyAmountDelta(delta), Currency(currency), LevelUp(levelUp) {}
+    CurrencyChangeNotification(int32_t delta, DescAmount currency, int32_t sourceObjectId, int32_t rewardEffectDescId,
+                               int32_t slotIndex, bool levelUp)
+        : CurrencyAmountDelta(delta),
+          Currency(currency),
+          SourceObjectId(sourceObjectId),
+          RewardEffectDataDescId(rewardEffectDescId),
+          SlotIndex(slotIndex),
+          LevelUp(levelUp) {}
+
     int32_t CurrencyAmountDelta = 0;
     DescAmount Currency;
     int32_t SourceObjectId = -1;
     // 0 or more marks a delayed bonus reward, whose icons land later.
     int32_t RewardEffectDataDescId = -1;
-    int32_t SlotIndex = 0;
+    int32_t SlotIndex = -1;
     // Held back until the level-up screen has closed.
     bool LevelUp = false;
 
@@ -31,7 +46,8 @@ public:
     static constexpr int32_t SoftCurrencyDescId = 50001;
     static constexpr int32_t HardCurrencyDescId = 50002;
 
-    Wallet() = default;
+    // Starts empty and says so, so that bars built before the server's list show nothing.
+    Wallet();
 
     // The held amount of that currency; 0 when the wallet holds no entry for it.
     int32_t GetAmount(int32_t descId) const;
@@ -44,11 +60,23 @@ public:
     // logged and ignored, since an amount without the list would be overwritten and misread as the balance.
     void UpdateCurrency(const DescAmount& currency);
 
+    // Posts `OnWalletReset` again; nothing changes.
+    void RefreshListeners() const;
+    // Posts `OnCurrencyUpdated` for a received reward, with the balance the wallet holds now;
+    // the balance itself waits for the server's update. A reward of a currency the wallet
+    // holds no entry for shows from 0.
+    void ReportCurrencyIncrease(const RewardData& reward, bool levelUp) const;
+
     // Every entry is a currency held with at least that amount; an item entry makes it false.
     bool CanAfford(const Price& price) const;
     // The premium-currency value of a price: per entry the ceiling of its replacement cost
-    // times the amount. An entry without exchangeable desc is logged and adds nothing.
+    // times the amount (what charges and offers show). An entry without exchangeable desc is
+    // logged and adds nothing; a negative amount adds nothing, and the sum stops at int32 max.
+    // Compare `Price::GetReplacementCost`, which rounds the sum once.
     static int32_t GetValueInHardCurrency(const Price& price);
+
+    // "Currencies: " and per entry "#n: (name: …, amount: …) ".
+    std::string ToString() const;
 
     bool HasWalletData() const { return hasWalletData; }
     // Every balance, by desc id.

@@ -14,6 +14,7 @@
 #include "economy/ExperienceModification.h"
 #include "economy/IPlayerLevelWindows.h"
 #include "economy/records/ExperienceDesc.h"
+#include "support/HundredPerLevelCurve.h"
 #include "support/ScopedPort.h"
 #include "world/frontend/FrontEnd.h"
 
@@ -31,7 +32,7 @@ TEST(PlayerExpTest, GainIsHeldAtTheLimitsOfTheTotal) {
     };
     for (const Case& c : {Case{100, 25, 125}, Case{Max - 5, 10, Max}, Case{Max, Max, Max}, Case{Min + 1, -10, Min}}) {
         PlayerExp& exp = Game::PlayerExp();
-        exp.Experience = c.start;
+        exp.SetTotal(c.start);
         exp.OnExpGained(protocol::PlayerExpGainedResponseModule(c.gain));
         EXPECT_EQ(exp.Experience, c.expected) << c.start << " + " << c.gain;
     }
@@ -58,15 +59,10 @@ class PlayerExpWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (FrontEnd::Instance() == nullptr) FrontEnd::Create(std::make_shared<VisualDB>());
-        auto curve = std::make_shared<ExperienceDesc>();
-        curve->id = DesignDBConstants::ExperiencePlayerDescId;
-        curve->maxLevel = 10;
-        curve->levels.push_back({0, {}});
-        for (int level = 2; level <= 10; ++level) curve->levels.push_back({100, {}});
-        FrontEnd::Instance()->DesignDB().Register(curve);
+        FrontEnd::Instance()->DesignDB().Register(testing::HundredPerLevelCurve());
     }
     static void Gain(int32_t from, int32_t amount) {
-        Game::PlayerExp().Experience = from;
+        Game::PlayerExp().SetTotal(from);
         Game::PlayerExp().OnExpGained(protocol::PlayerExpGainedResponseModule(amount));
     }
 
@@ -111,6 +107,41 @@ TEST_F(PlayerExpWindowsTest, WhileTheFarmReloadsForAnEventTheLevelUpWindowWaitsF
     recording.calls.clear();
     Game::EventBus().Post(TolvanEvent::SceneSynced);
     EXPECT_EQ(recording.calls, std::vector<std::string>{"level-up window 2 -> 3 after 3.3s"});
+}
+
+// Before the first record there is no curve state to read: the level is 1, and the readers
+// that go by it (the energy limit among them) see level 1 too.
+TEST_F(PlayerExpWindowsTest, BeforeTheFirstRecordTheLevelIsOne) {
+    PlayerExp fresh;
+    EXPECT_EQ(fresh.ExpLogic, nullptr);
+    EXPECT_EQ(fresh.Level(), 1);
+    protocol::PlayerExpResponseModule record;
+    record.expModule.emplace();
+    record.expModule->amount = 250;
+    fresh.UpdateData(record);
+    ASSERT_NE(fresh.ExpLogic, nullptr);
+    EXPECT_EQ(fresh.Level(), 3);
+    EXPECT_FLOAT_EQ(fresh.ExpLogic->CurrentLevelProgress01(), 0.5f);
+}
+
+// The record's own level field is not read: the level is the curve's for the total.
+TEST_F(PlayerExpWindowsTest, TheRecordsLevelFieldIsNotRead) {
+    protocol::PlayerExpResponseModule record;
+    record.level = 9;
+    record.expModule.emplace();
+    record.expModule->amount = 120;
+    Game::PlayerExp().UpdateData(record);
+    EXPECT_EQ(Game::PlayerExp().Level(), 2);
+}
+
+TEST_F(PlayerExpWindowsTest, AGainAheadOfTheRecordStartsTheCurveWhereTheTotalStood) {
+    PlayerExp fresh;
+    fresh.OnExpGained(protocol::PlayerExpGainedResponseModule(130));
+    ASSERT_NE(fresh.ExpLogic, nullptr);
+    EXPECT_EQ(fresh.Level(), 2);
+    EXPECT_EQ(fresh.ExpLogic->CurrentExperience(), 130);
+    EXPECT_EQ(recording.calls, (std::vector<std::string>{"bar: 0 -> 130, level 1 -> 2", "world map", "PlayerLevelUp",
+                                                         "level-up window 1 -> 2 after 3.3s"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@
 #include "core/events/EventSubscription.h"
 #include "economy/IRewardFlights.h"
 #include "economy/records/CurrencyDesc.h"
+#include "economy/records/EnergyDesc.h"
+#include "economy/records/ExperienceDesc.h"
+#include "economy/RewardData.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "support/ScopedPort.h"
@@ -28,6 +32,8 @@ namespace {
 constexpr int32_t kCoins = 50001;
 constexpr int32_t kGems = 50002;
 constexpr int32_t kWheat = 20001;
+constexpr int32_t kEnergy = 130022;
+constexpr int32_t kPlayerXp = 90001;
 
 struct RecordingFlights final : IRewardFlights {
     void FlyToCurrencyBar(const CurrencyDesc& currency, int32_t amount, int32_t effectDescId, int32_t sourceObjectId,
@@ -35,7 +41,17 @@ struct RecordingFlights final : IRewardFlights {
         flights.push_back(fmt::format("{} x{} effect {} from {} slot {}", currency.id, amount, effectDescId,
                                       sourceObjectId, slotIndex));
     }
+    void HandleEnergyAndExp(const std::vector<RewardData>& rewards, bool levelUp) override {
+        for (const RewardData& reward : rewards)
+            panels.push_back(fmt::format("{} x{} effect {} from {} slot {}{}", reward.desc->id, reward.amount,
+                                         reward.rewardEffectDataDescId, reward.sourceObjectId, reward.slotIndex,
+                                         levelUp ? " level-up" : ""));
+    }
+    void SpawnFlyingRewardIcon(const RewardData&, engine::Vector3, bool, bool, float, float,
+                               std::function<void()>) override {}
+    void PlayBuffEffectOnPlayer(const engine::Template&) override {}
     std::vector<std::string> flights;
+    std::vector<std::string> panels;
 };
 
 class RewardResponseHandlerTest : public ::testing::Test {
@@ -44,6 +60,8 @@ protected:
         if (FrontEnd::Instance() == nullptr) FrontEnd::Create(std::make_shared<VisualDB>());
         for (int32_t id : {kCoins, kGems}) Register(std::make_shared<CurrencyDesc>(), id);
         Register(std::make_shared<ItemDesc>(), kWheat);
+        Register(std::make_shared<EnergyDesc>(), kEnergy);
+        Register(std::make_shared<ExperienceDesc>(), kPlayerXp);
         farmer = engine::GameObject::Create("Me");
         Game::Me() = engine::Handle<FarmerView>(farmer->AddComponent<FarmerView>());
         handledBefore = RewardResponseHandler::HandledLists;
@@ -104,6 +122,45 @@ TEST_F(RewardResponseHandlerTest, CurrenciesFlyFromTheRewardsSourceInListOrder) 
         EXPECT_EQ(received, 1) << c.what;
     }
     EXPECT_EQ(Handled(), 3);
+}
+
+// Energy and experience go to their panels once per desc, summed, with the list's source,
+// effect, slot and level-up; currencies and items never reach the panels.
+TEST_F(RewardResponseHandlerTest, EnergyAndExperienceReachThePanelsGroupedByDesc) {
+    struct Case {
+        const char* what;
+        bool levelUp;
+        std::vector<protocol::RewardModule> rewards;
+        std::vector<std::string> panels;
+    };
+    const Case cases[] = {
+        {"energy and experience in list order",
+         false,
+         {Reward(kPlayerXp, 12), Reward(kCoins, 40), Reward(kEnergy, 5)},
+         {"90001 x12 effect 9 from 77 slot 2", "130022 x5 effect 9 from 77 slot 2"}},
+        {"the same desc twice is one reward", true,
+         {Reward(kEnergy, 5), Reward(kWheat, 1), Reward(kEnergy, 7)},
+         {"130022 x12 effect 9 from 77 slot 2 level-up"}},
+        {"no energy, no experience, no call", false, {Reward(kCoins, 40)}, {}},
+    };
+    for (const Case& c : cases) {
+        recording.panels.clear();
+        protocol::RewardListResponseModule list = List(c.rewards, 9);
+        list.levelUp = c.levelUp;
+        RewardResponseHandler::HandleResponse(list);
+        EXPECT_EQ(recording.panels, c.panels) << c.what;
+    }
+}
+
+TEST(RewardGroupingTest, ASumBeyondTheIntRangeStaysAtItsEnd) {
+    auto energy = std::make_shared<EnergyDesc>();
+    energy->id = kEnergy;
+    std::vector<RewardData> grouped;
+    RewardResponseHandler::AddGrouped(grouped, RewardData(energy, std::numeric_limits<int32_t>::max() - 1, 5));
+    RewardResponseHandler::AddGrouped(grouped, RewardData(energy, 10, 6));
+    ASSERT_EQ(grouped.size(), 1u);
+    EXPECT_EQ(grouped[0].amount, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(grouped[0].sourceObjectId, 5) << "the first record keeps its source";
 }
 
 TEST_F(RewardResponseHandlerTest, AnEmptyListIsCountedAndNothingArrives) {

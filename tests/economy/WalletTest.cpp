@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "core/events/EventBus.h"
+#include "core/events/EventSubscription.h"
+#include "economy/RewardData.h"
 #include "core/Game.h"
 #include "support/LogCapture.h"
 
@@ -93,6 +96,65 @@ TEST_F(WalletTest, ReportedFallIsHeldAtTheIntRange) {
 
     EXPECT_EQ(changes, (std::vector<int32_t>{-6, Min}));
     EXPECT_EQ(wallet.GetAmount(Wallet::HardCurrencyDescId), Min);
+}
+
+TEST_F(WalletTest, ANewWalletIsEmptyAndSaysSo) {
+    const int before = resets;
+    EventSubscription seen =
+        EventSubscription::Listen<TolvanEvent::OnWalletReset>(Game::EventBus(), [this] { ++resets; });
+    Game::EventBus().Post<TolvanEvent::PlayerLevelUp>();  // brings the subscription in
+    Wallet fresh;
+    EXPECT_EQ(fresh.GetAmount(Wallet::SoftCurrencyDescId), 0);
+    EXPECT_TRUE(fresh.Currencies().empty());
+    EXPECT_EQ(resets - before, 2) << "the fixture's listener and this one, once each";
+    fresh.RefreshListeners();
+    EXPECT_EQ(resets - before, 4);
+}
+
+// A received reward only drives the bars: the balance waits for the server's update.
+TEST_F(WalletTest, AReportedRewardPostsItsRiseWithTheHeldBalanceAndChangesNothing) {
+    std::vector<CurrencyChangeNotification> posted;
+    EventSubscription seen = EventSubscription::Listen<TolvanEvent::OnCurrencyUpdated>(
+        Game::EventBus(), [&posted](const CurrencyChangeNotification& change) { posted.push_back(change); });
+    wallet.SetWalletData({{Wallet::SoftCurrencyDescId, 10}});
+    auto coins = std::make_shared<ObjDesc>();
+    coins->id = Wallet::SoftCurrencyDescId;
+    RewardData reward(coins, 25, 77, -1, 4);
+    reward.slotIndex = 2;
+    wallet.ReportCurrencyIncrease(reward, true);
+    EXPECT_EQ(wallet.GetAmount(Wallet::SoftCurrencyDescId), 10);
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].CurrencyAmountDelta, 25);
+    EXPECT_EQ(posted[0].Currency, DescAmount(Wallet::SoftCurrencyDescId, 10));
+    EXPECT_EQ(posted[0].SourceObjectId, 77);
+    EXPECT_EQ(posted[0].RewardEffectDataDescId, 4);
+    EXPECT_TRUE(posted[0].IsDelayedBonusReward());
+    EXPECT_EQ(posted[0].SlotIndex, 2);
+    EXPECT_TRUE(posted[0].LevelUp);
+}
+
+TEST_F(WalletTest, AReportedFallHasNoSourceEffectOrSlot) {
+    std::vector<CurrencyChangeNotification> posted;
+    EventSubscription seen = EventSubscription::Listen<TolvanEvent::OnCurrencyUpdated>(
+        Game::EventBus(), [&posted](const CurrencyChangeNotification& change) { posted.push_back(change); });
+    wallet.SetWalletData({{Wallet::SoftCurrencyDescId, 10}});
+    wallet.UpdateCurrency({Wallet::SoftCurrencyDescId, 10});
+    wallet.UpdateCurrency({Wallet::SoftCurrencyDescId, 12});
+    wallet.UpdateCurrency({Wallet::SoftCurrencyDescId, 7});
+    wallet.UpdateCurrency({Wallet::HardCurrencyDescId, -5});
+    ASSERT_EQ(posted.size(), 2u) << "an unchanged or raised balance posts nothing";
+    EXPECT_EQ(posted[0].CurrencyAmountDelta, -5);
+    EXPECT_EQ(posted[0].Currency, DescAmount(Wallet::SoftCurrencyDescId, 7));
+    EXPECT_EQ(posted[0].SourceObjectId, -1);
+    EXPECT_EQ(posted[0].RewardEffectDataDescId, -1);
+    EXPECT_EQ(posted[0].SlotIndex, -1);
+    EXPECT_FALSE(posted[0].LevelUp);
+    EXPECT_EQ(posted[1].CurrencyAmountDelta, -5) << "a new currency is measured from 0";
+}
+
+TEST_F(WalletTest, ToStringNumbersTheEntries) {
+    wallet.SetWalletData({{Wallet::SoftCurrencyDescId, 10}, {Wallet::HardCurrencyDescId, 2}});
+    EXPECT_EQ(wallet.ToString(), "Currencies: #0: (name: 50001, amount: 10) #1: (name: 50002, amount: 2) ");
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST_F(NotificationsTest, EachRuleTakesTheLongerOfItsDurationAndItsMinimum) {
     cargo.descId = 600400;
     cargo.returnTime = ServerTime::GetCurrentServerTime() + 30 * Minute;
     Post(TolvanEvent::OnCargoFilled, cargo);
-    Post(TolvanEvent::EnergySet, EnergySetEventData{0, 7, 10});  // 3 steps of 3 minutes
+    Post(TolvanEvent::EnergySet, EnergyChangeData{0, 7, 10});  // 3 steps of 3 minutes
 
     EXPECT_EQ(DueIn(300101), Hour);
     EXPECT_EQ(DueIn(300102), 3 * Hour);
@@ -113,7 +113,7 @@ TEST_F(NotificationsTest, EachRuleTakesTheLongerOfItsDurationAndItsMinimum) {
     EXPECT_EQ(pending[0].Notification->Group(), "BuildingFinished");
     EXPECT_EQ(pending[0].Notification->SmallIcon(), "small");
 
-    Post(TolvanEvent::EnergySet, EnergySetEventData{7, 10, 10});
+    Post(TolvanEvent::EnergySet, EnergyChangeData{7, 10, 10});
     EXPECT_FALSE(DueIn(manager->energyRule.EnergyDescId)) << "full energy only cancels";
     Post(TolvanEvent::PlotReadyToHarvest, int32_t{500301});
     EXPECT_FALSE(DueIn(500301));
@@ -131,7 +131,7 @@ TEST_F(NotificationsTest, TheEnergyReminderFollowsTheEnergyRecord) {
     if (FrontEnd::Instance() == nullptr) FrontEnd::Create(std::make_shared<VisualDB>());
     FrontEnd::Instance()->DesignDB().Register(record);
     manager->energyRule = {50003, 1, 180000};
-    Post(TolvanEvent::EnergySet, EnergySetEventData{0, 6, 10});
+    Post(TolvanEvent::EnergySet, EnergyChangeData{0, 6, 10});
     FrontEnd::Instance()->DesignDB().Unregister(130022);
     EXPECT_EQ(DueIn(130022), 4 * Hour);
     EXPECT_FALSE(DueIn(50003));

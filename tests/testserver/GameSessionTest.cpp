@@ -431,6 +431,41 @@ TEST(GameSessionDeterminismTest, OneSeedGivesOneSessionAndAnotherSeedAnother) {
     EXPECT_NE(first, VisitorMinute(8));
 }
 
+// The scenario's first point comes back 12 s after the login, then one every three minutes
+// up to the limit; each is sent as a regeneration, as the client stamps its clock by it.
+TEST_F(GameSessionTest, TheClockGivesEnergyBackAndTheServerSaysSo) {
+    const auto restoredAfter = [this](std::int64_t ms) {
+        sent.clear();
+        world.Clock().Advance(ms);
+        session.Update();
+        std::vector<std::int32_t> energies;
+        for (const auto* update : Sent<protocol::EnergyUpdateResponseModule>()) {
+            EXPECT_EQ(update->reason, protocol::EnergyUpdateResponseModule::Reason::AUTOREGENERATION);
+            energies.push_back(update->currentEnergy);
+        }
+        return energies;
+    };
+    EXPECT_THAT(restoredAfter(11000), ElementsAre());
+    EXPECT_THAT(restoredAfter(1000), ElementsAre(19));
+    EXPECT_EQ(LastLine(), "energy restored to 19 of 20");
+    EXPECT_THAT(restoredAfter(179000), ElementsAre());
+    EXPECT_THAT(restoredAfter(1000), ElementsAre(20));
+    EXPECT_THAT(restoredAfter(600000), ElementsAre()) << "a full bar stays full";
+    EXPECT_EQ(session.Player().Energy.current, 20);
+}
+
+// 140 experience and the scenario's 120 reach level 3 on the curve of the records.
+TEST(NewPlayerScenarioTest, TheLevelUpGoesByTheCurve) {
+    GameWorld world(ManualWorld());
+    NewPlayerScenario scenario(world, nullptr);
+    scenario.Session().SetOutbox([](const protocol::IModule&) {});
+    scenario.SetFarmSize(30);
+    scenario.Start();
+    scenario.SendRewardLevelUpAndAnnouncement();
+    EXPECT_EQ(scenario.Session().Player().Experience, 260);
+    EXPECT_EQ(scenario.Session().Player().Level, 3);
+}
+
 TEST(GameSessionVisitorTest, TheVisitorWalksWavesAndHelpsHarvestOverAFewMinutes) {
     GameWorld world(ManualWorld(3));
     GameSession session(world, nullptr);
@@ -508,6 +543,18 @@ TEST(PlayerStateTest, EnergyComesBackOnTheClockUpToItsMaximum) {
     EXPECT_EQ(player.EnergyAt(3000), 1);
     EXPECT_FALSE(player.SpendEnergy(2, 3000));
     EXPECT_EQ(player.EnergyAt(100000), 5);
+}
+
+TEST(PlayerStateTest, RestoringBooksThePointsAndCarriesThePartOfAnIntervalAlreadyRun) {
+    PlayerState player;
+    player.Energy = EnergyState{2, 5, 0, 0, 1000};
+    EXPECT_EQ(player.RestoreEnergy(500), 0);
+    EXPECT_EQ(player.RestoreEnergy(2500), 2);
+    EXPECT_EQ(player.Energy.current, 4);
+    EXPECT_EQ(player.Energy.lastRestore, 2000);
+    EXPECT_EQ(player.RestoreEnergy(3000), 1);
+    EXPECT_EQ(player.Energy.lastRestore, 3000) << "full: the clock starts anew";
+    EXPECT_EQ(player.RestoreEnergy(9000), 0);
 }
 
 TEST(PlayerStateTest, APriceIsTakenWholeFromWalletAndStorageOrNotAtAll) {

@@ -2,7 +2,7 @@
 
 // A window manager with the head-up display's templates in memory: each corner menu with
 // its containers, every HUD element as a plain object of its kind, a currency row with its
-// bar templates, the energy panel and the level bar. The design database holds the three
+// bar templates, the energy panel with its refill button and the level bar. The design database holds the three
 // currencies, the energy record and a player curve of 100 experience a level.
 
 #include <map>
@@ -83,12 +83,15 @@ inline nlohmann::json EnergyPanel() {
                {"staminaText", {{"$path", "Bar/Text"}}},
                {"emptyBarMaterial", "empty"},
                {"normalBarMaterial", "normal"},
-               {"overfilledMaterial", "overfilled"}},
+               {"overfilledMaterial", "overfilled"},
+               {"energyRefillButton", {{"$path", "Refill"}}}},
               {{"$type", "Engine.CanvasGroup"}}}},
             {"children",
              {{{"name", "Bar"},
                {"components", {{{"$type", "Engine.Slider"}}}},
-               {"children", {{{"name", "Text"}, {"components", {{{"$type", "Engine.Text"}}}}}}}}}}};
+               {"children", {{{"name", "Text"}, {"components", {{{"$type", "Engine.Text"}}}}}}}},
+              {{"name", "Refill"},
+               {"components", {{{"$type", "Tolvan.TolvanButton"}, {"timeAllowedBetweenClicks", 0}}}}}}}};
 }
 
 inline nlohmann::json LevelBar() {

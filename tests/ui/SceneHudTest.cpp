@@ -145,7 +145,7 @@ protected:
 };
 
 TEST_F(SceneHudSyncTest, WorldMapButtonComesAfterTheSyncAtTheForestLevelFirstInItsMenu) {
-    Game::PlayerExp().Experience = 200;  // level 3, the forest's requirement
+    Game::PlayerExp().SetTotal(200);  // level 3, the forest's requirement
     FixtureScene* scene = OwnFarm();
     EXPECT_FALSE(Catalogue().WorldMapButtonUi.IsCreated());
     CreateSceneHudAfterSync(*scene);
@@ -155,7 +155,7 @@ TEST_F(SceneHudSyncTest, WorldMapButtonComesAfterTheSyncAtTheForestLevelFirstInI
 }
 
 TEST_F(SceneHudSyncTest, BelowTheForestLevelThereIsNoWorldMapButton) {
-    Game::PlayerExp().Experience = 199;  // level 2
+    Game::PlayerExp().SetTotal(199);  // level 2
     CreateSceneHudAfterSync(*OwnFarm());
     EXPECT_FALSE(Catalogue().WorldMapButtonUi.IsCreated());
 }

@@ -93,7 +93,7 @@ protected:
     }
 
     void TearDown() override {
-        Game::PlayerExp().Experience = 0;
+        Game::PlayerExp().SetTotal(0);
         UiTest::TearDown();
     }
 
@@ -143,7 +143,7 @@ protected:
         return rows;
     }
 
-    static void SetPlayerLevel(int level) { Game::PlayerExp().Experience = (level - 1) * 100; }
+    static void SetPlayerLevel(int level) { Game::PlayerExp().SetTotal((level - 1) * 100); }
 
     TooltipUi* tooltip = nullptr;
 };

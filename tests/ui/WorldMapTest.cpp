@@ -64,7 +64,7 @@ protected:
         Item(Goods2, ItemType::GOOD);
         Item(Crop, ItemType::CROP);
         Item(Resource, ItemType::RESOURCE);
-        Game::PlayerExp().Experience = 300;  // level 4: the village's requirement
+        Game::PlayerExp().SetTotal(300);  // level 4: the village's requirement
         Game::DescProgression() = DescProgression();
         Game::Notifications().SceneNotification = nullptr;
         auto* scene = engine::GameObject::Create("Scene")->AddComponent<OwnFarm>();
@@ -79,7 +79,7 @@ protected:
         WorldMapUi::MapQuestLookup() = {};
         Game::InstallTravel(nullptr);
         Game::GameLevel() = nullptr;
-        Game::PlayerExp().Experience = 0;
+        Game::PlayerExp().SetTotal(0);
         Game::DescProgression() = DescProgression();
         Game::Notifications().SceneNotification = nullptr;
         ShippedWindowTest::TearDown();
@@ -165,7 +165,7 @@ struct LockCase {
 class WorldMapLockTest : public WorldMapTest, public ::testing::WithParamInterface<LockCase> {};
 
 TEST_P(WorldMapLockTest, ALocationIsLockedBelowItsLevelOnly) {
-    Game::PlayerExp().Experience = GetParam().experience;
+    Game::PlayerExp().SetTotal(GetParam().experience);
     map->Open();
     for (auto [id, locked] :
          {std::pair{Village, GetParam().villageLocked}, std::pair{Forest, GetParam().forestLocked}}) {

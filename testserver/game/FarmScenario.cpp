@@ -43,6 +43,8 @@ PlayerState ReadPlayer(const json& data) {
     player.Energy.freeRefills = energy.value("freeRefills", 0);
     player.Energy.lastRestore = energy.value("lastRestore", 0);
     player.Energy.restoreIntervalMs = energy.value("restoreSeconds", 0) * 1000;
+    player.Energy.firstRestoreInMs = energy.value("firstRestoreInSeconds", -1) * 1000;
+    if (player.Energy.firstRestoreInMs < 0) player.Energy.firstRestoreInMs = -1;
     const json storage = data.value("storage", json::object());
     player.StorageCapacity = storage.value("capacity", 0);
     player.Storage = ReadAmounts<std::int32_t>(storage.value("items", json::object()));

@@ -1,6 +1,9 @@
 #include "testserver/game/GameSession.h"
 
 
+#include <string>
+
+#include "protocol/EnergyUpdateResponseModule.h"
 #include "protocol/PathRequestResponseModule.h"
 #include "testserver/game/EnergyRecord.h"
 #include "testserver/game/SceneLoader.h"
@@ -25,8 +28,13 @@ GameSession::GameSession(GameWorld& world_, std::shared_ptr<GameConnection> conn
         player.Energy.max = energy.MaxFor(player.Level);
         player.Energy.restoreIntervalMs = energy.RestoreIntervalMs();
     }
-    // A scenario without a restore time starts the restore clock at the login.
-    if (player.Energy.lastRestore <= 0) player.Energy.lastRestore = Now();
+    // A scenario without a restore time starts the restore clock at the login, or as far
+    // back as brings the first point back when the scenario says.
+    if (player.Energy.lastRestore <= 0) {
+        const std::int64_t interval = player.Energy.restoreIntervalMs;
+        const std::int64_t firstIn = player.Energy.firstRestoreInMs;
+        player.Energy.lastRestore = Now() - (firstIn >= 0 && firstIn < interval ? interval - firstIn : 0);
+    }
 }
 
 GameSession::~GameSession() = default;
@@ -73,7 +81,18 @@ bool GameSession::Handle(const protocol::IModule& request) {
     return true;
 }
 
-void GameSession::Update() { visitor->Update(); }
+void GameSession::Update() {
+    visitor->Update();
+    RestoreEnergy();
+}
+
+// The server's clock gives the energy back, and says so as the real server does.
+void GameSession::RestoreEnergy() {
+    if (player.RestoreEnergy(Now()) <= 0) return;
+    Send(protocol::EnergyUpdateResponseModule(protocol::EnergyUpdateResponseModule::Reason::AUTOREGENERATION,
+                                              player.Energy.current));
+    Log("energy restored to " + std::to_string(player.Energy.current) + " of " + std::to_string(player.Energy.max));
+}
 
 void GameSession::Send(const protocol::IModule& module) {
     ++sent[&module.getClassInfo()];

@@ -65,6 +65,8 @@ public:
     bool Handle(const protocol::IModule& request);
     // The visitor's script, on the server clock.
     void Update();
+    // Sends the points the clock has restored since the last look, if any.
+    void RestoreEnergy();
 
     void Send(const protocol::IModule& module);
     void SetOutbox(Outbox outbox_) { outbox = std::move(outbox_); }

@@ -47,6 +47,17 @@ int PlayerState::EnergyAt(std::int64_t now) const {
     return static_cast<int>(std::min<std::int64_t>(Energy.max, Energy.current + restored));
 }
 
+int PlayerState::RestoreEnergy(std::int64_t now) {
+    const int available = EnergyAt(now);
+    const int restored = available - Energy.current;
+    if (restored <= 0) return 0;
+    Energy.lastRestore += restored * Energy.restoreIntervalMs;
+    // A full bar starts the clock anew when it is next spent from.
+    if (available >= Energy.max) Energy.lastRestore = now;
+    Energy.current = available;
+    return restored;
+}
+
 bool PlayerState::SpendEnergy(int points, std::int64_t now) {
     const int available = EnergyAt(now);
     if (available < points) return false;

@@ -64,6 +64,9 @@ struct EnergyState {
     std::int64_t lastRestore = 0;
     // One point comes back per interval; 0: energy never restores by itself.
     std::int64_t restoreIntervalMs = 0;
+    // Where the scenario sets no restore time: how long after the login the first point
+    // comes back; -1: a whole interval.
+    std::int64_t firstRestoreInMs = -1;
 };
 
 class PlayerState {
@@ -110,6 +113,9 @@ public:
     int EnergyAt(std::int64_t now) const;
     // Books the restored points and takes `points`; false (and nothing taken) when short.
     bool SpendEnergy(int points, std::int64_t now);
+    // Books the points the clock has restored by `now` and tells how many; the part of an
+    // interval already run carries over to the next point.
+    int RestoreEnergy(std::int64_t now);
 
     // Remembers a purchase key; false when it was seen before, so a repeated purchase
     // request is answered without charging twice.

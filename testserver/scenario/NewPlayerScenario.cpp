@@ -6,6 +6,8 @@
 
 #include "protocol/AllModules.h"
 #include "protocol/Catalogue.h"
+#include "testserver/game/EnergyRecord.h"
+#include "testserver/game/ExperienceCurve.h"
 #include "testserver/game/Visitor.h"
 #include "testserver/game/WireGeometry.h"
 
@@ -90,7 +92,14 @@ void NewPlayerScenario::SendRewardLevelUpAndAnnouncement() {
     Send(wallet);
 
     player.Experience += kLevelUpExperience;
-    player.Level = std::max(player.Level, 3);
+    // The level goes by the curve; without one the scenario still reaches level 3.
+    if (const ExperienceCurve curve(session->World().Records(), player.ExperienceDescId); curve.IsKnown())
+        player.Level = curve.LevelFor(player.Experience);
+    else
+        player.Level = std::max(player.Level, 3);
+    // A higher level may raise the energy limit.
+    if (const EnergyRecord energy(session->World().Records()); energy.IsKnown())
+        player.Energy.max = energy.MaxFor(player.Level);
     protocol::PlayerExpGainedResponseModule experience;
     experience.amount = kLevelUpExperience;
     Send(experience);

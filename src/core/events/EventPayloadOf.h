@@ -53,7 +53,7 @@ struct BuildDurationData;
 struct CraftingUpdateData;
 struct CropPlantedData;
 struct CurrencyChangeNotification;
-struct EnergySetEventData;
+struct EnergyChangeData;
 struct EquippedCompanionChangedNotification;
 struct FriendMapQuestStatusData;
 struct NewPlayerMetAnnouncementData;

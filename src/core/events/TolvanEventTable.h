@@ -50,7 +50,7 @@
     X(OnPlayerSpawned, 32, void) \
     X(EnergyExhausted, 33, UnfixedPayload) \
     X(EnergyRegenerating, 34, void) \
-    X(EnergySet, 35, EnergySetEventData) \
+    X(EnergySet, 35, EnergyChangeData) \
     X(NpcDialogClosed, 36, UnfixedPayload) \
     X(Login, 37, protocol::LoginState) \
     X(ProductionUiOpened, 38, std::int32_t) \

@@ -34,6 +34,7 @@ void RegisterEconomyTypes() {
         .Field("rewards", &ExperienceLevel::rewards);
     TypeRegistry::Register<ExperienceDesc>("Tolvan.ExperienceDesc")
         .Base<IconDesc>()
+        .Field("locaDescription", &ExperienceDesc::locaDescription)
         .Field("maxLevel", &ExperienceDesc::maxLevel)
         .Field("levels", &ExperienceDesc::levels);
     TypeRegistry::Register<DailyLoginDesc>("Tolvan.DailyLoginDesc").Base<LevelLockedDesc>();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "economy/records/IExperienceDesc.h"
+#include "economy/records/IExperienceLevel.h"
 #include "world/desc/DescAmount.h"
 #include "world/desc/IconDesc.h"
 
@@ -11,7 +13,14 @@ namespace tolvan {
 
 // One step of a curve: what it takes to reach the level from the one before, and what
 // reaching it grants.
-struct ExperienceLevel {
+class ExperienceLevel : public IExperienceLevel {
+public:
+    ExperienceLevel() = default;
+    ExperienceLevel(int32_t relativeExperience_, std::vector<DescAmount> rewards_ = {})
+        : relativeExperience(relativeExperience_), rewards(std::move(rewards_)) {}
+
+    int32_t RelativeExperience() const override { return relativeExperience; }
+
     int32_t relativeExperience = 0;
     std::vector<DescAmount> rewards;
 };
@@ -20,13 +29,22 @@ struct ExperienceLevel {
 // i + 1; entry 0 normally needs 0, so that level 1 starts at 0.
 class ExperienceDesc : public IconDesc, public IExperienceDesc {
 public:
+    std::string locaDescription;
     int32_t maxLevel = 0;
     std::vector<ExperienceLevel> levels;
 
+    std::string LocaDescription() const override { return locaDescription; }
     int32_t MaxLevel() const override { return maxLevel; }
+    std::vector<const IExperienceLevel*> Levels() const override;
+    int32_t DescId() const override { return id; }
+    std::string DescName() const override { return descName(); }
     int32_t GetLevel(int32_t experience) const override;
     int32_t GetExpForLevel(int32_t level) const override;
     int32_t GetExpForLevelRelative(int32_t level) const override;
+    int32_t MaxXp() const override { return GetExpForLevel(maxLevel); }
+
+    // What reaching the level grants; none (logged) outside the table.
+    std::vector<DescAmount> GetLevelRewards(int32_t level) const;
 };
 
 }  // namespace tolvan

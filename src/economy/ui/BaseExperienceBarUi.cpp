@@ -14,6 +14,9 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiPresenter.h"
+#include "economy/IRewardFlights.h"
+#include "services/audio/AudioManager.h"
 #include "ui/kernel/UiManager.h"
 
 namespace tolvan {
@@ -55,8 +58,19 @@ void BaseExperienceBarUi::ShowExperienceGained(const ExperienceModification& mod
         RewardArrivalSeconds, true);
 }
 
-void BaseExperienceBarUi::HandleXpReward(const RewardData&, bool) {
-    // The flying icons belong to the reward effects; the bar fills when the gain arrives.
+// The bar itself fills from the experience message; the icons only show where it came from.
+void BaseExperienceBarUi::HandleXpReward(const RewardData& rewardData, bool /*levelUpReward*/) {
+    IRewardFlights* flights = IRewardFlights::Reach("BaseExperienceBarUi");
+    if (flights == nullptr) return;
+    engine::Transform* target = transform()->childCount() > 0 ? transform()->GetChild(0) : transform();
+    const int32_t amount = rewardData.amount;
+    flights->SpawnFlyingRewardIcon(rewardData, target->position(), false, true, 1.0f, RewardBounceDistanceFactor,
+                                   [amount] {
+                                       if (AudioManager* audio = Game::AUDIO(); audio != nullptr && audio->AudioLinker)
+                                           audio->Play(audio->AudioLinker->Ui.XpBarBuildup);
+                                       engine::UiPresenter::Notice("reward: +" + std::to_string(amount) +
+                                                                   " experience arrived at the level bar");
+                                   });
 }
 
 void BaseExperienceBarUi::AddExperienceGains(const std::vector<ExperienceGainIncrement>& gains) {

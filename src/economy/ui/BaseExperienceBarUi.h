@@ -26,6 +26,7 @@ public:
 
     static constexpr float StepSeconds = 1.0f;
     static constexpr float RewardArrivalSeconds = 2.3f;
+    static constexpr float RewardBounceDistanceFactor = 1.2f;
 
     static void RegisterType();
 

@@ -7,7 +7,6 @@
 #include "core/ModuleSender.h"
 #include "economy/Energy.h"
 #include "economy/records/EnergyDesc.h"
-#include "economy/records/Price.h"
 #include "economy/Wallet.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
@@ -45,18 +44,11 @@ void EnergyRefillPopupUi::OnCreate() {
 }
 
 void EnergyRefillPopupUi::UpdatePrice() {
-    const int limit = energyDesc != nullptr ? energyDesc->GetLimitForCurrentLevel() : 0;
-    amountToRefill = limit - Game::Energy().CurrentEnergy;
-    std::string text;
-    if (Game::Energy().FreeEnergyRefills > 0) {
-        price = 0;
-    } else {
-        price = energyDesc != nullptr
-                    ? Wallet::GetValueInHardCurrency(Price::CreatePrice(energyDesc->id, amountToRefill))
-                    : 0;
-        if (price != 0) text = std::to_string(price);
-    }
-    if (price == 0) text = LocalizableString::Get("tooltips.no_cost");
+    const ::tolvan::Energy& energy = Game::Energy();
+    // Above the limit nothing is missing, so the shown price stays at 0; the server settles.
+    amountToRefill = energy.MissingEnergy();
+    price = energy.RefillPrice();
+    const std::string text = price != 0 ? std::to_string(price) : LocalizableString::Get("tooltips.no_cost");
     if (btnBuy) btnBuy->SetValue(text);
     if (gemIconOnButton) gemIconOnButton->SetActive(price != 0);
     UpdatePriceColor();

@@ -265,7 +265,7 @@ EnergyRestoreRule TolvanNotificationsManager::CurrentEnergyRule() const {
     return {desc->id, desc->restoreAmount, desc->restoreInterval};
 }
 
-void TolvanNotificationsManager::OnEnergySet(const EnergySetEventData& energy) {
+void TolvanNotificationsManager::OnEnergySet(const EnergyChangeData& energy) {
     const EnergyRestoreRule rule = CurrentEnergyRule();
     CancelNotification(rule.EnergyDescId);
     const int32_t missing = std::max(0, energy.MaxEnergy - energy.NewEnergy);

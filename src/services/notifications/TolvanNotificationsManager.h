@@ -20,7 +20,7 @@ namespace tolvan {
 namespace protocol {
 class CargoModule;
 }
-struct EnergySetEventData;
+struct EnergyChangeData;
 
 class TolvanNotificationsManager : public GameNotificationsManager {
 public:
@@ -57,7 +57,7 @@ public:
     void OnCargoFilled(const protocol::CargoModule& cargo);
     void OnBuildDurationRunning(const BuildDurationData& build);
     void OnBuildDurationSkipped(int32_t buildingDescId);
-    void OnEnergySet(const EnergySetEventData& energy);
+    void OnEnergySet(const EnergyChangeData& energy);
     void OnProductionStarted(const ProductionStartedData& production);
     void OnProductionFinished(const std::vector<int32_t>& ready);
     void OnCraftingUpdate(const CraftingUpdateData& crafting);

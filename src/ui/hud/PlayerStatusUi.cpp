@@ -8,6 +8,7 @@
 #include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "economy/Energy.h"
+#include "economy/IRewardFlights.h"
 #include "economy/records/EnergyDesc.h"
 #include "engine/animation/Easing.h"
 #include "engine/app/Log.h"
@@ -15,14 +16,19 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiPresenter.h"
 #include "net/time/ServerTime.h"
 #include "net/time/TimeFormatter.h"
 #include "economy/ui/EnergyRefillPopupUi.h"
 #include "economy/ui/ShopUi.h"
 #include "ui/kernel/TolvanButton.h"
 #include "ui/tooltips/TooltipHelper.h"
+#include "services/audio/AudioManager.h"
 #include "ui/kernel/UiManager.h"
 #include "world/design/DesignDB.h"
+#include "world/frontend/FrontEnd.h"
+#include "world/visual/FxPrefabs.h"
+#include "world/visual/VisualDB.h"
 
 namespace tolvan {
 
@@ -51,12 +57,15 @@ void PlayerStatusUi::Awake() {
     // Untyped: a payload of another type is reported with the type it has.
     Game::EventBus().Subscribe(TolvanEvent::EnergySet, EventHandler(this, &PlayerStatusUi::HandleEnergySet));
     if (energyRefillButton)
-        energyRefillButton->AddListener([] {
+        energyRefillButton->AddListener([self = engine::Handle<PlayerStatusUi>(this)] {
+            // A full bar has nothing to refill.
+            PlayerStatusUi* panel = self.Get();
+            if (panel == nullptr || Game::Energy().CurrentEnergy >= panel->Limit()) return;
             if (UiManager* ui = Game::UI().Get()) ui->OpenElement<EnergyRefillPopupUi>();
         });
     if (energyShopButton) energyShopButton->AddListener([] { ShopUi::OpenTab(ShopType::Energy); });
-    // The energy may have arrived before the panel: it is shown, but the remembered energy
-    // stays 0 until the first energy event, so that event animates whatever its reason.
+    // The energy may have arrived before the panel: it counts up from 0 like the first event
+    // would, and the remembered energy stays 0, so that the next rise still counts.
     if (Game::Energy().CurrentEnergy != 0) StartEnergyAnimation();
 }
 
@@ -72,7 +81,7 @@ void PlayerStatusUi::OnDestroy() {
 int PlayerStatusUi::Limit() const { return energyDesc != nullptr ? energyDesc->GetLimitForCurrentLevel() : 0; }
 
 void PlayerStatusUi::HandleEnergySet(const EventPayload& data) {
-    const auto* change = data.As<EnergySetEventData>();
+    const auto* change = data.As<EnergyChangeData>();
     if (change == nullptr) {
         engine::Debug::LogError(fmt::format(
             "Expected type StaminaChangeData as payload in TolvanEvent.StaminaDecreased event but received {}",
@@ -81,8 +90,11 @@ void PlayerStatusUi::HandleEnergySet(const EventPayload& data) {
     }
     using Reason = ::tolvan::Energy::Reason;
     const ::tolvan::Energy& energy = Game::Energy();
+    EnergyRefillPopupUi* refill = RefillPopup();
+    if (refill != nullptr) refill->UpdatePrice();
     if (change->NewEnergy < change->OldEnergy) {
         if (change->Reason == Reason::DAMAGE && staminaAnimator) staminaAnimator->SetTrigger(AnimHashes::TakeDamage);
+        if (change->NewEnergy <= 0) OfferRefill();
         StartEnergyAnimation();
     } else if (currentEnergy == 0 || change->Reason == Reason::AUTOREGENERATION) {
         StartEnergyAnimation();
@@ -105,7 +117,33 @@ void PlayerStatusUi::StartEnergyAnimation() {
     animationTotal = Limit();
 }
 
+EnergyRefillPopupUi* PlayerStatusUi::RefillPopup() const {
+    UiManager* ui = Game::UI().Get();
+    return ui != nullptr ? ui->FindCachedUiElement<EnergyRefillPopupUi>() : nullptr;
+}
+
+void PlayerStatusUi::OfferRefill() {
+    UiManager* ui = Game::UI().Get();
+    if (ui == nullptr) return;
+    const int32_t restoreAmount = energyDesc != nullptr ? energyDesc->restoreAmount : 0;
+    ui->OpenElement<EnergyRefillPopupUi>([restoreAmount](EnergyRefillPopupUi& popup) {
+        if (popup.amountText) popup.amountText->SetText("+" + std::to_string(restoreAmount));
+    });
+}
+
 void PlayerStatusUi::Update() {
+    UpdateRefillCountdown();
+    UpdateEnergyAnimation();
+}
+
+void PlayerStatusUi::UpdateRefillCountdown() {
+    EnergyRefillPopupUi* refill = RefillPopup();
+    if (refill == nullptr || !refill->gameObject()->activeInHierarchy() || !refill->timerText) return;
+    const std::string countdown = RefillCountdownText();
+    if (refill->timerText->text() != countdown) refill->timerText->SetText(countdown);
+}
+
+void PlayerStatusUi::UpdateEnergyAnimation() {
     if (!animating) return;
     if (animationT > 1.0f) {
         animating = false;
@@ -147,6 +185,7 @@ void PlayerStatusUi::HandleLevelUpEnergyReward() {
 void PlayerStatusUi::ReceiveEnergyReward(const RewardData& rewardData) {
     UiManager* ui = Game::UI().Get();
     if (ui == nullptr) return;
+    FlyRewardIcon(rewardData);
     ui->AddTimeDelayedAction(
         [self = engine::Handle<PlayerStatusUi>(this)] {
             PlayerStatusUi* panel = self.Get();
@@ -157,6 +196,24 @@ void PlayerStatusUi::ReceiveEnergyReward(const RewardData& rewardData) {
         rewardData.IsDelayedBonusReward() ? BonusRewardArrivalSeconds : RewardArrivalSeconds, true);
 }
 
+void PlayerStatusUi::FlyRewardIcon(const RewardData& rewardData) {
+    IRewardFlights* flights = IRewardFlights::Reach("PlayerStatusUi");
+    if (flights == nullptr) return;
+    engine::Transform* target = transform()->childCount() > 0 ? transform()->GetChild(0) : transform();
+    engine::Vector3 destination = target->position();
+    destination.z = 0.0f;
+    const int32_t amount = rewardData.amount;
+    flights->SpawnFlyingRewardIcon(rewardData, destination, true, false, 1.0f, RewardBounceDistanceFactor, [amount] {
+        FrontEnd* frontEnd = FrontEnd::Instance();
+        const auto fx = frontEnd != nullptr ? frontEnd->VisualDB().FxPrefabs() : nullptr;
+        if (fx != nullptr)
+            if (IRewardFlights* landed = IRewardFlights::Reach("PlayerStatusUi")) landed->PlayBuffEffectOnPlayer(fx->BuffEnergy);
+        if (AudioManager* audio = Game::AUDIO(); audio != nullptr && audio->AudioLinker)
+            audio->Play(audio->AudioLinker->Ui.EnergyBarBuildup);
+        engine::UiPresenter::Notice("reward: +" + std::to_string(amount) + " energy arrived at the energy panel");
+    });
+}
+
 void PlayerStatusUi::SetRefillButtonsEnabled(bool enabled) {
     if (energyShopButton) energyShopButton->SetInteractable(enabled);
     if (energyRefillButton) energyRefillButton->SetInteractable(enabled);
@@ -164,11 +221,9 @@ void PlayerStatusUi::SetRefillButtonsEnabled(bool enabled) {
 
 int64_t PlayerStatusUi::GetAutoRegenerationTimeLeft() const {
     const int64_t interval = energyDesc != nullptr ? energyDesc->restoreInterval : 0;
-    if (interval <= 0) return 0;
-    int64_t since = (ServerTime::GetCurrentServerTime() - Game::Energy().LastEnergyRestore) % interval;
-    // A restore stamped ahead of the clock still counts within one interval.
-    if (since < 0) since += interval;
-    return interval - since;
+    return ::tolvan::Energy::TimeToNextRestore(ServerTime::GetCurrentServerTime(), Game::Energy().LastEnergyRestore,
+                                               interval)
+        .value_or(0);
 }
 
 int64_t PlayerStatusUi::RefillCountdownMillis() const {

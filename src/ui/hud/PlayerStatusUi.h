@@ -21,6 +21,7 @@
 namespace tolvan {
 
 class EnergyDesc;
+class EnergyRefillPopupUi;
 class TolvanButton;
 
 class PlayerStatusUi : public BaseUi {
@@ -39,6 +40,7 @@ public:
 
     static constexpr float RewardArrivalSeconds = 2.3f;
     static constexpr float BonusRewardArrivalSeconds = 3.3f;
+    static constexpr float RewardBounceDistanceFactor = 1.2f;
 
     static void RegisterType();
 
@@ -63,6 +65,14 @@ public:
 
 private:
     void ReceiveEnergyReward(const RewardData& rewardData);
+    // The icon flies to the bar; where it lands the farmer glows and the bar sounds.
+    void FlyRewardIcon(const RewardData& rewardData);
+    // The refill popup, when it has been created.
+    EnergyRefillPopupUi* RefillPopup() const;
+    // Out of energy: the refill popup with what one restore step would bring.
+    void OfferRefill();
+    void UpdateRefillCountdown();
+    void UpdateEnergyAnimation();
     // Restarts the count towards the energy model's current energy.
     void StartEnergyAnimation();
     void ShowEnergy(float value, int total);
