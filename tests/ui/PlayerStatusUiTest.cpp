@@ -194,15 +194,7 @@ TEST_F(PlayerStatusUiTest, AnExperienceRewardFliesWholeToTheLevelBar) {
 // the next rise that was no regeneration pass unseen).
 class PlayerStatusAfterTheEnergyTest : public PlayerStatusUiTest {
 protected:
-    void SetUp() override {
-        Game::Energy() = Energy();
-        Game::Energy().CurrentEnergy = 12;
-        PlayerStatusUiTest::SetUp();
-    }
-    void TearDown() override {
-        PlayerStatusUiTest::TearDown();
-        Game::Energy() = Energy();
-    }
+    int32_t EnergyBeforeThePanel() const override { return 12; }
 };
 
 TEST_F(PlayerStatusAfterTheEnergyTest, ThePanelCountsUpFromZeroAndTheNextRiseStillCounts) {
