@@ -39,9 +39,10 @@ protected:
         Game::ABTestManager();  // subscribed before the first login
     }
     ~ABTestTest() override {
-        // A query still awaited would refuse the next case's first login.
+        // A query still awaited would refuse the next case's first login; an error keeps it
+        // awaited, an answer without a test ends it.
         for (const auto& request : sdk->PendingEngagements)
-            if (Game::ABTestManager().IsAwaiting(request.DecisionPoint)) request.OnError("the test ended");
+            if (Game::ABTestManager().IsAwaiting(request.DecisionPoint)) request.OnComplete(request.DecisionPoint, "{}");
         Tracking::Reset();
         ABTestFlags::Reset();
         platform::AnalyticsSdk::Use(nullptr);
