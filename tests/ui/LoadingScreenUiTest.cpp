@@ -421,6 +421,11 @@ TEST(LoadingScreenStartUpTest, TheStartUpComponentConnectsTheScreenToTravel) {
     TravelServices::Instance() = TravelServices{};
     engine::Resources::SetContentRoot({});
     engine::Debug::Logger().SetLogHandler(nullptr);
+    // The start-up made the front end and a kept screen: the cases after this one start clean.
+    if (LoadingScreenUi* screen = LoadingScreenUi::ExistingInstance())
+        engine::Object::DestroyImmediate(screen->gameObject());
+    engine::Object::DestroyImmediate(object);
+    tolvan::testing::TestIsolation::ResetProcessState();
 }
 
 }  // namespace
