@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/AppPackageFrontEnd.h"
+
 #include "client/ClientTypes.h"
 #include "core/Account.h"
 #include "core/Game.h"
@@ -37,22 +39,9 @@ using namespace tolvan;
 constexpr int kBuildings = 2000;
 constexpr std::int64_t kOwner = 1001;
 
-class SilentLog : public engine::ILogHandler {
-public:
-    void LogFormat(engine::LogType, const engine::Object*, std::string_view, fmt::format_args) override {}
-    void LogException(const std::exception&, const engine::Object*) override {}
-};
-
 struct Rig {
     Rig() {
-        if (std::getenv("TOLVAN_BENCH_LOG") == nullptr)
-            engine::Debug::Logger().SetLogHandler(std::make_shared<SilentLog>());
-        const char* content = std::getenv("TOLVAN_CONTENT");
-        engine::Resources::SetContentRoot(content != nullptr ? content : "content");
-        RegisterClientTypes();
-        FrontEnd::Create(std::make_shared<VisualDB>());
-        BundledAssetSet::LoadInto(AssetManager::Instance());
-        ModuleHold::Release();
+        bench::LoadAppPackageFrontEnd();
         Game::Account().MyPlayerId = kOwner;
     }
 

@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/AppPackageFrontEnd.h"
+
 #include "client/ClientTypes.h"
 #include "core/Game.h"
 #include "engine/app/Log.h"
@@ -43,25 +45,10 @@ double PeakRssMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-// The teleport and placement lines would otherwise cost more than the views.
-class SilentLog : public engine::ILogHandler {
-public:
-    void LogFormat(engine::LogType, const engine::Object*, std::string_view, fmt::format_args) override {}
-    void LogException(const std::exception&, const engine::Object*) override {}
-};
-
 // The front end with the app package's records, once for the program.
 struct Rig {
     Rig() {
-        if (std::getenv("TOLVAN_BENCH_LOG") == nullptr)
-            engine::Debug::Logger().SetLogHandler(std::make_shared<SilentLog>());
-        // Run from the repository's root (or name the package in TOLVAN_CONTENT).
-        const char* content = std::getenv("TOLVAN_CONTENT");
-        engine::Resources::SetContentRoot(content != nullptr ? content : "content");
-        RegisterClientTypes();
-        FrontEnd::Create(std::make_shared<VisualDB>());
-        BundledAssetSet::LoadInto(AssetManager::Instance());
-        ModuleHold::Release();
+        bench::LoadAppPackageFrontEnd();
         for (int i = 0; i < kViews; ++i) {
             protocol::SpawnableObjectSpawnModule spawn;
             spawn.objId = 100 + i;
