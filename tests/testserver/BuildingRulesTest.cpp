@@ -12,6 +12,7 @@
 #include "testserver/game/GameSession.h"
 #include "testserver/game/GameWorld.h"
 #include "testserver/scenario/NewPlayerScenario.h"
+#include "testserver/SessionTest.h"
 
 namespace tolvan::testserver {
 namespace {
@@ -21,34 +22,9 @@ namespace {
 constexpr std::int32_t kBarn = 3200001;
 constexpr std::int32_t kChangingRoom = 3200006;
 
-class BuildingRulesTest : public ::testing::Test {
+class BuildingRulesTest : public SessionTest {
 protected:
-    BuildingRulesTest() : world(Options()), session(world, nullptr) {
-        session.SetOutbox([this](const protocol::IModule& module) { sent.push_back(module.clone()); });
-        session.SetFarmSize(30);
-        session.Start();
-    }
-    static GameWorldOptions Options() {
-        GameWorldOptions options;
-        options.ManualClockStart = 1'800'000'000'000;
-        options.Seed = 1;
-        return options;
-    }
-    template <class T>
-    std::vector<const T*> Sent() const {
-        std::vector<const T*> modules;
-        for (const auto& module : sent)
-            if (const auto* typed = protocol::moduleCast<T>(module.get())) modules.push_back(typed);
-        return modules;
-    }
-    std::string LastLine() const {
-        const auto lines = world.Log().Lines();
-        return lines.empty() ? std::string() : lines.back();
-    }
-
-    GameWorld world;
-    GameSession session;
-    std::vector<std::unique_ptr<protocol::IModule>> sent;
+    BuildingRulesTest() : SessionTest(true) {}
 };
 
 TEST_F(BuildingRulesTest, TheFarmSpawnsEachBuildingKindWithItsOwnSpawnMessage) {

@@ -21,6 +21,7 @@
 #include "testserver/game/GameWorld.h"
 #include "testserver/game/Visitor.h"
 #include "testserver/scenario/NewPlayerScenario.h"
+#include "testserver/SessionTest.h"
 
 namespace tolvan::testserver {
 namespace {
@@ -28,17 +29,10 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-constexpr std::int64_t kStart = 1'800'000'000'000;
+constexpr std::int64_t kStart = kSessionClockStart;
 constexpr std::int32_t kFarmer = NewPlayerScenario::kFarmerObjectId;
 constexpr std::int32_t kFirstExpansion = NewPlayerScenario::kFirstPlaceObjectId + 6;
 constexpr std::int32_t kSecondExpansion = NewPlayerScenario::kFirstPlaceObjectId + 7;
-
-GameWorldOptions ManualWorld(std::uint64_t seed = 1) {
-    GameWorldOptions options;
-    options.ManualClockStart = kStart;
-    options.Seed = seed;
-    return options;
-}
 
 protocol::Vector3fModule V3(float x, float z) { return protocol::Vector3fModule(x, 0.0f, z); }
 
@@ -48,35 +42,9 @@ Point FromWireDestination(const protocol::PathRequestResponseModule& request) {
     return Point{request.destination->x, request.destination->y, request.destination->z};
 }
 
-class GameSessionTest : public ::testing::Test {
+class GameSessionTest : public SessionTest {
 protected:
-    GameSessionTest() : world(ManualWorld()), session(world, nullptr) {
-        session.SetOutbox([this](const protocol::IModule& module) { sent.push_back(module.clone()); });
-        session.SetFarmSize(30);
-        session.Start();
-        sent.clear();
-    }
-
-    template <class T>
-    std::vector<const T*> Sent() const {
-        std::vector<const T*> modules;
-        for (const auto& module : sent)
-            if (const auto* typed = protocol::moduleCast<T>(module.get())) modules.push_back(typed);
-        return modules;
-    }
-    std::vector<std::string> SentClasses() const {
-        std::vector<std::string> names;
-        for (const auto& module : sent) names.emplace_back(module->getClassName());
-        return names;
-    }
-    std::string LastLine() const {
-        const auto lines = world.Log().Lines();
-        return lines.empty() ? std::string() : lines.back();
-    }
-
-    GameWorld world;
-    GameSession session;
-    std::vector<std::unique_ptr<protocol::IModule>> sent;
+    GameSessionTest() : SessionTest(false) {}
 };
 
 TEST_F(GameSessionTest, TheOpeningComesFromTheScenarioAndTheFarmSizeScalesIt) {
