@@ -47,13 +47,14 @@ struct Options {
     std::optional<std::filesystem::path> dataDir;
     std::optional<tolvan::engine::TouchScript> touches;
     bool showUi = false;
+    bool verboseUi = false;
     bool help = false;
 };
 
 constexpr const char* Usage =
     "usage: tolvan [--frames N] [--seconds S] [--content DIR] [--streaming-assets DIR]\n"
-    "              [--data-dir DIR] [--touches FILE] [--show-ui] [--server HOST:PORT]\n"
-    "              [--status HOST:PORT]\n"
+    "              [--data-dir DIR] [--touches FILE] [--show-ui] [--verbose-ui]\n"
+    "              [--server HOST:PORT] [--status HOST:PORT]\n"
     "  --frames N      stop after N frames (N >= 1)\n"
     "  --seconds S     stop after S seconds of real time (S > 0)\n"
     "  --content DIR   the app package (default: content/ beside the executable)\n"
@@ -64,7 +65,8 @@ constexpr const char* Usage =
     "  --data-dir DIR  the user's data folder (default: $XDG_DATA_HOME/tolvan)\n"
     "  --touches FILE  timed touches to play, a line each: seconds x y phase (began, moved,\n"
     "                  ended, canceled; seconds since start, x and y in screen pixels)\n"
-    "  --show-ui       print what the player would see, a line per changed element\n";
+    "  --show-ui       print what the player would see, a timestamped line per event\n"
+    "  --verbose-ui    print every changed element of every frame by its object path\n";
 
 struct UsageError {
     std::string message;
@@ -96,6 +98,13 @@ double ParseSeconds(const std::string& text) {
     return value;
 }
 
+// "--show-ui=yes": a switch given a value.
+bool ParseSwitch(const std::string& name, const std::string& text) {
+    if (text == "yes" || text == "true" || text == "1" || text == "on") return true;
+    if (text == "no" || text == "false" || text == "0" || text == "off") return false;
+    throw UsageError{name + " takes yes or no, not \"" + text + "\""};
+}
+
 Options ParseOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
@@ -105,8 +114,8 @@ Options ParseOptions(int argc, char** argv) {
             options.help = true;
             continue;
         }
-        if (arg == "--show-ui") {
-            options.showUi = true;
+        if (arg == "--show-ui" || arg == "--verbose-ui") {
+            (arg == "--show-ui" ? options.showUi : options.verboseUi) = true;
             continue;
         }
         if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
@@ -118,7 +127,9 @@ Options ParseOptions(int argc, char** argv) {
             if (i + 1 >= argc) throw UsageError{arg + " needs a value"};
             return argv[++i];
         };
-        if (arg == "--frames") {
+        if (arg == "--show-ui" || arg == "--verbose-ui") {
+            (arg == "--show-ui" ? options.showUi : options.verboseUi) = ParseSwitch(arg, take());
+        } else if (arg == "--frames") {
             options.frames = ParseFrames(take());
         } else if (arg == "--seconds") {
             options.seconds = ParseSeconds(take());
@@ -206,7 +217,8 @@ int main(int argc, char** argv) {
         engine::Player player(clock);
         engine::FrameHooks::Install(player);
         NetworkPoll::Install(player);
-        if (options.showUi) engine::UiPresenter::Enable(std::cout);
+        if (options.verboseUi) engine::UiPresenter::Enable(std::cout, engine::UiPresenter::Form::Detailed);
+        else if (options.showUi) engine::UiPresenter::Enable(std::cout, engine::UiPresenter::Form::Player);
         // Scenes shipped in the app package; asset bundles add their own source later.
         engine::SceneManager::AddSceneSource(std::make_shared<engine::ContentSceneSource>());
         BuildFirstScene(player);
@@ -243,6 +255,7 @@ int main(int argc, char** argv) {
         // Components hear of the quit even when a limit ended the run.
         player.Quit();
         player.Shutdown();
+        engine::UiPresenter::Finish();
     }
     std::cout << "tolvan: ran " << frames << " frames in " << elapsed << " s\n";
     return 0;

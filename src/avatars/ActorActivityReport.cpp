@@ -41,7 +41,7 @@ void ActorActivityReport::Moving(const ActorView& actor, int64_t now, int64_t& l
     if (now - lastReportedAt < PositionIntervalMs) return;
     lastReportedAt = now;
     if (!Shown(actor)) return;
-    engine::UiPresenter::Notice(
+    engine::UiPresenter::Detail(
         fmt::format("world: {} {} at {}", Label(actor), ActorStateName(actor.State()), At(actor)));
 }
 

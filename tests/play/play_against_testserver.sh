@@ -20,17 +20,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-hash=$(tr -d ' \r\n' < "$content/Config/ProtocolVersion.txt")
-code=$(tr -d ' \r\n' < "$content/Config/GameVersionCode.txt")
-"$server" --protocol-hash "$hash" --version-code "$code" >"$work/server.log" 2>&1 &
-server_pid=$!
-for _ in $(seq 1 100); do
-    grep -q '^http-port ' "$work/server.log" && break
-    sleep 0.1
-done
-ws_port=$(awk '/^ws-port /{print $2}' "$work/server.log")
-http_port=$(awk '/^http-port /{print $2}' "$work/server.log")
-[ -n "$ws_port" ] && [ -n "$http_port" ] || { cat "$work/server.log"; echo "no ports from the test server"; exit 1; }
+. "$(dirname "$0")/testserver.sh"
+start_testserver "$server" "$content" "$work"
 
 # Waits until the client's output holds `text` at least `count` times (default once); the
 # limits are generous because the test may run beside many others on a loaded machine.
@@ -45,7 +36,7 @@ wait_for() {  # text, seconds, [count]
 }
 
 TOLVAN_SERVER="127.0.0.1:$ws_port" TOLVAN_STATUS="127.0.0.1:$http_port" TOLVAN_CONTENT="http://127.0.0.1:$http_port" \
-    "$client" --content "$content" --data-dir "$work/data" --show-ui --seconds 100 \
+    "$client" --content "$content" --data-dir "$work/data" --verbose-ui --seconds 100 \
     --touches "$content/../scripts/play-touches.txt" >"$work/client.log" 2>&1 &
 client_pid=$!
 # Online until the intro has left the synced farm, the visitor the server walks along a

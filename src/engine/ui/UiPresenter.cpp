@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -9,9 +10,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameHooks.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PlayerLog.h"
+#include "engine/ui/PresentedFrame.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -32,6 +36,8 @@ struct State {
     std::vector<Summary> summaries;    // the world's first
     std::uint64_t audioCursor = 0;     // audio writes already presented
     std::vector<std::string> notices;  // kept only while enabled
+    std::vector<bool> noticeIsDetail;  // parallel to notices
+    std::unique_ptr<PlayerLog> playerLog;
 };
 
 State& S() {
@@ -107,20 +113,25 @@ std::vector<std::pair<std::string, std::string>> Collect() {
 }
 
 // What the player hears start this frame: a line per clip that began to play.
-void AppendSounds(std::uint64_t& cursor, std::vector<std::string>& changed) {
+void AppendSounds(std::uint64_t& cursor, std::vector<std::string>& changed, PresentedFrame& frame) {
     for (const AudioLogEntry& entry : AudioLog::Since(cursor)) {
         if (entry.kind != AudioLogEntry::Kind::Play && entry.kind != AudioLogEntry::Kind::PlayOneShot) continue;
         changed.push_back(std::string(entry.group == "music" ? "audio: music " : "audio: sound ") + entry.what);
+        frame.events.push_back(changed.back());
     }
 }
 
 }  // namespace
 
-void UiPresenter::Enable(std::ostream& out) {
+void UiPresenter::Enable(std::ostream& out, Form form) {
     S().out = &out;
+    S().playerLog = form == Form::Player ? std::make_unique<PlayerLog>(out) : nullptr;
     FrameHooks::EnsureInstalled();
 }
-void UiPresenter::Disable() { S().out = nullptr; }
+void UiPresenter::Disable() {
+    S().out = nullptr;
+    S().playerLog.reset();
+}
 bool UiPresenter::enabled() { return S().out != nullptr; }
 
 std::vector<std::string> UiPresenter::Snapshot() {
@@ -135,30 +146,49 @@ std::vector<std::string> UiPresenter::PresentFrame() {
     std::map<std::string, std::string> before(s.last.begin(), s.last.end());
     std::map<std::string, bool> present;
     std::vector<std::string> changed;
+    PresentedFrame frame;
+    frame.time = Time::realtimeSinceStartupAsDouble();
     // The world behind the UI: a change of the active scene is what the player sees of a
     // finished scene load. The scene at the first frame is the starting point, not a change.
     const Scene active = SceneManager::GetActiveScene();
     const std::string sceneName = active.IsValid() ? active.name() : std::string();
-    if (s.activeScene && *s.activeScene != sceneName) changed.push_back("scene: " + sceneName);
+    if (s.activeScene && *s.activeScene != sceneName) {
+        changed.push_back("scene: " + sceneName);
+        frame.events.push_back(changed.back());
+    }
     s.activeScene = sceneName;
     for (State::Summary& summary : s.summaries) {
         std::string text = summary.source();
-        if (text != summary.last)
+        if (text != summary.last) {
             changed.push_back(summary.label + ": " + (text.empty() ? std::string("(empty)") : text));
+            frame.summaries.emplace_back(summary.label, text);
+        }
         summary.last = std::move(text);
     }
-    for (std::string& notice : s.notices) changed.push_back(std::move(notice));
+    for (std::size_t i = 0; i < s.notices.size(); ++i) {
+        if (!s.noticeIsDetail[i]) frame.events.push_back(s.notices[i]);
+        changed.push_back(std::move(s.notices[i]));
+    }
     s.notices.clear();
+    s.noticeIsDetail.clear();
     for (const auto& [key, line] : now) {
         present[key] = true;
         auto it = before.find(key);
-        if (it == before.end() || it->second != line) changed.push_back(line);
+        if (it == before.end() || it->second != line) {
+            changed.push_back(line);
+            const std::size_t path = key.find('#') == std::string::npos ? key.size() : key.find('#');
+            frame.shown.push_back({key, line.substr(std::min(line.size(), key.substr(0, path).size() + 2))});
+        }
     }
     for (const auto& [key, line] : s.last)
-        if (!present.count(key)) changed.push_back(key.substr(0, key.find('#')) + ": (hidden)");
+        if (!present.count(key)) {
+            changed.push_back(key.substr(0, key.find('#')) + ": (hidden)");
+            frame.hidden.push_back(key);
+        }
     s.last = std::move(now);
-    AppendSounds(s.audioCursor, changed);
-    if (s.out != nullptr && !changed.empty()) {
+    AppendSounds(s.audioCursor, changed, frame);
+    if (s.playerLog) s.playerLog->Present(frame);
+    else if (s.out != nullptr && !changed.empty()) {
         for (const std::string& line : changed) *s.out << line << '\n';
         s.out->flush();
     }
@@ -179,11 +209,24 @@ void UiPresenter::SetSummary(const std::string& label, std::function<std::string
 }
 
 void UiPresenter::Notice(std::string line) {
-    if (enabled()) S().notices.push_back(std::move(line));
+    if (!enabled()) return;
+    S().notices.push_back(std::move(line));
+    S().noticeIsDetail.push_back(false);
+}
+
+void UiPresenter::Detail(std::string line) {
+    if (!enabled()) return;
+    S().notices.push_back(std::move(line));
+    S().noticeIsDetail.push_back(true);
+}
+
+void UiPresenter::Finish() {
+    if (S().playerLog) S().playerLog->Finish(Time::realtimeSinceStartupAsDouble());
 }
 
 void UiPresenter::Reset() {
     S().notices.clear();
+    S().noticeIsDetail.clear();
     for (State::Summary& summary : S().summaries) summary.last.clear();
     S().last.clear();
     S().activeScene.reset();

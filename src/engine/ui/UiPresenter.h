@@ -10,6 +10,8 @@
 // disappears prints "<path>: (hidden)" once. Then a line per clip that started to play in
 // the frame, from the audio log: "audio: music <clip>" for the music group, else
 // "audio: sound <clip>".
+// That is the detailed form, for tests and debugging. The player's form (PlayerLog) prints the
+// same frames as a player's session: one timestamped line per thing a player would notice.
 
 #include <functional>
 #include <ostream>
@@ -20,7 +22,9 @@ namespace tolvan::engine {
 
 class UiPresenter {
 public:
-    static void Enable(std::ostream& out);
+    enum class Form { Detailed, Player };
+
+    static void Enable(std::ostream& out, Form form = Form::Detailed);
     static void Disable();
     static bool enabled();
 
@@ -39,6 +43,11 @@ public:
     // A line for what the world shows once, not as a lasting state (an actor arriving); it
     // is printed with the next frame's lines, after the world's.
     static void Notice(std::string line);
+    // A notice only the detailed form prints: a step of something the player form reports at
+    // its start and end (an actor's position on its way).
+    static void Detail(std::string line);
+    // Prints what the player's form still holds back; the session ends.
+    static void Finish();
 
     // Forgets what was shown.
     static void Reset();
