@@ -18,6 +18,7 @@
 #include "client/InstallClient.h"
 #include "engine/app/Application.h"
 #include "engine/app/Log.h"
+#include "engine/io/DataFolderLock.h"
 #include "engine/input/TouchScript.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
@@ -37,7 +38,12 @@ namespace {
 
 volatile std::sig_atomic_t stopSignal = 0;
 
-extern "C" void OnStopSignal(int) { stopSignal = 1; }
+// The first signal asks for a clean stop (the data is saved); a second one ends the process
+// at once, for a stop that takes too long.
+extern "C" void OnStopSignal(int signal) {
+    if (stopSignal) std::_Exit(128 + signal);
+    stopSignal = 1;
+}
 
 struct Options {
     std::optional<long long> frames;
@@ -203,12 +209,23 @@ int main(int argc, char** argv) {
         // An offline first start writes preferences and analytics before any credential.
         engine::Debug::LogError("The data folder cannot be created: " + engine::Paths::PersistentDataPath().string());
     }
+    // One client a data folder; what an interrupted write of an earlier run left goes.
+    engine::DataFolderLock dataFolderLock;
+    if (std::string error; !dataFolderLock.Acquire(engine::Paths::PersistentDataPath(), error)) {
+        std::cerr << "tolvan: " << error << "\n";
+        return 3;
+    }
+    dataFolderLock.RemoveLeftoverTemporaries();
     // What analytics would send, one JSON line an event, for a person to read.
     platform::AnalyticsSdk::Use(std::make_unique<platform::JsonLinesAnalyticsSdk>(engine::Paths::PersistentDataPath() /
                                                                                   "analytics-events.jsonl"));
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
+    // A closed terminal stops the client as a stop request does, with its data saved.
+    std::signal(SIGHUP, OnStopSignal);
+    // A closed pipe makes a write fail with an error instead of killing the client unsaved.
+    std::signal(SIGPIPE, SIG_IGN);
 
     auto clock = std::make_shared<engine::RealClock>();
     long long frames = 0;

@@ -33,7 +33,7 @@ TEST_F(FilesTest, WriteAtomicCreatesFoldersAndReplacesWholeFiles) {
 TEST_F(FilesTest, ModeIsAppliedEvenOverAStaleTempFile) {
     const fs::path file = folder / "secret";
     // A world-readable temp left behind must not pass its mode on.
-    folder.Write("secret.tmp", "stale");
+    folder.Write(Files::TempPathFor(file).filename().string(), "stale");
     fs::permissions(Files::TempPathFor(file), fs::perms::all);
     ASSERT_TRUE(Files::WriteAtomic(file, std::string_view("s"), Files::OwnerOnlyMode()));
     struct stat info {};

@@ -115,8 +115,9 @@ fs::path Files::Absolute(fs::path path) {
 }
 
 fs::path Files::TempPathFor(const fs::path& file) {
+    // Named for the process: two processes writing one file never share a temporary.
     fs::path temp = file;
-    temp += ".tmp";
+    temp += ".tmp." + std::to_string(::getpid());
     return temp;
 }
 

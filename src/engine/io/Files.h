@@ -39,7 +39,7 @@ public:
     // `path` made absolute against the current working folder; empty stays empty.
     static std::filesystem::path Absolute(std::filesystem::path path);
 
-    // The name WriteAtomic writes before the rename.
+    // The name WriteAtomic writes before the rename: "<file>.tmp.<process id>".
     static std::filesystem::path TempPathFor(const std::filesystem::path& file);
 
     static bool EnsureDirectory(const std::filesystem::path& folder);

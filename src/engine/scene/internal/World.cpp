@@ -610,15 +610,28 @@ void World::SetSceneOfSubtree(GameObject* object, int sceneHandle) {
     for (Transform* child : object->transform_->children_) SetSceneOfSubtree(child->gameObject(), sceneHandle);
 }
 
+void World::DestroyRootsOf(SceneData& scene) {
+    // The list is taken whole first: removing each root from it as it goes would scan the
+    // list once a root, and a large farm would take minutes to leave.
+    const int handle = scene.handle;
+    std::vector<ObjectId> roots;
+    roots.reserve(scene.roots.size());
+    for (Transform* root : scene.roots) roots.push_back(root->gameObject()->objectId());
+    std::vector<Transform*> taken;
+    taken.swap(scene.roots);
+    for (ObjectId id : roots) {
+        GameObject* object = ObjectOf(id);
+        // A destruction callback may have moved a root elsewhere (under a parent, or kept).
+        if (object == nullptr || object->sceneId_ != handle || object->transform_->parent_ != nullptr) continue;
+        DestroyGameObject(object);
+    }
+}
+
 void World::UnloadSceneNow(int handle) {
     SceneData* scene = FindScene(handle);
     if (scene == nullptr || scene->persistent) return;
     const std::string name = scene->name;
-    // Roots may be removed while destroying; work on a copy of the list.
-    std::vector<ObjectId> roots;
-    for (Transform* root : scene->roots) roots.push_back(root->gameObject()->objectId());
-    for (ObjectId id : roots)
-        if (GameObject* object = ObjectOf(id)) DestroyGameObject(object);
+    DestroyRootsOf(*scene);
     // Objects created into it during destruction go too.
     if ((scene = FindScene(handle)) != nullptr) {
         while (!scene->roots.empty()) {
@@ -723,11 +736,11 @@ void World::DestroyEverything() {
     for (const auto& scene : scenes_) handles.push_back(scene->handle);
     for (int handle : handles) {
         SceneData* scene = FindScene(handle);
-        while (scene != nullptr && !scene->roots.empty()) {
+        if (scene != nullptr) DestroyRootsOf(*scene);
+        while ((scene = FindScene(handle)) != nullptr && !scene->roots.empty())
             DestroyGameObject(scene->roots.back()->gameObject());
-            scene = FindScene(handle);
-        }
     }
+    DestroyRootsOf(persistent_);
     while (!persistent_.roots.empty()) DestroyGameObject(persistent_.roots.back()->gameObject());
     routines.Clear();
     // Whatever is left (objects built but never placed) goes without callbacks.

@@ -131,6 +131,7 @@ public:
     };
     std::vector<Listener> listeners;
     int nextListenerId = 1;
+    void DestroyRootsOf(SceneData& scene);
     void UnloadSceneNow(int handle);
     void CompleteLoad(SceneOperation& operation);
 
