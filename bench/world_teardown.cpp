@@ -43,6 +43,8 @@ BENCHMARK(BM_DestroyEverything)->Arg(10000)->Arg(100000)->Unit(benchmark::kMilli
 void BM_UnloadScene(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     Player player;
+    // The scene the farmer goes to: the last loaded scene is never unloaded.
+    SceneManager::CreateScene("Town");
     for (auto _ : state) {
         state.PauseTiming();
         Scene farm = SceneManager::CreateScene("Farm");

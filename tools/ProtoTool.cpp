@@ -93,9 +93,16 @@ std::vector<uint8_t> parseHex(const std::string& text) {
 }
 
 int decode(const std::string& text) {
-    auto r = tryDecodeModule(parseHex(text));
+    const std::vector<uint8_t> bytes = parseHex(text);
+    auto r = tryDecodeModule(bytes);
     if (!r.ok()) {
         std::cerr << "tolvan-proto: " << r.error << '\n';
+        return 1;
+    }
+    // The codec reads one module and stops; a frame with more after it is not one module.
+    if (const std::size_t used = encodeModule(*r.module).size(); used < bytes.size()) {
+        std::cerr << "tolvan-proto: " << bytes.size() - used << " bytes after the module (it ends at byte " << used
+                  << ")\n";
         return 1;
     }
     std::cout << tolvan::tools::moduleToJson(*r.module).dump(2, ' ', false, nlohmann::json::error_handler_t::replace)

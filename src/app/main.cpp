@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "app/LoginOptions.h"
+#include "client/AppPackageCheck.h"
 #include "client/FirstScene.h"
 #include "client/InstallClient.h"
 #include "engine/app/Application.h"
@@ -176,6 +177,13 @@ Options ParseOptions(int argc, char** argv) {
 int main(int argc, char** argv) {
     using namespace tolvan;
     InstallClient();
+    // Help needs nothing else to be right: not even the login environment.
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "-h" || std::string_view(argv[i]) == "--help") {
+            std::cout << Usage << tolvan::app::LoginOptionsUsage;
+            return 0;
+        }
+    }
     Options options;
     try {
         tolvan::app::ApplyLoginEnvironment();
@@ -208,6 +216,10 @@ int main(int argc, char** argv) {
     } else if (!engine::Files::EnsurePrivateDirectory(engine::Paths::PersistentDataPath())) {
         // An offline first start writes preferences and analytics before any credential.
         engine::Debug::LogError("The data folder cannot be created: " + engine::Paths::PersistentDataPath().string());
+    }
+    if (const std::optional<std::string> problem = AppPackageCheck::FirstProblem()) {
+        std::cerr << "tolvan: cannot start: " << *problem << "\n";
+        return 4;
     }
     // One client a data folder; what an interrupted write of an earlier run left goes.
     engine::DataFolderLock dataFolderLock;

@@ -55,6 +55,16 @@ nlohmann::json JsonLinesAnalyticsSdk::ToJson(const AnalyticsSdkEvent& event) {
     return {{"event", event.name}, {"params", std::move(params)}};
 }
 
+void JsonLinesAnalyticsSdk::RotateIfFull(std::size_t adding) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size + adding <= maxBytes) return;
+    std::filesystem::path older = file;
+    older += ".1";
+    std::filesystem::rename(file, older, error);
+    if (error) engine::Debug::LogWarning("Analytics: could not rotate " + file.string() + ": " + error.message());
+}
+
 void JsonLinesAnalyticsSdk::RecordEvent(const AnalyticsSdkEvent& event) {
     ScriptedAnalyticsSdk::RecordEvent(event);
     nlohmann::json line = ToJson(event);
@@ -62,6 +72,7 @@ void JsonLinesAnalyticsSdk::RecordEvent(const AnalyticsSdkEvent& event) {
     if (!file.parent_path().empty()) engine::Files::EnsurePrivateDirectory(file.parent_path());
     // Texts from players may hold anything; a line that is not valid UTF-8 is written replaced.
     const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    RotateIfFull(text.size());
     if (!engine::Files::AppendPrivate(file, text)) {
         engine::Debug::LogWarning("Analytics: could not append to " + file.string());
     }

@@ -129,13 +129,22 @@ public:
 // appended to `file` as one JSON line {"event": name, "userId": ..., "params": {...}}.
 class JsonLinesAnalyticsSdk : public ScriptedAnalyticsSdk {
 public:
-    explicit JsonLinesAnalyticsSdk(std::filesystem::path file) : file(std::move(file)) {}
+    // The file is kept below this size: once a line would take it past, it becomes
+    // "<file>.1" (replacing the one before) and a new file starts. A client that plays for
+    // months keeps at most twice this much.
+    static constexpr std::uintmax_t DefaultMaxBytes = 4u << 20;
+
+    explicit JsonLinesAnalyticsSdk(std::filesystem::path file, std::uintmax_t maxBytes = DefaultMaxBytes)
+        : file(std::move(file)), maxBytes(maxBytes) {}
     void RecordEvent(const AnalyticsSdkEvent& event) override;
     static nlohmann::json ToJson(const AnalyticsSdkEvent& event);
     const std::filesystem::path& File() const { return file; }
 
 private:
+    void RotateIfFull(std::size_t adding);
+
     std::filesystem::path file;
+    std::uintmax_t maxBytes;
 };
 
 }  // namespace tolvan::platform

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The client as a process: one client a data folder (a second one says so and exits 3, the
 # first goes on unharmed), a closed terminal (SIGHUP) stops it cleanly, and a closed pipe on
-# its output does not kill it. No server is needed: it runs offline against a closed port.
+# its output does not kill it; an app package it cannot start from ends it at once with the
+# reason (exit 4); help needs nothing, not even a valid login environment. No server is
+# needed: it runs offline against a closed port.
 # Usage: client_process.sh CLIENT CONTENT
 set -euo pipefail
 client=$1 content=$2
@@ -36,4 +38,18 @@ set +o pipefail
 "$client" --content "$content" --data-dir "$work/data" --show-ui --seconds 3 2>"$work/pipe.log" | head -c 1 >/dev/null
 status=${PIPESTATUS[0]}
 [ "$status" -eq 0 ] || fail "a closed pipe ended the client with $status"
+mkdir -p "$work/empty"
+status=0
+"$client" --content "$work/empty" --data-dir "$work/data" --frames 5 >"$work/empty.log" 2>&1 || status=$?
+[ "$status" -eq 4 ] || fail "an empty app package ended the client with $status, not 4"
+[ "$(wc -l <"$work/empty.log")" -eq 1 ] || fail "an empty app package gave more than its one reason"
+grep -q "cannot start: .*no readable build environment" "$work/empty.log" || fail "an empty app package: no reason"
+
+TOLVAN_SERVER="not a server" "$client" --help >"$work/help.log" 2>&1 || fail "--help with a bad TOLVAN_SERVER failed"
+grep -q "^usage: tolvan" "$work/help.log" || fail "--help printed no usage"
+"$client" --content "$content" --data-dir "$work/data" --show-ui=yes --frames 2 >"$work/switch.log" 2>&1 ||
+    fail "--show-ui=yes was refused"
+status=0
+"$client" --show-ui=maybe >"$work/switch.log" 2>&1 || status=$?
+[ "$status" -eq 2 ] || fail "--show-ui=maybe was not a usage error"
 echo "client process: ok"

@@ -124,5 +124,22 @@ TEST(JsonLinesAnalyticsSdkTest, WritesOneLinePerEventWithTypedParameters) {
     EXPECT_EQ(text.find("s3cret-hash"), std::string::npos);
 }
 
+TEST(JsonLinesAnalyticsSdkTest, TheFileIsRotatedBeforeItPassesItsCap) {
+    testing::TempFolder folder;
+    const auto file = folder.Path() / "events.jsonl";
+    platform::JsonLinesAnalyticsSdk sdk(file, 200);
+    sdk.Start(platform::AnalyticsSdkConfiguration{"key", "c", "e", "hash"}, "42");
+    for (int i = 0; i < 20; ++i) sdk.RecordEvent({"tick", {{"n", int32_t{i}}}});
+    auto older = file;
+    older += ".1";
+    EXPECT_LE(std::filesystem::file_size(file), 200u);
+    EXPECT_LE(std::filesystem::file_size(older), 200u);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "events.jsonl.1.1"));
+    // The newest event is in the current file, whole.
+    const std::string text = engine::Files::ReadText(file).value_or("");
+    EXPECT_NE(text.find(R"("n":19)"), std::string::npos);
+    EXPECT_EQ(text.back(), '\n');
+}
+
 }  // namespace
 }  // namespace tolvan

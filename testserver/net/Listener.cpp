@@ -12,8 +12,11 @@ Listener::Listener(ServerThread& thread, std::uint16_t requestedPort) : thread(t
     const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), requestedPort);
     acceptor.open(endpoint.protocol());
     if (requestedPort != 0) acceptor.set_option(tcp::acceptor::reuse_address(true));
-    acceptor.bind(endpoint);
-    acceptor.listen();
+    // The error names the port: "address in use" alone does not say which of three it was.
+    error_code ec;
+    acceptor.bind(endpoint, ec);
+    if (!ec) acceptor.listen(net::socket_base::max_listen_connections, ec);
+    if (ec) throw boost::system::system_error(ec, "cannot listen on 127.0.0.1:" + std::to_string(requestedPort));
     port = acceptor.local_endpoint().port();
 }
 
