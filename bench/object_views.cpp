@@ -74,10 +74,19 @@ struct Rig {
     std::vector<std::vector<std::uint8_t>> frames;
 };
 
-Rig& TheRig() {
-    static Rig rig;
+// The rig lives only while a benchmark runs: kept in a static, its player would tear the
+// world down at exit after the registries it reaches were gone.
+std::unique_ptr<Rig>& RigSlot() {
+    static std::unique_ptr<Rig> rig;
     return rig;
 }
+
+Rig& TheRig() {
+    if (!RigSlot()) RigSlot() = std::make_unique<Rig>();
+    return *RigSlot();
+}
+
+void ReleaseRig() { RigSlot().reset(); }
 
 void BM_SpawnBurst(benchmark::State& state) {
     Rig& rig = TheRig();
@@ -92,6 +101,7 @@ void BM_SpawnBurst(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kViews);
     state.counters["views"] = static_cast<double>(views);
     state.counters["listed_after_clear"] = static_cast<double>(Game::ViewsInScene().size());
+    ReleaseRig();
 }
 // Each run also tears the farm down again (outside the measured time), so a few runs do.
 BENCHMARK(BM_SpawnBurst)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
@@ -104,6 +114,7 @@ void BM_IdleViewsFrame(benchmark::State& state) {
     state.counters["views"] = static_cast<double>(ObjViewRegistry::Instance().size());
     state.counters["peak_rss_mb"] = PeakRssMegabytes();
     rig.Clear();
+    ReleaseRig();
 }
 BENCHMARK(BM_IdleViewsFrame)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,0 @@
-#include <benchmark/benchmark.h>
-
-static void Noop(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(state.iterations());
-}
-BENCHMARK(Noop);
