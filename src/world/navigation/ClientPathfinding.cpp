@@ -60,21 +60,21 @@ void ClientPathfinding::KeepDistanceFromTarget(float keepTargetDistance) {
 
 void ClientPathfinding::CalculateTimes() {
     const std::int64_t now = ServerTimeNowInMs();
-    moveStartTime_ = now;
+    moveStartTime = now;
     cornerTimes_.assign(corners3D_.size(), now);
     float sum = 0.0f;
     for (std::size_t i = 1; i < corners3D_.size(); ++i) {
         sum += engine::Vector3::Distance(corners3D_[i - 1], corners3D_[i]);
-        cornerTimes_[i] = moveStartTime_ + static_cast<std::int64_t>(sum / speedInMeterPerSec_ * 1000.0f);
+        cornerTimes_[i] = moveStartTime + static_cast<std::int64_t>(sum / speedInMeterPerSec_ * 1000.0f);
     }
-    moveEndTime_ = cornerTimes_.back();
+    moveEndTime = cornerTimes_.back();
 }
 
 std::int64_t ClientPathfinding::ServerTimeNowInMs() { return ServerTime::GetCurrentServerTime(); }
 
 engine::Vector3 ClientPathfinding::PositionNow() const {
     const std::int64_t now = ServerTimeNowInMs();
-    if (moveEndTime_ < now) return corners3D_.back();
+    if (moveEndTime < now) return corners3D_.back();
     return PositionAtTime(now);
 }
 
@@ -90,7 +90,7 @@ engine::Vector3 ClientPathfinding::PositionAtTime(std::int64_t time) const {
 
 engine::Vector3 ClientPathfinding::GetFuturePosition(std::int64_t deltaInMsec) const {
     const std::int64_t time = ServerTimeNowInMs() + deltaInMsec;
-    if (time == moveEndTime_) return corners3D_.back();
+    if (time == moveEndTime) return corners3D_.back();
     return PositionAtTime(time);
 }
 
@@ -101,11 +101,11 @@ engine::Vector3 ClientPathfinding::DirectionNow() const {
     return engine::Vector3(corners3D_[s + 1] - corners3D_[s]).normalized();
 }
 
-std::int64_t ClientPathfinding::TimeTillDestinationReached() const { return moveEndTime_ - ServerTimeNowInMs(); }
+std::int64_t ClientPathfinding::TimeTillDestinationReached() const { return moveEndTime - ServerTimeNowInMs(); }
 
-float ClientPathfinding::DurationInSecs() const { return static_cast<float>(moveEndTime_ - moveStartTime_) / 1000.0f; }
+float ClientPathfinding::DurationInSecs() const { return static_cast<float>(moveEndTime - moveStartTime) / 1000.0f; }
 
-bool ClientPathfinding::IsTargetReached() const { return moveEndTime_ < ServerTimeNowInMs(); }
+bool ClientPathfinding::IsTargetReached() const { return moveEndTime < ServerTimeNowInMs(); }
 
 int ClientPathfinding::StartSegmentIndexAtTime(std::int64_t time) const {
     if (cornerTimes_.empty()) {

@@ -37,7 +37,7 @@ public:
     engine::Vector3 PositionAtTime(std::int64_t time) const;
     engine::Vector3 GetFuturePosition(std::int64_t deltaInMsec) const;
     engine::Vector3 DirectionNow() const;
-    std::int64_t ArrivalTime() const { return moveEndTime_; }
+    std::int64_t ArrivalTime() const { return moveEndTime; }
     // Negative after arrival.
     std::int64_t TimeTillDestinationReached() const;
     float DurationInSecs() const;
@@ -57,8 +57,8 @@ private:
     std::vector<engine::Vector3> corners3D_;
     std::vector<std::int64_t> cornerTimes_;
     float speedInMeterPerSec_ = 0.0f;
-    std::int64_t moveStartTime_ = 0;
-    std::int64_t moveEndTime_ = 0;
+    std::int64_t moveStartTime = 0;
+    std::int64_t moveEndTime = 0;
 };
 
 }  // namespace tolvan

@@ -196,9 +196,10 @@ std::vector<Vector3> NavMeshHelper::SearchLayer(int points, int layerToCheck, co
     int rejections = 0;
     while (static_cast<int>(found.size()) < points) {
         if (loops > kMaxLoops || rejections > kMaxRejections) {
-            engine::Debug::LogErrorFormat(
-                "FindRandomPointOnNavMesh(): Max {} reached! Found {} of {} points. Time spent: {}secs",
-                loops > kMaxLoops ? "loops" : "retries", found.size(), points, SecondsSince(start));
+            const char* cause = loops > kMaxLoops ? "FindRandomPointOnNavMesh(): Max loops reached! Found "
+                                                  : "FindRandomPointOnNavMesh(): Max retries reached! Found ";
+            engine::Debug::LogErrorFormat("{}{} of {} points. Time spent: {}secs", cause, found.size(), points,
+                                          SecondsSince(start));
             return found;
         }
         ++loops;
