@@ -8,6 +8,7 @@
 #include "buildings/SimpleWorldTextMessage.h"
 #include "buildings/UiBuildingView.h"
 #include "buildings/UpgradableBuildingView.h"
+#include "buildings/animals/AnimalBuildingTypes.h"
 #include "buildings/records/BuildingRecordTypes.h"
 #include "buildings/records/PlaceableAreaDesc.h"
 #include "buildings/ui/UiBuildingWindow.h"
@@ -42,6 +43,7 @@ void RegisterBuildingsTypes() {
     RegisterBuildingViewTypes();
     UiBuildingWindow::RegisterType();
     SimpleWorldTextMessage::RegisterType();
+    RegisterAnimalBuildingTypes();
 }
 
 void RegisterBuildingsViewHandlers() {
