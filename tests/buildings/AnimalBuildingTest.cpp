@@ -32,6 +32,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "production/CraftingSlotData.h"
+#include "buildings/SceneCleanup.h"
 #include "support/LogCapture.h"
 #include "world/navigation/NavMeshHelper.h"
 
@@ -89,11 +90,7 @@ protected:
 
     // Every root object but `keep`, and the registry with them.
     static void DestroyRoots(const std::string& keep) {
-        std::vector<engine::Handle<engine::GameObject>> roots;
-        for (engine::GameObject* object : engine::GameObject::AllObjects(true))
-            if (object->ParentObject() == nullptr && object->name() != keep) roots.emplace_back(object);
-        for (const auto& root : roots)
-            if (engine::GameObject* alive = root.Get()) engine::Object::DestroyImmediate(alive);
+        testing::DestroyRootObjects(keep);
         InstantCraftingBuildingAnimalParameters::allInstantCraftingAnimals().clear();
     }
 
