@@ -8,6 +8,9 @@
 #include "core/Account.h"
 #include "core/Game.h"
 #include "core/events/EventBus.h"
+#include "core/util/GameObjectUtils.h"
+#include "engine/animation/Animator.h"
+#include "engine/time/Time.h"
 #include "engine/app/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
@@ -69,6 +72,32 @@ void FarmerView::RegisterHandlers(ObjViewHandlers::Registrar<FarmerView>& regist
         "PlayerLevelUpdatedResponseModule", &FarmerView::PlayerLevelUpdatedResponseModule, {"objId", "level"});
     registrar.Handle<protocol::FarmerNameChangeResponseModule>("FarmerNameChanged", &FarmerView::FarmerNameChanged,
                                                                {"objId", "name"});
+}
+
+void FarmerView::PlayCustomAnimationClip(const engine::AnimationClipRef& clip) {
+    engine::Animator* machine = Animator();
+    if (machine == nullptr) return;
+    GameObjectUtils::ReplaceAnimClip(machine, GeneralPurposePlaceholder, clip, false, true);
+    machine->SetTrigger("TriggerGeneralPurposeAnim");
+}
+
+void FarmerView::RotateTowardsPoint(const engine::Vector3& point) {
+    if (turnRoutine) turnRoutine.Stop();
+    turnRoutine = StartCoroutine(TurnTowards(point));
+}
+
+engine::Routine FarmerView::TurnTowards(engine::Vector3 point) {
+    const engine::Vector3 direction = engine::Vector3(point - transform()->position()).normalized();
+    if (direction.sqrMagnitude() == 0.0f) co_return;
+    const float start = engine::Time::realtimeSinceStartup();
+    const engine::Quaternion from = transform()->rotation();
+    const engine::Quaternion to = engine::Quaternion::LookRotation(direction, engine::Vector3::up);
+    while (true) {
+        const float t = (engine::Time::realtimeSinceStartup() - start) / RotateTowardsSeconds;
+        transform()->SetRotation(engine::Quaternion::Slerp(from, to, t < 1.0f ? t : 1.0f));
+        if (t > 1.0f) co_return;
+        co_await engine::NextFrame{};
+    }
 }
 
 void FarmerView::SwitchToolVisuals(int32_t toolDescId) {

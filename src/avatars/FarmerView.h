@@ -7,6 +7,9 @@
 #include <string>
 
 #include "avatars/ActorView.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/math/Math.h"
+#include "engine/time/Routine.h"
 #include "world/desc/ToolRequirement.h"
 
 namespace tolvan {
@@ -69,12 +72,24 @@ public:
     // logged and changes nothing.
     void SwitchToolVisuals(int32_t toolDescId);
     std::shared_ptr<ToolDesc> CurrentToolDesc;
+
+    // Plays a one-off clip through the controller's general-purpose slot, the current
+    // states kept.
+    void PlayCustomAnimationClip(const engine::AnimationClipRef& clip);
+    // Turns the farmer to look at the point over the next quarter second of real time.
+    void RotateTowardsPoint(const engine::Vector3& point);
+    static constexpr const char* GeneralPurposePlaceholder = "ph_general_purpose";
+    static constexpr float RotateTowardsSeconds = 0.25f;
     ToolType CurrentToolType = ToolType::NONE;
 
     int64_t PlayerId = 0;
     std::string PlayerName;
     int32_t RemotePlayerLevel = 0;
     engine::Handle<DirectionBubbleUi> directionMarker;
+
+private:
+    engine::Routine TurnTowards(engine::Vector3 point);
+    engine::RoutineHandle turnRoutine;
 };
 
 }  // namespace tolvan

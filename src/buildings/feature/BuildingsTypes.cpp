@@ -8,6 +8,10 @@
 #include "buildings/SimpleWorldTextMessage.h"
 #include "buildings/UiBuildingView.h"
 #include "buildings/UpgradableBuildingView.h"
+#include "buildings/animals/AnimalBuildingTypes.h"
+#include "buildings/critters/CritterGod.h"
+#include "buildings/decorations/DecorationInteractionTypes.h"
+#include "buildings/records/TemplateField.h"
 #include "buildings/records/BuildingRecordTypes.h"
 #include "buildings/records/PlaceableAreaDesc.h"
 #include "buildings/ui/UiBuildingWindow.h"
@@ -30,6 +34,15 @@ void RegisterBuildingViewTypes() {
         .Field("Positions", &ObjectInteractionPositions::Positions);
     TypeRegistry::Register<BuildingNpcInteractionSetup>("Tolvan.BuildingNpcInteractionSetup")
         .Base<engine::Component>();
+    TypeRegistry::Register<CritterGod>("Tolvan.CritterGod")
+        .Base<engine::Component>()
+        .FieldWith("CritterTemplate", TemplateField(&CritterGod::CritterTemplate))
+        .Field("SpawnAmount", &CritterGod::SpawnAmount)
+        .Field("SpawnDistance", &CritterGod::SpawnDistance)
+        .Field("SpawnDegreeStart", &CritterGod::SpawnDegreeStart)
+        .Field("SpawnDegreeStep", &CritterGod::SpawnDegreeStep)
+        .Field("SpawnIgnoreNavmesh", &CritterGod::SpawnIgnoreNavmesh)
+        .Field("FollowPlayerDelaySeconds", &CritterGod::FollowPlayerDelaySeconds);
 }
 
 }  // namespace
@@ -42,6 +55,8 @@ void RegisterBuildingsTypes() {
     RegisterBuildingViewTypes();
     UiBuildingWindow::RegisterType();
     SimpleWorldTextMessage::RegisterType();
+    RegisterAnimalBuildingTypes();
+    RegisterDecorationInteractionTypes();
 }
 
 void RegisterBuildingsViewHandlers() {

@@ -56,6 +56,7 @@ struct CurrencyChangeNotification;
 struct EnergyChangeData;
 struct EquippedCompanionChangedNotification;
 struct FriendMapQuestStatusData;
+struct InteractionCompletedEvent;
 struct NewPlayerMetAnnouncementData;
 struct ProductionStartedData;
 struct SimpleAnnouncementData;

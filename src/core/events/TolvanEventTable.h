@@ -39,7 +39,7 @@
     X(BuffAdded, 21, UnfixedPayload) \
     X(BuffRunning, 22, UnfixedPayload) \
     X(BuffRemoved, 23, UnfixedPayload) \
-    X(InteractionCompleted, 24, UnfixedPayload) \
+    X(InteractionCompleted, 24, InteractionCompletedEvent) \
     X(SimpleAnnouncement, 25, SimpleAnnouncementData) \
     X(OnVillagerQuestAdded, 26, UnfixedPayload) \
     X(OnVillagerQuestRemoved, 27, UnfixedPayload) \

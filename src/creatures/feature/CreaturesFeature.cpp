@@ -1,6 +1,7 @@
 #include "creatures/feature/CreaturesFeature.h"
 
 #include "core/FeatureRegistry.h"
+#include "creatures/anim/CreatureAnimTypes.h"
 #include "creatures/creature/CreatureBehaviour.h"
 #include "creatures/creature/PointOfInterest.h"
 #include "creatures/culling/CullingGroupCallbackReceiver.h"
@@ -43,6 +44,7 @@ void RegisterCreatureTypes() {
 void RegisterCreatures(FeatureRegistry& registry) {
     // Types.
     registry.AddTypes(&RegisterCreatureTypes);
+    registry.AddTypes(&RegisterCreatureAnimTypes);
 
     // Scene hooks.
     registry.AddSceneHooks({.SceneEntered = &CreaturePresenter::Install});

@@ -1,0 +1,51 @@
+#include "buildings/decorations/DecorationInteractionTypes.h"
+
+#include "buildings/decorations/InteractionOccupyBehaviour.h"
+#include "buildings/decorations/InteractionToggleBehaviour.h"
+#include "engine/scene/TypeBuilder.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace tolvan {
+
+void RegisterDecorationInteractionTypes() {
+    using engine::TypeRegistry;
+    using Toggle = InteractionToggleBehaviour;
+    TypeRegistry::Register<Toggle>("Tolvan.InteractionToggleBehaviour")
+        .Base<engine::Component>()
+        .Field("OnSecondClick", &Toggle::OnSecondClick)
+        .Field("LoopSetting", &Toggle::LoopSetting)
+        .Field("ClickBouncingStrength", &Toggle::ClickBouncingStrength)
+        .Field("InteractionDistanceOffset", &Toggle::InteractionDistanceOffset)
+        .Field("ClipPlayer", &Toggle::ClipPlayer)
+        .Field("AnimationClipPlayMode", &Toggle::AnimationClipPlayMode)
+        .Field("AnimationSecondsTillPause", &Toggle::AnimationSecondsTillPause)
+        .Field("StateMachine", &Toggle::StateMachine)
+        .Field("InteractionStartDelay", &Toggle::InteractionStartDelay)
+        .Field("Particles", &Toggle::Particles)
+        .Field("ParticlesPlayDurationMode", &Toggle::ParticlesPlayDurationMode)
+        .Field("ParticlesDurationInSecs", &Toggle::ParticlesDurationInSecs)
+        .Field("StartSound", &Toggle::StartSound)
+        .Field("StopSound", &Toggle::StopSound);
+    using Occupy = InteractionOccupyBehaviour;
+    TypeRegistry::Register<Occupy>("Tolvan.InteractionOccupyBehaviour")
+        .Base<engine::Component>()
+        .Field("objectAnimation", &Occupy::objectAnimation)
+        .Field("MultiUserSupport", &Occupy::MultiUserSupport)
+        .Field("ApproachMode", &Occupy::ApproachMode)
+        .Field("MoveTargets", &Occupy::MoveTargets)
+        .Field("StartMode", &Occupy::StartMode)
+        .Field("OrientToTarget", &Occupy::OrientToTarget)
+        .Field("FarmerJumpsToTarget", &Occupy::FarmerJumpsToTarget)
+        .Field("LerpDurationInSeconds", &Occupy::LerpDurationInSeconds)
+        .Field("LerpTargets", &Occupy::LerpTargets)
+        .Field("LoopAudioPlayer", &Occupy::LoopAudioPlayer)
+        .Field("LoopEndCondition", &Occupy::LoopEndCondition)
+        .Field("AmountOfLoops", &Occupy::AmountOfLoops)
+        .Field("LoopTimeout", &Occupy::LoopTimeout)
+        .Field("FinishMode", &Occupy::FinishMode)
+        .Field("FarmerJumpsBack", &Occupy::FarmerJumpsBack)
+        .Field("LerpBackDurationInSeconds", &Occupy::LerpBackDurationInSeconds)
+        .Field("DelayBeforeLerpStart", &Occupy::DelayBeforeLerpStart);
+}
+
+}  // namespace tolvan

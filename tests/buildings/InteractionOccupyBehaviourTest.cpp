@@ -1,0 +1,214 @@
+// Decorations the farmer occupies: who may get on, where the farmer walks to, the start, loop
+// and finish phases with the object's shared animation state, and leaving by a building
+// move or by the farmer's view going away.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "avatars/FarmerView.h"
+#include "buildings/SceneCleanup.h"
+#include "buildings/decorations/InteractionOccupyBehaviour.h"
+#include "client/ClientTypes.h"
+#include "core/Game.h"
+#include "engine/EngineTestSupport.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/scene/GameObject.h"
+#include "support/LogCapture.h"
+
+namespace tolvan {
+namespace {
+
+class InteractionOccupyBehaviourTest : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        RegisterClientTypes();
+    }
+    void TearDown() override {
+        testing::DestroyRootObjects();
+        Game::Me() = {};
+        EngineTest::TearDown();
+    }
+
+    // A bench at the origin with `slots` seats one unit apart along +z, east of the centre.
+    InteractionOccupyBehaviour* Bench(int slots, const std::function<void(InteractionOccupyBehaviour&)>& configure = {}) {
+        engine::GameObject* object = engine::GameObject::Create("Bench");
+        object->SetActive(false);
+        auto* bench = object->AddComponent<InteractionOccupyBehaviour>();
+        for (int i = 0; i < slots; ++i) {
+            engine::GameObject* seat = engine::GameObject::Create("Seat" + std::to_string(i), object->transform());
+            seat->transform()->SetLocalPosition({1.0f, 0.5f, static_cast<float>(i)});
+            seat->transform()->SetEulerAngles({0.0f, 180.0f, 0.0f});
+            bench->LerpTargets.emplace_back(seat->transform());
+            bench->MoveTargets.emplace_back(seat->transform());
+        }
+        if (configure) configure(*bench);
+        object->SetActive(true);
+        return bench;
+    }
+    FarmerView* Farmer(const engine::Vector3& at, bool local = false) {
+        engine::GameObject* object = engine::GameObject::Create("Farmer" + std::to_string(farmers++));
+        object->transform()->SetPosition(at);
+        auto* farmer = object->AddComponent<FarmerView>();
+        if (local) Game::Me() = engine::Handle<FarmerView>(farmer);
+        return farmer;
+    }
+    void Seconds(float seconds) {
+        for (float t = 0.0f; t < seconds; t += 0.05f) Step(0.05);
+    }
+    int farmers = 0;
+};
+
+TEST_F(InteractionOccupyBehaviourTest, WhoMayGetOnDependsOnUsersAndSlots) {
+    struct Case {
+        const char* label;
+        MultiUserSetting users;
+        InteractionStartMode start;
+        int slots;
+        int accepted;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"one user, free seats left", MultiUserSetting::No, InteractionStartMode::LerpToTargetTransform, 3, 1,
+         "ObjectInteractionBehaviour: Can't interact. Object is in use by other farmer."},
+        {"many users, as many as seats", MultiUserSetting::Yes, InteractionStartMode::LerpToTargetTransform, 2, 2,
+         "ObjectInteractionBehaviour: Can't interact. All slots filled."},
+        {"many users, no seats needed", MultiUserSetting::Yes, InteractionStartMode::NoStartPhase, 0, 3, nullptr},
+        {"no seat at all", MultiUserSetting::Yes, InteractionStartMode::PlayAnimationClip, 0, 3, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        testing::LogCapture log;
+        InteractionOccupyBehaviour* bench = Bench(c.slots, [&](InteractionOccupyBehaviour& b) {
+            b.MultiUserSupport = c.users;
+            b.StartMode = c.start;
+        });
+        int accepted = 0;
+        for (int i = 0; i < 3; ++i) accepted += bench->Interact(Farmer({-2.0f, 0.0f, static_cast<float>(i)})) ? 1 : 0;
+        EXPECT_EQ(accepted, c.accepted);
+        EXPECT_EQ(bench->FarmersOnObject(), c.accepted);
+        if (c.refusal != nullptr) {
+            EXPECT_TRUE(log.Contains(engine::LogType::Warning, c.refusal));
+        }
+        testing::DestroyRootObjects();
+    }
+}
+
+TEST_F(InteractionOccupyBehaviourTest, AFarmerOutOfReachIsRefused) {
+    testing::LogCapture log;
+    InteractionOccupyBehaviour* bench = Bench(1, [](InteractionOccupyBehaviour& b) { b.HasFailDistance = {true, 2.0f}; });
+    EXPECT_FALSE(bench->Interact(Farmer({5, 0, 0})));
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                             "ObjectInteractionBehaviour: Interaction failed. Actor Farmer0 can't reach Bench"));
+    EXPECT_EQ(bench->FarmersOnObject(), 0);
+    EXPECT_TRUE(bench->Interact(Farmer({1.5f, 0, 0})));
+}
+
+TEST_F(InteractionOccupyBehaviourTest, TheApproachPointStaysOutsideTheObject) {
+    struct Case {
+        const char* label;
+        ObjectApproachMode mode;
+        InteractionStartMode start;
+        int slots;
+        engine::Vector3 farmer;
+        engine::Vector3 expected;
+    };
+    const Case cases[] = {
+        // No seat: the object's centre moved half a unit towards the farmer, pushed out to 1.15.
+        {"close as possible, no seat", ObjectApproachMode::GetAsCloseAsPossible, InteractionStartMode::NoStartPhase, 0, {-4, 0, 0}, {-1.15f, 0, 0}},
+        // The free seat (1, 0.5, 0) moved half a unit towards a farmer east of it, at the bench's height.
+        {"close as possible, a seat", ObjectApproachMode::GetAsCloseAsPossible, InteractionStartMode::LerpToTargetTransform, 1, {5, 0, 0}, {1.49614f, 0, 0}},
+        // The seat nearest the farmer, as it stands (already outside).
+        {"given points", ObjectApproachMode::MoveToClosestGivenTransform, InteractionStartMode::NoStartPhase, 3, {4, 0, 3}, {1.0f, 0, 2.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        InteractionOccupyBehaviour* bench = Bench(c.slots, [&](InteractionOccupyBehaviour& b) {
+            b.ApproachMode = c.mode;
+            b.StartMode = c.start;
+        });
+        const engine::Vector3 at = bench->GetInteractionPosition(Farmer(c.farmer), 1.0f);
+        EXPECT_NEAR(engine::Vector3::Distance(at, c.expected), 0.0f, 1e-4f)
+            << at.x << ", " << at.y << ", " << at.z;
+        testing::DestroyRootObjects();
+    }
+}
+
+TEST_F(InteractionOccupyBehaviourTest, ATimedSitLerpsInLoopsAndLerpsBackFacingWhereTheFarmerCameFrom) {
+    InteractionOccupyBehaviour* bench = Bench(1, [](InteractionOccupyBehaviour& b) {
+        b.LoopEndCondition = LoopEndConditionMode::Timeout;
+        b.LoopTimeout = 1.0f;
+    });
+    FarmerView* farmer = Farmer({-2, 0, 0}, true);
+    ASSERT_TRUE(bench->Interact(farmer));
+    EXPECT_FALSE(farmer->CanMove);
+    EXPECT_EQ(farmer->State(), ActorState::InteractingWithObject);
+    EXPECT_EQ(bench->ObjectState(), InteractionObjectState::Starting);
+    Seconds(0.4f);
+    // On the seat, in the loop.
+    EXPECT_NEAR(engine::Vector3::Distance(farmer->transform()->position(), {1.0f, 0.5f, 0.0f}), 0.0f, 1e-4f);
+    EXPECT_EQ(bench->ObjectState(), InteractionObjectState::Looping);
+    EXPECT_TRUE(bench->IsOnObject(farmer));
+    Seconds(1.0f);
+    Seconds(0.5f);
+    // Back where it stood, looking away from the bench (-x), free again.
+    EXPECT_NEAR(engine::Vector3::Distance(farmer->transform()->position(), {-2, 0, 0}), 0.0f, 1e-4f);
+    EXPECT_NEAR(farmer->transform()->forward().x, -1.0f, 1e-4f);
+    EXPECT_FALSE(bench->IsOnObject(farmer));
+    EXPECT_EQ(bench->ObjectState(), InteractionObjectState::Idling);
+    EXPECT_TRUE(farmer->CanMove);
+    EXPECT_EQ(farmer->State(), ActorState::Idle);
+}
+
+TEST_F(InteractionOccupyBehaviourTest, MovingTheBuildingEndsEveryInteractionThroughItsFinish) {
+    InteractionOccupyBehaviour* bench = Bench(2, [](InteractionOccupyBehaviour& b) {
+        b.MultiUserSupport = MultiUserSetting::Yes;
+        b.FinishMode = InteractionFinishMode::TeleportToStartPosition;
+    });
+    FarmerView* first = Farmer({-2, 0, 0});
+    FarmerView* second = Farmer({-2, 0, 3});
+    ASSERT_TRUE(bench->Interact(first));
+    ASSERT_TRUE(bench->Interact(second));
+    Seconds(2.0f);
+    // Tap-ended loops: both still sit.
+    EXPECT_EQ(bench->FarmersOnObject(), 2);
+    bench->OnBeginBuildingMovement();
+    Seconds(0.1f);
+    EXPECT_EQ(bench->FarmersOnObject(), 0);
+    EXPECT_NEAR(engine::Vector3::Distance(second->transform()->position(), {-2, 0, 3}), 0.0f, 1e-4f);
+    EXPECT_EQ(bench->ObjectState(), InteractionObjectState::Idling);
+}
+
+TEST_F(InteractionOccupyBehaviourTest, LeavingFromTheStartSpotFacesTheUnrotatedWay) {
+    // No start phase: the farmer never moves, so the finish has no direction to face.
+    InteractionOccupyBehaviour* bench = Bench(0, [](InteractionOccupyBehaviour& b) {
+        b.StartMode = InteractionStartMode::NoStartPhase;
+        b.FinishMode = InteractionFinishMode::TeleportToStartPosition;
+    });
+    FarmerView* farmer = Farmer({-2, 0, 0});
+    farmer->transform()->SetEulerAngles({0, 90, 0});
+    ASSERT_TRUE(bench->Interact(farmer));
+    Step();
+    bench->RequestLeave(farmer);
+    Seconds(0.1f);
+    EXPECT_FALSE(bench->IsOnObject(farmer));
+    EXPECT_NEAR(farmer->transform()->rotation().w, 1.0f, 1e-5f);
+}
+
+TEST_F(InteractionOccupyBehaviourTest, AFarmerWhoseViewGoesMidInteractionFreesTheObject) {
+    InteractionOccupyBehaviour* bench = Bench(1);
+    FarmerView* gone = Farmer({-2, 0, 0});
+    ASSERT_TRUE(bench->Interact(gone));
+    Seconds(0.5f);
+    engine::Object::DestroyImmediate(gone->gameObject());
+    Seconds(0.1f);
+    EXPECT_EQ(bench->FarmersOnObject(), 0);
+    EXPECT_TRUE(bench->Interact(Farmer({-2, 0, 0})));
+}
+
+}  // namespace
+}  // namespace tolvan
