@@ -83,8 +83,10 @@ void FarmerView::RegisterHandlers(ObjViewHandlers::Registrar<FarmerView>& regist
 
 void FarmerView::OnStateSync(const protocol::ObjectSpawnModule& state) {
     ActorView::OnStateSync(state);
-    if (const auto* spawn = protocol::moduleCast<protocol::FarmerSpawnModule>(&state))
-        SwitchToolVisuals(spawn->activeToolDescId);
+    const auto* spawn = protocol::moduleCast<protocol::FarmerSpawnModule>(&state);
+    if (spawn == nullptr) return;
+    // A spawn that names no tool (0) shows the farmer with the bare hands.
+    SwitchToolVisuals(spawn->activeToolDescId == 0 ? DesignDBConstants::HandToolDescId : spawn->activeToolDescId);
 }
 
 void FarmerView::SwitchToHandTool(bool notifyServer) {

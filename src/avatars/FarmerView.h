@@ -75,7 +75,7 @@ public:
     // holds that tool; the own farmer's upgrade is told on screen.
     void ToolSwitchResponseModule(int32_t objId, int32_t descId);
     void ToolUpgradeResponseModule(int32_t objId, int32_t descId);
-    // The actor's state sync, then the tool the spawn names.
+    // The actor's state sync, then the tool the spawn names (the bare hands when it names none).
     void OnStateSync(const protocol::ObjectSpawnModule& state) override;
     std::shared_ptr<ToolDesc> CurrentToolDesc;
     ToolType CurrentToolType = ToolType::NONE;

@@ -78,6 +78,17 @@ TEST_F(FarmerToolsTest, TheSpawnsToolIsHeldAndTheBareHandsCountAsNoTool) {
     EXPECT_FALSE(farmer->HasToolEquipped());
 }
 
+TEST_F(FarmerToolsTest, ASpawnThatNamesNoToolShowsTheBareHands) {
+    ObjView::Dispatch(protocol::ToolSwitchReponseModule(5, kAxe1), 5);
+    protocol::FarmerSpawnModule spawn;
+    spawn.objId = 5;
+    spawn.playerId = 777;
+    spawn.activeToolDescId = 0;
+    farmer->OnStateSync(spawn);
+    ASSERT_NE(farmer->CurrentToolDesc, nullptr);
+    EXPECT_EQ(farmer->CurrentToolDesc->id, kHands);
+}
+
 TEST_F(FarmerToolsTest, PuttingAToolAwayTellsTheServerOnlyWhenSomethingElseWasHeld) {
     farmer->SwitchToHandTool(true);
     EXPECT_TRUE(sender.Sent<protocol::ToolSwitchRequestModule>().empty()) << "the hands are held already";
