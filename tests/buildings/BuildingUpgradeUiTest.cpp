@@ -24,6 +24,7 @@
 #include "protocol/BuildingPayUpgradeRequestModule.h"
 #include "protocol/BuildingUpgradeResponseModule.h"
 #include "protocol/UpgradableBuildingSpawnModule.h"
+#include "support/BuildingSpawn.h"
 #include "support/HundredPerLevelCurve.h"
 #include "support/LogCapture.h"
 #include "ui/PopupTestSupport.h"
@@ -100,16 +101,9 @@ protected:
     UpgradableBuildingView* Spawn(const std::shared_ptr<UpgradableBuildingDesc>& desc, int32_t objId, int32_t tier = 0,
                                   std::vector<int32_t> paid = {}) {
         protocol::UpgradableBuildingSpawnModule spawn;
-        spawn.objId = objId;
-        spawn.descId = desc->id;
-        spawn.position = protocol::Vector3fModule(0.0f, 0.0f, 0.0f);
-        spawn.rotation = protocol::Vector3fModule(0.0f, 0.0f, 0.0f);
-        spawn.scale = protocol::Vector3fModule(1.0f, 1.0f, 1.0f);
-        spawn.variant = 1;
-        spawn.ownerId = kMe;
         spawn.upgradeTier = tier;
         spawn.upgradeResourcesPaid = std::move(paid);
-        return dynamic_cast<UpgradableBuildingView*>(ObjViewFactory::CreateView(desc, objId, spawn).Get());
+        return dynamic_cast<UpgradableBuildingView*>(testing::SpawnBuilding(desc, objId, kMe, std::move(spawn)));
     }
     BuildingUpgradeUi* Show(UpgradableBuildingView* view) {
         BuildingUpgradeUi* window = manager->OpenElement<BuildingUpgradeUi>([view](BuildingUpgradeUi& w) { w.Setup(view); });

@@ -106,10 +106,10 @@ const BuildingTier* BuildingUpgradeUi::NextTier() const {
 void BuildingUpgradeUi::DisplayWindow(const Element& element) {
     UpgradableBuildingView* view = element.Get();
     if (view == nullptr || !view->IsUpgradable()) {
-        engine::Debug::LogError(
-            std::string("This building currently can not be upgraded, the BuildingUpgradeUi should not accessible for "
-                        "this buildingView.") +
-            (view != nullptr ? view->name() : std::string()));
+        // clang-format off
+        constexpr const char* refusal = "This building currently can not be upgraded, the BuildingUpgradeUi should not accessible for this buildingView.";
+        // clang-format on
+        engine::Debug::LogError(std::string(refusal) + (view != nullptr ? view->name() : std::string()));
         buildingView = {};
         Close();
         return;
