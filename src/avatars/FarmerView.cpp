@@ -17,6 +17,12 @@
 #include "protocol/FarmerNameChangeResponseModule.h"
 #include "protocol/FarmerSpawnModule.h"
 #include "protocol/PlayerLevelUpdatedResponseModule.h"
+#include "protocol/ToolSwitchReponseModule.h"
+#include "protocol/ToolSwitchRequestModule.h"
+#include "protocol/ToolUpgradeResponseModule.h"
+#include "core/ModuleSender.h"
+#include "core/loca/LocalizableString.h"
+#include "engine/ui/UiPresenter.h"
 #include "tutorial/TutorialHacks.h"
 #include "ui/kernel/UiManager.h"
 #include "world/design/DesignDB.h"
@@ -72,6 +78,34 @@ void FarmerView::RegisterHandlers(ObjViewHandlers::Registrar<FarmerView>& regist
         "PlayerLevelUpdatedResponseModule", &FarmerView::PlayerLevelUpdatedResponseModule, {"objId", "level"});
     registrar.Handle<protocol::FarmerNameChangeResponseModule>("FarmerNameChanged", &FarmerView::FarmerNameChanged,
                                                                {"objId", "name"});
+    registrar.Handle<protocol::ToolSwitchReponseModule>("ToolSwitchResponseModule",
+                                                        &FarmerView::ToolSwitchResponseModule, {"objId", "descId"});
+    registrar.Handle<protocol::ToolUpgradeResponseModule>("ToolUpgradeResponseModule",
+                                                          &FarmerView::ToolUpgradeResponseModule, {"objId", "descId"});
+}
+
+void FarmerView::OnStateSync(const protocol::ObjectSpawnModule& state) {
+    ActorView::OnStateSync(state);
+    const auto* spawn = protocol::moduleCast<protocol::FarmerSpawnModule>(&state);
+    if (spawn == nullptr) return;
+    // A spawn that names no tool (0) shows the farmer with the bare hands.
+    SwitchToolVisuals(spawn->activeToolDescId == 0 ? DesignDBConstants::HandToolDescId : spawn->activeToolDescId);
+}
+
+void FarmerView::SwitchToHandTool(bool notifyServer) {
+    const bool holdsHands = CurrentToolDesc != nullptr && CurrentToolDesc->id == DesignDBConstants::HandToolDescId;
+    if (notifyServer && !holdsHands)
+        ModuleSender::SendToServer(protocol::ToolSwitchRequestModule(DesignDBConstants::HandToolDescId));
+    SwitchToolVisuals(DesignDBConstants::HandToolDescId);
+}
+
+void FarmerView::ToolSwitchResponseModule(int32_t, int32_t descId) { SwitchToolVisuals(descId); }
+
+void FarmerView::ToolUpgradeResponseModule(int32_t, int32_t descId) {
+    SwitchToolVisuals(descId);
+    if (!IsMe() || CurrentToolDesc == nullptr || CurrentToolDesc->id != descId) return;
+    engine::UiPresenter::Notice(PlayerName + "'s " + LocalizableString::Get(CurrentToolDesc->locaName) + " reaches level " +
+                                std::to_string(CurrentToolDesc->toolLevel));
 }
 
 void FarmerView::PlayCustomAnimationClip(const engine::AnimationClipRef& clip) {

@@ -71,6 +71,15 @@ public:
     // The tool desc becomes the farmer's current tool; -1 changes nothing, an unknown id is
     // logged and changes nothing.
     void SwitchToolVisuals(int32_t toolDescId);
+    // The bare hands (desc 40001) in the farmer's hand; with `notifyServer` the server is
+    // told too, unless the farmer already holds them.
+    void SwitchToHandTool(bool notifyServer);
+    // Handlers of `ToolSwitchReponseModule` and `ToolUpgradeResponseModule`: the farmer
+    // holds that tool; the own farmer's upgrade is told on screen.
+    void ToolSwitchResponseModule(int32_t objId, int32_t descId);
+    void ToolUpgradeResponseModule(int32_t objId, int32_t descId);
+    // The actor's state sync, then the tool the spawn names (the bare hands when it names none).
+    void OnStateSync(const protocol::ObjectSpawnModule& state) override;
     std::shared_ptr<ToolDesc> CurrentToolDesc;
 
     // Plays a one-off clip through the controller's general-purpose slot, the current

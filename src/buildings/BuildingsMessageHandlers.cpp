@@ -15,9 +15,7 @@
 namespace tolvan {
 
 void BuildingsMessageHandlers::HandleToolList(const protocol::ToolListReponseModule& message) {
-    std::vector<std::pair<int32_t, int32_t>> tools;
-    for (const auto& tool : message.tools) tools.emplace_back(static_cast<int32_t>(tool.type), tool.descId);
-    Game::ToolBelt().UpdateToolList(tools);
+    Game::ToolBelt().UpdateToolList(message);
 }
 
 void BuildingsMessageHandlers::HandleBuildingStashResponse(const protocol::BuildingStashResponseModule& message) {

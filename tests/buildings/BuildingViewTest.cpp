@@ -37,6 +37,7 @@
 #include "protocol/UpgradableBuildingSpawnModule.h"
 #include "quests/DescProgression.h"
 #include "ui/kernel/UiManager.h"
+#include "support/BuildingSpawn.h"
 #include "support/LogCapture.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/views/ObjViewFactory.h"
@@ -96,14 +97,7 @@ protected:
 
     template <typename SpawnModule = protocol::DecorationBuildingSpawnModule>
     ObjView* Spawn(const std::shared_ptr<ObjDesc>& desc, int32_t objId, int64_t owner, SpawnModule spawn = {}) {
-        spawn.objId = objId;
-        spawn.descId = desc->id;
-        spawn.position = protocol::Vector3fModule(0.0f, 0.0f, 0.0f);
-        spawn.rotation = protocol::Vector3fModule(0.0f, 0.0f, 0.0f);
-        spawn.scale = protocol::Vector3fModule(1.0f, 1.0f, 1.0f);
-        spawn.variant = 1;
-        spawn.ownerId = owner;
-        return ObjViewFactory::CreateView(desc, objId, spawn).Get();
+        return testing::SpawnBuilding(desc, objId, owner, std::move(spawn));
     }
 
     std::shared_ptr<DecorationBuildingDesc> Bench(int32_t levelRequirement = 0) {

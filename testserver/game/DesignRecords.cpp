@@ -44,6 +44,13 @@ std::string DesignRecords::TypeOf(std::int32_t descId) const {
     return record != nullptr ? record->value("$type", std::string()) : std::string();
 }
 
+std::vector<std::int32_t> DesignRecords::IdsOfType(const std::string& type) const {
+    std::vector<std::int32_t> ids;
+    for (const auto& [id, record] : records)
+        if (record.value("$type", std::string()) == type) ids.push_back(id);
+    return ids;
+}
+
 std::vector<Amount> DesignRecords::Price(const nlohmann::json& record, const std::string& field) {
     std::vector<Amount> price;
     const auto it = record.find(field);

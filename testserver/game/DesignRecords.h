@@ -30,6 +30,8 @@ public:
     // The record's "$type" ("Tolvan.FarmExpansionDesc"), empty when unknown.
     std::string TypeOf(std::int32_t descId) const;
     std::size_t size() const { return records.size(); }
+    // The ids of every record of that "$type", ascending.
+    std::vector<std::int32_t> IdsOfType(const std::string& type) const;
 
     // A price field ({"entries": [{"descId", "amount"}]}) as amounts; empty when absent.
     static std::vector<Amount> Price(const nlohmann::json& record, const std::string& field);

@@ -52,6 +52,12 @@ struct RoomDecor {
     std::string name;
 };
 
+// An upgradable building's tier and the resources of its next tier paid so far.
+struct BuildingUpgrade {
+    std::int32_t tier = 0;
+    std::vector<std::int32_t> paid;
+};
+
 struct QuestState {
     std::int32_t descId = 0;
     std::vector<std::int32_t> conditionProgress;
@@ -85,6 +91,8 @@ public:
     int StorageCapacity = 0;
     std::map<std::int32_t, PlacedBuilding> Buildings;
     std::map<std::int32_t, PlotState> Plots;
+    // By building object id; a building without an entry stands at its scenario tier.
+    std::map<std::int32_t, BuildingUpgrade> BuildingUpgrades;
     std::vector<SlotState> Production;
     std::vector<SlotState> Crafting;
     std::set<std::int32_t> Tools;

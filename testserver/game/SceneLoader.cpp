@@ -91,6 +91,7 @@ void SceneLoader::SendFarmer() {
     spawn.name = player.Name;
     spawn.playerLevel = farmer.level;
     spawn.playerId = player.PlayerId;
+    spawn.activeToolDescId = player.CurrentTool;
     session.Send(spawn);
     session.Scene().Add(SceneObject{farmer.objId, farmer.descId, "farmer", player.PlayerId, ActorWalk(farmer.position), 0.4f});
 }
@@ -140,8 +141,12 @@ void SceneLoader::SendBuildings(const ScenarioScene& data, std::int64_t ownerId)
             session.Send(protocol::UiBuildingSpawnModule(objId, building.descId, rotation, at, scale, building.variant,
                                                          ownerId));
         } else if (building.kind == "upgradable") {
+            const auto& upgrades = session.Player().BuildingUpgrades;
+            const auto upgraded = upgrades.find(objId);
+            const BuildingUpgrade state =
+                upgraded != upgrades.end() ? upgraded->second : BuildingUpgrade{building.tier, {}};
             session.Send(protocol::UpgradableBuildingSpawnModule(objId, building.descId, rotation, at, scale,
-                                                                 building.variant, ownerId, building.tier, {}));
+                                                                 building.variant, ownerId, state.tier, state.paid));
         } else {
             session.Send(protocol::BuildingSpawnModule(objId, building.descId, rotation, at, scale, building.variant,
                                                        ownerId));
@@ -162,6 +167,16 @@ void SceneLoader::SendRooms(const ScenarioScene& data) {
         session.Scene().Add(SceneObject{objId, room.descId, "room", session.Player().PlayerId, ActorWalk(room.position), 0.0f});
         ++objId;
     }
+}
+
+protocol::ToolListReponseModule SceneLoader::ToolList(GameSession& session) {
+    protocol::ToolListReponseModule list;
+    for (const std::int32_t descId : session.Player().Tools) {
+        const nlohmann::json* record = session.World().Records().Find(descId);
+        if (record == nullptr) continue;
+        list.tools.emplace_back(descId, static_cast<protocol::ToolEntryReponseModule::Type>(record->value("toolType", 0)));
+    }
+    return list;
 }
 
 protocol::RoomSpawnModule SceneLoader::RoomState(std::int32_t objId, std::int32_t roomDescId, const Point& at,
@@ -190,6 +205,8 @@ void SceneLoader::SendRecords() {
     storage.capacity = player.StorageCapacity;
     for (const auto& [descId, amount] : player.Storage) storage.items.emplace_back(descId, amount);
     session.Send(storage);
+
+    session.Send(SceneLoader::ToolList(session));
 
     protocol::QuestListResponseModule quests;
     for (const QuestState& quest : player.Quests) quests.quests.emplace_back(quest.descId, quest.conditionProgress);

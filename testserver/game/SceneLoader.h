@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "protocol/RoomSpawnModule.h"
+#include "protocol/ToolListReponseModule.h"
 #include "testserver/game/FarmScenario.h"
 
 namespace tolvan::testserver {
@@ -18,13 +19,15 @@ public:
     explicit SceneLoader(GameSession& session) : session(session) {}
 
     // Login answer, asset stage ALL, the own farm's load and its objects, wallet,
-    // experience, energy, storage and quest lists, scene sync completed.
+    // experience, energy, storage, tool and quest lists, scene sync completed.
     void SendOpening();
     // The load answer, the scene's objects and scene sync completed.
     void SendScene(std::int32_t sceneDescId, std::int64_t ownerId);
     // A room's spawn message: what the server sends again to sync a room's state.
     static protocol::RoomSpawnModule RoomState(std::int32_t objId, std::int32_t roomDescId, const Point& at,
                                                const RoomDecor& decor);
+    // The player's whole tool list, each tool with its kind from its record.
+    static protocol::ToolListReponseModule ToolList(GameSession& session);
 
 private:
     void SendContents(std::int32_t sceneDescId, std::int64_t ownerId);

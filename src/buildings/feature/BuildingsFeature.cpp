@@ -4,6 +4,7 @@
 #include "buildings/BuildingStatistics.h"
 #include "buildings/BuildingsMessageHandlers.h"
 #include "buildings/feature/BuildingsTypes.h"
+#include "buildings/feature/BuildingsWindowTemplates.h"
 #include "buildings/UiBuildingView.h"
 #include "buildings/UpgradableBuildingView.h"
 #include "core/BindHandler.h"
@@ -37,6 +38,9 @@ void RegisterBuildings(FeatureRegistry& registry) {
         UiBuildingView::IsFullscreenUiShown = false;
         UpgradableBuildingView::UpgradableBuildings().clear();
     }});
+
+    // Window templates.
+    registry.AddWindowTemplates(&RegisterBuildingsWindowTemplates);
 }
 
 }  // namespace tolvan

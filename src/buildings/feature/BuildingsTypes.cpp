@@ -14,7 +14,10 @@
 #include "buildings/records/TemplateField.h"
 #include "buildings/records/BuildingRecordTypes.h"
 #include "buildings/records/PlaceableAreaDesc.h"
+#include "buildings/ui/BuildingUpgradeUi.h"
+#include "buildings/ui/ToolUpgradeUi.h"
 #include "buildings/ui/UiBuildingWindow.h"
+#include "buildings/ui/UpgradeBuildingButton.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -54,6 +57,9 @@ void RegisterBuildingsTypes() {
     TypeRegistry::Register<PlaceableAreaView>("Tolvan.PlaceableAreaView").Base<SpawnableObjectView>();
     RegisterBuildingViewTypes();
     UiBuildingWindow::RegisterType();
+    BuildingUpgradeUi::RegisterType();
+    UpgradeBuildingButton::RegisterType();
+    ToolUpgradeUi::RegisterType();
     SimpleWorldTextMessage::RegisterType();
     RegisterAnimalBuildingTypes();
     RegisterDecorationInteractionTypes();
