@@ -1,5 +1,6 @@
 #include "economy/feature/EconomyTypes.h"
 
+#include "economy/records/ChestDesc.h"
 #include "economy/records/CurrencyDesc.h"
 #include "economy/records/DailyLoginDesc.h"
 #include "economy/records/EnergyDesc.h"
@@ -17,6 +18,7 @@
 #include "economy/ui/ShopUi.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Sprite.h"
 #include "world/desc/ExchangeableDesc.h"
 #include "world/desc/IconDesc.h"
 #include "world/desc/LevelLockedDesc.h"
@@ -37,6 +39,15 @@ void RegisterEconomyTypes() {
         .Field("locaDescription", &ExperienceDesc::locaDescription)
         .Field("maxLevel", &ExperienceDesc::maxLevel)
         .Field("levels", &ExperienceDesc::levels);
+    TypeRegistry::Register<ChestDesc>("Tolvan.ChestDesc")
+        .Base<IconDesc>()
+        .Field("rewardPools", &ChestDesc::rewardPools)
+        .Field("ChestAnim", &ChestDesc::ChestAnim)
+        .FieldWith("ChestTopClosed", engine::SpriteFieldReader(&ChestDesc::ChestTopClosed))
+        .FieldWith("ChestTopOpened", engine::SpriteFieldReader(&ChestDesc::ChestTopOpened))
+        .FieldWith("ChestBottom", engine::SpriteFieldReader(&ChestDesc::ChestBottom))
+        .Field("Model3D", &ChestDesc::Model3D)
+        .Field("SpecialAnimationName", &ChestDesc::SpecialAnimationName);
     TypeRegistry::Register<DailyLoginDesc>("Tolvan.DailyLoginDesc").Base<LevelLockedDesc>();
     TypeRegistry::Register<LevelLimit>("Tolvan.LevelLimit")
         .Field("level", &LevelLimit::level)
