@@ -1,5 +1,7 @@
 #include "economy/feature/EconomyTypes.h"
 
+#include "economy/records/AchievementConfigDesc.h"
+#include "economy/records/AchievementDesc.h"
 #include "economy/records/ChestDesc.h"
 #include "economy/records/CurrencyDesc.h"
 #include "economy/records/DailyLoginDesc.h"
@@ -11,6 +13,7 @@
 #include "economy/records/LimitedShopDesc.h"
 #include "economy/records/ProductDesc.h"
 #include "economy/records/SlotShopDesc.h"
+#include "economy/ui/DailyLoginUi.h"
 #include "economy/ui/EnergyRefillPopupUi.h"
 #include "economy/ui/PlayerLevelUpBarUi.h"
 #include "economy/ui/PlayerLevelUpReworkedUi.h"
@@ -39,6 +42,20 @@ void RegisterEconomyTypes() {
         .Field("locaDescription", &ExperienceDesc::locaDescription)
         .Field("maxLevel", &ExperienceDesc::maxLevel)
         .Field("levels", &ExperienceDesc::levels);
+    TypeRegistry::Register<AchievementDesc>("Tolvan.AchievementDesc")
+        .Base<IconDesc>()
+        .Field("counterType", &AchievementDesc::counterType)
+        .Field("counterParam", &AchievementDesc::counterParam)
+        .Field("counterValue", &AchievementDesc::counterValue)
+        .Field("prerequisite", &AchievementDesc::prerequisite)
+        .Field("regularRewards", &AchievementDesc::regularRewards)
+        .Field("specialRewards", &AchievementDesc::specialRewards)
+        .Field("rewards", &AchievementDesc::rewards)
+        .Field("locaDescription", &AchievementDesc::locaDescription);
+    TypeRegistry::Register<AchievementConfigDesc>("Tolvan.AchievementConfigDesc")
+        .Base<ObjDesc>()
+        .Field("tabs", &AchievementConfigDesc::tabs)
+        .FieldWith("allTabIcon", engine::SpriteFieldReader(&AchievementConfigDesc::allTabIcon));
     TypeRegistry::Register<ChestDesc>("Tolvan.ChestDesc")
         .Base<IconDesc>()
         .Field("rewardPools", &ChestDesc::rewardPools)
@@ -48,7 +65,13 @@ void RegisterEconomyTypes() {
         .FieldWith("ChestBottom", engine::SpriteFieldReader(&ChestDesc::ChestBottom))
         .Field("Model3D", &ChestDesc::Model3D)
         .Field("SpecialAnimationName", &ChestDesc::SpecialAnimationName);
-    TypeRegistry::Register<DailyLoginDesc>("Tolvan.DailyLoginDesc").Base<LevelLockedDesc>();
+    TypeRegistry::Register<DailyLoginEntry>("Tolvan.DailyLoginEntry")
+        .Field("rewards", &DailyLoginEntry::rewards)
+        .Field("repeating", &DailyLoginEntry::repeating);
+    TypeRegistry::Register<DailyLoginDesc>("Tolvan.DailyLoginDesc")
+        .Base<LevelLockedDesc>()
+        .Field("uniqueEntries", &DailyLoginDesc::uniqueEntries)
+        .Field("repeatingEntries", &DailyLoginDesc::repeatingEntries);
     TypeRegistry::Register<LevelLimit>("Tolvan.LevelLimit")
         .Field("level", &LevelLimit::level)
         .Field("limit", &LevelLimit::limit)
@@ -71,6 +94,7 @@ void RegisterEconomyTypes() {
     PlayerLevelUpReworkedUi::RegisterType();
     ShopUi::RegisterType();
     EnergyRefillPopupUi::RegisterType();
+    DailyLoginUi::RegisterType();
 }
 
 }  // namespace tolvan
