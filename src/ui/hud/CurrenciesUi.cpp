@@ -263,7 +263,8 @@ void CurrenciesUi::FlyRewardIcons(const CurrencyChangeNotification& notification
                                                                                   : gameObject()->name();
     const int icons = static_cast<int>(FlyingElementEffect::SplitAmounts(reward.amount, true).size());
     flights->SpawnFlyingRewardIcon(
-        reward, target->position(), true, false, 1.0f, FlyingItemUi::DefaultBounceDistanceFactor,
+        // Each icon shows the share of the amount it carries.
+        reward, target->position(), true, true, 1.0f, FlyingItemUi::DefaultBounceDistanceFactor,
         [descId, icons, amount = reward.amount, barName] {
             if (descId == Wallet::HardCurrencyDescId) {
                 FrontEnd* frontEnd = FrontEnd::Instance();
