@@ -200,6 +200,8 @@ int main(int argc, char** argv) {
                 session->SendHarvestDrop();
                 std::cout << "resource drop " << world.Scenario().Drop().objId << " spawned" << std::endl;
                 session->SendVisitorEmote();
+                session->SendDailyLoginAndAchievements();
+                std::cout << "daily login day and achievements sent" << std::endl;
                 sessions.push_back(Session{std::move(session), std::chrono::steady_clock::now()});
             }
             while (server.WaitForTcpConnection(std::chrono::milliseconds(0))) {

@@ -14,6 +14,7 @@
 #include "client/ports/HudLevelUpRewards.h"
 #include "client/ports/PlayerLevelWindows.h"
 #include "client/ports/QuickRoomChangeTransition.h"
+#include "client/ports/DailyLoginWindow.h"
 #include "client/ports/RewardFlights.h"
 #include "client/ports/SceneHudWindows.h"
 #include "client/ports/FrontEndStaticData.h"
@@ -63,6 +64,7 @@ void InstallPorts() {
     static ServerAnnouncementWindow announcementWindow;
     static PlayerLevelWindows playerLevelWindows;
     static RewardFlights rewardFlights;
+    static DailyLoginWindow dailyLoginWindow;
     static UiSoundPlayer uiSounds;
     static HudLevelUpRewards heldLevelUpRewards;
     static FrontEndStaticData staticData;
@@ -90,6 +92,7 @@ void InstallPorts() {
     IServerAnnouncementWindow::Install(&announcementWindow);
     IPlayerLevelWindows::Install(&playerLevelWindows);
     IRewardFlights::Install(&rewardFlights);
+    IDailyLoginWindow::Install(&dailyLoginWindow);
     IUiSounds::Install(&uiSounds);
     IHeldLevelUpRewards::Install(&heldLevelUpRewards);
     IStaticData::Install(&staticData);
@@ -127,6 +130,7 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<IServerAnnouncementWindow>(missing);
     NoteIfMissing<IPlayerLevelWindows>(missing);
     NoteIfMissing<IRewardFlights>(missing);
+    NoteIfMissing<IDailyLoginWindow>(missing);
     NoteIfMissing<IUiSounds>(missing);
     NoteIfMissing<IHeldLevelUpRewards>(missing);
     NoteIfMissing<IStaticData>(missing);

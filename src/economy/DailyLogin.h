@@ -6,7 +6,9 @@
 
 namespace tolvan {
 
-// The daily-login reward: which login day the server reported.
+// The daily-login flow: the server names today's calendar day, the window shows it, and
+// closing the window claims the day's reward, which arrives as an ordinary reward list.
+// The calendar position is the server's; the client counts no days.
 class DailyLogin {
 public:
     DailyLogin() = default;
@@ -15,6 +17,8 @@ public:
     void ShowDailyLogin(const protocol::DailyLoginRewardResponseModule& response);
     // Checks whether the urgent what's-new popup is due (after the daily-login window).
     void ShowNewsPopup();
+    // The claim request; the server decides whether today is still unclaimed.
+    static void ClaimRewards();
 
     // -1 until the server reports a day.
     int32_t LoginDay = -1;

@@ -2,8 +2,8 @@
 
 // The icons of a granted reward flying from where it came from to the head-up display, and
 // the short buff effect on the own farmer. The client implements it on the flying icons,
-// the currency bars, the energy panel and the level bar (client/RewardFlights) and installs
-// it at start-up (client/InstallPorts).
+// the energy panel, the level bar, the storage button and the item popup
+// (client/RewardFlights) and installs it at start-up (client/InstallPorts).
 
 #include <cstdint>
 #include <functional>
@@ -14,7 +14,6 @@
 
 namespace tolvan {
 
-class CurrencyDesc;
 class RewardData;
 
 namespace engine {
@@ -27,12 +26,11 @@ public:
 
     virtual ~IRewardFlights() = default;
 
-    // Flies `amount` of `currency` to its bar from the reward's source: the slot
-    // `slotIndex` of the open reward window, else the object `sourceObjectId` (-1: none),
-    // else the player. Nothing without a bar for it or for a non-positive amount.
-    // `effectDescId` is the record of the flight's effect; -1 for the default one.
-    virtual void FlyToCurrencyBar(const CurrencyDesc& currency, int32_t amount, int32_t effectDescId,
-                                  int32_t sourceObjectId, int slotIndex) = 0;
+    // Items fly to the storage button, once it exists; before that they are logged and
+    // dropped. Crops bounce less at their source than other items.
+    virtual void HandleItemRewards(const std::vector<RewardData>& rewards) = 0;
+    // The item popup presents the reward; kinds it cannot show are logged and skipped.
+    virtual void ShowRewardPopup(const RewardData& reward) = 0;
     // Energy rewards go to the energy panel, experience rewards to the player's level bar,
     // once both panels exist; before that the rewards are logged and dropped (the state
     // they stand for arrives in its own messages).

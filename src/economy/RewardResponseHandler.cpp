@@ -1,6 +1,7 @@
 #include "economy/RewardResponseHandler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -12,46 +13,100 @@
 #include "economy/records/EnergyDesc.h"
 #include "economy/records/ExperienceDesc.h"
 #include "economy/RewardData.h"
+#include "economy/Wallet.h"
+#include "engine/app/Log.h"
 #include "world/frontend/FrontEnd.h"
+#include "world/records/ConsumableDesc.h"
+#include "world/records/ItemDesc.h"
 
 namespace tolvan {
+
+namespace {
+
+template <typename T>
+bool Is(const RewardData& reward) {
+    return dynamic_cast<const T*>(reward.desc.get()) != nullptr;
+}
+
+}  // namespace
 
 void RewardResponseHandler::HandleResponse(const protocol::RewardListResponseModule& response) {
     if (!Game::Me()) return;
     ++HandledLists;
-    if (response.data.empty()) return;
-    Game::EventBus().Post<TolvanEvent::RewardReceived>();
     FrontEnd* frontEnd = FrontEnd::Instance();
-    if (frontEnd == nullptr) return;
     IRewardFlights* flights = IRewardFlights::Reach("RewardResponseHandler");
-    if (flights == nullptr) return;
+    // 0 on the wire names no effect record.
     const int32_t effectDescId = response.effectDataDescId > 0 ? response.effectDataDescId : -1;
+    std::vector<RewardData> currencies;
     std::vector<RewardData> energyAndExp;
-    for (const protocol::RewardModule& reward : response.data) {
-        const std::shared_ptr<ObjDesc> desc = frontEnd->DesignDB().GetById(reward.descId);
-        if (auto currency = std::dynamic_pointer_cast<CurrencyDesc>(desc)) {
-            flights->FlyToCurrencyBar(*currency, reward.amount, effectDescId, response.sourceObjectId,
-                                      response.slotIndex);
-        } else if (std::dynamic_pointer_cast<EnergyDesc>(desc) || std::dynamic_pointer_cast<ExperienceDesc>(desc)) {
-            AddGrouped(energyAndExp, RewardData(desc, reward.amount, response.sourceObjectId, reward.replacedDescId,
-                                                effectDescId));
-            energyAndExp.back().slotIndex = response.slotIndex;
-        }
+    std::vector<RewardData> items;
+    for (const protocol::RewardModule& module : response.data) {
+        std::shared_ptr<ObjDesc> desc = frontEnd != nullptr ? frontEnd->DesignDB().GetById(module.descId) : nullptr;
+        const RewardData reward(desc, module.amount, response.sourceObjectId, module.replacedDescId, effectDescId,
+                                response.slotIndex);
+        if (response.forcePopup && flights != nullptr) flights->ShowRewardPopup(reward);
+        if (Is<ItemDesc>(reward)) items.push_back(reward);
+        else if (Is<CurrencyDesc>(reward)) currencies.push_back(reward);
+        else if (Is<EnergyDesc>(reward) || Is<ExperienceDesc>(reward)) energyAndExp.push_back(reward);
+        else if (!response.forcePopup && flights != nullptr) flights->ShowRewardPopup(reward);
     }
-    if (!energyAndExp.empty()) flights->HandleEnergyAndExp(energyAndExp, response.levelUp);
+    HandleCurrencyRewards(GetGroupedRewards(currencies), response.levelUp);
+    HandleEnergyAndExp(GetGroupedRewards(energyAndExp), response.levelUp);
+    HandleItemRewards(GetGroupedRewards(items));
+    if (!response.data.empty()) Game::EventBus().Post<TolvanEvent::RewardReceived>();
+}
+
+std::vector<RewardData> RewardResponseHandler::GetGroupedRewards(const std::vector<RewardData>& rewards) {
+    std::vector<RewardData> grouped;
+    for (const RewardData& reward : rewards) AddGrouped(grouped, reward);
+    return grouped;
 }
 
 void RewardResponseHandler::AddGrouped(std::vector<RewardData>& grouped, const RewardData& reward) {
     for (RewardData& held : grouped) {
         if (held.desc != nullptr && reward.desc != nullptr && held.desc->id == reward.desc->id) {
-            // Held at the int range: a hostile list of huge amounts must not wrap to a loss.
-            held.amount = static_cast<int32_t>(std::clamp<int64_t>(int64_t{held.amount} + reward.amount,
-                                                                   std::numeric_limits<int32_t>::min(),
-                                                                   std::numeric_limits<int32_t>::max()));
+            held.AddAmount(reward.amount);
             return;
         }
     }
     grouped.push_back(reward);
+}
+
+void RewardResponseHandler::HandleCurrencyRewards(const std::vector<RewardData>& rewards, bool levelUp) {
+    for (const RewardData& reward : rewards) Game::Wallet().ReportCurrencyIncrease(reward, levelUp);
+}
+
+void RewardResponseHandler::HandleEnergyAndExp(const std::vector<RewardData>& rewards, bool levelUp) {
+    if (rewards.empty()) return;
+    if (IRewardFlights* flights = IRewardFlights::Reach("RewardResponseHandler"))
+        flights->HandleEnergyAndExp(rewards, levelUp);
+}
+
+void RewardResponseHandler::HandleItemRewards(const std::vector<RewardData>& rewards) {
+    if (rewards.empty()) return;
+    if (IRewardFlights* flights = IRewardFlights::Reach("RewardResponseHandler")) flights->HandleItemRewards(rewards);
+}
+
+void RewardResponseHandler::HandleRewardDataVisuals(const RewardData& reward, bool levelUpReward) {
+    if (Is<EnergyDesc>(reward) || Is<ExperienceDesc>(reward)) {
+        HandleEnergyAndExp({reward}, levelUpReward);
+    } else if (Is<CurrencyDesc>(reward)) {
+        Game::Wallet().ReportCurrencyIncrease(reward, levelUpReward);
+    } else if (Is<ItemDesc>(reward)) {
+        HandleItemRewards({reward});
+    } else if (Is<ConsumableDesc>(reward)) {
+        engine::Debug::Log("HandleRewardDataVisuals silently ignoring: " + reward.desc->descName());
+    } else {
+        engine::Debug::LogError("Reward Desc is not supported:" +
+                                (reward.desc != nullptr ? reward.desc->descName() : std::string("null")));
+    }
+}
+
+int32_t RewardResponseHandler::OverrideDropAmount(int32_t amount, float overrideDropDivisor) {
+    if (!(overrideDropDivisor > 0.0f)) return amount;
+    const float shown = std::max(1.0f, static_cast<float>(amount) / overrideDropDivisor);
+    // A tiny divisor must not push the count past what an int holds.
+    return shown >= 2147483520.0f ? std::numeric_limits<int32_t>::max() : static_cast<int32_t>(shown);
 }
 
 }  // namespace tolvan

@@ -9,7 +9,9 @@ namespace tolvan {
 
 class RewardData;
 
-// Turns the server's reward lists into granted rewards for the player.
+// Turns the server's reward lists into what the player sees: currencies, energy and
+// experience count into their head-up counters, items fly to the storage button, other
+// kinds open the item popup. Balances and storage change only by their own messages.
 class RewardResponseHandler {
 public:
     RewardResponseHandler() = delete;
@@ -18,9 +20,22 @@ public:
     // avatar does not exist.
     static void HandleResponse(const protocol::RewardListResponseModule& response);
 
+    // One record per desc, in order of first appearance; see AddGrouped.
+    static std::vector<RewardData> GetGroupedRewards(const std::vector<RewardData>& rewards);
     // Sums a reward into the record of the same desc already in the list, else appends it;
     // the first record keeps its source, effect and slot.
     static void AddGrouped(std::vector<RewardData>& grouped, const RewardData& reward);
+
+    // Each record in order reaches the currency bars through the wallet.
+    static void HandleCurrencyRewards(const std::vector<RewardData>& rewards, bool levelUp);
+    static void HandleEnergyAndExp(const std::vector<RewardData>& rewards, bool levelUp);
+    static void HandleItemRewards(const std::vector<RewardData>& rewards);
+    // The display of one reward by its kind; the chest screen reveals its contents with it.
+    static void HandleRewardDataVisuals(const RewardData& reward, bool levelUpReward);
+
+    // The amount a harvestable object's own drop icon carries: at least 1. A divisor of 0
+    // or less (a broken record) keeps the amount rather than dividing by it.
+    static int32_t OverrideDropAmount(int32_t amount, float overrideDropDivisor);
 
     // How many lists were granted (diagnostics and tests).
     static inline int32_t HandledLists = 0;

@@ -1,5 +1,6 @@
-// A reward list is granted only while the player's avatar exists; its currencies fly to
-// their bars from the reward's source, everything else stays on the ground.
+// A reward list is shown only while the player's avatar exists: its currencies count into
+// their bars from the reward's source, energy and experience into their panels, items fly to
+// the storage button, and everything else opens the item popup.
 
 #include "economy/RewardResponseHandler.h"
 
@@ -16,13 +17,17 @@
 #include "core/events/EventBus.h"
 #include "core/events/EventSubscription.h"
 #include "economy/IRewardFlights.h"
+#include "economy/records/ChestDesc.h"
 #include "economy/records/CurrencyDesc.h"
 #include "economy/records/EnergyDesc.h"
 #include "economy/records/ExperienceDesc.h"
 #include "economy/RewardData.h"
+#include "economy/Wallet.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "support/LogCapture.h"
 #include "support/ScopedPort.h"
+#include "world/records/ConsumableDesc.h"
 #include "world/records/ItemDesc.h"
 #include "world/frontend/FrontEnd.h"
 
@@ -35,11 +40,15 @@ constexpr int32_t kWheat = 20001;
 constexpr int32_t kEnergy = 130022;
 constexpr int32_t kPlayerXp = 90001;
 
+// Currencies reach their bars through the wallet's notification; it is recorded as their
+// flight.
 struct RecordingFlights final : IRewardFlights {
-    void FlyToCurrencyBar(const CurrencyDesc& currency, int32_t amount, int32_t effectDescId, int32_t sourceObjectId,
-                          int slotIndex) override {
-        flights.push_back(fmt::format("{} x{} effect {} from {} slot {}", currency.id, amount, effectDescId,
-                                      sourceObjectId, slotIndex));
+    void HandleItemRewards(const std::vector<RewardData>& rewards) override {
+        for (const RewardData& reward : rewards)
+            items.push_back(fmt::format("{} x{} from {}", reward.desc->id, reward.amount, reward.sourceObjectId));
+    }
+    void ShowRewardPopup(const RewardData& reward) override {
+        popups.push_back(fmt::format("{} x{}", reward.desc != nullptr ? reward.desc->id : -1, reward.amount));
     }
     void HandleEnergyAndExp(const std::vector<RewardData>& rewards, bool levelUp) override {
         for (const RewardData& reward : rewards)
@@ -52,6 +61,8 @@ struct RecordingFlights final : IRewardFlights {
     void PlayBuffEffectOnPlayer(const engine::Template&) override {}
     std::vector<std::string> flights;
     std::vector<std::string> panels;
+    std::vector<std::string> items;
+    std::vector<std::string> popups;
 };
 
 class RewardResponseHandlerTest : public ::testing::Test {
@@ -94,6 +105,12 @@ protected:
     int received = 0;
     EventSubscription seen =
         EventSubscription::Listen<TolvanEvent::RewardReceived>(Game::EventBus(), [this] { ++received; });
+    EventSubscription currencies = EventSubscription::Listen<TolvanEvent::OnCurrencyUpdated>(
+        Game::EventBus(), [this](const CurrencyChangeNotification* change) {
+            recording.flights.push_back(fmt::format("{} x{} effect {} from {} slot {}", change->Currency.descId,
+                                                    change->CurrencyAmountDelta, change->RewardEffectDataDescId,
+                                                    change->SourceObjectId, change->SlotIndex));
+        });
 };
 
 TEST_F(RewardResponseHandlerTest, CurrenciesFlyFromTheRewardsSourceInListOrder) {
@@ -149,6 +166,141 @@ TEST_F(RewardResponseHandlerTest, EnergyAndExperienceReachThePanelsGroupedByDesc
         list.levelUp = c.levelUp;
         RewardResponseHandler::HandleResponse(list);
         EXPECT_EQ(recording.panels, c.panels) << c.what;
+    }
+}
+
+// Each kind reaches its display once per desc, summed, in this order: currencies, energy
+// and experience, items; a list may force the popup for every entry besides.
+TEST_F(RewardResponseHandlerTest, EachKindReachesItsDisplayGroupedByDesc) {
+    constexpr int32_t kSeeds = 20002;
+    constexpr int32_t kUnknown = 99999;
+    Register(std::make_shared<ItemDesc>(), kSeeds);
+    struct Case {
+        const char* what;
+        bool forcePopup;
+        std::vector<protocol::RewardModule> rewards;
+        std::vector<std::string> flights, panels, items, popups;
+    };
+    const Case cases[] = {
+        {"two soft-currency entries report one rise of 15",
+         false,
+         {Reward(kCoins, 10), Reward(kCoins, 5)},
+         {"50001 x15 effect -1 from 77 slot 2"},
+         {},
+         {},
+         {}},
+        {"items are summed per desc in order of first sight",
+         false,
+         {Reward(kWheat, 2), Reward(kSeeds, 1), Reward(kWheat, 3)},
+         {},
+         {},
+         {"20001 x5 from 77", "20002 x1 from 77"},
+         {}},
+        {"an entry without a record goes to the popup, ungrouped",
+         false,
+         {Reward(kUnknown, 1), Reward(kUnknown, 2)},
+         {},
+         {},
+         {},
+         {"-1 x1", "-1 x2"}},
+        {"a forced popup shows every entry and the displays still run",
+         true,
+         {Reward(kWheat, 2), Reward(kCoins, 4), Reward(kUnknown, 1)},
+         {"50001 x4 effect -1 from 77 slot 2"},
+         {},
+         {"20001 x2 from 77"},
+         {"20001 x2", "50001 x4", "-1 x1"}},
+    };
+    for (const Case& c : cases) {
+        recording = RecordingFlights{};
+        protocol::RewardListResponseModule list = List(c.rewards);
+        list.forcePopup = c.forcePopup;
+        RewardResponseHandler::HandleResponse(list);
+        EXPECT_EQ(recording.flights, c.flights) << c.what;
+        EXPECT_EQ(recording.panels, c.panels) << c.what;
+        EXPECT_EQ(recording.items, c.items) << c.what;
+        EXPECT_EQ(recording.popups, c.popups) << c.what;
+    }
+}
+
+// The chest screen shows one reward at a time by its kind.
+TEST_F(RewardResponseHandlerTest, OneRewardIsShownByItsKindAndAKindWithoutADisplayIsLogged) {
+    auto consumable = std::make_shared<ConsumableDesc>();
+    consumable->name = "instant_crop";
+    auto chest = std::make_shared<ChestDesc>();
+    chest->name = "wooden_chest";
+    testing::LogCapture log;
+    RewardResponseHandler::HandleRewardDataVisuals(RewardData(consumable, 1), false);
+    RewardResponseHandler::HandleRewardDataVisuals(RewardData(chest, 1), false);
+    EXPECT_TRUE(log.Contains(engine::LogType::Log, "HandleRewardDataVisuals silently ignoring: instant_crop"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Reward Desc is not supported:wooden_chest"));
+    auto coins = FrontEnd::Instance()->DesignDB().GetById(kCoins);
+    auto wheat = FrontEnd::Instance()->DesignDB().GetById(kWheat);
+    auto energy = FrontEnd::Instance()->DesignDB().GetById(kEnergy);
+    RewardResponseHandler::HandleRewardDataVisuals(RewardData(coins, 6, -1, -1, -1, 1), true);
+    RewardResponseHandler::HandleRewardDataVisuals(RewardData(wheat, 2, 5), false);
+    RewardResponseHandler::HandleRewardDataVisuals(RewardData(energy, 3), true);
+    EXPECT_EQ(recording.flights, std::vector<std::string>{"50001 x6 effect -1 from -1 slot 1"});
+    EXPECT_EQ(recording.items, std::vector<std::string>{"20001 x2 from 5"});
+    EXPECT_EQ(recording.panels, std::vector<std::string>{"130022 x3 effect -1 from -1 slot -1 level-up"});
+}
+
+TEST(RewardDataTest, TheShortFormNamesNoSlotAndTheTextFormNamesEveryField) {
+    auto wheat = std::make_shared<ItemDesc>();
+    wheat->name = "wheat";
+    const RewardData shortForm(wheat, 4, 12, 30, 7);
+    EXPECT_EQ(shortForm.SlotIndex(), -1) << "no reward window slot, so the reward starts at its source";
+    RewardData withSlot(wheat, 4, 12, 30, 7, 3);
+    EXPECT_EQ(withSlot.SlotIndex(), 3);
+    EXPECT_TRUE(withSlot.IsDelayedBonusReward());
+    withSlot.AddAmount(6);
+    EXPECT_EQ(withSlot.ToString(),
+              "RewardData { Name: wheat, Amount: 10, SourceObjId: 12, ReplaceDescId: 30, RewardEffectDataDescId: 7, "
+              "SlotIndex: 3 }");
+    EXPECT_FALSE(RewardData(nullptr, 1).IsDelayedBonusReward());
+}
+
+TEST(RewardDataTest, AHarvestablesOwnDropIconCarriesTheAmountDividedAndAtLeastOne) {
+    struct Case {
+        int32_t amount;
+        float divisor;
+        int32_t shown;
+    };
+    const Case cases[] = {
+        {25, 10.0f, 2},
+        {3, 10.0f, 1},
+        {0, 4.0f, 1},
+        {7, 1.0f, 7},
+        // A broken record divides by nothing: the amount stays.
+        {25, 0.0f, 25},
+        {25, -2.0f, 25},
+        {25, std::numeric_limits<float>::quiet_NaN(), 25},
+        {std::numeric_limits<int32_t>::max(), 1e-6f, std::numeric_limits<int32_t>::max()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RewardResponseHandler::OverrideDropAmount(c.amount, c.divisor), c.shown)
+            << c.amount << " / " << c.divisor;
+}
+
+// Reward windows group possible rewards by these categories.
+TEST(RewardCategoryTest, EveryEconomyRecordNamesItsCategoryAndKey) {
+    auto coins = std::make_shared<CurrencyDesc>();
+    coins->id = kCoins;
+    auto gems = std::make_shared<CurrencyDesc>();
+    gems->id = kGems;
+    auto other = std::make_shared<CurrencyDesc>();
+    other->id = 50021;
+    const std::pair<std::shared_ptr<IRewardCategory>, std::pair<RewardCategory, const char*>> cases[] = {
+        {coins, {RewardCategory::Currency, "category.currency"}},
+        {other, {RewardCategory::Currency, "category.currency"}},
+        {gems, {RewardCategory::Gem, "category.gem"}},
+        {std::make_shared<EnergyDesc>(), {RewardCategory::Energy, "category.energy"}},
+        {std::make_shared<ExperienceDesc>(), {RewardCategory::Experience, "category.experience"}},
+        {std::make_shared<ChestDesc>(), {RewardCategory::Chest, "category.chest"}},
+    };
+    for (const auto& [desc, expected] : cases) {
+        EXPECT_EQ(desc->RewardCategory(), expected.first) << expected.second;
+        EXPECT_EQ(desc->RewardCategoryKey(), expected.second);
     }
 }
 

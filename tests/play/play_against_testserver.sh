@@ -4,7 +4,8 @@
 # the visitor that the server walks across the farm, and the farmer walking to where
 # scripts/play's touch script taps. The tapped place is the house door: the client travels
 # into the house and, with the next tap on the house's door, back to the farm. The server's
-# announcement, the reward's icons flying to the coins bar and the level-up window show too;
+# announcement, the reward's icons flying to the coins bar, the daily-login window whose
+# day the touch script claims, and the level-up window show too;
 # the server must see the login and the asset request. Then the server goes away: the client must show
 # the reconnect screen, try three times, and offer the reconnect button.
 # Usage: play_against_testserver.sh CLIENT SERVER CONTENT
@@ -97,6 +98,12 @@ expect "$work/online.log" "ServerAnnouncementUi(Clone)/Message: Maintenance toni
 expect "$work/online.log" "Effects/FlyingItemUi(Clone)/Amount: +2"
 expect "$work/online.log" "reward: 15 icons of +20 arrived at CurrencyBar(Clone)"
 expect "$work/online.log" "PlayerLevelUpReworkedUi(Clone)/Panel/NewLevel: 3"
+# The daily-login window at login: the touch script opens today's card, which claims the day;
+# its coins fly to the coins bar, and the bar counts both rewards (500 + 20 + 50).
+expect "$work/online.log" "DailyLoginUi(Clone)/Panel/List/DayCard(Clone)/Day: Day 1"
+expect "$work/server.log" "daily login day 1 claimed: 50 of 50001"
+expect "$work/online.log" "reward: 15 icons of +50 arrived at CurrencyBar(Clone)"
+expect "$work/online.log" "CurrenciesUi(Clone)/Root/CurrencyBar(Clone)/Amount: 570"
 expect "$work/online.log" "PlayerLevelUpReworkedUi(Clone)/Panel/Rewards/Entry(Clone)/Label: 25"
 expect "$work/server.log" "reward, level-up and announcement sent"
 expect "$work/server.log" "login guest accepted"

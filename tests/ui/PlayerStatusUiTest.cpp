@@ -149,7 +149,8 @@ TEST_F(PlayerStatusUiTest, AtTheLimitTheCountdownShowsZero) {
 
 // What the panels ask of the reward flights.
 struct RecordingRewardFlights final : IRewardFlights {
-    void FlyToCurrencyBar(const CurrencyDesc&, int32_t, int32_t, int32_t, int) override {}
+    void HandleItemRewards(const std::vector<RewardData>&) override {}
+    void ShowRewardPopup(const RewardData&) override {}
     void HandleEnergyAndExp(const std::vector<RewardData>&, bool) override {}
     void SpawnFlyingRewardIcon(const RewardData& reward, engine::Vector3, bool splitAmount, bool showAmount,
                                float iconScale, float bounceDistanceFactor, std::function<void()> onComplete) override {

@@ -108,6 +108,12 @@ public:
     std::set<std::int32_t> OwnedDecorations;
     std::vector<QuestState> Quests;
     std::vector<std::int32_t> TutorialQuests;
+    // The daily-login calendar day (0-based) of this login and whether it was claimed.
+    int LoginDay = 0;
+    bool LoginDayClaimed = false;
+    // Achievement counters by achievement desc id, and the achievements already collected.
+    std::map<std::int32_t, std::int32_t> AchievementCounters;
+    std::set<std::int32_t> CompletedAchievements;
 
     std::int64_t Balance(std::int32_t currencyDescId) const;
     bool CanAfford(const std::vector<Amount>& price) const;

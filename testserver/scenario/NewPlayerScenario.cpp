@@ -6,6 +6,7 @@
 
 #include "protocol/AllModules.h"
 #include "protocol/Catalogue.h"
+#include "testserver/game/AchievementList.h"
 #include "testserver/game/EnergyRecord.h"
 #include "testserver/game/ExperienceCurve.h"
 #include "testserver/game/Visitor.h"
@@ -108,6 +109,13 @@ void NewPlayerScenario::SendRewardLevelUpAndAnnouncement() {
     announcement.text = kAnnouncementText;
     announcement.timeout = session->Now() + 10 * 60 * 1000;
     Send(announcement);
+}
+
+void NewPlayerScenario::SendDailyLoginAndAchievements() {
+    PlayerState& player = session->Player();
+    Send(protocol::DailyLoginRewardResponseModule(static_cast<std::int16_t>(player.LoginDay)));
+    player.AchievementCounters.try_emplace(kClaimableAchievement, kClaimableAchievementCounter);
+    Send(AchievementList(player));
 }
 
 int NewPlayerScenario::RemoveFarmObjects(int count) {

@@ -97,6 +97,11 @@ public:
     static constexpr std::int32_t kRewardCoins = 20;
     static constexpr std::int32_t kLevelUpExperience = 120;
     static constexpr const char* kAnnouncementText = "Maintenance tonight: the farm rests for an hour";
+    // The login's daily-login day and the achievement counters: the first harvesting
+    // achievement has reached its target and waits to be claimed.
+    void SendDailyLoginAndAchievements();
+    static constexpr std::int32_t kClaimableAchievement = 470001;
+    static constexpr std::int32_t kClaimableAchievementCounter = 5;
     // The corners of that walk, from where the visitor appears.
     static std::vector<protocol::Vector3fModule> VisitorPath();
     // Removes the `count` newest objects (never the farmer); returns how many went.

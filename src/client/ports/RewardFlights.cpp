@@ -5,7 +5,6 @@
 
 #include "avatars/FarmerView.h"
 #include "core/Game.h"
-#include "economy/records/CurrencyDesc.h"
 #include "economy/records/EnergyDesc.h"
 #include "economy/records/ExperienceDesc.h"
 #include "economy/RewardData.h"
@@ -18,7 +17,11 @@
 #include "engine/time/Time.h"
 #include "ui/hud/PlayerStatusUi.h"
 #include "engine/ui/UiPresenter.h"
-#include "ui/hud/CurrenciesUi.h"
+#include "ui/hud/StorageButtonUi.h"
+#include "services/audio/AudioLinker.h"
+#include "services/audio/AudioManager.h"
+#include "ui/popups/ItemReceivedPopup.h"
+#include "world/records/ItemDesc.h"
 #include "ui/icons/FlyingElementEffect.h"
 #include "ui/icons/FlyingItemUi.h"
 #include "ui/kernel/UiCatalogue.h"
@@ -27,29 +30,30 @@
 
 namespace tolvan {
 
-// The bar counts the currency once its icons have landed.
-void RewardFlights::FlyToCurrencyBar(const CurrencyDesc& currency, int32_t amount, int32_t effectDescId,
-                                     int32_t sourceObjectId, int slotIndex) {
+void RewardFlights::HandleItemRewards(const std::vector<RewardData>& rewards) {
     UiManager* ui = Game::UI().Get();
-    engine::Transform* source = FlyingElementEffect::GetSourceTransform(sourceObjectId, slotIndex);
-    if (ui == nullptr || source == nullptr || amount <= 0) return;
-    CurrenciesUi* currencies = ui->Catalogue().CurrenciesUi.NonCreateInstance().Get();
-    CurrencyBarUi* bar = nullptr;
-    if (currencies == nullptr || !currencies->TryFindCurrencyBar(currency.id, bar) || bar == nullptr) return;
-    const engine::Vector3 target = bar->transform()->position();
-    bool generated = false;
-    const engine::SpriteRef icon = RecordExtensionMethods::GetIcon(&currency, generated, 64, 64);
-    auto landed = std::make_shared<int>(0);
-    const int icons = static_cast<int>(FlyingElementEffect::SplitAmounts(amount, true).size());
-    const std::string barName = bar->gameObject()->name();
-    FlyingElementEffect::SpawnFlyingItemUiFromWorld(
-        icon, amount, effectDescId, source->position(), engine::Vector2(target.x, target.y), true, true, 1.0f,
-        FlyingItemUi::DefaultBounceDistanceFactor, [landed, icons, amount, barName] {
-            if (++*landed == icons)
-                engine::UiPresenter::Notice("reward: " + std::to_string(icons) + " icons of +" +
-                                            std::to_string(amount) + " arrived at " + barName);
+    StorageButtonUi* storage = ui != nullptr ? ui->Catalogue().StorageButtonUi.NonCreateInstance().Get() : nullptr;
+    if (storage == nullptr) {
+        engine::Debug::Log("Ignoring CollectItemRewards due to UI not yet initialized!");
+        return;
+    }
+    const engine::Vector3 destination = storage->transform()->position();
+    for (const RewardData& reward : rewards) {
+        const auto* item = dynamic_cast<const ItemDesc*>(reward.desc.get());
+        const float bounce = item != nullptr && item->itemType == ItemType::CROP ? CropBounceDistanceFactor
+                                                                                : FlyingItemUi::DefaultBounceDistanceFactor;
+        const std::string line =
+            "reward: +" + std::to_string(reward.amount) + " " + reward.desc->descName() + " arrived at the storage";
+        SpawnFlyingRewardIcon(reward, destination, true, false, 1.0f, bounce, [line] {
+            AudioManager* audio = Game::AUDIO();
+            if (audio != nullptr && audio->AudioLinker != nullptr && !audio->AudioLinker->Ui.GenericItemCollectSounds.empty())
+                audio->Play(audio->AudioLinker->Ui.GetRandomGenericItemCollectSound());
+            engine::UiPresenter::Notice(line);
         });
+    }
 }
+
+void RewardFlights::ShowRewardPopup(const RewardData& reward) { ItemReceivedPopup::EnqueueRewardPopup(reward); }
 
 void RewardFlights::HandleEnergyAndExp(const std::vector<RewardData>& rewards, bool levelUp) {
     UiManager* ui = Game::UI().Get();

@@ -1,7 +1,7 @@
 #pragma once
 
 // Reward icons flying to the head-up display: the currency bars, the energy panel and the
-// level bar; and the buff effect on the own farmer.
+// level bar; items to the storage button; the item popup; the buff effect on the own farmer.
 
 #include <cstdint>
 
@@ -13,9 +13,11 @@ class RewardFlights final : public IRewardFlights {
 public:
     static constexpr int64_t PlayerBuffEffectCooldownTimeMs = 500;
     static constexpr float BuffEffectSeconds = 2.0f;
+    // Crops drop close to their plot; other items bounce the default distance.
+    static constexpr float CropBounceDistanceFactor = 0.15f;
 
-    void FlyToCurrencyBar(const CurrencyDesc& currency, int32_t amount, int32_t effectDescId, int32_t sourceObjectId,
-                          int slotIndex) override;
+    void HandleItemRewards(const std::vector<RewardData>& rewards) override;
+    void ShowRewardPopup(const RewardData& reward) override;
     void HandleEnergyAndExp(const std::vector<RewardData>& rewards, bool levelUp) override;
     void SpawnFlyingRewardIcon(const RewardData& reward, engine::Vector3 destination, bool splitAmount,
                                bool showAmount, float iconScale, float bounceDistanceFactor,

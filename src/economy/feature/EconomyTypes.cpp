@@ -1,5 +1,8 @@
 #include "economy/feature/EconomyTypes.h"
 
+#include "economy/records/AchievementConfigDesc.h"
+#include "economy/records/AchievementDesc.h"
+#include "economy/records/ChestDesc.h"
 #include "economy/records/CurrencyDesc.h"
 #include "economy/records/DailyLoginDesc.h"
 #include "economy/records/EnergyDesc.h"
@@ -10,6 +13,7 @@
 #include "economy/records/LimitedShopDesc.h"
 #include "economy/records/ProductDesc.h"
 #include "economy/records/SlotShopDesc.h"
+#include "economy/ui/DailyLoginUi.h"
 #include "economy/ui/EnergyRefillPopupUi.h"
 #include "economy/ui/PlayerLevelUpBarUi.h"
 #include "economy/ui/PlayerLevelUpReworkedUi.h"
@@ -17,6 +21,7 @@
 #include "economy/ui/ShopUi.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Sprite.h"
 #include "world/desc/ExchangeableDesc.h"
 #include "world/desc/IconDesc.h"
 #include "world/desc/LevelLockedDesc.h"
@@ -37,7 +42,36 @@ void RegisterEconomyTypes() {
         .Field("locaDescription", &ExperienceDesc::locaDescription)
         .Field("maxLevel", &ExperienceDesc::maxLevel)
         .Field("levels", &ExperienceDesc::levels);
-    TypeRegistry::Register<DailyLoginDesc>("Tolvan.DailyLoginDesc").Base<LevelLockedDesc>();
+    TypeRegistry::Register<AchievementDesc>("Tolvan.AchievementDesc")
+        .Base<IconDesc>()
+        .Field("counterType", &AchievementDesc::counterType)
+        .Field("counterParam", &AchievementDesc::counterParam)
+        .Field("counterValue", &AchievementDesc::counterValue)
+        .Field("prerequisite", &AchievementDesc::prerequisite)
+        .Field("regularRewards", &AchievementDesc::regularRewards)
+        .Field("specialRewards", &AchievementDesc::specialRewards)
+        .Field("rewards", &AchievementDesc::rewards)
+        .Field("locaDescription", &AchievementDesc::locaDescription);
+    TypeRegistry::Register<AchievementConfigDesc>("Tolvan.AchievementConfigDesc")
+        .Base<ObjDesc>()
+        .Field("tabs", &AchievementConfigDesc::tabs)
+        .FieldWith("allTabIcon", engine::SpriteFieldReader(&AchievementConfigDesc::allTabIcon));
+    TypeRegistry::Register<ChestDesc>("Tolvan.ChestDesc")
+        .Base<IconDesc>()
+        .Field("rewardPools", &ChestDesc::rewardPools)
+        .Field("ChestAnim", &ChestDesc::ChestAnim)
+        .FieldWith("ChestTopClosed", engine::SpriteFieldReader(&ChestDesc::ChestTopClosed))
+        .FieldWith("ChestTopOpened", engine::SpriteFieldReader(&ChestDesc::ChestTopOpened))
+        .FieldWith("ChestBottom", engine::SpriteFieldReader(&ChestDesc::ChestBottom))
+        .Field("Model3D", &ChestDesc::Model3D)
+        .Field("SpecialAnimationName", &ChestDesc::SpecialAnimationName);
+    TypeRegistry::Register<DailyLoginEntry>("Tolvan.DailyLoginEntry")
+        .Field("rewards", &DailyLoginEntry::rewards)
+        .Field("repeating", &DailyLoginEntry::repeating);
+    TypeRegistry::Register<DailyLoginDesc>("Tolvan.DailyLoginDesc")
+        .Base<LevelLockedDesc>()
+        .Field("uniqueEntries", &DailyLoginDesc::uniqueEntries)
+        .Field("repeatingEntries", &DailyLoginDesc::repeatingEntries);
     TypeRegistry::Register<LevelLimit>("Tolvan.LevelLimit")
         .Field("level", &LevelLimit::level)
         .Field("limit", &LevelLimit::limit)
@@ -60,6 +94,7 @@ void RegisterEconomyTypes() {
     PlayerLevelUpReworkedUi::RegisterType();
     ShopUi::RegisterType();
     EnergyRefillPopupUi::RegisterType();
+    DailyLoginUi::RegisterType();
 }
 
 }  // namespace tolvan

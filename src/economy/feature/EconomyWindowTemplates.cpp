@@ -1,5 +1,6 @@
 #include "economy/feature/EconomyWindowTemplates.h"
 
+#include "economy/ui/DailyLoginUi.h"
 #include "economy/ui/EnergyRefillPopupUi.h"
 #include "economy/ui/PlayerLevelUpReworkedUi.h"
 #include "economy/ui/ShopUi.h"
@@ -11,6 +12,7 @@ void RegisterEconomyWindowTemplates() {
     UiManager::RegisterContentTemplate<PlayerLevelUpReworkedUi>("PlayerLevelUpReworkedUi");
     UiManager::RegisterContentTemplate<ShopUi>("ShopUi");
     UiManager::RegisterContentTemplate<EnergyRefillPopupUi>("EnergyRefillPopupUi");
+    UiManager::RegisterContentTemplate<DailyLoginUi>("DailyLoginUi");
 }
 
 }  // namespace tolvan

@@ -8,6 +8,7 @@
 #include "economy/records/IExperienceLevel.h"
 #include "world/desc/DescAmount.h"
 #include "world/desc/IconDesc.h"
+#include "world/desc/RewardCategory.h"
 
 namespace tolvan {
 
@@ -27,7 +28,7 @@ public:
 
 // An experience table: the player's, friendship or reputation. Entry i describes level
 // i + 1; entry 0 normally needs 0, so that level 1 starts at 0.
-class ExperienceDesc : public IconDesc, public IExperienceDesc {
+class ExperienceDesc : public IconDesc, public IExperienceDesc, public IRewardCategory {
 public:
     std::string locaDescription;
     int32_t maxLevel = 0;
@@ -45,6 +46,10 @@ public:
 
     // What reaching the level grants; none (logged) outside the table.
     std::vector<DescAmount> GetLevelRewards(int32_t level) const;
+
+    ::tolvan::RewardCategory RewardCategory() const override { return ::tolvan::RewardCategory::Experience; }
+    std::string RewardCategoryKey() const override { return "category.experience"; }
+    engine::SpriteRef RewardCategoryIcon() const override { return nullptr; }
 };
 
 }  // namespace tolvan

@@ -4,7 +4,14 @@
 
 #include "core/events/EventBus.h"
 #include "core/Game.h"
+#include "economy/IRewardFlights.h"
 #include "economy/records/CurrencyDesc.h"
+#include "economy/RewardData.h"
+#include "engine/ui/UiPresenter.h"
+#include "ui/icons/FlyingElementEffect.h"
+#include "ui/icons/FlyingItemUi.h"
+#include "world/frontend/FrontEnd.h"
+#include "world/visual/FxPrefabs.h"
 #include "engine/app/Log.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
@@ -231,26 +238,53 @@ void CurrenciesUi::ShowCurrencyUpdate(const CurrencyChangeNotification& notifica
     float delay = 0.0f;
     if (notification.CurrencyAmountDelta > 0) {
         delay = notification.IsDelayedBonusReward() ? BonusRewardArrivalSeconds : RewardArrivalSeconds;
+        FlyRewardIcons(notification);
     }
     UiManager* ui = Game::UI().Get();
     if (ui == nullptr) return;
     ui->AddTimeDelayedAction(
         [self = engine::Handle<CurrenciesUi>(this), notification] {
-            CurrenciesUi* display = self.Get();
-            if (display == nullptr) return;
-            // The reward has reached its bar.
-            if (notification.CurrencyAmountDelta > 0) {
-                if (IUiSounds* sounds = IUiSounds::Reach("CurrenciesUi"))
-                    sounds->PlayCurrencyReceived(notification.Currency.descId);
-            }
-            display->HandleCurrencyUpdateExecute(notification);
+            if (CurrenciesUi* display = self.Get()) display->HandleCurrencyUpdateExecute(notification);
         },
         delay, true);
 }
 
+void CurrenciesUi::FlyRewardIcons(const CurrencyChangeNotification& notification) {
+    IRewardFlights* flights = IRewardFlights::Reach("CurrenciesUi");
+    DesignDB* designDb = GetDesignDb();
+    const int32_t descId = notification.Currency.descId;
+    std::shared_ptr<CurrencyDesc> desc = designDb != nullptr ? designDb->GetById<CurrencyDesc>(descId) : nullptr;
+    if (flights == nullptr || desc == nullptr) return;
+    const RewardData reward(desc, notification.CurrencyAmountDelta, notification.SourceObjectId, -1,
+                            notification.RewardEffectDataDescId, notification.SlotIndex);
+    engine::Transform* target = ScreenPositionRectTransform ? ScreenPositionRectTransform.Get() : transform();
+    CurrencyBarUi* bar = nullptr;
+    const std::string barName = TryFindCurrencyBar(descId, bar) && bar != nullptr ? bar->gameObject()->name()
+                                                                                  : gameObject()->name();
+    const int icons = static_cast<int>(FlyingElementEffect::SplitAmounts(reward.amount, true).size());
+    flights->SpawnFlyingRewardIcon(
+        // Each icon shows the share of the amount it carries.
+        reward, target->position(), true, true, 1.0f, FlyingItemUi::DefaultBounceDistanceFactor,
+        [descId, icons, amount = reward.amount, barName] {
+            if (descId == Wallet::HardCurrencyDescId) {
+                FrontEnd* frontEnd = FrontEnd::Instance();
+                const auto fx = frontEnd != nullptr ? frontEnd->VisualDB().FxPrefabs() : nullptr;
+                IRewardFlights* landed = IRewardFlights::Reach("CurrenciesUi");
+                if (fx != nullptr && landed != nullptr) landed->PlayBuffEffectOnPlayer(fx->BuffGems);
+            }
+            if (IUiSounds* sounds = IUiSounds::Reach("CurrenciesUi")) sounds->PlayCurrencyReceived(descId);
+            engine::UiPresenter::Notice("reward: " + std::to_string(icons) + " icons of +" + std::to_string(amount) +
+                                        " arrived at " + barName);
+        });
+}
+
 void CurrenciesUi::HandleCurrencyUpdateExecute(const CurrencyChangeNotification& notification) {
     const int descId = notification.Currency.descId;
-    const int amount = notification.Currency.amount;
+    // A reward list comes before the balance update that grants it, so the notification
+    // holds the balance before the reward; by the time its icons land the wallet holds the
+    // server's new balance, and that is what the bar counts to.
+    const ::tolvan::Wallet& wallet = Game::Wallet();
+    const int amount = wallet.HasWalletData() ? wallet.GetAmount(descId) : notification.Currency.amount;
     CurrencyBarUi* bar = nullptr;
     if (TryFindCurrencyBar(descId, bar)) {
         bar->UpdateCurrencyAmount(amount, false);

@@ -9,7 +9,6 @@
 
 #include "core/events/EventPayload.h"
 #include "economy/records/Price.h"
-#include "economy/records/Price.h"
 #include "economy/Wallet.h"
 #include "engine/math/Math.h"
 #include "engine/math/Transform.h"
@@ -69,6 +68,9 @@ public:
     void HandleCurrencyUpdateExecute(const CurrencyChangeNotification& notification);
 
 private:
+    // The rise's icons fly to the row; when they land the coin or gem sound plays, and gems
+    // also play their buff on the farmer.
+    void FlyRewardIcons(const CurrencyChangeNotification& notification);
     // The bar of that currency, registered now when it has none.
     CurrencyBarUi* RegisteredBar(int currencyDescId, std::vector<CurrencyBarUi*>& toDrop);
     void DropRegistered(CurrencyBarUi* bar);

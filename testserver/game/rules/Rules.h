@@ -18,6 +18,7 @@ void RegisterEnergyRules(RuleTable& table);
 void RegisterRoomRules(RuleTable& table);
 void RegisterBuildingRules(RuleTable& table);
 void RegisterUpgradeRules(RuleTable& table);
+void RegisterRewardRules(RuleTable& table);
 
 // All of the above, in this order.
 void RegisterAllRules(RuleTable& table);

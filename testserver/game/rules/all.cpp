@@ -15,6 +15,7 @@ void RegisterAllRules(RuleTable& table) {
     RegisterRoomRules(table);
     RegisterBuildingRules(table);
     RegisterUpgradeRules(table);
+    RegisterRewardRules(table);
 }
 
 }  // namespace tolvan::testserver
