@@ -4,14 +4,18 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "avatars/ActorView.h"
+#include "avatars/records/CharacterPartSelection.h"
+#include "protocol/CharacterPartSelectionModule.h"
 #include "world/desc/ToolRequirement.h"
 
 namespace tolvan {
 
 class FarmerMovementBehaviour;
+class SkinSwapper;
 
 class DirectionBubbleUi;
 class ToolDesc;
@@ -33,6 +37,17 @@ public:
     // joins `Game.PlayersInScene`, and for the player's own id becomes the possessed farmer
     // and posts `OnPlayerSpawned`.
     void OnSpawn(const protocol::ObjectSpawnModule& state) override;
+    // The spawn's appearance (its partSelection) goes on the model.
+    void OnStateSync(const protocol::ObjectSpawnModule& state) override;
+    void OnDestroy() override;
+
+    // The appearance shown now; none without a skin swapper.
+    std::optional<CharacterPartSelection> GetCustomization() const;
+    // Waits for the scene sync; then dresses the model and refreshes the direction marker.
+    void ApplyCustomization(const CharacterPartSelection& selection);
+    // Handler of `CharacterPartSelectionResponseModule`.
+    void CharacterPartSelectionResponse(int32_t objId, protocol::Nested<protocol::CharacterPartSelectionModule> selection);
+    engine::Handle<SkinSwapper> swapper;
 
     // Anyone may tap a farmer; nothing can be dragged onto one.
     bool IsTapValid() const override { return true; }
@@ -75,6 +90,12 @@ public:
     std::string PlayerName;
     int32_t RemotePlayerLevel = 0;
     engine::Handle<DirectionBubbleUi> directionMarker;
+
+private:
+    void ApplyPendingCustomization();
+    SkinSwapper* FindSwapper();
+    std::optional<CharacterPartSelection> pendingCustomization;
+    bool waitingForSync = false;
 };
 
 }  // namespace tolvan
