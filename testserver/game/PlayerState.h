@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "testserver/game/Wardrobe.h"
+
 namespace tolvan::testserver {
 
 struct Amount {
@@ -100,6 +102,8 @@ public:
     std::set<std::int32_t> OwnedDecorations;
     std::vector<QuestState> Quests;
     std::vector<std::int32_t> TutorialQuests;
+    // What the farmer wears and may wear.
+    Wardrobe Looks;
 
     std::int64_t Balance(std::int32_t currencyDescId) const;
     bool CanAfford(const std::vector<Amount>& price) const;

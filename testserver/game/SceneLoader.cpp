@@ -91,6 +91,7 @@ void SceneLoader::SendFarmer() {
     spawn.name = player.Name;
     spawn.playerLevel = farmer.level;
     spawn.playerId = player.PlayerId;
+    spawn.partSelection = player.Looks.appearance;
     session.Send(spawn);
     session.Scene().Add(SceneObject{farmer.objId, farmer.descId, "farmer", player.PlayerId, ActorWalk(farmer.position), 0.4f});
 }

@@ -14,6 +14,7 @@ void RegisterAllRules(RuleTable& table) {
     RegisterEnergyRules(table);
     RegisterRoomRules(table);
     RegisterBuildingRules(table);
+    RegisterAppearanceRules(table);
 }
 
 }  // namespace tolvan::testserver
