@@ -19,7 +19,9 @@
 #include "avatars/records/CharacterPartSelection.h"
 #include "avatars/records/CustomizationHelper.h"
 #include "engine/scene/Component.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Template.h"
 
 namespace tolvan {
 
@@ -103,6 +105,17 @@ public:
                                 const CustomizationChances* chances);
     static std::vector<const PartConfig*> FilterPartlist(const std::vector<const PartConfig*>& parts,
                                                          const std::vector<int32_t>* blackListedDescIds);
+
+    // Dress-change effect: the puff at the new part (the visual database's when none is
+    // given) and the equip animation of its category.
+    engine::Vector3 GetDressCenterPosition(const PartConfig& config) const;
+    void PlayDressChangeEffect(const PartConfig& config);
+    void PlayDressChangeEffect(const PartConfig& config, const engine::Template* effect);
+    static constexpr int FullscreenUILayer = 13;
+    static constexpr int CameraCaptureCustomization = 16;
+
+    // Shown in the editor only; nothing reads it.
+    bool WasCombined = false;
 
     // "hair Hair_Short (150020), body Body_Shirt (150030), skin 1, hair colour 2".
     std::string DescribeWorn() const;

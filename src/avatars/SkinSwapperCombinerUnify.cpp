@@ -65,8 +65,19 @@ float Wrap01(float v) { return v - std::floor(v); }
 
 // What the tiling shader would draw into a render target of the texture's size: the texture
 // sampled through its scale and offset, tinted by the light colour when asked.
-std::shared_ptr<engine::Texture2D> Redraw(const engine::Texture2D& source, const engine::Vector4& st, bool tint,
-                                          const Color& light) {
+std::shared_ptr<engine::Texture2D> Redraw(const engine::Texture2D& source, const engine::Vector4& stIn, bool tintIn,
+                                          const Color& lightIn, const Color& darkIn) {
+    // The drawing material as the device would get it; its values drive the draw below.
+    engine::Material blit(engine::Shader::Find("Hidden/CharacterCombine/ColorizeAndTile"));
+    blit.SetVector("_ST", stIn);
+    if (tintIn) {
+        blit.EnableKeyword("TV_TINT");
+        blit.SetColor("_Color", lightIn);
+        blit.SetColor("_ColorDark", darkIn);
+    }
+    const engine::Vector4 st = blit.GetVector("_ST");
+    const bool tint = blit.IsKeywordEnabled("TV_TINT");
+    const Color light = blit.GetColor("_Color");
     const int w = source.width(), h = source.height();
     auto drawn = std::make_shared<engine::Texture2D>(w, h);
     std::vector<Color> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
@@ -111,7 +122,7 @@ SkinSwapperCombiner::UnifiedAssets SkinSwapperCombiner::CfUnifyVertexColorDiffus
     const bool tiledOrShifted = d.x * d.x + d.y * d.y + d.z * d.z + d.w * d.w > 0.01f;
     engine::Debug::Log(std::string("IsTiledOrShifted: ") + (tiledOrShifted ? "True" : "False"));
     if (!texture->isReadable() || steps.tint || tiledOrShifted)
-        texture = Redraw(*texture, st, steps.tint, material.GetColor("_Color"));
+        texture = Redraw(*texture, st, steps.tint, material.GetColor("_Color"), material.GetColor("_ColorDark"));
 
     auto unified = std::make_shared<engine::Material>(engine::Shader::Find(vertexColorDiffuseShaderName));
     unified->EnableKeyword("TV_VALPHA");

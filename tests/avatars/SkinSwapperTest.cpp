@@ -9,6 +9,7 @@
 #include <set>
 
 #include "core/ModuleSender.h"
+#include "engine/scene/Template.h"
 #include "engine/math/Random.h"
 #include "engine/math/Transform.h"
 #include "engine/render/MaterialPropertyBlock.h"
@@ -228,6 +229,28 @@ TEST_F(SkinSwapperTest, ChancesAndTheBlacklistNarrowTheDraw) {
         EXPECT_EQ(Worn("hair"), "Hair_Short") << seed;
     }
     EXPECT_EQ(SkinSwapper::FilterPartlist({swapper->GetConfig("Hair_Long")}, nullptr).size(), 1u);
+}
+
+TEST_F(SkinSwapperTest, TheDressPuffAppearsAtTheNewPartAndAMouthsAtTheHead) {
+    swapper->Bone("E_Head_Jt")->SetPosition(engine::Vector3(0, 2, 0));
+    const engine::Template puff(nlohmann::json{{"name", "Puff"}, {"children", {{{"name", "Spark"}}}}});
+    struct Case {
+        const char* part;
+        engine::Vector3 at;
+    };
+    const Case cases[] = {{"Hat_Straw", {0, 1.5f, 0}}, {"Mouth_Plain", {-0.25f, 2.12f, 0}}};
+    for (const Case& c : cases) {
+        swapper->PickPart(c.part);
+        EXPECT_EQ(swapper->GetDressCenterPosition(*swapper->GetConfig(c.part)), c.at) << c.part;
+        swapper->PlayDressChangeEffect(*swapper->GetConfig(c.part), &puff);
+    }
+    const engine::Handle<engine::GameObject> shown(engine::GameObject::Find("Puff(Clone)"));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->layer(), SkinSwapper::FullscreenUILayer);
+    EXPECT_EQ(shown->transform()->GetChild(0)->gameObject()->layer(), SkinSwapper::FullscreenUILayer);
+    player.RunFor(3.2, 0.1);
+    EXPECT_FALSE(shown) << "gone after three seconds";
+    EXPECT_FALSE(engine::GameObject::Find("Puff(Clone)"));
 }
 
 }  // namespace
