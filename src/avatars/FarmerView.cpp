@@ -5,6 +5,8 @@
 
 #include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/IActorBubbles.h"
+#include "avatars/SkinSwapper.h"
+#include "avatars/AppearanceReport.h"
 #include "core/Account.h"
 #include "core/Game.h"
 #include "core/events/EventBus.h"
@@ -14,6 +16,7 @@
 #include "engine/app/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
+#include "protocol/CharacterPartSelectionResponseModule.h"
 #include "protocol/FarmerNameChangeResponseModule.h"
 #include "protocol/FarmerSpawnModule.h"
 #include "protocol/PlayerLevelUpdatedResponseModule.h"
@@ -42,6 +45,7 @@ void FarmerView::OnSpawn(const protocol::ObjectSpawnModule& state) {
                                       state.getClassInfo().name);
         return;
     }
+    FindSwapper();
     PlayerName = spawn->name;
     PlayerId = spawn->playerId;
     RemotePlayerLevel = spawn->playerLevel;
@@ -60,6 +64,62 @@ void FarmerView::OnSpawn(const protocol::ObjectSpawnModule& state) {
     }
 }
 
+SkinSwapper* FarmerView::FindSwapper() {
+    if (!swapper) swapper = engine::Handle<SkinSwapper>(gameObject()->GetComponentInChildren<SkinSwapper>(true));
+    return swapper.Get();
+}
+
+void FarmerView::OnStateSync(const protocol::ObjectSpawnModule& state) {
+    ActorView::OnStateSync(state);
+    const auto* spawn = protocol::moduleCast<protocol::FarmerSpawnModule>(&state);
+    if (spawn == nullptr) return;
+    if (spawn->partSelection) ApplyCustomization(CharacterPartSelection::FromNetworkModule(*spawn->partSelection));
+    else engine::Debug::LogWarningFormat("FarmerView {}: spawned without an appearance", ObjectId);
+}
+
+std::optional<CharacterPartSelection> FarmerView::GetCustomization() const {
+    const SkinSwapper* shown = swapper.Get();
+    if (shown == nullptr) return std::nullopt;
+    return shown->GetCurrentCustomization();
+}
+
+void FarmerView::ApplyCustomization(const CharacterPartSelection& selection) {
+    pendingCustomization = selection;
+    if (Game::IsSceneSyncCompleted().IsTrue()) {
+        ApplyPendingCustomization();
+    } else if (!waitingForSync) {
+        waitingForSync = true;
+        Game::IsSceneSyncCompleted().AddHandler(Flag::Handler(this, &FarmerView::ApplyPendingCustomization));
+    }
+}
+
+void FarmerView::ApplyPendingCustomization() {
+    waitingForSync = false;
+    if (!pendingCustomization) return;
+    const CharacterPartSelection selection = std::move(*pendingCustomization);
+    pendingCustomization.reset();
+    SkinSwapper* shown = FindSwapper();
+    if (shown == nullptr) return;
+    shown->SetCurrentCustomization(selection);
+    AppearanceReport::Dressed(*this, *shown);
+    OnLooksChanged();
+}
+
+void FarmerView::CharacterPartSelectionResponse(int32_t,
+                                                protocol::Nested<protocol::CharacterPartSelectionModule> selection) {
+    if (!selection) {
+        engine::Debug::LogErrorFormat("FarmerView {}: an appearance change without an appearance", ObjectId);
+        return;
+    }
+    ApplyCustomization(CharacterPartSelection::FromNetworkModule(*selection));
+}
+
+void FarmerView::OnDestroy() {
+    if (waitingForSync) Game::IsSceneSyncCompleted().RemoveHandler(Flag::Handler(this, &FarmerView::ApplyPendingCustomization));
+    waitingForSync = false;
+    ActorView::OnDestroy();
+}
+
 void FarmerView::SpawnDirectionMarker() {
     const SceneView* scene = Game::GameLevel().Get();
     const SceneDesc* sceneDesc = scene != nullptr ? scene->Desc() : nullptr;
@@ -76,6 +136,8 @@ void FarmerView::OnLooksChanged() {
 void FarmerView::RegisterHandlers(ObjViewHandlers::Registrar<FarmerView>& registrar) {
     registrar.Handle<protocol::PlayerLevelUpdatedResponseModule>(
         "PlayerLevelUpdatedResponseModule", &FarmerView::PlayerLevelUpdatedResponseModule, {"objId", "level"});
+    registrar.Handle<protocol::CharacterPartSelectionResponseModule>(
+        "CharacterPartSelectionResponse", &FarmerView::CharacterPartSelectionResponse, {"objId", "selection"});
     registrar.Handle<protocol::FarmerNameChangeResponseModule>("FarmerNameChanged", &FarmerView::FarmerNameChanged,
                                                                {"objId", "name"});
     registrar.Handle<protocol::ToolSwitchReponseModule>("ToolSwitchResponseModule",

@@ -4,17 +4,21 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "avatars/ActorView.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/math/Math.h"
 #include "engine/time/Routine.h"
+#include "avatars/records/CharacterPartSelection.h"
+#include "protocol/CharacterPartSelectionModule.h"
 #include "world/desc/ToolRequirement.h"
 
 namespace tolvan {
 
 class FarmerMovementBehaviour;
+class SkinSwapper;
 
 class DirectionBubbleUi;
 class ToolDesc;
@@ -36,6 +40,17 @@ public:
     // joins `Game.PlayersInScene`, and for the player's own id becomes the possessed farmer
     // and posts `OnPlayerSpawned`.
     void OnSpawn(const protocol::ObjectSpawnModule& state) override;
+    // The spawn's appearance (its partSelection) goes on the model.
+    void OnStateSync(const protocol::ObjectSpawnModule& state) override;
+    void OnDestroy() override;
+
+    // The appearance shown now; none without a skin swapper.
+    std::optional<CharacterPartSelection> GetCustomization() const;
+    // Waits for the scene sync; then dresses the model and refreshes the direction marker.
+    void ApplyCustomization(const CharacterPartSelection& selection);
+    // Handler of `CharacterPartSelectionResponseModule`.
+    void CharacterPartSelectionResponse(int32_t objId, protocol::Nested<protocol::CharacterPartSelectionModule> selection);
+    engine::Handle<SkinSwapper> swapper;
 
     // Anyone may tap a farmer; nothing can be dragged onto one.
     bool IsTapValid() const override { return true; }
@@ -99,6 +114,10 @@ public:
 private:
     engine::Routine TurnTowards(engine::Vector3 point);
     engine::RoutineHandle turnRoutine;
+    void ApplyPendingCustomization();
+    SkinSwapper* FindSwapper();
+    std::optional<CharacterPartSelection> pendingCustomization;
+    bool waitingForSync = false;
 };
 
 }  // namespace tolvan

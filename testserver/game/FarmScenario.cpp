@@ -58,6 +58,7 @@ PlayerState ReadPlayer(const json& data) {
         player.Quests.push_back(QuestState{quest.at("descId").get<std::int32_t>(),
                                            quest.value("conditionProgress", std::vector<std::int32_t>{})});
     player.TutorialQuests = data.value("tutorialQuests", std::vector<std::int32_t>{});
+    player.Looks = Wardrobe::Read(data);
     return player;
 }
 
@@ -111,6 +112,7 @@ ScenarioVisitor ReadVisitor(const json& data) {
     visitor.waveChance = data.value("waveChance", 0.0f);
     visitor.harvestChance = data.value("harvestChance", 0.0f);
     visitor.askClientForPaths = data.value("askClientForPaths", false);
+    if (data.contains("appearance")) visitor.appearance = Wardrobe::ReadAppearance(data.at("appearance"));
     return visitor;
 }
 

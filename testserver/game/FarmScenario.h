@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "protocol/CharacterPartSelectionModule.h"
 #include "testserver/game/ActorWalk.h"
 #include "testserver/game/PlayerState.h"
 #include "testserver/game/SceneState.h"
@@ -75,6 +76,7 @@ struct ScenarioVisitor {
     // Whether the server asks the client to find the visitor's paths (and walks its own
     // straight path when no usable answer comes in time).
     bool askClientForPaths = false;
+    protocol::CharacterPartSelectionModule appearance;
 };
 
 struct ScenarioDrop {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "testserver/game/Wardrobe.h"
+
 namespace tolvan::testserver {
 
 struct Amount {
@@ -114,6 +116,8 @@ public:
     // Achievement counters by achievement desc id, and the achievements already collected.
     std::map<std::int32_t, std::int32_t> AchievementCounters;
     std::set<std::int32_t> CompletedAchievements;
+    // What the farmer wears and may wear.
+    Wardrobe Looks;
 
     std::int64_t Balance(std::int32_t currencyDescId) const;
     bool CanAfford(const std::vector<Amount>& price) const;

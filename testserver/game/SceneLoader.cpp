@@ -92,6 +92,7 @@ void SceneLoader::SendFarmer() {
     spawn.playerLevel = farmer.level;
     spawn.playerId = player.PlayerId;
     spawn.activeToolDescId = player.CurrentTool;
+    spawn.partSelection = player.Looks.appearance;
     session.Send(spawn);
     session.Scene().Add(SceneObject{farmer.objId, farmer.descId, "farmer", player.PlayerId, ActorWalk(farmer.position), 0.4f});
 }

@@ -53,6 +53,7 @@ void Visitor::Enter() {
     farmer.name = script.name;
     farmer.playerLevel = script.level;
     farmer.playerId = script.playerId;
+    farmer.partSelection = script.appearance;
     session.Send(farmer);
     session.Scene().Add(SceneObject{script.objId, farmer.descId, "farmer", script.playerId, ActorWalk(start), 0.4f});
     Walk(script.firstWalk);

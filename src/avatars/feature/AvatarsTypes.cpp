@@ -5,6 +5,7 @@
 #include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/FarmerView.h"
 #include "avatars/IdleAnimSwitcherStateMachineBehaviour.h"
+#include "avatars/SkinSwapper.h"
 #include "avatars/WalkPathRenderer.h"
 #include "avatars/records/ActorDesc.h"
 #include "avatars/records/CustomizationDesc.h"
@@ -19,7 +20,8 @@ void RegisterAvatarsTypes() {
     using engine::TypeRegistry;
     ActorDesc::RegisterType();
     FarmerDesc::RegisterType();
-    TypeRegistry::Register<CustomizationDesc>("Tolvan.CustomizationDesc").Base<ObjDesc>();
+    CustomizationDesc::RegisterType();
+    SkinSwapper::RegisterType();
     TypeRegistry::Register<ActorView>("Tolvan.ActorView").Base<InteractiveObjectView>();
     TypeRegistry::Register<FarmerView>("Tolvan.FarmerView").Base<ActorView>();
     TypeRegistry::Register<ActorMovementBehaviour>("Tolvan.ActorMovementBehaviour").Base<engine::Component>();

@@ -21,6 +21,13 @@ enum class IndexFormat { UInt16, UInt32 };
 
 class Mesh;
 
+// The bones that bend one vertex, up to four, with their weights.
+struct BoneWeight {
+    int boneIndex0 = 0, boneIndex1 = 0, boneIndex2 = 0, boneIndex3 = 0;
+    float weight0 = 0.0f, weight1 = 0.0f, weight2 = 0.0f, weight3 = 0.0f;
+    bool operator==(const BoneWeight&) const = default;
+};
+
 // One source of Mesh::CombineMeshes: a sub-mesh of a mesh, placed by a matrix.
 struct CombineInstance {
     std::shared_ptr<Mesh> mesh;
@@ -35,6 +42,10 @@ public:
 
     std::string name;
     bool isReadable = true;
+    // Skinning data, kept as given: one weight per vertex and one bind pose per bone of the
+    // renderers that draw the mesh. Nothing is skinned with them; CombineMeshes leaves them.
+    std::vector<BoneWeight> boneWeights;
+    std::vector<Matrix4x4> bindposes;
 
     const std::vector<Vector3>& vertices() const { return vertices_; }
     // Replacing the vertices keeps the triangles; call RecalculateBounds when they moved.

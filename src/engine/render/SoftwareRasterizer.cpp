@@ -7,6 +7,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/math/Transform.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
@@ -30,6 +31,13 @@ constexpr float Ambient = 0.35f;
 std::uint8_t Channel(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 Color BaseColor(const MeshRenderer& renderer) {
+    // A colour set on the first slot or on the whole renderer (a tinted part) wins over its
+    // material's, as it would on a device.
+    MaterialPropertyBlock block;
+    renderer.GetPropertyBlock(block, 0);
+    if (block.HasProperty("_Color")) return block.GetColor("_Color");
+    renderer.GetPropertyBlock(block);
+    if (block.HasProperty("_Color")) return block.GetColor("_Color");
     const auto material = renderer.sharedMaterial();
     if (!material || !material->HasProperty("_Color")) return Color::white;
     return material->color();

@@ -3,28 +3,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "avatars/records/EyeConfig.h"
+#include "avatars/records/MouthConfig.h"
 #include "economy/records/Price.h"
 #include "world/desc/ObjDesc.h"
 
 namespace tolvan {
-
-// Eye placement, each value from 0 to 1.
-class EyeConfig {
-public:
-    float eyeDistance01 = 0.0f;
-    float eyeHeight01 = 0.0f;
-    float eyeSize01 = 0.0f;
-    float eyeRotation01 = 0.0f;
-};
-
-// Mouth placement, each value from 0 to 1.
-class MouthConfig {
-public:
-    float mouthX01 = 0.0f;
-    float mouthY01 = 0.0f;
-    float mouthSize01 = 0.0f;
-    float mouthRotation01 = 0.0f;
-};
 
 // A ready-made character offered at creation.
 class CharacterSelectionConfig {

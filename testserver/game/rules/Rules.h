@@ -19,6 +19,7 @@ void RegisterRoomRules(RuleTable& table);
 void RegisterBuildingRules(RuleTable& table);
 void RegisterUpgradeRules(RuleTable& table);
 void RegisterRewardRules(RuleTable& table);
+void RegisterAppearanceRules(RuleTable& table);
 
 // All of the above, in this order.
 void RegisterAllRules(RuleTable& table);

@@ -16,6 +16,7 @@ void RegisterAllRules(RuleTable& table) {
     RegisterBuildingRules(table);
     RegisterUpgradeRules(table);
     RegisterRewardRules(table);
+    RegisterAppearanceRules(table);
 }
 
 }  // namespace tolvan::testserver
