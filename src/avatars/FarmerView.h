@@ -71,10 +71,19 @@ public:
     std::shared_ptr<ToolDesc> CurrentToolDesc;
     ToolType CurrentToolType = ToolType::NONE;
 
+    // The feedback over a sleeping farmer (the desc's SleepFeedback, made on first use):
+    // shown upright, and hidden again.
+    void ActivateSleep();
+    void DeactivateSleep();
+    bool IsSleepFeedbackShown() const;
+
     int64_t PlayerId = 0;
     std::string PlayerName;
     int32_t RemotePlayerLevel = 0;
     engine::Handle<DirectionBubbleUi> directionMarker;
+
+private:
+    engine::Handle<engine::GameObject> sleepFeedback;
 };
 
 }  // namespace tolvan
