@@ -1,3 +1,4 @@
+#include "buildings/ObjViewUIProxy.h"
 #include "buildings/feature/BuildingsTypes.h"
 
 #include "buildings/BuildingView.h"
@@ -42,6 +43,7 @@ void RegisterBuildingsTypes() {
     RegisterBuildingViewTypes();
     UiBuildingWindow::RegisterType();
     SimpleWorldTextMessage::RegisterType();
+    ObjViewUIProxy::RegisterType();
 }
 
 void RegisterBuildingsViewHandlers() {

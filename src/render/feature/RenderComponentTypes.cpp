@@ -28,6 +28,7 @@
 #include "render/world/FootstepDestroy.h"
 #include "render/world/FootstepSpawner.h"
 #include "render/world/KeepRandomChild.h"
+#include "render/world/OnClickTrigger.h"
 #include "render/world/PlayerIsCloseAnimToggler.h"
 #include "render/world/Rotator.h"
 #include "render/world/SpriteAnimator.h"
@@ -66,6 +67,7 @@ void RegisterRenderComponentTypes() {
     FootstepDestroy::RegisterType();
     FootstepSpawner::RegisterType();
     KeepRandomChild::RegisterType();
+    OnClickTrigger::RegisterType();
     PlayerIsCloseAnimToggler::RegisterType();
     Rotator::RegisterType();
     SpriteAnimator::RegisterType();
