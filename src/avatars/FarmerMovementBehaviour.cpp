@@ -14,6 +14,8 @@
 #include "engine/navigation/NavMeshPath.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "core/ModuleSender.h"
+#include "protocol/CharacterAnimationRequestModule.h"
 #include "world/navigation/NavMeshHelper.h"
 #include "world/scene/LevelController.h"
 
@@ -123,6 +125,32 @@ void FarmerMovementBehaviour::Update() {
     std::function<void()> reached = std::move(onReached);
     onReached = nullptr;
     if (reached) reached();
+}
+
+namespace {
+
+void SendAnimationState(protocol::CharacterAnimationState state) {
+    if (!ModuleSender::SendToServer(protocol::CharacterAnimationRequestModule(state)))
+        engine::Debug::LogWarning("FarmerMovementBehaviour: the idle pose was not sent to the server");
+}
+
+}  // namespace
+
+void FarmerMovementBehaviour::HandleIdleState(ActorState state) {
+    SendAnimationState(protocol::CharacterAnimationState::IDLE);
+    if (state == ActorState::Sleeping) TransitionToIdleFromSleeping();
+    else if (state == ActorState::Sitting) TransitionToIdleFromSitting();
+}
+
+void FarmerMovementBehaviour::HandleSittingState() {
+    SendAnimationState(protocol::CharacterAnimationState::IDLE_SIT);
+    TransitionToSitting();
+}
+
+void FarmerMovementBehaviour::HandleSleepingState() {
+    SendAnimationState(protocol::CharacterAnimationState::IDLE_SLEEP);
+    TransitionToSleeping();
+    if (FarmerView* view = Farmer()) view->ActivateSleep();
 }
 
 }  // namespace tolvan

@@ -46,6 +46,13 @@ public:
     // A tap on nothing the farmer can reach: the farmer stops and a new player action begins.
     void HandleUnreachableTargetSelection(const engine::Vector3& worldPosition);
 
+    // The idle poses the pointer input asks for: each tells the server, then plays the pose.
+    // Back to idle from sitting or sleeping (`state`, the pose left).
+    void HandleIdleState(ActorState state);
+    void HandleSittingState();
+    // Also shows the feedback over the sleeping farmer.
+    void HandleSleepingState();
+
     // The own walk or a timed path.
     bool IsWalking() const { return walking || ActorMovementBehaviour::IsWalking(); }
     // What the walk is doing, for a person to read: "walking to (x, z)", "arrived at (x, z)"

@@ -7,6 +7,7 @@
 #include "avatars/IActorBubbles.h"
 #include "avatars/SkinSwapper.h"
 #include "avatars/AppearanceReport.h"
+#include "avatars/records/FarmerDesc.h"
 #include "core/Account.h"
 #include "core/Game.h"
 #include "core/events/EventBus.h"
@@ -247,6 +248,27 @@ void FarmerView::Remove(int32_t reason) {
     auto& players = Game::PlayersInScene();
     players.erase(std::remove(players.begin(), players.end(), engine::Handle<FarmerView>(this)), players.end());
     ActorView::Remove(reason);
+}
+
+void FarmerView::ActivateSleep() {
+    if (!sleepFeedback) {
+        const auto* desc = dynamic_cast<const FarmerDesc*>(ActorDesc());
+        if (desc == nullptr || desc->SleepFeedback.empty()) return;
+        sleepFeedback = desc->SleepFeedback.Instantiate(transform());
+    }
+    if (engine::GameObject* feedback = sleepFeedback.Get()) {
+        feedback->transform()->SetRotation(engine::Quaternion::identity);
+        feedback->SetActive(true);
+    }
+}
+
+void FarmerView::DeactivateSleep() {
+    if (engine::GameObject* feedback = sleepFeedback.Get()) feedback->SetActive(false);
+}
+
+bool FarmerView::IsSleepFeedbackShown() const {
+    const engine::GameObject* feedback = sleepFeedback.Get();
+    return feedback != nullptr && feedback->activeSelf();
 }
 
 }  // namespace tolvan

@@ -106,6 +106,12 @@ public:
     static constexpr float RotateTowardsSeconds = 0.25f;
     ToolType CurrentToolType = ToolType::NONE;
 
+    // The feedback over a sleeping farmer (the desc's SleepFeedback, made on first use):
+    // shown upright, and hidden again.
+    void ActivateSleep();
+    void DeactivateSleep();
+    bool IsSleepFeedbackShown() const;
+
     int64_t PlayerId = 0;
     std::string PlayerName;
     int32_t RemotePlayerLevel = 0;
@@ -118,6 +124,7 @@ private:
     SkinSwapper* FindSwapper();
     std::optional<CharacterPartSelection> pendingCustomization;
     bool waitingForSync = false;
+    engine::Handle<engine::GameObject> sleepFeedback;
 };
 
 }  // namespace tolvan

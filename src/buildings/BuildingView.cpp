@@ -10,6 +10,7 @@
 #include "core/Account.h"
 #include "core/events/EventBus.h"
 #include "core/Game.h"
+#include "world/views/SceneView.h"
 #include "core/util/GameObjectUtils.h"
 #include "economy/PlayerExp.h"
 #include "engine/animation/Animator.h"
@@ -98,7 +99,14 @@ void BuildingView::OnSpawn(const protocol::ObjectSpawnModule& state) {
         OwnerId = building->ownerId;
     }
     Game::BuildingStatistics().RegisterBuilding(*this);
-    // Dragging own buildings on the own farm joins with the building moves.
+    // Own buildings that may move or go to the stash take a press and hold on the own farm.
+    // The drag sits above the buildings and is added by its registered name.
+    const BuildingDesc* desc = BuildingObjDesc();
+    const SceneView* scene = Game::GameLevel().Get();
+    if (desc != nullptr && (desc->movable || desc->storable) && scene != nullptr && scene->IsMyScene() &&
+        gameObject()->GetComponent("Tolvan.Draggable3D") == nullptr) {
+        gameObject()->AddComponent("Tolvan.Draggable3D");
+    }
     BuildingRequestLog& log = BuildingRequestLog::Instance();
     if (log.LastRequestBuildingDescId == DescId()) {
         BuildingSpawnEffect::PlaySpawnEffect(*this, log.LastRequestType);

@@ -9,6 +9,7 @@
 #include "client/ports/CurrentSceneOwnership.h"
 #include "client/ports/DeepLinkWindows.h"
 #include "client/ports/PointerInputTargets.h"
+#include "client/ports/OwnFarmerPoses.h"
 #include "client/ports/AssetLoadingScreen.h"
 #include "client/ports/CameraRigContext.h"
 #include "client/ports/HudLevelUpRewards.h"
@@ -51,6 +52,7 @@ void InstallPorts() {
     static InteractingActors interactingActors;
     static OwnFarmerPosition ownFarmerPosition;
     static PointerInputTargets pointerInputTargets;
+    static OwnFarmerPoses ownFarmerPoses;
     static CameraRigContext cameraRigContext;
     static FarmerPossession farmerPossession;
     static SceneLevel sceneLevel;
@@ -79,6 +81,7 @@ void InstallPorts() {
     IInteractingActors::Install(&interactingActors);
     IOwnFarmerPosition::Install(&ownFarmerPosition);
     IPointerInputTargets::Install(&pointerInputTargets);
+    IOwnFarmerPoses::Install(&ownFarmerPoses);
     ICameraRigContext::Install(&cameraRigContext);
     IFarmerPossession::Install(&farmerPossession);
     ISceneLevel::Install(&sceneLevel);
@@ -117,6 +120,7 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<IInteractingActors>(missing);
     NoteIfMissing<IOwnFarmerPosition>(missing);
     NoteIfMissing<IPointerInputTargets>(missing);
+    NoteIfMissing<IOwnFarmerPoses>(missing);
     NoteIfMissing<ICameraRigContext>(missing);
     NoteIfMissing<IFarmerPossession>(missing);
     NoteIfMissing<ISceneLevel>(missing);

@@ -58,7 +58,7 @@ void CameraController::Update() {
     }
     if (WasPinching || touches != 1) return;
     if (engine::Input::GetTouch(0).phase == engine::TouchPhase::Ended) return;
-    const PointerInputController* pointer = Game::PointerInputController().Get();
+    PointerInputController* pointer = Game::PointerInputController().Get();
     const engine::PointerEventData* event = pointer != nullptr ? pointer->CurrentPointerEvent() : nullptr;
     if (event != nullptr && event->IsPointerMoving()) manager->PanCamera(event);
 }

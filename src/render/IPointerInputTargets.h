@@ -1,10 +1,13 @@
 #pragma once
 
 // What the pointer input hands on to the scene above it: the level's camera it sees the world
-// through, the sound of a tap on the ground, and the world objects under a finger that drags
-// an item. The level, the audio and the drag sit above the pointer input, so it reaches them
-// through this port: the client implements it (client/PointerInputTargets) and installs it
-// at start-up (client/InstallPorts).
+// through, the sounds of a tap on a button and on the ground, the object ids of what it
+// taps, whether the placement or the debug console holds the finger, and the world objects
+// under a finger that drags an item. The level, the audio, the views and the drag sit above
+// the pointer input, so it reaches them through this port: the client implements it
+// (client/PointerInputTargets) and installs it at start-up (client/InstallPorts).
+
+#include <cstdint>
 
 #include "core/Port.h"
 
@@ -25,6 +28,14 @@ public:
     virtual engine::Camera* LevelCamera() const = 0;
     // The click sound of a tap on the ground.
     virtual void PlayGroundTap() = 0;
+    // The default click sound of a button.
+    virtual void PlayButtonClick() = 0;
+    // The server's id of the world object `object` belongs to; -1 for scenery.
+    virtual int32_t ObjectIdOf(const engine::GameObject& object) const = 0;
+    // The placement mode is placing or moving a building.
+    virtual bool IsPlacingOrMovingBuilding() const = 0;
+    // The debug console is shown (the game ignores touches then).
+    virtual bool IsConsoleShown() const = 0;
     // Whether an item is dragged now.
     virtual bool IsDraggingItem() const = 0;
     // The finger drags an item over `underPointer` (none over nothing) this frame.

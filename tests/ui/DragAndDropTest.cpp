@@ -11,7 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ScrollRect.h"
-#include "ui/drag/SwipeTarget.h"
+#include "ui/drag/SwipeFollower.h"
 #include "ui/DragTestSupport.h"
 #include "world/views/ObjView.h"
 
@@ -200,11 +200,11 @@ public:
     bool breaks = false;
     int used = 0;
     bool IsSwipeValid(const IDraggable&) const override { return takes && Game::Fertilize().AvailableFertilizers > 0; }
-    bool OnSwipe(const IDraggable&) override {
-        if (breaks) return false;
+    void OnSwipe(const IDraggable&, std::function<void(bool)> onDropResult) override {
+        if (breaks) return onDropResult(false);
         ++used;
         Game::Fertilize().Update(Game::Fertilize().AvailableFertilizers - 1);
-        return true;
+        onDropResult(true);
     }
 };
 
@@ -218,10 +218,10 @@ TEST_F(DragTest, OneSwipeFertilizesEveryPlotItPassesUntilOneFails) {
     Handler().StartObjDragging(*fertilizer);
     ASSERT_EQ(Handler().amountText->text(), "3");
 
-    SwipeTarget target;
+    SwipeFollower target;
     std::vector<std::string> amounts;
     for (Plot* plot : {plots[0], plots[0], plots[1], plots[2], plots[3]}) {
-        target.PointerOver(plot, &Handler());
+        target.PointerOver(plot->gameObject(), &Handler());
         amounts.push_back(Handler().amountText->text());
     }
     EXPECT_THAT(amounts, ::testing::ElementsAre("2", "2", "2", "1", "0"));
@@ -229,7 +229,7 @@ TEST_F(DragTest, OneSwipeFertilizesEveryPlotItPassesUntilOneFails) {
     EXPECT_EQ(plots[0]->used + plots[2]->used + plots[3]->used, 3);
 
     Game::Fertilize().Update(1);
-    target.PointerOver(plots[4], &Handler());
+    target.PointerOver(plots[4]->gameObject(), &Handler());
     EXPECT_FALSE(Handler().IsDraggingObject);
     EXPECT_EQ(Handler().Draggable, nullptr);
 }

@@ -18,12 +18,13 @@
 #include "engine/input/Input.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
 #include "protocol/FarmerSpawnModule.h"
 #include "render/CameraBehaviourManager.h"
 #include "render/IInteractiveGround.h"
 #include "render/PointerInputController.h"
 #include "services/audio/AudioManager.h"
-#include "support/ContentFarmScene.h"
+#include "support/ContentFarmLevel.h"
 #include "support/LogCapture.h"
 #include "world/views/FarmView.h"
 #include "world/frontend/FrontEnd.h"
@@ -45,13 +46,7 @@ public:
 class LevelControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterClientTypes();
-        if (!FrontEnd::IsInstantiated()) FrontEnd::Create(std::make_shared<VisualDB>());
-        Game::Account().MyPlayerId = kMyId;
-        ASSERT_TRUE(testing::LoadContentFarmScene(player));
-        auto* farm = engine::GameObject::Create("Farm")->AddComponent<FarmView>();
-        farm->OwnerId = kMyId;
-        farm->SetUpScene();
+        ASSERT_TRUE(testing::SetUpContentFarmLevel(player, kMyId));
         level = Game::LevelController().Get();
         ASSERT_NE(level, nullptr);
         camera = level->CameraManager();

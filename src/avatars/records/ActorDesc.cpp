@@ -1,6 +1,7 @@
 #include "avatars/records/ActorDesc.h"
 #include "avatars/records/FarmerDesc.h"
 #include "engine/scene/TypeBuilder.h"
+#include "world/assets/TemplateAsset.h"
 
 #include "engine/scene/TypeRegistry.h"
 
@@ -16,6 +17,14 @@ void ActorDesc::RegisterType() {
         .Field("FreezeRotation", &ActorDesc::FreezeRotation);
 }
 
-void FarmerDesc::RegisterType() { engine::TypeRegistry::Register<FarmerDesc>("Tolvan.FarmerDesc").Base<ActorDesc>(); }
+void FarmerDesc::RegisterType() {
+    engine::TypeRegistry::Register<FarmerDesc>("Tolvan.FarmerDesc")
+        .Base<ActorDesc>()
+        .Field("sitCountdown", &FarmerDesc::sitCountdown)
+        .Field("sleepCountdown", &FarmerDesc::sleepCountdown)
+        .FieldWith("SleepFeedback", [](FarmerDesc& desc, const nlohmann::json& value, engine::ReadContext& context) {
+            TemplateAsset::ReadField(desc.SleepFeedback, value, context);
+        });
+}
 
 }  // namespace tolvan

@@ -13,6 +13,13 @@ public:
     static void RegisterType();
 
     std::string ViewType() const override { return "Tolvan.FarmerView"; }
+
+    // Whole seconds of idling before the own farmer sits down, and before a sitting farmer
+    // falls asleep (both counted from the last press); 0 never.
+    int sitCountdown = 0;
+    int sleepCountdown = 0;
+    // Shown over a sleeping farmer; none when empty.
+    engine::Template SleepFeedback;
 };
 
 }  // namespace tolvan

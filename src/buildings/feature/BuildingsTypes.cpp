@@ -1,3 +1,4 @@
+#include "buildings/ObjViewUIProxy.h"
 #include "buildings/feature/BuildingsTypes.h"
 
 #include "buildings/BuildingView.h"
@@ -63,6 +64,7 @@ void RegisterBuildingsTypes() {
     SimpleWorldTextMessage::RegisterType();
     RegisterAnimalBuildingTypes();
     RegisterDecorationInteractionTypes();
+    ObjViewUIProxy::RegisterType();
 }
 
 void RegisterBuildingsViewHandlers() {

@@ -20,16 +20,32 @@ void PointerInputTargets::PlayGroundTap() {
     audio->Play(audio->AudioLinker->Ui.ClickGround);
 }
 
+void PointerInputTargets::PlayButtonClick() {
+    AudioManager* audio = Game::AUDIO();
+    if (audio == nullptr || !audio->AudioLinker || !audio->AudioLinker->Ui.DefaultButtonClick) return;
+    audio->Play(audio->AudioLinker->Ui.DefaultButtonClick);
+}
+
+int32_t PointerInputTargets::ObjectIdOf(const engine::GameObject& object) const {
+    const ObjView* view = object.GetComponentInParent<ObjView>();
+    return view != nullptr ? view->ObjectId : -1;
+}
+
+// No placement mode places or moves buildings yet.
+bool PointerInputTargets::IsPlacingOrMovingBuilding() const { return false; }
+
+// The client has no debug console yet.
+bool PointerInputTargets::IsConsoleShown() const { return false; }
+
 bool PointerInputTargets::IsDraggingItem() const {
     const DragAndDropHandler* drag = DragAndDropHandler::Current();
     return drag != nullptr && drag->IsDraggingObject;
 }
 
 void PointerInputTargets::DragOver(engine::GameObject* underPointer) {
-    ObjView* view = underPointer != nullptr ? underPointer->GetComponentInParent<ObjView>() : nullptr;
-    swipeTarget.PointerOver(view, DragAndDropHandler::Current());
+    swipeFollower.PointerOver(underPointer, DragAndDropHandler::Current());
 }
 
-void PointerInputTargets::DragOverNothing() { swipeTarget.Reset(); }
+void PointerInputTargets::DragOverNothing() { swipeFollower.Reset(); }
 
 }  // namespace tolvan

@@ -1,10 +1,11 @@
 #pragma once
 
-// The pointer input's targets: the level's camera, the audio's ground click, and the world
-// objects a dragged item is offered to (one swipe target, as there is one drag at a time).
+// The pointer input's targets: the level's camera, the audio's clicks, the views' object ids,
+// and the world objects a dragged item is offered to (one follower, as there is one drag at
+// a time).
 
 #include "render/IPointerInputTargets.h"
-#include "ui/drag/SwipeTarget.h"
+#include "ui/drag/SwipeFollower.h"
 
 namespace tolvan {
 
@@ -12,12 +13,16 @@ class PointerInputTargets : public IPointerInputTargets {
 public:
     engine::Camera* LevelCamera() const override;
     void PlayGroundTap() override;
+    void PlayButtonClick() override;
+    int32_t ObjectIdOf(const engine::GameObject& object) const override;
+    bool IsPlacingOrMovingBuilding() const override;
+    bool IsConsoleShown() const override;
     bool IsDraggingItem() const override;
     void DragOver(engine::GameObject* underPointer) override;
     void DragOverNothing() override;
 
 private:
-    SwipeTarget swipeTarget;
+    SwipeFollower swipeFollower;
 };
 
 }  // namespace tolvan

@@ -14,6 +14,24 @@
 #include "render/CameraController.h"
 #include "render/LevelMoodController.h"
 #include "render/PointerInputController.h"
+#include "render/TVRaycaster.h"
+#include "render/world/AnimationStartOnEnable.h"
+#include "render/world/AreaParticleEffect.h"
+#include "render/world/AutoDestroy.h"
+#include "render/world/AutoDestroyAfterParticle.h"
+#include "render/world/Billboard.h"
+#include "render/world/BillboardVisualBehavior.h"
+#include "render/world/CameraFocusHelper.h"
+#include "render/world/CanvasBillboard.h"
+#include "render/world/CreepyEyeBehaviour.h"
+#include "render/world/Draggable3D.h"
+#include "render/world/FootstepDestroy.h"
+#include "render/world/FootstepSpawner.h"
+#include "render/world/KeepRandomChild.h"
+#include "render/world/OnClickTrigger.h"
+#include "render/world/PlayerIsCloseAnimToggler.h"
+#include "render/world/Rotator.h"
+#include "render/world/SpriteAnimator.h"
 
 namespace tolvan {
 
@@ -32,8 +50,27 @@ void RegisterRenderComponentTypes() {
     AlphaControl::RegisterType();
     TypeRegistry::Register<CameraController>("Tolvan.CameraController").Base<engine::Component>();
     TypeRegistry::Register<PointerInputController>("Tolvan.PointerInputController").Base<engine::Component>();
+    TVRaycaster::RegisterType();
     TypeRegistry::Register<LevelMoodController>("Tolvan.LevelMoodController").Base<engine::Component>();
     AnimationEventProxy::RegisterType();
+    // The small components templates put on world objects, effects and labels.
+    AnimationStartOnEnable::RegisterType();
+    AreaParticleEffect::RegisterType();
+    AutoDestroy::RegisterType();
+    AutoDestroyAfterParticle::RegisterType();
+    Billboard::RegisterType();
+    BillboardVisualBehavior::RegisterType();
+    CameraFocusHelper::RegisterType();
+    CanvasBillboard::RegisterType();
+    CreepyEyeBehaviour::RegisterType();
+    Draggable3D::RegisterType();
+    FootstepDestroy::RegisterType();
+    FootstepSpawner::RegisterType();
+    KeepRandomChild::RegisterType();
+    OnClickTrigger::RegisterType();
+    PlayerIsCloseAnimToggler::RegisterType();
+    Rotator::RegisterType();
+    SpriteAnimator::RegisterType();
 }
 
 }  // namespace tolvan

@@ -8,6 +8,7 @@
 #include "ui/drag/DragMenuUi.h"
 #include "ui/drag/DraggableFertilizeSlotUi.h"
 #include "ui/drag/DraggableToolSlotUi.h"
+#include "ui/drag/SwipeTarget.h"
 #include "ui/hud/CurrenciesUi.h"
 #include "ui/hud/EmptySpaceHud.h"
 #include "ui/hud/HUDMenuUi.h"
@@ -54,6 +55,7 @@ void RegisterUiHudTypes() {
     SurveyButtonUi::RegisterType();
     DragMenuUi::RegisterType();
     DragAndDropHandler::RegisterType();
+    SwipeTarget::RegisterType();
     DraggableToolSlotUi::RegisterType();
     DraggableFertilizeSlotUi::RegisterType();
 }

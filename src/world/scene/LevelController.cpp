@@ -11,6 +11,7 @@
 #include "render/GroundPlane.h"
 #include "render/IInteractiveGround.h"
 #include "render/PointerInputController.h"
+#include "render/TVRaycaster.h"
 #include "world/navigation/NavMeshHelper.h"
 #include "world/views/IFarmerPossession.h"
 #include "world/views/SceneView.h"
@@ -72,6 +73,9 @@ void LevelController::Init(const engine::Template* cameraBundleTemplate) {
     CamUi = ui;
     CameraBundle = ::tolvan::CameraBundle(main, ui);
     if (main != nullptr) {
+        // Taps on world objects reach their views through the event system, which sees the
+        // world through the main camera's raycaster.
+        main->gameObject()->GetOrAddComponent<TVRaycaster>();
         auto* manager = main->gameObject()->GetOrAddComponent<CameraBehaviourManager>();
         manager->Init(CameraBundle);
         cameraBehaviourManager = manager;

@@ -12,12 +12,14 @@
 // the frame and calls OnRemove; the destruction hook undoes the subscriptions once.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/EventSystemHandlers.h"
+#include "render/IInteractive.h"
 #include "protocol/IModule.h"
 #include "protocol/InteractionFailReason.h"
 #include "world/desc/ObjDesc.h"
@@ -32,7 +34,10 @@ namespace tolvan {
 // Which world bubbles an object shows.
 enum class BubbleState : int32_t { None = 0, NeedsCoopHelp = 1, Emote = 2 };
 
-class ObjView : public engine::Component, public engine::IPointerClickHandler, public engine::IDragHandler {
+class ObjView : public engine::Component,
+                public engine::IPointerClickHandler,
+                public engine::IDragHandler,
+                public IInteractive {
 public:
     static constexpr const char* ViewClassName = "ObjView";
 
@@ -51,10 +56,11 @@ public:
     // Taps count only while the interaction lock allows this object, and on another
     // player's farm not at all (the server refuses them anyway; this spares the request).
     virtual bool IsTapValid() const;
-    // A dragged item: whether this object takes it, and using it (false: it could not be
-    // used, which ends the drag). Objects take no dragged items unless they say so.
-    virtual bool IsSwipeValid(const IDraggable& /*draggable*/) const { return false; }
-    virtual bool OnSwipe(const IDraggable& /*draggable*/) { return false; }
+    // A dragged item: whether this object takes it, and using it (it tells `onDropResult`
+    // whether it could; a failure ends the drag). Objects take no dragged items unless they
+    // say so.
+    bool IsSwipeValid(const IDraggable& /*draggable*/) const override { return false; }
+    void OnSwipe(const IDraggable& /*draggable*/, std::function<void(bool)> /*onDropResult*/) override {}
 
     void Awake() override;
     void OnDestroy() override;
@@ -83,8 +89,8 @@ public:
     // Handler of `InteractionFailedResponseModule`.
     virtual void InteractionFailedResponseModule(int32_t objId, protocol::InteractionFailReason reason);
 
-    virtual void Highlight() {}
-    virtual void Dehighlight() {}
+    void Highlight() override {}
+    void Dehighlight() override {}
     virtual void OnHighlightingChanged(float /*highlighting*/) {}
     virtual void OnSubscribe() {}
     virtual void OnUnsubscribe() {}
