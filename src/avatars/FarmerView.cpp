@@ -76,6 +76,8 @@ void FarmerView::OnStateSync(const protocol::ObjectSpawnModule& state) {
     if (spawn == nullptr) return;
     if (spawn->partSelection) ApplyCustomization(CharacterPartSelection::FromNetworkModule(*spawn->partSelection));
     else engine::Debug::LogWarningFormat("FarmerView {}: spawned without an appearance", ObjectId);
+    // A spawn that names no tool (0) shows the farmer with the bare hands.
+    SwitchToolVisuals(spawn->activeToolDescId == 0 ? DesignDBConstants::HandToolDescId : spawn->activeToolDescId);
 }
 
 std::optional<CharacterPartSelection> FarmerView::GetCustomization() const {
@@ -145,14 +147,6 @@ void FarmerView::RegisterHandlers(ObjViewHandlers::Registrar<FarmerView>& regist
                                                         &FarmerView::ToolSwitchResponseModule, {"objId", "descId"});
     registrar.Handle<protocol::ToolUpgradeResponseModule>("ToolUpgradeResponseModule",
                                                           &FarmerView::ToolUpgradeResponseModule, {"objId", "descId"});
-}
-
-void FarmerView::OnStateSync(const protocol::ObjectSpawnModule& state) {
-    ActorView::OnStateSync(state);
-    const auto* spawn = protocol::moduleCast<protocol::FarmerSpawnModule>(&state);
-    if (spawn == nullptr) return;
-    // A spawn that names no tool (0) shows the farmer with the bare hands.
-    SwitchToolVisuals(spawn->activeToolDescId == 0 ? DesignDBConstants::HandToolDescId : spawn->activeToolDescId);
 }
 
 void FarmerView::SwitchToHandTool(bool notifyServer) {

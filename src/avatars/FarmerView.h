@@ -40,7 +40,8 @@ public:
     // joins `Game.PlayersInScene`, and for the player's own id becomes the possessed farmer
     // and posts `OnPlayerSpawned`.
     void OnSpawn(const protocol::ObjectSpawnModule& state) override;
-    // The spawn's appearance (its partSelection) goes on the model.
+    // The actor's state sync; then the spawn's appearance (its partSelection) goes on the
+    // model and the farmer holds the tool it names (the bare hands when it names none).
     void OnStateSync(const protocol::ObjectSpawnModule& state) override;
     void OnDestroy() override;
 
@@ -93,8 +94,6 @@ public:
     // holds that tool; the own farmer's upgrade is told on screen.
     void ToolSwitchResponseModule(int32_t objId, int32_t descId);
     void ToolUpgradeResponseModule(int32_t objId, int32_t descId);
-    // The actor's state sync, then the tool the spawn names (the bare hands when it names none).
-    void OnStateSync(const protocol::ObjectSpawnModule& state) override;
     std::shared_ptr<ToolDesc> CurrentToolDesc;
 
     // Plays a one-off clip through the controller's general-purpose slot, the current
