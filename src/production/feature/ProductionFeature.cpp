@@ -15,6 +15,7 @@ namespace tolvan {
 void RegisterProduction(FeatureRegistry& registry) {
     // Types.
     registry.AddTypes(&RegisterProductionTypes);
+    registry.AddViewHandlers(&RegisterProductionViewHandlers);
 
     // System-message handlers.
     using H = ProductionMessageHandlers;
