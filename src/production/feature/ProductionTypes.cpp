@@ -7,6 +7,7 @@
 #include "production/buildings/ProductionBuildingDesc.h"
 #include "production/buildings/ProductionBuildingView.h"
 #include "production/records/FarmBuffDesc.h"
+#include "production/ui/CraftingUi.h"
 
 namespace tolvan {
 
@@ -25,6 +26,7 @@ void RegisterProductionTypes() {
     CraftingBuildingDesc::RegisterType();
     TypeRegistry::Register<ProductionBuildingView>("Tolvan.ProductionBuildingView").Base<BuildingView>();
     TypeRegistry::Register<CraftingBuildingView>("Tolvan.CraftingBuildingView").Base<BuildingView>();
+    CraftingUi::RegisterType();
 }
 
 void RegisterProductionViewHandlers() {
