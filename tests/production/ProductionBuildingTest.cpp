@@ -86,10 +86,11 @@ protected:
             "recipes": [31001, 31002], "slotUnlockPrices": [{"entries": [{"descId": 50002, "amount": 5}]}],
             "upgrades": [{"recipes": [31001]}, {"recipes": [31002]}],
             "variants": [{"variant": 1, "size": [2, 2], "Model": {"name": "Bakery"}}]})");
+        previousOpener = ProductionBuildingView::WindowOpener();
         ProductionBuildingView::WindowOpener() = [this](ProductionBuildingView& view) { opened.push_back(view.ObjectId); };
     }
     void TearDown() override {
-        ProductionBuildingView::WindowOpener() = nullptr;
+        ProductionBuildingView::WindowOpener() = previousOpener;
         ProductionFixture::TearDown();
     }
 
@@ -101,6 +102,7 @@ protected:
 
     std::shared_ptr<ProductionBuildingDesc> bakery;
     std::vector<int32_t> opened;
+    std::function<void(ProductionBuildingView&)> previousOpener;
 };
 
 TEST_F(ProductionBuildingTest, TheRecordsRecipesAddUpOverItsUpgradeLevels) {

@@ -8,6 +8,7 @@
 #include "production/buildings/ProductionBuildingView.h"
 #include "production/records/FarmBuffDesc.h"
 #include "production/ui/CraftingUi.h"
+#include "production/ui/ProductionUi.h"
 
 namespace tolvan {
 
@@ -27,6 +28,7 @@ void RegisterProductionTypes() {
     TypeRegistry::Register<ProductionBuildingView>("Tolvan.ProductionBuildingView").Base<BuildingView>();
     TypeRegistry::Register<CraftingBuildingView>("Tolvan.CraftingBuildingView").Base<BuildingView>();
     CraftingUi::RegisterType();
+    ProductionUi::RegisterType();
 }
 
 void RegisterProductionViewHandlers() {

@@ -14,6 +14,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "production/buildings/CraftingSlotData.h"
+#include "production/ui/CraftingUiSlot.h"
 #include "ui/kernel/BaseWindow.h"
 #include "ui/kernel/IRewardPositionWindow.h"
 
@@ -21,7 +22,6 @@ namespace tolvan {
 
 class CraftingBuildingView;
 class CraftingBuildingDesc;
-class CraftingUiSlot;
 class ItemDesc;
 class Price;
 
