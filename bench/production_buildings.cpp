@@ -15,6 +15,7 @@
 #include "core/Game.h"
 #include "engine/time/Player.h"
 #include "net/time/ServerTime.h"
+#include "buildings/records/DecorationBuildingDesc.h"
 #include "production/buildings/ProductionBuildingDesc.h"
 #include "protocol/DecorationBuildingSpawnModule.h"
 #include "protocol/ProductionBuildingSpawnModule.h"
@@ -32,6 +33,7 @@ constexpr int kSlots = 4;
 constexpr std::int64_t kOwner = 1001;
 constexpr std::int32_t kRecipe = 31901;
 constexpr std::int32_t kBakery = 230901;
+constexpr std::int32_t kBench = 230902;
 
 struct Rig {
     Rig() {
@@ -48,6 +50,10 @@ struct Rig {
         bakery->slots = kSlots;
         bakery->maxSlots = kSlots;
         FrontEnd::Instance()->DesignDB().Register(bakery);
+        auto bench = std::make_shared<DecorationBuildingDesc>();
+        bench->id = kBench;
+        bench->name = "bench bench";
+        FrontEnd::Instance()->DesignDB().Register(bench);
     }
 
     template <typename Spawn>
@@ -99,10 +105,10 @@ void BM_ProductionBuildingsFullQueues(benchmark::State& state) {
     rig.Run(state);
 }
 
-// The baseline: the farm's bench, a decoration building with nothing to do per frame.
+// The baseline: a decoration building, with nothing to do per frame.
 void BM_DecorationBuildings(benchmark::State& state) {
     Rig& rig = TheRig();
-    rig.Fill(FrontEnd::Instance()->DesignDB().GetById(230080), protocol::DecorationBuildingSpawnModule());
+    rig.Fill(FrontEnd::Instance()->DesignDB().GetById(kBench), protocol::DecorationBuildingSpawnModule());
     rig.Run(state);
 }
 

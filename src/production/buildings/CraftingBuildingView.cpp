@@ -168,9 +168,7 @@ int CraftingBuildingView::PlayProductionStartSound() {
         while (history.Contains(chosen)) {
             chosen = (chosen + 1) % count;
             if (++steps > history.Capacity() + 1) {
-                engine::Debug::LogError(
-                    "CraftingProductionStartSound(): Something's wrong here. We assume an endless loop we just "
-                    "prevented.");
+                engine::Debug::LogError("CraftingProductionStartSound(): Something's wrong here. We assume an endless loop we just prevented.");
                 break;
             }
         }

@@ -210,9 +210,9 @@ void ProductionBuildingView::HandleActiveStateChanged(bool isNowActive) {
     if (engine::Animator* machine = StateMachine()) {
         machine->SetBool(IsProducingName, isNowActive);
     } else {
-        engine::Debug::LogError("Production building '" + name() +
-                                "' has no animator assigned, please fix this by properly assigning an animator for "
-                                "production state");
+        engine::Debug::LogError(
+            "Production building '" + name() +
+            "' has no animator assigned, please fix this by properly assigning an animator for production state");
     }
     if (engine::GameObject* effect = zzzVfx.Get()) effect->SetActive(!isNowActive);
 }

@@ -8,6 +8,7 @@
 #include "production/buildings/ProductionBuildingView.h"
 #include "production/records/FarmBuffDesc.h"
 #include "production/ui/CraftingUi.h"
+#include "production/ui/FarmBuffUi.h"
 #include "production/ui/ProductionUi.h"
 
 namespace tolvan {
@@ -29,6 +30,7 @@ void RegisterProductionTypes() {
     TypeRegistry::Register<CraftingBuildingView>("Tolvan.CraftingBuildingView").Base<BuildingView>();
     CraftingUi::RegisterType();
     ProductionUi::RegisterType();
+    FarmBuffUi::RegisterType();
 }
 
 void RegisterProductionViewHandlers() {
