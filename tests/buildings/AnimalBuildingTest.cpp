@@ -31,7 +31,7 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
-#include "production/CraftingSlotData.h"
+#include "production/buildings/CraftingSlotData.h"
 #include "buildings/SceneCleanup.h"
 #include "support/LogCapture.h"
 #include "world/navigation/NavMeshHelper.h"

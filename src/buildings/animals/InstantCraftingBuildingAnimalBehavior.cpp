@@ -16,7 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
-#include "production/CraftingSlotData.h"
+#include "production/buildings/CraftingSlotData.h"
 #include "render/AlphaControl.h"
 #include "world/navigation/NavMeshHelper.h"
 

@@ -4,7 +4,13 @@
 
 #include "core/BindHandler.h"
 #include "core/FeatureRegistry.h"
+#include "core/Game.h"
 #include "production/ProductionMessageHandlers.h"
+#include "production/buildings/CraftingBuildingView.h"
+#include "production/buildings/ProductionBuildingView.h"
+#include "production/ui/CraftingUi.h"
+#include "production/ui/ProductionUi.h"
+#include "ui/kernel/UiManager.h"
 #include "production/feature/ProductionTypes.h"
 #include "protocol/FarmBuffResponseModule.h"
 #include "protocol/FertilizeUpdateResponseModule.h"
@@ -15,6 +21,7 @@ namespace tolvan {
 void RegisterProduction(FeatureRegistry& registry) {
     // Types.
     registry.AddTypes(&RegisterProductionTypes);
+    registry.AddViewHandlers(&RegisterProductionViewHandlers);
 
     // System-message handlers.
     using H = ProductionMessageHandlers;
@@ -25,9 +32,15 @@ void RegisterProduction(FeatureRegistry& registry) {
     registry.AddMessageHandler<protocol::FarmBuffResponseModule>(
         BindHandler(production, &H::HandleFarmBuffUpdateResponse));
 
-    // Scene hooks.
-
-    (void)registry;
+    // The buildings open their windows through the window manager, which sits above them.
+    ProductionBuildingView::WindowOpener() = [](ProductionBuildingView& view) {
+        if (UiManager* ui = Game::UI().Get())
+            ui->OpenElement<ProductionUi>([&view](ProductionUi& window) { window.SetProductionBuildingView(&view); });
+    };
+    CraftingBuildingView::WindowOpener() = [](CraftingBuildingView& view) {
+        if (UiManager* ui = Game::UI().Get())
+            ui->OpenElement<CraftingUi>([&view](CraftingUi& window) { window.SetCraftingBuildingView(&view); });
+    };
 }
 
 }  // namespace tolvan

@@ -2,10 +2,40 @@
 
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "production/buildings/CraftingBuildingDesc.h"
+#include "production/buildings/CraftingBuildingView.h"
+#include "production/buildings/ProductionBuildingDesc.h"
+#include "production/buildings/ProductionBuildingView.h"
 #include "production/records/FarmBuffDesc.h"
+#include "production/ui/CraftingUi.h"
+#include "production/ui/FarmBuffUi.h"
+#include "production/ui/ProductionUi.h"
 
 namespace tolvan {
 
-void RegisterProductionTypes() { engine::TypeRegistry::Register<FarmBuffDesc>("Tolvan.FarmBuffDesc").Base<IconDesc>(); }
+void RegisterProductionTypes() {
+    using engine::TypeRegistry;
+    TypeRegistry::Register<FarmBuffDesc>("Tolvan.FarmBuffDesc")
+        .Base<IconDesc>()
+        .Field("type", &FarmBuffDesc::type)
+        .Field("magnitude", &FarmBuffDesc::magnitude)
+        .Field("duration", &FarmBuffDesc::duration)
+        .Field("ingredients", &FarmBuffDesc::ingredients)
+        .Field("affectedDescIds", &FarmBuffDesc::affectedDescIds)
+        .Field("locaFlyingItemAmount", &FarmBuffDesc::locaFlyingItemAmount)
+        .Field("locaDescription", &FarmBuffDesc::locaDescription);
+    ProductionBuildingDesc::RegisterType();
+    CraftingBuildingDesc::RegisterType();
+    TypeRegistry::Register<ProductionBuildingView>("Tolvan.ProductionBuildingView").Base<BuildingView>();
+    TypeRegistry::Register<CraftingBuildingView>("Tolvan.CraftingBuildingView").Base<BuildingView>();
+    CraftingUi::RegisterType();
+    ProductionUi::RegisterType();
+    FarmBuffUi::RegisterType();
+}
+
+void RegisterProductionViewHandlers() {
+    ObjView::RegisterModules<ProductionBuildingView>("ProductionBuildingView");
+    ObjView::RegisterModules<CraftingBuildingView>("CraftingBuildingView");
+}
 
 }  // namespace tolvan

@@ -1,0 +1,99 @@
+#pragma once
+
+// A production building on the farm: it keeps the server's slot queue in its Production,
+// shows whether it works (the animator's "IsProducing" and the idle effect) and which goods
+// are ready, collects on a tap when the first slot is done and otherwise opens the
+// production window. It sends the production requests and predicts nothing.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "buildings/BuildingView.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "production/Production.h"
+#include "production/buildings/ProductionBuildingDesc.h"
+#include "protocol/ProductionBuildingInteractionFailedResponseModule.h"
+#include "protocol/ProductionSlotModule.h"
+
+namespace tolvan {
+
+class RecipeDesc;
+
+class ProductionBuildingView : public BuildingView {
+public:
+    using BaseView = BuildingView;
+    static constexpr const char* ViewClassName = "ProductionBuildingView";
+    static constexpr const char* IsProducingName = "IsProducing";
+    static constexpr int32_t PremiumCurrencyDescId = 50002;
+    // How long a full storage hides the ready goods' row for its bubble.
+    static constexpr float StorageFullBubbleSeconds = 1.0f;
+
+    static void RegisterHandlers(ObjViewHandlers::Registrar<ProductionBuildingView>& registrar);
+
+    // Opens the production window for a building; installed by the window's feature.
+    static std::function<void(ProductionBuildingView&)>& WindowOpener();
+
+    std::unique_ptr<::tolvan::Production> Production;
+    int32_t UpgradeLevel = -1;
+
+    const ProductionBuildingDesc* ProductionDesc() const {
+        return dynamic_cast<const ProductionBuildingDesc*>(ObjDesc.get());
+    }
+
+    bool IsSwipeValid(const IDraggable& /*draggable*/) const override { return false; }
+    bool ShouldCreateNotification() const override { return false; }
+    void OnSpawn(const protocol::ObjectSpawnModule& state) override;
+    void OnTap() override;
+    void Update() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+    bool IsAnyProductionFinished() const { return Production && Production->AnyProductionFinished(); }
+    bool IsAnythingInProduction() const { return Production && Production->AnyProductionActive(); }
+
+    void RequestProduce(int32_t recipeDescId, bool substituteWithRc);
+    void RequestBuyProductionSlot();
+    void RequestSkipProduction(int32_t expectedCost);
+    void RequestCollectReadyProduce();
+    void OnTapHoveringReadyItem() { OnTap(); }
+    void UpdateState(const std::vector<protocol::ProductionSlotModule>& slots);
+    // The skip price of the first slot's remaining time; 0 without slots.
+    int32_t GetSkipCost() const;
+
+    void ShowStorageFullBubbleTemp();
+    void ShowCollectionBubble();
+    void HideCollectionBubble();
+    bool HasStorageFullBubble() const { return static_cast<bool>(storageFullNotificationBubble); }
+    bool IsCollectionBubbleShown() const { return collectionBubbleShown; }
+    int ReadyProducts() const { return readyProducts; }
+    bool IsActive() const { return isActive; }
+    engine::GameObject* IdleEffect() const { return zzzVfx.Get(); }
+    const std::vector<protocol::ProductionSlotModule>& CachedSlots() const { return cachedSlots; }
+    std::shared_ptr<RecipeDesc> CurrentProductionRecipeDesc() const { return currentProductionRecipeDesc; }
+
+    void ProductionBuildingUpdateResponseModule(int32_t objId, std::vector<protocol::ProductionSlotModule> slots);
+    void ProductionBuildingInteractionFailedResponseModule(
+        int32_t objId, protocol::ProductionBuildingInteractionFailedResponseModule::Reason reason);
+
+private:
+    void HandleActiveStateChanged(bool isNowActive);
+    void HandleReadyProductionsChanged(const std::vector<int32_t>& readyIds);
+    void CreateIdleEffect();
+    void CreateStorageFullBubble();
+    void PostProductionStarted(const protocol::ProductionSlotModule& slot) const;
+    bool IsOwnFarm() const;
+
+    std::vector<protocol::ProductionSlotModule> cachedSlots;
+    std::shared_ptr<RecipeDesc> currentProductionRecipeDesc;
+    engine::Handle<engine::GameObject> zzzVfx;
+    engine::Handle<engine::GameObject> storageFullNotificationBubble;
+    int collectionBubbleDelay = -1;
+    bool collectionBubbleShown = false;
+    bool isActive = false;
+    int readyProducts = 0;
+};
+
+}  // namespace tolvan

@@ -1,0 +1,172 @@
+#include "production/ui/CraftingUi.h"
+
+#include "core/Game.h"
+#include "core/events/EventBus.h"
+#include "economy/PlayerExp.h"
+#include "economy/records/Price.h"
+#include <algorithm>
+
+#include "engine/app/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/TypeBuilder.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/ui/UiPresenter.h"
+#include "production/buildings/CraftingBuildingView.h"
+#include "production/ui/CraftingUiSlot.h"
+#include "production/ui/ProductionPopups.h"
+#include "services/notifications/NotificationTriggerData.h"
+#include "ui/kernel/UiManager.h"
+#include "world/frontend/FrontEnd.h"
+#include "world/records/ItemDesc.h"
+
+namespace tolvan {
+
+void CraftingUi::RegisterType() {
+    static const bool registered = [] {
+        CraftingUiSlot::RegisterType();
+        engine::TypeRegistry::Register<CraftingUi>("Tolvan.CraftingUi")
+            .Base<BaseWindow>()
+            .Field("slotContainer", &CraftingUi::slotContainer)
+            .Field("craftingUiSlot", &CraftingUi::craftingUiSlot);
+        return true;
+    }();
+    (void)registered;
+}
+
+void CraftingUi::SetCraftingBuildingView(CraftingBuildingView* view) {
+    craftingBuildingView = engine::Handle<CraftingBuildingView>(view);
+    slotDatas.clear();
+    DestroySlotUis();
+}
+
+void CraftingUi::DestroySlotUis() {
+    for (const auto& slot : cachedSlotUis)
+        if (CraftingUiSlot* widget = slot.Get()) engine::Object::Destroy(widget->gameObject());
+    cachedSlotUis.clear();
+}
+
+std::vector<std::shared_ptr<const ItemDesc>> CraftingUi::Draggables() const {
+    std::vector<std::shared_ptr<const ItemDesc>> items;
+    const CraftingBuildingView* view = craftingBuildingView.Get();
+    const CraftingBuildingDesc* desc = view != nullptr ? view->CraftingDesc() : nullptr;
+    if (desc == nullptr || !FrontEnd::IsInstantiated()) return items;
+    const int32_t level = Game::PlayerExp().Level();
+    std::shared_ptr<const ItemDesc> nextLocked;
+    for (const CraftingIngredient& ingredient : desc->ingredients) {
+        const auto item = FrontEnd::Instance()->DesignDB().GetById<ItemDesc>(ingredient.descId);
+        if (!item) continue;
+        if (item->unlockLevel <= level) items.push_back(item);
+        else if (!nextLocked || item->unlockLevel < nextLocked->unlockLevel) nextLocked = item;
+    }
+    if (nextLocked) items.push_back(nextLocked);
+    return items;
+}
+
+void CraftingUi::Open() {
+    BaseWindow::Open();
+    CraftingBuildingView* view = craftingBuildingView.Get();
+    craftingUpdates = std::make_shared<EventSubscription>(EventSubscription::Listen<TolvanEvent::CraftingUpdate>(
+        Game::EventBus(), [this](const CraftingUpdateData&) { HandleCraftingUpdate(craftingBuildingView.Get()); }));
+    if (view != nullptr) engine::UiPresenter::Notice("The crafting window of " + view->name() + " opens");
+    RefreshData();
+}
+
+void CraftingUi::Close() {
+    if (IsClosing) return;
+    craftingUpdates.reset();
+    BaseWindow::Close();
+}
+
+void CraftingUi::RefreshData() {
+    if (!craftingBuildingView || IsClosing) return;
+    UpdateRecipes();
+}
+
+void CraftingUi::HandleCraftingUpdate(CraftingBuildingView* updated) {
+    if (updated != nullptr && updated == craftingBuildingView.Get()) RefreshData();
+}
+
+void CraftingUi::UpdateRecipes() {
+    CraftingBuildingView* view = craftingBuildingView.Get();
+    const CraftingBuildingDesc* desc = view != nullptr ? view->CraftingDesc() : nullptr;
+    if (desc == nullptr) return;
+    for (const CraftingSlotData& slot : view->GetSlotData()) {
+        const bool unchanged = std::any_of(slotDatas.begin(), slotDatas.end(), [&](const CraftingSlotData& copy) {
+            return copy.Index == slot.Index && copy.CooldownStartTime == slot.CooldownStartTime;
+        });
+        if (unchanged) continue;
+        CraftingUiSlot* widget = GetOrCreateUiSlotAtIndex(slot.Index);
+        if (widget == nullptr) continue;
+        widget->SetData(slot.Index, view);
+        engine::Handle<CraftingBuildingView> target(view);
+        const int32_t index = slot.Index;
+        widget->CooldownSkipClicked = [target, index](int32_t) {
+            if (CraftingBuildingView* building = target.Get()) building->RequestSkipCooldown(index);
+        };
+    }
+    const auto slots = static_cast<int>(view->GetSlotData().size());
+    if (view->HasUnlockableSlots() && slots != static_cast<int>(slotDatas.size())) {
+        const int priceIndex = view->GetNextUnlockableSlot();
+        if (CraftingUiSlot* onSale = GetOrCreateUiSlotAtIndex(slots);
+            onSale != nullptr && priceIndex >= 0 && priceIndex < static_cast<int>(desc->slotPrices.size())) {
+            const Price price = desc->slotPrices[static_cast<std::size_t>(priceIndex)];
+            onSale->SetData(std::nullopt, view);
+            onSale->SetPurchaseData(price);
+            onSale->PurchaseButtonClicked = [this, price] { HandleUnlockSlot(price); };
+        }
+    }
+    slotDatas.clear();
+    for (const CraftingSlotData& slot : view->GetSlotData()) slotDatas.push_back(slot.Clone());
+}
+
+CraftingUiSlot* CraftingUi::GetOrCreateUiSlotAtIndex(int index) {
+    const auto count = static_cast<int>(cachedSlotUis.size());
+    if (index < 0 || index > count) {
+        engine::Debug::LogError("CraftingUi: the server sent slot index " + std::to_string(index) + " but " +
+                                std::to_string(count) + " slot widgets exist; the slot is not shown");
+        return nullptr;
+    }
+    if (index < count) return cachedSlotUis[static_cast<std::size_t>(index)].Get();
+    engine::Transform* parent = slotContainer ? slotContainer.Get() : transform();
+    CraftingUiSlot* widget = nullptr;
+    UiManager* ui = Game::UI().Get();
+    if (ui != nullptr && !craftingUiSlot.empty()) {
+        BaseUi::OnPostAwake = [index](BaseUi* element) {
+            if (auto* slot = dynamic_cast<CraftingUiSlot*>(element)) slot->SetSlotIndex(index);
+        };
+        widget = ui->CreateChild<CraftingUiSlot>(craftingUiSlot, parent);
+    } else {
+        // Without the window's template a bare widget keeps the slot's logic.
+        widget = engine::GameObject::Create("CraftingUiSlot", parent)->AddComponent<CraftingUiSlot>();
+    }
+    if (widget == nullptr) return nullptr;
+    widget->SetSlotIndex(index);
+    widget->SetParentWindow(this);
+    cachedSlotUis.emplace_back(widget);
+    return widget;
+}
+
+void CraftingUi::HandleUnlockSlot(const Price& unlockCost) {
+    engine::Handle<CraftingBuildingView> target = craftingBuildingView;
+    auto buy = [target] {
+        if (CraftingBuildingView* building = target.Get()) building->RequestBuySlot();
+    };
+    if (unlockCost.entries.empty()) {
+        buy();
+        return;
+    }
+    ProductionPopups::Instance().ConfirmSlotPurchase(unlockCost, buy);
+}
+
+engine::Transform* CraftingUi::GetRewardStartAnchor(int index) {
+    if (!IsRewardSourceActive(index)) return nullptr;
+    CraftingUiSlot* slot = cachedSlotUis[static_cast<std::size_t>(index)].Get();
+    return slot != nullptr ? slot->transform() : nullptr;
+}
+
+bool CraftingUi::IsRewardSourceActive(int index) { return index >= 0 && index < static_cast<int>(cachedSlotUis.size()); }
+
+void CraftingUi::OnRewardSpawn() {}
+
+}  // namespace tolvan

@@ -1,0 +1,145 @@
+#include "production/ui/FarmBuffUi.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/Game.h"
+#include "core/ModuleSender.h"
+#include "core/events/EventBus.h"
+#include "economy/Wallet.h"
+#include "engine/app/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TypeBuilder.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/ui/UiPresenter.h"
+#include "production/FarmBuffs.h"
+#include "production/records/FarmBuffDesc.h"
+#include "production/ui/ProductionPopups.h"
+#include "protocol/FarmBuffActivateRequestModule.h"
+#include "world/frontend/FrontEnd.h"
+
+namespace tolvan {
+
+namespace {
+
+void SendActivate(int32_t descId) { ModuleSender::SendToServer(protocol::FarmBuffActivateRequestModule(descId)); }
+
+}  // namespace
+
+void FarmBuffUi::RegisterType() {
+    static const bool registered = [] {
+        FarmBuffUiSlot::RegisterType();
+        UiBuildingWindow::RegisterType();
+        engine::TypeRegistry::Register<FarmBuffUi>("Tolvan.FarmBuffUi").Base<UiBuildingWindow>();
+        return true;
+    }();
+    (void)registered;
+}
+
+void FarmBuffUi::Open() {
+    UiBuildingWindow::Open();
+    if (!initialSetup) InitialSetup();
+    subscribed = std::make_shared<bool>(true);
+    UpdateFarmBuffs();
+}
+
+void FarmBuffUi::Close() {
+    subscribed.reset();
+    UiBuildingWindow::Close();
+    DehighlightAvailableSlots();
+}
+
+void FarmBuffUi::InitialSetup() {
+    std::vector<std::shared_ptr<const FarmBuffDesc>> descs;
+    if (FrontEnd::IsInstantiated()) {
+        for (const auto& desc : FrontEnd::Instance()->DesignDB().GetByType<FarmBuffDesc>()) descs.push_back(desc);
+    }
+    InitialSetup(std::move(descs));
+}
+
+void FarmBuffUi::InitialSetup(std::vector<std::shared_ptr<const FarmBuffDesc>> descs) {
+    slots.clear();
+    for (int index = 0; index < UiSlotCount; ++index)
+        slots.emplace_back(engine::GameObject::Create("FarmBuffUiSlot", transform())->AddComponent<FarmBuffUiSlot>());
+    farmBuffDescs = std::move(descs);
+    std::stable_sort(farmBuffDescs.begin(), farmBuffDescs.end(),
+                     [](const auto& a, const auto& b) { return a->ingredients.size() < b->ingredients.size(); });
+    initialSetup = true;
+}
+
+std::vector<std::shared_ptr<const FarmBuffDesc>> FarmBuffUi::OfferedBuffs() const {
+    std::vector<std::shared_ptr<const FarmBuffDesc>> offered;
+    const auto& stored = Game::FarmBuffs().StoredBuffs;
+    for (const auto& desc : farmBuffDescs)
+        if (!desc->ingredients.empty() || stored.contains(desc->id)) offered.push_back(desc);
+    return offered;
+}
+
+void FarmBuffUi::UpdateFarmBuffs() {
+    const std::vector<protocol::FarmBuffModule> active = Game::FarmBuffs().ActiveBuffs();
+    for (std::size_t index = 0; index < slots.size(); ++index) {
+        if (FarmBuffUiSlot* slot = slots[index].Get())
+            slot->UpdateSlotData(index < active.size() ? std::optional(active[index]) : std::nullopt);
+    }
+}
+
+FarmBuffUiSlot* FarmBuffUi::FirstEmptySlot() const {
+    for (const auto& slot : slots)
+        if (slot.Get() != nullptr && slot->IsEmpty()) return slot.Get();
+    return nullptr;
+}
+
+void FarmBuffUi::HighlightAvailableSlots(const IDraggable* dragged) {
+    if (dynamic_cast<const FarmBuffDesc*>(dragged) == nullptr) return;
+    if (FarmBuffUiSlot* slot = FirstEmptySlot()) slot->OnHighlight();
+}
+
+void FarmBuffUi::DehighlightAvailableSlots() {
+    if (FarmBuffUiSlot* slot = FirstEmptySlot()) slot->OnDehighlight();
+}
+
+void FarmBuffUi::OnDropEvent(const IDraggable* dropped) {
+    DehighlightAvailableSlots();
+    const auto* desc = dynamic_cast<const FarmBuffDesc*>(dropped);
+    if (desc == nullptr) {
+        engine::Debug::LogWarning("FarmBuffUi: OnDropEvent: Could not drop buff because the FarmBuffDesc was null");
+        return;
+    }
+    OnDropBuff(*desc);
+}
+
+bool FarmBuffUi::CanBeDropped(const FarmBuffDesc& desc) {
+    if (FirstEmptySlot() == nullptr) {
+        ShowSimplePopup(UiPopupSuffixFullSlots);
+        return false;
+    }
+    if (Game::FarmBuffs().isBuffTypeActive(desc.type)) {
+        ShowSimplePopup(UiPopupSuffixUsedBuff);
+        return false;
+    }
+    return true;
+}
+
+void FarmBuffUi::OnDropBuff(const FarmBuffDesc& desc) {
+    if (!CanBeDropped(desc)) return;
+    const int32_t id = desc.id;
+    if (Game::FarmBuffs().StoredBuffs.contains(id)) {
+        ShowSimplePopup(UiPopupSuffixFreeBuff, [id] { SendActivate(id); });
+        return;
+    }
+    const Price price = Price::CreatePrice(desc.ingredients);
+    if (Game::Wallet().CanAfford(price)) {
+        ProductionPopups::Instance().Simple("farmbuffui.popup.header.confirm", "farmbuffui.popup.message.confirm",
+                                            "farmbuffui.popup.button.confirm", [id] { SendActivate(id); });
+        return;
+    }
+    ProductionPopups::Instance().Substitution(Price::GetDeltaPriceFromOwned(price), [id] { SendActivate(id); }, this);
+}
+
+void FarmBuffUi::ShowSimplePopup(std::string_view suffix, std::function<void()> action) {
+    const std::string tail(suffix);
+    ProductionPopups::Instance().Simple("farmbuffui.popup.header." + tail, "farmbuffui.popup.message." + tail,
+                                        "farmbuffui.popup.button." + tail, std::move(action));
+}
+
+}  // namespace tolvan

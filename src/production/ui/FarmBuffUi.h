@@ -1,0 +1,60 @@
+#pragma once
+
+// The farm-buff building's window: three slots showing the running buffs, and the drag menu
+// with the buffs that can be activated (they have ingredients or are in stock). A dropped
+// buff is refused while the slots are full or one of its type runs; otherwise it is taken
+// from stock, paid, or its missing ingredients are offered. Nothing is predicted: the slots
+// follow the server's buff message.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "buildings/ui/UiBuildingWindow.h"
+#include "engine/scene/Handle.h"
+#include "production/ui/FarmBuffUiSlot.h"
+
+namespace tolvan {
+
+class FarmBuffDesc;
+class IDraggable;
+
+class FarmBuffUi : public UiBuildingWindow {
+public:
+    static constexpr int UiSlotCount = 3;
+    static constexpr const char* UiPopupSuffixUsedBuff = "buffisused";
+    static constexpr const char* UiPopupSuffixFullSlots = "slotsfull";
+    static constexpr const char* UiPopupSuffixFreeBuff = "freebuff";
+    static constexpr const char* DragMenuSaveSlot = "farmbuffs";
+
+    static void RegisterType();
+
+    void Open() override;
+    void Close() override;
+    // With every farm-buff record of the design data.
+    void InitialSetup();
+    void InitialSetup(std::vector<std::shared_ptr<const FarmBuffDesc>> descs);
+    void UpdateFarmBuffs();
+    // The buffs the drag menu offers, in the sorted order.
+    std::vector<std::shared_ptr<const FarmBuffDesc>> OfferedBuffs() const;
+    void OnDropEvent(const IDraggable* dropped);
+    void OnDropBuff(const FarmBuffDesc& desc);
+    bool CanBeDropped(const FarmBuffDesc& desc);
+    void HighlightAvailableSlots(const IDraggable* dragged);
+    void DehighlightAvailableSlots();
+    void ShowSimplePopup(std::string_view suffix, std::function<void()> action = [] {});
+
+    const std::vector<engine::Handle<FarmBuffUiSlot>>& Slots() const { return slots; }
+
+private:
+    FarmBuffUiSlot* FirstEmptySlot() const;
+
+    std::vector<engine::Handle<FarmBuffUiSlot>> slots;
+    std::vector<std::shared_ptr<const FarmBuffDesc>> farmBuffDescs;
+    bool initialSetup = false;
+    std::shared_ptr<bool> subscribed;
+};
+
+}  // namespace tolvan

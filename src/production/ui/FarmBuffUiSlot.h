@@ -1,0 +1,61 @@
+#pragma once
+
+// One of the farm-buff window's three slots: empty, or an active buff counting down to its
+// end on the server clock, after which the slot empties itself.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "protocol/FarmBuffModule.h"
+#include "ui/kernel/BaseUi.h"
+
+namespace tolvan {
+
+// The running part of a slot: the buff's icon and description and its remaining time,
+// rewritten once a second.
+class FarmBuffUiSlotActiveState : public BaseUi {
+public:
+    static void RegisterType();
+
+    void Activate(int32_t farmBuffDescId, int64_t endTime, std::function<void()> onTimerOver);
+    void Deactivate();
+    bool IsActive() const { return isActive; }
+    const std::string& TimerText() const { return timerText; }
+    const std::string& DescriptionText() const { return description; }
+    void Update() override;
+
+private:
+    std::function<void()> onTimerOver;
+    bool isActive = false;
+    int64_t endTime = 0;
+    int64_t lastUpdateSecond = -1;
+    std::string timerText;
+    std::string description;
+};
+
+class FarmBuffUiSlot : public BaseUi {
+public:
+    static void RegisterType();
+
+    bool IsEmpty() const { return !currentBuff; }
+    void UpdateSlotData(std::optional<protocol::FarmBuffModule> buff);
+    void RefreshState();
+    void ClearSlotData();
+    // The buff's start plus its duration; 0 for an empty slot or an unknown buff.
+    int64_t GetEndTime() const;
+    void OnHighlight() { highlighted = true; }
+    void OnDehighlight() { highlighted = false; }
+    bool IsHighlighted() const { return highlighted; }
+    FarmBuffUiSlotActiveState* ActiveState() const { return activeSlotState.Get(); }
+
+private:
+    FarmBuffUiSlotActiveState* EnsureActiveState();
+
+    std::optional<protocol::FarmBuffModule> currentBuff;
+    engine::Handle<FarmBuffUiSlotActiveState> activeSlotState;
+    bool highlighted = false;
+};
+
+}  // namespace tolvan

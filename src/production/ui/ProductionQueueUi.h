@@ -1,0 +1,65 @@
+#pragma once
+
+// One entry of the production window's queue: an empty slot, a waiting or running
+// production with its time and skip price, a ready good to collect (or a full storage), or
+// the slot on sale.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "economy/records/Price.h"
+#include "protocol/ProductionSlotModule.h"
+#include "ui/kernel/BaseUi.h"
+
+namespace tolvan {
+
+class ProductionQueueUi : public BaseUi {
+public:
+    enum class State { Empty, Waiting, Running, Ready, ReadyStorageFull, Locked };
+    static constexpr const char* SlotPrefix = "ProductionMenu.Slot.";
+    static constexpr const char* SkipPrefix = "ProductionMenu.Skip.";
+    static constexpr const char* ReadyPrefix = "ProductionMenu.Ready.";
+    static constexpr int32_t PremiumCurrencyDescId = 50002;
+
+    static void RegisterType();
+
+    void SetupEntry(int slotIndex, const protocol::ProductionSlotModule& slot, bool justUnlocked,
+                    std::function<void(int32_t)> onSkipAction, std::function<void()> onRefreshRequiredAction,
+                    std::function<void()> onCollectReadyProduceAction);
+    void SetupUnlockEntry(const Price& unlockSlotPrice, std::function<void(const Price&)> onUnlockSlotAction,
+                          std::function<void()> onRefreshRequiredAction);
+
+    bool IsEmpty() const { return !productionSlotData || productionSlotData->recipeDescId == -1; }
+    bool IsProductionRunning() const { return isActive; }
+    State CurrentState() const { return state; }
+    int32_t SkipCost() const { return skipCost; }
+    bool JustUnlocked() const { return justUnlocked; }
+    // The tutorial target the entry registered ("" for none).
+    const std::string& TutorialTarget() const { return tutorialTarget; }
+
+    void OnSkipPressed();
+    void OnReadyPressed();
+    void OnUnlockPressed();
+    void Update() override;
+
+private:
+    void UpdateTimeAndSkipPrice();
+
+    std::optional<protocol::ProductionSlotModule> productionSlotData;
+    std::function<void(int32_t)> onSkipAction;
+    std::function<void()> onRefreshRequiredAction;
+    std::function<void()> onCollectReadyProduceAction;
+    std::function<void(const Price&)> onUnlockSlotAction;
+    Price unlockSlotPrice;
+    State state = State::Empty;
+    int slotIndex = 0;
+    int32_t skipCost = 0;
+    bool isActive = false;
+    bool isEvent = false;
+    bool justUnlocked = false;
+    std::string tutorialTarget;
+};
+
+}  // namespace tolvan

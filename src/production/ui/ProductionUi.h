@@ -1,0 +1,68 @@
+#pragma once
+
+// The production window: the building's queue as entries (plus the slot on sale) and the
+// drag menu with the recipes the player may produce. A dropped recipe ends in one of the
+// building's requests; the window changes nothing itself and redraws when the building's
+// Production reports a new slot array.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "economy/records/Price.h"
+#include "engine/scene/Handle.h"
+#include "production/ui/ProductionQueueUi.h"
+#include "ui/kernel/BaseWindow.h"
+#include "ui/kernel/IRewardPositionWindow.h"
+
+namespace tolvan {
+
+class IDraggable;
+class ProductionBuildingView;
+class RecipeDesc;
+
+class ProductionUi : public BaseWindow, public IRewardPositionWindow {
+public:
+    static constexpr const char* DragMenuSaveSlot = "production";
+
+    static void RegisterType();
+
+    bool BringUpperRightHudMenuToFront() const override { return true; }
+
+    void SetProductionBuildingView(ProductionBuildingView* view);
+    void Open() override;
+    void Close() override;
+    void RefreshData();
+    // The recipes of the building that exist, sorted by level requirement.
+    std::vector<std::shared_ptr<const RecipeDesc>> Recipes() const;
+    // Every recipe the player's level allows, plus the next locked one.
+    std::vector<std::shared_ptr<const RecipeDesc>> Draggables() const;
+    void OnDrop(const IDraggable* dragged);
+    void RequestProduction(int32_t recipeDescId, bool substituteWithRc);
+    void HandleSkipProduction(int32_t skipCost);
+    void HandleCollectReadyProduce();
+    bool IsUnlockableSlotAvailable() const;
+    std::optional<Price> GetNextUnlockSlotPrice() const;
+    void ShowSlotUnlockPopup(const Price& unlockCost);
+
+    const std::vector<engine::Handle<ProductionQueueUi>>& Entries() const { return productionQueueUis; }
+    ProductionQueueUi* LockedEntry() const { return LockedProductionQueueUi.Get(); }
+
+    engine::Transform* GetRewardStartAnchor(int index) override;
+    bool IsRewardSourceActive(int index) override;
+    void OnRewardSpawn() override {}
+
+private:
+    void UpdateProductionQueue();
+    ProductionQueueUi* CreateEntry(const char* name);
+
+    engine::Handle<ProductionBuildingView> productionBuildingView;
+    std::vector<engine::Handle<ProductionQueueUi>> productionQueueUis;
+    engine::Handle<ProductionQueueUi> LockedProductionQueueUi;
+    int lastUnlockedSlotCount = 0;
+    // Shared so that a copy made from a template never unsubscribes the original.
+    std::shared_ptr<bool> subscribed;
+};
+
+}  // namespace tolvan
