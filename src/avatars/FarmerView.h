@@ -11,6 +11,7 @@
 
 namespace tolvan {
 
+class CompanionView;
 class FarmerMovementBehaviour;
 
 class DirectionBubbleUi;
@@ -75,6 +76,8 @@ public:
     std::string PlayerName;
     int32_t RemotePlayerLevel = 0;
     engine::Handle<DirectionBubbleUi> directionMarker;
+    // The companion that walks with this farmer; none when it has none in this scene.
+    engine::Handle<::tolvan::CompanionView> CompanionView;
 };
 
 }  // namespace tolvan

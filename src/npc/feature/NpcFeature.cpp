@@ -6,6 +6,9 @@
 #include "core/FeatureRegistry.h"
 #include "npc/NpcMessageHandlers.h"
 #include "npc/feature/NpcTypes.h"
+#include "npc/records/CompanionDesc.h"
+#include "world/views/SceneView.h"
+#include "core/Game.h"
 #include "protocol/CompanionEquipResponseModule.h"
 #include "protocol/CompanionListResponse.h"
 
@@ -14,6 +17,12 @@ namespace tolvan {
 void RegisterNpc(FeatureRegistry& registry) {
     // Types.
     registry.AddTypes(&RegisterNpcTypes);
+    registry.AddViewHandlers(&RegisterNpcViewHandlers);
+    CompanionDesc::IsFarmCompanionScene = [] {
+        const SceneView* scene = Game::GameLevel().Get();
+        return scene != nullptr && scene->IsAnyFarm() &&
+               scene->SceneGroupId() != CompanionDesc::FakeFriendFarmSceneGroupDescId;
+    };
 
     // System-message handlers.
     using H = NpcMessageHandlers;
