@@ -17,6 +17,7 @@ void RegisterAccountRules(RuleTable& table);
 void RegisterEnergyRules(RuleTable& table);
 void RegisterRoomRules(RuleTable& table);
 void RegisterBuildingRules(RuleTable& table);
+void RegisterCompanionRules(RuleTable& table);
 
 // All of the above, in this order.
 void RegisterAllRules(RuleTable& table);

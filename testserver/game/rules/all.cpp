@@ -14,6 +14,7 @@ void RegisterAllRules(RuleTable& table) {
     RegisterEnergyRules(table);
     RegisterRoomRules(table);
     RegisterBuildingRules(table);
+    RegisterCompanionRules(table);
 }
 
 }  // namespace tolvan::testserver
