@@ -1,5 +1,5 @@
 // The companion selection window asks, it never changes the storage: accepting equips an
-// owned companion or buys another one (always with substitution allowed), ending a name
+// owned companion or buys another one (substituting nothing when affordable), ending a name
 // edit sends the name as typed, even unchanged, and a refused name shows the bubble.
 
 #include <gtest/gtest.h>
@@ -66,7 +66,7 @@ TEST_F(CompanionSelectionUiTest, AcceptingEquipsAnOwnedCompanionAndBuysAnother) 
     window->OnSubmit();
     ASSERT_EQ(sender.Sent<protocol::CompanionBuyRequestModule>().size(), 1u);
     EXPECT_EQ(sender.Sent<protocol::CompanionBuyRequestModule>()[0]->descId, 70003);
-    EXPECT_TRUE(sender.Sent<protocol::CompanionBuyRequestModule>()[0]->substituteWithRc);
+    EXPECT_FALSE(sender.Sent<protocol::CompanionBuyRequestModule>()[0]->substituteWithRc) << "affordable";
     // The storage waits for the server's answer.
     EXPECT_FALSE(Game::CompanionStorage().Owns(70003));
     EXPECT_EQ(Game::CompanionStorage().EquippedCompanionDescId(), 70002);

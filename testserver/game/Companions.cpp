@@ -18,9 +18,10 @@ void Companions::SendList(GameSession& session) {
     session.Send(list);
 }
 
-void Companions::SendFarmCompanion(GameSession& session) {
+void Companions::SendFarmCompanion(GameSession& session, bool ownFarm) {
     PlayerState& player = session.Player();
-    if (player.ActiveCompanion <= 0) return;
+    if (!ownFarm) player.CompanionScene = 0;
+    if (!ownFarm || player.ActiveCompanion <= 0) return;
     const ScenarioFarmer& farmer = session.World().Scenario().Farmer();
     const Point at{farmer.position.x + 2.0f, farmer.position.y, farmer.position.z};
     protocol::FarmCompanionSpawnModule spawn;
@@ -33,8 +34,9 @@ void Companions::SendFarmCompanion(GameSession& session) {
     spawn.name = name != player.CompanionNames.end() ? name->second : std::string();
     spawn.rewardCooldown = player.CompanionRewardDue;
     session.Send(spawn);
-    session.Scene().Add(SceneObject{FarmCompanionObjectId, player.ActiveCompanion, "companion", player.PlayerId,
-                                    ActorWalk(at), 0.3f});
+    // The client alone moves a farm companion: the server keeps no object for it, only
+    // where it stands.
+    player.CompanionScene = session.Scene().SceneDescId();
 }
 
 }  // namespace tolvan::testserver

@@ -19,8 +19,9 @@ public:
     static constexpr std::int64_t RewardCooldownMs = 24LL * 60 * 60 * 1000;
 
     static void SendList(GameSession& session);
-    // Nothing when no companion is equipped.
-    static void SendFarmCompanion(GameSession& session);
+    // On the player's own farm the equipped one (nothing when none is equipped); on any
+    // other farm nothing, and the player's companion is no longer in the scene.
+    static void SendFarmCompanion(GameSession& session, bool ownFarm = true);
 };
 
 }  // namespace tolvan::testserver

@@ -57,7 +57,7 @@ void SceneLoader::SendContents(std::int32_t sceneDescId, std::int64_t ownerId) {
         SendGrid(*data);
         SendPlaces(*data);
         SendBuildings(*data, ownerId);
-        if (ownerId == session.Player().PlayerId) Companions::SendFarmCompanion(session);
+        Companions::SendFarmCompanion(session, ownerId == session.Player().PlayerId);
     }
 }
 

@@ -144,16 +144,17 @@ void CompanionSelectionUi::OnSubmit() {
         return;
     }
     if (Game::CanAfford(currentSelection->buyPrice)) {
-        RequestPurchase();
+        // Affordable: the server has nothing to substitute.
+        RequestPurchase(false);
         return;
     }
     engine::Debug::LogWarning("CompanionSelectionUi: the player cannot afford companion " +
                               std::to_string(currentSelection->id));
 }
 
-void CompanionSelectionUi::RequestPurchase() {
+void CompanionSelectionUi::RequestPurchase(bool substituteWithRc) {
     if (!currentSelection) return;
-    ModuleSender::SendToServer(protocol::CompanionBuyRequestModule(currentSelection->id, true));
+    ModuleSender::SendToServer(protocol::CompanionBuyRequestModule(currentSelection->id, substituteWithRc));
     Close();
 }
 

@@ -50,7 +50,9 @@ public:
     void SetupButtonsEdit();
 
     void OnSubmit();
-    void RequestPurchase();
+    // The substituted purchase, confirmed in the purchase popup, lets the server take premium
+    // currency for what is missing.
+    void RequestPurchase(bool substituteWithRc = true);
     void OnEdit();
     void OnEndEdit(const std::string& newName);
     void HandleInvalidName(protocol::SetNameFailedResponseModule::Reason reason);

@@ -5,6 +5,7 @@
 #include "core/BindHandler.h"
 #include "core/FeatureRegistry.h"
 #include "npc/NpcMessageHandlers.h"
+#include "npc/companions/CompanionPresenter.h"
 #include "npc/feature/NpcTypes.h"
 #include "npc/records/CompanionDesc.h"
 #include "world/views/SceneView.h"
@@ -32,6 +33,7 @@ void RegisterNpc(FeatureRegistry& registry) {
         BindHandler(npc, &H::HandleCompanionEquipResponse));
 
     // Scene hooks.
+    registry.AddSceneHooks({.SceneEntered = &CompanionPresenter::Install});
 
     (void)registry;
 }

@@ -70,10 +70,9 @@ void Equip(GameSession& session, const protocol::CompanionEquipRequestModule& re
     player.ActiveCompanion = request.descId;
     session.Send(protocol::CompanionEquipResponseModule(request.descId));
     // On the own farm the new companion takes the old one's place.
-    if (const SceneObject* old = session.Scene().Find(Companions::FarmCompanionObjectId)) {
-        const std::int32_t objId = old->objId;
-        session.Send(protocol::ObjectRemoveModule(objId, protocol::ObjectRemoveModule::Reason::HARD_REMOVE));
-        session.Scene().Remove(objId);
+    if (player.CompanionScene != 0 && player.CompanionScene == session.Scene().SceneDescId()) {
+        session.Send(protocol::ObjectRemoveModule(Companions::FarmCompanionObjectId,
+                                                  protocol::ObjectRemoveModule::Reason::HARD_REMOVE));
         Companions::SendFarmCompanion(session);
     }
     session.Log("companion " + std::to_string(request.descId) + " equipped");
