@@ -55,7 +55,9 @@ void LocalCompanionAiBehaviour::DoAction() {
         case CompanionState::WALKING:
         case CompanionState::RUNNING:
             if (pendingPath && actor != nullptr) {
-                pendingPath->ReInitSpeed(state == CompanionState::RUNNING ? actor->GetRunSpeed() : actor->GetWalkSpeed());
+                // A record without that speed keeps the speed the path was made with.
+                const float speed = state == CompanionState::RUNNING ? actor->GetRunSpeed() : actor->GetWalkSpeed();
+                if (speed > 0.0f) pendingPath->ReInitSpeed(speed);
                 QueueAction(std::make_shared<FollowPathAiAction>(*actor, std::move(pendingPath)));
                 pendingPath.reset();
             } else if (!ActionInProgress()) {
