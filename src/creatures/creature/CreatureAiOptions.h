@@ -39,6 +39,17 @@ struct RoamOptionsData {
     OptionalAnimationClip CustomRoamWalkAnim;
     bool ForceIdleAfterRoaming = false;
     bool DontStopOnAnimalRepellentLayer = false;
+
+    // Checks for the design tools.
+    bool MaxOriginDistanceGreaterThanMinimumRoamingDistance() const {
+        return !HasMaxAllowedRoamDistanceFromOrigin.Enabled ||
+               HasMaxAllowedRoamDistanceFromOrigin.Value >= MinMaxRoamingDistance.x;
+    }
+    bool MaxOriginDistanceBeyondMinimumRoamingDistance() const {
+        const float limit = HasMaxAllowedRoamDistanceFromOrigin.Value;
+        return !HasMaxAllowedRoamDistanceFromOrigin.Enabled || limit < MinMaxRoamingDistance.x ||
+               limit > MinMaxRoamingDistance.y;
+    }
 };
 
 struct FollowOptionsData {

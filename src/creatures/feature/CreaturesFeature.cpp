@@ -9,6 +9,8 @@
 #include "creatures/feature/CreaturePresenter.h"
 #include "creatures/RandomIntParam.h"
 #include "creatures/RandomLoop.h"
+#include "creatures/SetAnimatorBoolParameter.h"
+#include "creatures/SetAnimatorFloatParameter.h"
 #include "creatures/WeightedRandomSelector.h"
 #include "creatures/flee/FleeFromTruckArea.h"
 #include "engine/scene/TypeBuilder.h"
@@ -54,6 +56,17 @@ void RegisterCreatureTypes() {
         .Field("Min", &RandomIntParam::Min)
         .Field("Max", &RandomIntParam::Max)
         .Field("SmartRandom", &RandomIntParam::SmartRandom);
+    TypeRegistry::Register<SetAnimatorFloatParameter>("Tolvan.SetAnimatorFloatParameter")
+        .Base<engine::StateMachineBehaviour>()
+        .Field("ParameterNameToSet", &SetAnimatorFloatParameter::ParameterNameToSet)
+        .Field("Value", &SetAnimatorFloatParameter::Value)
+        .Field("SetToRandom01Float", &SetAnimatorFloatParameter::SetToRandom01Float)
+        .Field("SetTime", &SetAnimatorFloatParameter::SetTime);
+    TypeRegistry::Register<SetAnimatorBoolParameter>("Tolvan.SetAnimatorBoolParameter")
+        .Base<engine::StateMachineBehaviour>()
+        .Field("ParameterNameToSet", &SetAnimatorBoolParameter::ParameterNameToSet)
+        .Field("Value", &SetAnimatorBoolParameter::Value)
+        .Field("SetTime", &SetAnimatorBoolParameter::SetTime);
 }
 
 }  // namespace
