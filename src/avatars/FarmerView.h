@@ -17,6 +17,7 @@
 
 namespace tolvan {
 
+class CompanionView;
 class FarmerMovementBehaviour;
 class SkinSwapper;
 
@@ -115,6 +116,9 @@ public:
     std::string PlayerName;
     int32_t RemotePlayerLevel = 0;
     engine::Handle<DirectionBubbleUi> directionMarker;
+
+    // The companion that walks with this farmer; none when it has none in this scene.
+    engine::Handle<::tolvan::CompanionView> CompanionView;
 
 private:
     engine::Routine TurnTowards(engine::Vector3 point);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace tolvan {
 
@@ -8,6 +9,11 @@ namespace tolvan {
 struct EquippedCompanionChangedNotification {
     int32_t OldCompanionDescId = -1;  // -1 for none
     int32_t NewCompanionDescId = -1;
+
+    std::string ToString() const {
+        return "OldCompanionDescId: " + std::to_string(OldCompanionDescId) +
+               ", NewCompanionDescId: " + std::to_string(NewCompanionDescId);
+    }
 };
 
 }  // namespace tolvan

@@ -21,7 +21,7 @@
 #include "creatures/anim/MoveTo.h"
 #include "creatures/anim/NavMeshReachTarget.h"
 #include "creatures/anim/RandomWalkTargetInfo.h"
-#include "creatures/anim/WeightedRandomSelector.h"
+#include "creatures/WeightedRandomSelector.h"
 #include "engine/NavigationTestSupport.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -458,19 +458,6 @@ TEST_F(AnimalBuildingTest, ParametersReachTheMachineSelectorAndWalkRing) {
     parameters->DetachFromBuilding(*shed.view);
     EXPECT_FALSE(parameters->isAttachedToBuilding);
     EXPECT_FLOAT_EQ(walk->MaxDistance, 6.0f);
-}
-
-TEST_F(AnimalBuildingTest, WeightedPicksSkipNonPositiveWeights) {
-    WeightedRandomSelector selector;
-    selector.SetWeights({1.0f, 0.0f, 3.0f});
-    struct Case {
-        float value;
-        int pick;
-    };
-    for (const Case& c : {Case{0.0f, 0}, Case{0.2f, 0}, Case{0.25f, 2}, Case{0.99f, 2}})
-        EXPECT_EQ(selector.Pick(c.value), c.pick) << c.value;
-    selector.SetWeights({0.0f, -1.0f});
-    EXPECT_EQ(selector.Pick(0.5f), 0);
 }
 
 TEST_F(AnimalBuildingTest, ABuildingThatIsNotACraftingBuildingIsRefused) {

@@ -555,7 +555,7 @@ std::vector<Row> Rows() {
             },
             [](const Observed&) {
                 EXPECT_EQ(Game::CompanionStorage().EquippedCompanionDescId(), 44);
-                EXPECT_EQ(Game::CompanionStorage().Companions.at(44), "Rex");
+                EXPECT_EQ(Game::CompanionStorage().Companions.at(44).customName, "Rex");
             }),
         R<CompanionEquipResponseModule>([](auto& m) { m.descId = 45; },
                                         [](const Observed& o) {

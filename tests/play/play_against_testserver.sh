@@ -90,6 +90,8 @@ expect "$work/online.log" "Tooltip(Clone)/Header/Text: (hidden)"
 expect "$work/online.log" "; farmer walking to (-1.0, -3.5)"
 expect "$work/online.log" "audio: sound ui_click_ground"
 expect "$work/online.log" "; farmer arrived at"
+# The equipped companion walks with the farmer.
+expect "$work/online.log" "companion: Dog follows the farmer, running"
 expect "$work/online.log" "LoadingScreen(Clone)/ProgressBar/ProgressText: Loading... 60%"
 expect "$work/online.log" "scene: House"
 trips=$(grep -cF "scene: Farm" "$work/online.log" || true)

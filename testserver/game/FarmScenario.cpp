@@ -51,6 +51,7 @@ PlayerState ReadPlayer(const json& data) {
     for (const json& tool : data.value("tools", json::array())) player.Tools.insert(tool.get<std::int32_t>());
     player.CurrentTool = data.value("currentTool", 0);
     for (const json& pet : data.value("companions", json::array())) player.Companions.insert(pet.get<std::int32_t>());
+    player.ActiveCompanion = data.value("activeCompanion", 0);
     for (const json& unlock : data.value("unlocks", json::array())) player.Unlocks.insert(unlock.get<std::int32_t>());
     for (const json& deco : data.value("decorations", json::array()))
         player.OwnedDecorations.insert(deco.get<std::int32_t>());

@@ -101,6 +101,11 @@ public:
     std::int32_t CurrentTool = 0;
     std::set<std::int32_t> Companions;
     std::int32_t ActiveCompanion = 0;
+    std::map<std::int32_t, std::string> CompanionNames;
+    // Server milliseconds from which the next daily companion reward may be claimed.
+    std::int64_t CompanionRewardDue = 0;
+    // The scene in which the equipped companion was last spawned; 0 for none.
+    std::int32_t CompanionScene = 0;
     std::map<std::int32_t, std::int64_t> FarmBuffs;  // buff desc -> ends at
     std::vector<RunningEvent> Events;
     std::map<std::int32_t, std::map<std::int32_t, int>> ShopPurchases;  // shop -> product -> bought

@@ -1,6 +1,7 @@
 #include "testserver/game/SceneLoader.h"
 
 #include "protocol/AllModules.h"
+#include "testserver/game/Companions.h"
 #include "testserver/game/GameSession.h"
 #include "testserver/game/WireGeometry.h"
 
@@ -56,6 +57,7 @@ void SceneLoader::SendContents(std::int32_t sceneDescId, std::int64_t ownerId) {
         SendGrid(*data);
         SendPlaces(*data);
         SendBuildings(*data, ownerId);
+        Companions::SendFarmCompanion(session, ownerId == session.Player().PlayerId);
     }
 }
 
@@ -216,6 +218,8 @@ void SceneLoader::SendRecords() {
     protocol::TutorialQuestListResponseModule tutorials;
     for (const std::int32_t descId : player.TutorialQuests) tutorials.quests.emplace_back(descId, std::vector<std::int32_t>{});
     session.Send(tutorials);
+
+    Companions::SendList(session);
 }
 
 }  // namespace tolvan::testserver

@@ -5,7 +5,7 @@
 #include "buildings/BuildingView.h"
 #include "creatures/anim/AnimalTapBehaviour.h"
 #include "creatures/anim/RandomWalkTargetInfo.h"
-#include "creatures/anim/WeightedRandomSelector.h"
+#include "creatures/WeightedRandomSelector.h"
 #include "engine/scene/GameObject.h"
 
 namespace tolvan {

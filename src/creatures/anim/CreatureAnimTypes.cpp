@@ -5,7 +5,6 @@
 #include "creatures/anim/MoveTo.h"
 #include "creatures/anim/NavMeshReachTarget.h"
 #include "creatures/anim/RandomWalkTargetInfo.h"
-#include "creatures/anim/WeightedRandomSelector.h"
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
@@ -24,10 +23,6 @@ void RegisterCreatureAnimTypes() {
         .Field("ComponentId", &NavMeshReachTarget::ComponentId);
     TypeRegistry::Register<KeepRotationAnimatorBehaviour>("Tolvan.KeepRotationAnimatorBehaviour")
         .Base<engine::StateMachineBehaviour>();
-    TypeRegistry::Register<WeightedRandomSelector>("Tolvan.WeightedRandomSelector")
-        .Base<engine::StateMachineBehaviour>()
-        .Field("Parameter", &WeightedRandomSelector::Parameter)
-        .Field("Weights", &WeightedRandomSelector::Weights);
     TypeRegistry::Register<RandomWalkTargetInfo>("Tolvan.RandomWalkTargetInfo")
         .Base<engine::Component>()
         .Field("MinDistance", &RandomWalkTargetInfo::MinDistance)

@@ -4,22 +4,14 @@
 
 #include <cstdint>
 
+#include "world/desc/OptionalAnimationClip.h"
+#include "world/desc/OptionalFloat.h"
 #include "creatures/WeightedAnimClips.h"
 #include "creatures/creature/PoiCreatureLabel.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/math/Math.h"
 
 namespace tolvan {
-
-struct OptionalAnimationClip {
-    bool Enabled = false;
-    engine::AnimationClipRef Value;
-};
-
-struct OptionalFloat {
-    bool Enabled = false;
-    float Value = 1.0f;
-};
 
 enum class TurnDirectionOption : std::int32_t { DontTurn = 0, TurnToPlayer = 1, TurnToCamera = 2 };
 
@@ -31,7 +23,7 @@ struct IdleOptionsData {
 
     bool HasSetAllIdleAnims() const {
         if (!HasIdleAnims) return true;
-        for (const WeightedAnimClip& entry : WeightedIdleAnims.Clips) {
+        for (const WeightedAnimClip& entry : WeightedIdleAnims.WeightedClips) {
             if (!entry.Clip) return false;
         }
         return true;
@@ -47,6 +39,17 @@ struct RoamOptionsData {
     OptionalAnimationClip CustomRoamWalkAnim;
     bool ForceIdleAfterRoaming = false;
     bool DontStopOnAnimalRepellentLayer = false;
+
+    // Checks for the design tools.
+    bool MaxOriginDistanceGreaterThanMinimumRoamingDistance() const {
+        return !HasMaxAllowedRoamDistanceFromOrigin.Enabled ||
+               HasMaxAllowedRoamDistanceFromOrigin.Value >= MinMaxRoamingDistance.x;
+    }
+    bool MaxOriginDistanceBeyondMinimumRoamingDistance() const {
+        const float limit = HasMaxAllowedRoamDistanceFromOrigin.Value;
+        return !HasMaxAllowedRoamDistanceFromOrigin.Enabled || limit < MinMaxRoamingDistance.x ||
+               limit > MinMaxRoamingDistance.y;
+    }
 };
 
 struct FollowOptionsData {

@@ -115,7 +115,7 @@ void CreatureBehaviour::StopAi(bool triggerIdleAnim, bool disableNavMeshAgent) {
     }
     const WeightedAnimClips& idles = aiOptions.IdleOptions.WeightedIdleAnims;
     if (triggerIdleAnim && aiOptions.CanIdle && !idles.Empty() && state != CreatureState::IDLE) {
-        CreatureAnimation::Play(animator.Get(), phIdle, idles.Clips.front().Clip, "TriggerIdle");
+        CreatureAnimation::Play(animator.Get(), phIdle, idles.WeightedClips.front().Clip, "TriggerIdle");
     }
     ClearAllActions();
     aiEnabled = false;

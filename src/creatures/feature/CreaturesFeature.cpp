@@ -8,6 +8,11 @@
 #include "creatures/culling/CullingGroupManager.h"
 #include "creatures/feature/CreatureAiOptionsReader.h"
 #include "creatures/feature/CreaturePresenter.h"
+#include "creatures/RandomIntParam.h"
+#include "creatures/RandomLoop.h"
+#include "creatures/SetAnimatorBoolParameter.h"
+#include "creatures/SetAnimatorFloatParameter.h"
+#include "creatures/WeightedRandomSelector.h"
 #include "creatures/flee/FleeFromTruckArea.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
@@ -37,6 +42,32 @@ void RegisterCreatureTypes() {
         .Base<engine::Component>()
         .Field("_comment", &AbstractFleeArea::_comment);
     TypeRegistry::Register<FleeFromTruckArea>("Tolvan.FleeFromTruckArea").Base<AbstractFleeArea>();
+    TypeRegistry::Register<WeightedRandomSelector>("Tolvan.WeightedRandomSelector")
+        .Base<engine::StateMachineBehaviour>()
+        .Field("ParameterName", &WeightedRandomSelector::ParameterName)
+        .Field("Weights", &WeightedRandomSelector::Weights);
+    TypeRegistry::Register<RandomLoop>("Tolvan.RandomLoop")
+        .Base<engine::StateMachineBehaviour>()
+        .Field("ParamName", &RandomLoop::ParamName)
+        .Field("Min", &RandomLoop::Min)
+        .Field("Max", &RandomLoop::Max);
+    TypeRegistry::Register<RandomIntParam>("Tolvan.RandomIntParam")
+        .Base<engine::StateMachineBehaviour>()
+        .Field("paramName", &RandomIntParam::paramName)
+        .Field("Min", &RandomIntParam::Min)
+        .Field("Max", &RandomIntParam::Max)
+        .Field("SmartRandom", &RandomIntParam::SmartRandom);
+    TypeRegistry::Register<SetAnimatorFloatParameter>("Tolvan.SetAnimatorFloatParameter")
+        .Base<engine::StateMachineBehaviour>()
+        .Field("ParameterNameToSet", &SetAnimatorFloatParameter::ParameterNameToSet)
+        .Field("Value", &SetAnimatorFloatParameter::Value)
+        .Field("SetToRandom01Float", &SetAnimatorFloatParameter::SetToRandom01Float)
+        .Field("SetTime", &SetAnimatorFloatParameter::SetTime);
+    TypeRegistry::Register<SetAnimatorBoolParameter>("Tolvan.SetAnimatorBoolParameter")
+        .Base<engine::StateMachineBehaviour>()
+        .Field("ParameterNameToSet", &SetAnimatorBoolParameter::ParameterNameToSet)
+        .Field("Value", &SetAnimatorBoolParameter::Value)
+        .Field("SetTime", &SetAnimatorBoolParameter::SetTime);
 }
 
 }  // namespace

@@ -5,7 +5,11 @@
 #include "core/BindHandler.h"
 #include "core/FeatureRegistry.h"
 #include "npc/NpcMessageHandlers.h"
+#include "npc/companions/CompanionPresenter.h"
 #include "npc/feature/NpcTypes.h"
+#include "npc/records/CompanionDesc.h"
+#include "world/views/SceneView.h"
+#include "core/Game.h"
 #include "protocol/CompanionEquipResponseModule.h"
 #include "protocol/CompanionListResponse.h"
 
@@ -14,6 +18,12 @@ namespace tolvan {
 void RegisterNpc(FeatureRegistry& registry) {
     // Types.
     registry.AddTypes(&RegisterNpcTypes);
+    registry.AddViewHandlers(&RegisterNpcViewHandlers);
+    CompanionDesc::IsFarmCompanionScene = [] {
+        const SceneView* scene = Game::GameLevel().Get();
+        return scene != nullptr && scene->IsAnyFarm() &&
+               scene->SceneGroupId() != CompanionDesc::FakeFriendFarmSceneGroupDescId;
+    };
 
     // System-message handlers.
     using H = NpcMessageHandlers;
@@ -23,6 +33,7 @@ void RegisterNpc(FeatureRegistry& registry) {
         BindHandler(npc, &H::HandleCompanionEquipResponse));
 
     // Scene hooks.
+    registry.AddSceneHooks({.SceneEntered = &CompanionPresenter::Install});
 
     (void)registry;
 }

@@ -2,7 +2,9 @@
 
 namespace tolvan {
 
-// Registers the companions' design record.
+// Registers the companions' design record, views and AI components.
 void RegisterNpcTypes();
+// The message handlers of the companion views.
+void RegisterNpcViewHandlers();
 
 }  // namespace tolvan

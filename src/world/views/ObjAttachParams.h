@@ -4,15 +4,11 @@
 // visible surface a spot is searched, and how the attached object is turned and shifted there.
 
 #include "engine/math/Math.h"
+#include "world/desc/OptionalFloat.h"
 
 namespace tolvan {
 
 enum class ObjAttachRotationMode : int32_t { RaycastHitNormal = 0, FaceCamera = 1, KeepRotation = 2 };
-
-struct OptionalFloat {
-    bool Enabled = false;
-    float Value = 0.0f;
-};
 
 struct ObjAttachParams {
     // At the target's origin with the up vector as normal, no search.
@@ -35,7 +31,7 @@ struct ObjAttachParams {
     // Refuses spots whose surface faces more than 45 degrees away from the camera.
     bool LimitRotTo45Degrees = false;
     // When enabled, the lowest world height of the placed object.
-    OptionalFloat GroundClippingOffset;
+    OptionalFloat GroundClippingOffset{false, 0.0f};
 };
 
 }  // namespace tolvan

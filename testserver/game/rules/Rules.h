@@ -20,6 +20,7 @@ void RegisterBuildingRules(RuleTable& table);
 void RegisterUpgradeRules(RuleTable& table);
 void RegisterRewardRules(RuleTable& table);
 void RegisterAppearanceRules(RuleTable& table);
+void RegisterCompanionRules(RuleTable& table);
 
 // All of the above, in this order.
 void RegisterAllRules(RuleTable& table);

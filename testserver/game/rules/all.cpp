@@ -17,6 +17,7 @@ void RegisterAllRules(RuleTable& table) {
     RegisterUpgradeRules(table);
     RegisterRewardRules(table);
     RegisterAppearanceRules(table);
+    RegisterCompanionRules(table);
 }
 
 }  // namespace tolvan::testserver

@@ -1,0 +1,83 @@
+#include "npc/companions/AdventureCompanionView.h"
+
+#include <string>
+
+#include "avatars/FarmerView.h"
+#include "engine/app/Log.h"
+#include "engine/navigation/NavMesh.h"
+#include "protocol/CompanionDiggableApproachStartedResponseModule.h"
+#include "protocol/CompanionDiggableFoundResponseModule.h"
+#include "protocol/CompanionSpawnModule.h"
+#include "protocol/CompanionTreasureApproachStartedResponseModule.h"
+#include "protocol/CompanionTreasureFoundResponseModule.h"
+#include "protocol/TreasureFindingResponseModule.h"
+#include "world/views/ObjViewRegistry.h"
+
+namespace tolvan {
+
+void AdventureCompanionView::RegisterHandlers(ObjViewHandlers::Registrar<AdventureCompanionView>& registrar) {
+    using V = AdventureCompanionView;
+    registrar.Handle<protocol::CompanionTreasureApproachStartedResponseModule>("TreasureApproachStarted",
+                                                                               &V::TreasureApproachStarted, {"objId"});
+    registrar.Handle<protocol::CompanionDiggableApproachStartedResponseModule>("DiggableApproachStarted",
+                                                                               &V::DiggableApproachStarted, {"objId"});
+    registrar.Handle<protocol::CompanionTreasureFoundResponseModule>("TreasureFound", &V::TreasureFound, {"objId"});
+    registrar.Handle<protocol::CompanionDiggableFoundResponseModule>("DiggableFound", &V::DiggableFound, {"objId"});
+    registrar.Handle<protocol::TreasureFindingResponseModule>("TreasureFindingSlotMachine",
+                                                              &V::TreasureFindingSlotMachine, {"objId", "success"});
+}
+
+void AdventureCompanionView::OnSpawn(const protocol::ObjectSpawnModule& state) {
+    CompanionView::OnSpawn(state);
+    if (const auto* spawn = dynamic_cast<const protocol::CompanionSpawnModule*>(&state)) {
+        ownerId = spawn->ownerRuntimeId;
+        companionData = ::tolvan::CompanionData(spawn->descId, spawn->name);
+    }
+    LinkOwner();
+}
+
+void AdventureCompanionView::OnSceneSyncCompleted() {
+    if (!LinkOwner()) engine::Debug::LogError("Cannot find farmer with id " + std::to_string(ownerId));
+}
+
+bool AdventureCompanionView::LinkOwner() {
+    FarmerView* owner = ObjViewRegistry::Instance().GetView<FarmerView>(ownerId).Get();
+    if (owner == nullptr) return false;
+    owner->CompanionView = this;
+    return true;
+}
+
+bool AdventureCompanionView::MoveToDestination(const engine::Vector3& destination) {
+    engine::NavMeshHit target;
+    if (!engine::NavMesh::SamplePosition(destination, target, 5.0f, engine::NavMesh::AllAreas)) return false;
+    engine::NavMeshHit here;
+    if (engine::NavMesh::SamplePosition(Position(), here, 5.0f, engine::NavMesh::AllAreas)) SetPosition(here.position);
+    return ProcessPathTo(target.position);
+}
+
+void AdventureCompanionView::TreasureApproachStarted(int32_t /*objId*/) {
+    engine::Debug::Log("Companion started approaching treasure");
+}
+
+void AdventureCompanionView::DiggableApproachStarted(int32_t /*objId*/) {
+    engine::Debug::Log("Companion started approaching diggable");
+}
+
+void AdventureCompanionView::TreasureFound(int32_t /*objId*/) { engine::Debug::Log("Companion treasure found!"); }
+
+void AdventureCompanionView::DiggableFound(int32_t /*objId*/) { engine::Debug::Log("Companion diggable found!"); }
+
+void AdventureCompanionView::TreasureFindingSlotMachine(int32_t /*objId*/, bool success) {
+    HandleTreasureFindingInteraction(success);
+}
+
+void AdventureCompanionView::HandleTreasureFindingInteraction(bool success) {
+    if (success) {
+        PlayEmote(TreasureWonEmote);
+        return;
+    }
+    PlayEmote(useFirstLoseEmote ? TreasureLostEmoteA : TreasureLostEmoteB);
+    useFirstLoseEmote = !useFirstLoseEmote;
+}
+
+}  // namespace tolvan
