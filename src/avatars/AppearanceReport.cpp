@@ -1,5 +1,8 @@
 #include "avatars/AppearanceReport.h"
 
+#include <string>
+#include <unordered_map>
+
 #include <fmt/format.h>
 
 #include "avatars/ActorActivityReport.h"
@@ -11,8 +14,17 @@ namespace tolvan {
 
 void AppearanceReport::Dressed(const FarmerView& farmer, const SkinSwapper& swapper) {
     if (!engine::UiPresenter::enabled()) return;
-    engine::UiPresenter::Notice(
-        fmt::format("world: {} wears {}", ActorActivityReport::Label(farmer), swapper.DescribeWorn()));
+    const std::string line =
+        fmt::format("world: {} wears {}", ActorActivityReport::Label(farmer), swapper.DescribeWorn());
+    // A farmer dressed again as before after a scene load is no news to the player.
+    static std::unordered_map<std::string, std::string> lastWorn;
+    std::string& last = lastWorn[ActorActivityReport::Label(farmer)];
+    if (last == line) {
+        engine::UiPresenter::Detail(line);
+        return;
+    }
+    last = line;
+    engine::UiPresenter::Notice(line);
 }
 
 }  // namespace tolvan

@@ -64,9 +64,12 @@ TEST(PlayerLogStamp, MinutesSecondsAndTenths) {
 
 TEST_F(PlayerLogTest, EventsKeepTheirOrderUnderTheirTag) {
     PresentedFrame& frame = At(10.0);
-    frame.events = {"scene: Farm", "travel screen: Bird at 1705", "Neighbour changes dress", "audio: sound ui_click"};
-    EXPECT_THAT(Run(10.0), ElementsAre("00:00.0 scene    Farm", "00:00.0 travel   screen: Bird at 1705",
-                                      "00:00.0 notice   Neighbour changes dress", "00:00.0 audio    sound ui_click"));
+    frame.events = {"scene: Start", "scene: Farm", "travel screen: Bird at 1705", "Neighbour changes dress",
+                    "audio: sound ui_click", "audio: sound ui_window_open"};
+    // Scene changes stay lines of their own; other events of one kind at once share one.
+    EXPECT_THAT(Run(10.0), ElementsAre("00:00.0 scene    Start", "00:00.0 scene    Farm",
+                                      "00:00.0 travel   screen: Bird at 1705", "00:00.0 notice   Neighbour changes dress",
+                                      "00:00.0 audio    sound ui_click · sound ui_window_open"));
 }
 
 TEST_F(PlayerLogTest, ACounterPrintsAtMostOnceASecondAndEndsAtItsSettledValue) {
@@ -80,8 +83,10 @@ TEST_F(PlayerLogTest, ACounterPrintsAtMostOnceASecondAndEndsAtItsSettledValue) {
 
 TEST_F(PlayerLogTest, TheHudIsOneLineWhicheverCornerChanged) {
     At(0.0).shown = {{kStorage, "Storage"}, {kCoins, "170"}, {kGems, "9"}};
-    At(0.5);
-    EXPECT_THAT(Run(1.0), ElementsAre("00:00.0 hud      [Storage]", "00:00.3 hud      CurrencyBar 170 · GemsBar 9"));
+    At(0.5).shown = {{kGems, "10"}};
+    // What appears together is one line; a later change of any corner is the HUD's next line.
+    EXPECT_THAT(Run(1.0), ElementsAre("00:00.0 hud      [Storage] · CurrencyBar 170 · GemsBar 9",
+                                     "00:00.8 hud      GemsBar 9 → 10"));
 }
 
 TEST_F(PlayerLogTest, ACountdownPrintsOnceWithItsEndUntilItIsReset) {

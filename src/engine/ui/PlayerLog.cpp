@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <regex>
+#include <set>
 #include <string_view>
 
 namespace tolvan::engine {
@@ -179,6 +180,12 @@ void PlayerLog::Flush(const std::string& beforeStamp) {
 void PlayerLog::Write(double time, const std::string& tag, const std::string& text) {
     const std::string stamp = Stamp(time - start.value_or(time));
     Flush(stamp);
+    // Events of one kind within one tenth of a second (a click and the window it opens) read
+    // as one line.
+    if (!held.empty() && held.back().event && held.back().tag == tag && tag != "scene") {
+        held.back().items.push_back(text);
+        return;
+    }
     held.push_back(Line{tag, {}, {text}, stamp, true});
 }
 
@@ -233,7 +240,10 @@ void PlayerLog::TakeEvent(double time, const std::string& line) {
         return;
     }
     const std::string label = line.substr(0, colon);
-    if (label == "scene") ++scenes;
+    if (label == "scene") {
+        ++scenes;
+        sceneChangedAt = time;
+    }
     const std::size_t space = label.find(' ');
     if (space == std::string::npos) Write(time, label, line.substr(colon + 2));
     else Write(time, label.substr(0, space), label.substr(space + 1) + ": " + line.substr(colon + 2));
@@ -284,6 +294,9 @@ void PlayerLog::EmitDueSummaries(double time, bool all) {
         const bool due = all || time - summary.changedAt >= SummarySettleSeconds ||
                          time - summary.pendingSince >= SummaryHoldSeconds;
         if (!due) continue;
+        const bool wentWithTheScene = *summary.pending == "(empty)" && sceneChangedAt &&
+                                      time - *sceneChangedAt <= SceneSettleSeconds + SummaryHoldSeconds;
+        if (wentWithTheScene) summary.printed = *summary.pending;
         if (*summary.pending != summary.printed) {
             // After a scene change a summary is news as a whole; within a scene only what changed.
             const bool whole = summary.printed.empty() || summary.printedInScene != scenes;
@@ -378,17 +391,29 @@ void PlayerLog::EmitDueClosings(double time, bool all, std::vector<Line>& lines)
             ++it;
             continue;
         }
-        LineFor(lines, it->second.tag, it->first).items.push_back(it->first.empty() ? "hidden" : "closed");
+        if (!sceneChangedAt || it->second.since - *sceneChangedAt > SceneSettleSeconds)
+            LineFor(lines, it->second.tag, it->first).items.push_back(it->first.empty() ? "hidden" : "closed");
         it = closing.erase(it);
     }
 }
 
 void PlayerLog::EmitDueElements(double time, bool all, std::vector<Line>& lines) {
     std::vector<std::pair<const std::string, Element>*> due;
+    std::set<std::string> windows;
     for (auto& entry : elements) {
         const Element& element = entry.second;
         if (element.pending && (all || time - element.changedAt >= CounterSettleSeconds ||
-                                time - element.pendingSince >= CounterHoldSeconds))
+                                time - element.pendingSince >= CounterHoldSeconds)) {
+            due.push_back(&entry);
+            windows.insert(element.window);
+        }
+    }
+    // What appeared with them in their window (a bar beside its label) goes in the same line.
+    for (auto& entry : elements) {
+        const Element& element = entry.second;
+        if (element.pending && !element.printed && windows.count(element.window) &&
+            time - element.pendingSince < CounterSettleSeconds &&
+            std::find(due.begin(), due.end(), &entry) == due.end())
             due.push_back(&entry);
     }
     std::sort(due.begin(), due.end(), [](const auto* a, const auto* b) { return a->second.order < b->second.order; });

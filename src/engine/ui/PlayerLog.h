@@ -26,6 +26,8 @@ public:
     static constexpr double SummaryHoldSeconds = 5.0;
     // A window that disappears and shows again within this time flickered; it did not close.
     static constexpr double CloseSettleSeconds = 0.3;
+    // What goes this soon after a scene change went with the scene: the scene's line says it.
+    static constexpr double SceneSettleSeconds = 1.0;
     static constexpr std::size_t TagWidth = 8;
 
     explicit PlayerLog(std::ostream& out);
@@ -93,6 +95,7 @@ private:
     std::uint64_t shownCount = 0;
     std::vector<Line> held;                           // this stamp's lines, merged by window
     int scenes = 0;                                   // summaries print whole after a scene change
+    std::optional<double> sceneChangedAt;
 };
 
 }  // namespace tolvan::engine
