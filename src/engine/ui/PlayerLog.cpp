@@ -148,11 +148,16 @@ std::vector<std::string> Parts(const std::string& text) {
 
 // What a part is about: the words after its leading number ("6 active"), else its first word
 // ("EmptyView 141", "farmer walking to (1.0, 2.0)").
-std::string PartKey(const std::string& part, bool& counted) {
+struct PartKey {
+    std::string key;
+    bool counted = false;  // the part starts with its number
+};
+
+PartKey KeyOf(const std::string& part) {
     const std::size_t space = part.find(' ');
-    counted = !part.empty() && part[0] >= '0' && part[0] <= '9' && space != std::string::npos;
-    if (counted) return part.substr(space + 1);
-    return part.substr(0, space);
+    if (!part.empty() && part[0] >= '0' && part[0] <= '9' && space != std::string::npos)
+        return {part.substr(space + 1), true};
+    return {part.substr(0, space), false};
 }
 
 }  // namespace
@@ -244,9 +249,13 @@ void PlayerLog::TakeEvent(double time, const std::string& line) {
         ++scenes;
         sceneChangedAt = time;
     }
+    WriteLabelled(time, label, line.substr(colon + 2));
+}
+
+void PlayerLog::WriteLabelled(double time, const std::string& label, const std::string& text) {
     const std::size_t space = label.find(' ');
-    if (space == std::string::npos) Write(time, label, line.substr(colon + 2));
-    else Write(time, label.substr(0, space), label.substr(space + 1) + ": " + line.substr(colon + 2));
+    if (space == std::string::npos) Write(time, label, text);
+    else Write(time, label.substr(0, space), label.substr(space + 1) + ": " + text);
 }
 
 void PlayerLog::TakeSummary(double time, const std::string& label, const std::string& text) {
@@ -261,15 +270,11 @@ void PlayerLog::TakeSummary(double time, const std::string& label, const std::st
 std::string PlayerLog::SummaryText(const std::string& printed, const std::string& now) const {
     const std::vector<std::string> before = Parts(printed), after = Parts(now);
     std::map<std::string, std::string> old;
-    for (const std::string& part : before) {
-        bool counted = false;
-        old[PartKey(part, counted)] = part;
-    }
+    for (const std::string& part : before) old[KeyOf(part).key] = part;
     std::vector<std::string> changed;
     bool shared = false;
     for (const std::string& part : after) {
-        bool counted = false;
-        const auto it = old.find(PartKey(part, counted));
+        const auto it = old.find(KeyOf(part).key);
         if (it == old.end()) {
             changed.push_back(part);
             continue;
@@ -279,11 +284,7 @@ std::string PlayerLog::SummaryText(const std::string& printed, const std::string
         old.erase(it);
     }
     if (!shared) return now;
-    for (const auto& [key, part] : old) {
-        bool counted = false;
-        PartKey(part, counted);
-        changed.push_back(counted ? "0 " + key : "no " + key);
-    }
+    for (const auto& [key, part] : old) changed.push_back(KeyOf(part).counted ? "0 " + key : "no " + key);
     return Joined(changed);
 }
 
@@ -300,10 +301,7 @@ void PlayerLog::EmitDueSummaries(double time, bool all) {
         if (*summary.pending != summary.printed) {
             // After a scene change a summary is news as a whole; within a scene only what changed.
             const bool whole = summary.printed.empty() || summary.printedInScene != scenes;
-            const std::string text = whole ? *summary.pending : SummaryText(summary.printed, *summary.pending);
-            const std::size_t space = label.find(' ');
-            if (space == std::string::npos) Write(time, label, text);
-            else Write(time, label.substr(0, space), label.substr(space + 1) + ": " + text);
+            WriteLabelled(time, label, whole ? *summary.pending : SummaryText(summary.printed, *summary.pending));
             summary.printed = *summary.pending;
             summary.printedInScene = scenes;
         }
@@ -329,6 +327,8 @@ void PlayerLog::TakeShown(double time, const PresentedFrame::Element& shown) {
     if (added) element.order = shownCount++;
     element.tag = tag;
     element.window = tag == kHudTag ? std::string() : path.segments.front();
+    element.name = NameOf(path);
+    element.button = IsButton(path);
     if (seconds) {
         // A countdown is printed once with its end; its ticks say nothing new.
         if (element.countdown && std::abs(since + *seconds - element.countdownEnds) <= 2.0) return;
@@ -358,8 +358,7 @@ void PlayerLog::TakeHidden(double time, const std::vector<std::string>& keys, st
         Element element = std::move(it->second);
         elements.erase(it);
         if (!element.printed) continue;  // gone before it settled: the player never saw it still
-        const Path path = Split(key);
-        left.push_back(Gone{element.tag, element.window, NameOf(path)});
+        left.push_back(Gone{element.tag, element.window, element.name});
         element.hiddenAt = time;
         gone[key] = element;
         if (!closing.count(element.window)) closing[element.window] = Closing{element.tag, time};
@@ -398,37 +397,34 @@ void PlayerLog::EmitDueClosings(double time, bool all, std::vector<Line>& lines)
 }
 
 void PlayerLog::EmitDueElements(double time, bool all, std::vector<Line>& lines) {
+    const auto isDue = [&](const Element& element) {
+        return element.pending && (all || time - element.changedAt >= CounterSettleSeconds ||
+                                   time - element.pendingSince >= CounterHoldSeconds);
+    };
     std::vector<std::pair<const std::string, Element>*> due;
     std::set<std::string> windows;
     for (auto& entry : elements) {
-        const Element& element = entry.second;
-        if (element.pending && (all || time - element.changedAt >= CounterSettleSeconds ||
-                                time - element.pendingSince >= CounterHoldSeconds)) {
-            due.push_back(&entry);
-            windows.insert(element.window);
-        }
+        if (!isDue(entry.second)) continue;
+        due.push_back(&entry);
+        windows.insert(entry.second.window);
     }
     // What appeared with them in their window (a bar beside its label) goes in the same line.
     for (auto& entry : elements) {
         const Element& element = entry.second;
-        if (element.pending && !element.printed && windows.count(element.window) &&
-            time - element.pendingSince < CounterSettleSeconds &&
-            std::find(due.begin(), due.end(), &entry) == due.end())
+        if (element.pending && !element.printed && !isDue(element) && windows.count(element.window) &&
+            time - element.pendingSince < CounterSettleSeconds)
             due.push_back(&entry);
     }
     std::sort(due.begin(), due.end(), [](const auto* a, const auto* b) { return a->second.order < b->second.order; });
     for (auto* entry : due) {
-        const std::string& key = entry->first;
         Element& element = entry->second;
         std::string value = std::move(*element.pending);
         element.pending.reset();
         if (element.printed == value) continue;
-        const Path path = Split(key);
         std::string item;
-        if (IsButton(path) && !HasDigit(value)) item = "[" + value + "]";
+        if (element.button && !HasDigit(value)) item = "[" + value + "]";
         else if (HasDigit(value) || element.countdown) {
-            const std::string name = NameOf(path);
-            item = name == element.window ? std::string() : name + " ";
+            item = element.name == element.window ? std::string() : element.name + " ";
             // A counter shows where it came from; a new text with a number in it is simply new.
             if (element.printed && !element.countdown && WithoutDigits(*element.printed) == WithoutDigits(value))
                 item += *element.printed + " → ";

@@ -43,6 +43,8 @@ private:
     struct Element {
         std::string tag;
         std::string window;  // the root, or empty for any corner of the HUD
+        std::string name;    // what its value is called in a line
+        bool button = false;
         std::optional<std::string> printed;
         std::optional<std::string> pending;
         double changedAt = 0.0;
@@ -72,6 +74,8 @@ private:
     };
 
     void Write(double time, const std::string& tag, const std::string& text);
+    // A "<label>" of more than one word is tagged by its first; the rest goes before the text.
+    void WriteLabelled(double time, const std::string& label, const std::string& text);
     void Flush(const std::string& beforeStamp);
     void EmitDueClosings(double time, bool all, std::vector<Line>& lines);
     void TakeEvent(double time, const std::string& line);

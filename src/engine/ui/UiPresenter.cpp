@@ -176,8 +176,9 @@ std::vector<std::string> UiPresenter::PresentFrame() {
         auto it = before.find(key);
         if (it == before.end() || it->second != line) {
             changed.push_back(line);
-            const std::size_t path = key.find('#') == std::string::npos ? key.size() : key.find('#');
-            frame.shown.push_back({key, line.substr(std::min(line.size(), key.substr(0, path).size() + 2))});
+            // The line is "<path>: <value>"; the key is the path with "#n" for a repeat.
+            const std::size_t pathLength = std::min(key.find('#'), key.size());
+            frame.shown.push_back({key, line.substr(std::min(line.size(), pathLength + 2))});
         }
     }
     for (const auto& [key, line] : s.last)
