@@ -55,7 +55,6 @@ struct Options {
     std::optional<tolvan::engine::TouchScript> touches;
     bool showUi = false;
     bool verboseUi = false;
-    bool help = false;
 };
 
 constexpr const char* Usage =
@@ -117,10 +116,6 @@ Options ParseOptions(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         std::optional<std::string> value;
-        if (arg == "-h" || arg == "--help") {
-            options.help = true;
-            continue;
-        }
         if (arg == "--show-ui" || arg == "--verbose-ui") {
             (arg == "--show-ui" ? options.showUi : options.verboseUi) = true;
             continue;
@@ -194,10 +189,6 @@ int main(int argc, char** argv) {
     } catch (const UsageError& error) {
         std::cerr << "tolvan: " << error.message << "\n" << Usage << tolvan::app::LoginOptionsUsage;
         return 2;
-    }
-    if (options.help) {
-        std::cout << Usage << tolvan::app::LoginOptionsUsage;
-        return 0;
     }
 
     AssetBundleDownloader::CDNBaseUrl = TOLVAN_CDN_BASE_URL;

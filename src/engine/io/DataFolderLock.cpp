@@ -9,25 +9,11 @@
 #include <utility>
 
 #include "engine/app/Log.h"
+#include "engine/io/Files.h"
 
 namespace tolvan::engine {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-bool IsTemporaryName(const std::string& name) {
-    const std::size_t at = name.rfind(".tmp");
-    if (at == std::string::npos || at == 0) return false;
-    const std::string rest = name.substr(at + 4);
-    if (rest.empty()) return true;
-    if (rest[0] != '.' || rest.size() == 1) return false;
-    for (std::size_t i = 1; i < rest.size(); ++i)
-        if (rest[i] < '0' || rest[i] > '9') return false;
-    return true;
-}
-
-}  // namespace
 
 DataFolderLock::DataFolderLock(DataFolderLock&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)), folder_(std::move(other.folder_)) {}
@@ -77,7 +63,7 @@ void DataFolderLock::RemoveLeftoverTemporaries() const {
             it.disable_recursion_pending();
             continue;
         }
-        if (!it->is_regular_file(error) || !IsTemporaryName(it->path().filename().string())) continue;
+        if (!it->is_regular_file(error) || !Files::IsTempName(it->path().filename().string())) continue;
         std::error_code ignored;
         if (fs::remove(it->path(), ignored)) Debug::Log("Removed what an interrupted write left: " + it->path().string());
     }

@@ -121,6 +121,17 @@ fs::path Files::TempPathFor(const fs::path& file) {
     return temp;
 }
 
+bool Files::IsTempName(const std::string& fileName) {
+    const std::size_t at = fileName.rfind(".tmp");
+    if (at == std::string::npos || at == 0) return false;
+    const std::string rest = fileName.substr(at + 4);
+    if (rest.empty()) return true;
+    if (rest[0] != '.' || rest.size() == 1) return false;
+    for (std::size_t i = 1; i < rest.size(); ++i)
+        if (rest[i] < '0' || rest[i] > '9') return false;
+    return true;
+}
+
 bool Files::WriteAtomic(const fs::path& file, const std::vector<std::uint8_t>& contents, fs::perms mode) {
     return WriteAtomic(file, std::string_view(reinterpret_cast<const char*>(contents.data()), contents.size()), mode);
 }

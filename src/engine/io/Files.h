@@ -41,6 +41,9 @@ public:
 
     // The name WriteAtomic writes before the rename: "<file>.tmp.<process id>".
     static std::filesystem::path TempPathFor(const std::filesystem::path& file);
+    // Whether a file name is one of those temporaries (or "<file>.tmp", as older builds named
+    // them): what an interrupted write left behind.
+    static bool IsTempName(const std::string& fileName);
 
     static bool EnsureDirectory(const std::filesystem::path& folder);
     // Like EnsureDirectory, for a folder that holds secrets: missing folders on the way are
