@@ -12,6 +12,7 @@
 #include "engine/scene/Object.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Player.h"
+#include "engine/ui/Text.h"
 #include "services/analytics/FPSMeasure.h"
 #include "services/analytics/Tracking.h"
 #include "support/RecordingTracker.h"
@@ -61,6 +62,25 @@ TEST_F(FPSMeasureTest, SamplesGiveTheirMeanMinimumAndMaximum) {
     EXPECT_FLOAT_EQ(measure->minFPS, 59.0f);
     EXPECT_FLOAT_EQ(measure->maxFPS, 61.0f);
     EXPECT_FLOAT_EQ(measure->trackingAverageFPS, 60.0f);
+}
+
+TEST_F(FPSMeasureTest, TheShownRateIsColouredByItsBand) {
+    auto* label = engine::GameObject::CreateWithRectTransform("Value")->AddComponent<engine::Text>();
+    measure->fpsText = label;
+    measure->displayFps = true;
+    struct Case {
+        int frames;
+        engine::Color colour;
+    };
+    // Rates well inside each band: a sample may count a frame more or less than was run.
+    for (const Case& c : {Case{10, engine::Color::red}, Case{25, engine::Color::yellow}, Case{50, engine::Color::green}}) {
+        measure->Recalculate();
+        player.RunFrames(c.frames, 1.0 / c.frames);
+        player.RunFrames(1, 0.0001);
+        EXPECT_EQ(label->text(), std::to_string(static_cast<int>(measure->lastFPS)) + " (0.0avg)");
+        EXPECT_EQ(label->color(), c.colour) << c.frames;
+    }
+    engine::Object::DestroyImmediate(label->gameObject());
 }
 
 TEST_F(FPSMeasureTest, ASceneLeftAfterSixtySecondsReportsTwiceAndOneLeftAfterEightNever) {

@@ -12,6 +12,8 @@
 #include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "economy/Energy.h"
+#include "avatars/records/CharacterPartSelection.h"
+#include "avatars/records/CustomizationDesc.h"
 #include "buildings/records/UiBuildingDesc.h"
 #include "economy/PlayerExp.h"
 #include "economy/records/LimitedShopDesc.h"
@@ -22,6 +24,7 @@
 #include "engine/scene/Object.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Player.h"
+#include "npc/records/CompanionDesc.h"
 #include "services/analytics/Tracking.h"
 #include "support/RecordingTracker.h"
 #include "world/design/DesignDB.h"
@@ -262,6 +265,39 @@ TEST_F(TrackingTest, AnOpenedUiBuildingReportsByItsRecordAndItsWindowsRecord) {
         EXPECT_EQ(reported, c.reported) << c.building;
     }
     for (int32_t id : {410001, 410002, 410003, 230092, 230100, 230101, 230102, 230103, 230104}) db.Unregister(id);
+}
+
+TEST_F(TrackingTest, AModifiedCharacterReportsTheLastPartOfEachKindByItsCategory) {
+    if (FrontEnd::Instance() == nullptr) FrontEnd::Create(std::make_shared<VisualDB>());
+    DesignDB& db = FrontEnd::Instance()->DesignDB();
+    const std::vector<std::pair<int32_t, std::string>> parts{
+        {150001, "hair"}, {150002, "eyes"}, {150003, "beard"}, {150004, "hair"}, {150005, "eye"}, {150006, "shirt"}};
+    for (const auto& [id, category] : parts) {
+        auto desc = std::make_shared<CustomizationDesc>();
+        desc->id = id;
+        desc->name = "Part" + std::to_string(id);
+        desc->categoryKey = category;
+        db.Register(desc);
+    }
+    CompanionDesc dog;
+    dog.name = "Dog";
+    CharacterPartSelection look({150001, 150002, 150003, 150004, 150005, 150006, 999}, 2, 5, {}, {});
+
+    Tracking::TrackCharacterModified(&dog, look, 42.9f);
+    const AnalyticsEvent& e = Last();
+    EXPECT_EQ(e.name, "playerCharacterModified");
+    EXPECT_EQ(Param<std::string>(e, "charHairStyle"), "Part150004");
+    EXPECT_EQ(Param<std::string>(e, "charEyeStyle"), "Part150005");
+    EXPECT_EQ(Param<std::string>(e, "charMouthStyle"), "Part150003");
+    EXPECT_EQ(Param<std::string>(e, "companionStyle"), "Dog");
+    EXPECT_EQ(Param<int32_t>(e, "charSkinColor"), 2);
+    EXPECT_EQ(Param<int32_t>(e, "charHairColor"), 5);
+    EXPECT_EQ(Param<int32_t>(e, "charTimeSpent"), 42);
+
+    Tracking::TrackCharacterModified(nullptr, CharacterPartSelection({150006}, 0, 0, {}, {}), 0.5f);
+    EXPECT_EQ(Param<std::string>(Last(), "charHairStyle"), "");
+    EXPECT_EQ(Param<std::string>(Last(), "companionStyle"), "");
+    for (const auto& [id, category] : parts) db.Unregister(id);
 }
 
 TEST_F(TrackingTest, EmotesAreCountedPerSceneAndReportedWhenItIsLeft) {

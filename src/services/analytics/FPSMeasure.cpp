@@ -22,7 +22,10 @@ void FPSMeasure::RegisterType() {
             .Field("MeasureDelayAfterLevelLoad", &FPSMeasure::MeasureDelayAfterLevelLoad)
             .Field("TrackingDelayAfterMeasureStarted", &FPSMeasure::TrackingDelayAfterMeasureStarted)
             .Field("fpsTitle", &FPSMeasure::fpsTitle)
-            .Field("fpsText", &FPSMeasure::fpsText);
+            .Field("fpsText", &FPSMeasure::fpsText)
+            .Field("lowFpsColor", &FPSMeasure::lowFpsColor)
+            .Field("mediumFpsColor", &FPSMeasure::mediumFpsColor)
+            .Field("highFpsColor", &FPSMeasure::highFpsColor);
         return true;
     }();
     (void)registered;
@@ -87,6 +90,8 @@ void FPSMeasure::AddSample(float frames) {
 
 void FPSMeasure::UpdateLabels() {
     if (engine::Text* text = fpsText.Get()) {
+        text->SetColor(lastFPS < 20.0f ? lowFpsColor : lastFPS < 30.0f ? mediumFpsColor : highFpsColor);
+        // The authored "{0:0.} ({1:0.0}avg)": the rate without decimals, the average with one.
         text->SetText(fmt::format("{:.0f} ({:.1f}avg)", lastFPS, displayAverageFPS));
     }
 }

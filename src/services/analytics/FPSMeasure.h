@@ -5,6 +5,7 @@
 // loading screen of the next scene change is created. The on-screen rate is off at start.
 
 #include "engine/scene/Component.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Handle.h"
 
 namespace tolvan {
@@ -31,6 +32,10 @@ public:
     float TrackingDelayAfterMeasureStarted = 5.0f;
     engine::Handle<engine::Text> fpsTitle;
     engine::Handle<engine::Text> fpsText;
+    // The value's colour below 20, below 30 and from 30 frames a second.
+    engine::Color lowFpsColor = engine::Color::red;
+    engine::Color mediumFpsColor = engine::Color::yellow;
+    engine::Color highFpsColor = engine::Color::green;
 
     float lastFPS = 0.0f;
     float minFPS = -1.0f;

@@ -19,6 +19,8 @@
 
 namespace tolvan {
 
+class CharacterPartSelection;
+class CompanionDesc;
 class QuestDesc;
 class SceneView;
 struct NewPlayerMetAnnouncementData;
@@ -61,6 +63,10 @@ public:
 
     static void TrackOptionChange(const std::string& optionName, bool newState);
     static void TrackCharacterSelected(const std::string& gender, float secondsSpent);
+    // The hair, eyes and mouth are found among the parts by their customization category
+    // (the last of a kind wins); a kind the look lacks, or no companion, reports "".
+    static void TrackCharacterModified(const CompanionDesc* companion, const CharacterPartSelection& customization,
+                                       float secondsSpent);
     // `stepData` is left out when none.
     static void TrackFunnel(const std::string& tutorialDataName, const std::string& stepType,
                             const std::optional<std::string>& stepData = std::nullopt);

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "avatars/records/CharacterPartSelection.h"
+#include "avatars/records/CustomizationDesc.h"
 #include "buildings/records/UiBuildingDesc.h"
 #include "core/Game.h"
 #include "economy/records/LimitedShopDesc.h"
@@ -14,6 +16,7 @@
 #include "core/loca/Loca.h"
 #include "minigames/Minigame.h"
 #include "net/config/GameVersion.h"
+#include "npc/records/CompanionDesc.h"
 #include "orders/records/CargoboardDesc.h"
 #include "orders/records/OrderboardDesc.h"
 #include "net/time/ServerTime.h"
@@ -124,6 +127,43 @@ void Tracking::TrackOptionChange(const std::string& optionName, bool newState) {
 void Tracking::TrackCharacterSelected(const std::string& gender, float secondsSpent) {
     AnalyticsEvent analyticsEvent("playerCharacterSelected");
     analyticsEvent.AddParam("charGender", gender).AddParam("charTimeSpent", static_cast<int32_t>(secondsSpent));
+    TrackEvent(std::move(analyticsEvent));
+}
+
+namespace {
+
+struct CharacterStyles {
+    std::string hair, eyes, mouth;
+};
+
+CharacterStyles StylesOf(const CharacterPartSelection& customization) {
+    CharacterStyles styles;
+    FrontEnd* frontEnd = FrontEnd::Instance();
+    if (frontEnd == nullptr) return styles;
+    for (const int32_t partId : customization.partIds) {
+        const auto part = frontEnd->DesignDB().GetById<CustomizationDesc>(partId);
+        if (part == nullptr) continue;
+        const std::string& key = part->categoryKey;
+        if (key == "hair") styles.hair = part->name;
+        else if (key == "eye" || key == "eyes") styles.eyes = part->name;
+        else if (key == "mouth" || key == "beard") styles.mouth = part->name;
+    }
+    return styles;
+}
+
+}  // namespace
+
+void Tracking::TrackCharacterModified(const CompanionDesc* companion, const CharacterPartSelection& customization,
+                                      float secondsSpent) {
+    const CharacterStyles styles = StylesOf(customization);
+    AnalyticsEvent analyticsEvent("playerCharacterModified");
+    analyticsEvent.AddParam("charSkinColor", customization.skinColor)
+        .AddParam("charHairStyle", styles.hair)
+        .AddParam("charHairColor", customization.hairColor)
+        .AddParam("charEyeStyle", styles.eyes)
+        .AddParam("charMouthStyle", styles.mouth)
+        .AddParam("companionStyle", companion != nullptr ? companion->name : std::string())
+        .AddParam("charTimeSpent", static_cast<int32_t>(secondsSpent));
     TrackEvent(std::move(analyticsEvent));
 }
 
