@@ -13,6 +13,8 @@
 
 namespace tolvan::engine {
 
+class Material;
+
 class Image : public Graphic, public ILayoutElement {
 public:
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
@@ -27,6 +29,9 @@ public:
     bool preserveAspect = false;
     // A material by name ("" for the default UI material).
     std::string material;
+    // A material of this image's own, drawn instead of the named one while set (components
+    // that animate material values on one image set it).
+    std::shared_ptr<Material> materialInstance;
 
     float fillAmount() const { return fillAmount_; }
     // Clamped to 0..1.
