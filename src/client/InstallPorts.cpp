@@ -18,6 +18,7 @@
 #include "client/ports/DailyLoginWindow.h"
 #include "client/ports/RewardFlights.h"
 #include "client/ports/SceneHudWindows.h"
+#include "client/ports/SceneMood.h"
 #include "client/ports/FrontEndStaticData.h"
 #include "client/ports/PlayerExpLevel.h"
 #include "client/ports/SceneResolverSources.h"
@@ -63,6 +64,7 @@ void InstallPorts() {
     static AssetLoadingScreen assetLoadingScreen;
     static QuickRoomChangeTransition roomChangeTransition;
     static SceneHudWindows sceneHud;
+    static SceneMood sceneMood;
     static ServerAnnouncementWindow announcementWindow;
     static PlayerLevelWindows playerLevelWindows;
     static RewardFlights rewardFlights;
@@ -92,6 +94,7 @@ void InstallPorts() {
     IAssetLoadingScreen::Install(&assetLoadingScreen);
     IRoomChangeTransition::Install(&roomChangeTransition);
     ISceneHud::Install(&sceneHud);
+    ISceneMood::Install(&sceneMood);
     IServerAnnouncementWindow::Install(&announcementWindow);
     IPlayerLevelWindows::Install(&playerLevelWindows);
     IRewardFlights::Install(&rewardFlights);
@@ -131,6 +134,7 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<IAssetLoadingScreen>(missing);
     NoteIfMissing<IRoomChangeTransition>(missing);
     NoteIfMissing<ISceneHud>(missing);
+    NoteIfMissing<ISceneMood>(missing);
     NoteIfMissing<IServerAnnouncementWindow>(missing);
     NoteIfMissing<IPlayerLevelWindows>(missing);
     NoteIfMissing<IRewardFlights>(missing);

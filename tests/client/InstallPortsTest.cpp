@@ -36,6 +36,7 @@
 #include "world/assets/IAssetLoadingScreen.h"
 #include "world/scene/IRoomChangeTransition.h"
 #include "world/views/ISceneHud.h"
+#include "world/views/ISceneMood.h"
 #include "world/desc/IStaticData.h"
 #include "world/views/IWorldObjectWindows.h"
 
@@ -66,6 +67,7 @@ const std::vector<PortCase> kPorts = {
     {"IAssetLoadingScreen", [] { return static_cast<const void*>(IAssetLoadingScreen::Installed()); }},
     {"IRoomChangeTransition", [] { return static_cast<const void*>(IRoomChangeTransition::Installed()); }},
     {"ISceneHud", [] { return static_cast<const void*>(ISceneHud::Installed()); }},
+    {"ISceneMood", [] { return static_cast<const void*>(ISceneMood::Installed()); }},
     {"IServerAnnouncementWindow", [] { return static_cast<const void*>(IServerAnnouncementWindow::Installed()); }},
     {"IPlayerLevelWindows", [] { return static_cast<const void*>(IPlayerLevelWindows::Installed()); }},
     {"IRewardFlights", [] { return static_cast<const void*>(IRewardFlights::Installed()); }},

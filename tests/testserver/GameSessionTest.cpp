@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "protocol/LevelMoodSwitchModule.h"
 #include "protocol/AllModules.h"
 #include "protocol/ModuleCodec.h"
 #include "testserver/game/GameSession.h"
@@ -420,6 +421,22 @@ TEST_F(GameSessionTest, TheClockGivesEnergyBackAndTheServerSaysSo) {
     EXPECT_THAT(restoredAfter(1000), ElementsAre(20));
     EXPECT_THAT(restoredAfter(600000), ElementsAre()) << "a full bar stays full";
     EXPECT_EQ(session.Player().Energy.current, 20);
+}
+
+TEST_F(GameSessionTest, TheScenariosRainBeginsAndEndsOnceEachOnTheClock) {
+    const auto switchesAfter = [this](std::int64_t ms) {
+        sent.clear();
+        world.Clock().Advance(ms);
+        session.Update();
+        std::vector<std::int32_t> flags;
+        for (const auto* mood : Sent<protocol::LevelMoodSwitchModule>()) flags.push_back(mood->levelMoodFlag);
+        return flags;
+    };
+    EXPECT_THAT(switchesAfter(39000), ElementsAre());
+    EXPECT_THAT(switchesAfter(1000), ElementsAre(16));
+    EXPECT_EQ(LastLine(), "weather: rain begins");
+    EXPECT_THAT(switchesAfter(45000), ElementsAre(0));
+    EXPECT_THAT(switchesAfter(600000), ElementsAre()) << "each change is sent once";
 }
 
 // 140 experience and the scenario's 120 reach level 3 on the curve of the records.

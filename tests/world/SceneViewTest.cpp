@@ -18,7 +18,7 @@
 #include "protocol/FarmSpawnModule.h"
 #include "render/CameraBehaviourManager.h"
 #include "render/CameraController.h"
-#include "render/LevelMoodController.h"
+#include "render/mood/LevelMoodController.h"
 #include "render/PointerInputController.h"
 #include "support/ContentFarmScene.h"
 #include "support/LogCapture.h"

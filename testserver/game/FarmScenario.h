@@ -16,6 +16,7 @@
 #include "testserver/game/ActorWalk.h"
 #include "testserver/game/PlayerState.h"
 #include "testserver/game/SceneState.h"
+#include "testserver/game/Weather.h"
 
 namespace tolvan::testserver {
 
@@ -105,6 +106,8 @@ public:
     std::int32_t SceneObjectId() const { return sceneObjectId; }
     const ScenarioVisitor& Visitor() const { return visitor; }
     const ScenarioDrop& Drop() const { return drop; }
+    // The rain switches of a session, by seconds since its start.
+    const std::vector<WeatherChange>& WeatherChanges() const { return weather; }
     const std::vector<ScenarioScene>& Scenes() const { return scenes; }
     // nullptr when the scenario has no such scene.
     const ScenarioScene* ForGroup(std::int32_t sceneGroup) const;
@@ -117,6 +120,7 @@ private:
     std::vector<ScenarioScene> scenes;
     ScenarioVisitor visitor;
     ScenarioDrop drop;
+    std::vector<WeatherChange> weather;
 };
 
 }  // namespace tolvan::testserver

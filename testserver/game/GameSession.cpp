@@ -8,6 +8,7 @@
 #include "testserver/game/EnergyRecord.h"
 #include "testserver/game/SceneLoader.h"
 #include "testserver/game/Visitor.h"
+#include "testserver/game/Weather.h"
 
 namespace tolvan::testserver {
 
@@ -22,6 +23,7 @@ GameSession::GameSession(GameWorld& world_, std::shared_ptr<GameConnection> conn
       // Each session its own stream, the same one for the same seed and login order.
       random(world.Seed() * 1000003u + static_cast<std::uint64_t>(world.NextSessionNumber())),
       visitor(std::make_unique<Visitor>(*this)),
+      weather(std::make_unique<Weather>(*this, world.Scenario().WeatherChanges(), world.Clock().Now())),
       farmSize(kDefaultFarmSize) {
     // The energy record, where there is one, sets the maximum and the restore clock.
     if (const EnergyRecord energy(world.Records()); energy.IsKnown()) {
@@ -83,6 +85,7 @@ bool GameSession::Handle(const protocol::IModule& request) {
 
 void GameSession::Update() {
     visitor->Update();
+    weather->Update();
     RestoreEnergy();
 }
 

@@ -24,6 +24,7 @@
 namespace tolvan::testserver {
 
 class Visitor;
+class Weather;
 
 class GameSession {
 public:
@@ -92,6 +93,7 @@ private:
     SceneState scene;
     SeededRandom random;
     std::unique_ptr<Visitor> visitor;
+    std::unique_ptr<Weather> weather;
     int farmSize;
     std::map<std::int32_t, std::int32_t> sceneOverrides;
     std::map<std::int32_t, Point> pathRequests;

@@ -12,7 +12,15 @@
 #include "render/CameraBehaviourManager.h"
 #include "render/CameraBundleLinker.h"
 #include "render/CameraController.h"
-#include "render/LevelMoodController.h"
+#include "render/MaterialExposer.h"
+#include "render/ShaderClock.h"
+#include "render/ShaderSwitch.h"
+#include "render/SpriteRendererProxy.h"
+#include "render/UiShaderExposer.h"
+#include "render/WaterBuoyance.h"
+#include "render/mood/LevelMoodController.h"
+#include "render/mood/LevelMoodFilteredObject.h"
+#include "render/mood/NightHiddenObject.h"
 #include "render/PointerInputController.h"
 #include "render/TVRaycaster.h"
 #include "render/world/AnimationStartOnEnable.h"
@@ -48,10 +56,18 @@ void RegisterRenderComponentTypes() {
     TypeRegistry::Register<DirectorCameraBehaviour>("Tolvan.DirectorCameraBehaviour").Base<engine::Component>();
     DirectorModeCameraSetup::RegisterType();
     AlphaControl::RegisterType();
+    ShaderClock::RegisterType();
+    WaterBuoyance::RegisterType();
+    ShaderSwitch::RegisterType();
+    UiShaderExposer::RegisterType();
+    MaterialExposer::RegisterType();
+    SpriteRendererProxy::RegisterType();
     TypeRegistry::Register<CameraController>("Tolvan.CameraController").Base<engine::Component>();
     TypeRegistry::Register<PointerInputController>("Tolvan.PointerInputController").Base<engine::Component>();
     TVRaycaster::RegisterType();
-    TypeRegistry::Register<LevelMoodController>("Tolvan.LevelMoodController").Base<engine::Component>();
+    LevelMoodController::RegisterType();
+    LevelMoodFilteredObject::RegisterType();
+    NightHiddenObject::RegisterType();
     AnimationEventProxy::RegisterType();
     // The small components templates put on world objects, effects and labels.
     AnimationStartOnEnable::RegisterType();

@@ -1,8 +1,10 @@
 #include "render/feature/RenderFeature.h"
 
 #include "core/FeatureRegistry.h"
-#include "render/LevelMoodController.h"
+#include "net/SystemMessageHandlers.h"
 #include "render/feature/RenderComponentTypes.h"
+#include "render/mood/LevelMoodController.h"
+#include "render/mood/MoodPresenter.h"
 
 namespace tolvan {
 
@@ -10,12 +12,11 @@ void RegisterRender(FeatureRegistry& registry) {
     // Types.
     registry.AddTypes(&RegisterRenderComponentTypes);
 
-    // System-message handlers.
+    // System-message handlers: the server's rain, once the scene is synced.
+    SystemMessageHandlers::Hooks().EnableRain = [](bool enable) { LevelMoodController::Instance()->EnableRain(enable); };
 
     // Scene hooks.
-    registry.AddSceneHooks({.SceneLeft = &LevelMoodController::DestroyInstance});
-
-    (void)registry;
+    registry.AddSceneHooks({.SceneLeft = &LevelMoodController::DestroyInstance, .SceneEntered = &MoodPresenter::Install});
 }
 
 }  // namespace tolvan

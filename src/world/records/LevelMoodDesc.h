@@ -3,11 +3,9 @@
 #include <cstdint>
 
 #include "world/desc/ObjDesc.h"
+#include "world/records/LevelMood.h"
 
 namespace tolvan {
-
-// Phases and weather of the day cycle (bits).
-enum class LevelMood : int32_t { None = 0, Sunrise = 1, Day = 2, Sunset = 4, Night = 8, Rain = 16, Clear = 32 };
 
 // One phase of the day cycle.
 class LevelMoodDesc : public ObjDesc {

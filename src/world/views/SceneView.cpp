@@ -8,12 +8,12 @@
 #include "net/time/ServerTime.h"
 #include "protocol/SceneSpawnModule.h"
 #include "render/CameraController.h"
-#include "render/LevelMoodController.h"
 #include "render/PointerInputController.h"
 #include "ui/kernel/UiManager.h"
 #include "world/design/DesignDB.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/views/ISceneHud.h"
+#include "world/views/ISceneMood.h"
 #include "world/views/ISceneLevel.h"
 #include "world/navigation/NavMeshHelper.h"
 #include "world/records/SceneDesc.h"
@@ -73,7 +73,7 @@ void SceneView::SetUpScene() {
     if (ISceneHud* hud = ISceneHud::Reach("SceneView.SetUpScene")) hud->Create(*this);
     Game::ServerAnnouncementManager().RefreshAnnouncement();
     Game::NavMeshHelper() = std::make_shared<NavMeshHelper>();
-    LevelMoodController::Instance();
+    if (ISceneMood* mood = ISceneMood::Reach("SceneView.SetUpScene")) mood->CreateForScene();
     if (UiManager* ui = Game::UI().Get()) {
         ui->AddFrameDelayedAction(
             [] {
