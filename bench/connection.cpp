@@ -2,11 +2,15 @@
 // over a WebSocket; the client's frame loop (network poll, then the connection's pump)
 // decodes them and hands them through the dispatcher to a handler. Reports modules per
 // second of wall time and the client thread's CPU time per module. The server's sending
-// runs on its own threads, so the client's CPU time is the client's alone.
+// runs on its own threads, so the client's CPU time is the client's alone. Beside it, in the
+// same run: the allocations the client thread makes per module (goal: none in a steady
+// stream) and a decode-only pass over the same module bytes, the floor the path stands on.
 
 #include <time.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <new>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -33,6 +37,25 @@
 
 namespace {
 
+// Every allocation of a thread is counted on that thread, so the server's threads do not
+// show in the client's figure.
+thread_local std::uint64_t allocationsOnThisThread = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocationsOnThisThread;
+    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete[](void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+
+namespace {
+
 using namespace tolvan;
 using namespace std::chrono_literals;
 
@@ -42,6 +65,17 @@ using bench::ThreadCpuSeconds;
 Rig& TheRig() {
     static Rig rig;
     return rig;
+}
+
+// The client thread's CPU time to decode and drop one module of `frame`, alone.
+double DecodeOnlyNanoseconds(const std::vector<std::uint8_t>& frame) {
+    constexpr int kModules = 200000;
+    const double started = ThreadCpuSeconds();
+    for (int i = 0; i < kModules; ++i) {
+        auto module = protocol::decodeModule(frame);
+        benchmark::DoNotOptimize(module);
+    }
+    return (ThreadCpuSeconds() - started) * 1e9 / kModules;
 }
 
 void Stream(benchmark::State& state, const std::vector<std::uint8_t>& frame) {
@@ -57,16 +91,19 @@ void Stream(benchmark::State& state, const std::vector<std::uint8_t>& frame) {
     const std::vector<std::uint8_t> chunk = rig.peer->FrameBatch(std::vector<testserver::Frame>(kChunk, frame));
     double cpu = 0.0;
     std::uint64_t frames = 0;
+    std::uint64_t allocations = 0;
     for (auto _ : state) {
         const std::uint64_t target = rig.received + batch;
         std::thread feeder([&] {
             for (std::uint64_t sent = 0; sent < batch; sent += kChunk) rig.peer->SendRaw(chunk);
         });
         const double cpuStart = ThreadCpuSeconds();
+        const std::uint64_t allocationsBefore = allocationsOnThisThread;
         while (rig.received < target) {
             rig.Frame();
             ++frames;
         }
+        allocations += allocationsOnThisThread - allocationsBefore;
         cpu += ThreadCpuSeconds() - cpuStart;
         feeder.join();
     }
@@ -74,6 +111,8 @@ void Stream(benchmark::State& state, const std::vector<std::uint8_t>& frame) {
     state.counters["modules/s"] = benchmark::Counter(modules, benchmark::Counter::kIsRate);
     state.counters["client_cpu_ns/module"] = benchmark::Counter(cpu * 1e9 / modules);
     state.counters["modules/frame"] = benchmark::Counter(modules / static_cast<double>(frames));
+    state.counters["allocs/module"] = benchmark::Counter(static_cast<double>(allocations) / modules);
+    state.counters["decode_only_ns/module"] = benchmark::Counter(DecodeOnlyNanoseconds(frame));
     benchmark::DoNotOptimize(rig.checksum);
 }
 

@@ -98,6 +98,7 @@ void BM_SpawnBurst(benchmark::State& state) {
         views = ObjViewRegistry::Instance().size();
         rig.Clear();
     }
+    if (views != static_cast<std::size_t>(kViews)) state.SkipWithError("the farm did not stand: fewer views than spawn modules");
     state.SetItemsProcessed(state.iterations() * kViews);
     state.counters["views"] = static_cast<double>(views);
     state.counters["listed_after_clear"] = static_cast<double>(Game::ViewsInScene().size());
@@ -110,8 +111,10 @@ void BM_IdleViewsFrame(benchmark::State& state) {
     Rig& rig = TheRig();
     rig.Spawn();
     rig.player.RunFrames(2);
+    const std::size_t views = ObjViewRegistry::Instance().size();
+    if (views != static_cast<std::size_t>(kViews)) state.SkipWithError("the farm did not stand: fewer views than spawn modules");
     for (auto _ : state) rig.player.Frame();
-    state.counters["views"] = static_cast<double>(ObjViewRegistry::Instance().size());
+    state.counters["views"] = static_cast<double>(views);
     state.counters["peak_rss_mb"] = PeakRssMegabytes();
     rig.Clear();
     ReleaseRig();

@@ -30,7 +30,9 @@ using namespace tolvan;
 constexpr int32_t kListedId = 20052;
 constexpr const char* kPath = "Assets/GameData/Fuzz/record.asset";
 
-std::shared_ptr<engine::MemoryAssetBundle> Index() {
+// Built once: rebuilding and serialising the index took most of each run's time, where the
+// record under test is what the run is for.
+std::shared_ptr<engine::MemoryAssetBundle> MakeIndex() {
     const nlohmann::json entry = {{"DescId", kListedId}, {"BundleName", "design/fuzz"}, {"Path", kPath}};
     nlohmann::json lists = nlohmann::json::array();
     for (const engine::TypeInfo* type : DesignDBIndex::PreGeneratedTypeListTypes()) {
@@ -70,11 +72,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     }();
     (void)ready;
+    static const std::shared_ptr<engine::MemoryAssetBundle> index = MakeIndex();
     AssetManager& assets = AssetManager::Instance();
     assets.ClearBundles();
+    // Every access before a stage is known is noted; over millions of runs that list alone
+    // would grow without end.
+    assets.RequiredTutorialAssets.clear();
     auto records = std::make_shared<engine::MemoryAssetBundle>("design/fuzz");
     records->Add(kPath, std::string(reinterpret_cast<const char*>(data), size));
-    assets.AddBundle(Index());
+    assets.AddBundle(index);
     assets.AddBundle(records);
 
     DesignDB db;

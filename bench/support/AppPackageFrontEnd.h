@@ -1,7 +1,7 @@
 #pragma once
 
 // The front end with the app package's records and bundles, as the view benchmarks take it:
-// run from the repository's root (or name the package in TOLVAN_CONTENT). The client's log
+// the source tree's package wherever the program runs (or the one TOLVAN_CONTENT names). The client's log
 // lines are dropped unless TOLVAN_BENCH_LOG is set, since the teleport and placement lines
 // would otherwise cost more than the views measured.
 
@@ -31,7 +31,9 @@ inline void LoadAppPackageFrontEnd() {
     if (std::getenv("TOLVAN_BENCH_LOG") == nullptr)
         engine::Debug::Logger().SetLogHandler(std::make_shared<SilentLog>());
     const char* content = std::getenv("TOLVAN_CONTENT");
-    engine::Resources::SetContentRoot(content != nullptr ? content : "content");
+    // A root relative to where the program runs found nothing when run from the build
+    // folder, and every view benchmark then measured an empty farm.
+    engine::Resources::SetContentRoot(content != nullptr ? content : TOLVAN_BENCH_CONTENT_DIR);
     RegisterClientTypes();
     FrontEnd::Create(std::make_shared<VisualDB>());
     BundledAssetSet::LoadInto(AssetManager::Instance());

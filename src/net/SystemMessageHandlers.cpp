@@ -234,6 +234,14 @@ void SystemMessageHandlers::HandleSceneChange(const protocol::LoadSceneResponseM
 
 void SystemMessageHandlers::HandleSceneDataArrived(const protocol::SceneSyncCompletedResponseModule&) {
     engine::Debug::Log("HandleSceneDataArrived received");
+    if (Game::IsSceneSyncCompleted().IsTrue()) {
+        if (repeatedSyncs.Admit()) {
+            engine::Debug::LogError(
+                "HandleSceneDataArrived: the scene is synchronised already and no scene change came between; "
+                "ignored");
+        }
+        return;
+    }
     Game::IsSceneSyncCompleted().Set();
     ISceneViews* views = ISceneViews::Reach(kOwner);
     if (views != nullptr) views->SceneSyncCompleted();

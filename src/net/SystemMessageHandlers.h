@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LogRateLimit.h"
 #include "protocol/AllModules.h"
 
 namespace tolvan {
@@ -88,6 +89,10 @@ private:
     void Register(TolvanDispatcher& dispatcher, void (SystemMessageHandlers::*handler)(const TModule&));
 
     StartCinematicSource startCinematic;
+    // A server that says again and again that the scene is synchronised would restart the
+    // scene's music and every listener of the sync each time; the repeats are dropped and
+    // their lines held to a few a second.
+    LogRateLimit repeatedSyncs{"SystemMessageHandlers: repeated scene syncs ignored"};
 };
 
 }  // namespace tolvan

@@ -122,7 +122,12 @@ public:
         readParked = false;
         if (!Reading()) return;
         HandOnFrames();
-        if (Reading()) ReadNext();
+        if (!Reading() || readPaused) {
+            readParked = Reading();
+            return;
+        }
+        if (const error_code failed = std::exchange(readFailure, error_code{})) return ReadFailed(failed);
+        ReadNext();
     }
 
     // Drops the connection without another event: the client is going away.
@@ -203,6 +208,12 @@ protected:
         readBuffer.commit(bytes);
         if (Reading()) HandOnFrames();
         if (!Reading()) return;
+        if (ec && readPaused) {
+            // The frames still buffered are the receiver's before the failure is.
+            readFailure = ec;
+            readParked = true;
+            return;
+        }
         if (ec) return ReadFailed(ec);
         // Only after a rare large message: the buffer goes back to its usual size.
         if (readBuffer.size() == 0 && readBuffer.capacity() > kKeptCapacity) {
@@ -260,6 +271,7 @@ protected:
     bool lingerAfterClose = false;
     bool readPaused = false;
     bool readParked = false;  // a read is due once reading resumes
+    error_code readFailure;   // a read that failed while paused, reported once resumed
 
 private:
     static constexpr std::size_t kReadSize = 64 * 1024;
@@ -271,12 +283,14 @@ private:
         return state == State::Open || (state == State::Closing && closeCause == CloseCause::Client);
     }
 
-    // Every whole frame in the buffer, in order, inside this one completion.
+    // Every whole frame in the buffer, in order, inside this one completion, until the
+    // receiver pauses: one read can hold thousands of small messages, and handing them all
+    // on would overrun whatever bound the receiver keeps. The rest waits in the buffer.
     void HandOnFrames() {
         // One owner for the whole drain: an event that lets the client go (or replaces a
         // handler) leaves the handlers in place until the loop sees it.
         const std::shared_ptr<Handlers> keep = handlers;
-        while (Reading()) {
+        while (Reading() && !readPaused) {
             const auto data = readBuffer.cdata();
             const WebSocketFrameParser::Event event =
                 parser.Next({static_cast<const std::uint8_t*>(data.data()), data.size()});

@@ -93,7 +93,8 @@ public:
 
     // Back-pressure for a receiver that cannot keep up: while paused, nothing more is read
     // from the socket, so the backlog stays in the system's buffers and the server is slowed
-    // by TCP's flow control; nothing is dropped. Messages already read are still delivered.
+    // by TCP's flow control; nothing is dropped. Messages already read wait for the resume too,
+    // and so does a read's failure that came after them.
     void SetReadPaused(bool paused);
 
     class Session;

@@ -285,6 +285,7 @@ TEST_F(TravelTest, SceneSyncOnAFriendsFarmAlsoPostsVisitFriendFarm) {
     EXPECT_THAT(events, ElementsAre(TolvanEvent::SceneSynced, TolvanEvent::VisitFriendFarm));
 
     events.clear();
+    Game::IsSceneSyncCompleted().Unset();  // as the scene change between the two farms does
     engine::GameObject* own = engine::GameObject::Create("OwnFarm");
     Game::GameLevel() = own->AddComponent<SceneView>();
     Receive(std::make_unique<protocol::SceneSyncCompletedResponseModule>());

@@ -209,6 +209,29 @@ TEST_F(ConnectionTest, TwoModulesArrivingInOneFrameAreBothDispatchedInOrder) {
     EXPECT_THAT(journal, ElementsAre("time 1", "time 2"));
 }
 
+// Thousands of messages in one write reach the client in few reads: the queue still stops
+// at its bound, the rest waiting in the socket's buffer, and comes out whole and in order,
+// before the server's close that followed them.
+TEST_F(ConnectionTest, OneReadOfManyMessagesFillsTheQueueOnlyToItsBound) {
+    Server();
+    Connect(Transport::Ws);
+    auto* layer = dynamic_cast<WebSocketNetworkLayer*>(connection->Network());
+    ASSERT_NE(layer, nullptr);
+    constexpr int kSent = 6000;
+    std::vector<testserver::Frame> frames;
+    for (int i = 1; i <= kSent; ++i) frames.push_back(protocol::encodeModule(protocol::TimeResponseModule(kStart + i, 0)));
+    peer->SendRaw(peer->FrameBatch(frames));
+    peer->Close(1000);
+    ASSERT_TRUE(platform::IoService::Main().PollUntil([&] { return layer->ReadPaused(); }, 5000ms));
+    platform::IoService::Main().PollUntil([] { return false; }, 300ms);
+    EXPECT_EQ(layer->QueuedModules(), WebSocketNetworkLayer::MaxQueuedModules);
+
+    ASSERT_TRUE(FramesUntil([&] { return journal.size() >= static_cast<std::size_t>(kSent); }, 60000ms));
+    EXPECT_EQ(journal.size(), static_cast<std::size_t>(kSent));
+    EXPECT_EQ(journal.front(), "time 1");
+    EXPECT_EQ(journal.back(), "time " + std::to_string(kSent));
+}
+
 // A server sending faster than the frames dispatch: reading from the socket pauses once the
 // queue is full, so the backlog waits in the sockets rather than in the client's memory,
 // and every module still arrives, in order, once the frames catch up.

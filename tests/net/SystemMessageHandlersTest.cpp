@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <set>
@@ -902,6 +903,26 @@ TEST(SystemMessageHandlersTest, RainWaitsForTheSceneSync) {
     mood.levelMoodFlag = 15;
     fixture.Receive(mood);
     EXPECT_THAT(fixture.seen.hooks, ElementsAre("Rain:on", "Rain:off"));
+}
+
+// A server repeating the sync without a scene change between would restart the scene's
+// music and everything that listens for the sync each time: only the first counts.
+TEST(SystemMessageHandlersTest, ARepeatedSceneSyncIsIgnoredUntilTheSceneChanges) {
+    SystemMessageHandlersFixture fixture;
+    Game::IsSceneSyncCompleted().Unset();
+    testing::LogCapture log;
+    for (int i = 0; i < 50; ++i) fixture.Receive(protocol::SceneSyncCompletedResponseModule());
+    EXPECT_THAT(fixture.seen.Events(), ElementsAre(TolvanEvent::SceneSynced));
+    const auto errors = log.Messages(engine::LogType::Error);
+    const auto lines = std::count_if(errors.begin(), errors.end(), [](const std::string& line) {
+        return line.find("the scene is synchronised already") != std::string::npos;
+    });
+    EXPECT_GE(lines, 1);
+    EXPECT_LE(lines, 5);
+
+    Game::IsSceneSyncCompleted().Unset();  // as a scene change does
+    fixture.Receive(protocol::SceneSyncCompletedResponseModule());
+    EXPECT_THAT(fixture.seen.Events(), ElementsAre(TolvanEvent::SceneSynced, TolvanEvent::SceneSynced));
 }
 
 // The scene's views as the handlers reach them: each sync step noted with what the

@@ -75,38 +75,25 @@ bool TcpSocketNetworkLayer::Read() {
 
 bool TcpSocketNetworkLayer::NextFrame(std::span<const std::uint8_t>& frame) {
     for (;;) {
-        const std::size_t have = received.size() - framed;
-        if (have >= 2) {
-            const auto length = static_cast<std::int16_t>((received[framed] << 8) | received[framed + 1]);
-            if (length < 0) {
-                // Nothing after a negative length can be framed again.
-                engine::Debug::LogErrorFormat("Closing the connection: the server sent a frame length of {}", length);
+        const TcpFrameBuffer::Next next = received.Take();
+        switch (next.kind) {
+            case TcpFrameBuffer::Next::Kind::Frame: frame = next.frame; return true;
+            case TcpFrameBuffer::Next::Kind::Failed:
+                engine::Debug::LogErrorFormat("Closing the connection: the server sent a frame length of {}",
+                                              next.badLength);
                 Dispose();
                 return false;
-            }
-            const std::size_t size = 2 + static_cast<std::size_t>(length);
-            if (have >= size) {
-                frame = std::span<const std::uint8_t>(received.data() + framed + 2, size - 2);
-                framed += size;
-                return true;
-            }
-            // The frame has begun: its rest is waited for, up to the receive time-out.
-            ReadArrived(size - have);
-            continue;
+            case TcpFrameBuffer::Next::Kind::NeedMore: break;
         }
-        if (client->Available() == 0) return false;
-        ReadArrived(0);
+        // A frame that has begun has its rest waited for, up to the receive time-out.
+        if (next.missing == 0 && client->Available() == 0) return false;
+        ReadArrived(next.missing);
     }
 }
 
 void TcpSocketNetworkLayer::ReadArrived(std::size_t wanted) {
-    // Only the start of one frame is left: it moves to the front before the buffer grows.
-    received.erase(received.begin(), received.begin() + static_cast<std::ptrdiff_t>(framed));
-    framed = 0;
-    const std::size_t kept = received.size();
     const std::size_t room = std::max<std::size_t>({client->Available(), wanted, 1});
-    received.resize(kept + room);
-    const std::span<std::uint8_t> into(received.data() + kept, room);
+    const std::span<std::uint8_t> into = received.Reserve(room);
     std::size_t got = 0;
     try {
         got = client->ReadAvailable(into);
@@ -116,10 +103,10 @@ void TcpSocketNetworkLayer::ReadArrived(std::size_t wanted) {
         }
     } catch (...) {
         // The failed read closed the connection; what it left half framed is no use.
-        received.clear();
+        received.Clear();
         throw;
     }
-    received.resize(kept + got);
+    received.Commit(got);
 }
 
 void TcpSocketNetworkLayer::Flush() {
@@ -127,8 +114,7 @@ void TcpSocketNetworkLayer::Flush() {
 }
 
 void TcpSocketNetworkLayer::Dispose() {
-    received.clear();
-    framed = 0;
+    received.Clear();
     if (client) {
         client->Close();
         client.reset();

@@ -6,9 +6,9 @@
 
 #include <memory>
 #include <span>
-#include <vector>
 
 #include "net/transport/BaseNetworkLayer.h"
+#include "net/transport/TcpFrameBuffer.h"
 #include "platform/TcpClient.h"
 
 namespace tolvan {
@@ -40,10 +40,8 @@ private:
     void ReadArrived(std::size_t wanted);
 
     std::unique_ptr<platform::TcpClient> client;
-    // Bytes read from the socket in one go, many frames at a time; `framed` of them
-    // have been handed on.
-    std::vector<std::uint8_t> received;
-    std::size_t framed = 0;
+    // Bytes read from the socket in one go, many frames at a time.
+    TcpFrameBuffer received;
 };
 
 }  // namespace tolvan
