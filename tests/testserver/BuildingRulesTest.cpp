@@ -62,3 +62,29 @@ TEST_F(BuildingRulesTest, AnotherPlayersChangingRoomAndObjectsThatAreNoneAreRefu
 
 }  // namespace
 }  // namespace tolvan::testserver
+
+namespace tolvan::testserver {
+namespace {
+
+// Each visit puts the farmer in another outfit of its own wardrobe: the server's answer is an
+// appearance its own check accepts, and the next visit changes it again.
+TEST_F(BuildingRulesTest, EachVisitDressesTheFarmerInAnotherOutfitOfItsOwnParts) {
+    const protocol::CharacterPartSelectionModule before = session.Player().Looks.appearance;
+    std::vector<std::vector<std::int32_t>> outfits;
+    for (int visit = 0; visit < 2; ++visit) {
+        sent.clear();
+        session.Handle(protocol::InteractionRequestModule(kChangingRoom, -1));
+        const auto answers = Sent<protocol::CharacterPartSelectionResponseModule>();
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0]->objId, NewPlayerScenario::kFarmerObjectId);
+        ASSERT_TRUE(answers[0]->selection);
+        EXPECT_EQ(session.Player().Looks.Refusal(*answers[0]->selection), "");
+        EXPECT_EQ(answers[0]->selection->partIds.size(), before.partIds.size());
+        outfits.push_back(answers[0]->selection->partIds);
+    }
+    EXPECT_NE(outfits[0], before.partIds);
+    EXPECT_NE(outfits[1], outfits[0]);
+}
+
+}  // namespace
+}  // namespace tolvan::testserver
