@@ -9,6 +9,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
+#include "services/audio/AudioEvent.h"
+#include "services/audio/AudioManager.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/views/SceneView.h"
 #include "world/visual/FxPrefabs.h"
@@ -23,6 +25,13 @@ void PlayEffect(const engine::Template& effect, const engine::Vector3& at, const
     if (engine::GameObject* made = effect.Instantiate(at, rotation)) {
         engine::Object::Destroy(made, BuildingSpawnEffect::EffectSeconds);
     }
+}
+
+// A sound the desc leaves out, or one that cannot be read, is simply not heard.
+void PlaySound(const engine::AssetRef& sound, engine::GameObject* source) {
+    AudioManager* audio = Game::AUDIO();
+    if (audio == nullptr || sound.IsEmpty()) return;
+    if (AudioEventPtr event = AudioEvent::Load(sound)) audio->Play(event, AudioLoopMode::PlayAsMarkedInSource, source);
 }
 
 const FxPrefabs* Effects() {
@@ -48,6 +57,7 @@ void BuildingSpawnEffect::PlaySpawnEffect(BuildingView& view, BuildingRequestTyp
     if (desc == nullptr) return;
     if (dynamic_cast<const DecorationBuildingDesc*>(desc) != nullptr ||
         dynamic_cast<const PlotBuildingDesc*>(desc) != nullptr) {
+        PlaySound(desc->PlacementSound, view.gameObject());
         PlayFinalBuildingSpawnEffect(view, BuildingSpawnEffectType::SmokeExplosion);
         return;
     }
@@ -58,13 +68,15 @@ void BuildingSpawnEffect::PlaySpawnEffect(BuildingView& view, BuildingRequestTyp
             if (engine::Animator* animator = view.GetComponentInChildren<engine::Animator>()) {
                 animator->SetTrigger("ConstructionFinished");
             }
+            PlaySound(reason == BuildingRequestType::InstantBuilt ? desc->PlacementSound : desc->RepairSound,
+                      view.gameObject());
             break;
         case BuildingRequestType::UpgradeBuilding:
             engine::Debug::LogWarning(
                 "TODO: Setup VFX for UpgradingBuildings. Currenlty using RepairWorndownBuilding VFX");
-            PlayFinalBuildingSpawnEffect(view, BuildingSpawnEffectType::Rainbow);
-            break;
+            [[fallthrough]];
         case BuildingRequestType::RepairWorndownBuilding:
+            PlaySound(desc->RepairSound, view.gameObject());
             PlayFinalBuildingSpawnEffect(view, BuildingSpawnEffectType::Rainbow);
             break;
         case BuildingRequestType::Unknown: break;

@@ -7,6 +7,7 @@
 #include "core/Game.h"
 #include "economy/PlayerExp.h"
 #include "engine/app/Log.h"
+#include "engine/ui/UiPresenter.h"
 #include "protocol/BuildingUpgradeResponseModule.h"
 #include "protocol/UpgradableBuildingSpawnModule.h"
 #include "world/views/ObjViewFactory.h"
@@ -67,6 +68,8 @@ void UpgradableBuildingView::ProductionBuildingUpdateResponseModule(int32_t objI
         const std::shared_ptr<protocol::BuildingSpawnModule> respawn = LastState;
         ObjViewFactory::DestroyView(ObjectId, HARD_REMOVE);
         ObjViewFactory::CreateView(ObjDesc, objId, *respawn);
+        engine::UiPresenter::Notice("world: " + (ObjDesc != nullptr ? ObjDesc->name : std::to_string(descId)) +
+                                    " upgraded to tier " + std::to_string(upgradeTier));
     }
     UpgradeTier = upgradeTier;
     UpgradeResourcesPaid = upgradeResourcesPaid;

@@ -10,6 +10,10 @@
 #include "buildings/records/ConstructionSiteDesc.h"
 #include "buildings/records/PlotBuildingDesc.h"
 #include "buildings/records/UpgradableBuildingDesc.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Sprite.h"
+#include "protocol/BuildingSpawnModule.h"
+#include "protocol/ConstructionSiteSpawnModule.h"
 #include "client/ClientTypes.h"
 #include "core/Game.h"
 #include "economy/PlayerExp.h"
@@ -144,6 +148,70 @@ TEST(BuildingDescTest, LimitsFollowTheLevelAndCountUnlockedCopiesExceptForUnlimi
         EXPECT_EQ(desc->GetNextUnlockLevel(), c.nextUnlock) << c.record;
     }
     Game::UnlockInventory().Update({});
+}
+
+}  // namespace
+}  // namespace tolvan
+
+namespace tolvan {
+namespace {
+
+// A construction site shows the worn-down or the construction model of the building it
+// stands for, and the finished model where that one is missing.
+TEST(BuildingDescTest, ConstructionSitesTakeTheModelOfTheirStateAndFallBackToTheFinishedOne) {
+    testing::LogCapture log;
+    const std::shared_ptr<const BuildingDesc> building = Read<BuildingDesc>(R"({"variants": [
+        {"variant": 1, "size": [2, 2], "Model": {"name": "Done"}, "WornDownStateModel": {"name": "Ruin"}},
+        {"variant": 2, "size": [2, 2], "Model": {"name": "DoneTwo"}, "ConstructionModel": {"name": "Scaffold"}}]})");
+    const auto saved = ConstructionSiteDesc::FindBuilding;
+    ConstructionSiteDesc::FindBuilding = [&](int32_t id) { return id == 500 ? building : nullptr; };
+    ConstructionSiteDesc site;
+    site.name = "site";
+    struct Case {
+        int32_t building;
+        int32_t variant;
+        bool wornDown;
+        const char* model;  // none expected when null
+    };
+    const Case cases[] = {{500, 1, true, "Ruin"},    {500, 1, false, "Done"}, {500, 2, false, "Scaffold"},
+                          {500, 2, true, "DoneTwo"}, {500, 9, true, nullptr}, {77, 1, true, nullptr}};
+    for (const Case& c : cases) {
+        protocol::ConstructionSiteSpawnModule spawn;
+        spawn.buildingDescId = c.building;
+        spawn.buildingVariant = c.variant;
+        spawn.renderInWorndownState = c.wornDown;
+        engine::GameObject* made = site.GetOverrideModel(spawn);
+        if (c.model == nullptr) {
+            EXPECT_EQ(made, nullptr) << c.building << "/" << c.variant;
+            continue;
+        }
+        ASSERT_NE(made, nullptr) << c.model;
+        EXPECT_EQ(made->name(), std::string(c.model) + "(Clone)");
+        engine::Object::DestroyImmediate(made);
+    }
+    EXPECT_TRUE(log.AnyContains("Didn't find a construction site model in site ConstructionModel: "));
+    EXPECT_TRUE(log.AnyContains("Didn't find a construction site model in site - WornDownStateModel: "));
+    EXPECT_TRUE(log.AnyContains("Construction site site: no building desc 77"));
+    // A spawn of another kind is no site.
+    EXPECT_EQ(site.GetOverrideModel(protocol::BuildingSpawnModule{}), nullptr);
+    ConstructionSiteDesc::FindBuilding = saved;
+}
+
+TEST(BuildingDescTest, APlotsToolIconIsTheFirstOfItsToolAndSoundsAreRead) {
+    PlotBuildingDesc plot;
+    const auto axe = std::make_shared<engine::Sprite>();
+    const auto otherAxe = std::make_shared<engine::Sprite>();
+    plot.RequiredToolIcons = {{ToolType::SICKLE, nullptr}, {ToolType::AXE, axe}, {ToolType::AXE, otherAxe}};
+    EXPECT_EQ(plot.GetToolIcon(ToolType::AXE), axe);
+    EXPECT_EQ(plot.GetToolIcon(ToolType::SHOVEL), nullptr);
+
+    const auto desc = Read<PlotBuildingDesc>(R"({
+        "RepairSound": {"$ref": {"bundle": "sounds", "path": "Audio/repair.json"}},
+        "PlacementSound": null, "RequiredToolIcons": [{"ToolType": 4, "Icon": null}]})");
+    EXPECT_EQ(desc->RepairSound.path, "Audio/repair.json");
+    EXPECT_TRUE(desc->PlacementSound.IsEmpty());
+    ASSERT_EQ(desc->RequiredToolIcons.size(), 1u);
+    EXPECT_EQ(desc->RequiredToolIcons[0].ToolType, ToolType::SICKLE);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Player.h"
+#include "engine/ui/PointerEventData.h"
 #include "protocol/BuildingUpgradeResponseModule.h"
 #include "protocol/ChangingRoomDressSwitchResponseModule.h"
 #include "protocol/DecorationBuildingSpawnModule.h"
@@ -291,6 +292,40 @@ TEST_F(BuildingViewTest, ANewTierRecreatesTheViewWithItsModelAndItsSpawnPlaysThe
     EXPECT_EQ(BuildingRequestLog::Instance().LastRequestType, BuildingRequestType::Unknown);
     EXPECT_EQ(upgrades, 2);
     Game::EventBus().Unsubscribe(TolvanEvent::OnBuildingUpgrade, upgraded);
+}
+
+}  // namespace
+}  // namespace tolvan
+
+namespace tolvan {
+namespace {
+
+// A plain building window closes through its close button; its building then opens it again.
+TEST_F(BuildingViewTest, APlainBuildingWindowClosesThroughItsButtonAndOpensAgainOnTheNextTap) {
+    engine::GameObject* root = engine::GameObject::CreateWithRectTransform("UI");
+    root->AddComponent<UiManager>();
+    auto silo = Read<UiBuildingDesc>(230120, R"({"isInteractingImmediately": true,
+        "variants": [{"variant": 1, "size": [3, 3], "Model": {"name": "Silo"}}],
+        "WindowUiToShow": {"name": "SiloWindow", "active": false, "transform": {"$type": "Engine.RectTransform"},
+            "components": [{"$type": "Tolvan.UiBuildingWindow", "closeButton": {"$path": "CloseButton"}}],
+            "children": [{"name": "CloseButton", "transform": {"$type": "Engine.RectTransform"},
+                          "components": [{"$type": "Engine.Image"}, {"$type": "Tolvan.TolvanButton"}]}]}})");
+    auto* view = dynamic_cast<UiBuildingView*>(Spawn<protocol::UiBuildingSpawnModule>(silo, 11, kMe));
+    ASSERT_NE(view, nullptr);
+    view->OnTap();
+    auto* window = dynamic_cast<UiBuildingWindow*>(view->Window());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->closeButton);
+    engine::PointerEventData press;
+    window->closeButton->OnPointerClick(press);
+    player.RunFrames(90);
+    EXPECT_FALSE(view->IsWindowUiShown());
+    EXPECT_FALSE(window->gameObject()->activeSelf());
+    view->OnTap();
+    EXPECT_TRUE(view->IsWindowUiShown());
+    EXPECT_EQ(view->Window(), window);
+    EXPECT_TRUE(window->gameObject()->activeSelf());
+    engine::Object::DestroyImmediate(root);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include <vector>
 
+#include "buildings/IBuildingCustomVisualBehaviour.h"
+#include "engine/scene/TypeBuilder.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "production/ProductionFixture.h"
 #include "production/buildings/CraftingBuildingDesc.h"
@@ -163,6 +166,37 @@ TEST_F(CraftingBuildingTest, TwoStartSoundsAlternateAndOneIsAlwaysTheSame) {
     player.RunFrames(1);
     CraftingBuildingView* silent = SpawnMill(Mill(2, 0, 0), {0});
     EXPECT_EQ(silent->PlayProductionStartSound(), -1);
+}
+
+}  // namespace
+}  // namespace tolvan
+
+namespace tolvan {
+namespace {
+
+// A visual on the building's model, as the animals of an animal building are.
+class SlotListener : public engine::Component, public IBuildingCustomVisualBehaviour {
+public:
+    void OnBuildingSpawned(BuildingView&) override {}
+    void OnSlotDataUpdated(const std::vector<CraftingSlotData>& slots) override { heard.push_back(slots.size()); }
+    void OnProductionStateChanged(bool, int32_t, float, float, float) override {}
+    void OnBeginBuildingMovement() override {}
+    void OnBuildingMoved(BuildingPlacementDoneEvent) override {}
+    std::vector<std::size_t> heard;
+};
+
+TEST_F(CraftingBuildingTest, TheBuildingsVisualHearsTheWholeSlotListAfterEveryChange) {
+    engine::TypeRegistry::Register<SlotListener>("Tolvan.Test.SlotListener").Base<engine::Component>();
+    auto desc = Record<CraftingBuildingDesc>(230402, R"({"numStartSlots": 2, "slotCooldownTime": 10000,
+        "variants": [{"variant": 1, "size": [2, 2],
+                      "Model": {"name": "Coop", "components": [{"$type": "Tolvan.Test.SlotListener"}]}}]})");
+    CraftingBuildingView* view = SpawnMill(desc, {0, 0});
+    ASSERT_NE(view, nullptr);
+    auto* listener = view->GetComponentInChildren<SlotListener>();
+    ASSERT_NE(listener, nullptr);
+    ObjView::Dispatch(protocol::CraftingBuildingUpdateResponseModule(60, {CraftingSlotModule(2, Now())}), 60);
+    view->PredictSlot(0, CraftingSlotData(0, Now()));
+    EXPECT_EQ(listener->heard, (std::vector<std::size_t>{2, 3, 3}));
 }
 
 }  // namespace

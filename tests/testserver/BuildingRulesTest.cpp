@@ -28,7 +28,8 @@ protected:
 };
 
 TEST_F(BuildingRulesTest, TheFarmSpawnsEachBuildingKindWithItsOwnSpawnMessage) {
-    EXPECT_EQ(Sent<protocol::UiBuildingSpawnModule>().size(), 2u);
+    // The storage barn, the market stall and the blacksmith.
+    EXPECT_EQ(Sent<protocol::UiBuildingSpawnModule>().size(), 3u);
     EXPECT_EQ(Sent<protocol::DecorationBuildingSpawnModule>().size(), 2u);
     ASSERT_EQ(Sent<protocol::UpgradableBuildingSpawnModule>().size(), 1u);
     EXPECT_EQ(Sent<protocol::UpgradableBuildingSpawnModule>()[0]->upgradeTier, 1);
@@ -57,6 +58,32 @@ TEST_F(BuildingRulesTest, AnotherPlayersChangingRoomAndObjectsThatAreNoneAreRefu
     EXPECT_TRUE(Sent<protocol::ChangingRoomDressSwitchResponseModule>().empty());
     ASSERT_EQ(Sent<protocol::InteractionFailedResponseModule>().size(), 1u);
     EXPECT_NE(LastLine().find("another player's"), std::string::npos) << LastLine();
+}
+
+}  // namespace
+}  // namespace tolvan::testserver
+
+namespace tolvan::testserver {
+namespace {
+
+// Each visit puts the farmer in another outfit of its own wardrobe: the server's answer is an
+// appearance its own check accepts, and the next visit changes it again.
+TEST_F(BuildingRulesTest, EachVisitDressesTheFarmerInAnotherOutfitOfItsOwnParts) {
+    const protocol::CharacterPartSelectionModule before = session.Player().Looks.appearance;
+    std::vector<std::vector<std::int32_t>> outfits;
+    for (int visit = 0; visit < 2; ++visit) {
+        sent.clear();
+        session.Handle(protocol::InteractionRequestModule(kChangingRoom, -1));
+        const auto answers = Sent<protocol::CharacterPartSelectionResponseModule>();
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0]->objId, NewPlayerScenario::kFarmerObjectId);
+        ASSERT_TRUE(answers[0]->selection);
+        EXPECT_EQ(session.Player().Looks.Refusal(*answers[0]->selection), "");
+        EXPECT_EQ(answers[0]->selection->partIds.size(), before.partIds.size());
+        outfits.push_back(answers[0]->selection->partIds);
+    }
+    EXPECT_NE(outfits[0], before.partIds);
+    EXPECT_NE(outfits[1], outfits[0]);
 }
 
 }  // namespace

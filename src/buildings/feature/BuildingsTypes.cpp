@@ -14,6 +14,7 @@
 #include "buildings/decorations/DecorationInteractionTypes.h"
 #include "buildings/records/TemplateField.h"
 #include "buildings/records/BuildingRecordTypes.h"
+#include "buildings/records/ConstructionSiteDesc.h"
 #include "buildings/records/PlaceableAreaDesc.h"
 #include "buildings/ui/BuildingUpgradeUi.h"
 #include "buildings/ui/ToolUpgradeUi.h"
@@ -21,6 +22,8 @@
 #include "buildings/ui/UpgradeBuildingButton.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "world/design/DesignDB.h"
+#include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
 
@@ -54,6 +57,10 @@ void RegisterBuildingViewTypes() {
 void RegisterBuildingsTypes() {
     using engine::TypeRegistry;
     RegisterBuildingRecordTypes();
+    ConstructionSiteDesc::FindBuilding = [](int32_t descId) -> std::shared_ptr<const BuildingDesc> {
+        FrontEnd* front = FrontEnd::Instance();
+        return front != nullptr ? front->DesignDB().GetById<BuildingDesc>(descId) : nullptr;
+    };
     PlaceableAreaDesc::RegisterType();
     TypeRegistry::Register<PlaceableAreaView>("Tolvan.PlaceableAreaView").Base<SpawnableObjectView>();
     RegisterBuildingViewTypes();

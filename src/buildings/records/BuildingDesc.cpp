@@ -50,7 +50,9 @@ void BuildingDesc::RegisterType() {
         .FieldWith("NewContentNotification", TemplateField(&BuildingDesc::NewContentNotification))
         .Field("locaSourceDescription", &BuildingDesc::locaSourceDescription)
         .Field("SpawnEffectRotation", &BuildingDesc::SpawnEffectRotation)
-        .Field("SpawnEffectSize", &BuildingDesc::SpawnEffectSize);
+        .Field("SpawnEffectSize", &BuildingDesc::SpawnEffectSize)
+        .Field("RepairSound", &BuildingDesc::RepairSound)
+        .Field("PlacementSound", &BuildingDesc::PlacementSound);
 }
 
 const engine::Template* BuildingDesc::GetMainModel() const {

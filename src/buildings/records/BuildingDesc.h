@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "economy/records/LevelLimits.h"
+#include "engine/assets/AssetRef.h"
 #include "economy/records/Price.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Template.h"
@@ -86,10 +87,15 @@ public:
     std::string locaSourceDescription;
     ::tolvan::SpawnEffectRotation SpawnEffectRotation = SpawnEffectRotation::Auto;
     ::tolvan::SpawnEffectSize SpawnEffectSize = SpawnEffectSize::Auto;
+    // Sounds are loaded where they are played: the records stay below the audio service.
+    engine::AssetRef RepairSound;
+    engine::AssetRef PlacementSound;
 
     std::string LocaDescription() const override { return locaDescription; }
     std::string LocaSourceDescription() const override { return locaSourceDescription; }
     bool SupportsPlural() const override { return true; }
+    // Whether an editor shows the model; the client never does.
+    virtual bool EnableModelInInspector() const { return false; }
 
     // The first variant's model; the record's own Model without variants.
     const engine::Template* GetMainModel() const override;

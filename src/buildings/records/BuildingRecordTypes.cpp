@@ -38,6 +38,9 @@ void RegisterBuildingRecordTypes() {
     using engine::TypeRegistry;
     BuildingDesc::RegisterType();
     RegisterTiers();
+    TypeRegistry::Register<ToolIconPair>("Tolvan.ToolIconPair")
+        .Field("ToolType", &ToolIconPair::ToolType)
+        .FieldWith("Icon", engine::SpriteFieldReader(&ToolIconPair::Icon));
     TypeRegistry::Register<DecorationBuildingDesc>("Tolvan.DecorationBuildingDesc").Base<BuildingDesc>();
     TypeRegistry::Register<ChangingRoomDesc>("Tolvan.ChangingRoomDesc").Base<BuildingDesc>();
     TypeRegistry::Register<PlotBuildingDesc>("Tolvan.PlotBuildingDesc")
@@ -47,7 +50,11 @@ void RegisterBuildingRecordTypes() {
         .Field("harvestDuration", &PlotBuildingDesc::harvestDuration)
         .Field("individualDrop", &PlotBuildingDesc::individualDrop)
         .Field("crops", &PlotBuildingDesc::crops)
-        .Field("PlotType", &PlotBuildingDesc::PlotType);
+        .Field("RequiredToolIcons", &PlotBuildingDesc::RequiredToolIcons)
+        .FieldWith("ItemTypeSprite", engine::SpriteFieldReader(&PlotBuildingDesc::ItemTypeSprite))
+        .Field("PlotType", &PlotBuildingDesc::PlotType)
+        .FieldWith("HarvestingEffect", TemplateField(&PlotBuildingDesc::HarvestingEffect))
+        .FieldWith("FertilizedEffect", TemplateField(&PlotBuildingDesc::FertilizedEffect));
     TypeRegistry::Register<UiBuildingDesc>("Tolvan.UiBuildingDesc")
         .Base<BuildingDesc>()
         .Field("UiDescId", &UiBuildingDesc::UiDescId)

@@ -6,6 +6,7 @@
 
 #include "buildings/IBuildingWindow.h"
 #include "engine/scene/Handle.h"
+#include "ui/kernel/TolvanButton.h"
 #include "ui/kernel/BaseWindow.h"
 
 namespace tolvan {
@@ -16,6 +17,9 @@ class UiBuildingWindow : public BaseWindow, public IBuildingWindow {
 public:
     int32_t DescId = 0;
     engine::Handle<ObjView> UiBuildingView;
+    // A plain building window closes through this button; windows of their own kinds
+    // wire their headers themselves and leave it empty.
+    engine::Handle<TolvanButton> closeButton;
 
     // Registers "Tolvan.UiBuildingWindow" (once).
     static void RegisterType();
@@ -26,6 +30,9 @@ public:
     }
     // Windows that need a condition to open answer it here.
     bool CanOpen() override { return true; }
+
+protected:
+    void OnCreate() override;
 };
 
 }  // namespace tolvan

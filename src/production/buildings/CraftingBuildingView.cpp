@@ -73,6 +73,7 @@ void CraftingBuildingView::UpdateState(const std::vector<protocol::CraftingSlotM
         if (slot == nullptr) slot = &slotData.emplace_back(module.index, 0);
         slot->CooldownStartTime = module.cooldownStartTime;
     }
+    if (IBuildingCustomVisualBehaviour* visual = CustomVisualBehaviour()) visual->OnSlotDataUpdated(slotData);
     UpdateCooldownVisuals();
 }
 

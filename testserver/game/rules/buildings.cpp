@@ -3,8 +3,12 @@
 // with an object that is no changing room. A granted one dresses the farmer anew and tells
 // the scene.
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "protocol/CharacterPartSelectionResponseModule.h"
 #include "protocol/ChangingRoomDressSwitchResponseModule.h"
 #include "protocol/InteractionFailedResponseModule.h"
 #include "protocol/InteractionRequestModule.h"
@@ -20,6 +24,27 @@ void Refuse(GameSession& session, std::int32_t objId, const std::string& why) {
     session.Log("interaction with " + std::to_string(objId) + " refused: " + why);
 }
 
+std::string CategoryOf(GameSession& session, std::int32_t partId) {
+    const nlohmann::json* record = session.World().Records().Find(partId);
+    return record != nullptr ? record->value("categoryKey", "") : "";
+}
+
+// Every worn part gives way to the next part of its category in the player's wardrobe, so
+// each visit shows another outfit made only of what the player may wear.
+protocol::CharacterPartSelectionModule NextOutfit(GameSession& session, const Wardrobe& looks) {
+    protocol::CharacterPartSelectionModule outfit = looks.appearance;
+    for (std::int32_t& worn : outfit.partIds) {
+        const std::string category = CategoryOf(session, worn);
+        if (category.empty()) continue;
+        std::vector<std::int32_t> same;
+        for (const std::int32_t owned : looks.parts)
+            if (CategoryOf(session, owned) == category) same.push_back(owned);
+        const auto at = std::find(same.begin(), same.end(), worn);
+        if (at != same.end()) worn = std::next(at) != same.end() ? *std::next(at) : same.front();
+    }
+    return outfit;
+}
+
 void Interact(GameSession& session, const protocol::InteractionRequestModule& request) {
     const SceneObject* object = session.Scene().Find(request.objId);
     if (object == nullptr) return Refuse(session, request.objId, "no such object in the scene");
@@ -29,6 +54,12 @@ void Interact(GameSession& session, const protocol::InteractionRequestModule& re
     if (object->ownerId != session.Player().PlayerId)
         return Refuse(session, request.objId, "the changing room is another player's");
     const std::int32_t farmer = session.World().Scenario().Farmer().objId;
+    Wardrobe& looks = session.Player().Looks;
+    looks.appearance = NextOutfit(session, looks);
+    protocol::CharacterPartSelectionResponseModule dressed;
+    dressed.objId = farmer;
+    dressed.selection = looks.appearance;
+    session.Send(dressed);
     session.Send(protocol::ChangingRoomDressSwitchResponseModule(request.objId, farmer));
     session.Log("changing room " + std::to_string(request.objId) + ": a new outfit for the farmer");
 }
