@@ -89,6 +89,9 @@ expect "$work/online.log" "Tooltip(Clone)/Header/Text: Coins"
 expect "$work/online.log" "Tooltip(Clone)/Header/Text: (hidden)"
 expect "$work/online.log" "; farmer walking to (-1.0, -3.5)"
 expect "$work/online.log" "audio: sound ui_click_ground"
+# Windows play their open and close sounds.
+expect "$work/online.log" "audio: sound ui_window_open"
+expect "$work/online.log" "audio: sound ui_window_close"
 expect "$work/online.log" "; farmer arrived at"
 # The equipped companion walks with the farmer.
 expect "$work/online.log" "companion: Dog follows the farmer, running"

@@ -1,12 +1,15 @@
 #include "support/TestBundles.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/assets/BundleFile.h"
 #include "engine/assets/BundleSource.h"
 #include "engine/io/Files.h"
 #include "world/assets/AssetManager.h"
+#include "world/frontend/FrontEnd.h"
+#include "world/visual/VisualDB.h"
 
 namespace tolvan::testing {
 
@@ -23,6 +26,27 @@ std::shared_ptr<engine::MemoryAssetBundle> Checked(engine::BundleSource::Result 
 
 std::filesystem::path TestBundles::AppSourceFolder() { return SourceRoot() / "content" / "Bundles"; }
 std::filesystem::path TestBundles::ServerSourceFolder() { return SourceRoot() / "testserver" / "content" / "Bundles"; }
+
+namespace {
+bool madeFrontEnd = false;
+}  // namespace
+
+void TestBundles::UseAppVisualDatabase() {
+    if (FrontEnd::Instance() == nullptr) {
+        FrontEnd::Create(std::make_shared<VisualDB>());
+        madeFrontEnd = true;
+    }
+    AssetManager& assets = AssetManager::Instance();
+    assets.ClearBundles();
+    assets.Config.UseAssetBundles = true;
+    AddSourceFolder(assets, AppSourceFolder());
+}
+
+void TestBundles::ReleaseAppVisualDatabase() {
+    AssetManager::Instance().ClearBundles();
+    if (madeFrontEnd) FrontEnd::Destroy();
+    madeFrontEnd = false;
+}
 
 std::shared_ptr<engine::MemoryAssetBundle> TestBundles::FromSource(const std::filesystem::path& source) {
     return Checked(engine::BundleSource::Load(source));

@@ -32,6 +32,13 @@ public:
     // Adds the sources of `folder` to `manager` as one set, as the app adds its bundled set.
     static std::size_t AddSourceFolder(AssetManager& manager, const std::filesystem::path& folder);
 
+    // The app's bundled set in the asset manager (replacing what it held), behind a front end
+    // made when there is none: the window manager then finds the shipped windows in the
+    // visual database, as the client does.
+    static void UseAppVisualDatabase();
+    // Empties the asset manager and destroys the front end UseAppVisualDatabase made.
+    static void ReleaseAppVisualDatabase();
+
     // Packs `bundle` into `<folder>/<bundle name>` and returns the file.
     static std::filesystem::path WriteFile(const std::filesystem::path& folder, const engine::AssetBundle& bundle);
 };

@@ -16,6 +16,7 @@
 #include "ui/hud/OrderboardHUDButton.h"
 #include "ui/hud/StorageButtonUi.h"
 #include "ui/hud/WardrobeButtonUi.h"
+#include "ui/kernel/BaseWindow.h"
 #include "ui/HudTestSupport.h"
 
 namespace tolvan {
@@ -23,6 +24,12 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+
+// A window that shows prices, so the currency bar's menu stays above it.
+class PricedWindow : public BaseWindow {
+public:
+    bool BringUpperRightHudMenuToFront() const override { return true; }
+};
 
 class HudMenuUiTest : public testing::HudTest {
 protected:
@@ -105,6 +112,32 @@ TEST_F(HudMenuUiTest, BringToFrontThenRestoreKeepsTheSiblingOrder) {
     EXPECT_EQ(parent->GetChild(parent->childCount() - 1), upper->transform());
     upper->Restore(index);
     for (int i = 0; i < parent->childCount(); ++i) EXPECT_EQ(parent->GetChild(i), before[i]);
+}
+
+TEST_F(HudMenuUiTest, APricedWindowRaisesTheUpperRightMenuWhileOpenAndPutsItBackWhenClosed) {
+    HUDMenuUi* upper = Catalogue().MenuUpperRight.Instance().Get();
+    engine::Transform* parent = upper->transform()->parent();
+    const int index = upper->transform()->GetSiblingIndex();
+    auto* window = engine::GameObject::CreateWithRectTransform("Priced", parent)->AddComponent<PricedWindow>();
+    auto* plain = engine::GameObject::CreateWithRectTransform("Plain", parent)->AddComponent<BaseWindow>();
+
+    window->Open();
+    EXPECT_EQ(parent->GetChild(parent->childCount() - 1), upper->transform()) << "above the window it serves";
+    window->Open();
+    window->Close();
+    EXPECT_EQ(upper->transform()->GetSiblingIndex(), index) << "one restore for one raise";
+
+    plain->Open();
+    EXPECT_EQ(parent->GetChild(parent->childCount() - 1), plain->transform());
+    plain->Close();
+    EXPECT_EQ(upper->transform()->GetSiblingIndex(), index);
+}
+
+TEST_F(HudMenuUiTest, APricedWindowOpensAndClosesWithoutTheMenu) {
+    auto* window = engine::GameObject::CreateWithRectTransform("Priced")->AddComponent<PricedWindow>();
+    window->Open();
+    window->Close();
+    EXPECT_FALSE(Catalogue().MenuUpperRight.IsCreated()) << "the window never makes the menu";
 }
 
 }  // namespace

@@ -119,5 +119,25 @@ TEST_F(HudToggleTest, AKeptBubbleReturnsToTheFadingLayerOnceTheHudIsBack) {
     EXPECT_EQ(bubble->transform()->parent(), fadeRoot->transform());
 }
 
+TEST_F(HudToggleTest, TheDebugOverlayFadesWithTheHud) {
+    engine::GameObject* debug = engine::GameObject::CreateWithRectTransform("Debug", root->transform());
+    manager->debugElements = debug;
+    manager->ToggleHud(false);
+    Run(0.5);
+    EXPECT_FLOAT_EQ(UiManager::GetCanvasGroup(debug)->alpha(), 0.0f);
+    manager->ToggleHud(true);
+    Run(0.5);
+    EXPECT_FLOAT_EQ(UiManager::GetCanvasGroup(debug)->alpha(), 1.0f);
+}
+
+TEST_F(HudToggleTest, ASceneChangeShowsAHiddenHudAgain) {
+    manager->ToggleHud(false);
+    Run(0.5);
+    Game::EventBus().Post(TolvanEvent::OnSceneChange);
+    EXPECT_TRUE(manager->isHudShown);
+    Run(0.5);
+    EXPECT_FLOAT_EQ(Alpha(storage), 1.0f);
+}
+
 }  // namespace
 }  // namespace tolvan

@@ -27,6 +27,7 @@
 #include "platform/SystemBrowser.h"
 #include "protocol/IModule.h"
 #include "services/analytics/Tracking.h"
+#include "support/TestBundles.h"
 #include "support/LocaTables.h"
 #include "support/RecordingModuleSender.h"
 #include "support/RecordingTracker.h"
@@ -52,6 +53,7 @@ protected:
         RegisterClientTypes();
         engine::Resources::SetContentRoot(ShippedContent);
         UiManager::RegisterContentElementTemplates();
+        testing::TestBundles::UseAppVisualDatabase();
         Game::LockManager() = LockManager();
         auto ownBrowser = std::make_unique<platform::ScriptedSystemBrowser>();
         browser = ownBrowser.get();
@@ -73,6 +75,7 @@ protected:
         platform::SystemBrowser::Use(nullptr);
         Game::LockManager() = LockManager();
         EngineTest::TearDown();
+        testing::TestBundles::ReleaseAppVisualDatabase();
         engine::Resources::SetContentRoot({});
         Loca::ResetInstance();
         Loca::SetSources(LocaSources::Default());

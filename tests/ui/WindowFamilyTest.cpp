@@ -25,6 +25,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/PointerEventData.h"
+#include "support/TestBundles.h"
 #include "support/LocaTables.h"
 #include "support/LogCapture.h"
 #include "ui/kernel/BaseWindow.h"
@@ -76,6 +77,7 @@ protected:
         RegisterClientTypes();
         engine::Resources::SetContentRoot(ShippedContent);
         UiManager::RegisterContentElementTemplates();
+        testing::TestBundles::UseAppVisualDatabase();
         Game::LockManager() = LockManager();
         root = GameObject::CreateWithRectTransform("UI");
         container = GameObject::CreateWithRectTransform("Dynamic", root->transform());
@@ -87,6 +89,7 @@ protected:
     void TearDown() override {
         Game::LockManager() = LockManager();
         EngineTest::TearDown();
+        testing::TestBundles::ReleaseAppVisualDatabase();
         engine::Resources::SetContentRoot({});
         Loca::ResetInstance();
         Loca::SetSources(LocaSources::Default());

@@ -30,6 +30,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "support/TestBundles.h"
 #include "ui/kernel/BasePopup.h"
 #include "ui/kernel/BlurredImage.h"
 #include "ui/kernel/IRewardPositionWindow.h"
@@ -104,6 +105,7 @@ protected:
         UiManager::RegisterElementTemplate<RewardWindow>(WindowTemplate("Reward", "Test.RewardWindow"));
         engine::Resources::SetContentRoot(ShippedContent);
         UiManager::RegisterContentElementTemplates();
+        testing::TestBundles::UseAppVisualDatabase();
         Game::Settings().UiBlurEnabled.ChangeSetting(true, false, false);
         Game::LockManager() = LockManager();
         KernelJournal().clear();
@@ -122,6 +124,7 @@ protected:
     void TearDown() override {
         Game::LockManager() = LockManager();
         EngineTest::TearDown();
+        testing::TestBundles::ReleaseAppVisualDatabase();
         engine::Resources::SetContentRoot({});
     }
 

@@ -4,7 +4,9 @@
 
 #include "engine/app/Log.h"
 #include "ui/bubbles/BubbleManager.h"
+#include "ui/hud/HUDMenuUi.h"
 #include "ui/icons/FairParticleCacheManager.h"
+#include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/UiManager.h"
 #include "ui/popups/NotificationPopup.h"
 #include "ui/tooltips/TooltipUi.h"
@@ -47,6 +49,18 @@ void WindowManagerParts::OpenNotificationPopup(UiManager& ui, NotificationPopupR
 
 void WindowManagerParts::CloseTooltip(UiManager& ui) {
     if (TooltipUi* tooltip = ui.FindCachedUiElement<TooltipUi>()) tooltip->Close();
+}
+
+int WindowManagerParts::RaiseUpperRightHudMenu(UiManager& ui) {
+    LazyUiInstance<HUDMenuUi>& menu = ui.Catalogue().MenuUpperRight;
+    HUDMenuUi* existing = menu.IsCreated() ? menu.NonCreateInstance().Get() : nullptr;
+    return existing != nullptr ? existing->BringToFront() : -1;
+}
+
+void WindowManagerParts::RestoreUpperRightHudMenu(UiManager& ui, int index) {
+    LazyUiInstance<HUDMenuUi>& menu = ui.Catalogue().MenuUpperRight;
+    HUDMenuUi* existing = menu.IsCreated() ? menu.NonCreateInstance().Get() : nullptr;
+    if (index >= 0 && existing != nullptr) existing->Restore(index);
 }
 
 }  // namespace tolvan

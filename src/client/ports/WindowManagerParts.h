@@ -14,6 +14,8 @@ public:
     FairParticleCacheManager* ParticleCacheManager(UiManager& ui, engine::Handle<engine::Component>& held) override;
     void OpenNotificationPopup(UiManager& ui, NotificationPopupRequest request) override;
     void CloseTooltip(UiManager& ui) override;
+    int RaiseUpperRightHudMenu(UiManager& ui) override;
+    void RestoreUpperRightHudMenu(UiManager& ui, int index) override;
 };
 
 }  // namespace tolvan

@@ -34,7 +34,13 @@ void BaseWindow::Open() {
     const engine::Handle<BaseWindow> self(this);
     ui->WindowsStackManager().StackWindow(this);
     // A focus handler may have closed or destroyed the window.
-    if (self && dynamic_cast<IRewardPositionWindow*>(this) != nullptr) ui->SetOpenRewardWindow(this);
+    if (!self) return;
+    if (dynamic_cast<IRewardPositionWindow*>(this) != nullptr) ui->SetOpenRewardWindow(this);
+    if (BringUpperRightHudMenuToFront() && initialUpperHudIndex < 0) {
+        if (IWindowManagerParts* parts = IWindowManagerParts::Reach("BaseWindow")) {
+            initialUpperHudIndex = parts->RaiseUpperRightHudMenu(*ui);
+        }
+    }
 }
 
 void BaseWindow::Close() {
@@ -50,6 +56,13 @@ void BaseWindow::Close() {
         if (IWindowManagerParts* parts = IWindowManagerParts::Reach("BaseWindow")) parts->CloseTooltip(*ui);
     }
     if (ui != nullptr && dynamic_cast<IRewardPositionWindow*>(this) != nullptr) ui->SetOpenRewardWindow(nullptr);
+    if (ui != nullptr && initialUpperHudIndex >= 0) {
+        // Only once per raise: a window opened twice without a close raised the menu once.
+        if (IWindowManagerParts* parts = IWindowManagerParts::Reach("BaseWindow")) {
+            parts->RestoreUpperRightHudMenu(*ui, initialUpperHudIndex);
+        }
+        initialUpperHudIndex = -1;
+    }
 }
 
 void BaseWindow::OnCreate() {

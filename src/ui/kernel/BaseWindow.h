@@ -10,6 +10,8 @@ class BaseWindow : public BaseUiElement {
 public:
     bool IsBgBlurred = true;
     bool PlayWindowOpenCloseSounds = true;
+    // The upper-right menu's child index before this window raised it; -1 while not raised.
+    int initialUpperHudIndex = -1;
 
     // Registers "Tolvan.BaseWindow" (once).
     static void RegisterType();
@@ -17,6 +19,8 @@ public:
     void Open() override;
     void Close() override;
 
+    // A window that shows prices keeps the currency bar's corner menu above itself while
+    // it is open.
     virtual bool BringUpperRightHudMenuToFront() const { return false; }
     virtual bool HasBlurredBackground() const { return IsBgBlurred; }
     // The window became the focused one (stacked, or every window above it left).

@@ -37,6 +37,11 @@ public:
     virtual void OpenNotificationPopup(UiManager& ui, NotificationPopupRequest request) = 0;
     // Closes the manager's cached tooltip, when there is one.
     virtual void CloseTooltip(UiManager& ui) = 0;
+    // Raises the upper-right head-up-display menu (the currency bar's) above everything else
+    // and gives its former child index; -1, and nothing raised, when the menu does not exist.
+    virtual int RaiseUpperRightHudMenu(UiManager& ui) = 0;
+    // Puts that menu back at the index it had; nothing when it no longer exists.
+    virtual void RestoreUpperRightHudMenu(UiManager& ui, int index) = 0;
 };
 
 }  // namespace tolvan

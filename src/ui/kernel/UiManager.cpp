@@ -8,6 +8,7 @@
 
 #include "core/FeatureRegistry.h"
 #include "core/Game.h"
+#include "core/events/EventBus.h"
 #include "core/TravelServices.h"
 #include "engine/io/Resources.h"
 #include "engine/math/Transform.h"
@@ -45,6 +46,7 @@ UiManager::UiManager(const UiManager& other)
     : engine::Component(other),
       dynamicElements(other.dynamicElements),
       dynamicElementsMaster(other.dynamicElementsMaster),
+      debugElements(other.debugElements),
       FpsMeasure(other.FpsMeasure),
       FadeContainer(other.FadeContainer) {
     CreateQueues();
@@ -77,6 +79,7 @@ UiManager& UiManager::operator=(const UiManager& other) {
     if (this != &other) {
         dynamicElements = other.dynamicElements;
         dynamicElementsMaster = other.dynamicElementsMaster;
+        debugElements = other.debugElements;
         FpsMeasure = other.FpsMeasure;
         FadeContainer = other.FadeContainer;
     }
@@ -88,6 +91,7 @@ void UiManager::RegisterType() {
         engine::TypeRegistry::Register<UiManager>("Tolvan.UiManager")
             .Base<engine::Component>()
             .Field("dynamicElements", &UiManager::dynamicElements)
+            .Field("debugElements", &UiManager::debugElements)
             .Field("FpsMeasure", &UiManager::FpsMeasure)
             .Field("FadeContainer", &UiManager::FadeContainer);
         return true;
@@ -112,12 +116,22 @@ engine::Template UiManager::LoadContentTemplate(std::string_view typeName) {
     return parsed;
 }
 
+std::shared_ptr<UiPrefabsGeneral> UiManager::GetUiPrefabsGeneral() {
+    VisualDB* visualDb = BaseUi::GetVisualDb();
+    return visualDb != nullptr ? visualDb->UiPrefabsGeneral() : nullptr;
+}
+
 void UiManager::RegisterContentElementTemplates() { FeatureRegistry::Instance().RunWindowTemplateRegistrations(); }
 
 void UiManager::Awake() {
     Game::UI() = this;
     backgroundBlurManager_->ListenToSettings();
     ConnectTravelServices();
+    Game::EventBus().Subscribe(TolvanEvent::OnSceneChange, EventHandler(this, &UiManager::HandleSceneChanged));
+}
+
+void UiManager::HandleSceneChanged() {
+    if (!isHudShown) ToggleHud(true);
 }
 
 void UiManager::Start() { dynamicElementsMaster = dynamicElements; }
@@ -147,6 +161,7 @@ engine::RectTransform* UiManager::CreateBasicUiObject(const std::string& name, e
 
 void UiManager::OnDestroy() {
     backgroundBlurManager_->StopListeningToSettings();
+    Game::EventBus().Unsubscribe(TolvanEvent::OnSceneChange, EventHandler(this, &UiManager::HandleSceneChanged));
     if (TravelPopupOwner().Get() == this) {
         TravelServices::Instance().OpenNotificationPopup = nullptr;
         TravelPopupOwner() = nullptr;

@@ -22,6 +22,7 @@
 #include "ui/kernel/DelayedActions.h"
 #include "ui/kernel/UiElementsQueueManager.h"
 #include "ui/kernel/WindowsStackManager.h"
+#include "world/visual/UiPrefabsGeneral.h"
 
 namespace tolvan {
 
@@ -48,6 +49,8 @@ public:
     // The default dynamic parent: dynamicElements as the scene set it, taken when the
     // manager starts.
     engine::Handle<engine::GameObject> dynamicElementsMaster;
+    // The debug overlay, faded with the head-up display (set in the scene; may be unset).
+    engine::Handle<engine::GameObject> debugElements;
     // The frame-rate display, shown and hidden with the debug overlay (set in the scene).
     engine::Handle<engine::GameObject> FpsMeasure;
     // The fading head-up-display layer that holds the world bubbles (set in the scene).
@@ -89,12 +92,19 @@ public:
     static bool HasElementTemplate() {
         return ElementTemplates().contains(std::type_index(typeid(T)));
     }
-    // Empty when T has none.
+    // The template T is created from: one registered above (tests and tools install theirs
+    // so), else the visual database's, whose root component is of class T. Empty when
+    // neither has one (the visual database logs its miss).
     template <typename T>
     static engine::Template ElementTemplate() {
         const auto found = ElementTemplates().find(std::type_index(typeid(T)));
-        return found != ElementTemplates().end() ? found->second : engine::Template();
+        if (found != ElementTemplates().end()) return found->second;
+        const std::shared_ptr<UiPrefabsGeneral> prefabs = GetUiPrefabsGeneral();
+        const engine::Template* prefab = prefabs != nullptr ? prefabs->GetPrefabForType<T>() : nullptr;
+        return prefab != nullptr ? *prefab : engine::Template();
     }
+    // The visual database's UI templates; null without a front end or when its bundle lacks them.
+    static std::shared_ptr<UiPrefabsGeneral> GetUiPrefabsGeneral();
     // Registers the templates shipped in the content folder: "UI/<TypeName>" for each
     // element type of the window family that has one. Missing or bad files are logged.
     // The templates of the windows the features open, from the app package's "UI/<name>";
@@ -218,6 +228,8 @@ public:
 private:
     template <typename T>
     T* CreateAndCacheUiElement();
+    // A new scene shows the head-up display again when something had hidden it.
+    void HandleSceneChanged();
     static std::unordered_map<std::type_index, engine::Template>& ElementTemplates();
     void ConnectTravelServices();
     void CreateQueues();
@@ -290,12 +302,11 @@ T* UiManager::GetUiElementInstance() {
 template <typename T>
 T* UiManager::CreateAndCacheUiElement() {
     const std::type_index key(typeid(T));
-    const auto found = ElementTemplates().find(key);
-    if (found == ElementTemplates().end() || found->second.empty()) {
+    const engine::Template prototype = ElementTemplate<T>();
+    if (prototype.empty()) {
         engine::Debug::LogErrorFormat("UiManager: no template for {}", engine::TypeRegistry::Of<T>().fullName());
         return nullptr;
     }
-    const engine::Template prototype = found->second;
     T* created = CreateChild<T>(prototype);
     if (created == nullptr) return nullptr;
     // Hidden until something opens it.

@@ -25,6 +25,7 @@ void UiManager::ToggleHud(bool enable, const std::vector<std::type_index>& uiExc
     } else if (bubbleUiToExclude != nullptr && FadeContainer) {
         FadeContainer->SetAlwaysVisibleElement(bubbleUiToExclude->transform());
     }
+    if (engine::GameObject* debug = debugElements.Get()) ToggleFadeUi(debug, enable, {}, HudFadeSeconds);
     for (engine::Component* entry : CollectHudList()) {
         if (entry == nullptr) continue;
         const std::type_index type(typeid(*entry));
