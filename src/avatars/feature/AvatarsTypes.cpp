@@ -5,6 +5,7 @@
 #include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/FarmerView.h"
 #include "avatars/IdleAnimSwitcherStateMachineBehaviour.h"
+#include "avatars/SkinPartInfo.h"
 #include "avatars/SkinSwapper.h"
 #include "avatars/WalkPathRenderer.h"
 #include "avatars/records/ActorDesc.h"
@@ -33,6 +34,7 @@ void RegisterAvatarsTypes() {
         .Field("variants", &IdleAnimSwitcherStateMachineBehaviour::variants)
         .Field("idleProbability", &IdleAnimSwitcherStateMachineBehaviour::idleProbability);
     SnapshotSetup::RegisterType();
+    SkinPartInfo::RegisterType();
 }
 
 void RegisterAvatarsViewHandlers() {
