@@ -9,6 +9,7 @@
 #include "avatars/SkinSwapper.h"
 #include "avatars/WalkPathRenderer.h"
 #include "avatars/records/ActorDesc.h"
+#include "avatars/ui/CharacterNamePopupUi.h"
 #include "avatars/records/CustomizationDesc.h"
 #include "avatars/records/FarmerDesc.h"
 #include "engine/scene/TypeBuilder.h"
@@ -35,6 +36,7 @@ void RegisterAvatarsTypes() {
         .Field("idleProbability", &IdleAnimSwitcherStateMachineBehaviour::idleProbability);
     SnapshotSetup::RegisterType();
     SkinPartInfo::RegisterType();
+    CharacterNamePopupUi::RegisterType();
 }
 
 void RegisterAvatarsViewHandlers() {
