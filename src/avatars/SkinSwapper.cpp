@@ -65,6 +65,8 @@ bool MarkerOf(const engine::Renderer& renderer, const char* property, int32_t& i
 
 }  // namespace
 
+std::shared_ptr<const SkinColorInfo> SkinSwapper::VisualDBColorTable() { return VisualDBColours(); }
+
 void SkinSwapper::Awake() {
     if (!descLookup) descLookup = &DesignDBPart;
     if (!colorTable) colorTable = VisualDBColours();

@@ -66,6 +66,8 @@ public:
     std::function<std::shared_ptr<const CustomizationDesc>(int32_t)> descLookup;
     // The colour table; the visual database's, read when the swapper wakes.
     std::shared_ptr<const SkinColorInfo> colorTable;
+    // The visual database's colour table; none before it is up.
+    static std::shared_ptr<const SkinColorInfo> VisualDBColorTable();
 
     void Awake() override;
 

@@ -5,6 +5,7 @@
 #include "avatars/FarmerPossession.h"
 #include "avatars/InteractingActors.h"
 #include "avatars/OwnFarmerPosition.h"
+#include "avatars/SwapperCopyDresser.h"
 #include "client/ports/ActorBubbles.h"
 #include "client/ports/CurrentSceneOwnership.h"
 #include "client/ports/DeepLinkWindows.h"
@@ -75,6 +76,7 @@ void InstallPorts() {
     static PlayerExpLevel playerLevel;
     static SessionTracking sessionTracking;
     static LiveSceneViews sceneViews;
+    static SwapperCopyDresser copyDresser;
     IDeepLinkWindows::Install(&deepLinkWindows);
     ICurrentSceneRecord::Install(&sceneRecord);
     IWorldObjectWindows::Install(&worldObjectWindows);
@@ -105,6 +107,7 @@ void InstallPorts() {
     IPlayerLevel::Install(&playerLevel);
     ISessionTracking::Install(&sessionTracking);
     ISceneViews::Install(&sceneViews);
+    ICopyDresser::Install(&copyDresser);
 
     const std::vector<std::string> missing = MissingPorts();
     if (missing.empty()) return;
@@ -121,6 +124,7 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<IGlobalResolverSources>(missing);
     NoteIfMissing<IActorBubbles>(missing);
     NoteIfMissing<IInteractingActors>(missing);
+    NoteIfMissing<ICopyDresser>(missing);
     NoteIfMissing<IOwnFarmerPosition>(missing);
     NoteIfMissing<IPointerInputTargets>(missing);
     NoteIfMissing<IOwnFarmerPoses>(missing);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "avatars/FarmerView.h"
+#include "protocol/CharacterPartSelectionModule.h"
 #include "core/events/EventBus.h"
 #include "core/Flag.h"
 #include "core/Game.h"
@@ -147,6 +148,9 @@ NewPlayerMetAnnouncementData SocialMessageHandlers::GetNewPlayerMetAnnouncementD
     const engine::Handle<FarmerView> farmer = Game::GetPlayerById(otherPlayerId);
     if (!farmer) return data;
     data.OtherPlayerName = farmer->PlayerName;
+    if (const auto looks = farmer->GetCustomization())
+        data.OtherPlayerCustomization =
+            std::make_shared<const protocol::CharacterPartSelectionModule>(looks->ToNetworkModule());
     return data;
 }
 

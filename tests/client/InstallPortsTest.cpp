@@ -14,6 +14,7 @@
 #include "core/loca/IGlobalResolverSources.h"
 #include "economy/IPlayerLevelWindows.h"
 #include "economy/IRewardFlights.h"
+#include "ui/kernel/ICopyDresser.h"
 #include "ui/kernel/IUiSounds.h"
 #include "economy/ui/IHeldLevelUpRewards.h"
 #include "economy/records/IPlayerLevel.h"
@@ -77,6 +78,7 @@ const std::vector<PortCase> kPorts = {
     {"IPlayerLevel", [] { return static_cast<const void*>(IPlayerLevel::Installed()); }},
     {"ISessionTracking", [] { return static_cast<const void*>(ISessionTracking::Installed()); }},
     {"ISceneViews", [] { return static_cast<const void*>(ISceneViews::Installed()); }},
+    {"ICopyDresser", [] { return static_cast<const void*>(ICopyDresser::Installed()); }},
 };
 
 TEST(InstallPortsTest, TheClientInstallsEveryPort) {

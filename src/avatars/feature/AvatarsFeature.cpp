@@ -1,7 +1,9 @@
 #include "avatars/feature/AvatarsFeature.h"
 
 #include "avatars/feature/AvatarsTypes.h"
+#include "avatars/ui/CharacterNamePopupUi.h"
 #include "core/FeatureRegistry.h"
+#include "ui/kernel/UiManager.h"
 
 namespace tolvan {
 
@@ -13,6 +15,10 @@ void RegisterAvatars(FeatureRegistry& registry) {
     // System-message handlers.
 
     // Scene hooks.
+
+    // Windows.
+    registry.AddWindowTemplates(
+        [] { UiManager::RegisterContentTemplate<CharacterNamePopupUi>("CharacterNamePopupUi"); });
 
     (void)registry;
 }

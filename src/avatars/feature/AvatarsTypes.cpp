@@ -5,9 +5,11 @@
 #include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/FarmerView.h"
 #include "avatars/IdleAnimSwitcherStateMachineBehaviour.h"
+#include "avatars/SkinPartInfo.h"
 #include "avatars/SkinSwapper.h"
 #include "avatars/WalkPathRenderer.h"
 #include "avatars/records/ActorDesc.h"
+#include "avatars/ui/CharacterNamePopupUi.h"
 #include "avatars/records/CustomizationDesc.h"
 #include "avatars/records/FarmerDesc.h"
 #include "engine/scene/TypeBuilder.h"
@@ -33,6 +35,8 @@ void RegisterAvatarsTypes() {
         .Field("variants", &IdleAnimSwitcherStateMachineBehaviour::variants)
         .Field("idleProbability", &IdleAnimSwitcherStateMachineBehaviour::idleProbability);
     SnapshotSetup::RegisterType();
+    SkinPartInfo::RegisterType();
+    CharacterNamePopupUi::RegisterType();
 }
 
 void RegisterAvatarsViewHandlers() {

@@ -22,6 +22,7 @@ void FarmerDesc::RegisterType() {
         .Base<ActorDesc>()
         .Field("sitCountdown", &FarmerDesc::sitCountdown)
         .Field("sleepCountdown", &FarmerDesc::sleepCountdown)
+        .Field("nameChangeCost", &FarmerDesc::nameChangeCost)
         .FieldWith("SleepFeedback", [](FarmerDesc& desc, const nlohmann::json& value, engine::ReadContext& context) {
             TemplateAsset::ReadField(desc.SleepFeedback, value, context);
         });

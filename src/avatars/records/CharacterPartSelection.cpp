@@ -8,6 +8,8 @@
 #include "engine/app/Log.h"
 #include "protocol/CharacterPartSelectionModule.h"
 
+#include <nlohmann/json.hpp>
+
 namespace tolvan {
 
 namespace {
@@ -29,7 +31,47 @@ int32_t FieldHash(std::initializer_list<int32_t> values) {
     return Wrap(h);
 }
 
+template <typename T>
+void ReadValue(const nlohmann::json& json, const char* name, T& into) {
+    const auto found = json.find(name);
+    if (found == json.end()) return;
+    try {
+        into = found->get<T>();
+    } catch (const nlohmann::json::exception&) {
+        engine::Debug::LogErrorFormat("CharacterPartSelection: {} is not a {}", name,
+                                      std::is_same_v<T, float> ? "number" : "list of ids or number");
+    }
+}
+
 }  // namespace
+
+CharacterPartSelection CharacterPartSelection::FromJson(const nlohmann::json& json) {
+    CharacterPartSelection record;
+    if (!json.is_object()) {
+        engine::Debug::LogError("CharacterPartSelection: an appearance in design data is not an object");
+        return record;
+    }
+    ReadValue(json, "partIds", record.partIds);
+    ReadValue(json, "skinColor", record.skinColor);
+    ReadValue(json, "hairColor", record.hairColor);
+    if (const auto eye = json.find("eyeConfig"); eye != json.end() && eye->is_object()) {
+        EyeConfig config;
+        ReadValue(*eye, "eyeDistance01", config.eyeDistance01);
+        ReadValue(*eye, "eyeHeight01", config.eyeHeight01);
+        ReadValue(*eye, "eyeSize01", config.eyeSize01);
+        ReadValue(*eye, "eyeRotation01", config.eyeRotation01);
+        record.eyeConfig = config;
+    }
+    if (const auto mouth = json.find("mouthConfig"); mouth != json.end() && mouth->is_object()) {
+        MouthConfig config;
+        ReadValue(*mouth, "mouthX01", config.mouthX01);
+        ReadValue(*mouth, "mouthY01", config.mouthY01);
+        ReadValue(*mouth, "mouthSize01", config.mouthSize01);
+        ReadValue(*mouth, "mouthRotation01", config.mouthRotation01);
+        record.mouthConfig = config;
+    }
+    return record;
+}
 
 CharacterPartSelection CharacterPartSelection::FromNetworkModule(const protocol::CharacterPartSelectionModule& module) {
     CharacterPartSelection record;

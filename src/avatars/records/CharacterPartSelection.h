@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "avatars/records/EyeConfig.h"
 #include "avatars/records/MouthConfig.h"
 
@@ -43,6 +45,9 @@ public:
     // A module without an eye or mouth module gives a record without that config (logged);
     // whoever applies it keeps the placement the model has.
     static CharacterPartSelection FromNetworkModule(const protocol::CharacterPartSelectionModule& module);
+    // The design-data form (the record's field names, decal placements as objects); what
+    // does not read as its type is logged and left at its default, the rest still reads.
+    static CharacterPartSelection FromJson(const nlohmann::json& json);
     // A missing config travels as an empty nested module.
     protocol::CharacterPartSelectionModule ToNetworkModule() const;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "avatars/records/ActorDesc.h"
+#include "world/desc/DescAmount.h"
 
 namespace tolvan {
 
@@ -20,6 +21,8 @@ public:
     int sleepCountdown = 0;
     // Shown over a sleeping farmer; none when empty.
     engine::Template SleepFeedback;
+    // What a rename costs once the account's free one is used.
+    DescAmount nameChangeCost;
 };
 
 }  // namespace tolvan

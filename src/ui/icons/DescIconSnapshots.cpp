@@ -7,6 +7,7 @@
 #include "buildings/records/BuildingDesc.h"
 #include "engine/app/Log.h"
 #include "npc/records/CompanionDesc.h"
+#include "ui/icons/CustomizationIcon.h"
 #include "ui/kernel/UiUtils.h"
 #include "world/desc/SpawnableObjectDesc.h"
 #include "world/frontend/FrontEnd.h"
@@ -107,8 +108,9 @@ engine::SpriteRef DescIconSnapshots::CreateIconFromCopy(const SpawnableObjectDes
     return model ? UiUtils::CreateIconFromCopy(model, width, height, IconSnapshotMode::WholeObject) : nullptr;
 }
 
-engine::SpriteRef DescIconSnapshots::CreateIconFromCustomizationAsSprite(const CustomizationDesc&, int, int) {
-    return nullptr;
+engine::SpriteRef DescIconSnapshots::CreateIconFromCustomizationAsSprite(const CustomizationDesc& part, int width,
+                                                                        int height) {
+    return CustomizationIcon::CreateIconFromCustomizationAsSprite(part, width, height);
 }
 
 }  // namespace tolvan

@@ -32,7 +32,7 @@ public:
     engine::SpriteRef CreateIconFromBuilding(int width, int height, const BuildingDesc& building, int tier, int variant);
     engine::SpriteRef CreateIconFromCompanion(const CompanionDesc& companion, int width, int height) override;
     engine::SpriteRef CreateIconFromCopy(const SpawnableObjectDesc& desc, int width, int height) override;
-    // Parts carry no model of their own yet, so they get no picture.
+    // Photographed from the own farmer's model in its colours; none without own farmer.
     engine::SpriteRef CreateIconFromCustomizationAsSprite(const CustomizationDesc& part, int width,
                                                           int height) override;
 

@@ -23,6 +23,7 @@
 #include "ui/kernel/SwapperSpriteCache.h"
 
 namespace tolvan::engine {
+class Animator;
 class Camera;
 class PointerEventData;
 class RectTransform;
@@ -121,6 +122,9 @@ public:
                                                const engine::GameObject* setupTemplate, float scale,
                                                float heightOffset);
     static engine::SpriteRef CreateIconFromCompanion(const engine::GameObject* companion, int pxWidth, int pxHeight);
+    // A freshly dressed character still stands in its bind pose; a rebind and a tenth of a
+    // second of animation put it into its first pose before a snapshot.
+    static void SwapperTPoseFix(engine::Animator* animator);
 };
 
 }  // namespace tolvan

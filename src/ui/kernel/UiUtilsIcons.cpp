@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/kernel/IIconSnapshotHidden.h"
+#include "ui/kernel/ICopyDresser.h"
 #include "ui/kernel/SnapshotSetup.h"
 #include "core/util/GameObjectUtils.h"
 #include "engine/animation/Animator.h"
@@ -132,6 +133,12 @@ void CollectActiveShadows(GameObject* object, std::vector<GameObject*>& out) {
 
 }  // namespace
 
+void UiUtils::SwapperTPoseFix(engine::Animator* animator) {
+    if (animator == nullptr) return;
+    animator->Rebind();
+    animator->Update(0.1f);
+}
+
 void UiUtils::SetSnapshotSetups(IconSnapshotSetups setups) { InstalledSetups() = std::move(setups); }
 const IconSnapshotSetups& UiUtils::snapshotSetups() { return Setups(); }
 
@@ -253,6 +260,8 @@ SpriteRef UiUtils::CreateIconFromCopy(const GameObject* source, int pxWidth, int
         return hit;
     GameObject* copy = engine::Object::Instantiate(source);
     copy->SetActive(true);
+    if (ICopyDresser* dresser = ICopyDresser::Installed(); dresser != nullptr && selection != nullptr)
+        dresser->Dress(*copy, *selection);
     SpriteRef sprite = CreateIconFromInstance(copy, pxWidth, pxHeight, mode, IconSnapshotAlignment::Center);
     if (sprite) {
         if (selection) swapperCache().Store(mode, pxWidth, pxHeight, selection, sprite);

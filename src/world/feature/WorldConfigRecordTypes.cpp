@@ -231,7 +231,10 @@ void RegisterSocialAndPlayerDescs() {
         .Field("cooldownFertilize", &FakeFriendConfigDesc::cooldownFertilize)
         .Field("unlockLevel", &FakeFriendConfigDesc::unlockLevel)
         .Field("unlockMailDescId", &FakeFriendConfigDesc::unlockMailDescId)
-        .Field("level", &FakeFriendConfigDesc::level);
+        .Field("level", &FakeFriendConfigDesc::level)
+        .FieldWith("appearance", [](FakeFriendConfigDesc& desc, const nlohmann::json& json, engine::ReadContext&) {
+            desc.appearance = CharacterPartSelection::FromJson(json);
+        });
     TypeRegistry::Register<FriendlistDesc>("Tolvan.FriendlistDesc")
         .Base<ObjDesc>()
         .Field("timeout", &FriendlistDesc::timeout)

@@ -13,6 +13,7 @@ protocol::FriendModule FakeFriendConfigDesc::ToFriendModule() const {
     friendModule.name = FakeFriendName();
     friendModule.state = protocol::FriendModule::State::ONLINE;
     friendModule.sceneType = protocol::SceneType::FARM;
+    friendModule.appearance = appearance.ToNetworkModule();
     friendModule.level = level;
     friendModule.isNew = false;
     return friendModule;

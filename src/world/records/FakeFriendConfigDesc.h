@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "avatars/records/CharacterPartSelection.h"
 #include "protocol/FriendModule.h"
 #include "world/desc/ObjDesc.h"
 
@@ -20,6 +21,7 @@ public:
     int32_t unlockLevel = 0;
     int32_t unlockMailDescId = 0;
     int32_t level = 0;
+    CharacterPartSelection appearance;
 
     std::string FakeFriendName() const;
     // The friend record that lets the fake friend appear in friend lists: always online,
