@@ -76,6 +76,7 @@ void FarmerView::OnSpawn(const protocol::ObjectSpawnModule& state) {
             },
             nullptr, this, FirstMeetRange, true);
         SpawnDirectionMarker();
+        SetupNameTagDisplay();
     }
     const engine::Handle<FarmerView> self(this);
     IDelayedActions::AfterFramesOrNow(

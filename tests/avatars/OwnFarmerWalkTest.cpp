@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "avatars/FarmersOnTheFarm.h"
+
 #include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/FarmerView.h"
 #include "avatars/records/FarmerDesc.h"
@@ -33,7 +35,7 @@
 namespace tolvan {
 namespace {
 
-constexpr int64_t kMyId = 1001;
+constexpr int64_t kMyId = testing::FarmersOnTheFarm::kMyId;
 constexpr int64_t kOtherId = 2002;
 
 engine::Vector3 ToVector(const protocol::Vector3fModule& p) { return {p.x, p.y, p.z}; }
@@ -42,30 +44,8 @@ float GroundDistance(const engine::Vector3& a, const engine::Vector3& b) {
     return engine::Vector3::Distance({a.x, 0.0f, a.z}, {b.x, 0.0f, b.z});
 }
 
-class OwnFarmerWalkTest : public ::testing::Test {
+class OwnFarmerWalkTest : public testing::FarmersOnTheFarm {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(testing::SetUpContentFarmLevel(player, kMyId));
-        ModuleSender::Install(&sender);
-        desc = std::make_shared<FarmerDesc>();
-        desc->id = 100001;
-        desc->radius = 0.4f;
-        desc->actorStats.walkSpeed = 3.0f;
-        desc->actorStats.runSpeed = 6.0f;
-    }
-    void TearDown() override {
-        ModuleSender::Uninstall(&sender);
-        testing::UnloadContentScenes();
-    }
-
-    FarmerView* Spawn(int32_t objId, int64_t playerId, const engine::Vector3& at) {
-        protocol::FarmerSpawnModule spawn;
-        spawn.objId = objId;
-        spawn.playerId = playerId;
-        spawn.position = protocol::Vector3fModule(at.x, at.y, at.z);
-        return dynamic_cast<FarmerView*>(ObjViewFactory::CreateView(desc, objId, spawn).Get());
-    }
-
     // Where the farm's navigation surface ends along +x.
     static float MeshEdge() {
         engine::NavMeshHit hit;
@@ -87,10 +67,6 @@ protected:
         ObjView::Dispatch(run, farmer.ObjectId);
     }
 
-    engine::Player player;
-    testing::LogCapture log;
-    testing::RecordingModuleSender sender;
-    std::shared_ptr<FarmerDesc> desc;
 };
 
 TEST_F(OwnFarmerWalkTest, ATapSendsThePathFirstAndWalksItAtOnce) {
