@@ -286,6 +286,7 @@ void FarmerView::PlayerLevelUpdatedResponseModule(int32_t, int32_t level) {
 
 void FarmerView::FarmerNameChanged(int32_t, std::string name) {
     PlayerName = std::move(name);
+    if (FindSwapper() == nullptr) engine::Debug::LogError("SkinSwapper is NULL on FarmerView");
     if (IActorBubbles* bubbles = IActorBubbles::Reach("FarmerView")) bubbles->RefreshNamePlate(*this);
 }
 
