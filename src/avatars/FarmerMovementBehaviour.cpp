@@ -14,6 +14,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/app/Log.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/ui/UiPresenter.h"
 #include "protocol/CharacterAnimationRequestModule.h"
 #include "protocol/MovementRequestModule.h"
 #include "render/CameraBehaviourManager.h"
@@ -226,6 +227,9 @@ void FarmerMovementBehaviour::OnTargetReached() {
 
 void FarmerMovementBehaviour::HandleUnreachableTargetSelection(const engine::Vector3& worldPosition) {
     if (WalkPathRenderer* marker = GetComponent<WalkPathRenderer>()) marker->DrawX(worldPosition);
+    // What the player sees of the cross; the headless display prints it.
+    engine::UiPresenter::Notice(
+        fmt::format("world: the farmer cannot get to ({:.1f}, {:.1f})", worldPosition.x, worldPosition.z));
     if (const ActorView* owner = Owner(); owner != nullptr && owner->IsMoving()) StopWalking(true);
     CurrentWalkPath.reset();
     PostPlayerActionStarted();
