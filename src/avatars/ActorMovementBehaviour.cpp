@@ -207,7 +207,9 @@ void ActorMovementBehaviour::OnTargetReached() {
         engine::UiPresenter::Notice(
             fmt::format("world: actor {} arrived at ({:.1f}, {:.1f})", owner->ObjectId, at.x, at.z));
     }
-    if (onCurrentTargetReached) onCurrentTargetReached();
+    // Taken before it runs: a later walk that names no arrival must not repeat this one's.
+    const std::function<void()> reached = std::exchange(onCurrentTargetReached, nullptr);
+    if (reached) reached();
     if (owner != nullptr && owner->IsMe()) Game::EventBus().Post<TolvanEvent::PlayerReachedDestination>();
 }
 

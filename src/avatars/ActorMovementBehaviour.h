@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "avatars/ActorState.h"
@@ -82,6 +83,10 @@ public:
 
 protected:
     ActorView* Owner() const;
+    // What runs when the walk under way arrives; it runs once.
+    void SetOnCurrentTargetReached(std::function<void()> onTargetReached) {
+        onCurrentTargetReached = std::move(onTargetReached);
+    }
 
 private:
     struct Walk {

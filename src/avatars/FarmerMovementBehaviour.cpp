@@ -1,130 +1,252 @@
 #include "avatars/FarmerMovementBehaviour.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include <fmt/format.h>
 
+#include "avatars/CompanionView.h"
 #include "avatars/FarmerView.h"
 #include "avatars/WalkPathRenderer.h"
 #include "core/Game.h"
+#include "core/ModuleSender.h"
+#include "core/events/EventBus.h"
+#include "engine/animation/Animator.h"
 #include "engine/app/Log.h"
 #include "engine/navigation/NavMesh.h"
-#include "engine/navigation/NavMeshPath.h"
-#include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
-#include "core/ModuleSender.h"
+#include "engine/ui/UiPresenter.h"
 #include "protocol/CharacterAnimationRequestModule.h"
+#include "protocol/MovementRequestModule.h"
+#include "render/CameraBehaviourManager.h"
 #include "world/navigation/NavMeshHelper.h"
 #include "world/scene/LevelController.h"
 
 namespace tolvan {
 
+namespace {
+
+// Below this squared ground distance a point counts as the tapped one.
+constexpr float kOnMeshSqr = 0.001f;
+
+float GroundDistanceSqr(const engine::Vector3& a, const engine::Vector3& b) {
+    const float dx = a.x - b.x;
+    const float dz = a.z - b.z;
+    return dx * dx + dz * dz;
+}
+
+std::string Format(const engine::Vector3& v) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z); }
+
+void PostPlayerActionStarted() {
+    if (::tolvan::LevelController* level = Game::LevelController().Get()) level->OnNewPlayerActionStarted.Post();
+}
+
+}  // namespace
+
 void FarmerMovementBehaviour::Init(FarmerView* farmerView, engine::Camera* camera) {
     farmer = farmerView;
     markerCamera = camera;
+    ActorMovementBehaviour::Init(farmerView);
+    gameObject()->GetOrAddComponent<WalkPathRenderer>();
 }
 
-FarmerView* FarmerMovementBehaviour::Farmer() const {
+FarmerView* FarmerMovementBehaviour::GetFarmerView() const {
     if (FarmerView* bound = farmer.Get()) return bound;
+    if (auto* owner = dynamic_cast<FarmerView*>(Owner())) return owner;
     return GetComponent<FarmerView>();
 }
 
 bool FarmerMovementBehaviour::MoveFarmerTo(const engine::Vector3& worldPosition, float requiredInteractionVicinity,
-                                           engine::Handle<ObjView> /*destinationView*/,
+                                           engine::Handle<ObjView> destinationView,
                                            std::function<void()> onTargetReached, float interactionDistance,
                                            bool drawPath, float equalDistanceSquared) {
-    if (const FarmerView* view = Farmer(); view != nullptr && !view->CanMove) return false;
-    engine::Vector3 point;
-    if (!NavMeshHelper::SampleNearestPoint(worldPosition, TargetSearchDistance, point)) {
-        engine::Debug::Log("FarmerMovementBehaviour: no walkable point near the target");
+    FarmerView* view = GetFarmerView();
+    if (view != nullptr && view->IsMe()) {
+        const engine::Handle<FarmerMovementBehaviour> self(this);
+        std::function<void()> repeat = [self, worldPosition, requiredInteractionVicinity, destinationView,
+                                        onTargetReached, interactionDistance, drawPath, equalDistanceSquared] {
+            if (FarmerMovementBehaviour* alive = self.Get())
+                alive->MoveFarmerTo(worldPosition, requiredInteractionVicinity, destinationView, onTargetReached,
+                                    interactionDistance, drawPath, equalDistanceSquared);
+        };
+        OnMovementRequestByMe.Post(std::move(repeat), destinationView);
+    }
+    currentInteractedObject.Reset();
+    if (view != nullptr && !view->CanMove) return false;
+    engine::NavMeshPath navMeshPath;
+    engine::Vector3 destination = worldPosition;
+    if (!CalculateAndSetPath(navMeshPath, destination, onTargetReached, interactionDistance, equalDistanceSquared)) {
+        HandleUnreachableTargetSelection(worldPosition);
         return false;
     }
-    // The farmer stops at the interaction distance when it is given, else at the vicinity.
-    const float stop = interactionDistance > 0.0f ? interactionDistance : requiredInteractionVicinity * 0.5f;
-    if (walking && engine::Vector3(point - target).sqrMagnitude() <= equalDistanceSquared) {
-        onReached = std::move(onTargetReached);
-        return true;
+    if (navMeshPath.corners().empty()) return true;
+    SendPathToServer(CurrentWalkPath->Waypoints());
+    const float duration = CurrentWalkPath->DurationInSecs();
+    bool reachable = true;
+    if (GroundDistanceSqr(CurrentWalkPath->TargetPosition(), ViewTransform()->position()) > MinWalkDistanceSqr) {
+        reachable = HandleClientMoveTo(destination, requiredInteractionVicinity, std::move(onTargetReached));
+    } else {
+        Arrived(onTargetReached);
     }
-    const engine::Vector3 from = transform()->position();
-    engine::NavMeshPath path;
-    corners = NavMeshHelper::GetPath(path, from, point, engine::NavMesh::AllAreas)
-                  ? ClientPathfinding::NavMeshPathToCorners(path)
-                  : std::vector<engine::Vector3>{};
-    if (corners.empty() || engine::Vector3(corners.back() - point).sqrMagnitude() > equalDistanceSquared) {
-        corners = {from, point};
-    }
-    const FarmerView* view = Farmer();
-    CurrentWalkPath =
-        ClientPathfinding::Create(corners, view != nullptr ? view->GetWalkSpeed() : FarmerView::DefaultWalkSpeed, 0.0f);
-    target = point;
-    nextCorner = corners.size() > 1 ? 1 : 0;
-    stopDistance = std::max(stop, std::sqrt(equalDistanceSquared) * 0.1f);
-    onReached = std::move(onTargetReached);
-    walking = true;
-    if (WalkPathRenderer* marker = GetComponent<WalkPathRenderer>(); marker != nullptr && drawPath)
-        marker->DrawPath(corners, true, CurrentWalkPath != nullptr ? CurrentWalkPath->DurationInSecs() : 0.0f);
-    OnMovementStarted.Post();
+    if (drawPath) DrawPath(navMeshPath, worldPosition, destinationView.Exists(), reachable, duration);
     return true;
 }
 
 bool FarmerMovementBehaviour::MoveFarmerTo(const engine::Vector3& worldPosition) {
-    return MoveFarmerTo(worldPosition, 1.0f, {}, nullptr, 0.0f, true, 0.0625f);
+    return MoveFarmerTo(worldPosition, 1.0f, {}, nullptr, 0.0f, true, DefaultEqualDistanceSqr);
+}
+
+bool FarmerMovementBehaviour::CalculateAndSetPath(engine::NavMeshPath& navMeshPath, engine::Vector3& worldPosition,
+                                                  const std::function<void()>& onTargetReached,
+                                                  float interactionDistance, float sqrEpsilonThreshold) {
+    navMeshPath.ClearCorners();
+    engine::Vector3 start = ViewTransform()->position();
+    if (CurrentWalkPath != nullptr && IsWalking()) {
+        if (engine::Vector3(CurrentWalkPath->TargetPosition() - worldPosition).sqrMagnitude() <= sqrEpsilonThreshold)
+            return true;
+        start = CurrentWalkPath->PositionNow();
+    }
+    const FarmerView* view = GetFarmerView();
+    const float speed = view != nullptr ? view->GetWalkSpeed() : FarmerView::DefaultWalkSpeed;
+    if (engine::Vector3(start - worldPosition).sqrMagnitude() <= sqrEpsilonThreshold) {
+        Arrived(onTargetReached);
+        return true;
+    }
+    const int areas = view != nullptr ? view->AccessableNavMeshAreas() : engine::NavMesh::AllAreas;
+    if (!NavMeshHelper::GetPath(navMeshPath, start, worldPosition, areas)) {
+        engine::NavMeshHit hit;
+        if (!engine::NavMesh::SamplePosition(worldPosition, hit, TapMeshSearchDistance, areas)) return false;
+        // The ground the player taps lies a little below the mesh: only a point beside the
+        // tap means the tap was off the mesh.
+        if (GroundDistanceSqr(hit.position, worldPosition) > kOnMeshSqr) {
+            worldPosition = hit.position;
+        } else if (!PutFarmerBackOnMesh(start)) {
+            return false;
+        }
+        // From where the farmer stands now: the old spot was off the mesh.
+        if (!NavMeshHelper::GetPath(navMeshPath, start, worldPosition, areas)) return false;
+    }
+    StopWalking(false);
+    CurrentWalkPath = ClientPathfinding::Create(navMeshPath, speed, interactionDistance);
+    if (CurrentWalkPath == nullptr) {
+        navMeshPath.ClearCorners();
+        return false;
+    }
+    target = CurrentWalkPath->TargetPosition();
+    return true;
+}
+
+bool FarmerMovementBehaviour::PutFarmerBackOnMesh(engine::Vector3& start) {
+    engine::Transform* placed = ViewTransform();
+    const FarmerView* view = GetFarmerView();
+    const int areas = view != nullptr ? view->AccessableNavMeshAreas() : engine::NavMesh::AllAreas;
+    const engine::Vector3 old = placed->position();
+    engine::NavMeshHit hit;
+    if (engine::NavMesh::SamplePosition(old, hit, FarmerMeshSearchDistance, areas)) {
+        placed->SetPosition(hit.position);
+        start = hit.position;
+        return true;
+    }
+    engine::Debug::Log("Farmer could be trapped at Pos: " + Format(old) +
+                       " (Could be a misdetection). Resetting Position to closest point on NavMesh...");
+    if (!engine::NavMesh::SamplePosition(old, hit, FarmerResetSearchDistance, areas)) {
+        engine::Debug::Log("Resetting Position failed... found no nearby pos on the nav mesh");
+        return false;
+    }
+    placed->SetPosition(hit.position);
+    start = hit.position;
+    engine::Debug::Log(fmt::format("Reset farmer position to {} OldHeight: {:.2f} NewHeight: {:.2f} OldPos: {} "
+                                   "NewPos: {} dist: {:.2f}",
+                                   Format(hit.position), old.y, hit.position.y, Format(old), Format(hit.position),
+                                   engine::Vector3::Distance(old, hit.position)));
+    return true;
+}
+
+bool FarmerMovementBehaviour::HandleClientMoveTo(const engine::Vector3& worldPosition,
+                                                 float requiredInteractionVicinity,
+                                                 std::function<void()> onTargetReached) {
+    FarmerView* view = GetFarmerView();
+    if (view != nullptr) {
+        if (::tolvan::CompanionView* companion = view->CompanionView.Get())
+            companion->FollowPlayerMovement(CurrentWalkPath->TargetPosition());
+    }
+    const float m = engine::Vector3::Distance(worldPosition, CurrentWalkPath->TargetPosition());
+    const bool reachable = m < requiredInteractionVicinity;
+    if (!reachable && onTargetReached) {
+        engine::Debug::Log(
+            fmt::format("Won't invoke interaction with object. Player won't reach requiredInteractionVicinity: {}",
+                        requiredInteractionVicinity));
+    }
+    // An arrival out of reach runs nothing, not even what an earlier walk left behind.
+    SetOnCurrentTargetReached(reachable ? std::move(onTargetReached) : nullptr);
+    FollowPath(CurrentWalkPath);
+    if (CameraBehaviourManager* camera = LevelController::CurrentCameraManager())
+        camera->TrySwitchCameraMode(CameraMode::Panning);
+    return reachable;
+}
+
+void FarmerMovementBehaviour::Arrived(const std::function<void()>& onTargetReached) {
+    if (onTargetReached) onTargetReached();
+    const FarmerView* view = GetFarmerView();
+    if (view != nullptr && view->IsMe()) Game::EventBus().Post<TolvanEvent::PlayerReachedDestination>();
+}
+
+void FarmerMovementBehaviour::DrawPath(const engine::NavMeshPath& navMeshPath, const engine::Vector3& worldPosition,
+                                       bool destinationIsObject, bool isTargetReachable, float drawDurationInSecs) {
+    WalkPathRenderer* marker = GetComponent<WalkPathRenderer>();
+    if (marker == nullptr) return;
+    const bool partial = navMeshPath.status() == engine::NavMeshPathStatus::PathPartial;
+    if (partial && !destinationIsObject) marker->DrawX(worldPosition);
+    const bool circle = destinationIsObject ? !isTargetReachable : !partial;
+    marker->DrawPath(navMeshPath.corners(), circle, drawDurationInSecs);
+}
+
+void FarmerMovementBehaviour::SendPathToServer(const std::vector<engine::Vector3>& waypoints) {
+    const FarmerView* me = Game::Me().Get();
+    if (me == nullptr) {
+        engine::Debug::LogWarning("FarmerMovementBehaviour: a walk without an own farmer is not sent");
+        return;
+    }
+    std::vector<protocol::Vector3fModule> points;
+    points.reserve(waypoints.size());
+    for (const engine::Vector3& corner : waypoints) points.emplace_back(corner.x, corner.y, corner.z);
+    if (!ModuleSender::SendToServer(
+            protocol::MovementRequestModule(me->ObjectId, protocol::PathModule(std::move(points)))))
+        engine::Debug::LogWarning("FarmerMovementBehaviour: the walk was not sent to the server");
 }
 
 void FarmerMovementBehaviour::StopWalking(bool transitionToIdle) {
-    walking = false;
-    onReached = nullptr;
-    CurrentWalkPath.reset();
     ActorMovementBehaviour::StopWalking(transitionToIdle);
+    CurrentWalkPath.reset();
+}
+
+void FarmerMovementBehaviour::OnTargetReached() {
+    lastArrival = ViewTransform()->position();
+    CurrentWalkPath.reset();
+    ActorMovementBehaviour::OnTargetReached();
 }
 
 void FarmerMovementBehaviour::HandleUnreachableTargetSelection(const engine::Vector3& worldPosition) {
-    if (walking) StopWalking(true);
     if (WalkPathRenderer* marker = GetComponent<WalkPathRenderer>()) marker->DrawX(worldPosition);
-    if (::tolvan::LevelController* level = Game::LevelController().Get()) level->OnNewPlayerActionStarted.Post();
+    // What the player sees of the cross; the headless display prints it.
+    engine::UiPresenter::Notice(
+        fmt::format("world: the farmer cannot get to ({:.1f}, {:.1f})", worldPosition.x, worldPosition.z));
+    if (const ActorView* owner = Owner(); owner != nullptr && owner->IsMoving()) StopWalking(true);
+    CurrentWalkPath.reset();
+    PostPlayerActionStarted();
+}
+
+int64_t FarmerMovementBehaviour::WalkArrivalTimeInMs() const {
+    return CurrentWalkPath != nullptr ? CurrentWalkPath->ArrivalTime() : ClientPathfinding::ServerTimeNowInMs();
+}
+
+float FarmerMovementBehaviour::WalkRemainingDurationInSecs() const {
+    return static_cast<float>(WalkArrivalTimeInMs() - ClientPathfinding::ServerTimeNowInMs()) / 1000.0f;
 }
 
 std::string FarmerMovementBehaviour::WalkSummary() const {
-    if (walking) return fmt::format("walking to ({:.1f}, {:.1f})", target.x, target.z);
+    if (CurrentWalkPath != nullptr && IsWalking()) return fmt::format("walking to ({:.1f}, {:.1f})", target.x, target.z);
     if (lastArrival) return fmt::format("arrived at ({:.1f}, {:.1f})", lastArrival->x, lastArrival->z);
     return {};
-}
-
-void FarmerMovementBehaviour::Update() {
-    if (!walking) return;
-    engine::Transform* placed = transform();
-    const FarmerView* view = Farmer();
-    float step = (view != nullptr ? view->GetWalkSpeed() : FarmerView::DefaultWalkSpeed) * engine::Time::deltaTime();
-    // Corners before the last are passed through; only the target has a stop distance.
-    while (nextCorner + 1 < corners.size()) {
-        engine::Vector3 offset = corners[nextCorner] - placed->position();
-        offset.y = 0.0f;
-        const float distance = offset.magnitude();
-        if (distance > step) {
-            placed->SetPosition(placed->position() + offset * (step / distance));
-            return;
-        }
-        placed->SetPosition(placed->position() + offset);
-        step -= distance;
-        ++nextCorner;
-    }
-    engine::Vector3 offset = target - placed->position();
-    offset.y = 0.0f;
-    const float distance = offset.magnitude();
-    if (distance - step > stopDistance) {
-        placed->SetPosition(placed->position() + offset * (step / distance));
-        return;
-    }
-    if (distance > stopDistance)
-        placed->SetPosition(placed->position() + offset * ((distance - stopDistance) / distance));
-    walking = false;
-    CurrentWalkPath.reset();
-    lastArrival = placed->position();
-    std::function<void()> reached = std::move(onReached);
-    onReached = nullptr;
-    if (reached) reached();
 }
 
 namespace {
@@ -150,7 +272,11 @@ void FarmerMovementBehaviour::HandleSittingState() {
 void FarmerMovementBehaviour::HandleSleepingState() {
     SendAnimationState(protocol::CharacterAnimationState::IDLE_SLEEP);
     TransitionToSleeping();
-    if (FarmerView* view = Farmer()) view->ActivateSleep();
+    if (FarmerView* view = GetFarmerView()) view->ActivateSleep();
+}
+
+void FarmerMovementBehaviour::SetExhaustedState(bool isExhausted) {
+    if (engine::Animator* animator = ActorAnimator()) animator->SetBool("IsExhausted", isExhausted);
 }
 
 }  // namespace tolvan

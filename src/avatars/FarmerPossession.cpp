@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "avatars/CompanionView.h"
 #include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/FarmerView.h"
 #include "avatars/WalkPathRenderer.h"
@@ -36,18 +35,9 @@ bool FarmerPossession::Walk(const engine::Handle<FarmerMovementBehaviour>& movem
                             engine::Handle<ObjView> destinationView, std::function<void()> onDestinationReached,
                             float keepDistance, bool drawPath, float equalDistanceThreshold) {
     FarmerMovementBehaviour* walking = movement.Get();
-    if (walking == nullptr || !walking->MoveFarmerTo(destination, requiredInteractionVicinity,
-                                                     std::move(destinationView), std::move(onDestinationReached),
-                                                     keepDistance, drawPath, equalDistanceThreshold))
-        return false;
-    // The companion sets off after its owner to where the walk really ends.
-    FarmerView* me = Game::Me().Get();
-    if (me != nullptr && me->GetMovement() == walking) {
-        if (CompanionView* companion = me->CompanionView.Get())
-            companion->FollowPlayerMovement(walking->CurrentWalkPath ? walking->CurrentWalkPath->TargetPosition()
-                                                                     : destination);
-    }
-    return true;
+    return walking != nullptr && walking->MoveFarmerTo(destination, requiredInteractionVicinity,
+                                                       std::move(destinationView), std::move(onDestinationReached),
+                                                       keepDistance, drawPath, equalDistanceThreshold);
 }
 
 std::optional<engine::Vector3> FarmerPossession::WalkTarget(

@@ -5,6 +5,16 @@
 
 #include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/IActorBubbles.h"
+#include "avatars/IPlayerRelations.h"
+#include "avatars/PlayerRangeDetector.h"
+#include "core/IDelayedActions.h"
+#include "economy/Energy.h"
+#include "protocol/ClientCollisionRequestModule.h"
+#include "world/navigation/ClientPathfinding.h"
+#include "world/navigation/NavMeshHelper.h"
+#include "world/visual/VisualDB.h"
+#include "protocol/CharacterAnimationActivityModule.h"
+#include "protocol/FirstTimeMeetRequestModule.h"
 #include "avatars/SkinSwapper.h"
 #include "avatars/AppearanceReport.h"
 #include "avatars/records/FarmerDesc.h"
@@ -53,16 +63,30 @@ void FarmerView::OnSpawn(const protocol::ObjectSpawnModule& state) {
     const int64_t playerId = PlayerId;
     Game::PlayersInScene().emplace_back(this);
     if (playerId == Game::Account().MyPlayerId) {
-        if (::tolvan::LevelController* levelController = Game::LevelController().Get()) {
-            levelController->PossessFarmer(this);
-        } else {
-            engine::Debug::LogError("FarmerView: the own farmer spawned without a level controller to possess it");
-        }
+        ::tolvan::LevelController* levelController = Game::LevelController().Get();
+        if (levelController == nullptr) engine::Debug::LogError("Levelcontroller is null!");
+        else levelController->PossessFarmer(this);
         Game::EventBus().Post<TolvanEvent::OnPlayerSpawned>();
     } else {
+        auto* detector = gameObject()->AddComponent<PlayerRangeDetector>();
+        const engine::Handle<FarmerView> self(this);
+        detector->SetCallback(
+            [self](FarmerView& other) {
+                if (FarmerView* alive = self.Get()) alive->OnViewRangeFirstEntered(other);
+            },
+            nullptr, this, FirstMeetRange, true);
         SpawnDirectionMarker();
-        if (IActorBubbles* bubbles = IActorBubbles::Reach("FarmerView")) bubbles->AttachNamePlate(*this);
+        SetupNameTagDisplay();
     }
+    const engine::Handle<FarmerView> self(this);
+    IDelayedActions::AfterFramesOrNow(
+        "FarmerView",
+        [self] {
+            if (FarmerView* alive = self.Get()) alive->HandleJoinAnnouncement();
+        },
+        3, true);
+    Game::EventBus().Listen<TolvanEvent::EveryoneEscapeFromArea>(this, &FarmerView::HandleEscapeFromArea);
+    subscribedToEscape = true;
 }
 
 SkinSwapper* FarmerView::FindSwapper() {
@@ -78,6 +102,28 @@ void FarmerView::OnStateSync(const protocol::ObjectSpawnModule& state) {
     else engine::Debug::LogWarningFormat("FarmerView {}: spawned without an appearance", ObjectId);
     // A spawn that names no tool (0) shows the farmer with the bare hands.
     SwitchToolVisuals(spawn->activeToolDescId == 0 ? DesignDBConstants::HandToolDescId : spawn->activeToolDescId);
+    SetupNameTagDisplay();
+}
+
+void FarmerView::SetupNameTagDisplay() {
+    if (IsMe()) return;
+    if (IActorBubbles* bubbles = IActorBubbles::Reach("FarmerView")) bubbles->AttachNamePlate(*this);
+}
+
+void FarmerView::HandleJoinAnnouncement() {
+    if (IsMe() || PlayerId == Game::Account().MyPlayerId) return;
+    Game::EventBus().Post<TolvanEvent::RemotePlayerJoinedArea>(engine::Handle<FarmerView>(this));
+}
+
+void FarmerView::OnViewRangeFirstEntered(FarmerView& other) {
+    IPlayerRelations* relations = IPlayerRelations::Reach("FarmerView");
+    const std::optional<int32_t> relation =
+        relations != nullptr ? relations->FriendRelationWith(other.PlayerId) : std::nullopt;
+    engine::Debug::Log("Other Player Entered Range: " + other.PlayerName +
+                       " - Friend Relation: " + (relation ? std::to_string(*relation) : std::string("none")));
+    if (relation) return;
+    if (!ModuleSender::SendToServer(protocol::FirstTimeMeetRequestModule(other.PlayerId)))
+        engine::Debug::LogWarning("FarmerView: the first meeting was not sent to the server");
 }
 
 std::optional<CharacterPartSelection> FarmerView::GetCustomization() const {
@@ -120,7 +166,10 @@ void FarmerView::CharacterPartSelectionResponse(int32_t,
 void FarmerView::OnDestroy() {
     if (waitingForSync) Game::IsSceneSyncCompleted().RemoveHandler(Flag::Handler(this, &FarmerView::ApplyPendingCustomization));
     waitingForSync = false;
+    // A view destroyed without its removal (a scene change) must not stay subscribed.
+    StopListeningForEscapes();
     ActorView::OnDestroy();
+    OnFarmerDestroy.Post(this);
 }
 
 void FarmerView::SpawnDirectionMarker() {
@@ -147,6 +196,8 @@ void FarmerView::RegisterHandlers(ObjViewHandlers::Registrar<FarmerView>& regist
                                                         &FarmerView::ToolSwitchResponseModule, {"objId", "descId"});
     registrar.Handle<protocol::ToolUpgradeResponseModule>("ToolUpgradeResponseModule",
                                                           &FarmerView::ToolUpgradeResponseModule, {"objId", "descId"});
+    registrar.Handle<protocol::CharacterAnimationActivityModule>(
+        "CharacterAnimationResponse", &FarmerView::CharacterAnimationResponse, {"objId", "state"});
 }
 
 void FarmerView::SwitchToHandTool(bool notifyServer) {
@@ -235,13 +286,23 @@ void FarmerView::PlayerLevelUpdatedResponseModule(int32_t, int32_t level) {
 
 void FarmerView::FarmerNameChanged(int32_t, std::string name) {
     PlayerName = std::move(name);
+    if (FindSwapper() == nullptr) engine::Debug::LogError("SkinSwapper is NULL on FarmerView");
     if (IActorBubbles* bubbles = IActorBubbles::Reach("FarmerView")) bubbles->RefreshNamePlate(*this);
 }
 
 void FarmerView::Remove(int32_t reason) {
+    const bool me = IsMe();
     auto& players = Game::PlayersInScene();
     players.erase(std::remove(players.begin(), players.end(), engine::Handle<FarmerView>(this)), players.end());
     ActorView::Remove(reason);
+    if (!me) Game::EventBus().Post<TolvanEvent::PlayerExitedArea>(engine::Handle<FarmerView>(this));
+    StopListeningForEscapes();
+}
+
+void FarmerView::StopListeningForEscapes() {
+    if (subscribedToEscape)
+        Game::EventBus().Unlisten<TolvanEvent::EveryoneEscapeFromArea>(this, &FarmerView::HandleEscapeFromArea);
+    subscribedToEscape = false;
 }
 
 void FarmerView::ActivateSleep() {
@@ -264,5 +325,96 @@ bool FarmerView::IsSleepFeedbackShown() const {
     const engine::GameObject* feedback = sleepFeedback.Get();
     return feedback != nullptr && feedback->activeSelf();
 }
+
+const int32_t FarmerView::triggerBeeBiteHash = engine::Animator::StringToHash("TriggerBeeBite");
+const int32_t FarmerView::triggerBeeBiteHashNoTool = engine::Animator::StringToHash("TriggerBeeBiteNoTool");
+
+void FarmerView::CharacterAnimationResponse(int32_t objId, protocol::CharacterAnimationState pose) {
+    if (objId != ObjectId) return;
+    ActorMovementBehaviour* movement = Movement();
+    if (movement == nullptr) return;
+    using Pose = protocol::CharacterAnimationState;
+    switch (pose) {
+        case Pose::IDLE:
+            switch (State()) {
+                case ActorState::Sitting: movement->TransitionToIdleFromSitting(); break;
+                case ActorState::Sleeping:
+                    movement->TransitionToIdleFromSleeping();
+                    DeactivateSleep();
+                    break;
+                case ActorState::OpeningWorldMap: movement->TransitionToIdleFromWorldMap(); break;
+                case ActorState::OpeningFriendUi: movement->TransitionToIdleFromFriendUi(); break;
+                default: break;
+            }
+            break;
+        case Pose::IDLE_SIT: movement->TransitionToSitting(); break;
+        case Pose::IDLE_SLEEP:
+            movement->TransitionToSleeping();
+            ActivateSleep();
+            break;
+        case Pose::UI_WORLD_MAP: movement->TriggerOpenWorldMapUi(); break;
+        case Pose::UI_SOCIAL:
+            if (!IsInteracting()) movement->TriggerOpenFriendUi();
+            break;
+        default: break;
+    }
+}
+
+void FarmerView::HandleEscapeFromArea(const EveryoneEscapeFromAreaEventData& data) {
+    const engine::Vector3 center(data.Point.x, data.Point.y, data.Point.z);
+    if (engine::Vector3(Position() - center).sqrMagnitude() >= data.Radius * data.Radius) return;
+    engine::Debug::Log("OMG escape!! " + name());
+    engine::Vector3 to;
+    if (!NavMeshHelper::TryFindClosestReachablePointFrom(center, data.Radius, AccessableNavMeshAreas(), to)) return;
+    Escape(to);
+}
+
+void FarmerView::Escape(const engine::Vector3& to) {
+    FarmerMovementBehaviour* movement = GetMovement();
+    auto path = ClientPathfinding::Create(std::vector<engine::Vector3>{Position(), to}, GetWalkSpeed(), 0.0f);
+    if (path == nullptr) return;
+    CanMove = false;
+    IsEscapingFromBlockedArea = true;
+    movement->StopWalking(false);
+    // The server keeps the own farmer where the client walks it.
+    if (IsMe()) movement->SendPathToServer(path->Waypoints());
+    const engine::Handle<FarmerView> self(this);
+    movement->MoveActorToLocally(std::move(path), [self, to] {
+        FarmerView* alive = self.Get();
+        if (alive == nullptr) return;
+        alive->CanMove = true;
+        alive->IsEscapingFromBlockedArea = false;
+        engine::Debug::LogFormat("Successfully escaped to ({:.2f}, {:.2f}, {:.2f})", to.x, to.y, to.z);
+    });
+}
+
+void FarmerView::HitByEnemy(const ObjView& enemy) {
+    const float now = engine::Time::realtimeSinceStartup();
+    if (now - lastTimeHitByEnemy <= HitCooldownSeconds) return;
+    lastTimeHitByEnemy = now;
+    const engine::Vector3 from = enemy.transform()->position();
+    engine::Vector3 away = Position() - from;
+    away.y = 0.0f;
+    if (away.sqrMagnitude() > 0.0f) away = away.normalized();
+    GetMovement()->MoveFarmerTo(from + away * HitPushDistance, 1.0f, {}, nullptr, 0.0f, true,
+                                FarmerMovementBehaviour::DefaultEqualDistanceSqr);
+    FrontEnd* frontEnd = FrontEnd::Instance();
+    const auto fx = frontEnd != nullptr ? frontEnd->VisualDB().FxPrefabs() : nullptr;
+    if (fx != nullptr && !fx->DamageFx.empty()) {
+        if (engine::GameObject* damage = fx->DamageFx.Instantiate(Position(), engine::Quaternion::identity))
+            engine::Object::Destroy(damage, 1.0f);
+    }
+    if (engine::Animator* machine = Animator())
+        machine->SetTrigger(CurrentToolType == ToolType::HANDS ? triggerBeeBiteHashNoTool : triggerBeeBiteHash);
+    if (IsMe() && !ModuleSender::SendToServer(protocol::ClientCollisionRequestModule(enemy.ObjectId)))
+        engine::Debug::LogWarning("FarmerView: the enemy's hit was not sent to the server");
+}
+
+int FarmerView::GetPlayerIndex() const {
+    if (IsMe()) return -1;
+    return PlayerId >= Game::Account().MyPlayerId ? 1 : 0;
+}
+
+bool FarmerView::HasFullEnergy() { return Game::Energy().CurrentEnergy >= Game::Energy().MaxEnergy(); }
 
 }  // namespace tolvan

@@ -8,6 +8,9 @@
 #include <string>
 
 #include "avatars/ActorView.h"
+#include "core/events/EveryoneEscapeFromAreaEventData.h"
+#include "core/events/LocalEvent.h"
+#include "protocol/CharacterAnimationState.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/math/Math.h"
 #include "engine/time/Routine.h"
@@ -61,6 +64,44 @@ public:
     void Remove(int32_t reason) override;
 
     std::string_view MovementBehaviourType() const override { return "Tolvan.FarmerMovementBehaviour"; }
+
+    // Handler of `CharacterAnimationActivityModule`: the pose the server tells for this farmer.
+    void CharacterAnimationResponse(int32_t objId, protocol::CharacterAnimationState state);
+
+    // Another player's farmer is met once per spawn, the first time it comes within
+    // FirstMeetRange of the own farmer; the server learns of a meeting with a player that is
+    // no friend yet.
+    static constexpr float FirstMeetRange = 5.0f;
+    void OnViewRangeFirstEntered(FarmerView& other);
+    // A few frames after the spawn: another player's farmer has joined the area.
+    void HandleJoinAnnouncement();
+    // Another player's farmer shows its name and level over it.
+    void SetupNameTagDisplay();
+
+    // A building claims the circle: a farmer inside walks out of it to the closest reachable
+    // point beyond it and takes no move requests until it is there.
+    void HandleEscapeFromArea(const EveryoneEscapeFromAreaEventData& data);
+    bool IsEscapingFromBlockedArea = false;
+
+    // An enemy touched the farmer: at most once a second of real time the farmer is pushed
+    // away from it, shows the damage and winces; the own farmer tells the server.
+    static constexpr float HitPushDistance = 2.0f;
+    static constexpr float HitCooldownSeconds = 1.0f;
+    void HitByEnemy(const ObjView& enemy);
+    float lastTimeHitByEnemy = -1.0e9f;
+    static const int32_t triggerBeeBiteHash;
+    static const int32_t triggerBeeBiteHashNoTool;
+
+    // -1 for the own farmer; for another, 1 when its player id is not below the own one, else
+    // 0: two players sharing an object take sides by it.
+    int GetPlayerIndex() const;
+    // The player's energy is at its level's limit.
+    static bool HasFullEnergy();
+    SkinSwapper* Swapper() { return FindSwapper(); }
+    engine::Handle<DirectionBubbleUi>& GetDirectionBubbleUi() { return directionMarker; }
+
+    // Posted with the view when its scene object is destroyed.
+    LocalEvent<FarmerView*> OnFarmerDestroy;
 
     // The own farmer lets taps pass through it to the ground; a released one takes them again.
     void OnPossess();
@@ -121,6 +162,9 @@ public:
     engine::Handle<::tolvan::CompanionView> CompanionView;
 
 private:
+    void Escape(const engine::Vector3& to);
+    void StopListeningForEscapes();
+    bool subscribedToEscape = false;
     engine::Routine TurnTowards(engine::Vector3 point);
     engine::RoutineHandle turnRoutine;
     void ApplyPendingCustomization();

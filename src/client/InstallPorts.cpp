@@ -11,6 +11,7 @@
 #include "client/ports/DeepLinkWindows.h"
 #include "client/ports/PointerInputTargets.h"
 #include "client/ports/OwnFarmerPoses.h"
+#include "client/ports/PlayerRelations.h"
 #include "client/ports/AssetLoadingScreen.h"
 #include "client/ports/CameraRigContext.h"
 #include "client/ports/HudLevelUpRewards.h"
@@ -55,6 +56,7 @@ void InstallPorts() {
     static OwnFarmerPosition ownFarmerPosition;
     static PointerInputTargets pointerInputTargets;
     static OwnFarmerPoses ownFarmerPoses;
+    static PlayerRelations playerRelations;
     static CameraRigContext cameraRigContext;
     static FarmerPossession farmerPossession;
     static SceneLevel sceneLevel;
@@ -86,6 +88,7 @@ void InstallPorts() {
     IOwnFarmerPosition::Install(&ownFarmerPosition);
     IPointerInputTargets::Install(&pointerInputTargets);
     IOwnFarmerPoses::Install(&ownFarmerPoses);
+    IPlayerRelations::Install(&playerRelations);
     ICameraRigContext::Install(&cameraRigContext);
     IFarmerPossession::Install(&farmerPossession);
     ISceneLevel::Install(&sceneLevel);
@@ -128,6 +131,7 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<IOwnFarmerPosition>(missing);
     NoteIfMissing<IPointerInputTargets>(missing);
     NoteIfMissing<IOwnFarmerPoses>(missing);
+    NoteIfMissing<IPlayerRelations>(missing);
     NoteIfMissing<ICameraRigContext>(missing);
     NoteIfMissing<IFarmerPossession>(missing);
     NoteIfMissing<ISceneLevel>(missing);

@@ -131,6 +131,8 @@ TEST_F(FarmerViewTest, HandlersBindToTheGeneratedMessagesAtStartUp) {
 
     ObjView::Dispatch(protocol::FarmerNameChangeResponseModule(1, "Renamed"), 1);
     EXPECT_EQ(other->PlayerName, "Renamed");
+    // A farmer without a model to dress still takes the name; the missing swapper is told.
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "SkinSwapper is NULL on FarmerView"));
 }
 
 class OwnFarmScene : public SceneView {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/FarmerView.h"
 #include "buildings/SceneCleanup.h"
 #include "buildings/decorations/InteractionOccupyBehaviour.h"
@@ -162,6 +163,27 @@ TEST_F(InteractionOccupyBehaviourTest, ATimedSitLerpsInLoopsAndLerpsBackFacingWh
     EXPECT_EQ(bench->ObjectState(), InteractionObjectState::Idling);
     EXPECT_TRUE(farmer->CanMove);
     EXPECT_EQ(farmer->State(), ActorState::Idle);
+}
+
+TEST_F(InteractionOccupyBehaviourTest, ATapEndsTheOwnFarmersStayAndTheTappedWalkFollowsOnceOff) {
+    InteractionOccupyBehaviour* bench = Bench(1, [](InteractionOccupyBehaviour& b) {
+        b.LoopEndCondition = LoopEndConditionMode::PlayerTap;
+    });
+    FarmerView* farmer = Farmer({-2, 0, 0}, true);
+    ASSERT_TRUE(bench->Interact(farmer));
+    Seconds(2.0f);
+    ASSERT_TRUE(bench->IsOnObject(farmer)) << "only a tap ends the stay";
+    FarmerMovementBehaviour* movement = farmer->GetMovement();
+    int requests = 0;
+    const LocalEvent<std::function<void()>, engine::Handle<ObjView>>::Handler counted(
+        [&requests](std::function<void()>, engine::Handle<ObjView>) { ++requests; });
+    movement->OnMovementRequestByMe.Subscribe(counted);
+    EXPECT_FALSE(movement->MoveFarmerTo(engine::Vector3(5.0f, 0.0f, 0.0f))) << "the farmer is still seated";
+    Seconds(1.0f);
+    movement->OnMovementRequestByMe.Unsubscribe(counted);
+    EXPECT_FALSE(bench->IsOnObject(farmer));
+    EXPECT_TRUE(farmer->CanMove);
+    EXPECT_EQ(requests, 2) << "the held request is made again once the farmer is off";
 }
 
 TEST_F(InteractionOccupyBehaviourTest, MovingTheBuildingEndsEveryInteractionThroughItsFinish) {

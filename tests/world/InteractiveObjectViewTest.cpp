@@ -25,6 +25,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "protocol/CoopHarvestableReserveSlotRequestModule.h"
 #include "protocol/FarmerSpawnModule.h"
+#include "protocol/MovementRequestModule.h"
 #include "protocol/SpawnableObjectSpawnModule.h"
 #include "support/LogCapture.h"
 #include "support/TestIsolation.h"
@@ -139,7 +140,9 @@ TEST_F(InteractiveObjectViewTest, ATapWalksTheFarmerToTheInteractionPointTurnsIt
     EXPECT_FALSE(well->HasPendingPlayerInteractionRequest());
 
     ASSERT_TRUE(player.RunUntil([&] { return !movement->IsWalking(); }, 200));
-    EXPECT_LE(engine::Vector3::Distance(me->Position(), engine::Vector3(4.0f, 0.0f, -1.2f)), 0.31f);
+    // The farmer stands on the navigation surface, a little above the ground.
+    const engine::Vector3 at = me->Position();
+    EXPECT_LE(engine::Vector3::Distance(engine::Vector3(at.x, 0.0f, at.z), engine::Vector3(4.0f, 0.0f, -1.2f)), 0.31f);
     EXPECT_TRUE(well->HasPendingPlayerInteractionRequest());
     player.RunFrames(10);
     // Turned to look at the well.
@@ -150,7 +153,9 @@ TEST_F(InteractiveObjectViewTest, ATapWalksTheFarmerToTheInteractionPointTurnsIt
     // The next player action clears the mark.
     Game::LevelController()->OnNewPlayerActionStarted.Post();
     EXPECT_FALSE(well->HasPendingPlayerInteractionRequest());
-    EXPECT_TRUE(sender.sent.empty());
+    // The walk there is the only request.
+    ASSERT_EQ(sender.sent.size(), 1u);
+    EXPECT_NE(protocol::moduleCast<protocol::MovementRequestModule>(sender.sent.front().get()), nullptr);
 }
 
 TEST_F(InteractiveObjectViewTest, ACooperativeObjectOnlyReservesASlot) {

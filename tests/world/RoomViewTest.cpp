@@ -19,6 +19,7 @@
 #include "client/ClientTypes.h"
 #include "client/ports/WorldObjectWindows.h"
 #include "core/Account.h"
+#include "core/FeatureRegistry.h"
 #include "core/Flag.h"
 #include "core/Game.h"
 #include "core/loca/Loca.h"
@@ -311,6 +312,20 @@ TEST_F(RoomViewTest, AfterTheSceneSyncOnlyTheRoomClosestToTheFarmerIsShown) {
     EXPECT_FALSE(kitchen->gameObject()->activeSelf());
     // Removed rooms leave the controller.
     kitchen->Remove(0);
+    EXPECT_FALSE(RoomsController::CanEnterRoom(kKitchen));
+}
+
+TEST_F(RoomViewTest, LeavingTheSceneForgetsItsRoomsAndTheCurrentRoom) {
+    LoadFarm();
+    FarmerView* me = SpawnFarmer(engine::Vector3::zero);
+    RoomView* kitchen = SpawnRoom(State(10, kKitchen, kRedWall), {kBedroom});
+    ASSERT_TRUE(me && kitchen);
+    farm->OnSceneSyncCompleted();
+    ASSERT_EQ(RoomsController::CurrentRoom().Get(), kitchen);
+    // A scene change destroys the views without removing them one by one.
+    FeatureRegistry::Instance().SceneLeft();
+    EXPECT_TRUE(RoomsController::Rooms().empty());
+    EXPECT_FALSE(RoomsController::CurrentRoom().Exists());
     EXPECT_FALSE(RoomsController::CanEnterRoom(kKitchen));
 }
 

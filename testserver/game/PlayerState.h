@@ -100,6 +100,8 @@ public:
     std::set<std::int32_t> Tools;
     std::int32_t CurrentTool = 0;
     std::set<std::int32_t> Companions;
+    // The other players this player has met.
+    std::set<std::int64_t> MetPlayers;
     std::int32_t ActiveCompanion = 0;
     std::map<std::int32_t, std::string> CompanionNames;
     // Server milliseconds from which the next daily companion reward may be claimed.

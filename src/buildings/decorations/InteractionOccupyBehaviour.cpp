@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "avatars/ActorMovementBehaviour.h"
+#include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/FarmerView.h"
 #include "core/Game.h"
 #include "core/util/GameObjectUtils.h"
@@ -232,6 +233,7 @@ engine::Routine InteractionOccupyBehaviour::InteractionRoutine(FarmerHandle farm
     const bool local = view == Game::Me().Get();
     // Start phase.
     if (local) view->CanMove = false;
+    ListenForLeaving(farmer, local);
     view->SwitchToolVisuals(kHandToolDescId);
     view->SetState(ActorState::InteractingWithObject);
     if (engine::Animator* machine = view->Animator()) {
@@ -332,8 +334,34 @@ void InteractionOccupyBehaviour::ClearSavedFarmerStates(FarmerView* farmer) {
     std::erase_if(occupiedTransforms, [farmer](const auto& entry) { return entry.first.Get() == farmer; });
     std::erase_if(leavingFarmers, [farmer](const FarmerHandle& leaving) { return leaving.Get() == farmer; });
     std::erase_if(routines, [farmer](const auto& entry) { return entry.first.Get() == farmer; });
-    if (farmer == Game::Me().Get()) farmer->CanMove = true;
+    if (farmer == Game::Me().Get()) {
+        farmer->CanMove = true;
+        // The tap that ended the stay walks the farmer where the player wanted.
+        if (std::function<void()> held = std::exchange(myCachedMoveActionThatTriggeredLeave, nullptr)) held();
+    }
     if (farmer->State() == ActorState::InteractingWithObject) farmer->SetState(ActorState::Idle);
+}
+
+void InteractionOccupyBehaviour::ListenForLeaving(const FarmerHandle& farmer, bool local) {
+    FarmerView* view = farmer.Get();
+    const engine::Handle<InteractionOccupyBehaviour> self(this);
+    view->OnFarmerDestroy.SubscribeOnce([self](FarmerView* gone) {
+        if (InteractionOccupyBehaviour* alive = self.Get()) alive->ClearSavedFarmerStates(gone);
+    });
+    if (!local || (LoopEndCondition != LoopEndConditionMode::PlayerTap &&
+                   LoopEndCondition != LoopEndConditionMode::PlayerTapOrAudioEnds))
+        return;
+    view->GetMovement()->OnMovementRequestByMe.SubscribeOnce(
+        [self, farmer](std::function<void()> repeat, engine::Handle<ObjView> destination) {
+            InteractionOccupyBehaviour* alive = self.Get();
+            FarmerView* leaving = farmer.Get();
+            if (alive == nullptr || leaving == nullptr || !alive->IsOnObject(leaving)) return;
+            alive->RequestLeave(leaving);
+            // A second tap on this very object gets the farmer out and keeps it there.
+            const ObjView* tapped = destination.Get();
+            if (tapped == nullptr || tapped != alive->GetComponentInParent<ObjView>())
+                alive->myCachedMoveActionThatTriggeredLeave = std::move(repeat);
+        });
 }
 
 void InteractionOccupyBehaviour::OnBeginBuildingMovement() {

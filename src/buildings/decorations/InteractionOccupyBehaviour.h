@@ -7,6 +7,7 @@
 // nothing is sent, and only this client sees it.
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -113,6 +114,9 @@ private:
 
     // A farmer whose view was destroyed mid-interaction holds no slot and no place.
     void ForgetDestroyedFarmers();
+    // The farmer's end, and for the own farmer the tap that ends its stay.
+    void ListenForLeaving(const FarmerHandle& farmer, bool local);
+    std::function<void()> myCachedMoveActionThatTriggeredLeave;
     bool SlotNeeded() const;
     bool IsSlotFree(const engine::Transform* slot) const;
     engine::Transform* ClosestPoint(const std::vector<engine::Handle<engine::Transform>>& points,

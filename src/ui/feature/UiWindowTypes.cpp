@@ -17,6 +17,7 @@
 #include "ui/popups/SimpleAnnouncementUi.h"
 #include "ui/popups/SimpleTextPopup.h"
 #include "ui/popups/VoucherPopupUi.h"
+#include "ui/screens/CinematicBehavior.h"
 #include "ui/screens/IntroScreenUi.h"
 #include "ui/screens/LoadingScreenUi.h"
 #include "ui/screens/ProtocolMismatchUi.h"
@@ -55,6 +56,7 @@ void RegisterUiWindowTypes() {
     HelpAndSupportPopup::RegisterType();
     LicensePopup::RegisterType();
     IntroScreenUi::RegisterType();
+    CinematicBehavior::RegisterType();
     LoadingScreenUi::RegisterType();
     ReconnectScreenUi::RegisterType();
     ProtocolMismatchUi::RegisterType();

@@ -6,6 +6,7 @@
 #include "world/feature/WorldRecordTypes.h"
 #include "world/scene/LevelAuthoringTypes.h"
 #include "world/scene/LevelController.h"
+#include "world/scene/RoomsController.h"
 #include "world/views/ObjView.h"
 #include "world/views/ObjViewFactory.h"
 #include "world/views/ObjViewRegistry.h"
@@ -36,6 +37,7 @@ void RegisterWorld(FeatureRegistry& registry) {
     // with it.
     registry.AddSceneHooks({.SceneLeft = [] {
         ObjViewRegistry::Instance().DestroyAllViews();
+        RoomsController::OnSceneLeft();
         LevelController::IsInitialized().Unset();
     }});
 

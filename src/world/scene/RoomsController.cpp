@@ -75,6 +75,11 @@ void RoomsController::RemoveRoom(RoomView* room) {
     if (CurrentRoom().Get() == room) CurrentRoom().Reset();
 }
 
+void RoomsController::OnSceneLeft() {
+    Rooms().clear();
+    CurrentRoom().Reset();
+}
+
 RoomView* RoomsController::FindRoom(int32_t roomDescId) {
     for (const engine::Handle<RoomView>& room : Rooms()) {
         if (RoomView* view = room.Get(); view != nullptr && view->DescId() == roomDescId) return view;

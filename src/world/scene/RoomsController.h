@@ -34,6 +34,10 @@ public:
     // Takes the room closest to the farmer as the current one and shows only that room.
     static void OnSceneSync();
 
+    // The scene is left: its rooms and the current room go with it, whether or not their
+    // views were removed one by one.
+    static void OnSceneLeft();
+
 private:
     static void EnterRoom(RoomView& room, int32_t previousRoomDescId);
 };

@@ -76,6 +76,9 @@ void Move(GameSession& session, const protocol::MovementRequestModule& request) 
         PutBack(session, *farmer, here, "corner " + Where(*outside) + " is outside the scene");
         return;
     }
+    std::string path;
+    for (const Point& corner : corners) path += (path.empty() ? "" : " -> ") + Where(corner);
+    session.Log("MovementRequestModule answered: the farmer walks " + path);
     farmer->walk = ActorWalk(std::move(corners), now, WalkSpeedOf(session, farmer->descId));
     // Everyone in the scene sees the walk; the sender ignores it for its own farmer.
     session.Send(protocol::RunPathActivityModule(farmer->objId, now, farmer->walk.Speed(), farmer->walk.DurationMs(),

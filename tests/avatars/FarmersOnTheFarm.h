@@ -1,0 +1,62 @@
+#pragma once
+
+// Farmers spawned on the farm of the app package as the server spawns them, with every
+// request the client sends kept for the case to read.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "avatars/FarmerView.h"
+#include "avatars/records/FarmerDesc.h"
+#include "core/ModuleSender.h"
+#include "engine/time/Player.h"
+#include "protocol/FarmerSpawnModule.h"
+#include "support/ContentFarmLevel.h"
+#include "support/LogCapture.h"
+#include "support/RecordingModuleSender.h"
+#include "world/views/ObjViewFactory.h"
+#include "world/views/ObjViewRegistry.h"
+
+namespace tolvan::testing {
+
+class FarmersOnTheFarm : public ::testing::Test {
+public:
+    static constexpr int64_t kMyId = 1001;
+
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(SetUpContentFarmLevel(player, kMyId));
+        ModuleSender::Install(&sender);
+        desc = std::make_shared<FarmerDesc>();
+        desc->id = 100001;
+        desc->radius = 0.4f;
+        desc->actorStats.walkSpeed = 3.0f;
+        desc->actorStats.runSpeed = 6.0f;
+    }
+    void TearDown() override {
+        ModuleSender::Uninstall(&sender);
+        // The registry outlives the scene: the next case's views take the same object ids.
+        ObjViewRegistry::Instance().DestroyAllViews();
+        UnloadContentScenes();
+    }
+
+    // Named "Farmer<objId>".
+    FarmerView* Spawn(int32_t objId, int64_t playerId, const engine::Vector3& at) {
+        protocol::FarmerSpawnModule spawn;
+        spawn.objId = objId;
+        spawn.playerId = playerId;
+        spawn.name = "Farmer" + std::to_string(objId);
+        spawn.position = protocol::Vector3fModule(at.x, at.y, at.z);
+        return dynamic_cast<FarmerView*>(ObjViewFactory::CreateView(desc, objId, spawn).Get());
+    }
+
+    engine::Player player;
+    LogCapture log;
+    RecordingModuleSender sender;
+    std::shared_ptr<FarmerDesc> desc;
+};
+
+}  // namespace tolvan::testing
