@@ -5,6 +5,8 @@
 #include "avatars/FarmerPossession.h"
 #include "avatars/InteractingActors.h"
 #include "avatars/OwnFarmerPosition.h"
+#include "buildings/placement/BuildingPlacementMode.h"
+#include "buildings/placement/PlacementGridSource.h"
 #include "client/ports/ActorBubbles.h"
 #include "client/ports/CurrentSceneOwnership.h"
 #include "client/ports/DeepLinkWindows.h"
@@ -102,6 +104,10 @@ void InstallPorts() {
     IPlayerLevel::Install(&playerLevel);
     ISessionTracking::Install(&sessionTracking);
     ISceneViews::Install(&sceneViews);
+    static PlacementGridSource placementGridSource;
+    IPlacementGridSource::Install(&placementGridSource);
+    static BuildingPlacementMode placementMode;
+    IBuildingPlacementMode::Install(&placementMode);
 
     const std::vector<std::string> missing = MissingPorts();
     if (missing.empty()) return;
@@ -113,6 +119,8 @@ void InstallPorts() {
 std::vector<std::string> MissingPorts() {
     std::vector<std::string> missing;
     NoteIfMissing<IDeepLinkWindows>(missing);
+    NoteIfMissing<IPlacementGridSource>(missing);
+    NoteIfMissing<IBuildingPlacementMode>(missing);
     NoteIfMissing<ICurrentSceneRecord>(missing);
     NoteIfMissing<IWorldObjectWindows>(missing);
     NoteIfMissing<IGlobalResolverSources>(missing);
