@@ -75,6 +75,8 @@ void PlacementHandler::BeginBuildingPlacement(const BuildingDesc& buildingDesc, 
     handler.onCancel = std::move(onCancel);
     handler.onStash = nullptr;
     handler.ShowHud(false, true);
+    handler.CreatePlacementGrids(buildingDesc.id);
+    handler.SetupCost(buildingDesc);
     handler.isInMovementMode = false;
     handler.awaitingServer = false;
     handler.Open();
@@ -96,6 +98,7 @@ void PlacementHandler::BeginBuildingPlacement(const BuildingDesc& buildingDesc, 
 }
 
 void PlacementHandler::UpdatePlacementFromScreenPosition(const engine::Vector2& screenPosition) {
+    HandleScreenEdgeCameraPan(screenPosition);
     const LevelController* level = Game::LevelController().Get();
     if (level == nullptr) return;
     const std::optional<engine::Vector2> ground = LevelController::ScreenPosToZeroLevelPos(level->CamMain.Get(), screenPosition);
@@ -170,6 +173,7 @@ void PlacementHandler::ConfirmPlacement() {
         };
         if (limit == -1 || owned < limit - 1) {
             confirm();
+            SetupCost(*desc);
         } else if (owned == limit - 1) {
             confirm();
             ExitPlacementMode();
@@ -194,6 +198,7 @@ void PlacementHandler::EndBuildingPlacement() {
 void PlacementHandler::ExitPlacementMode() {
     const bool wasMoving = isInMovementMode;
     isInMovementMode = false;
+    DestroyPlacementGrids();
     if (originalObjectPosition && objectBeingMoved != nullptr) {
         const BuildingDesc* desc = objectBeingMoved->TargetBuildingDesc();
         const BuildingVariant* variant = desc != nullptr ? desc->GetVariant(originalObjectVariantId) : nullptr;
@@ -203,6 +208,7 @@ void PlacementHandler::ExitPlacementMode() {
     }
     EndBuildingPlacement();
     if (onCancel) onCancel();
+    ResetCameraPan();
     RestoreObstacles();
     objectBeingMoved = nullptr;
     awaitingServer = false;
@@ -252,6 +258,7 @@ void PlacementHandler::OnBuildingPlacedResponse() {
 void PlacementHandler::OnDestroy() {
     if (IsShown) {
         isInMovementMode = false;
+        DestroyPlacementGrids();
         EndBuildingPlacement();
         objectBeingMoved = nullptr;
         onCancel = nullptr;

@@ -11,10 +11,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "buildings/placement/PlacementConfirmData.h"
 #include "engine/math/Math.h"
+#include "engine/ui/Sprite.h"
 #include "engine/scene/Handle.h"
 #include "ui/kernel/BaseUiElement.h"
 
@@ -69,6 +71,24 @@ public:
     int32_t GetNextBuildingVariant() const;
     void UpdatePlacementToNearestFreePosition();
     void HandlePrediction();
+    void OnCancelClicked() { ExitPlacementMode(); }
+    // Hides the cost display for a stashed copy or a free building, else shows the first
+    // two parts of the build price.
+    void SetupCost(const BuildingDesc& buildingDesc);
+    // A finger near the screen's edge pans the camera that way, unless it rests on the
+    // cancel button; anywhere else a running pan stops.
+    void HandleScreenEdgeCameraPan(const engine::Vector2& screenPosition);
+    void ResetCameraPan();
+
+    // The cost display (hidden while costShown is false; a missing second part is empty).
+    bool costShown = false;
+    engine::SpriteRef costOneIcon;
+    std::string costOnePrice;
+    engine::SpriteRef costTwoIcon;
+    std::string costTwoPrice;
+    // The cancel button's rectangle in the viewport (0 to 1), when it is on screen.
+    std::optional<engine::Rect> cancelButtonViewportRect;
+    const std::vector<engine::Handle<engine::GameObject>>& PlacementGrids() const { return placementGrids; }
 
     // A placement was confirmed and its answer has not come: a refused request gets none,
     // so the wait ends after this many seconds.
@@ -93,6 +113,8 @@ private:
     void OnBuildingCountUpdated() { awaitingServer = false; }
     const BuildingDesc* ContextDesc() const;
     void RestoreObstacles();
+    void CreatePlacementGrids(int32_t buildingDescId);
+    void DestroyPlacementGrids();
     void ShowHud(bool shown, bool keepCurrencies);
 
     ConfirmCallback onPlaceConfirm;
@@ -111,6 +133,7 @@ private:
     bool changeVariantShown = false;
     bool confirmShown = false;
     std::vector<engine::Handle<engine::NavMeshObstacle>> disabledObstacles;
+    std::vector<engine::Handle<engine::GameObject>> placementGrids;
 };
 
 }  // namespace tolvan

@@ -33,8 +33,10 @@ void PlacementHandler::BeginBuildingMovement(IMovableObject& movableObject, Conf
     handler.ShowHud(false, false);
     if (!handler.isInMovementMode) {
         handler.Open();
+        handler.CreatePlacementGrids(desc->id);
         handler.isInMovementMode = true;
     }
+    handler.costShown = false;
     handler.objectContextId = view->ObjectId;
     const auto* building = dynamic_cast<const BuildingView*>(view);
     handler.objectVariantId = building != nullptr ? building->VariantId : 0;

@@ -17,6 +17,9 @@
 #include "protocol/MoveBuildingRequestModule.h"
 #include "protocol/PlaceBuildingRequestModule.h"
 #include "protocol/StashBuildingRequestModule.h"
+#include "quests/records/DescListDesc.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "support/TestIsolation.h"
 
 namespace tolvan {
@@ -220,6 +223,41 @@ TEST_F(PlacementHandlerTest, APlacementTakesTheStashCopyBeforeThePrice) {
     EXPECT_FALSE(placed[0]->substituteWithRc);
     EXPECT_EQ(placed[0]->gridPosition->x, Handler().Grid()->TilePosition.x);
     EXPECT_EQ(Game::BuildingStash().GetAmount(230080), 0);
+    Game::BuildingStash().Update({});
+}
+
+TEST_F(PlacementHandlerTest, BackgroundGridsCoverTheAreasThatTakeTheBuildingUntilTheModeEnds) {
+    Register<DescListDesc>(880001, R"({"descIds": [230080]})");
+    Area(101, {40, 0}, {6, 4}, R"(, "filterType": 1, "filteredDescListDescId": 880001)");
+    Area(102, {50, 0}, {3, 5});
+    const auto desc = Decoration(230080, -1);
+    PlacementHandler::BeginBuildingPlacement(*desc, 1, Recorder(), nullptr);
+    // The fixture's own area and the one at (50, 0); the one that refuses benches has none.
+    ASSERT_EQ(Handler().PlacementGrids().size(), 2u);
+    const engine::GameObject* grid = Handler().PlacementGrids()[1].Get();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->name().substr(grid->name().size() - 4), "Grid");
+    EXPECT_EQ(grid->GetComponent<engine::MeshFilter>()->sharedMesh()->vertices().size(), 4u * 3u * 5u);
+    Handler().ExitPlacementMode();
+    EXPECT_TRUE(Handler().PlacementGrids().empty());
+}
+
+TEST_F(PlacementHandlerTest, TheCostShowsTheFirstTwoPartsOfThePriceUnlessACopyIsStashed) {
+    const auto desc = Register<DecorationBuildingDesc>(
+        230080, R"({"variants": [{"variant": 1, "size": [2, 2]}], "placementLimits": {"limits": [{"level": 0, "limit": -1}]},
+                    "scalingProps": [{"count": 0, "buildPrice": {"entries": [{"descId": 50001, "amount": 120},
+                        {"descId": 50002, "amount": 3}, {"descId": 330001, "amount": 9}]}}]})");
+    const auto free = Decoration(230081, -1);
+    Handler().SetupCost(*desc);
+    EXPECT_TRUE(Handler().costShown);
+    EXPECT_EQ(Handler().costOnePrice, "120");
+    EXPECT_EQ(Handler().costTwoPrice, "3");
+    Handler().SetupCost(*free);
+    EXPECT_FALSE(Handler().costShown);
+    EXPECT_TRUE(Handler().costOnePrice.empty());
+    Game::BuildingStash().Update({{230080, 1}});
+    Handler().SetupCost(*desc);
+    EXPECT_FALSE(Handler().costShown);
     Game::BuildingStash().Update({});
 }
 
