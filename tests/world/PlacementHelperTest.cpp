@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <utility>
@@ -11,7 +12,9 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/GameObject.h"
+#include "core/events/EveryoneEscapeFromAreaEventData.h"
 #include "support/ScopedPort.h"
+#include "support/TestIsolation.h"
 
 namespace tolvan {
 namespace {
@@ -74,6 +77,18 @@ TEST(PlacementHelperTest, LatticeConversions) {
                       engine::Vector2Int(-3, 5))
                 << size.x << "x" << size.y << " " << off;
     }
+}
+
+TEST(PlacementHelperTest, TheEscapeCircleCoversTheFootprint) {
+    std::vector<EveryoneEscapeFromAreaEventData> posted;
+    const EventSubscription escaping = testing::TestIsolation::Listen<TolvanEvent::EveryoneEscapeFromArea>(
+        [&](const EveryoneEscapeFromAreaEventData& data) { posted.push_back(data); });
+    PlacementHelper::SendEveryoneEscapeFromAreaEvent(230080, {4, 6}, {2, 2});
+    PlacementHelper::SendEveryoneEscapeFromAreaEvent(230080, {0, 0}, {3, 1});
+    ASSERT_EQ(posted.size(), 2u);
+    ExpectNear(posted[0].Point, {3.51f, 0, 4.91f});
+    EXPECT_NEAR(posted[0].Radius, 0.98995f, 1e-4f);
+    EXPECT_NEAR(posted[1].Radius, 0.5f * std::sqrt(2.1f * 2.1f + 0.7f * 0.7f), 1e-4f);
 }
 
 TEST(PlacementHelperTest, SpiralFollowsItsRingsForTwentyRings) {
