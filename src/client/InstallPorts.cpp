@@ -6,6 +6,8 @@
 #include "avatars/InteractingActors.h"
 #include "avatars/OwnFarmerPosition.h"
 #include "avatars/SwapperCopyDresser.h"
+#include "buildings/placement/BuildingPlacementMode.h"
+#include "buildings/placement/PlacementGridSource.h"
 #include "client/ports/ActorBubbles.h"
 #include "client/ports/CurrentSceneOwnership.h"
 #include "client/ports/DeepLinkWindows.h"
@@ -111,6 +113,10 @@ void InstallPorts() {
     ISessionTracking::Install(&sessionTracking);
     ISceneViews::Install(&sceneViews);
     ICopyDresser::Install(&copyDresser);
+    static PlacementGridSource placementGridSource;
+    IPlacementGridSource::Install(&placementGridSource);
+    static BuildingPlacementMode placementMode;
+    IBuildingPlacementMode::Install(&placementMode);
 
     const std::vector<std::string> missing = MissingPorts();
     if (missing.empty()) return;
@@ -122,6 +128,8 @@ void InstallPorts() {
 std::vector<std::string> MissingPorts() {
     std::vector<std::string> missing;
     NoteIfMissing<IDeepLinkWindows>(missing);
+    NoteIfMissing<IPlacementGridSource>(missing);
+    NoteIfMissing<IBuildingPlacementMode>(missing);
     NoteIfMissing<ICurrentSceneRecord>(missing);
     NoteIfMissing<IWorldObjectWindows>(missing);
     NoteIfMissing<IGlobalResolverSources>(missing);

@@ -92,6 +92,8 @@ public:
     std::map<std::int32_t, std::int32_t> Storage;
     int StorageCapacity = 0;
     std::map<std::int32_t, PlacedBuilding> Buildings;
+    // Stashed buildings by desc id.
+    std::map<std::int32_t, std::int32_t> BuildingStash;
     std::map<std::int32_t, PlotState> Plots;
     // By building object id; a building without an entry stands at its scenario tier.
     std::map<std::int32_t, BuildingUpgrade> BuildingUpgrades;

@@ -11,6 +11,20 @@ namespace {
 
 protocol::Vector3fModule V3(float x, float y, float z) { return protocol::Vector3fModule(x, y, z); }
 
+// The centre of a placed building's footprint (tiles of 0.7, the client's lattice).
+Point PlacedCentre(const nlohmann::json* record, const PlacedBuilding& placed) {
+    float w = 1.0f;
+    float h = 1.0f;
+    if (record != nullptr)
+        for (const nlohmann::json& entry : record->value("variants", nlohmann::json::array()))
+            if (entry.value("variant", 0) == placed.variant && entry.contains("size")) {
+                w = entry["size"][0].get<float>();
+                h = entry["size"][1].get<float>();
+            }
+    return {(static_cast<float>(placed.tileX) + w * 0.5f) * 0.7f + 0.01f, 0.0f,
+            (static_cast<float>(placed.tileZ) + h * 0.5f) * 0.7f + 0.01f};
+}
+
 protocol::SpawnableObjectSpawnModule Spawnable(std::int32_t objId, std::int32_t descId, const Point& at, float yaw) {
     return protocol::SpawnableObjectSpawnModule(objId, descId, V3(0.0f, yaw, 0.0f), ToWire(at), V3(1.0f, 1.0f, 1.0f));
 }
@@ -157,6 +171,14 @@ void SceneLoader::SendBuildings(const ScenarioScene& data, std::int64_t ownerId)
         session.Scene().Add(SceneObject{objId, building.descId, building.kind, ownerId, ActorWalk(building.position),
                                         building.radius});
         ++objId;
+    }
+    // What the player placed on the own farm stands there again when the farm is loaded.
+    if (ownerId != session.Player().PlayerId) return;
+    for (const auto& [placedId, placed] : session.Player().Buildings) {
+        const Point at = PlacedCentre(session.World().Records().Find(placed.descId), placed);
+        session.Send(protocol::DecorationBuildingSpawnModule(placedId, placed.descId, V3(0.0f, 0.0f, 0.0f), ToWire(at),
+                                                             V3(1.0f, 1.0f, 1.0f), placed.variant, ownerId));
+        session.Scene().Add(SceneObject{placedId, placed.descId, "decoration", ownerId, ActorWalk(at), 0.8f});
     }
 }
 

@@ -12,10 +12,12 @@
 #include "buildings/animals/AnimalBuildingTypes.h"
 #include "buildings/critters/CritterGod.h"
 #include "buildings/decorations/DecorationInteractionTypes.h"
+#include "buildings/placement/PlacementHandler.h"
 #include "buildings/records/TemplateField.h"
 #include "buildings/records/BuildingRecordTypes.h"
 #include "buildings/records/ConstructionSiteDesc.h"
 #include "buildings/records/PlaceableAreaDesc.h"
+#include "buildings/ui/BuildingMenuUi.h"
 #include "buildings/ui/BuildingUpgradeUi.h"
 #include "buildings/ui/ToolUpgradeUi.h"
 #include "buildings/ui/UiBuildingWindow.h"
@@ -62,6 +64,8 @@ void RegisterBuildingsTypes() {
         return front != nullptr ? front->DesignDB().GetById<BuildingDesc>(descId) : nullptr;
     };
     PlaceableAreaDesc::RegisterType();
+    PlacementHandler::RegisterType();
+    BuildingMenuUi::RegisterType();
     TypeRegistry::Register<PlaceableAreaView>("Tolvan.PlaceableAreaView").Base<SpawnableObjectView>();
     RegisterBuildingViewTypes();
     UiBuildingWindow::RegisterType();

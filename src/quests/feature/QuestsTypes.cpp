@@ -2,6 +2,7 @@
 
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "quests/records/DescListDesc.h"
 #include "quests/records/MapQuestSlotDesc.h"
 #include "quests/records/QuestDesc.h"
 
@@ -10,6 +11,7 @@ namespace tolvan {
 void RegisterQuestsTypes() {
     engine::TypeRegistry::Register<MapQuestSlotDesc>("Tolvan.MapQuestSlotDesc").Base<ObjDesc>();
     QuestDesc::RegisterType();
+    engine::TypeRegistry::Register<DescListDesc>("Tolvan.DescListDesc").Base<ObjDesc>().Field("descIds", &DescListDesc::descIds);
 }
 
 }  // namespace tolvan

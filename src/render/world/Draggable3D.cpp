@@ -7,6 +7,8 @@
 #include "engine/time/Time.h"
 #include "render/CameraBehaviourManager.h"
 #include "render/CameraController.h"
+#include "engine/input/Input.h"
+#include "render/IBuildingPlacementMode.h"
 #include "render/PointerInputController.h"
 #include "render/RoutedTouch.h"
 #include "ui/kernel/LockManager.h"
@@ -91,8 +93,28 @@ void Draggable3D::PickForMove() {
     touch.objectId = view != nullptr ? view->ObjectId : -1;
     touch.objectName = gameObject()->name();
     if (PointerInputController* router = Game::PointerInputController().Get()) router->Route(std::move(touch));
-    engine::Debug::Log("Draggable3D: no placement mode moves buildings yet; the long press on '" +
-                       gameObject()->name() + "' picks nothing");
+    if (IBuildingPlacementMode* mode = IBuildingPlacementMode::Reach("Draggable3D")) mode->StartMoveByLongPress(*gameObject());
+}
+
+void Draggable3D::FollowFinger() {
+    IBuildingPlacementMode* mode = IBuildingPlacementMode::Installed();
+    if (mode == nullptr || !mode->IsPlacingOrMoving()) {
+        picked = false;
+        return;
+    }
+    const PointerInputController* router = Game::PointerInputController().Get();
+    if (router != nullptr && router->IsPointerPressOverUiLayer()) return;
+    const bool released = engine::Input::GetMouseButtonUp(0);
+    if (!engine::Input::GetMouseButton(0) && !released) return;
+    if (!IsInteractionAllowed()) return;
+    CameraBehaviourManager* camera = CameraManager();
+    if (released) {
+        if (camera == nullptr || !camera->IsPanning()) mode->UpdatePlacementFromScreenPosition(engine::Input::mousePosition());
+        return;
+    }
+    if (!pointerDrag) return;
+    if (camera != nullptr) camera->DisablePanning = true;
+    mode->UpdatePlacementFromScreenPosition(engine::Input::mousePosition());
 }
 
 void Draggable3D::Update() {
@@ -107,8 +129,8 @@ void Draggable3D::Update() {
         if (picking && held > PickTime) PickForMove();
         return;
     }
-    // Without a placement mode placing or moving it, a picked building is let go at once.
-    if (picked) picked = false;
+    // A picked building follows the finger while the placement mode places or moves it.
+    if (picked) FollowFinger();
 }
 
 }  // namespace tolvan

@@ -3,8 +3,8 @@
 // The press and hold on a movable building: held 0.1 s, the hold indicator shows; held 0.65 s
 // without dragging, the building is picked for a move. A drag that starts first, or a finger
 // that lifts first, cancels the hold (the drag pans the camera instead). The move itself
-// belongs to the placement mode; until that exists the pick is routed and shown as a long
-// press of the building.
+// belongs to the placement mode: the pick starts it, and while it runs a drag of the picked
+// building moves its preview.
 
 #include <limits>
 
@@ -44,6 +44,7 @@ public:
 private:
     static bool IsInteractionAllowed();
     void PickForMove();
+    void FollowFinger();
 
     void HideIndicatorWhenDue();
 

@@ -8,6 +8,7 @@
 #include "core/loca/Loca.h"
 #include "engine/animation/Easing.h"
 #include "engine/scene/GameObject.h"
+#include "render/IBuildingPlacementMode.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
@@ -66,7 +67,7 @@ void RoomViewDoor::SetDoorPrefab(const engine::Template& doorPrefab) {
 void RoomViewDoor::ChangeRoom() { RoomsController::ChangeRoom(targetRoomDescId); }
 
 void RoomViewDoor::OnPointerClick(engine::PointerEventData& /*eventData*/) {
-    if (!Game::LockManager().IsInteractionAllowed(gameObject())) return;
+    if (IsPlacementShown() || !Game::LockManager().IsInteractionAllowed(gameObject())) return;
     if (!canEnterRoom) {
         ExplainLock();
         return;

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "protocol/InteractionFailedResponseModule.h"
 #include "protocol/ObjectSpawnModule.h"
+#include "render/IBuildingPlacementMode.h"
 #include "ui/kernel/LockManager.h"
 #include "world/views/ObjViewRegistry.h"
 #include "world/views/SceneView.h"
@@ -70,8 +71,8 @@ engine::Vector3 ObjView::VisualPosition() const { return transform()->position()
 void ObjView::InteractionFailedResponseModule(int32_t /*objId*/, protocol::InteractionFailReason /*reason*/) {}
 
 void ObjView::OnPointerClick(engine::PointerEventData& /*eventData*/) {
-    // The placement mode joins with building placement; until then no placement is shown.
-    if (!dragged && IsTapValid()) OnTap();
+    // While a building is placed or moved, taps belong to the placement.
+    if (!dragged && !IsPlacementShown() && IsTapValid()) OnTap();
     dragged = false;
 }
 

@@ -22,6 +22,7 @@ void RegisterRewardRules(RuleTable& table);
 void RegisterAppearanceRules(RuleTable& table);
 void RegisterCompanionRules(RuleTable& table);
 void RegisterFarmerRules(RuleTable& table);
+void RegisterPlacementRules(RuleTable& table);
 
 // All of the above, in this order.
 void RegisterAllRules(RuleTable& table);

@@ -19,6 +19,7 @@ void RegisterAllRules(RuleTable& table) {
     RegisterAppearanceRules(table);
     RegisterCompanionRules(table);
     RegisterFarmerRules(table);
+    RegisterPlacementRules(table);
 }
 
 }  // namespace tolvan::testserver
