@@ -24,6 +24,7 @@
 #include "client/ports/ServerAnnouncementWindow.h"
 #include "client/ports/LiveSceneViews.h"
 #include "client/ports/SessionTracking.h"
+#include "client/ports/ShopPopups.h"
 #include "client/ports/TravelSceneRecord.h"
 #include "client/ports/WindowManagerParts.h"
 #include "client/ports/WindowManagerDelayedActions.h"
@@ -73,6 +74,7 @@ void InstallPorts() {
     static PlayerExpLevel playerLevel;
     static SessionTracking sessionTracking;
     static LiveSceneViews sceneViews;
+    static ShopPopups shopPopups;
     IDeepLinkWindows::Install(&deepLinkWindows);
     ICurrentSceneRecord::Install(&sceneRecord);
     IWorldObjectWindows::Install(&worldObjectWindows);
@@ -102,6 +104,7 @@ void InstallPorts() {
     IPlayerLevel::Install(&playerLevel);
     ISessionTracking::Install(&sessionTracking);
     ISceneViews::Install(&sceneViews);
+    IShopPopups::Install(&shopPopups);
 
     const std::vector<std::string> missing = MissingPorts();
     if (missing.empty()) return;
@@ -141,6 +144,7 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<IPlayerLevel>(missing);
     NoteIfMissing<ISessionTracking>(missing);
     NoteIfMissing<ISceneViews>(missing);
+    NoteIfMissing<IShopPopups>(missing);
     return missing;
 }
 

@@ -21,6 +21,7 @@ void RegisterUpgradeRules(RuleTable& table);
 void RegisterRewardRules(RuleTable& table);
 void RegisterAppearanceRules(RuleTable& table);
 void RegisterCompanionRules(RuleTable& table);
+void RegisterShopRules(RuleTable& table);
 
 // All of the above, in this order.
 void RegisterAllRules(RuleTable& table);

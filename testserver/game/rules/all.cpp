@@ -18,6 +18,7 @@ void RegisterAllRules(RuleTable& table) {
     RegisterRewardRules(table);
     RegisterAppearanceRules(table);
     RegisterCompanionRules(table);
+    RegisterShopRules(table);
 }
 
 }  // namespace tolvan::testserver
