@@ -276,5 +276,17 @@ TEST_F(ShopWindowTest, ANewProductListRebuildsTheOpenTab) {
     EXPECT_THAT(Items(shop), ElementsAre(kCoinsForGems));
 }
 
+TEST_F(ShopWindowTest, ADeepLinkBeforeTheProductsQueuesTheShopOnceTheyArriveOnTheLastLinksTab) {
+    Game::ShopProducts() = ShopProducts();
+    ShopUi::QueueTab(ShopType::Gems);
+    ShopUi::QueueTab(ShopType::Coins);
+    Frames(1.0);
+    EXPECT_EQ(ShopTab(), "closed");
+    Serve({kCoinsForGems, kGemsForCoins});
+    Frames(1.0);
+    EXPECT_EQ(ShopTab(), "coins");
+    EXPECT_EQ(posted, (std::vector<bool>{true})) << "queued once, not once per link";
+}
+
 }  // namespace
 }  // namespace tolvan

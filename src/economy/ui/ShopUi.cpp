@@ -1,9 +1,12 @@
 #include "economy/ui/ShopUi.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "core/Game.h"
 #include "core/events/EventBus.h"
+#include "economy/ShopProducts.h"
 #include "economy/records/Price.h"
 #include "economy/Wallet.h"
 #include "economy/ui/ShopProductUiEventOffer.h"
@@ -85,6 +88,37 @@ bool ShopUi::ShowCurrencyShopForUnaffordablePrice(const Price& price, int32_t& c
         }
     }
     return false;
+}
+
+namespace {
+
+std::optional<ShopType> pendingDeepLinkTab;
+
+void EnqueueShop(ShopType shopType) {
+    UiManager* ui = Game::UI().Get();
+    if (ui == nullptr) {
+        engine::Debug::LogError("ShopUi: there is no window manager to queue the shop");
+        return;
+    }
+    ui->EnqueueUiElement<ShopUi>([shopType](ShopUi&) { ShopUi::PreselectTab(shopType); });
+}
+
+void OnProductsForDeepLink() {
+    Game::EventBus().Unlisten<TolvanEvent::OnShopProductsSet>(&OnProductsForDeepLink);
+    if (!pendingDeepLinkTab) return;
+    const ShopType shopType = *std::exchange(pendingDeepLinkTab, std::nullopt);
+    EnqueueShop(shopType);
+}
+
+}  // namespace
+
+void ShopUi::QueueTab(ShopType shopType) {
+    if (!Game::ShopProducts().products.empty()) {
+        EnqueueShop(shopType);
+        return;
+    }
+    if (!pendingDeepLinkTab) Game::EventBus().Listen<TolvanEvent::OnShopProductsSet>(&OnProductsForDeepLink);
+    pendingDeepLinkTab = shopType;
 }
 
 ShopUi* ShopUi::Shown() {

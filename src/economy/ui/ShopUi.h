@@ -43,6 +43,9 @@ public:
     // The first coins or gems entry the wallet cannot pay on its own; false (and -1) when
     // there is none or the wallet can pay the whole price.
     static bool ShowCurrencyShopForUnaffordablePrice(const Price& price, int32_t& currencyId);
+    // A deep link's shop: queued among the popups on that tab once the server's products are
+    // there (at once when they are); a second link before they come replaces the first.
+    static void QueueTab(ShopType shopType);
     // The open shop window, if there is one.
     static ShopUi* Shown();
 
