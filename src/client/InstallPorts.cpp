@@ -29,6 +29,7 @@
 #include "client/ports/ServerAnnouncementWindow.h"
 #include "client/ports/LiveSceneViews.h"
 #include "client/ports/SessionTracking.h"
+#include "client/ports/ShopPopups.h"
 #include "client/ports/TravelSceneRecord.h"
 #include "client/ports/WindowManagerParts.h"
 #include "client/ports/WindowManagerDelayedActions.h"
@@ -81,6 +82,7 @@ void InstallPorts() {
     static SessionTracking sessionTracking;
     static LiveSceneViews sceneViews;
     static SwapperCopyDresser copyDresser;
+    static ShopPopups shopPopups;
     IDeepLinkWindows::Install(&deepLinkWindows);
     ICurrentSceneRecord::Install(&sceneRecord);
     IWorldObjectWindows::Install(&worldObjectWindows);
@@ -117,6 +119,7 @@ void InstallPorts() {
     IPlacementGridSource::Install(&placementGridSource);
     static BuildingPlacementMode placementMode;
     IBuildingPlacementMode::Install(&placementMode);
+    IShopPopups::Install(&shopPopups);
 
     const std::vector<std::string> missing = MissingPorts();
     if (missing.empty()) return;
@@ -161,6 +164,7 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<IPlayerLevel>(missing);
     NoteIfMissing<ISessionTracking>(missing);
     NoteIfMissing<ISceneViews>(missing);
+    NoteIfMissing<IShopPopups>(missing);
     return missing;
 }
 

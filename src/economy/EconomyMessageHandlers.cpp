@@ -14,6 +14,7 @@
 #include "economy/PlayerExp.h"
 #include "economy/PrivateOffer.h"
 #include "economy/RewardResponseHandler.h"
+#include "economy/IShopPopups.h"
 #include "economy/ShopProducts.h"
 #include "economy/SlotShops.h"
 #include "economy/UnlockInventory.h"
@@ -111,7 +112,21 @@ void EconomyMessageHandlers::HandleServerAvailableProductsResponse(
     engine::Debug::Log("Got " + std::to_string(message.products.size()) + " available shop products from server.");
 }
 
-void EconomyMessageHandlers::HandleShopBuyProductResponse(const protocol::ShopBuyProductResponseModule&) {}
+// The shop closed when the request went out, so a refusal comes as a notice of its own; a
+// granted purchase shows through the balances and rewards that follow it.
+void EconomyMessageHandlers::HandleShopBuyProductResponse(const protocol::ShopBuyProductResponseModule& message) {
+    using Response = protocol::ShopBuyProductResponseModule::Response;
+    if (message.response == Response::OK) return;
+    const bool cantAfford = message.response == Response::CANT_AFFORD;
+    engine::Debug::LogWarning(std::string("Shop: the server refused the purchase: ") +
+                              (cantAfford ? "CANT_AFFORD" : "INVALID_PRODUCT"));
+    if (IShopPopups* popups = IShopPopups::Reach("ShopBuyProductResponseModule")) {
+        popups->ShowNotice("popup.notification.shop_refused.header",
+                           cantAfford ? "popup.notification.shop_refused.cant_afford"
+                                      : "popup.notification.shop_refused.invalid_product",
+                           "popup.notification.cant_buy.ok");
+    }
+}
 
 void EconomyMessageHandlers::HandleSlotShopListResponse(const protocol::SlotShopListResponseModule& message) {
     Game::SlotShops().SetOffers(message);

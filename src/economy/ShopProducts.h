@@ -1,13 +1,19 @@
 #pragma once
 
+// The shop products the server offers this player, in the server's order, and which of them
+// each tab of the shop shows.
+
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "economy/Product.h"
+#include "economy/records/ShopType.h"
 #include "protocol/ServerProductModule.h"
 
 namespace tolvan {
 
-// The shop products the server offers this player, in the server's order.
 class ShopProducts {
 public:
     ShopProducts() = default;
@@ -16,7 +22,22 @@ public:
     // `OnShopProductsSet`.
     void SetProducts(const std::vector<protocol::ServerProductModule>& products);
 
-    std::vector<int32_t> ProductDescIds;
+    // The products of one shop type, by priority; records missing are logged and left out,
+    // and a real-money product only while the store offers it.
+    std::vector<Product> GetAllProducts(ShopType shopTab) const;
+    // What the tab of that type shows, in display order. Offers whose time is over are left
+    // out, so that a tab rebuilt at an offer's end does not show it again.
+    std::vector<Product> GetAvailableProducts(ShopType shopType) const;
+
+    // Whether the real-money store offers a product of that store id. No store is built into
+    // this client, so by default it offers none and real-money products stay unlisted.
+    std::function<bool(const std::string& externalProductId)> IsOfferedByStore;
+
+    std::vector<Product> products;
+
+private:
+    std::vector<Product> PrivateOfferProducts(const std::vector<Product>& sorted) const;
+    std::vector<Product> EventProducts(const std::vector<Product>& sorted) const;
 };
 
 }  // namespace tolvan

@@ -1135,7 +1135,12 @@ TEST(SystemMessageHandlersTest, ListRepeatingOneIdKeepsTheFirstAndLogsOneLineWit
             [] { EXPECT_EQ(Game::FarmBuffs().StoredBuffs.at(kId), 1); }),
         Repeats<ServerAvailableProductsResponseModule>(
             "ShopProducts", "product", [](auto& m, int32_t) { m.products.emplace_back(kId); },
-            [] { EXPECT_THAT(Game::ShopProducts().ProductDescIds, ElementsAre(kId)); }),
+            [] {
+                const auto& held = Game::ShopProducts().products;
+                std::vector<int32_t> descIds;
+                for (const Product& product : held) descIds.push_back(product.DescId);
+                EXPECT_THAT(descIds, ElementsAre(kId));
+            }),
         Repeats<SlotShopListResponseModule>(
             "SlotShops", "shop", [](auto& m, int32_t i) { m.shops.emplace_back(kId, std::vector<int32_t>{i}); },
             [] { EXPECT_THAT(Game::SlotShops().Offers.at(kId), ElementsAre(0)); }),

@@ -1,4 +1,5 @@
 #include "testserver/game/SceneLoader.h"
+#include "testserver/game/ShopOffers.h"
 
 #include "protocol/AllModules.h"
 #include "testserver/game/Companions.h"
@@ -240,6 +241,7 @@ void SceneLoader::SendRecords() {
     protocol::TutorialQuestListResponseModule tutorials;
     for (const std::int32_t descId : player.TutorialQuests) tutorials.quests.emplace_back(descId, std::vector<std::int32_t>{});
     session.Send(tutorials);
+    ShopOffers::SendAvailableProducts(session);
 
     Companions::SendList(session);
 }

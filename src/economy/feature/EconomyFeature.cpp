@@ -7,6 +7,7 @@
 #include "economy/EconomyMessageHandlers.h"
 #include "economy/feature/EconomyTypes.h"
 #include "economy/feature/EconomyWindowTemplates.h"
+#include "economy/ui/ShopUi.h"
 #include "protocol/AchievementCounterResponseModule.h"
 #include "protocol/AchievementListResponseModule.h"
 #include "protocol/CurrencyListResponseModule.h"
@@ -30,12 +31,17 @@
 #include "protocol/ShopBuyProductResponseModule.h"
 #include "protocol/SlotShopListResponseModule.h"
 #include "protocol/UnlockInventoryResponseModule.h"
+#include "services/analytics/DeepLinkTargets.h"
 
 namespace tolvan {
 
 void RegisterEconomy(FeatureRegistry& registry) {
     // Types.
     registry.AddTypes(&RegisterEconomyTypes);
+    // A deep link to the shop waits for the shop's products.
+    DeepLinkTargets::Instance().QueueShop = [](DeepLinkShopType type) {
+        ShopUi::QueueTab(static_cast<ShopType>(static_cast<int>(type)));
+    };
 
     // System-message handlers.
     using H = EconomyMessageHandlers;

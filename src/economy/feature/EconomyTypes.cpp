@@ -31,7 +31,16 @@ namespace tolvan {
 void RegisterEconomyTypes() {
     using engine::TypeRegistry;
     TypeRegistry::Register<Price>("Tolvan.Price").Field("entries", &Price::entries);
-    TypeRegistry::Register<ProductDesc>("Tolvan.ProductDesc").Base<IconDesc>().Field("shopType", &ProductDesc::shopType);
+    TypeRegistry::Register<ProductDesc>("Tolvan.ProductDesc")
+        .Base<IconDesc>()
+        .Field("used", &ProductDesc::used)
+        .Field("externalProductId", &ProductDesc::externalProductId)
+        .Field("purchasePrice", &ProductDesc::purchasePrice)
+        .Field("content", &ProductDesc::content)
+        .Field("priority", &ProductDesc::priority)
+        .Field("shopType", &ProductDesc::shopType)
+        .FieldWith("ProductShopImg", engine::SpriteFieldReader(&ProductDesc::ProductShopImg))
+        .Field("discount", &ProductDesc::discount);
     TypeRegistry::Register<LimitedShopDesc>("Tolvan.LimitedShopDesc").Base<ObjDesc>();
     TypeRegistry::Register<SlotShopDesc>("Tolvan.SlotShopDesc").Base<ObjDesc>();
     TypeRegistry::Register<ExperienceLevel>("Tolvan.ExperienceLevel")

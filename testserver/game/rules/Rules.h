@@ -23,6 +23,7 @@ void RegisterAppearanceRules(RuleTable& table);
 void RegisterCompanionRules(RuleTable& table);
 void RegisterFarmerRules(RuleTable& table);
 void RegisterPlacementRules(RuleTable& table);
+void RegisterShopRules(RuleTable& table);
 
 // All of the above, in this order.
 void RegisterAllRules(RuleTable& table);

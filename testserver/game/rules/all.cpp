@@ -20,6 +20,7 @@ void RegisterAllRules(RuleTable& table) {
     RegisterCompanionRules(table);
     RegisterFarmerRules(table);
     RegisterPlacementRules(table);
+    RegisterShopRules(table);
 }
 
 }  // namespace tolvan::testserver
