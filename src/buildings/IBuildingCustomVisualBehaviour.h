@@ -12,7 +12,7 @@
 namespace tolvan {
 
 class BuildingView;
-struct CraftingSlotData;
+class CraftingSlotData;
 
 class IBuildingCustomVisualBehaviour {
 public:
