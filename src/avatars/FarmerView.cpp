@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "avatars/FarmerTorch.h"
 #include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/IActorBubbles.h"
 #include "avatars/IPlayerRelations.h"
@@ -57,6 +58,7 @@ void FarmerView::OnSpawn(const protocol::ObjectSpawnModule& state) {
         return;
     }
     FindSwapper();
+    Torch = gameObject()->GetComponentInChildren<FarmerTorch>(true);
     PlayerName = spawn->name;
     PlayerId = spawn->playerId;
     RemotePlayerLevel = spawn->playerLevel;

@@ -22,6 +22,7 @@ namespace tolvan {
 
 class CompanionView;
 class FarmerMovementBehaviour;
+class FarmerTorch;
 class SkinSwapper;
 
 class DirectionBubbleUi;
@@ -56,6 +57,8 @@ public:
     // Handler of `CharacterPartSelectionResponseModule`.
     void CharacterPartSelectionResponse(int32_t objId, protocol::Nested<protocol::CharacterPartSelectionModule> selection);
     engine::Handle<SkinSwapper> swapper;
+    // Found among the farmer's child components at spawn; none when its model has no torch.
+    engine::Handle<FarmerTorch> Torch;
 
     // Anyone may tap a farmer; nothing can be dragged onto one.
     bool IsTapValid() const override { return true; }

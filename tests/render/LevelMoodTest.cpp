@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "avatars/FarmerTorch.h"
+#include "avatars/FarmerView.h"
 #include "core/Game.h"
 #include "core/GameSettings.h"
 #include "engine/render/Material.h"
@@ -230,6 +232,24 @@ TEST_F(LevelMoodTest, FilteredObjectsFollowTheAppliedMoodWhichIsAlwaysDay) {
     EXPECT_EQ(night->GetConfigKey(), "Sunset, Night, Clear.None.None.");
     for (auto* object : {night, day, puddle, glow}) engine::Object::DestroyImmediate(object->gameObject());
     EXPECT_TRUE(LevelMoodFilteredObject::AllObjects.empty());
+}
+
+TEST_F(LevelMoodTest, AChangedMoodPutsOutEveryFarmersTorch) {
+    engine::GameObject* object = engine::GameObject::Create("Farmer");
+    auto* farmer = object->AddComponent<FarmerView>();
+    auto* torch = object->AddComponent<FarmerTorch>();
+    torch->torchlightPrototype = engine::Template(nlohmann::json{{"name", "Torchlight"}});
+    torch->EnableTorch(true);
+    torch->EnableTorch(true);
+    ASSERT_EQ(object->transform()->childCount(), 1) << "a lit torch makes one light";
+    farmer->Torch = torch;
+    Game::PlayersInScene().emplace_back(farmer);
+    player.RunFrames(1);
+    EXPECT_FALSE(torch->IsEnabled());
+    player.RunFrames(1);
+    EXPECT_EQ(object->transform()->childCount(), 0);
+    Game::PlayersInScene().clear();
+    engine::Object::DestroyImmediate(object);
 }
 
 TEST_F(LevelMoodTest, ThePlayersLineSaysThePhaseWhatIsShownAndTheRain) {

@@ -3,6 +3,7 @@
 #include "avatars/ActorMovementBehaviour.h"
 #include "avatars/ActorView.h"
 #include "avatars/FarmerMovementBehaviour.h"
+#include "avatars/FarmerTorch.h"
 #include "avatars/FarmerView.h"
 #include "avatars/IdleAnimSwitcherStateMachineBehaviour.h"
 #include "avatars/SkinPartInfo.h"
@@ -36,6 +37,7 @@ void RegisterAvatarsTypes() {
         .Field("idleProbability", &IdleAnimSwitcherStateMachineBehaviour::idleProbability);
     SnapshotSetup::RegisterType();
     SkinPartInfo::RegisterType();
+    FarmerTorch::RegisterType();
     CharacterNamePopupUi::RegisterType();
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "avatars/FarmerTorch.h"
+#include "avatars/FarmerView.h"
 #include "core/Flag.h"
 #include "core/Game.h"
 #include "core/GameSettings.h"
@@ -155,6 +157,9 @@ void LevelMoodController::PassOnChangedMood() {
             LevelMoodFilteredObject::AllObjects.end())
             object->AdaptToMood();
     }
+    // The shown mood is always day: no farmer carries a lit torch.
+    for (const engine::Handle<FarmerView>& farmer : Game::PlayersInScene())
+        if (FarmerView* view = farmer.Get(); view != nullptr && view->Torch) view->Torch->EnableTorch(false);
     UpdateRainEffects();
 }
 
