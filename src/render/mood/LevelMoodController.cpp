@@ -1,7 +1,5 @@
 #include "render/mood/LevelMoodController.h"
 
-#include <algorithm>
-
 #include "avatars/FarmerTorch.h"
 #include "avatars/FarmerView.h"
 #include "core/Flag.h"
@@ -58,10 +56,6 @@ void SetOutdoorAmbience(bool raining) {
     }
     const SceneDesc* scene = CurrentSceneDesc();
     audio->SetOutdoorAmbientSound(scene != nullptr ? AudioEvent::Load(scene->AmbienceEventName) : nullptr);
-}
-
-void SetActiveIfDifferent(engine::GameObject* object, bool active) {
-    if (object != nullptr && object->activeSelf() != active) object->SetActive(active);
 }
 
 }  // namespace
@@ -150,13 +144,11 @@ void LevelMoodController::MoveRainSplashes() {
 void LevelMoodController::PassOnChangedMood() {
     if (_moodWhenLastUpdated && *_moodWhenLastUpdated == currentLevelMoodCustomized) return;
     _moodWhenLastUpdated = currentLevelMoodCustomized;
-    // A filtered object may go while the others adapt: walk a copy.
-    const std::vector<LevelMoodFilteredObject*> filtered = LevelMoodFilteredObject::AllObjects;
-    for (LevelMoodFilteredObject* object : filtered) {
-        if (std::find(LevelMoodFilteredObject::AllObjects.begin(), LevelMoodFilteredObject::AllObjects.end(), object) !=
-            LevelMoodFilteredObject::AllObjects.end())
-            object->AdaptToMood();
-    }
+    // A filtered object may go while the others adapt: walk handles to them.
+    const std::vector<engine::Handle<LevelMoodFilteredObject>> filtered(LevelMoodFilteredObject::AllObjects.begin(),
+                                                                         LevelMoodFilteredObject::AllObjects.end());
+    for (const engine::Handle<LevelMoodFilteredObject>& object : filtered)
+        if (object) object->AdaptToMood();
     // The shown mood is always day: no farmer carries a lit torch.
     for (const engine::Handle<FarmerView>& farmer : Game::PlayersInScene())
         if (FarmerView* view = farmer.Get(); view != nullptr && view->Torch) view->Torch->EnableTorch(false);
@@ -169,8 +161,8 @@ void LevelMoodController::UpdateRainEffects() {
     isRaining = enable;
     if (enable && !rainfall) CreateRainEffects();
     if (rainfall) {
-        SetActiveIfDifferent(rainfall.Get(), enable);
-        SetActiveIfDifferent(rainSplashes.Get(), enable);
+        rainfall->SetActive(enable);
+        if (rainSplashes) rainSplashes->SetActive(enable);
     }
     Game::IsSceneLoaded().AddHandler([enable] { SetOutdoorAmbience(enable); });
 }

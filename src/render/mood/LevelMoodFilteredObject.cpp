@@ -54,13 +54,13 @@ void LevelMoodFilteredObject::AdaptToMood() {
     const LevelMood applied = mood->currentLevelMoodCustomized;
     const float progress = mood->currentDayNightStateProgress;
     if (Meets(applied, MoodFadeInFlags)) {
-        SetActiveIfDifferent(true);
+        gameObject()->SetActive(true);
         SetVisibility(progress);
     } else if (Meets(applied, MoodFadeOutFlags)) {
-        SetActiveIfDifferent(true);
+        gameObject()->SetActive(true);
         SetVisibility(1.0f - progress);
     } else {
-        SetActiveIfDifferent(Meets(applied, MoodShowFlags));
+        gameObject()->SetActive(Meets(applied, MoodShowFlags));
     }
 }
 
@@ -76,10 +76,6 @@ void LevelMoodFilteredObject::SetVisibility(float alpha) {
         alphaControl = control;
     }
     alphaControl->AlphaScripted = alpha;
-}
-
-void LevelMoodFilteredObject::SetActiveIfDifferent(bool active) {
-    if (gameObject()->activeSelf() != active) gameObject()->SetActive(active);
 }
 
 }  // namespace tolvan

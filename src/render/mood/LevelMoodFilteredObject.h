@@ -45,9 +45,6 @@ public:
     std::shared_ptr<engine::Shader> customAlphaFadeShader;
     std::optional<float> _alpha;
     engine::Handle<AlphaControl> alphaControl;
-
-private:
-    void SetActiveIfDifferent(bool active);
 };
 
 }  // namespace tolvan

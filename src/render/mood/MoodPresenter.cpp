@@ -1,8 +1,6 @@
 #include "render/mood/MoodPresenter.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "engine/io/Utf8.h"
 #include "engine/ui/UiPresenter.h"
 #include "render/mood/LevelMoodController.h"
 
@@ -10,10 +8,7 @@ namespace tolvan {
 
 namespace {
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
+std::string Lower(LevelMood mood) { return engine::Utf8::ToLowerInvariant(LevelMoodText(mood)); }
 
 }  // namespace
 
@@ -27,7 +22,7 @@ std::string MoodPresenter::Summary() {
     // or the scene holds it back) is worth a word: the player wonders where it is.
     const bool raining = Meets(mood->currentLevelMoodReal, LevelMood::Rain);
     const char* rain = Meets(shown, LevelMood::Rain) ? "on" : raining ? "held back" : "off";
-    return Lower(LevelMoodText(phase)) + " by the server clock; shown as " + Lower(LevelMoodText(DayNightPart(shown))) +
+    return Lower(phase) + " by the server clock; shown as " + Lower(DayNightPart(shown)) +
            "; rain " + rain;
 }
 
