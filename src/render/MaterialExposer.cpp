@@ -24,7 +24,7 @@ void MaterialExposer::Awake() {
         material = std::make_shared<engine::Material>(image->materialInstance->shader());
         material->CopyPropertiesFromMaterial(*image->materialInstance);
     } else {
-        material = std::make_shared<engine::Material>(image->material.empty() ? "UI/Default" : image->material);
+        material = std::make_shared<engine::Material>(image->MaterialName());
     }
     image->materialInstance = material;
 }

@@ -43,8 +43,7 @@ engine::Image* UiShaderExposer::Image() {
 std::shared_ptr<engine::Material> UiShaderExposer::GetMaterialCopy() {
     if (!materialInstantiated) {
         const engine::Image* shown = Image();
-        const std::string name = shown != nullptr && !shown->material.empty() ? shown->material : "UI/Default";
-        material = std::make_shared<engine::Material>(name);
+        material = std::make_shared<engine::Material>(shown != nullptr ? shown->MaterialName() : engine::Image::DefaultMaterial);
         materialInstantiated = true;
     }
     return material;

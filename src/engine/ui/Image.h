@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
@@ -29,6 +30,9 @@ public:
     bool preserveAspect = false;
     // A material by name ("" for the default UI material).
     std::string material;
+    static constexpr std::string_view DefaultMaterial = "UI/Default";
+    // The name of the material drawn: the named one, else the default UI material.
+    std::string_view MaterialName() const { return material.empty() ? DefaultMaterial : std::string_view(material); }
     // A material of this image's own, drawn instead of the named one while set (components
     // that animate material values on one image set it).
     std::shared_ptr<Material> materialInstance;

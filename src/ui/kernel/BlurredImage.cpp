@@ -28,7 +28,7 @@ void BlurredImage::EnableColorOverlay(bool enable) {
 }
 
 void BlurredImage::Start() {
-    ownMaterial = std::make_shared<engine::Material>(std::string_view(material.empty() ? "UI/Default" : material));
+    ownMaterial = std::make_shared<engine::Material>(MaterialName());
     _blurSizeOld = 0.0f;
 }
 
