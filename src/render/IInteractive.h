@@ -16,6 +16,8 @@ public:
 
     virtual void Highlight() = 0;
     virtual void Dehighlight() = 0;
+    // Each new value of the object's glow (HighlightingControl), 0 when off.
+    virtual void OnHighlightingChanged(float /*highlighting*/) {}
     // Uses the dragged item; `onDropResult` hears whether it was used (a used one lets the
     // drag go on over the next object, a refused one ends it).
     virtual void OnSwipe(const IDraggable& dragged, std::function<void(bool)> onDropResult) = 0;

@@ -10,6 +10,7 @@
 #include "protocol/InteractionFailedResponseModule.h"
 #include "protocol/ObjectSpawnModule.h"
 #include "render/IBuildingPlacementMode.h"
+#include "render/highlight/HighlightingControl.h"
 #include "ui/kernel/LockManager.h"
 #include "world/views/ObjViewRegistry.h"
 #include "world/views/SceneView.h"
@@ -55,6 +56,16 @@ void ObjView::Remove(int32_t /*reason*/) {
     }
     engine::Object::Destroy(gameObject());
     OnRemove();
+}
+
+HighlightingControl* ObjView::GetHighlighting() const { return GetComponentInChildren<HighlightingControl>(); }
+
+void ObjView::Highlight() {
+    if (HighlightingControl* glow = GetHighlighting()) glow->FadeInHighlighting();
+}
+
+void ObjView::Dehighlight() {
+    if (HighlightingControl* glow = GetHighlighting()) glow->Dehighlight(true);
 }
 
 void ObjView::OnTap() { Game::EventBus().Post<TolvanEvent::ObjectViewTapped>(engine::Handle<ObjView>(this)); }

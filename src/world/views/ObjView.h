@@ -31,6 +31,8 @@ class ObjectSpawnModule;
 
 namespace tolvan {
 
+class HighlightingControl;
+
 // Which world bubbles an object shows.
 enum class BubbleState : int32_t { None = 0, NeedsCoopHelp = 1, Emote = 2 };
 
@@ -89,9 +91,12 @@ public:
     // Handler of `InteractionFailedResponseModule`.
     virtual void InteractionFailedResponseModule(int32_t objId, protocol::InteractionFailReason reason);
 
-    void Highlight() override {}
-    void Dehighlight() override {}
-    virtual void OnHighlightingChanged(float /*highlighting*/) {}
+    // Ease the glow of the view's tree in and out; nothing without a HighlightingControl.
+    void Highlight() override;
+    void Dehighlight() override;
+    void OnHighlightingChanged(float /*highlighting*/) override {}
+    // The first glow component of the view's tree.
+    HighlightingControl* GetHighlighting() const;
     virtual void OnSubscribe() {}
     virtual void OnUnsubscribe() {}
 
