@@ -16,4 +16,11 @@ std::string SystemInfo::operatingSystem() {
     return std::string(name.sysname) + " " + name.release;
 }
 
+namespace {
+bool instancing = true;
+}  // namespace
+
+bool SystemInfo::supportsInstancing() { return instancing; }
+void SystemInfo::SetSupportsInstancing(bool supported) { instancing = supported; }
+
 }  // namespace tolvan::engine

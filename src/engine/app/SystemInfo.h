@@ -10,6 +10,9 @@ class SystemInfo {
 public:
     static std::string deviceModel();
     static std::string operatingSystem();
+    // GPU instancing; the headless device has it unless a test takes it away.
+    static bool supportsInstancing();
+    static void SetSupportsInstancing(bool supported);
 };
 
 }  // namespace tolvan::engine

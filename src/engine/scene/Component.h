@@ -96,6 +96,8 @@ public:
     virtual void OnWillRenderObject();
     virtual void OnRenderImage(RenderTexture* /*source*/, RenderTexture* /*destination*/) {}
     virtual void OnPostRender() {}
+    // After a child joined or left this object's transform (woken, enabled components only).
+    virtual void OnTransformChildrenChanged() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}

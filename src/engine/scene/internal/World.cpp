@@ -31,6 +31,20 @@ bool Alive(ObjectId id) { return detail::LookupObject(id) != nullptr; }
 
 GameObject* ObjectOf(ObjectId id) { return static_cast<GameObject*>(detail::LookupObject(id)); }
 
+// The woken, enabled components of a parent whose list of children changed.
+void NotifyChildrenChanged(const Transform* parent) {
+    if (parent == nullptr || !parent->IsAlive()) return;
+    std::vector<Handle<Component>> listeners;
+    for (const auto& c : parent->gameObject()->components()) {
+        if (c->isActiveAndEnabled()) listeners.emplace_back(c.get());
+    }
+    for (const Handle<Component>& listener : listeners) {
+        if (Component* c = listener.Get(); c != nullptr && c->isActiveAndEnabled()) {
+            Guard([c] { c->OnTransformChildrenChanged(); });
+        }
+    }
+}
+
 }  // namespace
 
 World& World::Get() {
@@ -249,6 +263,7 @@ void World::SetParent(Transform* child, Transform* parent, bool worldPositionSta
     const Vector3 worldPosition = child->position();
     const Quaternion worldRotation = child->rotation();
     const Vector3 worldScale = child->lossyScale();
+    const Handle<Transform> oldParent(child->parent_);
 
     if (child->parent_ != nullptr) {
         auto& siblings = child->parent_->children_;
@@ -285,6 +300,9 @@ void World::SetParent(Transform* child, Transform* parent, bool worldPositionSta
     } else if (!nowActive && object->activeInHierarchy_) {
         DeactivateSubtree(object);
     }
+    const Handle<Transform> newParent(parent);
+    NotifyChildrenChanged(oldParent.Get());
+    NotifyChildrenChanged(newParent.Get());
 }
 
 // --- per-frame lists ------------------------------------------------------------------------
