@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/internal/RenderJson.h"
 #include "engine/scene/TypeBuilder.h"
@@ -73,6 +74,7 @@ void RegisterRenderers() {
         .Field("color", &SpriteRenderer::color)
         .Field("flipX", &SpriteRenderer::flipX)
         .Field("flipY", &SpriteRenderer::flipY);
+    TypeRegistry::Register<ParticleSystemRenderer>("Engine.ParticleSystemRenderer").Base<Renderer>();
     TypeRegistry::Register<LineRenderer>("Engine.LineRenderer")
         .Base<Renderer>()
         .FieldWith("positions",
