@@ -18,6 +18,11 @@
 #include "render/SpriteRendererProxy.h"
 #include "render/UiShaderExposer.h"
 #include "render/WaterBuoyance.h"
+#include "render/depth/DepthTextureRenderer.h"
+#include "render/depth/RenderThisToDepthTexture.h"
+#include "render/foliage/FoliageAnimator.h"
+#include "render/highlight/HighlightingControl.h"
+#include "render/highlight/OutlineExcluder.h"
 #include "render/mood/LevelMoodController.h"
 #include "render/mood/LevelMoodFilteredObject.h"
 #include "render/mood/NightHiddenObject.h"
@@ -68,6 +73,11 @@ void RegisterRenderComponentTypes() {
     LevelMoodController::RegisterType();
     LevelMoodFilteredObject::RegisterType();
     NightHiddenObject::RegisterType();
+    HighlightingControl::RegisterType();
+    OutlineExcluder::RegisterType();
+    DepthTextureRenderer::RegisterType();
+    RenderThisToDepthTexture::RegisterType();
+    FoliageAnimator::RegisterType();
     AnimationEventProxy::RegisterType();
     // The small components templates put on world objects, effects and labels.
     AnimationStartOnEnable::RegisterType();
