@@ -14,6 +14,7 @@
 #include "client/ports/PointerInputTargets.h"
 #include "client/ports/OwnFarmerPoses.h"
 #include "client/ports/PlayerRelations.h"
+#include "client/ports/FarmOwners.h"
 #include "client/ports/AssetLoadingScreen.h"
 #include "client/ports/CameraRigContext.h"
 #include "client/ports/HudLevelUpRewards.h"
@@ -60,6 +61,7 @@ void InstallPorts() {
     static PointerInputTargets pointerInputTargets;
     static OwnFarmerPoses ownFarmerPoses;
     static PlayerRelations playerRelations;
+    static FarmOwners farmOwners;
     static CameraRigContext cameraRigContext;
     static FarmerPossession farmerPossession;
     static SceneLevel sceneLevel;
@@ -93,6 +95,7 @@ void InstallPorts() {
     IPointerInputTargets::Install(&pointerInputTargets);
     IOwnFarmerPoses::Install(&ownFarmerPoses);
     IPlayerRelations::Install(&playerRelations);
+    IFarmOwners::Install(&farmOwners);
     ICameraRigContext::Install(&cameraRigContext);
     IFarmerPossession::Install(&farmerPossession);
     ISceneLevel::Install(&sceneLevel);
@@ -143,6 +146,7 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<IPointerInputTargets>(missing);
     NoteIfMissing<IOwnFarmerPoses>(missing);
     NoteIfMissing<IPlayerRelations>(missing);
+    NoteIfMissing<IFarmOwners>(missing);
     NoteIfMissing<ICameraRigContext>(missing);
     NoteIfMissing<IFarmerPossession>(missing);
     NoteIfMissing<ISceneLevel>(missing);

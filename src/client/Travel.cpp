@@ -38,6 +38,10 @@ namespace tolvan {
 
 namespace {
 
+// clang-format off
+constexpr const char* kTravelWhileLoadingScreenShown = "Tried to travel to scene but loading screen is already visible. Aborting as another travel request is probably ongoing!";
+// clang-format on
+
 constexpr int32_t kFarmSceneGroup = 210001;
 constexpr int32_t kFakeFriendFarmSceneGroup = 210018;
 constexpr int32_t kFriendHouseSceneGroup = 210019;
@@ -152,14 +156,14 @@ engine::Routine SetLoadingScreenDestroyedLater(int generation) {
 engine::Routine LoadSceneRoutine(std::string sceneName) {
     const int generation = ++SceneChangeGeneration();
     engine::Debug::Log("Loading scene: " + sceneName + ", currentScene is: " + Game::CurrentSceneName());
-    bool loadingScreenShown = Game::isDownloadingAssets();
+    bool isLoadingScreenAlreadyShown = Game::isDownloadingAssets();
     Game::isDownloadingAssets() = false;
-    if (!loadingScreenShown && Game::ShowLoadingScreenTransitionOnMapChange()) {
+    if (!isLoadingScreenAlreadyShown && Game::ShowLoadingScreenTransitionOnMapChange()) {
         ShowLoadingScreenPostingCreated();
-        loadingScreenShown = true;
+        isLoadingScreenAlreadyShown = true;
     }
     ModuleHold::Hold();
-    if (loadingScreenShown) {
+    if (isLoadingScreenAlreadyShown) {
         while (LoadingScreenTransitioning()) co_await engine::NextFrame{};
     }
     const float sceneLoadingStartTime = engine::Time::realtimeSinceStartup();
@@ -197,7 +201,7 @@ engine::Routine LoadSceneRoutine(std::string sceneName) {
     RoutineHost()->StartCoroutine(SetLoadingScreenDestroyedLater(generation));
     co_await engine::NextFrame{};
 
-    if (!loadingScreenShown) {
+    if (!isLoadingScreenAlreadyShown) {
         Game::ShowLoadingScreenTransitionOnMapChange() = true;
         co_return;
     }
@@ -294,9 +298,7 @@ void Travel::TravelToSceneGroupSafe(std::shared_ptr<const protocol::IModule> req
                                     const std::string& travelMethod, std::optional<int64_t> friendPlayerId,
                                     bool skipTracking) {
     if (LoadingScreenBlocking()) {
-        engine::Debug::LogWarning(
-            "Tried to travel to scene but loading screen is already visible. Aborting as another travel request is "
-            "probably ongoing!");
+        engine::Debug::LogWarning(kTravelWhileLoadingScreenShown);
         return;
     }
     TravelRequest request{std::move(requestModule), sceneGroupDescId, travelMethod, friendPlayerId, skipTracking};

@@ -6,9 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "AudioTestSupport.h"
+#include "avatars/FarmerView.h"
+#include "core/Game.h"
 #include "engine/math/Random.h"
 #include "engine/math/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "render/world/PlayerIsCloseAnimToggler.h"
 #include "services/audio/AudioAnimationEventHandler.h"
 #include "services/audio/AudioDamper.h"
 #include "services/audio/AudioLinker.h"
@@ -146,6 +149,24 @@ TEST_F(SoundComponentsTest, FloorTilesWithTheSameWholeProductOfXAndZPlayTheSameS
     engine::Random::InitState(7);
     const std::string expected = "tile" + std::to_string(engine::Random::Range(0, 6));
     EXPECT_THAT(Started(), ElementsAre(expected, expected));
+}
+
+// The tile used to be no add-on of the toggler, so a tile in a scene never made a sound.
+TEST_F(SoundComponentsTest, AFloorTileBesideAProximityTogglerPlaysWhenAFarmerComesClose) {
+    engine::GameObject* stone = engine::GameObject::Create("Stepping stone");
+    stone->SetActive(false);
+    stone->AddComponent<PlayerIsCloseFloorTileSound>()->audioEvents = {Sound("stone", 0.1f)};
+    stone->AddComponent<PlayerIsCloseAnimToggler>()->radius = 1.0f;
+    stone->SetActive(true);
+    engine::GameObject* farmer = engine::GameObject::Create("Farmer");
+    farmer->transform()->SetPosition(engine::Vector3(3.0f, 0.0f, 0.0f));
+    Game::PlayersInScene().emplace_back(farmer->AddComponent<FarmerView>());
+    player.RunFrames(2);
+    EXPECT_TRUE(Started().empty());
+    farmer->transform()->SetPosition(engine::Vector3(0.5f, 0.0f, 0.0f));
+    player.RunFrames(2);
+    EXPECT_THAT(Started(), ElementsAre("stone"));
+    Game::PlayersInScene().clear();
 }
 
 TEST_F(SoundComponentsTest, AOneShotComponentPlaysInTheFirstFrameAfterItsDelayAndRemovesItself) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <utility>
+
 #include "core/ITravel.h"
 
 namespace tolvan::testing {
@@ -16,12 +18,14 @@ class RecordingTravel : public ITravel {
 public:
     std::vector<int32_t> travelledTo;
     int farmTrips = 0;
+    // Scene group and friend of each invitation.
+    std::vector<std::pair<int32_t, int64_t>> invited;
 
     void TravelTo(int32_t descId, bool) override { travelledTo.push_back(descId); }
     void TravelToFarm() override { ++farmTrips; }
     void TravelToFriendFarm(int64_t) override {}
     void TravelToFriendHouse(int64_t) override {}
-    void TravelInviteFriendTo(int32_t, int64_t) override {}
+    void TravelInviteFriendTo(int32_t descId, int64_t playerId) override { invited.emplace_back(descId, playerId); }
     void TravelAcceptInviteFriendTo(int32_t, int64_t) override {}
     void TravelToSceneGroupSafe(std::shared_ptr<const protocol::IModule>, int32_t, const std::string&,
                                 std::optional<int64_t>, bool) override {}

@@ -171,7 +171,8 @@ TEST_F(IconSnapshotTest, ThePhotographedObjectIsLeftAsItWas) {
     EXPECT_TRUE(socket->activeSelf());
 }
 
-TEST_F(IconSnapshotTest, TheNamePlateOverAFarmerIsSwitchedOffForItsPicture) {
+// The plate used to stay off after the picture, so a farmer whose portrait was taken lost his name.
+TEST_F(IconSnapshotTest, TheNamePlateOverAFarmerIsOffForItsPictureAndBackAfterwards) {
     GameObject* farmer = GameObject::Create("Farmer");
     AddMeshChild(farmer, "Head", RectangleMesh(-0.3f, -0.3f, 0.3f, 0.3f));
     GameObject* plateObject = GameObject::CreateWithRectTransform("Plate");
@@ -182,7 +183,31 @@ TEST_F(IconSnapshotTest, TheNamePlateOverAFarmerIsSwitchedOffForItsPicture) {
     ASSERT_TRUE(plate->canvasEnabled());
 
     UiUtils::CreateIconFromInstance(farmer, 48, 48, IconSnapshotMode::CharacterHead, IconSnapshotAlignment::Center);
+    EXPECT_TRUE(plate->canvasEnabled());
+    plate->HideForIconSnapshot();
     EXPECT_FALSE(plate->canvasEnabled());
+}
+
+// The hidden part is hidden before the first render and shown after the last one.
+TEST_F(IconSnapshotTest, TheHiddenPartIsHiddenForEveryRenderOfThePicture) {
+    struct Recorder final : engine::Component, IIconSnapshotHidden {
+        std::size_t hiddenAt = 0, shownAt = 0;
+        int hides = 0, shows = 0;
+        void HideForIconSnapshot() override { ++hides, hiddenAt = engine::Camera::renderRequests().size(); }
+        void ShowAfterIconSnapshot() override { ++shows, shownAt = engine::Camera::renderRequests().size(); }
+    };
+    GameObject* farmer = GameObject::Create("Farmer");
+    AddMeshChild(farmer, "Head", RectangleMesh(-0.3f, -0.3f, 0.3f, 0.3f));
+    GameObject* part = GameObject::Create("Part");
+    part->transform()->SetParent(farmer->transform(), false);
+    auto* recorder = part->AddComponent<Recorder>();
+    const std::size_t before = Renders();
+    UiUtils::CreateIconFromInstance(farmer, 48, 48, IconSnapshotMode::CharacterHead, IconSnapshotAlignment::Center);
+    EXPECT_EQ(recorder->hides, 1);
+    EXPECT_EQ(recorder->shows, 1);
+    EXPECT_EQ(recorder->hiddenAt, before);
+    EXPECT_EQ(recorder->shownAt, Renders());
+    EXPECT_GT(Renders(), before);
 }
 
 TEST_F(IconSnapshotTest, MissingTemplatesAndRigsAreReportedAndGiveNoIcon) {

@@ -1,8 +1,9 @@
-// Client-side trigger circles and travel posts: map exits that ask for their scene group
-// once, and the direction bubble a pending invitation puts on a post.
+// Client-side trigger circles and travel posts: map exits that fire once and travel nowhere, and
+// the direction bubble a pending invitation puts on a post.
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "avatars/FarmerView.h"
@@ -12,6 +13,7 @@
 #include "core/Game.h"
 #include "engine/math/Transform.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/PointerEventData.h"
 #include "support/RecordingTravel.h"
 #include "support/ScopedPort.h"
 #include "world/views/MapExitArea.h"
@@ -61,13 +63,15 @@ protected:
     std::vector<engine::GameObject*> created;
 };
 
-TEST_F(ClientsideAreaTest, AMapExitFiresOnceEvenWhenTheFarmerComesBack) {
+// Walking into an exit used to ask for the travel; the world map is the way out.
+TEST_F(ClientsideAreaTest, AMapExitFiresOnceAndTravelsNowhere) {
     MapExitArea* exit = Exit(kVillage, 10.0f, 2.0f);
     for (const float x : {0.0f, 8.5f, 0.0f, 9.0f, 10.0f}) {
         WalkTo(x);
         exit->Update();
     }
-    EXPECT_EQ(travel.travelledTo, std::vector<int32_t>{kVillage});
+    EXPECT_TRUE(exit->HasFired());
+    EXPECT_TRUE(travel.travelledTo.empty());
     EXPECT_TRUE(exit->IsInside());
 }
 
@@ -76,7 +80,7 @@ TEST_F(ClientsideAreaTest, AFarmerWhoAppearsInsideFiresInTheFirstFrame) {
     MapExitArea* exit = Exit(kVillage, 10.0f, 2.0f);
     exit->Update();
     EXPECT_TRUE(exit->HasFired());
-    EXPECT_EQ(travel.travelledTo, std::vector<int32_t>{kVillage});
+    EXPECT_TRUE(travel.travelledTo.empty());
 }
 
 TEST_F(ClientsideAreaTest, NothingFiresWithoutTheOwnFarmer) {
@@ -98,6 +102,31 @@ TEST_F(ClientsideAreaTest, ExitsAreFoundByTheirSceneGroupInCreationOrder) {
     created.erase(created.begin());
     EXPECT_NE(MapExitArea::Find(kVillage), nullptr);
     EXPECT_NE(MapExitArea::Find(kVillage), first);
+}
+
+// A tap used to travel at once; it opens the friend list for the post's zone instead.
+TEST_F(ClientsideAreaTest, ATapOnATravelPostOpensTheFriendListForItsZone) {
+    MatchmakeTravelPost* post = Post(kForest);
+    struct RecordingList final : WorldObjectWindows {
+        struct Opened {
+            int32_t group;
+            bool expedition;
+            std::optional<bool> infoPanel;
+        };
+        std::vector<Opened> opened;
+        bool OpenMatchmakingFriendlist(int32_t group, bool expedition, std::optional<bool> infoPanel) override {
+            opened.push_back({group, expedition, infoPanel});
+            return true;
+        }
+    } windows;
+    testing::ScopedPort<IWorldObjectWindows> shownBy(&windows);
+    engine::PointerEventData click;
+    post->OnPointerClick(click);
+    ASSERT_EQ(windows.opened.size(), 1u);
+    EXPECT_EQ(windows.opened[0].group, kForest);
+    EXPECT_FALSE(windows.opened[0].expedition);
+    EXPECT_FALSE(windows.opened[0].infoPanel.has_value());
+    EXPECT_TRUE(travel.travelledTo.empty());
 }
 
 TEST_F(ClientsideAreaTest, ATravelPostShowsOneBubbleForAnInvitationToItsZone) {

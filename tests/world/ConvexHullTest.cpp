@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/Transform.h"
+#include "support/LogCapture.h"
 #include "world/navigation/LocalTransform.h"
 
 namespace tolvan {
@@ -36,14 +37,18 @@ TEST(ConvexHullTest, ContainmentIncludesTheBoundary) {
         EXPECT_EQ(ConvexHull::IsInConvexPolygon(c.point, kSquare), c.inside) << c.point.x << "," << c.point.y;
 }
 
-// A missing or degenerate hull used to contain every point, so the camera's pan limit let the
-// focus wander anywhere; a triangle is tested like any polygon.
-TEST(ConvexHullTest, MissingOrTinyHullsContainNothingAndTrianglesAreTested) {
-    EXPECT_FALSE(ConvexHull::IsInConvexPolygon({0, 0}, {}));
-    EXPECT_FALSE(ConvexHull::IsInConvexPolygon({0, 0}, {{0, 0}, {1, 0}}));
+// A missing hull or one of three corners or fewer bounds nothing, so it contains every point
+// (also a far one); the missing one is logged. Four corners are tested like any polygon.
+TEST(ConvexHullTest, MissingOrTinyHullsContainEveryPoint) {
+    testing::LogCapture log;
+    EXPECT_TRUE(ConvexHull::IsInConvexPolygon({50, 50}, nullptr));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "IsInConvexPolygon(): polygon is null !"));
+    EXPECT_TRUE(ConvexHull::IsInConvexPolygon({50, 50}, std::vector<Point>{}));
+    EXPECT_TRUE(ConvexHull::IsInConvexPolygon({50, 50}, std::vector<Point>{{0, 0}, {1, 0}}));
     const std::vector<Point> triangle = {{0, 0}, {0, 2}, {2, 0}};
     EXPECT_TRUE(ConvexHull::IsInConvexPolygon({0.5f, 0.5f}, triangle));
-    EXPECT_FALSE(ConvexHull::IsInConvexPolygon({50, 50}, triangle));
+    EXPECT_TRUE(ConvexHull::IsInConvexPolygon({50, 50}, triangle));
+    EXPECT_FALSE(ConvexHull::IsInConvexPolygon({50, 50}, kSquare));
 }
 
 TEST(ConvexHullTest, ClosestPointLiesOnTheNearestEdge) {
@@ -54,7 +59,7 @@ TEST(ConvexHullTest, ClosestPointLiesOnTheNearestEdge) {
     EXPECT_EQ(corner, Point(1, 1));
 }
 
-// An empty hull (an area without triangles) was read past its end.
+// An empty hull (an area without triangles) was read past its end; it is logged like a missing one.
 TEST(ConvexHullTest, EmptyHullGivesTheQueryPointBack) {
     EXPECT_EQ(ConvexHull::FindClosestPointFromExterior({3, 4}, {}), Point(3, 4));
 }

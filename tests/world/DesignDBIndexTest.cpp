@@ -225,8 +225,8 @@ TEST_F(DesignDBIndexTest, WithBundlesSwitchedOffNothingIsFound) {
     EXPECT_TRUE(log.Contains(LogType::Error, "Given type ('ToolDesc') is not cached!"));
 }
 
-// Tables of unequal length are design-data errors: reported when the desc loads, and the
-// cost never reads past the shorter table.
+// Tables of unequal length are design-data errors: reported when the desc loads. The cost starts
+// from the last cost, as with equal tables, and never reads past the shorter table.
 TEST_F(DesignDBIndexTest, SkipTablesOfUnequalLengthAreReportedAtLoad) {
     Add("skip_short_times",
         {{"$type", "Tolvan.SkipTimersDesc"}, {"id", 140001}, {"maxTime", {60}}, {"skipCost", {1, 5, 20}}});
@@ -238,7 +238,7 @@ TEST_F(DesignDBIndexTest, SkipTablesOfUnequalLengthAreReportedAtLoad) {
     ASSERT_NE(shortTimes, nullptr);
     EXPECT_TRUE(log.Contains(LogType::Error, "SkipTimersDesc 140001: maxTime has 1 entries but skipCost has 3"));
     EXPECT_EQ(shortTimes->GetSkipCostFromSeconds(30), 1);
-    EXPECT_EQ(shortTimes->GetSkipCostFromSeconds(100000), 1);
+    EXPECT_EQ(shortTimes->GetSkipCostFromSeconds(100000), 20);
     const auto shortCosts = db.SkipTimersCropsDesc();
     ASSERT_NE(shortCosts, nullptr);
     EXPECT_EQ(shortCosts->GetSkipCostFromSeconds(30), 2);

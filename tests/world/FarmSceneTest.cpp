@@ -16,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Player.h"
 #include "support/LogCapture.h"
+#include "support/TestBundles.h"
 #include "world/scene/LevelController.h"
 
 namespace tolvan {
@@ -26,10 +27,12 @@ using namespace engine;
 class FarmSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The scene names the game's own components too (its level controller).
+        // The scene names the game's own components too (its level controller), and sounds of
+        // the audio bundle, which the client holds before any scene loads.
         RegisterClientTypes();
         Resources::SetContentRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
                                   "content");
+        testing::TestBundles::UseAppVisualDatabase();
         SceneManager::AddSceneSource(std::make_shared<ContentSceneSource>());
         SceneManager::SetActiveScene(SceneManager::CreateScene("Start"));
         auto load = SceneManager::LoadSceneAsync("Farm", LoadSceneMode::Additive);
@@ -39,6 +42,7 @@ protected:
     void TearDown() override {
         SceneManager::ClearSceneSources();
         Resources::SetContentRoot({});
+        testing::TestBundles::ReleaseAppVisualDatabase();
     }
 
     Player player;

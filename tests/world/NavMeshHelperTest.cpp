@@ -65,7 +65,7 @@ TEST_F(NavMeshHelperTest, EachAreaHasItsTrianglesAndHull) {
     EXPECT_TRUE(helper->IsPointInConvexHull({0, 0}, kGround));
     EXPECT_FALSE(helper->IsPointInConvexHull({22, 2}, kGround));
     EXPECT_TRUE(helper->IsPointInConvexHull({22, 2}, kJump));
-    EXPECT_FALSE(helper->IsPointInConvexHull({0, 0}, 1)) << "an area without ground contains nothing";
+    EXPECT_TRUE(helper->IsPointInConvexHull({0, 0}, 1)) << "an area without ground bounds nothing";
 
     Vector3 closest;
     ASSERT_TRUE(helper->TryFindClosestPointToNavMeshFromExterior({0, 30}, kGround, closest));

@@ -70,9 +70,10 @@ public:
 
 class BadBindingView : public ObjView {
 public:
-    void TooFew(int32_t) {}
-    void UnknownName(int32_t, int32_t) {}
-    void WrongType(int32_t, int64_t) {}
+    void TooFew(int32_t) { ++calls; }
+    void UnknownName(int32_t, int32_t) { ++calls; }
+    void WrongType(int32_t, int64_t) { ++calls; }
+    int calls = 0;
     static void RegisterHandlers(ObjViewHandlers::Registrar<BadBindingView>&) {}
 };
 
@@ -116,23 +117,41 @@ TEST_F(ObjViewHandlersTest, UnrelatedSecondHandlerIsAProgrammingError) {
     } catch (const std::logic_error& error) {
         EXPECT_STREQ(error.what(), "Duplicate message handler");
     }
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Duplicate message handler for PlayerLevelUpdatedResponseModule"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                             "A handler for message type 'PlayerLevelUpdatedResponseModule is already registered! "
+                             "Existing handler is on type 'LevelView' while new handler is on type 'RivalView'"));
 }
 
 struct BindingCase {
     const char* name;
     std::function<bool(ObjViewHandlers::Registrar<BadBindingView>&)> bind;
-    const char* logged;
+    const char* loggedAtRegistration;
+    // What delivery logs when it drops the message; none when the handler can still be called.
+    const char* loggedAtDelivery;
 };
 
 class BindingMismatchTest : public ObjViewHandlersTest, public ::testing::WithParamInterface<BindingCase> {};
 
-TEST_P(BindingMismatchTest, IsLoggedAtRegistrationAndLeftOut) {
+// A wrong binding is logged at start-up and kept; delivery calls it only when every parameter
+// can be read from a field of its own type.
+TEST_P(BindingMismatchTest, IsLoggedAtRegistrationAndAgainWhenItCannotBeCalled) {
     ObjViewHandlers table;
     ObjViewHandlers::Registrar<BadBindingView> registrar(table, "BadBindingView");
-    EXPECT_FALSE(GetParam().bind(registrar));
-    EXPECT_EQ(table.Count(), 0u);
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, GetParam().logged)) << log.Output();
+    EXPECT_TRUE(GetParam().bind(registrar));
+    EXPECT_EQ(table.Count(), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, GetParam().loggedAtRegistration)) << log.Output();
+
+    engine::GameObject* object = engine::GameObject::Create("bad binding");
+    auto* view = object->AddComponent<BadBindingView>();
+    const ObjViewHandlers::Entry* entry = table.Find(protocol::EmoteResponseModule::kInfo);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->invoke(*view, protocol::EmoteResponseModule(5, 77)));
+    const bool dropped = GetParam().loggedAtDelivery != nullptr;
+    EXPECT_EQ(view->calls, dropped ? 0 : 1);
+    if (dropped) {
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, GetParam().loggedAtDelivery)) << log.Output();
+    }
+    engine::Object::DestroyImmediate(object);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -143,19 +162,25 @@ INSTANTIATE_TEST_SUITE_P(
                         return r.template Handle<protocol::EmoteResponseModule>("TooFew", &BadBindingView::TooFew,
                                                                                 {"objId"});
                     },
-                    "takes 1 parameters but message EmoteResponseModule has 2 fields"},
+                    "Amount of parameters for network message EmoteResponseModule and corresponding handler method "
+                    "do not match!",
+                    nullptr},
         BindingCase{"UnknownFieldName",
                     [](auto& r) {
                         return r.template Handle<protocol::EmoteResponseModule>(
                             "UnknownName", &BadBindingView::UnknownName, {"objId", "emoteDescID"});
                     },
-                    "parameter 'emoteDescID' names no field of message EmoteResponseModule"},
+                    "Parameter emoteDescID not found in handler method for network message EmoteResponseModule!",
+                    "Field Info is NULL for message: EmoteResponseModule for parameter: emoteDescID in ObjView: "
+                    "BadBindingView"},
         BindingCase{"WrongFieldType",
                     [](auto& r) {
                         return r.template Handle<protocol::EmoteResponseModule>("WrongType", &BadBindingView::WrongType,
                                                                                 {"objId", "emoteDescId"});
                     },
-                    "parameter 'emoteDescId' does not have the type of that field of message EmoteResponseModule"}),
+                    "Parameter types for network message EmoteResponseModule and corresponding handler method do not "
+                    "match!",
+                    "Parameter type does not match for parameter: emoteDescId"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ObjViewHandlersTest, MessageWithoutHandlerIsDroppedWithAWarning) {

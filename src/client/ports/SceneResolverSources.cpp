@@ -2,6 +2,7 @@
 
 #include "avatars/FarmerView.h"
 #include "core/Game.h"
+#include "world/views/FarmView.h"
 #include "world/views/SceneView.h"
 
 namespace tolvan {
@@ -17,8 +18,11 @@ std::optional<std::string> SceneResolverSources::CurrentLocationKey() const {
     return scene->SceneGroupDesc_->locaName;
 }
 
-// The owner of a farm shown joins with the farm's scene view; until then the own name stands
-// in, as it does off farms.
-std::optional<std::string> SceneResolverSources::FarmOwnerName() const { return std::nullopt; }
+// Off farms the own name stands in.
+std::optional<std::string> SceneResolverSources::FarmOwnerName() const {
+    const auto* farm = dynamic_cast<const FarmView*>(Game::GameLevel().Get());
+    if (farm == nullptr) return std::nullopt;
+    return farm->OwnerName();
+}
 
 }  // namespace tolvan

@@ -8,6 +8,7 @@
 #include "core/loca/StringPair.h"
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
+#include "social/ui/MatchmakingFriendlistUi.h"
 #include "ui/bubbles/DirectionBubbleUi.h"
 #include "ui/bubbles/DirectionBubblesManagerUi.h"
 #include "ui/kernel/UiCatalogue.h"
@@ -88,6 +89,16 @@ engine::GameObject* WorldObjectWindows::TravelPostBubble(MatchmakeTravelPost& po
     }
     DirectionBubbleUi* bubble = markers->SpawnDirectionBubble(post.travelIcon, post.transform(), false);
     return bubble != nullptr ? bubble->gameObject() : nullptr;
+}
+
+bool WorldObjectWindows::OpenMatchmakingFriendlist(int32_t sceneGroupDescId, bool isExpedition,
+                                                   std::optional<bool> showInfoPanel) {
+    UiManager* ui = Game::UI().Get();
+    MatchmakingFriendlistUi* list = ui != nullptr ? ui->GetUiElementInstance<MatchmakingFriendlistUi>() : nullptr;
+    if (list == nullptr) return false;
+    list->Setup(sceneGroupDescId, isExpedition, showInfoPanel);
+    list->Open();
+    return true;
 }
 
 }  // namespace tolvan

@@ -19,6 +19,8 @@ public:
     bool DoorLockedPopup(RoomViewDoor& door, const std::string& header, const std::string& shortBody,
                          const std::string& longBody, std::function<void()> closed) override;
     engine::GameObject* TravelPostBubble(MatchmakeTravelPost& post) override;
+    bool OpenMatchmakingFriendlist(int32_t sceneGroupDescId, bool isExpedition,
+                                   std::optional<bool> showInfoPanel) override;
 };
 
 }  // namespace tolvan

@@ -10,7 +10,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "render/world/IPlayerIsCloseAnimTogglerAddOn.h"
+#include "render/IPlayerIsCloseAnimTogglerAddOn.h"
 
 namespace tolvan::engine {
 class Animator;

@@ -6,6 +6,7 @@
 #include "social/records/EmoteDesc.h"
 #include "social/records/GiftObjectDesc.h"
 #include "social/ui/MailboxPopup.h"
+#include "social/ui/MatchmakingFriendlistUi.h"
 #include "social/ui/NewsPopup.h"
 #include "world/assets/TemplateAsset.h"
 
@@ -25,6 +26,7 @@ void RegisterSocialTypes() {
         .Field("spawnRotation", &EmoteDesc::spawnRotation);
     NewsPopup::RegisterType();
     MailboxPopup::RegisterType();
+    MatchmakingFriendlistUi::RegisterType();
 }
 
 }  // namespace tolvan

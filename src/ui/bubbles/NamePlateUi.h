@@ -46,8 +46,13 @@ public:
     void SetLevel(int newLevel);
     void SetFarmer(const FarmerView* farmer);
     void SetVisible(bool visible, bool skipAnimation);
-    // An icon of the farmer shows the farmer alone.
-    void HideForIconSnapshot() override { SetVisible(false, true); }
+    // An icon of the farmer shows the farmer alone: the canvas is off while the picture is taken.
+    void HideForIconSnapshot() override {
+        if (canvas) canvas->SetEnabled(false);
+    }
+    void ShowAfterIconSnapshot() override {
+        if (canvas) canvas->SetEnabled(true);
+    }
 
     int currentLevel() const { return currentLevel_; }
     bool canvasEnabled() const { return canvas && canvas->enabled(); }

@@ -212,7 +212,8 @@ SpriteRef UiUtils::CreateIconFromInstance(GameObject* object, int pxWidth, int p
     CollectActiveShadows(object, shadows);
     for (GameObject* shadow : shadows) shadow->SetActive(false);
     // A name plate over a farmer is no part of its picture.
-    if (auto* hidden = object->GetComponentInChildren<IIconSnapshotHidden>(true)) hidden->HideForIconSnapshot();
+    auto* hidden = object->GetComponentInChildren<IIconSnapshotHidden>(true);
+    if (hidden) hidden->HideForIconSnapshot();
 
     engine::Camera* camera = rig->camera;
     camera->SetOrthographicSize(std::max({extents.x, extents.y, extents.z}));
@@ -245,6 +246,7 @@ SpriteRef UiUtils::CreateIconFromInstance(GameObject* object, int pxWidth, int p
     t->SetPositionAndRotation(position, rotation);
     DismantleRig(*rig);
     for (GameObject* shadow : shadows) shadow->SetActive(true);
+    if (hidden) hidden->ShowAfterIconSnapshot();
     if (toolSocket) toolSocket->SetActive(true);
     return TexToSprite(std::move(picture));
 }

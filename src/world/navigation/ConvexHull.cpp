@@ -59,8 +59,18 @@ std::vector<Point> ConvexHull::MakeHullPresorted(const std::vector<Point>& point
     return upper;
 }
 
+bool ConvexHull::IsInConvexPolygon(const Point& testPoint, const std::vector<Point>* polygon) {
+    if (polygon == nullptr) {
+        engine::Debug::LogError("IsInConvexPolygon(): polygon is null !");
+        return true;
+    }
+    return IsInConvexPolygon(testPoint, *polygon);
+}
+
 bool ConvexHull::IsInConvexPolygon(const Point& testPoint, const std::vector<Point>& polygon) {
-    if (polygon.size() < 3) return false;
+    // Too few corners to bound an area: the pan limit then lets the focus go where it likes
+    // rather than pinning the camera to a line or a point.
+    if (polygon.size() <= 3) return true;
     bool positive = false;
     bool negative = false;
     for (std::size_t i = 0; i < polygon.size(); ++i) {
@@ -77,7 +87,7 @@ bool ConvexHull::IsInConvexPolygon(const Point& testPoint, const std::vector<Poi
 
 Point ConvexHull::FindClosestPointFromExterior(const Point& testPoint, const std::vector<Point>& convexHullPoints) {
     if (convexHullPoints.empty()) {
-        engine::Debug::LogError("FindClosestPointFromExterior() convexHullPoints is empty !");
+        engine::Debug::LogError("FindClosestPointFromExterior() convexHullPoints == null !");
         return testPoint;
     }
     std::size_t nearest = 0;

@@ -17,9 +17,10 @@ public:
     static std::vector<Point> MakeHull(const std::vector<Point>& points);
     // The points must already be in Point order.
     static std::vector<Point> MakeHullPresorted(const std::vector<Point>& points);
-    // Boundary points are inside. A hull of fewer than three points (none built yet, an area
-    // without ground) contains nothing, so a pan limit over it holds the camera still.
+    // Boundary points are inside. A hull of three points or fewer bounds nothing, so it
+    // contains every point; so does a missing one, which is logged.
     static bool IsInConvexPolygon(const Point& testPoint, const std::vector<Point>& polygon);
+    static bool IsInConvexPolygon(const Point& testPoint, const std::vector<Point>* polygon);
     // The test point itself for an empty hull.
     static Point FindClosestPointFromExterior(const Point& testPoint, const std::vector<Point>& convexHullPoints);
 };

@@ -9,10 +9,11 @@ namespace tolvan {
 
 int32_t SkipTimersDesc::GetSkipCostFromSeconds(int32_t secondsLeft) const {
     if (secondsLeft == 0 || skipCost.empty()) return 0;
-    const std::size_t steps = std::min(maxTime.size(), skipCost.size());
-    // The last step is taken without comparing its time: it covers everything longer.
-    int32_t cost = steps > 0 ? skipCost[steps - 1] : skipCost.back();
-    for (std::size_t index = 0; index + 1 < steps; ++index) {
+    // The last cost covers everything longer than the steps before it; a time table shorter than
+    // the costs ends the steps early instead of being read past its end.
+    int32_t cost = skipCost.back();
+    const std::size_t steps = std::min(maxTime.size(), skipCost.size() - 1);
+    for (std::size_t index = 0; index < steps; ++index) {
         if (maxTime[index] >= secondsLeft) {
             cost = skipCost[index];
             break;
@@ -31,8 +32,8 @@ int32_t SkipTimersDesc::GetSkipCostFromMilliseconds(int64_t milisecondsLeft) con
 void SkipTimersDesc::CheckLoaded() const {
     if (maxTime.size() == skipCost.size()) return;
     engine::Debug::LogErrorFormat(
-        "SkipTimersDesc {}: maxTime has {} entries but skipCost has {}; costs use the first {} of each", id,
-        maxTime.size(), skipCost.size(), std::min(maxTime.size(), skipCost.size()));
+        "SkipTimersDesc {}: maxTime has {} entries but skipCost has {}; steps without a time fall to the last cost",
+        id, maxTime.size(), skipCost.size());
 }
 
 }  // namespace tolvan

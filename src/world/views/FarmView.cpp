@@ -7,6 +7,7 @@
 #include "world/frontend/FrontEnd.h"
 #include "world/records/SpawnableDynamicFenceDesc.h"
 #include "world/visual/VisualDB.h"
+#include "world/views/IFarmOwners.h"
 
 namespace tolvan {
 
@@ -31,6 +32,36 @@ const LevelScreen* FarmView::ScreenSetup() const {
 }
 
 bool FarmView::IsMyScene() const { return OwnerId == Game::Account().MyPlayerId; }
+
+const std::optional<protocol::FriendModule>& FarmView::Owner() const {
+    if (!ownerLookedUp && !IsMyScene()) {
+        if (IFarmOwners* owners = IFarmOwners::Reach("FarmView")) {
+            owner = owners->FindFriend(OwnerId);
+            ownerLookedUp = true;
+        }
+    }
+    return owner;
+}
+
+std::string FarmView::OwnerName() const {
+    if (IsMyScene()) {
+        const IFarmOwners* owners = IFarmOwners::Reach("FarmView");
+        return owners != nullptr ? owners->MyName() : std::string();
+    }
+    if (const auto& found = Owner()) return found->name;
+    engine::Debug::LogError("Owner not found in friendslist");
+    return "Unknown";
+}
+
+int32_t FarmView::OwnerLevel() const {
+    if (IsMyScene()) {
+        const IFarmOwners* owners = IFarmOwners::Reach("FarmView");
+        return owners != nullptr ? owners->MyLevel() : -1;
+    }
+    if (const auto& found = Owner()) return found->level;
+    engine::Debug::LogError("Owner not found in friendslist");
+    return -1;
+}
 
 void FarmView::OnSceneSyncCompleted() {
     SceneView::OnSceneSyncCompleted();

@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "protocol/FriendModule.h"
 #include "world/views/SceneView.h"
 
 namespace tolvan {
@@ -30,7 +32,19 @@ public:
     // The house's set-up in a house, else the farm's.
     const LevelScreen* ScreenSetup() const override;
 
+    // The player's own name and level in the own scene, else the owner's friend-list entry;
+    // "Unknown" and -1, logged, for an owner who is not on the friend list.
+    std::string OwnerName() const;
+    int32_t OwnerLevel() const;
+    // The owner's friend-list entry, looked up on first use; none in the own scene and for an
+    // owner who is not a friend.
+    const std::optional<protocol::FriendModule>& Owner() const;
+
     int64_t OwnerId = 0;
+
+private:
+    mutable std::optional<protocol::FriendModule> owner;
+    mutable bool ownerLookedUp = false;
 };
 
 }  // namespace tolvan

@@ -1,12 +1,13 @@
 #pragma once
 
 // The windows the world's objects open above them: what a locked farm expansion offers or
-// explains, the popup of a locked room door, the bubble of a travel post. Each returns
+// explains, the popup of a locked room door, the bubble and the friend list of a travel post. Each returns
 // whether it could open. The client implements it on the window manager's popups and
 // bubbles (client/WorldObjectWindows) and installs it at start-up (client/InstallPorts).
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/Port.h"
@@ -51,6 +52,9 @@ public:
     // The bubble that points at the post (a direction bubble with its travel icon); null
     // when none could be made.
     virtual engine::GameObject* TravelPostBubble(MatchmakeTravelPost& post) = 0;
+    // The list of friends to take along to the scene group, set up and opened.
+    virtual bool OpenMatchmakingFriendlist(int32_t sceneGroupDescId, bool isExpedition,
+                                           std::optional<bool> showInfoPanel) = 0;
 };
 
 }  // namespace tolvan

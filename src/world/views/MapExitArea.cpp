@@ -1,6 +1,5 @@
 #include "world/views/MapExitArea.h"
 
-#include "core/Game.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -14,7 +13,8 @@ void MapExitArea::RegisterType() {
         .Field("sceneGroupDescId", &MapExitArea::sceneGroupDescId);
 }
 
-void MapExitArea::HandlePlayerInside() { Game::TravelTo(sceneGroupDescId); }
+// Leaving happens through the world map; the exit only marks the way for the direction bubbles.
+void MapExitArea::HandlePlayerInside() {}
 
 MapExitArea* MapExitArea::Find(int32_t sceneGroupDescId) {
     for (BaseClientsideArea* area : BaseAreas()) {

@@ -1,7 +1,7 @@
 #pragma once
 
-// Where the scene can be left towards another scene group: walking in asks for the travel,
-// once for the exit's life. Direction bubbles point at it.
+// Where the scene can be left towards another scene group: direction bubbles point at it. Walking
+// in fires once for the exit's life and asks for nothing; travel goes through the world map.
 
 #include <cstdint>
 
@@ -21,7 +21,6 @@ public:
     static MapExitArea* Find(int32_t sceneGroupDescId);
 
 protected:
-    // Asks the server for the scene group behind the exit.
     void HandlePlayerInside() override;
 };
 

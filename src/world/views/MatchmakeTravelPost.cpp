@@ -2,6 +2,7 @@
 
 #include "core/events/EventBus.h"
 #include "core/Game.h"
+#include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
@@ -31,7 +32,10 @@ void MatchmakeTravelPost::OnDestroy() {
 
 void MatchmakeTravelPost::OnPointerClick(engine::PointerEventData& /*eventData*/) {
     if (!Game::LockManager().IsInteractionAllowed(gameObject())) return;
-    Game::TravelTo(sceneGroupDescId);
+    IWorldObjectWindows* windows = IWorldObjectWindows::Reach("MatchmakeTravelPost");
+    if (windows == nullptr || !windows->OpenMatchmakingFriendlist(sceneGroupDescId, false, std::nullopt)) {
+        engine::Debug::LogWarning("MatchmakeTravelPost: the friend list to take along could not be opened");
+    }
 }
 
 void MatchmakeTravelPost::OnInviteReceived(int32_t group) {

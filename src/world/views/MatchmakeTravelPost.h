@@ -1,7 +1,8 @@
 #pragma once
 
-// A tappable signpost towards a shared zone. While a friend's invitation to that zone is
-// pending it shows a direction bubble with its travel icon (through IWorldObjectWindows).
+// A tappable signpost towards a shared zone: a tap opens the list of friends to take along
+// there. While a friend's invitation to that zone is pending it shows a direction bubble with
+// its travel icon (both through IWorldObjectWindows).
 
 #include <cstdint>
 
@@ -27,7 +28,7 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    // Nothing while the interaction lock refuses the post; else asks for the travel.
+    // Nothing while the interaction lock refuses the post; else opens the friend list.
     void OnPointerClick(engine::PointerEventData& eventData) override;
 
 private:

@@ -33,9 +33,10 @@ bool ObjViewHandlers::Add(const protocol::ClassInfo& messageClass, std::string m
         const bool derivedFromFirst =
             std::find(viewAncestry.begin(), viewAncestry.end(), existing->second.viewType) != viewAncestry.end();
         if (derivedFromFirst) return false;  // the base class's handler serves the derived class too
-        engine::Debug::LogErrorFormat("Duplicate message handler for {}: '{}' of {} and '{}' of {}", messageClass.name,
-                                      existing->second.methodName, existing->second.viewTypeName, methodName,
-                                      viewTypeName);
+        // clang-format off
+        engine::Debug::LogErrorFormat("A handler for message type '{} is already registered! Existing handler is on type '{}' while new handler is on type '{}'",
+                                      messageClass.name, existing->second.viewTypeName, viewTypeName);
+        // clang-format on
         throw std::logic_error("Duplicate message handler");
     }
     entries_.emplace(&messageClass, Entry{messageClass.name, std::move(methodName), viewAncestry.front(), viewTypeName,

@@ -14,8 +14,9 @@
 //
 // The registration checks the binding against the message's generated field metadata:
 // the parameter count must equal the field count, every parameter must name a field and
-// have that field's C++ type. Each mismatch is logged and the handler is left out, so a
-// wrong binding shows at start-up instead of reading the wrong bytes later. A second
+// have that field's C++ type. Each mismatch is logged at start-up and the handler is kept;
+// a message whose parameters cannot all be read from its fields is logged again and dropped
+// at delivery, never read as the wrong type. A second
 // handler for one message class is accepted only from a class derived from the first
 // handler's class (the first stays); any other second handler is a programming error
 // ("Duplicate message handler").
@@ -128,22 +129,20 @@ public:
         bool HandleClass(const protocol::ClassInfo& messageClass, std::string_view methodName,
                          void (View::*method)(P...), std::array<std::string_view, sizeof...(P)> paramNames) {
             const std::vector<const protocol::FieldInfo*> fields = AllFields(messageClass);
-            bool ok = true;
             if (sizeof...(P) != fields.size()) {
-                engine::Debug::LogErrorFormat("Handler '{}' of {} takes {} parameters but message {} has {} fields",
-                                              methodName, viewTypeName_, sizeof...(P), messageClass.name,
-                                              fields.size());
-                ok = false;
+                engine::Debug::LogErrorFormat(
+                    "Amount of parameters for network message {} and corresponding handler method do not match!",
+                    messageClass.name);
             }
             std::array<const protocol::FieldInfo*, sizeof...(P)> bound{};
-            ok = BindAll<P...>(messageClass, fields, methodName, paramNames, bound, std::index_sequence_for<P...>{}) &&
-                 ok;
-            if (!ok) return false;
+            BindAll<P...>(messageClass, fields, paramNames, bound, std::index_sequence_for<P...>{});
 
-            Invoker invoker = [method, bound](ObjView& view, const protocol::IModule& message) {
+            Invoker invoker = [method, bound, paramNames, viewName = viewTypeName_](ObjView& view,
+                                                                                   const protocol::IModule& message) {
                 View* typed = dynamic_cast<View*>(&view);
                 if (typed == nullptr) return false;
-                Call<P...>(*typed, method, message, bound, std::index_sequence_for<P...>{});
+                if (ArgumentsReadable<P...>(message, bound, paramNames, viewName, std::index_sequence_for<P...>{}))
+                    Call<P...>(*typed, method, message, bound, std::index_sequence_for<P...>{});
                 return true;
             };
             return table_.Add(messageClass, std::string(methodName), ancestry_, viewTypeName_, std::move(invoker));
@@ -151,41 +150,64 @@ public:
 
     private:
         template <typename... P, std::size_t... I>
-        bool BindAll(const protocol::ClassInfo& messageClass, const std::vector<const protocol::FieldInfo*>& fields,
-                     std::string_view methodName, const std::array<std::string_view, sizeof...(P)>& names,
+        void BindAll(const protocol::ClassInfo& messageClass, const std::vector<const protocol::FieldInfo*>& fields,
+                     const std::array<std::string_view, sizeof...(P)>& names,
                      std::array<const protocol::FieldInfo*, sizeof...(P)>& bound, std::index_sequence<I...>) {
-            bool ok = true;
-            ((ok =
-                  BindOne(messageClass, fields, methodName, names[I], &protocol::kTypeTag<std::decay_t<P>>, bound[I]) &&
-                  ok),
-             ...);
-            return ok;
+            (BindOne(messageClass, fields, names[I], &protocol::kTypeTag<std::decay_t<P>>, bound[I]), ...);
         }
 
-        // Finds the field called `name` and checks its C++ type against the parameter's.
-        bool BindOne(const protocol::ClassInfo& messageClass, const std::vector<const protocol::FieldInfo*>& fields,
-                     std::string_view methodName, std::string_view name, const protocol::TypeTag* paramType,
-                     const protocol::FieldInfo*& bound) {
+        // Finds the field called `name`; a missing field or one of another type is logged and
+        // the handler is registered all the same, so the message shows up again at delivery.
+        static void BindOne(const protocol::ClassInfo& messageClass,
+                            const std::vector<const protocol::FieldInfo*>& fields, std::string_view name,
+                            const protocol::TypeTag* paramType, const protocol::FieldInfo*& bound) {
             for (const protocol::FieldInfo* field : fields) {
                 if (name != field->name) continue;
+                bound = field;
                 if (field->cppType != paramType) {
                     engine::Debug::LogErrorFormat(
-                        "Handler '{}' of {}: parameter '{}' does not have the type of that field of message {} ({})",
-                        methodName, viewTypeName_, name, messageClass.name, field->typeName);
-                    return false;
+                        "Parameter types for network message {} and corresponding handler method do not match!",
+                        messageClass.name);
                 }
-                bound = field;
-                return true;
+                return;
             }
-            engine::Debug::LogErrorFormat("Handler '{}' of {}: parameter '{}' names no field of message {}", methodName,
-                                          viewTypeName_, name, messageClass.name);
-            return false;
+            engine::Debug::LogErrorFormat("Parameter {} not found in handler method for network message {}!", name,
+                                          messageClass.name);
+        }
+
+        // Whether every parameter has a field of its own type in the message. A missing field
+        // drops the message; a field of another type drops it too, since its bytes cannot be
+        // handed over as the parameter's type.
+        template <typename... P, std::size_t... I>
+        static bool ArgumentsReadable(const protocol::IModule& message,
+                                      const std::array<const protocol::FieldInfo*, sizeof...(P)>& bound,
+                                      const std::array<std::string_view, sizeof...(P)>& names,
+                                      const std::string& viewName, std::index_sequence<I...>) {
+            bool readable = true;
+            ((readable = readable && ArgumentReadable(message, bound[I], names[I],
+                                                      &protocol::kTypeTag<std::decay_t<P>>, viewName)),
+             ...);
+            return readable;
+        }
+
+        static bool ArgumentReadable(const protocol::IModule& message, const protocol::FieldInfo* field,
+                                     std::string_view name, const protocol::TypeTag* paramType,
+                                     const std::string& viewName) {
+            if (field == nullptr) {
+                engine::Debug::LogErrorFormat("Field Info is NULL for message: {} for parameter: {} in ObjView: {}",
+                                              message.getClassInfo().name, name, viewName);
+                return false;
+            }
+            if (field->cppType != paramType) {
+                engine::Debug::LogErrorFormat("Parameter type does not match for parameter: {}", name);
+                return false;
+            }
+            return true;
         }
 
         template <typename... P, std::size_t... I>
         static void Call(View& view, void (View::*method)(P...), const protocol::IModule& message,
                          const std::array<const protocol::FieldInfo*, sizeof...(P)>& bound, std::index_sequence<I...>) {
-            // The types were checked at registration, so every pointer is set.
             (view.*method)(*bound[I]->template pointer<std::decay_t<P>>(message)...);
         }
 
