@@ -1,5 +1,6 @@
 #include "avatars/ui/NamePopupUi.h"
 
+#include "avatars/ui/CharacterSelectionUi.h"
 #include "core/Game.h"
 #include "core/events/EventBus.h"
 #include "core/loca/CharacterNameGlyphTable.h"
@@ -116,7 +117,10 @@ void NamePopupUi::Close() {
     engine::Object::Destroy(gameObject());
 }
 
-void NamePopupUi::Cancel() { Close(); }
+void NamePopupUi::Cancel() {
+    if (CharacterSelectionUi* selection = CharacterSelectionUi::Existing()) selection->ReEnableCharTriggers();
+    Close();
+}
 
 void NamePopupUi::ShowBubble(bool show) {
     if (engine::GameObject* bubble = invalidNameBubble.Get()) bubble->SetActive(show);
