@@ -13,6 +13,9 @@
 #include "avatars/ui/CharacterCreationUi.h"
 #include "avatars/ui/CharacterNamePopupUi.h"
 #include "avatars/ui/CharacterSelectionUi.h"
+#include "avatars/ui/CharacterSpecialCustomization.h"
+#include "avatars/ui/GenderAndSkinNpcSetupUi.h"
+#include "avatars/ui/PartsParamsNpcSetupUi.h"
 #include "avatars/records/CustomizationDesc.h"
 #include "avatars/records/FarmerDesc.h"
 #include "engine/scene/TypeBuilder.h"
@@ -43,6 +46,9 @@ void RegisterAvatarsTypes() {
     CharacterNamePopupUi::RegisterType();
     CharacterSelectionUi::RegisterType();
     CharacterCreationUi::RegisterType();
+    CharacterSpecialCustomization::RegisterType();
+    GenderAndSkinNpcSetupUi::RegisterType();
+    PartsParamsNpcSetupUi::RegisterType();
 }
 
 void RegisterAvatarsViewHandlers() {

@@ -384,24 +384,7 @@ void CharacterCreationUi::EquipItem(const PartConfig& config) {
 
 void CharacterCreationUi::SetupColorToggles(engine::ToggleGroup* root, const MaterialGroup& group,
                                             const std::function<void(int32_t)>& action, int32_t preselectedIndex) {
-    if (root == nullptr) return;
-    for (engine::Toggle* toggle : root->toggles()) root->UnregisterToggle(toggle);
-    for (int c = root->transform()->childCount() - 1; c >= 0; --c)
-        engine::Object::Destroy(root->transform()->GetChild(c)->gameObject());
-    if (colorToneTogglePrefab.empty()) return;
-    const int count = std::min<int>(MaxSwatches, static_cast<int>(group.colors.size()));
-    for (int i = 0; i < count; ++i) {
-        engine::GameObject* made = colorToneTogglePrefab.Instantiate(root->transform());
-        auto* swatch = made != nullptr ? made->GetComponent<ColorToneToggle>() : nullptr;
-        if (swatch == nullptr || !swatch->Toggle) continue;
-        if (swatch->ColorImage) swatch->ColorImage->SetColor(group.colors[static_cast<std::size_t>(i)].color);
-        swatch->Toggle->onValueChanged.AddListener([action, i](bool on) {
-            if (on && action) action(i);
-        });
-        if (i == preselectedIndex) swatch->Toggle->SetIsOn(true);
-        swatch->Toggle->SetGroup(root);
-        root->RegisterToggle(swatch->Toggle.Get());
-    }
+    if (root != nullptr) ColorToneToggle::BuildRow(*root, colorToneTogglePrefab, group, action, preselectedIndex);
 }
 
 void CharacterCreationUi::SetSkinColor(int32_t i) {

@@ -45,7 +45,6 @@ public:
     static constexpr int32_t MalePartId = 150007;
     static constexpr int IconWidth = 284;
     static constexpr int IconHeight = 344;
-    static constexpr int MaxSwatches = 5;
 
     engine::Handle<engine::Toggle> toggleHair;
     engine::Handle<engine::Toggle> toggleEyes;
