@@ -39,6 +39,7 @@ constexpr const char* Usage =
     "  --version-code N   the version code \"/status\" reports (default 0)\n"
     "  --farm-size N      objects on the new player's farm, the farmer included (default 240)\n"
     "  --scenario FILE    the new player's farm and house as JSON (default testserver/content/new-player.json)\n"
+    "  --first-login      the player has no character yet: it creates and names one first\n"
     "  --seed N           the seed of the server's choices: one seed, one session (default 1)\n"
     "  --bundles DIR      the content server's bundle files (default: bundles beside the executable)\n"
     "  --fault NAME       a content-server fault: 404, 500, truncated, wrong-crc, slow, no-answer,\n"
@@ -119,6 +120,8 @@ int main(int argc, char** argv) {
                     throw UsageError{"--farm-size needs a number from 1 to 1000000"};
                 }
                 ++i;
+            } else if (arg == "--first-login") {
+                worldOptions.FirstLogin = true;
             } else if (arg == "--scenario") {
                 if (next == nullptr) throw UsageError{"--scenario needs a file"};
                 worldOptions.ScenarioFile = next;

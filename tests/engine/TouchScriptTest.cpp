@@ -37,6 +37,8 @@ TEST(TouchScriptTest, ALineThatIsNoTouchIsRefusedWithItsNumber) {
         {"1 2 3 began extra\n", "line 1: not"},
         {"1 2 3 began 10\n", "line 1: not"},
         {"1 2 3 began 1 2\n", "line 1: not"},
+        {"1 type\n", "line 1: not \"<seconds> type <text>\""},
+        {"-1 type Anna\n", "line 1: not \"<seconds> type <text>\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -83,6 +85,26 @@ TEST(TouchScriptTest, EachTouchReachesTheInputInTheFirstFrameAtItsTime) {
     EXPECT_TRUE(up);
     EXPECT_GE(downAt, 0.5 - 1e-9);
     EXPECT_LT(downAt, 0.55 + 1e-9);
+    Input::Reset();
+}
+
+TEST(TouchScriptTest, TypedTextReachesTheKeyboardInputAtItsTimeWithItsBlanks) {
+    Player player;
+    std::string error;
+    auto script = TouchScript::Parse("0.1 100 50 began\n0.3 type Anna belle\n", error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->Entries().size(), 2u);
+    EXPECT_FALSE(script->Entries()[0].typed);
+    script->Install(player);
+    std::string typed;
+    double typedAt = 0.0;
+    for (int frame = 0; frame < 20 && typed.empty(); ++frame) {
+        player.RunFrames(1, 0.05);
+        typed = Input::inputString();
+        typedAt = player.RealtimeSinceStart();
+    }
+    EXPECT_EQ(typed, "Anna belle");
+    EXPECT_GE(typedAt, 0.3 - 1e-9);
     Input::Reset();
 }
 

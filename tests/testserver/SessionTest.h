@@ -28,7 +28,8 @@ inline GameWorldOptions ManualWorld(std::uint64_t seed = 1) {
 class SessionTest : public ::testing::Test {
 protected:
     // `keepOpening`: the messages of the session's start stay in `sent`.
-    explicit SessionTest(bool keepOpening) : world(ManualWorld()), session(world, nullptr) {
+    explicit SessionTest(bool keepOpening, GameWorldOptions options = ManualWorld())
+        : world(std::move(options)), session(world, nullptr) {
         session.SetOutbox([this](const protocol::IModule& module) { sent.push_back(module.clone()); });
         session.SetFarmSize(30);
         session.Start();

@@ -135,6 +135,7 @@ FarmScenario FarmScenario::Parse(const json& data) {
         scenario.drop = ScenarioDrop{drop.at("objId").get<std::int32_t>(), drop.at("descId").get<std::int32_t>(),
                                      drop.value("item", 0), drop.value("amount", 0), ReadPoint(drop.at("position"))};
     }
+    scenario.takenNames = data.value("takenNames", std::vector<std::string>{});
     for (const json& change : data.value("weather", json::array())) {
         const double seconds = change.at("afterSeconds").get<double>();
         if (seconds < 0) throw std::runtime_error("weather afterSeconds is below 0");

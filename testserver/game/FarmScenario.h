@@ -109,6 +109,8 @@ public:
     // The rain switches of a session, by seconds since its start.
     const std::vector<WeatherChange>& WeatherChanges() const { return weather; }
     const std::vector<ScenarioScene>& Scenes() const { return scenes; }
+    // Names other players already carry (compared without case).
+    const std::vector<std::string>& TakenNames() const { return takenNames; }
     // nullptr when the scenario has no such scene.
     const ScenarioScene* ForGroup(std::int32_t sceneGroup) const;
     const ScenarioScene* ForScene(std::int32_t sceneDescId) const;
@@ -121,6 +123,7 @@ private:
     ScenarioVisitor visitor;
     ScenarioDrop drop;
     std::vector<WeatherChange> weather;
+    std::vector<std::string> takenNames;
 };
 
 }  // namespace tolvan::testserver

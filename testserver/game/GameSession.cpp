@@ -25,6 +25,11 @@ GameSession::GameSession(GameWorld& world_, std::shared_ptr<GameConnection> conn
       visitor(std::make_unique<Visitor>(*this)),
       weather(std::make_unique<Weather>(*this, world.Scenario().WeatherChanges(), world.Clock().Now())),
       farmSize(kDefaultFarmSize) {
+    if (world.FirstLogin()) {
+        player.CharacterCreated = false;
+        player.Name.clear();
+        player.Looks.appearance = protocol::CharacterPartSelectionModule();
+    }
     // The energy record, where there is one, sets the maximum and the restore clock.
     if (const EnergyRecord energy(world.Records()); energy.IsKnown()) {
         player.Energy.max = energy.MaxFor(player.Level);

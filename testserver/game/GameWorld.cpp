@@ -8,7 +8,8 @@ GameWorld::GameWorld(GameWorldOptions options)
     : clock(options.ManualClockStart),
       scenario(FarmScenario::Load(options.ScenarioFile)),
       rules(RuleTable::Standard()),
-      seed(options.Seed) {
+      seed(options.Seed),
+      firstLogin(options.FirstLogin) {
     for (const auto& folder : options.RecordFolders) records.AddFolder(folder);
 }
 

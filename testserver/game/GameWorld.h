@@ -27,6 +27,8 @@ struct GameWorldOptions {
     std::uint64_t Seed = 1;
     // A manual server clock standing here; the system clock when unset.
     std::optional<std::int64_t> ManualClockStart;
+    // The player logs in for the first time: no name and no looks until it creates its character.
+    bool FirstLogin = false;
 };
 
 class GameWorld {
@@ -44,6 +46,7 @@ public:
     ServerLog& Log() { return log; }
     const ServerLog& Log() const { return log; }
     std::uint64_t Seed() const { return seed; }
+    bool FirstLogin() const { return firstLogin; }
 
     // Makes the server's own time answers read this world's clock.
     void ServeTimeOn(GameServer& server);
@@ -57,6 +60,7 @@ private:
     RuleTable rules;
     ServerLog log;
     std::uint64_t seed;
+    bool firstLogin = false;
     std::atomic<int> sessions{0};
 };
 

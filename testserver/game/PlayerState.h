@@ -127,6 +127,8 @@ public:
     std::set<std::int32_t> CompletedAchievements;
     // What the farmer wears and may wear.
     Wardrobe Looks;
+    // False until a first-login player has named its character and chosen its looks.
+    bool CharacterCreated = true;
 
     std::int64_t Balance(std::int32_t currencyDescId) const;
     bool CanAfford(const std::vector<Amount>& price) const;

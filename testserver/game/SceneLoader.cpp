@@ -44,6 +44,16 @@ void SceneLoader::SendOpening() {
     stage.stage = protocol::AssetStageModule::AssetStage::ALL;
     session.Send(stage);
 
+    if (!player.CharacterCreated) {
+        session.Send(protocol::InitialCharacterSelectionResponseModule());
+        session.Log("a new player: character creation first");
+        return;
+    }
+    SendHome();
+}
+
+void SceneLoader::SendHome() {
+    const PlayerState& player = session.Player();
     const ScenarioScene& home = session.World().Scenario().Scenes().front();
     session.Send(protocol::LoadSceneResponseModule(home.scene));
     SendContents(home.scene, player.PlayerId);

@@ -20,7 +20,10 @@ public:
 
     // Login answer, asset stage ALL, the own farm's load and its objects, wallet,
     // experience, energy, storage, tool and quest lists, scene sync completed.
+    // A player without a character gets the creation answer instead and no farm.
     void SendOpening();
+    // The own farm's load and its objects, the player's records, scene sync completed.
+    void SendHome();
     // The load answer, the scene's objects and scene sync completed.
     void SendScene(std::int32_t sceneDescId, std::int64_t ownerId);
     // A room's spawn message: what the server sends again to sync a room's state.

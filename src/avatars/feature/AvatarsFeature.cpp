@@ -1,8 +1,11 @@
 #include "avatars/feature/AvatarsFeature.h"
 
 #include "avatars/feature/AvatarsTypes.h"
+#include "avatars/ui/CharacterCreationUi.h"
 #include "avatars/ui/CharacterNamePopupUi.h"
+#include "avatars/ui/CharacterSelectionUi.h"
 #include "core/FeatureRegistry.h"
+#include "net/SystemMessageHandlers.h"
 #include "ui/kernel/UiManager.h"
 
 namespace tolvan {
@@ -12,13 +15,18 @@ void RegisterAvatars(FeatureRegistry& registry) {
     registry.AddTypes(&RegisterAvatarsTypes);
     registry.AddViewHandlers(&RegisterAvatarsViewHandlers);
 
-    // System-message handlers.
+    // System-message handlers: a new player's first login shows the character selection.
+    SystemMessageHandlers::Hooks().SetupCharacterCreationUi = [] { CharacterSelectionUi::SetupCharacterCreationUi(); };
 
     // Scene hooks.
 
     // Windows.
     registry.AddWindowTemplates(
-        [] { UiManager::RegisterContentTemplate<CharacterNamePopupUi>("CharacterNamePopupUi"); });
+        [] {
+            UiManager::RegisterContentTemplate<CharacterNamePopupUi>("CharacterNamePopupUi");
+            UiManager::RegisterContentTemplate<CharacterSelectionUi>("CharacterSelectionUi");
+            UiManager::RegisterContentTemplate<CharacterCreationUi>("CharacterCreationUi");
+        });
 
     (void)registry;
 }

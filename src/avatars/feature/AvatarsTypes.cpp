@@ -10,7 +10,12 @@
 #include "avatars/SkinSwapper.h"
 #include "avatars/WalkPathRenderer.h"
 #include "avatars/records/ActorDesc.h"
+#include "avatars/ui/CharacterCreationUi.h"
 #include "avatars/ui/CharacterNamePopupUi.h"
+#include "avatars/ui/CharacterSelectionUi.h"
+#include "avatars/ui/CharacterSpecialCustomization.h"
+#include "avatars/ui/GenderAndSkinNpcSetupUi.h"
+#include "avatars/ui/PartsParamsNpcSetupUi.h"
 #include "avatars/records/CustomizationDesc.h"
 #include "avatars/records/FarmerDesc.h"
 #include "engine/scene/TypeBuilder.h"
@@ -39,6 +44,11 @@ void RegisterAvatarsTypes() {
     SkinPartInfo::RegisterType();
     FarmerTorch::RegisterType();
     CharacterNamePopupUi::RegisterType();
+    CharacterSelectionUi::RegisterType();
+    CharacterCreationUi::RegisterType();
+    CharacterSpecialCustomization::RegisterType();
+    GenderAndSkinNpcSetupUi::RegisterType();
+    PartsParamsNpcSetupUi::RegisterType();
 }
 
 void RegisterAvatarsViewHandlers() {

@@ -1,6 +1,8 @@
 #include "avatars/ui/NamePopupUi.h"
 
+#include "avatars/ui/CharacterSelectionUi.h"
 #include "core/Game.h"
+#include "core/anim/AnimHashes.h"
 #include "core/events/EventBus.h"
 #include "core/loca/CharacterNameGlyphTable.h"
 #include "core/loca/Loca.h"
@@ -29,6 +31,8 @@ const char* ReasonName(NamePopupUi::Reason reason) {
 }
 
 }  // namespace
+
+const int32_t NamePopupUi::triggerBadInputHash = AnimatorNameHash("TriggerBadInput");
 
 void NamePopupUi::RegisterType() {
     static const bool registered = [] {
@@ -116,7 +120,10 @@ void NamePopupUi::Close() {
     engine::Object::Destroy(gameObject());
 }
 
-void NamePopupUi::Cancel() { Close(); }
+void NamePopupUi::Cancel() {
+    if (CharacterSelectionUi* selection = CharacterSelectionUi::Existing()) selection->ReEnableCharTriggers();
+    Close();
+}
 
 void NamePopupUi::ShowBubble(bool show) {
     if (engine::GameObject* bubble = invalidNameBubble.Get()) bubble->SetActive(show);
@@ -137,7 +144,7 @@ void NamePopupUi::OnEndEdit(const std::string&) {
 }
 
 void NamePopupUi::ShowInvalidNameFeedback(Reason reason, std::string_view reasonMessage) {
-    if (engine::Animator* animator = inputFieldAnimator.Get()) animator->SetTrigger("TriggerBadInput");
+    if (engine::Animator* animator = inputFieldAnimator.Get()) animator->SetTrigger(triggerBadInputHash);
     ShowBubble(true);
     if (TolvanText* text = invalidNameBubbleText.Get()) text->SetText(ReasonText(reason));
     engine::Debug::Log(std::string("Invalid name (") + ReasonName(reason) + "): " + std::string(reasonMessage));

@@ -5,6 +5,7 @@
 // acceptance closes the popup and names the new name in a notification. What is sent and
 // which texts show is the derived popup's.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,9 @@ public:
     using Reason = protocol::SetNameFailedResponseModule::Reason;
 
     static void RegisterType();
+
+    // The input field's refusal animation.
+    static const int32_t triggerBadInputHash;
 
     engine::Handle<engine::InputField> inputFieldPlayerName;
     engine::Handle<TolvanText> descriptionText;

@@ -23,6 +23,10 @@ std::optional<TouchPhase> PhaseNamed(const std::string& name) {
 constexpr int kMaxFinger = 9;
 
 void Inject(const TouchScript::Entry& entry) {
+    if (entry.typed) {
+        Input::InjectText(*entry.typed);
+        return;
+    }
     switch (entry.phase) {
         case TouchPhase::Began: Input::InjectPointerDown(entry.position, entry.finger); break;
         case TouchPhase::Moved:
@@ -54,6 +58,20 @@ std::optional<TouchScript> TouchScript::Parse(std::string_view text, std::string
         std::istringstream fields(line);
         Entry entry;
         std::string phase;
+        if (std::string word; fields >> entry.seconds >> word && word == "type") {
+            // The rest of the line after one blank, as the keyboard would type it.
+            std::string typed;
+            std::getline(fields, typed);
+            if (!typed.empty() && typed.front() == ' ') typed.erase(0, 1);
+            if (!std::isfinite(entry.seconds) || entry.seconds < 0.0 || typed.empty()) {
+                error = "line " + std::to_string(number) + ": not \"<seconds> type <text>\"";
+                return std::nullopt;
+            }
+            entry.typed = std::move(typed);
+            script.entries_.push_back(entry);
+            continue;
+        }
+        fields = std::istringstream(line);
         if (!(fields >> entry.seconds >> entry.position.x >> entry.position.y >> phase) ||
             !ReadFinger(fields, entry.finger)) {
             error = "line " + std::to_string(number) + ": not \"<seconds> <x> <y> <phase> [finger]\"";

@@ -5,7 +5,8 @@
 //     <seconds> <x> <y> <phase> [finger]
 // seconds since the player started, x and y in screen pixels, phase one of "began",
 // "moved", "ended", "canceled", and the finger 0..9 (0, the primary pointer, when left out;
-// two fingers pinch). Blank lines and lines starting with '#'
+// two fingers pinch). A line "<seconds> type <text>" types the rest of the line into the
+// focused text field instead. Blank lines and lines starting with '#'
 // are skipped. Events are injected in time order (the file's order among equal times), each
 // in the first frame whose clock has reached its time.
 
@@ -30,6 +31,8 @@ public:
         Vector2 position;
         TouchPhase phase = TouchPhase::Began;
         int finger = 0;
+        // Typed text instead of a touch.
+        std::optional<std::string> typed;
     };
 
     // Nothing, with `error` naming the line, for a line that is not a touch.

@@ -18,6 +18,7 @@
 #include "protocol/SetNameFailedResponseModule.h"
 #include "testserver/game/Companions.h"
 #include "testserver/game/GameSession.h"
+#include "testserver/game/NameRules.h"
 #include "testserver/game/rules/Rules.h"
 
 namespace tolvan::testserver {
@@ -25,9 +26,6 @@ namespace tolvan::testserver {
 namespace {
 
 using Reason = protocol::SetNameFailedResponseModule::Reason;
-
-constexpr std::size_t MinNameLength = 2;
-constexpr std::size_t MaxNameLength = 16;
 
 bool IsCompanionRecord(GameSession& session, std::int32_t descId) {
     const nlohmann::json* record = session.World().Records().Find(descId);
@@ -78,16 +76,6 @@ void Equip(GameSession& session, const protocol::CompanionEquipRequestModule& re
     session.Log("companion " + std::to_string(request.descId) + " equipped");
 }
 
-// Why the name is refused; none when it is accepted.
-std::optional<Reason> NameProblem(const std::string& name) {
-    if (name.size() < MinNameLength) return Reason::TOO_SHORT;
-    if (name.size() > MaxNameLength) return Reason::TOO_LONG;
-    for (const unsigned char c : name) {
-        if (c < 0x20 || c == '<' || c == '>' || c == '{' || c == '}') return Reason::UNSUPPORTED_CHARACTERS;
-    }
-    return std::nullopt;
-}
-
 void Rename(GameSession& session, const protocol::CompanionRenameRequestModule& request) {
     PlayerState& player = session.Player();
     if (player.Companions.count(request.descId) == 0) {
@@ -95,7 +83,7 @@ void Rename(GameSession& session, const protocol::CompanionRenameRequestModule& 
         session.Send(protocol::SetNameFailedResponseModule(Reason::NAME_ALREADY_SET));
         return;
     }
-    if (const std::optional<Reason> problem = NameProblem(request.name)) {
+    if (const std::optional<Reason> problem = NameRules::NameProblem(request.name)) {
         session.Log("companion rename refused: the name breaks the name rules");
         session.Send(protocol::SetNameFailedResponseModule(*problem));
         return;
