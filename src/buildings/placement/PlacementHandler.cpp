@@ -12,6 +12,7 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiPresenter.h"
 #include "ui/hud/CurrenciesUi.h"
 #include "ui/kernel/TolvanButton.h"
 #include "ui/kernel/TolvanText.h"
@@ -169,7 +170,13 @@ void PlacementHandler::UpdatePlacementToNearestFreePosition() {
 }
 
 void PlacementHandler::ConfirmPlacement() {
-    if (!placementHelper || !placementHelper->IsFree) return;
+    if (!placementHelper) return;
+    if (!placementHelper->IsFree) {
+        engine::UiPresenter::Notice("placement: the building does not fit at tile " +
+                                    std::to_string(placementHelper->TilePosition.x) + "," +
+                                    std::to_string(placementHelper->TilePosition.y) + "; the red tiles are taken");
+        return;
+    }
     if (isInMovementMode) {
         const BuildingDesc* desc = ContextDesc();
         const BuildingVariant* variant = desc != nullptr ? desc->GetVariant(objectVariantId) : nullptr;
@@ -253,6 +260,7 @@ void PlacementHandler::OnStashClicked() {
 void PlacementHandler::Open() {
     BaseUiElement::Open();
     IsShown = true;
+    SyncWidget();
 }
 
 void PlacementHandler::Close() {

@@ -87,8 +87,10 @@ void BuildingMenuEntryUi::ShowIcon() {
             engine::Debug::LogError("BuildingMenuEntryUi.SetupEntry: " + BuildingDesc->name +
                                     " has no OverrideIcon and its variant's Model slot is empty");
         } else if (DescIconGenerator* icons = DescIconGenerator::Installed()) {
-            const engine::Vector2 size = image->rectTransform() != nullptr ? image->rectTransform()->rect().size()
-                                                                           : engine::Vector2(128.0f, 128.0f);
+            // A row not laid out yet has no size; the icon is then made at the default one.
+            engine::Vector2 size = image->rectTransform() != nullptr ? image->rectTransform()->rect().size()
+                                                                     : engine::Vector2(0.0f, 0.0f);
+            if (size.x < 1.0f || size.y < 1.0f) size = engine::Vector2(DefaultIconSize, DefaultIconSize);
             sprite = icons->CreateIconFromBuilding(*BuildingDesc, BuildingVariant, static_cast<int>(size.x),
                                                    static_cast<int>(size.y));
         }

@@ -27,6 +27,8 @@ class TolvanText;
 
 class BuildingMenuEntryUi : public BaseUi {
 public:
+    static constexpr float DefaultIconSize = 128.0f;
+
     // Registers "Tolvan.BuildingMenuEntryUi" (once).
     static void RegisterType();
 
