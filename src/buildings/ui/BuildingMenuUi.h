@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "buildings/placement/PlacementConfirmData.h"
+#include "core/collections/Cache.h"
 #include "engine/math/Transform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
@@ -120,10 +121,15 @@ private:
     void OnEntriesCountChanged();
     void OnEntriesStashChanged();
     BuildingMenuEntryUi* TakeEntry();
+    Cache<engine::Handle<BuildingMenuEntryUi>>& Pool();
+    engine::Handle<BuildingMenuEntryUi> MakeEntry();
 
     std::shared_ptr<BuildingDesc> buildingDescToEnterPlacementModeWith;
     int32_t buildingVariantToEnterPlacementModeWith = 0;
-    std::vector<engine::Handle<BuildingMenuEntryUi>> pooledEntries;
+    // The rows, recycled under the inactive pool root; made on the first selection.
+    std::optional<Cache<engine::Handle<BuildingMenuEntryUi>>> buildingMenuObjectPool;
+    // The building of the row being made or reused.
+    std::shared_ptr<BuildingDesc> nextBuildingDesc;
     engine::Handle<engine::GameObject> buildMenuObjectPoolRoot;
     engine::RoutineHandle spawningRoutine;
     engine::Handle<engine::GameObject> customBackground;

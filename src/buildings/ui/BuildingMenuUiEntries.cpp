@@ -60,8 +60,7 @@ engine::Routine BuildingMenuUi::SpawnEntries(std::vector<std::shared_ptr<Buildin
         if (building->placementLimits.ShouldHideInLevelUp() && owned >= Game::UnlockInventory().Get(building->id)) continue;
         if (!(owned < limit || building->alwaysShowInMenu || limit == 0)) continue;
         ++shown;
-        const bool hadRecycled = std::any_of(pooledEntries.begin(), pooledEntries.end(),
-                                             [](const auto& entry) { return static_cast<bool>(entry); });
+        const bool hadRecycled = Pool().IsPooledObjectAvailable();
         if (!building->variants.empty() && building->variants.front().variant >= 0)
             AddBuildingEntry(building, lock, building->variants.front().variant);
         if (shown < EntriesWithoutWait && hadRecycled) continue;
@@ -69,19 +68,40 @@ engine::Routine BuildingMenuUi::SpawnEntries(std::vector<std::shared_ptr<Buildin
     }
 }
 
-BuildingMenuEntryUi* BuildingMenuUi::TakeEntry() {
-    while (!pooledEntries.empty()) {
-        BuildingMenuEntryUi* recycled = pooledEntries.back().Get();
-        pooledEntries.pop_back();
-        if (recycled == nullptr) continue;
-        recycled->transform()->SetParent(buildingEntriesParent.Get(), false);
-        recycled->transform()->SetAsLastSibling();
-        return recycled;
+Cache<engine::Handle<BuildingMenuEntryUi>>& BuildingMenuUi::Pool() {
+    using Row = engine::Handle<BuildingMenuEntryUi>;
+    if (!buildingMenuObjectPool) {
+        const engine::Handle<BuildingMenuUi> self(this);
+        buildingMenuObjectPool.emplace(
+            [self] {
+                BuildingMenuUi* menu = self.Get();
+                return menu != nullptr ? menu->MakeEntry() : Row();
+            },
+            [](const Row& row) { return static_cast<bool>(row); },
+            [self](Row& row) {
+                BuildingMenuUi* menu = self.Get();
+                BuildingMenuEntryUi* entry = row.Get();
+                if (menu == nullptr || entry == nullptr) return;
+                entry->transform()->SetParent(menu->buildingEntriesParent.Get(), false);
+                entry->transform()->SetAsLastSibling();
+            },
+            [self](Row& row) {
+                BuildingMenuUi* menu = self.Get();
+                BuildingMenuEntryUi* entry = row.Get();
+                if (menu != nullptr && entry != nullptr && menu->buildMenuObjectPoolRoot)
+                    entry->transform()->SetParent(menu->buildMenuObjectPoolRoot->transform(), false);
+            });
     }
+    return *buildingMenuObjectPool;
+}
+
+engine::Handle<BuildingMenuEntryUi> BuildingMenuUi::MakeEntry() {
     const BuildingMenuEntryUi* prototype = buildingEntryTemplate.Get();
-    if (prototype == nullptr || !buildingEntriesParent) return nullptr;
+    if (prototype == nullptr || !buildingEntriesParent) return {};
     engine::GameObject* copy = engine::Object::Instantiate(prototype->gameObject(), buildingEntriesParent.Get());
     BuildingMenuEntryUi* entry = copy->GetComponent<BuildingMenuEntryUi>();
+    // The new row learns its building as it comes to life.
+    entry->BuildingDesc = nextBuildingDesc;
     const engine::Handle<BuildingMenuUi> self(this);
     const engine::Handle<BuildingMenuEntryUi> row(entry);
     if (entry->button)
@@ -93,11 +113,14 @@ BuildingMenuEntryUi* BuildingMenuUi::TakeEntry() {
                                                                     std::to_string(tapped->BuildingDesc->id));
             menu->OnBuildingMenuEntryButtonDown(*tapped);
         });
-    return entry;
+    return row;
 }
+
+BuildingMenuEntryUi* BuildingMenuUi::TakeEntry() { return Pool().Get().Get(); }
 
 void BuildingMenuUi::AddBuildingEntry(const std::shared_ptr<BuildingDesc>& desc, const std::optional<UnlockInfo>& unlockInfo,
                                       int32_t variant) {
+    nextBuildingDesc = desc;
     BuildingMenuEntryUi* entry = TakeEntry();
     if (entry == nullptr) return;
     entry->BuildingDesc = desc;
@@ -113,8 +136,7 @@ void BuildingMenuUi::RecycleEntries() {
     for (engine::Handle<BuildingMenuEntryUi>& handle : activeMenuEntries) {
         BuildingMenuEntryUi* entry = handle.Get();
         if (entry == nullptr) continue;
-        if (buildMenuObjectPoolRoot) entry->transform()->SetParent(buildMenuObjectPoolRoot->transform(), false);
-        pooledEntries.push_back(handle);
+        Pool().Recycle(handle);
     }
     activeMenuEntries.clear();
 }

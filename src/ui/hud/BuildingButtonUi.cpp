@@ -6,6 +6,7 @@
 #include "buildings/records/BuildMenuDesc.h"
 #include "buildings/records/BuildingDesc.h"
 #include "buildings/records/DecorationBuildingDesc.h"
+#include "buildings/records/UnlockDescHelper.h"
 #include "core/Game.h"
 #include "core/events/EventBus.h"
 #include "economy/PlayerExp.h"
@@ -25,18 +26,6 @@
 #include "world/visual/VisualDB.h"
 
 namespace tolvan {
-
-namespace {
-
-// The level at which the unlock table first names the building; 0 without a row.
-int32_t FirstUnlockLevel(const UnlockDesc* unlocks, int32_t buildingDescId) {
-    if (unlocks == nullptr) return 0;
-    for (const UnlockInfo& row : unlocks->allBuildingUnlocks)
-        if (row.descId == buildingDescId) return row.level;
-    return 0;
-}
-
-}  // namespace
 
 void BuildingButtonUi::RegisterType() {
     static const bool registered = [] {
@@ -110,7 +99,7 @@ std::optional<int32_t> BuildingButtonUi::TotalBuildingLimit() const {
             engine::Debug::LogError("BuildMenu: buildingDesc is null for id: " + std::to_string(pair.descId) + " - FIXME!");
             return std::nullopt;
         }
-        if (FirstUnlockLevel(unlocks.get(), building->id) > level) continue;
+        if (UnlockDescHelper::GetFirstBuildingUnlocklevel(unlocks.get(), building->id) > level) continue;
         if (dynamic_cast<const DecorationBuildingDesc*>(building.get()) != nullptr && level < DecorationBadgeLevel) continue;
         const int32_t limit = building->GetLimit();
         if (limit > 0) total += limit;
