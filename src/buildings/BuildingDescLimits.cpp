@@ -7,6 +7,7 @@
 #include "core/Game.h"
 #include "economy/PlayerExp.h"
 #include "economy/UnlockInventory.h"
+#include "quests/DescProgression.h"
 
 namespace tolvan {
 
@@ -25,6 +26,22 @@ int32_t BuildingDesc::GetNextUnlockLevel() const {
         if (row.level > level) return row.level;
     }
     return -1;
+}
+
+bool BuildingDesc::IsNewInBuildMenu() const {
+    const int32_t value = Game::DescProgression().GetValue(id);
+    const int32_t shownLimit = value < BuildMenuTappedMarker ? value : value - BuildMenuTappedMarker;
+    const int32_t limit = GetLimit();
+    if (shownLimit >= limit) return false;
+    return Game::BuildingStatistics().GetBuildingCount(id) < limit;
+}
+
+int32_t BuildingDesc::GetBuildMenuSorting(bool isPreselectedBuilding) const {
+    if (isPreselectedBuilding) return -2;
+    if (IsNewInBuildMenu()) return -1;
+    if (Game::BuildingStatistics().GetBuildingCount(id) < GetLimit()) return levelRequirement;
+    if (const int32_t next = GetNextUnlockLevel(); next != -1) return next;
+    return placementLimits.limits.empty() ? -1 : placementLimits.limits.back().level;
 }
 
 const ScalingBuildingProps* BuildingDesc::GetProps() const {

@@ -31,6 +31,7 @@
 #include "client/ports/LiveSceneViews.h"
 #include "client/ports/SessionTracking.h"
 #include "client/ports/ShopPopups.h"
+#include "client/ports/BuildMenuWindow.h"
 #include "client/ports/TravelSceneRecord.h"
 #include "client/ports/WindowManagerParts.h"
 #include "client/ports/WindowManagerDelayedActions.h"
@@ -123,6 +124,8 @@ void InstallPorts() {
     static BuildingPlacementMode placementMode;
     IBuildingPlacementMode::Install(&placementMode);
     IShopPopups::Install(&shopPopups);
+    static BuildMenuWindow buildMenuWindow;
+    IBuildMenuWindow::Install(&buildMenuWindow);
 
     const std::vector<std::string> missing = MissingPorts();
     if (missing.empty()) return;
@@ -169,6 +172,7 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<ISessionTracking>(missing);
     NoteIfMissing<ISceneViews>(missing);
     NoteIfMissing<IShopPopups>(missing);
+    NoteIfMissing<IBuildMenuWindow>(missing);
     return missing;
 }
 

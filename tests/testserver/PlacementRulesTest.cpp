@@ -39,6 +39,16 @@ TEST_F(PlacementRulesTest, AFreeSpotOfAFieldTakesTheBuildingAndTheClientHearsOfI
     EXPECT_NE(LastLine().find("placed at tile (-40, 20)"), std::string::npos) << LastLine();
 }
 
+TEST_F(PlacementRulesTest, ThePriceIsTheScalingRowOfTheOwnedCountAsTheClientShowsIt) {
+    const std::int64_t before = session.Player().Balance(50001);
+    sent.clear();
+    Place(-40, 20);
+    EXPECT_EQ(session.Player().Balance(50001), before - 20) << "the bench's first row asks 20 coins";
+    const auto wallet = Sent<protocol::CurrencyUpdateResponseModule>();
+    ASSERT_EQ(wallet.size(), 1u);
+    EXPECT_EQ(wallet[0]->currency->amount, before - 20);
+}
+
 TEST_F(PlacementRulesTest, OccupiedTilesTheOpenFarmAndTheLimitAreRefused) {
     Place(-40, 20);
     struct Case {

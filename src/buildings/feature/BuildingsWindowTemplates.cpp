@@ -1,5 +1,7 @@
 #include "buildings/feature/BuildingsWindowTemplates.h"
 
+#include "buildings/placement/PlacementHandler.h"
+#include "buildings/ui/BuildingMenuUi.h"
 #include "buildings/ui/BuildingUpgradeUi.h"
 #include "ui/kernel/UiManager.h"
 
@@ -7,6 +9,8 @@ namespace tolvan {
 
 void RegisterBuildingsWindowTemplates() {
     UiManager::RegisterContentTemplate<BuildingUpgradeUi>("BuildingUpgradeUi");
+    UiManager::RegisterContentTemplate<BuildingMenuUi>("BuildingMenuUi");
+    UiManager::RegisterContentTemplate<PlacementHandler>("PlacementHandler");
 }
 
 }  // namespace tolvan

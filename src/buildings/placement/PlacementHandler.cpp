@@ -12,7 +12,10 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiPresenter.h"
 #include "ui/hud/CurrenciesUi.h"
+#include "ui/kernel/TolvanButton.h"
+#include "ui/kernel/TolvanText.h"
 #include "ui/kernel/UiManager.h"
 #include "world/design/DesignDB.h"
 #include "world/frontend/FrontEnd.h"
@@ -31,7 +34,25 @@ engine::Handle<PlacementHandler>& Cached() {
 }  // namespace
 
 void PlacementHandler::RegisterType() {
-    engine::TypeRegistry::Register<PlacementHandler>("Tolvan.PlacementHandler").Base<BaseUiElement>();
+    static const bool registered = [] {
+        BaseUiElement::RegisterType();
+        TolvanButton::RegisterType();
+        TolvanText::RegisterType();
+        engine::TypeRegistry::Register<PlacementHandler>("Tolvan.PlacementHandler")
+            .Base<BaseUiElement>()
+            .Field("PlacementWidget", &PlacementHandler::PlacementWidget)
+            .Field("costWidget", &PlacementHandler::costWidget)
+            .Field("costOneIcon", &PlacementHandler::costOneImage)
+            .Field("costOnePrice", &PlacementHandler::costOneText)
+            .Field("costTwoIcon", &PlacementHandler::costTwoImage)
+            .Field("costTwoPrice", &PlacementHandler::costTwoText)
+            .Field("stashButton", &PlacementHandler::stashButton)
+            .Field("cancelButton", &PlacementHandler::cancelButton)
+            .Field("confirmButton", &PlacementHandler::confirmButton)
+            .Field("changeVariantButton", &PlacementHandler::changeVariantButton);
+        return true;
+    }();
+    (void)registered;
 }
 
 PlacementHandler* PlacementHandler::Existing() { return Cached().Get(); }
@@ -39,8 +60,14 @@ PlacementHandler* PlacementHandler::Existing() { return Cached().Get(); }
 PlacementHandler& PlacementHandler::Instance() {
     if (PlacementHandler* handler = Cached().Get()) return *handler;
     UiManager* ui = Game::UI().Get();
-    engine::GameObject* holder = engine::GameObject::Create("PlacementHandler", ui != nullptr ? ui->DynamicParent() : nullptr);
-    PlacementHandler* handler = holder->AddComponent<PlacementHandler>();
+    PlacementHandler* handler = nullptr;
+    // The app's widget when it ships one; a bare handler otherwise (it works the same, the
+    // buttons are then only its methods).
+    if (ui != nullptr && UiManager::HasElementTemplate<PlacementHandler>()) handler = ui->GetUiElementInstance<PlacementHandler>();
+    if (handler == nullptr) {
+        engine::GameObject* holder = engine::GameObject::Create("PlacementHandler", ui != nullptr ? ui->DynamicParent() : nullptr);
+        handler = holder->AddComponent<PlacementHandler>();
+    }
     Cached() = handler;
     return *handler;
 }
@@ -143,7 +170,13 @@ void PlacementHandler::UpdatePlacementToNearestFreePosition() {
 }
 
 void PlacementHandler::ConfirmPlacement() {
-    if (!placementHelper || !placementHelper->IsFree) return;
+    if (!placementHelper) return;
+    if (!placementHelper->IsFree) {
+        engine::UiPresenter::Notice("placement: the building does not fit at tile " +
+                                    std::to_string(placementHelper->TilePosition.x) + "," +
+                                    std::to_string(placementHelper->TilePosition.y) + "; the red tiles are taken");
+        return;
+    }
     if (isInMovementMode) {
         const BuildingDesc* desc = ContextDesc();
         const BuildingVariant* variant = desc != nullptr ? desc->GetVariant(objectVariantId) : nullptr;
@@ -227,6 +260,7 @@ void PlacementHandler::OnStashClicked() {
 void PlacementHandler::Open() {
     BaseUiElement::Open();
     IsShown = true;
+    SyncWidget();
 }
 
 void PlacementHandler::Close() {

@@ -16,6 +16,7 @@
 
 #include "buildings/placement/PlacementConfirmData.h"
 #include "engine/math/Math.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/scene/Handle.h"
 #include "ui/kernel/BaseUiElement.h"
@@ -24,6 +25,8 @@ namespace tolvan {
 
 class BuildingDesc;
 class IMovableObject;
+class TolvanButton;
+class TolvanText;
 class PlacementHelper;
 namespace engine {
 class GameObject;
@@ -80,6 +83,21 @@ public:
     void HandleScreenEdgeCameraPan(const engine::Vector2& screenPosition);
     void ResetCameraPan();
 
+    // The widget of the template, when the handler comes from one (a bare handler in tests
+    // has none): its buttons act as the mode's buttons, and it shows the state above.
+    engine::Handle<engine::GameObject> PlacementWidget;
+    engine::Handle<engine::GameObject> costWidget;
+    engine::Handle<engine::Image> costOneImage;
+    engine::Handle<TolvanText> costOneText;
+    engine::Handle<engine::Image> costTwoImage;
+    engine::Handle<TolvanText> costTwoText;
+    engine::Handle<TolvanButton> stashButton;
+    engine::Handle<TolvanButton> cancelButton;
+    engine::Handle<TolvanButton> confirmButton;
+    engine::Handle<TolvanButton> changeVariantButton;
+    // The stash, cancel and confirm buttons act this long after the tap.
+    static constexpr float ButtonActionDelay = 0.1f;
+
     // The cost display (hidden while costShown is false; a missing second part is empty).
     bool costShown = false;
     engine::SpriteRef costOneIcon;
@@ -97,6 +115,7 @@ public:
 
     void Open() override;
     void Close() override;
+    void Update() override;
     void OnSubscribe() override;
     void OnUnsubscribe() override;
     void OnDestroy() override;
@@ -108,7 +127,13 @@ public:
     bool ChangeVariantButtonShown() const { return changeVariantShown; }
     bool ConfirmButtonShown() const { return confirmShown; }
 
+protected:
+    void OnCreate() override;
+
 private:
+    // Shows the buttons and the cost the mode asks for on the widget.
+    void SyncWidget();
+    void RunAfterTap(void (PlacementHandler::*action)());
     void OnBuildingPlacedResponse();
     void OnBuildingCountUpdated() { awaitingServer = false; }
     const BuildingDesc* ContextDesc() const;

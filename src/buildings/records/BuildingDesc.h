@@ -63,6 +63,9 @@ public:
 
 class BuildingDesc : public PersistableObjectDesc {
 public:
+    // Added to the progression value the first time a building of the desc is tapped.
+    static constexpr int32_t BuildMenuTappedMarker = 1000000;
+
     // Registers "Tolvan.BuildingDesc" with its plain records.
     static void RegisterType();
 
@@ -122,6 +125,12 @@ public:
     // levelRequirement while the player is below it, else the level of the next limit row
     // above the player's level; -1 when there is none.
     int32_t GetNextUnlockLevel() const;
+    // The build menu's sort key: -2 for the preselected building, -1 for a new one, then the
+    // level that lets another copy be built.
+    int32_t GetBuildMenuSorting(bool isPreselectedBuilding) const;
+    // The build menu's new-building test: the limit grew since the menu last showed it (the
+    // progression value below the tapped marker) and another copy may still be built.
+    bool IsNewInBuildMenu() const;
     // The row for the number of copies the own player has in the scene.
     const ScalingBuildingProps* GetProps() const;
 

@@ -1,5 +1,6 @@
 #include "buildings/records/BuildingRecordTypes.h"
 
+#include "buildings/records/BuildMenuDesc.h"
 #include "buildings/records/BuildingDesc.h"
 #include "buildings/records/BuildingTier.h"
 #include "buildings/records/TemplateField.h"
@@ -70,6 +71,19 @@ void RegisterBuildingRecordTypes() {
         .Field("upgradeStat", &UpgradableBuildingDesc::upgradeStat)
         .Field("TierVariants", &UpgradableBuildingDesc::TierVariants)
         .Field("upgradeLocaDescription", &UpgradableBuildingDesc::upgradeLocaDescription);
+    TypeRegistry::Register<BuildMenuDesc>("Tolvan.BuildMenuDesc")
+        .Base<ObjDesc>()
+        .Field("ExportTabCount", &BuildMenuDesc::ExportTabCount)
+        .Field("tabBuildings", &BuildMenuDesc::tabBuildings)
+        .FieldWith("tabIcons",
+                   [](BuildMenuDesc& desc, const nlohmann::json& json, engine::ReadContext& context) {
+                       if (!json.is_array()) return context.Error("expected an array");
+                       desc.tabIcons.clear();
+                       for (const auto& icon : json) desc.tabIcons.push_back(engine::ReadSpriteReference(icon, context));
+                   })
+        .FieldWith("backgroundTemplate", TemplateField(&BuildMenuDesc::backgroundTemplate))
+        .Field("locaTabNames", &BuildMenuDesc::locaTabNames)
+        .Field("showVillagePointsInBuildMenu", &BuildMenuDesc::showVillagePointsInBuildMenu);
     TypeRegistry::Register<ConstructionSiteDesc>("Tolvan.ConstructionSiteDesc").Base<SpawnableObjectDesc>();
     TypeRegistry::Register<ConstructionSiteDescState>("Tolvan.ConstructionSiteDescState")
         .Base<DescState>()

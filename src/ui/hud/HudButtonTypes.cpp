@@ -45,7 +45,7 @@ void RegisterHudButtonTypes() {
         WorldMapButtonUi::RegisterType();
         RegisterKind<OnScreenQuests>("Tolvan.OnScreenQuests");
         RegisterKind<PlayerCommunicationUiHudButton>("Tolvan.PlayerCommunicationUiHudButton");
-        RegisterKind<BuildingButtonUi>("Tolvan.BuildingButtonUi");
+        BuildingButtonUi::RegisterType();
         RegisterKind<FriendlistButtonUi>("Tolvan.FriendlistButtonUi");
         RegisterKind<GoToMyFarmUi>("Tolvan.GoToMyFarmUi");
         RegisterKind<FarmBuffUiHud>("Tolvan.FarmBuffUiHud");

@@ -143,6 +143,17 @@ bool Pay(GameSession& session, const std::vector<Amount>& price) {
     return true;
 }
 
+// The build price of the next copy: the last scaling row whose count the owned copies have
+// reached, as the client prices it; a record without rows may name one price for all.
+std::vector<Amount> BuildPrice(const nlohmann::json& record, int owned) {
+    const nlohmann::json rows = record.value("scalingProps", nlohmann::json::array());
+    const nlohmann::json* chosen = nullptr;
+    for (const nlohmann::json& row : rows)
+        if (row.is_object() && row.value("count", 0) <= owned) chosen = &row;
+    if (chosen != nullptr) return DesignRecords::Price(*chosen, "buildPrice");
+    return DesignRecords::Price(record, "buildPrice");
+}
+
 std::string TileText(const Rect& r) { return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ")"; }
 
 void Place(GameSession& session, const protocol::PlaceBuildingRequestModule& request) {
@@ -152,7 +163,8 @@ void Place(GameSession& session, const protocol::PlaceBuildingRequestModule& req
     if (!size || !request.gridPosition) return session.Log(what + " refused: no such building or variant");
     const Rect footprint{request.gridPosition->x, request.gridPosition->y, size->w, size->h};
     const int limit = LimitAt(*record, session.Player().Level);
-    if (limit != -1 && OwnedCount(session, request.descId) >= limit)
+    const int owned = OwnedCount(session, request.descId);
+    if (limit != -1 && owned >= limit)
         return session.Log(what + " at " + TileText(footprint) + " refused: the limit of " + std::to_string(limit) + " is reached");
     if (const std::string why = WhyNot(session, footprint, 0); !why.empty())
         return session.Log(what + " at " + TileText(footprint) + " refused: " + why);
@@ -160,7 +172,7 @@ void Place(GameSession& session, const protocol::PlaceBuildingRequestModule& req
     if (stashed > 0) {
         --stashed;
         SendStash(session);
-    } else if (!Pay(session, DesignRecords::Price(*record, "buildPrice"))) {
+    } else if (!Pay(session, BuildPrice(*record, owned))) {
         return session.Log(what + " refused: the player cannot afford it");
     }
     std::int32_t objId = kFirstPlacedObjectId;
