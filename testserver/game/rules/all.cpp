@@ -21,6 +21,9 @@ void RegisterAllRules(RuleTable& table) {
     RegisterFarmerRules(table);
     RegisterPlacementRules(table);
     RegisterShopRules(table);
+    RegisterProductionRules(table);
+    RegisterCraftingRules(table);
+    RegisterFarmBuffRules(table);
 }
 
 }  // namespace tolvan::testserver
