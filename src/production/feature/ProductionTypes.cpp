@@ -8,6 +8,7 @@
 #include "production/buildings/ProductionBuildingView.h"
 #include "production/records/FarmBuffDesc.h"
 #include "production/ui/CraftingUi.h"
+#include "production/ui/DraggableFarmBuffUi.h"
 #include "production/ui/FarmBuffUi.h"
 #include "production/ui/ProductionUi.h"
 
@@ -31,6 +32,7 @@ void RegisterProductionTypes() {
     CraftingUi::RegisterType();
     ProductionUi::RegisterType();
     FarmBuffUi::RegisterType();
+    DraggableFarmBuffUi::RegisterType();
 }
 
 void RegisterProductionViewHandlers() {

@@ -15,6 +15,10 @@
 #include "production/ui/ProductionPopups.h"
 #include "production/ui/ProductionQueueUi.h"
 #include "quests/DescProgression.h"
+#include "ui/drag/DragMenuSlotTemplate.h"
+#include "ui/drag/DragMenuUi.h"
+#include "ui/drag/DraggableRecipeSlotUi.h"
+#include "world/visual/UiPrefabContainers.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/records/ItemDesc.h"
 #include "world/records/RecipeDesc.h"
@@ -48,6 +52,7 @@ void ProductionUi::Open() {
     if (view == nullptr || !view->Production) return;
     engine::UiPresenter::Notice("The production window of " + view->name() + " opens with " +
                                 std::to_string(Draggables().size()) + " recipes");
+    ShowRecipes(*view);
     subscribed = std::make_shared<bool>(true);
     std::weak_ptr<bool> alive = subscribed;
     view->Production->OnProductionChanged.Subscribe([this, alive] {
@@ -55,11 +60,21 @@ void ProductionUi::Open() {
     });
 }
 
+void ProductionUi::ShowRecipes(ProductionBuildingView& view) {
+    DragMenuUi* menu = DragMenuUi::GetInstance();
+    if (menu == nullptr) return;
+    // The window closes the menu itself: a drag onto the window leaves it in place.
+    menu->Setup(DragMenuSaveSlot, &view, false);
+    menu->ShowDraggables<DraggableRecipeSlotUi>(Draggables(), DragMenuSlotTemplate::Of(&UiPrefabsMisc::DragMenuRecipeUi));
+    menu->transform()->SetAsLastSibling();
+}
+
 void ProductionUi::Close() {
     if (IsClosing) return;
     if (subscribed) *subscribed = false;
     subscribed.reset();
     BaseWindow::Close();
+    if (DragMenuUi* menu = DragMenuUi::GetInstance(); menu != nullptr && menu->IsShown) menu->Close();
 }
 
 void ProductionUi::RefreshData() {

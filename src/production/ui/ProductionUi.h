@@ -54,6 +54,8 @@ public:
     void OnRewardSpawn() override {}
 
 private:
+    // The recipes in the drag menu, which stays open while the window is.
+    void ShowRecipes(ProductionBuildingView& view);
     void UpdateProductionQueue();
     ProductionQueueUi* CreateEntry(const char* name);
 
