@@ -6,6 +6,7 @@
 #include "production/buildings/CraftingBuildingView.h"
 #include "production/buildings/ProductionBuildingDesc.h"
 #include "production/buildings/ProductionBuildingView.h"
+#include "production/buildings/ProductionItemCollectBacker.h"
 #include "production/records/FarmBuffDesc.h"
 #include "production/ui/CraftingUi.h"
 #include "production/ui/DraggableFarmBuffUi.h"
@@ -27,6 +28,7 @@ void RegisterProductionTypes() {
         .Field("locaDescription", &FarmBuffDesc::locaDescription);
     ProductionBuildingDesc::RegisterType();
     CraftingBuildingDesc::RegisterType();
+    ProductionItemCollectBacker::RegisterType();
     TypeRegistry::Register<ProductionBuildingView>("Tolvan.ProductionBuildingView").Base<BuildingView>();
     TypeRegistry::Register<CraftingBuildingView>("Tolvan.CraftingBuildingView").Base<BuildingView>();
     CraftingUi::RegisterType();
