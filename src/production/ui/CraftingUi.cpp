@@ -16,6 +16,7 @@
 #include "production/ui/CraftingUiSlot.h"
 #include "production/ui/ProductionPopups.h"
 #include "services/notifications/NotificationTriggerData.h"
+#include "services/audio/AudioEvent.h"
 #include "ui/drag/DragMenuSlotTemplate.h"
 #include "ui/drag/DragMenuUi.h"
 #include "ui/drag/DraggableItemSlotUi.h"
@@ -32,7 +33,10 @@ void CraftingUi::RegisterType() {
         engine::TypeRegistry::Register<CraftingUi>("Tolvan.CraftingUi")
             .Base<BaseWindow>()
             .Field("slotContainer", &CraftingUi::slotContainer)
-            .Field("craftingUiSlot", &CraftingUi::craftingUiSlot);
+            .FieldWith("craftingUiSlot",
+                       [](CraftingUi& owner, const nlohmann::json& json, engine::ReadContext& context) {
+                           ReadTemplateTree(owner.craftingUiSlot, json, context);
+                       });
         return true;
     }();
     (void)registered;

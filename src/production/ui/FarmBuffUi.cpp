@@ -18,6 +18,7 @@
 #include "production/ui/ProductionPopups.h"
 #include "ui/drag/DragMenuUi.h"
 #include "protocol/FarmBuffActivateRequestModule.h"
+#include "services/audio/AudioEvent.h"
 #include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
@@ -34,7 +35,10 @@ void FarmBuffUi::RegisterType() {
         UiBuildingWindow::RegisterType();
         engine::TypeRegistry::Register<FarmBuffUi>("Tolvan.FarmBuffUi")
             .Base<UiBuildingWindow>()
-            .Field("draggableFarmBuffUi", &FarmBuffUi::draggableFarmBuffUi);
+            .FieldWith("draggableFarmBuffUi",
+                       [](FarmBuffUi& owner, const nlohmann::json& json, engine::ReadContext& context) {
+                           ReadTemplateTree(owner.draggableFarmBuffUi, json, context);
+                       });
         return true;
     }();
     (void)registered;

@@ -8,6 +8,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "production/FarmBuffs.h"
 #include "production/records/FarmBuffDesc.h"
+#include "services/audio/AudioEvent.h"
 #include "ui/kernel/UiManager.h"
 #include "ui/tooltips/TooltipHelper.h"
 #include "ui/tooltips/TooltipUi.h"
@@ -20,7 +21,10 @@ void FarmBuffUiHud::RegisterType() {
         engine::TypeRegistry::Register<FarmBuffUiHud>("Tolvan.FarmBuffUiHud")
             .Base<BaseUi>()
             .Field("root", &FarmBuffUiHud::root)
-            .Field("iconTemplate", &FarmBuffUiHud::iconTemplate);
+            .FieldWith("iconTemplate",
+                       [](FarmBuffUiHud& owner, const nlohmann::json& json, engine::ReadContext& context) {
+                           ReadTemplateTree(owner.iconTemplate, json, context);
+                       });
         return true;
     }();
     (void)registered;
