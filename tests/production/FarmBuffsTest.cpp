@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "core/events/EventBus.h"
 #include "core/loca/Loca.h"
 #include "production/FarmBuffs.h"
 #include "production/ProductionFixture.h"
 #include "production/records/FarmBuffDesc.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "ui/hud/FarmBuffUiHud.h"
 #include "support/LocaTables.h"
 
 namespace tolvan {
@@ -74,6 +78,39 @@ TEST_F(FarmBuffsTest, MagnitudesOfOneTypeAddUpAndUnknownBuffsAreLeftOutWithAnErr
 TEST_F(FarmBuffsTest, TheDescriptionShowsTheMagnitudeInPercent) {
     testing::UseEnglishTable({StringPair("buff.coins", "{amount} more coins", false)});
     EXPECT_EQ(FrontEnd::Instance()->DesignDB().GetById<FarmBuffDesc>(2403)->Description(), "25% more coins");
+}
+
+// The head-up row rebuilds on the buff message: an icon per running buff, made once and
+// reused, the rest hidden, and the row itself hidden without a running buff.
+TEST_F(FarmBuffsTest, TheHudRowShowsOneReusedIconPerRunningBuff) {
+    auto* hudObject = engine::GameObject::Create("FarmBuffUiHud");
+    auto* hud = hudObject->AddComponent<FarmBuffUiHud>();
+    hud->root = dynamic_cast<engine::RectTransform*>(
+        engine::GameObject::CreateWithRectTransform("Row", hudObject->transform())->transform());
+    const struct {
+        const char* name;
+        std::vector<FarmBuffModule> buffs;
+        std::size_t shown;
+        std::size_t made;
+        bool rowShown;
+    } cases[] = {
+        {"two running", {FarmBuffModule(2401, Now()), FarmBuffModule(2403, Now())}, 2, 2, true},
+        {"one ran out", {FarmBuffModule(2402, Now() - 3 * kHour), FarmBuffModule(2403, Now())}, 1, 2, true},
+        {"none", {}, 0, 2, false},
+    };
+    for (const auto& c : cases) {
+        Game::FarmBuffs().Update(protocol::FarmBuffResponseModule(c.buffs, {}));
+        Game::EventBus().Post<TolvanEvent::OnFarmBuffUpdate>();
+        std::size_t shown = 0;
+        for (const auto& icon : hud->CachedIcons())
+            if (icon && icon->gameObject()->activeSelf()) ++shown;
+        EXPECT_EQ(shown, c.shown) << c.name;
+        EXPECT_EQ(hud->CachedIcons().size(), c.made) << c.name;
+        EXPECT_EQ(hud->root->gameObject()->activeSelf(), c.rowShown) << c.name;
+    }
+    engine::Object::Destroy(hudObject);
+    player.RunFrames(1);
+    Game::FarmBuffs().Update(protocol::FarmBuffResponseModule({}, {}));
 }
 
 }  // namespace

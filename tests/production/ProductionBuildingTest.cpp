@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 #include "production/Production.h"
 #include "production/Storage.h"
 #include "production/buildings/ProductionBuildingDesc.h"
@@ -20,6 +22,7 @@
 #include "services/notifications/NotificationTriggerData.h"
 #include "world/records/ItemDesc.h"
 #include "world/records/RecipeDesc.h"
+#include "world/views/FarmView.h"
 #include "world/views/ObjView.h"
 
 namespace tolvan {
@@ -289,6 +292,67 @@ TEST_F(ProductionBuildingTest, TheRequestsCarryTheBuildingAndThePremiumCurrency)
                       40);
     EXPECT_TRUE(log.AnyContains(
         "ProductionBuildingView.ProductionBuildingInteractionFailedResponseModule(): PRODUCE_NO_EMPTY_SLOTS"));
+}
+
+TEST_F(ProductionBuildingTest, TheReadyRowShowsEachGoodOnceAndOnlyOnTheOwnFarm) {
+    const struct {
+        const char* name;
+        int64_t owner;
+        std::vector<ProductionSlotModule> queue;
+        bool shown;
+        std::vector<int32_t> icons;
+    } cases[] = {
+        {"two slots of one good", kMe, {Slot(kBreadRecipe, 61'000, 60'000), Slot(kBreadRecipe, 70'000, 60'000)}, true,
+         {kBread}},
+        {"a good behind a running slot", kMe, {Slot(kBreadRecipe, 1'000, 60'000), Slot(kCakeRecipe, 61'000, 60'000)},
+         true, {kCake}},
+        {"two goods", kMe, {Slot(kBreadRecipe, 61'000, 60'000), Slot(kCakeRecipe, 70'000, 60'000)}, true,
+         {kBread, kCake}},
+        {"a friend's farm", kMe + 1, {Slot(kBreadRecipe, 61'000, 60'000)}, false, {kBread}},
+    };
+    int32_t objId = 70;
+    for (const auto& c : cases) {
+        auto* farm = engine::GameObject::Create("Farm")->AddComponent<FarmView>();
+        farm->OwnerId = c.owner;
+        Game::GameLevel() = engine::Handle<SceneView>(farm);
+        ProductionBuildingView* view = SpawnBakery(c.queue, ++objId);
+        ASSERT_NE(view, nullptr) << c.name;
+        player.RunFrames(1);
+        ProductionItemCollectBacker* row = view->CollectIconBacker();
+        ASSERT_NE(row, nullptr) << c.name;
+        EXPECT_EQ(view->IsCollectionBubbleShown(), c.shown) << c.name;
+        EXPECT_EQ(row->ShownDescIds(), c.icons) << c.name;
+        Game::GameLevel() = {};
+        engine::Object::Destroy(farm->gameObject());
+    }
+}
+
+TEST_F(ProductionBuildingTest, CollectedGoodsLeaveTheRowAndTheRowGoesWithTheBuilding) {
+    auto* farm = engine::GameObject::Create("Farm")->AddComponent<FarmView>();
+    farm->OwnerId = kMe;
+    Game::GameLevel() = engine::Handle<SceneView>(farm);
+    ProductionBuildingView* view = SpawnBakery({Slot(kBreadRecipe, 61'000, 60'000), Slot(kCakeRecipe, 70'000, 60'000)});
+    player.RunFrames(1);
+    engine::Handle<ProductionItemCollectBacker> row(view->CollectIconBacker());
+    ASSERT_TRUE(row);
+    ObjView::Dispatch(protocol::ProductionBuildingUpdateResponseModule(40, {Slot(kCakeRecipe, 70'000, 60'000), Slot(kEmpty, 0, 0)}), 40);
+    player.RunFrames(1);
+    EXPECT_EQ(row->ShownDescIds(), std::vector<int32_t>{kCake});
+    ObjView::Dispatch(protocol::ProductionBuildingUpdateResponseModule(40, {Slot(kEmpty, 0, 0), Slot(kEmpty, 0, 0)}), 40);
+    player.RunFrames(1);
+    EXPECT_FALSE(view->IsCollectionBubbleShown());
+    EXPECT_TRUE(row->ShownDescIds().empty());
+    engine::Object::Destroy(view->gameObject());
+    player.RunFrames(1);
+    EXPECT_FALSE(row);
+    Game::GameLevel() = {};
+    engine::Object::Destroy(farm->gameObject());
+}
+
+TEST_F(ProductionBuildingTest, CollectedGoodsStartAboveTheBuildingsModels) {
+    ProductionBuildingView* view = SpawnBakery({Slot(kEmpty, 0, 0)});
+    const engine::Vector3 start = view->GetCollectableGoodsIconPositionWorld();
+    EXPECT_GE(start.y, view->Position().y + 0.5f);
 }
 
 }  // namespace

@@ -18,6 +18,9 @@
 #include "protocol/ProductionBuildingSkipProduceRequestModule.h"
 #include "protocol/ProductionBuildingSpawnModule.h"
 #include "quests/DescProgression.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/PointerEventData.h"
+#include "ui/drag/DragAndDropHandler.h"
 #include "world/records/ItemDesc.h"
 #include "world/records/RecipeDesc.h"
 #include "world/records/SkipTimersDesc.h"
@@ -172,6 +175,36 @@ TEST_F(ProductionUiTest, EntriesShowEachSlotsStateAndSkipWithTheirPrice) {
     const auto skips = sender.Sent<protocol::ProductionBuildingSkipProduceRequestModule>();
     ASSERT_EQ(skips.size(), 1u);
     EXPECT_EQ(skips[0]->expectedCost, 9);
+}
+
+TEST_F(ProductionUiTest, ARecipeHeldOverTheWindowMarksTheFirstEmptyEntryAndItsDropProducesIt) {
+    Game::Items().Update({{21002, 3}}, 100, 0);
+    Bakery({Started(1'000, 60'000), Empty()});
+    const auto recipe = FrontEnd::Instance()->DesignDB().GetById<RecipeDesc>(31001);
+    auto* handlerObject = engine::GameObject::Create("DragAndDropHandler");
+    auto* handler = handlerObject->AddComponent<DragAndDropHandler>();
+    ASSERT_TRUE(window->dropArea);
+    ASSERT_EQ(window->Entries().size(), 2u);
+    engine::PointerEventData pointer;
+
+    window->dropArea->OnPointerEnter(pointer);
+    EXPECT_FALSE(window->Entries()[1]->IsHovered()) << "nothing is held";
+    handler->StartObjDragging(*recipe);
+    window->HighlightFreeSlot();
+    EXPECT_FALSE(window->Entries()[0]->IsHovered()) << "the running entry";
+    EXPECT_TRUE(window->Entries()[1]->IsHovered());
+
+    sender.sent.clear();
+    window->dropArea->OnDrop(pointer);
+    EXPECT_FALSE(window->Entries()[1]->IsHovered());
+    ASSERT_EQ(sender.Sent<protocol::ProductionBuildingRequestModule>().size(), 1u);
+    EXPECT_EQ(*sender.Sent<protocol::ProductionBuildingRequestModule>()[0],
+              protocol::ProductionBuildingRequestModule(40, false, 31001));
+
+    handler->StopObjDragging();
+    window->dropArea->OnPointerExit(pointer);
+    engine::Object::Destroy(handlerObject);
+    player.RunFrames(1);
 }
 
 }  // namespace

@@ -60,8 +60,8 @@ TEST_F(GameSessionTest, TheOpeningComesFromTheScenarioAndTheFarmSizeScalesIt) {
     EXPECT_EQ(names[2], "LoadSceneResponseModule");
     EXPECT_EQ(names.back(), "SceneSyncCompletedResponseModule");
     EXPECT_EQ(std::count(names.begin(), names.end(), "SpawnableObjectSpawnModule"), 29 + 8);
-    // The scene object, the farmer, 29 farm objects, 8 places and the scenario's 7 buildings.
-    EXPECT_EQ(other.Scene().size(), 46u);
+    // The scene object, the farmer, 29 farm objects, 8 places and the scenario's 9 buildings.
+    EXPECT_EQ(other.Scene().size(), 48u);
     EXPECT_EQ(other.Player().Balance(50001), 500);
 }
 

@@ -35,11 +35,18 @@ struct PlotState {
     bool fertilized = false;
 };
 
-struct SlotState {
-    std::int32_t buildingObjId = 0;
-    std::int32_t recipeDescId = 0;
-    std::int64_t startedAt = 0;
-    std::int64_t finishesAt = 0;
+// One slot of a production building: -1 for an empty one; the queue runs its slots one
+// after the other, so a later slot starts when the one before it finishes.
+struct ProductionSlot {
+    std::int32_t recipeDescId = -1;
+    std::int64_t startTime = 0;
+    std::int32_t durationMs = 0;
+    std::int64_t FinishesAt() const { return startTime + durationMs; }
+};
+
+// The slots of one crafting building: the start of each slot's last cooldown, by index.
+struct CraftingSlots {
+    std::vector<std::int64_t> cooldownStarts;
 };
 
 struct RunningEvent {
@@ -97,8 +104,9 @@ public:
     std::map<std::int32_t, PlotState> Plots;
     // By building object id; a building without an entry stands at its scenario tier.
     std::map<std::int32_t, BuildingUpgrade> BuildingUpgrades;
-    std::vector<SlotState> Production;
-    std::vector<SlotState> Crafting;
+    // By building object id; a building without an entry has its record's starting slots, empty.
+    std::map<std::int32_t, std::vector<ProductionSlot>> Production;
+    std::map<std::int32_t, CraftingSlots> Crafting;
     std::set<std::int32_t> Tools;
     std::int32_t CurrentTool = 0;
     std::set<std::int32_t> Companions;
@@ -111,6 +119,7 @@ public:
     // The scene in which the equipped companion was last spawned; 0 for none.
     std::int32_t CompanionScene = 0;
     std::map<std::int32_t, std::int64_t> FarmBuffs;  // buff desc -> ends at
+    std::map<std::int32_t, std::int32_t> StoredFarmBuffs;  // buff desc -> amount in stock
     std::vector<RunningEvent> Events;
     std::map<std::int32_t, std::map<std::int32_t, int>> ShopPurchases;  // shop -> product -> bought
     // Objects of the farm that are gone for good (cleared, harvested away).

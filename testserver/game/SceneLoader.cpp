@@ -3,6 +3,9 @@
 
 #include "protocol/AllModules.h"
 #include "testserver/game/Companions.h"
+#include "testserver/game/CraftingCooldowns.h"
+#include "testserver/game/FarmBuffStock.h"
+#include "testserver/game/ProductionQueues.h"
 #include "testserver/game/GameSession.h"
 #include "testserver/game/WireGeometry.h"
 
@@ -175,6 +178,10 @@ void SceneLoader::SendBuildings(const ScenarioScene& data, std::int64_t ownerId)
                 upgraded != upgrades.end() ? upgraded->second : BuildingUpgrade{building.tier, {}};
             session.Send(protocol::UpgradableBuildingSpawnModule(objId, building.descId, rotation, at, scale,
                                                                  building.variant, ownerId, state.tier, state.paid));
+        } else if (building.kind == "production" || building.kind == "crafting") {
+            SendWorkshop(SceneObject{objId, building.descId, building.kind, ownerId, ActorWalk(building.position),
+                                     building.radius},
+                         rotation, at, building.variant);
         } else {
             session.Send(protocol::BuildingSpawnModule(objId, building.descId, rotation, at, scale, building.variant,
                                                        ownerId));
@@ -191,6 +198,23 @@ void SceneLoader::SendBuildings(const ScenarioScene& data, std::int64_t ownerId)
                                                              V3(1.0f, 1.0f, 1.0f), placed.variant, ownerId));
         session.Scene().Add(SceneObject{placedId, placed.descId, "decoration", ownerId, ActorWalk(at), 0.8f});
     }
+}
+
+// A production or crafting building with its slots; another player's shows its record's
+// starting slots, since the server runs only this player's.
+void SceneLoader::SendWorkshop(const SceneObject& building, const protocol::Vector3fModule& rotation,
+                               const protocol::Vector3fModule& at, std::int32_t variant) {
+    const bool own = building.ownerId == session.Player().PlayerId;
+    const auto scale = V3(1.0f, 1.0f, 1.0f);
+    if (building.kind == "production") {
+        const auto slots = own ? ProductionQueues::Of(session, building) : ProductionQueues::Starting(session, building);
+        session.Send(protocol::ProductionBuildingSpawnModule(building.objId, building.descId, rotation, at, scale, variant,
+                                                             building.ownerId, ProductionQueues::Wire(slots)));
+        return;
+    }
+    const auto slots = own ? CraftingCooldowns::Of(session, building) : CraftingCooldowns::Starting(session, building);
+    session.Send(protocol::CraftingBuildingSpawnModule(building.objId, building.descId, rotation, at, scale, variant,
+                                                       building.ownerId, CraftingCooldowns::Wire(slots)));
 }
 
 void SceneLoader::SendRooms(const ScenarioScene& data) {
@@ -243,6 +267,7 @@ void SceneLoader::SendRecords() {
     session.Send(storage);
 
     session.Send(SceneLoader::ToolList(session));
+    session.Send(FarmBuffStock::State(session));
 
     protocol::QuestListResponseModule quests;
     for (const QuestState& quest : player.Quests) quests.quests.emplace_back(quest.descId, quest.conditionProgress);

@@ -40,6 +40,8 @@ private:
     void SendPlaces(const ScenarioScene& data);
     void SendRooms(const ScenarioScene& data);
     void SendBuildings(const ScenarioScene& data, std::int64_t ownerId);
+    void SendWorkshop(const SceneObject& building, const protocol::Vector3fModule& rotation,
+                      const protocol::Vector3fModule& at, std::int32_t variant);
     void SendRecords();
 
     GameSession& session;

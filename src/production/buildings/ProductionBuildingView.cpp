@@ -3,8 +3,11 @@
 #include "core/Game.h"
 #include "core/ModuleSender.h"
 #include "core/events/EventBus.h"
+#include "core/util/GameObjectUtils.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/Log.h"
+#include "engine/camera/Camera.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/UiPresenter.h"
 #include "net/time/ServerTime.h"
 #include "production/Storage.h"
@@ -20,6 +23,7 @@
 #include "ui/bubbles/BubbleManager.h"
 #include "ui/bubbles/BubbleUi.h"
 #include "ui/kernel/UiManager.h"
+#include "ui/kernel/UiUtils.h"
 #include "world/desc/DesignDBConstants.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/records/ItemDesc.h"
@@ -28,6 +32,8 @@
 #include "world/scene/LevelController.h"
 #include "world/views/SceneView.h"
 #include "world/visual/FxPrefabs.h"
+#include "world/visual/UiPrefabContainers.h"
+#include "world/visual/UiPrefabsGeneral.h"
 #include "world/visual/VisualDB.h"
 
 namespace tolvan {
@@ -99,6 +105,7 @@ void ProductionBuildingView::OnEnable() {
 }
 
 void ProductionBuildingView::OnDestroy() {
+    if (ProductionItemCollectBacker* row = collectIconBacker.Get()) engine::Object::Destroy(row->gameObject());
     if (UiManager* ui = Game::UI().Get()) {
         if (auto* bubble = storageFullNotificationBubble.Get() ? storageFullNotificationBubble->GetComponent<BubbleUi>()
                                                                : nullptr)
@@ -135,6 +142,35 @@ void ProductionBuildingView::OnTap() {
 void ProductionBuildingView::Update() {
     // No base call: the engine's own Update takes a component off the frame loop.
     if (Production) Production->Update();
+    if (!collectIconsPositionOffset) GetCollectableGoodsIconPositionWorld();
+}
+
+void ProductionBuildingView::LateUpdate() {
+    BuildingView::LateUpdate();
+    ProductionItemCollectBacker* row = collectIconBacker.Get();
+    const BuildingDesc* desc = BuildingObjDesc();
+    if (row == nullptr || desc == nullptr) return;
+    const engine::Camera* camera = engine::Camera::main();
+    auto* canvas = dynamic_cast<engine::RectTransform*>(row->transform()->parent());
+    if (camera == nullptr || canvas == nullptr) return;
+    const float height = desc->customBubbleHeight.Enabled ? desc->customBubbleHeight.Value : BuildingHeight();
+    row->transform()->SetLocalPosition(engine::Vector3(UiUtils::GetCanvasSpaceCoordinatesFromWorldSpace(
+        *camera, *canvas, Position() + engine::Vector3(0.0f, height, 0.0f))));
+}
+
+engine::Vector3 ProductionBuildingView::GetCollectableGoodsIconPositionWorld() {
+    if (!collectIconsPositionOffset) {
+        // A building without meshes has empty bounds at its feet: the goods start just above it.
+        const engine::Bounds bounds = GameObjectUtils::CalculateObjectMeshBounds(gameObject());
+        collectIconsPositionOffset =
+            bounds.center + transform()->up() * (bounds.extents.y + 0.5f) - Position();
+    }
+    return Position() + *collectIconsPositionOffset;
+}
+
+bool ProductionBuildingView::IsCollectionBubbleShown() const {
+    const ProductionItemCollectBacker* row = collectIconBacker.Get();
+    return row != nullptr && row->gameObject()->activeSelf();
 }
 
 void ProductionBuildingView::RequestProduce(int32_t recipeDescId, bool substituteWithRc) {
@@ -228,7 +264,24 @@ void ProductionBuildingView::HandleReadyProductionsChanged(const std::vector<int
         Game::EventBus().Post<TolvanEvent::ProductionFinished>(readyIds);
         engine::UiPresenter::Notice(name() + ": " + std::to_string(readyProducts) + " ready to collect");
     }
-    collectionBubbleShown = readyProducts > 0 && IsOwnFarm();
+    if (!collectIconBacker) CreateCollectIconBacker();
+    if (ProductionItemCollectBacker* row = collectIconBacker.Get()) row->SetItems(readyIds);
+}
+
+void ProductionBuildingView::CreateCollectIconBacker() {
+    UiManager* ui = Game::UI().Get();
+    const std::shared_ptr<UiPrefabsGeneral> prefabs = UiManager::GetUiPrefabsGeneral();
+    ProductionItemCollectBacker* row = nullptr;
+    if (ui != nullptr && prefabs && prefabs->MiscElements && !prefabs->MiscElements->ProductionItemCollectBacker.empty()) {
+        row = ui->CreateChild<ProductionItemCollectBacker>(prefabs->MiscElements->ProductionItemCollectBacker.Template);
+        if (row != nullptr) ui->FadeInUi(row->gameObject(), {}, CollectRowFadeSeconds);
+    } else {
+        // Without the row's template a bare row keeps track of the goods.
+        row = engine::GameObject::Create("ProductionItemCollectBacker", nullptr)->AddComponent<ProductionItemCollectBacker>();
+    }
+    if (row == nullptr) return;
+    row->Setup(this);
+    collectIconBacker = engine::Handle<ProductionItemCollectBacker>(row);
 }
 
 void ProductionBuildingView::ShowStorageFullBubbleTemp() {
@@ -266,9 +319,12 @@ void ProductionBuildingView::CreateStorageFullBubble() {
 }
 
 void ProductionBuildingView::ShowCollectionBubble() {
-    collectionBubbleShown = readyProducts > 0 && IsOwnFarm();
+    if (ProductionItemCollectBacker* row = collectIconBacker.Get(); row != nullptr && IsOwnFarm())
+        row->gameObject()->SetActive(true);
 }
 
-void ProductionBuildingView::HideCollectionBubble() { collectionBubbleShown = false; }
+void ProductionBuildingView::HideCollectionBubble() {
+    if (ProductionItemCollectBacker* row = collectIconBacker.Get()) row->gameObject()->SetActive(false);
+}
 
 }  // namespace tolvan

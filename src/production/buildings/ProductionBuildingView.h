@@ -8,12 +8,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "buildings/BuildingView.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "production/Production.h"
+#include "production/buildings/ProductionItemCollectBacker.h"
 #include "production/buildings/ProductionBuildingDesc.h"
 #include "protocol/ProductionBuildingInteractionFailedResponseModule.h"
 #include "protocol/ProductionSlotModule.h"
@@ -30,6 +32,7 @@ public:
     static constexpr int32_t PremiumCurrencyDescId = 50002;
     // How long a full storage hides the ready goods' row for its bubble.
     static constexpr float StorageFullBubbleSeconds = 1.0f;
+    static constexpr float CollectRowFadeSeconds = 0.25f;
 
     static void RegisterHandlers(ObjViewHandlers::Registrar<ProductionBuildingView>& registrar);
 
@@ -48,6 +51,7 @@ public:
     void OnSpawn(const protocol::ObjectSpawnModule& state) override;
     void OnTap() override;
     void Update() override;
+    void LateUpdate() override;
     void OnEnable() override;
     void OnDestroy() override;
 
@@ -67,7 +71,10 @@ public:
     void ShowCollectionBubble();
     void HideCollectionBubble();
     bool HasStorageFullBubble() const { return static_cast<bool>(storageFullNotificationBubble); }
-    bool IsCollectionBubbleShown() const { return collectionBubbleShown; }
+    bool IsCollectionBubbleShown() const;
+    ProductionItemCollectBacker* CollectIconBacker() const { return collectIconBacker.Get(); }
+    // Where the goods collected from this building start their flight: above its models.
+    engine::Vector3 GetCollectableGoodsIconPositionWorld();
     int ReadyProducts() const { return readyProducts; }
     bool IsActive() const { return isActive; }
     engine::GameObject* IdleEffect() const { return zzzVfx.Get(); }
@@ -83,6 +90,7 @@ private:
     void HandleReadyProductionsChanged(const std::vector<int32_t>& readyIds);
     void CreateIdleEffect();
     void CreateStorageFullBubble();
+    void CreateCollectIconBacker();
     void PostProductionStarted(const protocol::ProductionSlotModule& slot) const;
     bool IsOwnFarm() const;
 
@@ -90,8 +98,8 @@ private:
     std::shared_ptr<RecipeDesc> currentProductionRecipeDesc;
     engine::Handle<engine::GameObject> zzzVfx;
     engine::Handle<engine::GameObject> storageFullNotificationBubble;
-    int collectionBubbleDelay = -1;
-    bool collectionBubbleShown = false;
+    engine::Handle<ProductionItemCollectBacker> collectIconBacker;
+    std::optional<engine::Vector3> collectIconsPositionOffset;
     bool isActive = false;
     int readyProducts = 0;
 };

@@ -22,6 +22,7 @@ void RegisterProduction(FeatureRegistry& registry) {
     // Types.
     registry.AddTypes(&RegisterProductionTypes);
     registry.AddViewHandlers(&RegisterProductionViewHandlers);
+    registry.AddWindowTemplates([] { UiManager::RegisterContentTemplate<ProductionUi>("ProductionUi"); });
 
     // System-message handlers.
     using H = ProductionMessageHandlers;

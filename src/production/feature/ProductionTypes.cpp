@@ -6,8 +6,10 @@
 #include "production/buildings/CraftingBuildingView.h"
 #include "production/buildings/ProductionBuildingDesc.h"
 #include "production/buildings/ProductionBuildingView.h"
+#include "production/buildings/ProductionItemCollectBacker.h"
 #include "production/records/FarmBuffDesc.h"
 #include "production/ui/CraftingUi.h"
+#include "production/ui/DraggableFarmBuffUi.h"
 #include "production/ui/FarmBuffUi.h"
 #include "production/ui/ProductionUi.h"
 
@@ -26,11 +28,13 @@ void RegisterProductionTypes() {
         .Field("locaDescription", &FarmBuffDesc::locaDescription);
     ProductionBuildingDesc::RegisterType();
     CraftingBuildingDesc::RegisterType();
+    ProductionItemCollectBacker::RegisterType();
     TypeRegistry::Register<ProductionBuildingView>("Tolvan.ProductionBuildingView").Base<BuildingView>();
     TypeRegistry::Register<CraftingBuildingView>("Tolvan.CraftingBuildingView").Base<BuildingView>();
     CraftingUi::RegisterType();
     ProductionUi::RegisterType();
     FarmBuffUi::RegisterType();
+    DraggableFarmBuffUi::RegisterType();
 }
 
 void RegisterProductionViewHandlers() {

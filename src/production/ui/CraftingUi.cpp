@@ -16,7 +16,12 @@
 #include "production/ui/CraftingUiSlot.h"
 #include "production/ui/ProductionPopups.h"
 #include "services/notifications/NotificationTriggerData.h"
+#include "services/audio/AudioEvent.h"
+#include "ui/drag/DragMenuSlotTemplate.h"
+#include "ui/drag/DragMenuUi.h"
+#include "ui/drag/DraggableItemSlotUi.h"
 #include "ui/kernel/UiManager.h"
+#include "world/visual/UiPrefabContainers.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/records/ItemDesc.h"
 
@@ -28,7 +33,10 @@ void CraftingUi::RegisterType() {
         engine::TypeRegistry::Register<CraftingUi>("Tolvan.CraftingUi")
             .Base<BaseWindow>()
             .Field("slotContainer", &CraftingUi::slotContainer)
-            .Field("craftingUiSlot", &CraftingUi::craftingUiSlot);
+            .FieldWith("craftingUiSlot",
+                       [](CraftingUi& owner, const nlohmann::json& json, engine::ReadContext& context) {
+                           ReadTemplateTree(owner.craftingUiSlot, json, context);
+                       });
         return true;
     }();
     (void)registered;
@@ -69,13 +77,31 @@ void CraftingUi::Open() {
     craftingUpdates = std::make_shared<EventSubscription>(EventSubscription::Listen<TolvanEvent::CraftingUpdate>(
         Game::EventBus(), [this](const CraftingUpdateData&) { HandleCraftingUpdate(craftingBuildingView.Get()); }));
     if (view != nullptr) engine::UiPresenter::Notice("The crafting window of " + view->name() + " opens");
+    if (view != nullptr) ShowIngredients(*view);
     RefreshData();
+}
+
+void CraftingUi::ShowIngredients(CraftingBuildingView& view) {
+    DragMenuUi* menu = DragMenuUi::GetInstance();
+    const CraftingBuildingDesc* desc = view.CraftingDesc();
+    if (menu == nullptr || desc == nullptr) return;
+    menu->Setup(DragMenuSaveSlot, &view, false);
+    menu->ShowDraggables<DraggableItemSlotUi>(Draggables(), DragMenuSlotTemplate::Of(&UiPrefabsMisc::DragMenuItemUi));
+    menu->transform()->SetAsLastSibling();
+    // Entry i shows ingredient i: they agree while the record lists its ingredients by
+    // ascending unlock level.
+    const auto& entries = menu->GetUiList();
+    for (std::size_t index = 0; index < entries.size() && index < desc->ingredients.size(); ++index) {
+        if (auto* slot = dynamic_cast<DraggableItemSlotUi*>(entries[index].Get()))
+            slot->SetCraftingData(DescAmount(desc->ingredients[index].descId, desc->ingredients[index].amountRequired));
+    }
 }
 
 void CraftingUi::Close() {
     if (IsClosing) return;
     craftingUpdates.reset();
     BaseWindow::Close();
+    if (DragMenuUi* menu = DragMenuUi::GetInstance(); menu != nullptr && menu->IsShown) menu->Close();
 }
 
 void CraftingUi::RefreshData() {

@@ -55,6 +55,8 @@ public:
     void OnRewardSpawn() override;
 
 private:
+    // The ingredients in the drag menu, each with its amount per crafting.
+    void ShowIngredients(CraftingBuildingView& view);
     void UpdateRecipes();
     void DestroySlotUis();
 

@@ -14,8 +14,11 @@
 #include "engine/ui/UiPresenter.h"
 #include "production/FarmBuffs.h"
 #include "production/records/FarmBuffDesc.h"
+#include "production/ui/DraggableFarmBuffUi.h"
 #include "production/ui/ProductionPopups.h"
+#include "ui/drag/DragMenuUi.h"
 #include "protocol/FarmBuffActivateRequestModule.h"
+#include "services/audio/AudioEvent.h"
 #include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
@@ -30,7 +33,12 @@ void FarmBuffUi::RegisterType() {
     static const bool registered = [] {
         FarmBuffUiSlot::RegisterType();
         UiBuildingWindow::RegisterType();
-        engine::TypeRegistry::Register<FarmBuffUi>("Tolvan.FarmBuffUi").Base<UiBuildingWindow>();
+        engine::TypeRegistry::Register<FarmBuffUi>("Tolvan.FarmBuffUi")
+            .Base<UiBuildingWindow>()
+            .FieldWith("draggableFarmBuffUi",
+                       [](FarmBuffUi& owner, const nlohmann::json& json, engine::ReadContext& context) {
+                           ReadTemplateTree(owner.draggableFarmBuffUi, json, context);
+                       });
         return true;
     }();
     (void)registered;
@@ -40,12 +48,17 @@ void FarmBuffUi::Open() {
     UiBuildingWindow::Open();
     if (!initialSetup) InitialSetup();
     subscribed = std::make_shared<bool>(true);
+    if (DragMenuUi* menu = DragMenuUi::GetInstance()) {
+        menu->Setup(DragMenuSaveSlot, UiBuildingView.Get(), false);
+        menu->transform()->SetAsLastSibling();
+    }
     UpdateFarmBuffs();
 }
 
 void FarmBuffUi::Close() {
     subscribed.reset();
     UiBuildingWindow::Close();
+    if (DragMenuUi* menu = DragMenuUi::GetInstance(); menu != nullptr && menu->IsShown) menu->Close();
     DehighlightAvailableSlots();
 }
 
@@ -81,6 +94,8 @@ void FarmBuffUi::UpdateFarmBuffs() {
         if (FarmBuffUiSlot* slot = slots[index].Get())
             slot->UpdateSlotData(index < active.size() ? std::optional(active[index]) : std::nullopt);
     }
+    if (DragMenuUi* menu = DragMenuUi::GetInstance(); menu != nullptr && IsShown)
+        menu->ShowDraggables<DraggableFarmBuffUi>(OfferedBuffs(), draggableFarmBuffUi);
 }
 
 FarmBuffUiSlot* FarmBuffUi::FirstEmptySlot() const {

@@ -14,6 +14,7 @@
 
 #include "buildings/ui/UiBuildingWindow.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Template.h"
 #include "production/ui/FarmBuffUiSlot.h"
 
 namespace tolvan {
@@ -28,6 +29,9 @@ public:
     static constexpr const char* UiPopupSuffixFullSlots = "slotsfull";
     static constexpr const char* UiPopupSuffixFreeBuff = "freebuff";
     static constexpr const char* DragMenuSaveSlot = "farmbuffs";
+
+    // The template of one buff in the drag menu.
+    engine::Template draggableFarmBuffUi;
 
     static void RegisterType();
 

@@ -1,5 +1,7 @@
 #include "production/ui/ProductionQueueUi.h"
 
+#include "engine/animation/Animator.h"
+
 #include "core/Game.h"
 #include "economy/Wallet.h"
 #include "engine/scene/TypeBuilder.h"
@@ -107,6 +109,11 @@ void ProductionQueueUi::Update() {
         isActive = false;
         onRefreshRequiredAction();
     }
+}
+
+void ProductionQueueUi::SetHovering(bool hovered) {
+    hovering = hovered;
+    if (auto* machine = GetComponent<engine::Animator>()) machine->SetBool("Hovering", hovered);
 }
 
 }  // namespace tolvan

@@ -39,6 +39,12 @@ public:
     // The tutorial target the entry registered ("" for none).
     const std::string& TutorialTarget() const { return tutorialTarget; }
 
+    // The hover highlight while a recipe is held over the window; the entry's animator
+    // shows it as "Hovering" when it has one.
+    void OnHover() { SetHovering(true); }
+    void OnHoverEnd() { SetHovering(false); }
+    bool IsHovered() const { return hovering; }
+
     void OnSkipPressed();
     void OnReadyPressed();
     void OnUnlockPressed();
@@ -46,6 +52,7 @@ public:
 
 private:
     void UpdateTimeAndSkipPrice();
+    void SetHovering(bool hovered);
 
     std::optional<protocol::ProductionSlotModule> productionSlotData;
     std::function<void(int32_t)> onSkipAction;
@@ -59,6 +66,7 @@ private:
     bool isActive = false;
     bool isEvent = false;
     bool justUnlocked = false;
+    bool hovering = false;
     std::string tutorialTarget;
 };
 

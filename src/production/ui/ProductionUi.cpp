@@ -15,6 +15,11 @@
 #include "production/ui/ProductionPopups.h"
 #include "production/ui/ProductionQueueUi.h"
 #include "quests/DescProgression.h"
+#include "ui/drag/DragAndDropHandler.h"
+#include "ui/drag/DragMenuSlotTemplate.h"
+#include "ui/drag/DragMenuUi.h"
+#include "ui/drag/DraggableRecipeSlotUi.h"
+#include "world/visual/UiPrefabContainers.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/records/ItemDesc.h"
 #include "world/records/RecipeDesc.h"
@@ -24,10 +29,49 @@ namespace tolvan {
 void ProductionUi::RegisterType() {
     static const bool registered = [] {
         ProductionQueueUi::RegisterType();
-        engine::TypeRegistry::Register<ProductionUi>("Tolvan.ProductionUi").Base<BaseWindow>();
+        engine::TypeRegistry::Register<ProductionUi>("Tolvan.ProductionUi")
+            .Base<BaseWindow>()
+            .Field("dropArea", &ProductionUi::dropArea);
         return true;
     }();
     (void)registered;
+}
+
+void ProductionUi::OnCreate() {
+    BaseWindow::OnCreate();
+    engine::EventTrigger* area = dropArea.Get();
+    if (area == nullptr) area = gameObject()->AddComponent<engine::EventTrigger>();
+    if (area == nullptr) return;
+    dropArea = engine::Handle<engine::EventTrigger>(area);
+    area->Add(engine::EventTriggerType::Drop).AddListener([this](engine::BaseEventData&) {
+        DehighlightFreeSlot();
+        DragAndDropHandler* drag = DragAndDropHandler::Current();
+        if (drag != nullptr && drag->IsDraggingObject) OnDrop(drag->Draggable);
+    });
+    area->Add(engine::EventTriggerType::PointerEnter).AddListener([this](engine::BaseEventData&) { SetHoveringDropArea(true); });
+    area->Add(engine::EventTriggerType::PointerExit).AddListener([this](engine::BaseEventData&) { SetHoveringDropArea(false); });
+}
+
+void ProductionUi::SetHoveringDropArea(bool hovering) {
+    isHoveringDropArea = hovering;
+    if (hovering) HighlightFreeSlot();
+    else DehighlightFreeSlot();
+}
+
+ProductionQueueUi* ProductionUi::FirstFreeEntry() const {
+    for (const auto& entry : productionQueueUis)
+        if (entry.Get() != nullptr && entry->IsEmpty()) return entry.Get();
+    return nullptr;
+}
+
+void ProductionUi::HighlightFreeSlot() {
+    const DragAndDropHandler* drag = DragAndDropHandler::Current();
+    if (!isHoveringDropArea || drag == nullptr || dynamic_cast<const RecipeDesc*>(drag->Draggable) == nullptr) return;
+    if (ProductionQueueUi* entry = FirstFreeEntry()) entry->OnHover();
+}
+
+void ProductionUi::DehighlightFreeSlot() {
+    if (ProductionQueueUi* entry = FirstFreeEntry()) entry->OnHoverEnd();
 }
 
 void ProductionUi::SetProductionBuildingView(ProductionBuildingView* view) {
@@ -48,6 +92,7 @@ void ProductionUi::Open() {
     if (view == nullptr || !view->Production) return;
     engine::UiPresenter::Notice("The production window of " + view->name() + " opens with " +
                                 std::to_string(Draggables().size()) + " recipes");
+    ShowRecipes(*view);
     subscribed = std::make_shared<bool>(true);
     std::weak_ptr<bool> alive = subscribed;
     view->Production->OnProductionChanged.Subscribe([this, alive] {
@@ -55,11 +100,22 @@ void ProductionUi::Open() {
     });
 }
 
+void ProductionUi::ShowRecipes(ProductionBuildingView& view) {
+    DragMenuUi* menu = DragMenuUi::GetInstance();
+    if (menu == nullptr) return;
+    // The window closes the menu itself: a drag onto the window leaves it in place.
+    menu->Setup(DragMenuSaveSlot, &view, false);
+    menu->ShowDraggables<DraggableRecipeSlotUi>(Draggables(), DragMenuSlotTemplate::Of(&UiPrefabsMisc::DragMenuRecipeUi));
+    menu->transform()->SetAsLastSibling();
+}
+
 void ProductionUi::Close() {
     if (IsClosing) return;
     if (subscribed) *subscribed = false;
     subscribed.reset();
     BaseWindow::Close();
+    if (DragMenuUi* menu = DragMenuUi::GetInstance(); menu != nullptr && menu->IsShown) menu->Close();
+    DehighlightFreeSlot();
 }
 
 void ProductionUi::RefreshData() {

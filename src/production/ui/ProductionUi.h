@@ -12,6 +12,7 @@
 
 #include "economy/records/Price.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/EventTrigger.h"
 #include "production/ui/ProductionQueueUi.h"
 #include "ui/kernel/BaseWindow.h"
 #include "ui/kernel/IRewardPositionWindow.h"
@@ -26,6 +27,9 @@ class ProductionUi : public BaseWindow, public IRewardPositionWindow {
 public:
     static constexpr const char* DragMenuSaveSlot = "production";
 
+    // Where recipes are dropped; the window's whole area when the template names none.
+    engine::Handle<engine::EventTrigger> dropArea;
+
     static void RegisterType();
 
     bool BringUpperRightHudMenuToFront() const override { return true; }
@@ -39,6 +43,10 @@ public:
     // Every recipe the player's level allows, plus the next locked one.
     std::vector<std::shared_ptr<const RecipeDesc>> Draggables() const;
     void OnDrop(const IDraggable* dragged);
+    // While a recipe is held over the drop area, the first empty entry shows where it goes.
+    void HighlightFreeSlot();
+    void DehighlightFreeSlot();
+    void SetHoveringDropArea(bool hovering);
     void RequestProduction(int32_t recipeDescId, bool substituteWithRc);
     void HandleSkipProduction(int32_t skipCost);
     void HandleCollectReadyProduce();
@@ -53,7 +61,13 @@ public:
     bool IsRewardSourceActive(int index) override;
     void OnRewardSpawn() override {}
 
+protected:
+    void OnCreate() override;
+
 private:
+    ProductionQueueUi* FirstFreeEntry() const;
+    // The recipes in the drag menu, which stays open while the window is.
+    void ShowRecipes(ProductionBuildingView& view);
     void UpdateProductionQueue();
     ProductionQueueUi* CreateEntry(const char* name);
 
@@ -61,6 +75,7 @@ private:
     std::vector<engine::Handle<ProductionQueueUi>> productionQueueUis;
     engine::Handle<ProductionQueueUi> LockedProductionQueueUi;
     int lastUnlockedSlotCount = 0;
+    bool isHoveringDropArea = false;
     // Shared so that a copy made from a template never unsubscribes the original.
     std::shared_ptr<bool> subscribed;
 };

@@ -3,30 +3,16 @@
 #include <string>
 
 #include "core/Game.h"
-#include "engine/scene/TypeBuilder.h"
-#include "engine/scene/TypeRegistry.h"
 #include "production/Fertilize.h"
 #include "ui/drag/DraggableFertilizeSlotUi.h"
+#include "ui/drag/DraggableSlotRegistration.h"
 #include "ui/drag/DraggableToolSlotUi.h"
 
 namespace tolvan {
 
-namespace {
-
-template <typename Slot>
-auto RegisterSlot(const char* name) {
-    Draggable2D::RegisterType();
-    return engine::TypeRegistry::Register<Slot>(name)
-        .template Base<Draggable2D>()
-        .Field("icon", static_cast<engine::Handle<engine::Image> Slot::*>(&Slot::icon))
-        .Field("iconCanvasGroup", static_cast<engine::Handle<engine::CanvasGroup> Slot::*>(&Slot::iconCanvasGroup));
-}
-
-}  // namespace
-
 void DraggableToolSlotUi::RegisterType() {
     static const bool registered = [] {
-        RegisterSlot<DraggableToolSlotUi>("Tolvan.DraggableToolSlotUi");
+        RegisterDraggableSlot<DraggableToolSlotUi>("Tolvan.DraggableToolSlotUi");
         return true;
     }();
     (void)registered;
@@ -39,8 +25,7 @@ void DraggableToolSlotUi::SetDraggable(std::shared_ptr<const ToolDesc> data) {
 
 void DraggableFertilizeSlotUi::RegisterType() {
     static const bool registered = [] {
-        RegisterSlot<DraggableFertilizeSlotUi>("Tolvan.DraggableFertilizeSlotUi")
-            .Field("productionAmountText", &DraggableFertilizeSlotUi::productionAmountText);
+        RegisterDraggableSlot<DraggableFertilizeSlotUi>("Tolvan.DraggableFertilizeSlotUi");
         return true;
     }();
     (void)registered;

@@ -7,7 +7,11 @@
 #include "ui/drag/DragAndDropHandler.h"
 #include "ui/drag/DragMenuUi.h"
 #include "ui/drag/DraggableFertilizeSlotUi.h"
+#include "ui/drag/DraggableFlexibleInteractionUi.h"
+#include "ui/drag/DraggableItemSlotUi.h"
+#include "ui/drag/DraggableRecipeSlotUi.h"
 #include "ui/drag/DraggableToolSlotUi.h"
+#include "ui/drag/SelectableItemSlotUi.h"
 #include "ui/drag/SwipeTarget.h"
 #include "ui/hud/CurrenciesUi.h"
 #include "ui/hud/EmptySpaceHud.h"
@@ -58,6 +62,10 @@ void RegisterUiHudTypes() {
     SwipeTarget::RegisterType();
     DraggableToolSlotUi::RegisterType();
     DraggableFertilizeSlotUi::RegisterType();
+    DraggableItemSlotUi::RegisterType();
+    DraggableRecipeSlotUi::RegisterType();
+    DraggableFlexibleInteractionUi::RegisterType();
+    SelectableItemSlotUi::RegisterType();
 }
 
 }  // namespace tolvan

@@ -48,7 +48,7 @@ void RegisterHudButtonTypes() {
         BuildingButtonUi::RegisterType();
         RegisterKind<FriendlistButtonUi>("Tolvan.FriendlistButtonUi");
         RegisterKind<GoToMyFarmUi>("Tolvan.GoToMyFarmUi");
-        RegisterKind<FarmBuffUiHud>("Tolvan.FarmBuffUiHud");
+        FarmBuffUiHud::RegisterType();
         RegisterKind<EventButtonUi>("Tolvan.EventButtonUi");
         RegisterKind<StorageButtonUi>("Tolvan.StorageButtonUi");
         RegisterKind<WardrobeButtonUi>("Tolvan.WardrobeButtonUi");

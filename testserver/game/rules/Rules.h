@@ -25,6 +25,9 @@ void RegisterFarmerRules(RuleTable& table);
 void RegisterPlacementRules(RuleTable& table);
 void RegisterShopRules(RuleTable& table);
 void RegisterCharacterRules(RuleTable& table);
+void RegisterProductionRules(RuleTable& table);
+void RegisterCraftingRules(RuleTable& table);
+void RegisterFarmBuffRules(RuleTable& table);
 
 // All of the above, in this order.
 void RegisterAllRules(RuleTable& table);

@@ -22,6 +22,9 @@ void RegisterAllRules(RuleTable& table) {
     RegisterPlacementRules(table);
     RegisterShopRules(table);
     RegisterCharacterRules(table);
+    RegisterProductionRules(table);
+    RegisterCraftingRules(table);
+    RegisterFarmBuffRules(table);
 }
 
 }  // namespace tolvan::testserver

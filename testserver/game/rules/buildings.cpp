@@ -1,4 +1,4 @@
-// Buildings: walking into a changing room. The server, not the client, decides whose
+// Buildings: collecting a production building's finished goods, and walking into a changing room. The server, not the client, decides whose
 // building may be used: an interaction with another player's building is refused, as is one
 // with an object that is no changing room. A granted one dresses the farmer anew and tells
 // the scene.
@@ -13,6 +13,7 @@
 #include "protocol/InteractionFailedResponseModule.h"
 #include "protocol/InteractionRequestModule.h"
 #include "testserver/game/GameSession.h"
+#include "testserver/game/ProductionQueues.h"
 #include "testserver/game/rules/Rules.h"
 
 namespace tolvan::testserver {
@@ -45,9 +46,20 @@ protocol::CharacterPartSelectionModule NextOutfit(GameSession& session, const Wa
     return outfit;
 }
 
+// The goods go into storage while it has room; the slots are sent either way.
+void CollectProduction(GameSession& session, const SceneObject& building) {
+    if (building.ownerId != session.Player().PlayerId)
+        return Refuse(session, building.objId, "the production building is another player's");
+    const std::string why = ProductionQueues::Collect(session, building);
+    ProductionQueues::SendState(session, building);
+    session.Log("production building " + std::to_string(building.objId) +
+                (why.empty() ? ": finished goods collected" : ": nothing collected: " + why));
+}
+
 void Interact(GameSession& session, const protocol::InteractionRequestModule& request) {
     const SceneObject* object = session.Scene().Find(request.objId);
     if (object == nullptr) return Refuse(session, request.objId, "no such object in the scene");
+    if (object->kind == "production") return CollectProduction(session, *object);
     const nlohmann::json* record = session.World().Records().Find(object->descId);
     if (record == nullptr || record->value("$type", "") != "Tolvan.ChangingRoomDesc")
         return Refuse(session, request.objId, "not a changing room");

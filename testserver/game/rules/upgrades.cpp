@@ -5,19 +5,17 @@
 // the player's or has no next step, is refused and logged, and the client is told the
 // state as it stands.
 
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "protocol/BuildingPayUpgradeRequestModule.h"
 #include "protocol/BuildingUpgradeResponseModule.h"
-#include "protocol/CurrencyUpdateResponseModule.h"
-#include "protocol/StorageResponseModule.h"
 #include "protocol/ToolSwitchReponseModule.h"
 #include "protocol/ToolSwitchRequestModule.h"
 #include "protocol/ToolUpgradeRequestModule.h"
 #include "protocol/ToolUpgradeResponseModule.h"
 #include "testserver/game/GameSession.h"
+#include "testserver/game/Payment.h"
 #include "testserver/game/SceneLoader.h"
 #include "testserver/game/rules/Rules.h"
 
@@ -25,62 +23,7 @@ namespace tolvan::testserver {
 
 namespace {
 
-constexpr std::int32_t kGems = 50002;
 constexpr std::int32_t kHands = 40001;
-
-std::int64_t Owned(const PlayerState& player, std::int32_t descId) {
-    if (player.Wallet.count(descId) != 0) return player.Balance(descId);
-    const auto item = player.Storage.find(descId);
-    return item != player.Storage.end() ? item->second : 0;
-}
-
-// The price as the player pays it: what is owned of each part, and the rest in gems.
-// Empty with `why` set when the gems do not reach.
-std::vector<Amount> Settled(GameSession& session, const std::vector<Amount>& price, std::string& why) {
-    std::vector<Amount> settled;
-    std::int64_t gems = 0;
-    for (const Amount& part : price) {
-        const std::int64_t owned = Owned(session.Player(), part.descId);
-        const std::int64_t paid = std::min<std::int64_t>(owned, part.amount);
-        if (paid > 0) settled.push_back(Amount{part.descId, static_cast<std::int32_t>(paid)});
-        if (paid == part.amount) continue;
-        const nlohmann::json* record = session.World().Records().Find(part.descId);
-        const double cost = record != nullptr ? record->value("replacementCost", 0.0) : 0.0;
-        if (cost <= 0.0) {
-            why = "desc " + std::to_string(part.descId) + " is missing and cannot be bought";
-            return {};
-        }
-        gems += static_cast<std::int64_t>(std::ceil(static_cast<double>(part.amount - paid) * cost));
-    }
-    if (gems > 0) settled.push_back(Amount{kGems, static_cast<std::int32_t>(gems)});
-    if (!session.Player().CanAfford(settled)) {
-        why = "the player cannot afford it, not even with gems";
-        return {};
-    }
-    return settled;
-}
-
-// Charges a settled price and tells the client its new balances.
-void Charge(GameSession& session, const std::vector<Amount>& settled) {
-    PlayerState& player = session.Player();
-    player.Charge(settled);
-    bool items = false;
-    for (const Amount& part : settled) {
-        if (player.Wallet.count(part.descId) == 0) {
-            items = true;
-            continue;
-        }
-        protocol::CurrencyUpdateResponseModule wallet;
-        wallet.currency->descId = part.descId;
-        wallet.currency->amount = static_cast<std::int32_t>(player.Balance(part.descId));
-        session.Send(wallet);
-    }
-    if (!items) return;
-    protocol::StorageResponseModule storage;
-    storage.capacity = player.StorageCapacity;
-    for (const auto& [descId, amount] : player.Storage) storage.items.emplace_back(descId, amount);
-    session.Send(storage);
-}
 
 BuildingUpgrade& UpgradeOf(GameSession& session, const SceneObject& object) {
     auto& upgrades = session.Player().BuildingUpgrades;
@@ -122,7 +65,7 @@ void PayUpgrade(GameSession& session, const protocol::BuildingPayUpgradeRequestM
     std::vector<Amount> settled;
     if (why.empty()) {
         for (const Amount& part : DesignRecords::Price(next, "upgradeCost"))
-            if (part.descId == request.descId) settled = Settled(session, {part}, why);
+            if (part.descId == request.descId) settled = Payment::Settled(session, {part}, why);
     }
     const std::string what = "building " + std::to_string(request.objId);
     if (!why.empty()) {
@@ -130,7 +73,7 @@ void PayUpgrade(GameSession& session, const protocol::BuildingPayUpgradeRequestM
         if (state != nullptr) session.Send(protocol::BuildingUpgradeResponseModule(request.objId, state->paid, state->tier));
         return;
     }
-    Charge(session, settled);
+    Payment::Charge(session, settled);
     state->paid.push_back(request.descId);
     if (state->paid.size() >= DesignRecords::Price(next, "upgradeCost").size()) {
         ++state->tier;
@@ -166,10 +109,10 @@ void UpgradeTool(GameSession& session, const protocol::ToolUpgradeRequestModule&
     else if (player.Level < nextRecord->value("levelRequirement", 0))
         why = "the next level needs level " + std::to_string(nextRecord->value("levelRequirement", 0));
     std::vector<Amount> settled;
-    if (why.empty()) settled = Settled(session, DesignRecords::Price(*nextRecord, "upgradePrice"), why);
+    if (why.empty()) settled = Payment::Settled(session, DesignRecords::Price(*nextRecord, "upgradePrice"), why);
     const std::string what = "tool " + std::to_string(request.descId);
     if (!why.empty()) return session.Log(what + ": upgrade refused: " + why);
-    Charge(session, settled);
+    Payment::Charge(session, settled);
     player.Tools.erase(request.descId);
     player.Tools.insert(next);
     session.Send(SceneLoader::ToolList(session));
