@@ -28,7 +28,10 @@ void RegisterAvatarsTypes() {
     TypeRegistry::Register<ActorView>("Tolvan.ActorView").Base<InteractiveObjectView>();
     TypeRegistry::Register<FarmerView>("Tolvan.FarmerView").Base<ActorView>();
     TypeRegistry::Register<ActorMovementBehaviour>("Tolvan.ActorMovementBehaviour").Base<engine::Component>();
-    TypeRegistry::Register<FarmerMovementBehaviour>("Tolvan.FarmerMovementBehaviour").Base<ActorMovementBehaviour>();
+    TypeRegistry::Register<FarmerMovementBehaviour>("Tolvan.FarmerMovementBehaviour")
+        .Base<ActorMovementBehaviour>()
+        .Method("OnToolImpact", &FarmerMovementBehaviour::OnToolImpact)
+        .Method("OnToolSound", &FarmerMovementBehaviour::OnToolSound);
     TypeRegistry::Register<WalkPathRenderer>("Tolvan.WalkPathRenderer").Base<engine::Component>();
     TypeRegistry::Register<IdleAnimSwitcherStateMachineBehaviour>("Tolvan.IdleAnimSwitcherStateMachineBehaviour")
         .Base<engine::StateMachineBehaviour>()

@@ -7,6 +7,7 @@
 #include "core/Game.h"
 #include "production/ProductionMessageHandlers.h"
 #include "production/buildings/CraftingBuildingView.h"
+#include "production/feature/HarvestingTypes.h"
 #include "production/buildings/ProductionBuildingView.h"
 #include "production/ui/CraftingUi.h"
 #include "production/ui/ProductionUi.h"
@@ -22,6 +23,7 @@ void RegisterProduction(FeatureRegistry& registry) {
     // Types.
     registry.AddTypes(&RegisterProductionTypes);
     registry.AddViewHandlers(&RegisterProductionViewHandlers);
+    RegisterHarvesting(registry);
 
     // System-message handlers.
     using H = ProductionMessageHandlers;

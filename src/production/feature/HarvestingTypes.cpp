@@ -1,0 +1,55 @@
+#include "production/feature/HarvestingTypes.h"
+
+#include "core/FeatureRegistry.h"
+#include "core/Game.h"
+#include "core/events/EventBus.h"
+#include "economy/PlayerExp.h"
+#include "engine/scene/GameObject.h"
+#include "production/InteractionProcedure.h"
+#include "production/Storage.h"
+#include "production/harvesting/FallingFruitsAnimator.h"
+#include "production/harvesting/HarvestableAnimatorDirector.h"
+#include "production/harvesting/HarvestableObjDesc.h"
+#include "production/harvesting/HarvestableObjView.h"
+#include "ui/bubbles/BubbleUi.h"
+#include "ui/bubbles/InteractionProgressBar.h"
+#include "ui/kernel/UiCatalogue.h"
+#include "ui/kernel/UiManager.h"
+
+namespace tolvan {
+
+namespace {
+
+void RegisterHarvestingTypes() {
+    HarvestableObjDesc::RegisterType();
+    HarvestableObjView::RegisterType();
+    HarvestableAnimatorDirector::RegisterType();
+    FallingFruitsAnimator::RegisterType();
+    InteractionProcedure::RegisterType();
+}
+
+void RegisterHarvestingViewHandlers() { ObjView::RegisterModules<HarvestableObjView>("HarvestableObjView"); }
+
+engine::Component* SpawnProgressBar(InteractionProcedure& procedure) {
+    UiManager* ui = Game::UI().Get();
+    if (ui == nullptr) return nullptr;
+    auto* bar = ui->CreateChild<InteractionProgressBar>(TOLVAN_UI_PREFAB(MiscElements, InteractionProgressBar), nullptr);
+    if (bar == nullptr) return nullptr;
+    bar->Init(&procedure, procedure.interactiveObj.Get(), InteractionProgressBar::InteractionMode::Solo);
+    Game::EventBus().Post<TolvanEvent::OnProgressBarSpawned>(engine::Handle<InteractionProgressBar>(bar));
+    return bar;
+}
+
+}  // namespace
+
+void RegisterHarvesting(FeatureRegistry& registry) {
+    registry.AddTypes(&RegisterHarvestingTypes);
+    registry.AddViewHandlers(&RegisterHarvestingViewHandlers);
+    Storage::PlayerLevelSource() = [] { return Game::PlayerExp().Level(); };
+    InteractionProcedure::ProgressBarSpawner() = &SpawnProgressBar;
+    InteractionProcedure::ProgressBarRemover() = [](engine::Component& bar) {
+        if (auto* progress = dynamic_cast<InteractionProgressBar*>(&bar)) progress->RemoveGracefully();
+    };
+}
+
+}  // namespace tolvan
