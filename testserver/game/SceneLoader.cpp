@@ -4,6 +4,7 @@
 #include "protocol/AllModules.h"
 #include "testserver/game/Companions.h"
 #include "testserver/game/GameSession.h"
+#include "testserver/game/HarvestRecord.h"
 #include "testserver/game/WireGeometry.h"
 
 namespace tolvan::testserver {
@@ -127,8 +128,23 @@ void SceneLoader::SendGrid(const ScenarioScene& data) {
                        data.gridSpacing * static_cast<float>(cell / side - side / 2)};
         if (session.Player().ClearedObjects.count(first + i) != 0) continue;
         const std::int32_t descId = data.gridDescs[static_cast<std::size_t>(i) % data.gridDescs.size()];
-        session.Send(Spawnable(first + i, descId, at, static_cast<float>((i * 37) % 360)));
-        session.Scene().Add(SceneObject{first + i, descId, "object", session.Player().PlayerId, ActorWalk(at), data.gridRadius});
+        SceneObject& added = session.Scene().Add(
+            SceneObject{first + i, descId, "object", session.Player().PlayerId, ActorWalk(at), data.gridRadius});
+        const auto yaw = static_cast<float>((i * 37) % 360);
+        if (const HarvestRecord harvest(session.World().Records(), descId); harvest.IsHarvestable()) {
+            const protocol::SpawnableObjectSpawnModule base = Spawnable(first + i, descId, at, yaw);
+            protocol::HarvestableObjectSpawnModule spawn;
+            spawn.objId = base.objId;
+            spawn.descId = base.descId;
+            spawn.rotation = base.rotation;
+            spawn.position = base.position;
+            spawn.scale = base.scale;
+            spawn.remainingInteractions = harvest.UsesOf(added);
+            spawn.energyCost = harvest.EnergyOf(added);
+            session.Send(spawn);
+            continue;
+        }
+        session.Send(Spawnable(first + i, descId, at, yaw));
     }
 }
 

@@ -23,6 +23,8 @@ struct SceneObject {
     float radius = 0.5f;
     // Harvests a harvestable object has left; -1 until the first harvest.
     int harvestsLeft = -1;
+    // Energy a harvestable still needs for its current use; -1 until first worked (full).
+    int energyLeft = -1;
 };
 
 // The walkable area of a scene, in world x and z.
