@@ -7,6 +7,9 @@
 #include "engine/scene/GameObject.h"
 #include "production/InteractionProcedure.h"
 #include "production/Storage.h"
+#include "production/harvesting/CoopHarvestableObjDesc.h"
+#include "production/harvesting/CoopHarvestableObjView.h"
+#include "production/harvesting/CoopObjInfoComponent.h"
 #include "production/harvesting/FallingFruitsAnimator.h"
 #include "production/harvesting/HarvestableAnimatorDirector.h"
 #include "production/harvesting/HarvestableObjDesc.h"
@@ -23,12 +26,18 @@ namespace {
 void RegisterHarvestingTypes() {
     HarvestableObjDesc::RegisterType();
     HarvestableObjView::RegisterType();
+    CoopHarvestableObjDesc::RegisterType();
+    CoopHarvestableObjView::RegisterType();
+    CoopObjInfoComponent::RegisterType();
     HarvestableAnimatorDirector::RegisterType();
     FallingFruitsAnimator::RegisterType();
     InteractionProcedure::RegisterType();
 }
 
-void RegisterHarvestingViewHandlers() { ObjView::RegisterModules<HarvestableObjView>("HarvestableObjView"); }
+void RegisterHarvestingViewHandlers() {
+    ObjView::RegisterModules<HarvestableObjView>("HarvestableObjView");
+    ObjView::RegisterModules<CoopHarvestableObjView>("CoopHarvestableObjView");
+}
 
 engine::Component* SpawnProgressBar(InteractionProcedure& procedure) {
     UiManager* ui = Game::UI().Get();

@@ -23,6 +23,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "production/InteractionProcedure.h"
 #include "production/Storage.h"
+#include "production/harvesting/CoopObjInfoComponent.h"
 #include "production/harvesting/FallingFruitsAnimator.h"
 #include "production/harvesting/HarvestableAnimatorDirector.h"
 #include "production/harvesting/HarvestableObjDesc.h"
@@ -76,6 +77,8 @@ IHarvestableObjAnimationDirector* HarvestableObjView::AnimationDirector() const 
     return dynamic_cast<IHarvestableObjAnimationDirector*>(animationDirector.Get());
 }
 
+CoopObjInfoComponent* HarvestableObjView::GetCoopTool() const { return coopObjInfo.Get(); }
+
 InteractionProcedure* HarvestableObjView::RunningProcedure() const { return runningInteractionProcedure.Get(); }
 
 void HarvestableObjView::OnSpawn(const protocol::ObjectSpawnModule& state) {
@@ -101,6 +104,7 @@ void HarvestableObjView::OnSpawn(const protocol::ObjectSpawnModule& state) {
         director = gameObject()->AddComponent<HarvestableAnimatorDirector>();
     animationDirector = director;
     if (IHarvestableObjAnimationDirector* found = AnimationDirector()) found->InitObjView(this);
+    coopObjInfo = gameObject()->GetComponent<CoopObjInfoComponent>();
 }
 
 void HarvestableObjView::OnStateSync(const protocol::ObjectSpawnModule& state) {
@@ -404,10 +408,16 @@ engine::Template HarvestableObjView::ToolImpactEffectOverride() const {
 }
 
 engine::Vector3 HarvestableObjView::InteractorPosition(const FarmerView* farmer) const {
+    if (const CoopObjInfoComponent* sides = GetCoopTool(); sides != nullptr && farmer != nullptr) {
+        if (const engine::Transform* stand = sides->GetPlayerTransform(*farmer)) return stand->position();
+    }
     return CalculateOffsetPositionTowardsFarmer(farmer, InteractionKeepDistance);
 }
 
 engine::Quaternion HarvestableObjView::InteractorRotation(const FarmerView* farmer) const {
+    if (const CoopObjInfoComponent* sides = GetCoopTool(); sides != nullptr && farmer != nullptr) {
+        if (const engine::Transform* stand = sides->GetPlayerTransform(*farmer)) return stand->rotation();
+    }
     const engine::Vector3 from = farmer != nullptr ? farmer->Position() : Position();
     engine::Vector3 look = Position() - from;
     if (look.sqrMagnitude() <= 0.0f) return Rotation();

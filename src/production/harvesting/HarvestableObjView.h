@@ -21,6 +21,7 @@
 
 namespace tolvan {
 
+class CoopObjInfoComponent;
 class HarvestableObjDesc;
 class IHarvestableObjAnimationDirector;
 class InteractionProcedure;
@@ -100,6 +101,8 @@ public:
     void SetHarvestState(int32_t energy, bool syncImmediately);
 
     IHarvestableObjAnimationDirector* AnimationDirector() const;
+    // The positions and clips of a cooperative object's two sides; none for others.
+    CoopObjInfoComponent* GetCoopTool() const;
     InteractionProcedure* RunningProcedure() const;
 
 protected:
@@ -117,6 +120,7 @@ protected:
     InteractionStats harvestStats;
     engine::Handle<engine::Component> animationDirector;
     engine::Handle<InteractionProcedure> runningInteractionProcedure;
+    engine::Handle<CoopObjInfoComponent> coopObjInfo;
     engine::Handle<BubbleUi> activeRequirementBubble;
     engine::Handle<BubbleUi> energyBubble;
     std::shared_ptr<TimeDelayedAction> destructionDelay;
