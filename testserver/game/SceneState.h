@@ -25,6 +25,8 @@ struct SceneObject {
     int harvestsLeft = -1;
     // Energy a harvestable still needs for its current use; -1 until first worked (full).
     int energyLeft = -1;
+    // The players working a cooperative object together, with their slots, in join order.
+    std::vector<std::pair<std::int64_t, int>> participants;
 };
 
 // The walkable area of a scene, in world x and z.

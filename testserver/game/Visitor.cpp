@@ -1,12 +1,15 @@
 #include "testserver/game/Visitor.h"
 
+#include <algorithm>
 #include <string>
 
 #include "protocol/EmoteResponseModule.h"
 #include "protocol/FarmerSpawnModule.h"
 #include "protocol/ObjectInteractionUpdateResponseModule.h"
 #include "protocol/RunPathActivityModule.h"
+#include "testserver/game/CoopHarvest.h"
 #include "testserver/game/GameSession.h"
+#include "testserver/game/HarvestRecord.h"
 #include "testserver/game/WireGeometry.h"
 
 namespace tolvan::testserver {
@@ -42,6 +45,8 @@ void Visitor::Enter() {
     if (script.objId == 0 || script.firstWalk.empty()) return;
     entered = true;
     harvestTarget = 0;
+    coopTarget = 0;
+    coopWaitingAt = 0;
     awaitingPath = false;
     const Point start = script.firstWalk.front();
     protocol::FarmerSpawnModule farmer;
@@ -131,6 +136,14 @@ void Visitor::Update() {
         HarvestWithTheFarmer();
         return;
     }
+    if (WaitAtCoopObject()) return;
+    // A shared harvest needs a second player: the visitor goes and waits for the farmer.
+    if ((coopTarget = PickCoopObject()) != 0) {
+        const SceneObject* tree = session.Scene().Find(coopTarget);
+        const Point at = tree->walk.PositionAt(session.Now());
+        WalkTo(Point{at.x - tree->radius - 0.4f, at.y, at.z});
+        return;
+    }
     if (session.Random().Chance(script.waveChance)) Wave();
     if (session.Random().Chance(script.harvestChance)) {
         if ((harvestTarget = PickHarvestable()) != 0) {
@@ -154,6 +167,39 @@ std::int32_t Visitor::PickHarvestable() {
         if (record != nullptr && record->value("ViewType", "") == "Tolvan.InteractiveObjectView") bushes.push_back(objId);
     }
     return bushes.empty() ? 0 : bushes[static_cast<std::size_t>(session.Random().Below(static_cast<int>(bushes.size())))];
+}
+
+std::int32_t Visitor::PickCoopObject() {
+    for (const std::int32_t objId : session.Scene().Order()) {
+        const SceneObject* object = session.Scene().Find(objId);
+        if (CoopHarvest::RequiredPlayers(session, *object) == 0) continue;
+        if (HarvestRecord(session.World().Records(), object->descId).UsesOf(*object) == 0) continue;
+        return objId;
+    }
+    return 0;
+}
+
+bool Visitor::WaitAtCoopObject() {
+    if (coopTarget != 0) {
+        SceneObject* object = session.Scene().Find(coopTarget);
+        coopTarget = 0;
+        if (object == nullptr || CoopHarvest::Join(session, *object, session.World().Scenario().Visitor().playerId) < 0)
+            return false;
+        CoopHarvest::SendParticipants(session, *object);
+        coopWaitingAt = object->objId;
+        session.Log("visitor waits at " + std::to_string(object->objId) + " for a second player");
+        return true;
+    }
+    if (coopWaitingAt == 0) return false;
+    const SceneObject* object = session.Scene().Find(coopWaitingAt);
+    const std::int64_t me = session.World().Scenario().Visitor().playerId;
+    if (object != nullptr && std::any_of(object->participants.begin(), object->participants.end(),
+                                         [me](const auto& taken) { return taken.first == me; }))
+        return true;
+    // The shared harvest is done: back to the visitor's own errands for a while.
+    coopWaitingAt = 0;
+    nextActAt = session.Now() + 20000;
+    return true;
 }
 
 void Visitor::HarvestWithTheFarmer() {

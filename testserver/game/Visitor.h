@@ -45,11 +45,18 @@ private:
     void Walk(std::vector<Point> corners);
     void HarvestWithTheFarmer();
     std::int32_t PickHarvestable();
+    // A cooperative object with uses left that the visitor has not joined; 0 for none.
+    std::int32_t PickCoopObject();
+    // Joins the cooperative object it walked to and waits there; true while it waits.
+    bool WaitAtCoopObject();
     float WalkSpeed() const;
 
     GameSession& session;
     std::int64_t nextActAt = 0;
     std::int32_t harvestTarget = 0;
+    // The cooperative object the visitor walks to, then the one it waits at.
+    std::int32_t coopTarget = 0;
+    std::int32_t coopWaitingAt = 0;
     bool entered = false;
     bool askClient = false;
     // A walk asked of the client: where to, and since when.

@@ -46,6 +46,7 @@ protocol::CharacterPartSelectionModule NextOutfit(GameSession& session, const Wa
 }
 
 void Interact(GameSession& session, const protocol::InteractionRequestModule& request) {
+    if (HarvestInteraction(session, request)) return;
     const SceneObject* object = session.Scene().Find(request.objId);
     if (object == nullptr) return Refuse(session, request.objId, "no such object in the scene");
     const nlohmann::json* record = session.World().Records().Find(object->descId);

@@ -5,12 +5,16 @@
 // the record's duration: the player's energy goes down by what the object still needs (at
 // most the object's energy), a used-up object loses one use and returns to full energy, and
 // the loot of its drop table lands in the storage. Refusals are logged and the client is
-// told the object's state as it stands.
+// told the object's state as it stands. A cooperative object is joined by a slot
+// reservation; it starts when exactly enough players have joined, always uses up one use and
+// returns to full energy, and its participant list goes empty when it is done.
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "protocol/CoopHarvestableReserveSlotRequestModule.h"
+#include "protocol/CoopHarvestableReserveSlotResponseModule.h"
 #include "protocol/EnergyUpdateResponseModule.h"
 #include "protocol/InteractionFailedResponseModule.h"
 #include "protocol/InteractionRequestModule.h"
@@ -18,6 +22,7 @@
 #include "protocol/ObjectInteractionUpdateResponseModule.h"
 #include "protocol/RewardListResponseModule.h"
 #include "protocol/StorageResponseModule.h"
+#include "testserver/game/CoopHarvest.h"
 #include "testserver/game/GameSession.h"
 #include "testserver/game/HarvestRecord.h"
 #include "testserver/game/rules/Rules.h"
@@ -61,6 +66,8 @@ void GiveLoot(GameSession& session, const SceneObject& object, const std::vector
     session.Log("harvest of " + std::to_string(object.objId) + " gives " + given);
 }
 
+}  // namespace
+
 void FinishHarvest(GameSession& session, std::int32_t objId) {
     SceneObject* object = session.Scene().Find(objId);
     const HarvestRecord record(session.World().Records(), object != nullptr ? object->descId : 0);
@@ -71,8 +78,9 @@ void FinishHarvest(GameSession& session, std::int32_t objId) {
     if (spent > 0 && player.SpendEnergy(spent, now))
         session.Send(protocol::EnergyUpdateResponseModule(protocol::EnergyUpdateResponseModule::Reason::HARVESTING,
                                                           player.Energy.current));
+    const bool coop = !object->participants.empty();
     int energy = record.EnergyOf(*object) - spent;
-    const bool usedOnce = energy <= 0;
+    const bool usedOnce = coop || energy <= 0;
     if (usedOnce) {
         const int uses = record.UsesOf(*object);
         object->harvestsLeft = uses == -1 ? -1 : std::max(0, uses - 1);
@@ -83,29 +91,61 @@ void FinishHarvest(GameSession& session, std::int32_t objId) {
     session.Log("harvest of " + std::to_string(objId) + " done: energy " + std::to_string(energy) + ", " +
                 std::to_string(record.UsesOf(*object)) + " uses left");
     if (usedOnce) GiveLoot(session, *object, record.RollLoot(session.Random()));
+    if (coop) {
+        object->participants.clear();
+        CoopHarvest::SendParticipants(session, *object);
+    }
+}
+
+namespace {
+
+// The common tests of a harvest that would start: level, tool, storage and energy.
+bool Refused(GameSession& session, const SceneObject& object, const HarvestRecord& record, std::string& why,
+             protocol::InteractionFailReason& reason, std::int32_t& tool) {
+    const PlayerState& player = session.Player();
+    reason = protocol::InteractionFailReason::UNKNOWN;
+    if (record.UsesOf(object) == 0) {
+        why = "it is used up";
+        reason = protocol::InteractionFailReason::LOCKED;
+    } else if (player.Level < record.RequiredLevel()) {
+        why = "the player is level " + std::to_string(player.Level);
+        reason = protocol::InteractionFailReason::LOCKED;
+    } else if ((tool = record.OwnedTool(player.Tools)) == 0) {
+        why = "the player has no fitting tool";
+        reason = protocol::InteractionFailReason::NO_REQUIRED_TOOL;
+    } else if (!record.StorageHasRoom(player)) {
+        why = "the storage is full";
+    } else if (record.EnergyOf(object) > 0 && player.EnergyAt(session.Now()) <= 0) {
+        why = "the player has no energy";
+    }
+    return !why.empty();
 }
 
 void Interact(GameSession& session, const protocol::InteractionRequestModule& request) {
     SceneObject* object = session.Scene().Find(request.objId);
     const HarvestRecord record(session.World().Records(), object != nullptr ? object->descId : 0);
+    if (object == nullptr || !record.IsHarvestable()) return;
     const auto refuse = [&](const std::string& why, protocol::InteractionFailReason reason) {
         session.Send(protocol::InteractionFailedResponseModule(request.objId, reason));
         if (object != nullptr && record.IsHarvestable()) SendObjectState(session, *object, record);
         session.Log("interaction with " + std::to_string(request.objId) + " refused: " + why);
     };
-    if (object == nullptr || !record.IsHarvestable())
-        return refuse("no harvestable object of that id", protocol::InteractionFailReason::UNKNOWN);
-    const PlayerState& player = session.Player();
     if (request.usedDescId != -1)
         return refuse("the object takes no items", protocol::InteractionFailReason::UNKNOWN);
-    if (record.UsesOf(*object) == 0) return refuse("it is used up", protocol::InteractionFailReason::LOCKED);
-    if (player.Level < record.RequiredLevel())
-        return refuse("the player is level " + std::to_string(player.Level), protocol::InteractionFailReason::LOCKED);
-    const std::int32_t tool = record.OwnedTool(player.Tools);
-    if (tool == 0) return refuse("the player has no fitting tool", protocol::InteractionFailReason::NO_REQUIRED_TOOL);
-    if (!record.StorageHasRoom(player)) return refuse("the storage is full", protocol::InteractionFailReason::UNKNOWN);
-    if (record.EnergyOf(*object) > 0 && player.EnergyAt(session.Now()) <= 0)
-        return refuse("the player has no energy", protocol::InteractionFailReason::UNKNOWN);
+    std::string why;
+    protocol::InteractionFailReason reason{};
+    std::int32_t tool = 0;
+    if (Refused(session, *object, record, why, reason, tool)) return refuse(why, reason);
+    if (CoopHarvest::RequiredPlayers(session, *object) > 0) {
+        // The shared harvest starts on the participant list alone; the request only says the
+        // player stands at its slot.
+        const bool joined = std::any_of(object->participants.begin(), object->participants.end(),
+                                        [&](const auto& taken) { return taken.first == session.Player().PlayerId; });
+        if (!joined) return refuse("the player holds no slot", protocol::InteractionFailReason::UNKNOWN);
+        session.Log("player " + std::to_string(session.Player().PlayerId) + " stands at " +
+                    std::to_string(request.objId));
+        return;
+    }
     const std::int32_t farmer = session.World().Scenario().Farmer().objId;
     session.Send(protocol::ObjectInteractionModule(farmer, request.objId, tool));
     session.Log("farmer " + std::to_string(farmer) + " harvests " + std::to_string(request.objId) + " with tool " +
@@ -114,8 +154,43 @@ void Interact(GameSession& session, const protocol::InteractionRequestModule& re
     session.Later(record.DurationMs(), [&session, objId] { FinishHarvest(session, objId); });
 }
 
+void ReserveSlot(GameSession& session, const protocol::CoopHarvestableReserveSlotRequestModule& request) {
+    SceneObject* object = session.Scene().Find(request.objId);
+    const HarvestRecord record(session.World().Records(), object != nullptr ? object->descId : 0);
+    if (object == nullptr || CoopHarvest::RequiredPlayers(session, *object) == 0) {
+        session.Send(protocol::InteractionFailedResponseModule(request.objId, protocol::InteractionFailReason::UNKNOWN));
+        session.Log("slot on " + std::to_string(request.objId) + " refused: no cooperative object of that id");
+        return;
+    }
+    std::string why;
+    protocol::InteractionFailReason reason{};
+    std::int32_t tool = 0;
+    if (Refused(session, *object, record, why, reason, tool)) {
+        session.Send(protocol::InteractionFailedResponseModule(request.objId, reason));
+        session.Log("slot on " + std::to_string(request.objId) + " refused: " + why);
+        return;
+    }
+    const int slot = CoopHarvest::Join(session, *object, session.Player().PlayerId);
+    if (slot < 0) {
+        session.Send(protocol::InteractionFailedResponseModule(request.objId, protocol::InteractionFailReason::LOCKED));
+        session.Log("slot on " + std::to_string(request.objId) + " refused: every slot is taken");
+        return;
+    }
+    session.Send(protocol::CoopHarvestableReserveSlotResponseModule(request.objId, slot));
+    CoopHarvest::SendParticipants(session, *object);
+}
+
 }  // namespace
 
-void RegisterHarvestRules(RuleTable& table) { table.Add<protocol::InteractionRequestModule>(&Interact); }
+bool HarvestInteraction(GameSession& session, const protocol::InteractionRequestModule& request) {
+    const SceneObject* object = session.Scene().Find(request.objId);
+    if (object == nullptr || !HarvestRecord(session.World().Records(), object->descId).IsHarvestable()) return false;
+    Interact(session, request);
+    return true;
+}
+
+void RegisterHarvestRules(RuleTable& table) {
+    table.Add<protocol::CoopHarvestableReserveSlotRequestModule>(&ReserveSlot);
+}
 
 }  // namespace tolvan::testserver
