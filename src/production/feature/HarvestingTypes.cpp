@@ -14,6 +14,7 @@
 #include "production/harvesting/HarvestableAnimatorDirector.h"
 #include "production/harvesting/HarvestableObjDesc.h"
 #include "production/harvesting/HarvestableObjView.h"
+#include "production/ui/StorageUi.h"
 #include "ui/bubbles/BubbleUi.h"
 #include "ui/bubbles/InteractionProgressBar.h"
 #include "ui/kernel/UiCatalogue.h"
@@ -32,6 +33,7 @@ void RegisterHarvestingTypes() {
     HarvestableAnimatorDirector::RegisterType();
     FallingFruitsAnimator::RegisterType();
     InteractionProcedure::RegisterType();
+    StorageUi::RegisterType();
 }
 
 void RegisterHarvestingViewHandlers() {

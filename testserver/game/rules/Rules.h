@@ -32,6 +32,7 @@ void RegisterFarmerRules(RuleTable& table);
 void RegisterPlacementRules(RuleTable& table);
 void RegisterShopRules(RuleTable& table);
 void RegisterHarvestRules(RuleTable& table);
+void RegisterStorageRules(RuleTable& table);
 
 // One request class has one rule; the interaction request's (buildings) hands harvestable
 // objects to the harvest rule first: false when the object is none.

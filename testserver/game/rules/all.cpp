@@ -22,6 +22,7 @@ void RegisterAllRules(RuleTable& table) {
     RegisterPlacementRules(table);
     RegisterShopRules(table);
     RegisterHarvestRules(table);
+    RegisterStorageRules(table);
 }
 
 }  // namespace tolvan::testserver
