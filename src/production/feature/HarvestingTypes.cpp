@@ -1,5 +1,6 @@
 #include "production/feature/HarvestingTypes.h"
 
+#include "buildings/ui/ToolUpgradeUi.h"
 #include "core/FeatureRegistry.h"
 #include "core/Game.h"
 #include "core/events/EventBus.h"
@@ -58,6 +59,7 @@ void RegisterHarvesting(FeatureRegistry& registry) {
     registry.AddViewHandlers(&RegisterHarvestingViewHandlers);
     Storage::PlayerLevelSource() = [] { return Game::PlayerExp().Level(); };
     InteractionProcedure::ProgressBarSpawner() = &SpawnProgressBar;
+    ToolUpgradeUi::HarvestableListing() = &HarvestableObjDesc::ListedInToolUpgrade;
     InteractionProcedure::ProgressBarRemover() = [](engine::Component& bar) {
         if (auto* progress = dynamic_cast<InteractionProgressBar*>(&bar)) progress->RemoveGracefully();
     };

@@ -79,6 +79,13 @@ void HarvestableObjDesc::RegisterType() {
     (void)registered;
 }
 
+bool HarvestableObjDesc::ListedInToolUpgrade(const SpawnableObjectDesc& desc, int32_t& sortKey) {
+    const auto* harvestable = dynamic_cast<const HarvestableObjDesc*>(&desc);
+    if (harvestable == nullptr) return true;
+    sortKey = harvestable->priority;
+    return harvestable->showInToolUpgrade;
+}
+
 int32_t HarvestableObjDesc::PickVariation(int32_t objId, int64_t sceneCreationTime, int32_t variationCount) {
     const auto low = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(sceneCreationTime)));
     // Wrapping addition: both parts are the server's, the sum only seeds.

@@ -65,6 +65,9 @@ public:
     // The model for this object: the same variation on every client, drawn from the object
     // id and the scene's creation time; none means the record's own model.
     engine::GameObject* GetOverrideModel(const protocol::ObjectSpawnModule& state) const override;
+    // Whether the tool-upgrade window lists the record, with its sort key there; records that
+    // are no harvestables are listed with key 0.
+    static bool ListedInToolUpgrade(const SpawnableObjectDesc& desc, int32_t& sortKey);
     // -1 for the record's own model, else the index into ModelVariations.
     static int32_t PickVariation(int32_t objId, int64_t sceneCreationTime, int32_t variationCount);
 };
