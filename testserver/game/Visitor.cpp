@@ -9,7 +9,6 @@
 #include "protocol/RunPathActivityModule.h"
 #include "testserver/game/CoopHarvest.h"
 #include "testserver/game/GameSession.h"
-#include "testserver/game/HarvestRecord.h"
 #include "testserver/game/WireGeometry.h"
 
 namespace tolvan::testserver {
@@ -137,13 +136,6 @@ void Visitor::Update() {
         return;
     }
     if (WaitAtCoopObject()) return;
-    // A shared harvest needs a second player: the visitor goes and waits for the farmer.
-    if ((coopTarget = PickCoopObject()) != 0) {
-        const SceneObject* tree = session.Scene().Find(coopTarget);
-        const Point at = tree->walk.PositionAt(session.Now());
-        WalkTo(Point{at.x - tree->radius - 0.4f, at.y, at.z});
-        return;
-    }
     if (session.Random().Chance(script.waveChance)) Wave();
     if (session.Random().Chance(script.harvestChance)) {
         if ((harvestTarget = PickHarvestable()) != 0) {
@@ -169,14 +161,14 @@ std::int32_t Visitor::PickHarvestable() {
     return bushes.empty() ? 0 : bushes[static_cast<std::size_t>(session.Random().Below(static_cast<int>(bushes.size())))];
 }
 
-std::int32_t Visitor::PickCoopObject() {
-    for (const std::int32_t objId : session.Scene().Order()) {
-        const SceneObject* object = session.Scene().Find(objId);
-        if (CoopHarvest::RequiredPlayers(session, *object) == 0) continue;
-        if (HarvestRecord(session.World().Records(), object->descId).UsesOf(*object) == 0) continue;
-        return objId;
-    }
-    return 0;
+void Visitor::HelpWith(std::int32_t objId) {
+    const SceneObject* object = session.Scene().Find(objId);
+    if (!IsPresent() || object == nullptr || coopTarget != 0 || coopWaitingAt != 0) return;
+    harvestTarget = 0;
+    coopTarget = objId;
+    const Point at = object->walk.PositionAt(session.Now());
+    session.Log("visitor " + std::to_string(ObjectId()) + " comes to help with " + std::to_string(objId));
+    WalkTo(Point{at.x - object->radius - 0.4f, at.y, at.z});
 }
 
 bool Visitor::WaitAtCoopObject() {
@@ -196,10 +188,9 @@ bool Visitor::WaitAtCoopObject() {
     if (object != nullptr && std::any_of(object->participants.begin(), object->participants.end(),
                                          [me](const auto& taken) { return taken.first == me; }))
         return true;
-    // The shared harvest is done: back to the visitor's own errands for a while.
+    // The shared harvest is done: back to the visitor's own errands.
     coopWaitingAt = 0;
-    nextActAt = session.Now() + 20000;
-    return true;
+    return false;
 }
 
 void Visitor::HarvestWithTheFarmer() {

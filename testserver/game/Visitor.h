@@ -24,6 +24,9 @@ public:
     void Update();
     // An emote over the visitor.
     void Wave();
+    // A player asked for a slot on a cooperative object: the visitor walks over and joins,
+    // unless it is away or busy with another one.
+    void HelpWith(std::int32_t objId);
     // Once it has entered, the visitor comes back each time the player's farm loads.
     void OnSceneLoaded(std::int64_t ownerId);
 
@@ -45,8 +48,6 @@ private:
     void Walk(std::vector<Point> corners);
     void HarvestWithTheFarmer();
     std::int32_t PickHarvestable();
-    // A cooperative object with uses left that the visitor has not joined; 0 for none.
-    std::int32_t PickCoopObject();
     // Joins the cooperative object it walked to and waits there; true while it waits.
     bool WaitAtCoopObject();
     float WalkSpeed() const;

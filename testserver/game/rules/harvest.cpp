@@ -7,7 +7,8 @@
 // the loot of its drop table lands in the storage. Refusals are logged and the client is
 // told the object's state as it stands. A cooperative object is joined by a slot
 // reservation; it starts when exactly enough players have joined, always uses up one use and
-// returns to full energy, and its participant list goes empty when it is done.
+// returns to full energy, and its participant list goes empty when it is done; the visitor
+// on the farm comes to help with one that still needs a player.
 
 #include <algorithm>
 #include <string>
@@ -25,6 +26,7 @@
 #include "testserver/game/CoopHarvest.h"
 #include "testserver/game/GameSession.h"
 #include "testserver/game/HarvestRecord.h"
+#include "testserver/game/Visitor.h"
 #include "testserver/game/rules/Rules.h"
 
 namespace tolvan::testserver {
@@ -178,6 +180,9 @@ void ReserveSlot(GameSession& session, const protocol::CoopHarvestableReserveSlo
     }
     session.Send(protocol::CoopHarvestableReserveSlotResponseModule(request.objId, slot));
     CoopHarvest::SendParticipants(session, *object);
+    // The neighbour on the farm lends a hand with a shared harvest that still needs one.
+    if (static_cast<int>(object->participants.size()) < CoopHarvest::RequiredPlayers(session, *object))
+        session.TheVisitor().HelpWith(request.objId);
 }
 
 }  // namespace
