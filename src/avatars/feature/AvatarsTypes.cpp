@@ -11,6 +11,7 @@
 #include "avatars/WalkPathRenderer.h"
 #include "avatars/records/ActorDesc.h"
 #include "avatars/ui/CharacterNamePopupUi.h"
+#include "avatars/ui/RoomNamePopupUi.h"
 #include "avatars/records/CustomizationDesc.h"
 #include "avatars/records/FarmerDesc.h"
 #include "engine/scene/TypeBuilder.h"
@@ -42,6 +43,7 @@ void RegisterAvatarsTypes() {
     SkinPartInfo::RegisterType();
     FarmerTorch::RegisterType();
     CharacterNamePopupUi::RegisterType();
+    RoomNamePopupUi::RegisterType();
 }
 
 void RegisterAvatarsViewHandlers() {
