@@ -1,5 +1,7 @@
 #include "production/harvesting/FallingFruitsAnimator.h"
 
+#include <string>
+
 #include "core/Game.h"
 #include "engine/animation/Easing.h"
 #include "engine/animation/Tween.h"
@@ -11,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/UiPresenter.h"
 #include "render/AlphaControl.h"
 #include "ui/kernel/UiManager.h"
 
@@ -90,6 +93,8 @@ void FallingFruitsAnimator::LetFruitFall() {
             fall();
         }
     }
+    engine::UiPresenter::Notice("world: " + std::to_string(addedRigidbodies.size()) + " pieces fall from " +
+                                gameObject()->name());
     AlphaControl* alpha = fruitsAlphaControl.Get();
     const engine::Handle<FallingFruitsAnimator> self(this);
     auto done = [self] {

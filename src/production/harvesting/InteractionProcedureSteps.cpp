@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "avatars/ActorMovementBehaviour.h"
 #include "avatars/FarmerView.h"
@@ -12,6 +13,7 @@
 #include "engine/app/Log.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UiPresenter.h"
 #include "net/time/ServerTime.h"
 #include "production/IHarvestable.h"
 #include "production/InteractionProcedure.h"
@@ -22,12 +24,16 @@ void InteractionProcedure::StartInteraction(const std::vector<FarmerView*>& farm
     Farmers.clear();
     for (FarmerView* farmer : farmers)
         if (farmer != nullptr) Farmers.emplace_back(farmer);
-    if (IHarvestable* object = InteractiveObject()) object->TriggerInteractionProcessAnim();
+    IHarvestable* object = InteractiveObject();
+    if (object != nullptr) object->TriggerInteractionProcessAnim();
     for (FarmerView* farmer : farmers) {
         if (farmer == nullptr || !farmer->IsMe()) continue;
         farmer->StopAndIgnoreMovement();
         SpawnProgressBar();
         StartLoopSound();
+        const InteractionStats* stats = object != nullptr ? object->Stats() : nullptr;
+        engine::UiPresenter::Notice("world: the farmer harvests " + gameObject()->name() + " for " +
+                                    std::to_string(stats != nullptr ? stats->HarvestDuration : 0) + " ms");
     }
     startTimeMs = ServerTime::GetCurrentServerTime();
     started = true;
@@ -101,6 +107,8 @@ void InteractionProcedure::PredictInteractionDone() {
         if (stats->RemainingInteractions != -1) --stats->RemainingInteractions;
         energy = cost;
     }
+    engine::UiPresenter::Notice("world: " + gameObject()->name() + " harvested: energy " + std::to_string(energy) +
+                                ", " + std::to_string(stats->RemainingInteractions) + " uses left (predicted)");
     object->ApplyPredictedEnergy(energy);
 }
 
