@@ -216,6 +216,18 @@ TEST_F(HarvestableObjViewTest, AConfirmingUpdateChangesNothingAndADifferentOneCo
     EXPECT_EQ(view->RunningProcedure(), nullptr) << "a correction ends the running procedure";
 }
 
+TEST_F(HarvestableObjViewTest, ALaterSpawnOfAKnownObjectTakesItsEnergyAndItsRemainingUses) {
+    HarvestableObjView* view = Spawn(10, 2);
+    ASSERT_TRUE(view->IsHarvestable());
+    // The server's whole state again: used up, then regrown.
+    EXPECT_EQ(Spawn(10, 0), view);
+    EXPECT_FALSE(view->IsHarvestable());
+    Spawn(7, 3);
+    EXPECT_TRUE(view->IsHarvestable());
+    EXPECT_FLOAT_EQ(view->Stats()->Energy, 7.0f);
+    EXPECT_EQ(view->Stats()->RemainingInteractions, 3);
+}
+
 TEST_F(HarvestableObjViewTest, ARemovalLeavesTheScenesListOfViews) {
     HarvestableObjView* view = Spawn(10, 2);
     const engine::Handle<ObjView> handle(view);
