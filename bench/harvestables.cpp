@@ -106,7 +106,7 @@ void BM_OneHarvestArrivalToLoot(benchmark::State& state) {
         tree->ObjectInteractionUpdateResponseModule(objId, 3, 1);
         protocol::StorageResponseModule storage;
         storage.capacity = 1000;
-        storage.items.emplace_back(4, kWood);
+        storage.items.emplace_back(kWood, 4);
         Game::Items().Update(storage);
         state.PauseTiming();
         tree->Remove(ObjView::HARD_REMOVE);

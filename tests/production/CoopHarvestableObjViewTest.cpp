@@ -19,6 +19,9 @@
 #include "production/harvesting/CoopHarvestableObjView.h"
 #include "protocol/CoopHarvestableObjectSpawnModule.h"
 #include "protocol/FarmerSpawnModule.h"
+#include "core/loca/Loca.h"
+#include "core/loca/LocaSources.h"
+#include "support/LocaTables.h"
 #include "support/LogCapture.h"
 #include "support/TestIsolation.h"
 #include "ui/BubbleTestSupport.h"
@@ -41,7 +44,9 @@ protected:
         farmerDesc = std::make_shared<FarmerDesc>();
         farmerDesc->id = 20001;
         farmerDesc->name = "farmer";
-        SpawnFarmer(1, kMe, "Me");
+        Game::Me() = SpawnFarmer(1, kMe, "Me");
+        tolvan::testing::UseEnglishTable({{"popup.notification.coop_interaction_help.text",
+                                          "{playername} needs a hand with the {objectname}"}});
         SpawnFarmer(2, kOther, "Neighbour");
         oak = std::make_shared<CoopHarvestableObjDesc>();
         oak->id = 380006;
@@ -55,16 +60,19 @@ protected:
     }
     void TearDown() override {
         toasts.Reset();
+        Game::Me() = {};
         Game::Account().MyPlayerId = 0;
+        Loca::ResetInstance();
+        Loca::SetSources(LocaSources::Default());
         BubbleTest::TearDown();
     }
-    void SpawnFarmer(int32_t objId, int64_t playerId, const std::string& name) {
+    FarmerView* SpawnFarmer(int32_t objId, int64_t playerId, const std::string& name) {
         protocol::FarmerSpawnModule spawn;
         spawn.objId = objId;
         spawn.playerId = playerId;
         spawn.name = name;
         spawn.position = protocol::Vector3fModule(static_cast<float>(objId), 0.0f, 0.0f);
-        ObjViewFactory::CreateView(farmerDesc, objId, spawn);
+        return dynamic_cast<FarmerView*>(ObjViewFactory::CreateView(farmerDesc, objId, spawn).Get());
     }
     CoopHarvestableObjView* SpawnOak() {
         protocol::CoopHarvestableObjectSpawnModule spawn;

@@ -2,6 +2,7 @@
 // object's state after the local farmer's harvest against the server's answer.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>
@@ -67,6 +68,7 @@ protected:
         drop.minAmount = 1;
         drop.maxAmount = 2;
         tree->dropEntries = {drop};
+        db.Register(tree);
         ModuleSender::Install(&sender);
         Game::Items().Update({}, 10, 0);
         Game::ToolBelt().UpdateToolList({{static_cast<int32_t>(ToolType::AXE), kAxe}});
@@ -93,7 +95,8 @@ protected:
         spawn.descId = tree->id;
         spawn.energyCost = energy;
         spawn.remainingInteractions = remaining;
-        return dynamic_cast<HarvestableObjView*>(ObjViewFactory::CreateView(tree, 7, spawn).Get());
+        // By desc id, as the spawn message names it: a known object takes it as a state sync.
+        return dynamic_cast<HarvestableObjView*>(ObjViewFactory::CreateView(tree->id, 7, spawn).Get());
     }
     int Requests() const {
         int count = 0;
@@ -115,13 +118,16 @@ TEST_F(HarvestableObjViewTest, TheTapStopsAtTheFirstFailingCheckWithItsOwnMessag
         int32_t stored;
         bool axe;
         bool energyBubble;
+        bool requirementBubble;
         std::vector<std::string> events;
     };
+    // The missing tool's bubble shows the tool of that kind and level from the indexed design
+    // data; with only the records registered here there is none, and so no bubble.
     const std::vector<Case> cases = {
-        {"level too low and storage full: only the level", 1, 10, true, false, {}},
-        {"storage full", 5, 10, true, false, {"storage full", "first full"}},
-        {"no tool", 5, 0, false, false, {}},
-        {"everything passes: the energy bubble", 5, 0, true, true, {}},
+        {"level too low and storage full: only the level", 1, 10, true, false, true, {}},
+        {"storage full", 5, 10, true, false, true, {"storage full", "first full"}},
+        {"no tool", 5, 0, false, false, false, {}},
+        {"everything passes: the energy bubble", 5, 0, true, true, false, {}},
     };
     for (const Case& c : cases) {
         Game::PlayerExp().SetTotal(c.level >= 2 ? 1000 : 0);
@@ -134,7 +140,7 @@ TEST_F(HarvestableObjViewTest, TheTapStopsAtTheFirstFailingCheckWithItsOwnMessag
         view->OnTap();
         EXPECT_EQ(events, c.events) << c.what;
         EXPECT_EQ(view->IsEnergyBubbleShown(), c.energyBubble) << c.what;
-        EXPECT_EQ(view->RequirementBubble() != nullptr, !c.energyBubble) << c.what;
+        EXPECT_EQ(view->RequirementBubble() != nullptr, c.requirementBubble) << c.what;
         EXPECT_EQ(Requests(), 0) << c.what << ": a tap sends nothing";
         view->Remove(ObjView::HARD_REMOVE);
         Step();
@@ -226,6 +232,17 @@ TEST_F(HarvestableObjViewTest, ALaterSpawnOfAKnownObjectTakesItsEnergyAndItsRema
     EXPECT_TRUE(view->IsHarvestable());
     EXPECT_FLOAT_EQ(view->Stats()->Energy, 7.0f);
     EXPECT_EQ(view->Stats()->RemainingInteractions, 3);
+}
+
+TEST_F(HarvestableObjViewTest, TheLootEffectPlaysOnTheObjectOnlyWhenTheRecordHasOne) {
+    HarvestableObjView* view = Spawn(10, 2);
+    const std::size_t before = view->transform()->children().size();
+    view->SpawnLootFx();
+    EXPECT_EQ(view->transform()->children().size(), before);
+    tree->LootDropFx = engine::Template(nlohmann::json::parse(R"({"name": "LootFx"})"));
+    view->SpawnLootFx();
+    ASSERT_EQ(view->transform()->children().size(), before + 1);
+    EXPECT_NE(view->transform()->children().back()->gameObject()->name().find("LootFx"), std::string::npos);
 }
 
 TEST_F(HarvestableObjViewTest, ARemovalLeavesTheScenesListOfViews) {

@@ -44,7 +44,7 @@ RewardPoolEntry Pool(int32_t descId, int32_t minLevel, int32_t maxLevel) {
 protocol::StorageResponseModule Message(std::vector<std::pair<int32_t, int32_t>> items, int32_t capacity) {
     protocol::StorageResponseModule message;
     message.capacity = capacity;
-    for (const auto& [descId, amount] : items) message.items.emplace_back(amount, descId);
+    for (const auto& [descId, amount] : items) message.items.emplace_back(descId, amount);
     return message;
 }
 

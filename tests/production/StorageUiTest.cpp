@@ -55,7 +55,7 @@ protected:
     static void Store(const std::vector<std::pair<int32_t, int32_t>>& items, int32_t capacity) {
         protocol::StorageResponseModule message;
         message.capacity = capacity;
-        for (const auto& [descId, amount] : items) message.items.emplace_back(amount, descId);
+        for (const auto& [descId, amount] : items) message.items.emplace_back(descId, amount);
         Game::Items().Update(message);
     }
     std::vector<int32_t> ListedIds() const {

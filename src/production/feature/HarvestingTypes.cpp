@@ -2,6 +2,7 @@
 
 #include "buildings/ui/ToolUpgradeUi.h"
 #include "core/FeatureRegistry.h"
+#include "economy/RewardResponseHandler.h"
 #include "core/Game.h"
 #include "core/events/EventBus.h"
 #include "economy/PlayerExp.h"
@@ -20,6 +21,7 @@
 #include "ui/bubbles/InteractionProgressBar.h"
 #include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/UiManager.h"
+#include "world/views/ObjViewRegistry.h"
 
 namespace tolvan {
 
@@ -60,6 +62,10 @@ void RegisterHarvesting(FeatureRegistry& registry) {
     Storage::PlayerLevelSource() = [] { return Game::PlayerExp().Level(); };
     InteractionProcedure::ProgressBarSpawner() = &SpawnProgressBar;
     ToolUpgradeUi::HarvestableListing() = &HarvestableObjDesc::ListedInToolUpgrade;
+    RewardResponseHandler::SourceLootEffect() = [](int32_t sourceObjectId) {
+        if (auto* harvestable = dynamic_cast<HarvestableObjView*>(ObjViewRegistry::Instance().GetView(sourceObjectId).Get()))
+            harvestable->SpawnLootFx();
+    };
     InteractionProcedure::ProgressBarRemover() = [](engine::Component& bar) {
         if (auto* progress = dynamic_cast<InteractionProgressBar*>(&bar)) progress->RemoveGracefully();
     };

@@ -42,7 +42,7 @@ void SendStorage(GameSession& session) {
     const PlayerState& player = session.Player();
     protocol::StorageResponseModule storage;
     storage.capacity = player.StorageCapacity;
-    for (const auto& [descId, amount] : player.Storage) storage.items.emplace_back(amount, descId);
+    for (const auto& [descId, amount] : player.Storage) storage.items.emplace_back(descId, amount);
     session.Send(storage);
 }
 
