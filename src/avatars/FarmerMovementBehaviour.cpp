@@ -289,10 +289,14 @@ void FarmerMovementBehaviour::InteractWithObject(InteractiveObjectView* interact
     if (view->IsMe() && !harvestable->HasPendingPlayerInteractionRequest()) return;
     currentInteractedObject = interactiveObject;
     view->SetState(ActorState::InteractingWithObject);
-    if (engine::Animator* animator = ActorAnimator(); animator != nullptr && harvestable->ToolUseAnim() != nullptr)
+    engine::Animator* animator = ActorAnimator();
+    if (animator != nullptr && harvestable->ToolUseAnim() != nullptr)
         GameObjectUtils::ReplaceAnimClip(animator, ToolUsePlaceholder, harvestable->ToolUseAnim(), false, true);
     TriggerHarvest();
     harvestable->JoinInteraction(view);
+    // The impacts come from the swing clip's events; a farmer without a state machine swings
+    // no clip, so its work counts one impact at the start and the object still shows the hit.
+    if (animator == nullptr) harvestable->PlayToolImpactEffect();
 }
 
 void FarmerMovementBehaviour::OnToolImpact() {
