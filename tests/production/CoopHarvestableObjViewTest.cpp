@@ -27,6 +27,7 @@
 #include "ui/BubbleTestSupport.h"
 #include "ui/bubbles/WidgetEnergyBubbleUi.h"
 #include "world/views/ObjViewFactory.h"
+#include "world/views/ObjViewRegistry.h"
 
 namespace tolvan {
 namespace {
@@ -64,6 +65,9 @@ protected:
         Game::Account().MyPlayerId = 0;
         Loca::ResetInstance();
         Loca::SetSources(LocaSources::Default());
+        // The views go with the test, and the registry forgets their ids.
+        ObjViewRegistry::Instance().DestroyAllViews();
+        Step();
         BubbleTest::TearDown();
     }
     FarmerView* SpawnFarmer(int32_t objId, int64_t playerId, const std::string& name) {

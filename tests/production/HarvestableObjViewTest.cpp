@@ -28,6 +28,7 @@
 #include "world/records/ItemDesc.h"
 #include "world/records/ToolDesc.h"
 #include "world/views/ObjViewFactory.h"
+#include "world/views/ObjViewRegistry.h"
 
 namespace tolvan {
 namespace {
@@ -86,6 +87,9 @@ protected:
         Game::Items() = Storage();
         Game::ToolBelt() = ToolBelt();
         Game::Energy().CurrentEnergy = 0;
+        // The views go with the test, and the registry forgets their ids.
+        ObjViewRegistry::Instance().DestroyAllViews();
+        Step();
         BubbleTest::TearDown();
     }
 
