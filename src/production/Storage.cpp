@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "core/DuplicateEntries.h"
 #include "core/Game.h"
 #include "core/events/EventBus.h"
 #include "engine/app/Log.h"
@@ -36,18 +37,19 @@ int32_t Storage::GetItemAmount(int32_t descId) const {
 void Storage::Update(const protocol::StorageResponseModule& response) {
     std::vector<std::pair<int32_t, int32_t>> ordered;
     ordered.reserve(response.items.size());
+    // As every list of the client: the first entry of a desc counts, the repeats are named in
+    // one line, so the fill level agrees with the listed amounts.
+    DuplicateEntries duplicates("StorageResponseModule", "desc");
     for (const auto& entry : response.items) {
-        const auto twice = std::find_if(ordered.begin(), ordered.end(),
-                                        [&](const auto& seen) { return seen.first == entry.descId; });
-        if (twice == ordered.end()) {
-            ordered.emplace_back(entry.descId, entry.amount);
+        const bool seen = std::any_of(ordered.begin(), ordered.end(),
+                                      [&](const auto& kept) { return kept.first == entry.descId; });
+        if (seen) {
+            duplicates.Add(entry.descId);
             continue;
         }
-        // Counting both would make the fill level disagree with the listed amounts.
-        engine::Debug::LogWarning("StorageResponseModule names desc " + std::to_string(entry.descId) +
-                                  " twice; the last amount counts");
-        twice->second = entry.amount;
+        ordered.emplace_back(entry.descId, entry.amount);
     }
+    duplicates.Report();
     Replace(ordered, response.capacity, response.ignoreLimitationTokens);
 }
 

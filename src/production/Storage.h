@@ -33,7 +33,7 @@ public:
     int32_t GetItemAmount(int32_t descId) const;
 
     // Replaces the whole state from a storage message, keeping the message's order. A desc
-    // named twice counts once, with its last amount (logged). Posts `StorageDataChanged`.
+    // named twice counts once, with its first amount (logged). Posts `StorageDataChanged`.
     void Update(const protocol::StorageResponseModule& response);
     // The same from amounts already gathered (in desc order).
     void Update(const std::map<int32_t, int32_t>& items, int32_t capacity, int32_t ignoreLimitationTokens);
