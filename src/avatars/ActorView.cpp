@@ -115,6 +115,7 @@ void ActorView::ObjectInteraction(int32_t /*objId*/, int32_t harvestableObjId, i
     if (auto* farmer = dynamic_cast<FarmerView*>(this);
         farmer != nullptr && view->GetType().fullName() != "Tolvan.FishableObjView")
         farmer->SwitchToolVisuals(toolDescId);
+    LastInteractedObject = interactive;
     if (ActorMovementBehaviour* walker = movement.Get()) walker->InteractWithObject(interactive);
 }
 

@@ -92,6 +92,8 @@ public:
     bool ProcessPathTo(const engine::Vector3& destination);
     // Handler of `ObjectInteractionModule`: the actor works on the object with the tool.
     virtual void ObjectInteraction(int32_t objId, int32_t harvestableObjId, int32_t toolDescId);
+    // The object the server last made this actor work on.
+    engine::Handle<InteractiveObjectView> LastInteractedObject;
     // Plays the emote here (the own farmer's emotes panel).
     void PlayEmote(int32_t emoteDescId);
     // A private copy of the controller on the actor's animator; a moving actor is told again

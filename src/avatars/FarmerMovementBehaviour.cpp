@@ -11,15 +11,18 @@
 #include "core/Game.h"
 #include "core/ModuleSender.h"
 #include "core/events/EventBus.h"
+#include "core/util/GameObjectUtils.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/Log.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/ui/UiPresenter.h"
+#include "production/IHarvestable.h"
 #include "protocol/CharacterAnimationRequestModule.h"
 #include "protocol/MovementRequestModule.h"
 #include "render/CameraBehaviourManager.h"
 #include "world/navigation/NavMeshHelper.h"
 #include "world/scene/LevelController.h"
+#include "world/views/InteractiveObjectView.h"
 
 namespace tolvan {
 
@@ -277,6 +280,31 @@ void FarmerMovementBehaviour::HandleSleepingState() {
 
 void FarmerMovementBehaviour::SetExhaustedState(bool isExhausted) {
     if (engine::Animator* animator = ActorAnimator()) animator->SetBool("IsExhausted", isExhausted);
+}
+
+void FarmerMovementBehaviour::InteractWithObject(InteractiveObjectView* interactiveObject) {
+    auto* harvestable = dynamic_cast<IHarvestable*>(interactiveObject);
+    FarmerView* view = GetFarmerView();
+    if (harvestable == nullptr || view == nullptr) return;
+    if (view->IsMe() && !harvestable->HasPendingPlayerInteractionRequest()) return;
+    currentInteractedObject = interactiveObject;
+    view->SetState(ActorState::InteractingWithObject);
+    engine::Animator* animator = ActorAnimator();
+    if (animator != nullptr && harvestable->ToolUseAnim() != nullptr)
+        GameObjectUtils::ReplaceAnimClip(animator, ToolUsePlaceholder, harvestable->ToolUseAnim(), false, true);
+    TriggerHarvest();
+    harvestable->JoinInteraction(view);
+    // The impacts come from the swing clip's events; a farmer without a state machine swings
+    // no clip, so its work counts one impact at the start and the object still shows the hit.
+    if (animator == nullptr) harvestable->PlayToolImpactEffect();
+}
+
+void FarmerMovementBehaviour::OnToolImpact() {
+    if (auto* harvestable = dynamic_cast<IHarvestable*>(currentInteractedObject.Get())) harvestable->PlayToolImpactEffect();
+}
+
+void FarmerMovementBehaviour::OnToolSound() {
+    if (auto* harvestable = dynamic_cast<IHarvestable*>(currentInteractedObject.Get())) harvestable->PlayToolSoundEffect();
 }
 
 }  // namespace tolvan

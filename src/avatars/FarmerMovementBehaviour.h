@@ -57,6 +57,14 @@ public:
     // Also forgets the own walk. A stopped walk is not told to the server: the next walk is.
     void StopWalking(bool transitionToIdle) override;
     void OnTargetReached() override;
+    // The server made this farmer work on the object: the own farmer only takes up an object
+    // it asked for; the object's tool clip goes in place of the tool placeholder and the
+    // object's procedure gets the farmer.
+    void InteractWithObject(InteractiveObjectView* interactiveObject) override;
+    // Animation events of the tool swing: its impact and its sound cue.
+    void OnToolImpact();
+    void OnToolSound();
+    static constexpr const char* ToolUsePlaceholder = "ph_use_tool_farmeranim";
     // A tap on nothing the farmer can reach: the cross, the walk ends, a new action begins.
     void HandleUnreachableTargetSelection(const engine::Vector3& worldPosition);
 

@@ -53,7 +53,16 @@ void RewardResponseHandler::HandleResponse(const protocol::RewardListResponseMod
     HandleCurrencyRewards(GetGroupedRewards(currencies), response.levelUp);
     HandleEnergyAndExp(GetGroupedRewards(energyAndExp), response.levelUp);
     HandleItemRewards(GetGroupedRewards(items));
-    if (!response.data.empty()) Game::EventBus().Post<TolvanEvent::RewardReceived>();
+    if (response.data.empty()) return;
+    if (response.sourceObjectId > 0) {
+        if (const auto& lootEffect = SourceLootEffect()) lootEffect(response.sourceObjectId);
+    }
+    Game::EventBus().Post<TolvanEvent::RewardReceived>();
+}
+
+std::function<void(int32_t)>& RewardResponseHandler::SourceLootEffect() {
+    static std::function<void(int32_t)> effect;
+    return effect;
 }
 
 std::vector<RewardData> RewardResponseHandler::GetGroupedRewards(const std::vector<RewardData>& rewards) {

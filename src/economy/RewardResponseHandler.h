@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "protocol/RewardListResponseModule.h"
@@ -36,6 +37,10 @@ public:
     // The amount a harvestable object's own drop icon carries: at least 1. A divisor of 0
     // or less (a broken record) keeps the amount rather than dividing by it.
     static int32_t OverrideDropAmount(int32_t amount, float overrideDropDivisor);
+
+    // The loot effect of the object a reward list names as its source; the harvesting
+    // feature installs it (harvestables play their drop effect).
+    static std::function<void(int32_t sourceObjectId)>& SourceLootEffect();
 
     // How many lists were granted (diagnostics and tests).
     static inline int32_t HandledLists = 0;

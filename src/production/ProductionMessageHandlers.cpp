@@ -8,13 +8,11 @@
 #include "protocol/FarmBuffResponseModule.h"
 #include "protocol/FertilizeUpdateResponseModule.h"
 #include "protocol/StorageResponseModule.h"
-#include "world/design/DescAmountLists.h"
 
 namespace tolvan {
 
 void ProductionMessageHandlers::HandleStorageResponse(const protocol::StorageResponseModule& message) {
-    Game::Items().Update(ToAmountMap(message.items, "StorageResponseModule"), message.capacity,
-                         message.ignoreLimitationTokens);
+    Game::Items().Update(message);
 }
 
 void ProductionMessageHandlers::HandleFertilizeUpdateResponse(const protocol::FertilizeUpdateResponseModule& message) {

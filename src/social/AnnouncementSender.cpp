@@ -69,4 +69,26 @@ void AnnouncementSender::SendCannotJoinFarmMessage(int64_t playerId) {
     Post("popup.announcement.cannotjoin.header", Loca::GetExternal("popup.announcement.cannotjoin.description"));
 }
 
+void AnnouncementSender::SendWaitingCoopInteractionMessage(const FarmerView* farmer, bool /*isCoop*/) {
+    if (farmer == nullptr) {
+        engine::Debug::LogWarning("AnnouncementSender.SendWaitingCoopInteractionMessage: the farmer is gone");
+        return;
+    }
+    Post("popup.notification.coop_interaction.header",
+         Loca::GetExternal("popup.notification.coop_interaction_wait.text"));
+}
+
+void AnnouncementSender::SendPlayerJoinedCoopInteractionMessage(const FarmerView* farmer,
+                                                                const std::string& coopHelpMessage,
+                                                                const ObjDesc& desc, bool /*isCoop*/) {
+    if (farmer == nullptr) {
+        engine::Debug::LogWarning("AnnouncementSender.SendPlayerJoinedCoopInteractionMessage: the farmer is gone");
+        return;
+    }
+    std::string message = Loca::GetExternal(coopHelpMessage);
+    message = Fill(Fill(std::move(message), "playername", RichText::EscapeMarkup(farmer->PlayerName)), "objectname",
+                   Loca::GetExternal(desc.locaName));
+    Post("popup.notification.coop_interaction.header", std::move(message));
+}
+
 }  // namespace tolvan

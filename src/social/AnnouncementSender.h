@@ -8,6 +8,9 @@
 
 namespace tolvan {
 
+class FarmerView;
+class ObjDesc;
+
 class AnnouncementSender {
 public:
     AnnouncementSender() = delete;
@@ -18,6 +21,12 @@ public:
     static void SendGiftReceivedMessage(int64_t playerId);
     // The friend's farm cannot be joined; the same condition as above.
     static void SendCannotJoinFarmMessage(int64_t playerId);
+    // The local farmer waits for others at a cooperative object; a warning when it is gone.
+    static void SendWaitingCoopInteractionMessage(const FarmerView* farmer, bool isCoop);
+    // Another player joined a cooperative object: its help message with the player's name
+    // (escaped) and the object's name; a warning when the farmer is gone.
+    static void SendPlayerJoinedCoopInteractionMessage(const FarmerView* farmer, const std::string& coopHelpMessage,
+                                                       const ObjDesc& desc, bool isCoop);
 
 private:
     // The sender's display name, or nothing (logged) when the player is no friend.

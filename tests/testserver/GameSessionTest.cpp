@@ -59,9 +59,15 @@ TEST_F(GameSessionTest, TheOpeningComesFromTheScenarioAndTheFarmSizeScalesIt) {
     EXPECT_EQ(names[1], "AssetStageModule");
     EXPECT_EQ(names[2], "LoadSceneResponseModule");
     EXPECT_EQ(names.back(), "SceneSyncCompletedResponseModule");
-    EXPECT_EQ(std::count(names.begin(), names.end(), "SpawnableObjectSpawnModule"), 29 + 8);
-    // The scene object, the farmer, 29 farm objects, 8 places and the scenario's 9 buildings.
-    EXPECT_EQ(other.Scene().size(), 48u);
+    // The farm's 29 grid objects and 9 places: the harvestables among them (six pine trees
+    // and the great oak) spawn with their harvest state.
+    EXPECT_EQ(std::count(names.begin(), names.end(), "SpawnableObjectSpawnModule") +
+                  std::count(names.begin(), names.end(), "HarvestableObjectSpawnModule") +
+                  std::count(names.begin(), names.end(), "CoopHarvestableObjectSpawnModule"),
+              29 + 9);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "HarvestableObjectSpawnModule"), 6);
+    // The scene object, the farmer, 29 farm objects, 9 places and the scenario's 9 buildings.
+    EXPECT_EQ(other.Scene().size(), 49u);
     EXPECT_EQ(other.Player().Balance(50001), 500);
 }
 

@@ -1,6 +1,6 @@
 #include "testserver/game/GameSession.h"
 
-
+#include <algorithm>
 #include <string>
 
 #include "protocol/EnergyUpdateResponseModule.h"
@@ -92,6 +92,16 @@ void GameSession::Update() {
     visitor->Update();
     weather->Update();
     RestoreEnergy();
+    // Taken one at a time: an action may schedule another.
+    while (!pending.empty() && pending.begin()->first <= Now()) {
+        std::function<void()> action = std::move(pending.begin()->second);
+        pending.erase(pending.begin());
+        action();
+    }
+}
+
+void GameSession::Later(std::int64_t delayMs, std::function<void()> action) {
+    pending.emplace(Now() + std::max<std::int64_t>(delayMs, 0), std::move(action));
 }
 
 // The server's clock gives the energy back, and says so as the real server does.

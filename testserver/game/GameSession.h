@@ -68,6 +68,8 @@ public:
     void Update();
     // Sends the points the clock has restored since the last look, if any.
     void RestoreEnergy();
+    // Runs `action` on the first Update at or after `delayMs` from now (a harvest's end).
+    void Later(std::int64_t delayMs, std::function<void()> action);
 
     void Send(const protocol::IModule& module);
     void SetOutbox(Outbox outbox_) { outbox = std::move(outbox_); }
@@ -97,6 +99,7 @@ private:
     int farmSize;
     std::map<std::int32_t, std::int32_t> sceneOverrides;
     std::map<std::int32_t, Point> pathRequests;
+    std::multimap<std::int64_t, std::function<void()>> pending;
     std::vector<std::string> received;
     std::map<const protocol::ClassInfo*, std::size_t> sent;
 };

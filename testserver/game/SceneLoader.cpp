@@ -3,10 +3,12 @@
 
 #include "protocol/AllModules.h"
 #include "testserver/game/Companions.h"
+#include "testserver/game/CoopHarvest.h"
 #include "testserver/game/CraftingCooldowns.h"
 #include "testserver/game/FarmBuffStock.h"
-#include "testserver/game/ProductionQueues.h"
 #include "testserver/game/GameSession.h"
+#include "testserver/game/HarvestRecord.h"
+#include "testserver/game/ProductionQueues.h"
 #include "testserver/game/WireGeometry.h"
 
 namespace tolvan::testserver {
@@ -140,9 +142,41 @@ void SceneLoader::SendGrid(const ScenarioScene& data) {
                        data.gridSpacing * static_cast<float>(cell / side - side / 2)};
         if (session.Player().ClearedObjects.count(first + i) != 0) continue;
         const std::int32_t descId = data.gridDescs[static_cast<std::size_t>(i) % data.gridDescs.size()];
-        session.Send(Spawnable(first + i, descId, at, static_cast<float>((i * 37) % 360)));
-        session.Scene().Add(SceneObject{first + i, descId, "object", session.Player().PlayerId, ActorWalk(at), data.gridRadius});
+        SceneObject& added = session.Scene().Add(
+            SceneObject{first + i, descId, "object", session.Player().PlayerId, ActorWalk(at), data.gridRadius});
+        SendObject(added, static_cast<float>((i * 37) % 360));
     }
+}
+
+void SceneLoader::SendObject(const SceneObject& object, float yaw) {
+    const Point at = object.walk.PositionAt(session.Now());
+    const protocol::SpawnableObjectSpawnModule base = Spawnable(object.objId, object.descId, at, yaw);
+    const HarvestRecord harvest(session.World().Records(), object.descId);
+    if (!harvest.IsHarvestable()) {
+        session.Send(base);
+        return;
+    }
+    // Harvestables carry their state: uses left and the energy the current use still needs.
+    const auto fill = [&](protocol::HarvestableObjectSpawnModule& spawn) {
+        spawn.objId = base.objId;
+        spawn.descId = base.descId;
+        spawn.rotation = base.rotation;
+        spawn.position = base.position;
+        spawn.scale = base.scale;
+        spawn.remainingInteractions = harvest.UsesOf(object);
+        spawn.energyCost = harvest.EnergyOf(object);
+    };
+    if (CoopHarvest::RequiredPlayers(session, object) > 0) {
+        protocol::CoopHarvestableObjectSpawnModule spawn;
+        fill(spawn);
+        for (const auto& [player, slot] : object.participants)
+            spawn.participants.emplace_back(player, static_cast<std::int8_t>(slot));
+        session.Send(spawn);
+        return;
+    }
+    protocol::HarvestableObjectSpawnModule spawn;
+    fill(spawn);
+    session.Send(spawn);
 }
 
 void SceneLoader::SendPlaces(const ScenarioScene& data) {
@@ -153,8 +187,9 @@ void SceneLoader::SendPlaces(const ScenarioScene& data) {
             ++objId;
             continue;
         }
-        session.Send(Spawnable(objId, place.descId, place.position, place.yaw));
-        session.Scene().Add(SceneObject{objId, place.descId, "place", session.Player().PlayerId, ActorWalk(place.position), place.radius});
+        const SceneObject& added = session.Scene().Add(SceneObject{objId, place.descId, "place", session.Player().PlayerId,
+                                                                   ActorWalk(place.position), place.radius});
+        SendObject(added, place.yaw);
         ++objId;
     }
 }

@@ -12,6 +12,8 @@
 
 namespace tolvan::testserver {
 
+struct SceneObject;
+
 class GameSession;
 
 class SceneLoader {
@@ -38,6 +40,8 @@ private:
     void SendFarmer();
     void SendGrid(const ScenarioScene& data);
     void SendPlaces(const ScenarioScene& data);
+    // The spawn of a grid object or place: a harvestable's with its harvest state.
+    void SendObject(const SceneObject& object, float yaw);
     void SendRooms(const ScenarioScene& data);
     void SendBuildings(const ScenarioScene& data, std::int64_t ownerId);
     void SendWorkshop(const SceneObject& building, const protocol::Vector3fModule& rotation,

@@ -23,6 +23,10 @@ struct SceneObject {
     float radius = 0.5f;
     // Harvests a harvestable object has left; -1 until the first harvest.
     int harvestsLeft = -1;
+    // Energy a harvestable still needs for its current use; -1 until first worked (full).
+    int energyLeft = -1;
+    // The players working a cooperative object together, with their slots, in join order.
+    std::vector<std::pair<std::int64_t, int>> participants;
 };
 
 // The walkable area of a scene, in world x and z.

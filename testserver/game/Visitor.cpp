@@ -1,11 +1,13 @@
 #include "testserver/game/Visitor.h"
 
+#include <algorithm>
 #include <string>
 
 #include "protocol/EmoteResponseModule.h"
 #include "protocol/FarmerSpawnModule.h"
 #include "protocol/ObjectInteractionUpdateResponseModule.h"
 #include "protocol/RunPathActivityModule.h"
+#include "testserver/game/CoopHarvest.h"
 #include "testserver/game/GameSession.h"
 #include "testserver/game/WireGeometry.h"
 
@@ -42,6 +44,8 @@ void Visitor::Enter() {
     if (script.objId == 0 || script.firstWalk.empty()) return;
     entered = true;
     harvestTarget = 0;
+    coopTarget = 0;
+    coopWaitingAt = 0;
     awaitingPath = false;
     const Point start = script.firstWalk.front();
     protocol::FarmerSpawnModule farmer;
@@ -131,6 +135,7 @@ void Visitor::Update() {
         HarvestWithTheFarmer();
         return;
     }
+    if (WaitAtCoopObject()) return;
     if (session.Random().Chance(script.waveChance)) Wave();
     if (session.Random().Chance(script.harvestChance)) {
         if ((harvestTarget = PickHarvestable()) != 0) {
@@ -154,6 +159,38 @@ std::int32_t Visitor::PickHarvestable() {
         if (record != nullptr && record->value("ViewType", "") == "Tolvan.InteractiveObjectView") bushes.push_back(objId);
     }
     return bushes.empty() ? 0 : bushes[static_cast<std::size_t>(session.Random().Below(static_cast<int>(bushes.size())))];
+}
+
+void Visitor::HelpWith(std::int32_t objId) {
+    const SceneObject* object = session.Scene().Find(objId);
+    if (!IsPresent() || object == nullptr || coopTarget != 0 || coopWaitingAt != 0) return;
+    harvestTarget = 0;
+    coopTarget = objId;
+    const Point at = object->walk.PositionAt(session.Now());
+    session.Log("visitor " + std::to_string(ObjectId()) + " comes to help with " + std::to_string(objId));
+    WalkTo(Point{at.x - object->radius - 0.4f, at.y, at.z});
+}
+
+bool Visitor::WaitAtCoopObject() {
+    if (coopTarget != 0) {
+        SceneObject* object = session.Scene().Find(coopTarget);
+        coopTarget = 0;
+        if (object == nullptr || CoopHarvest::Join(session, *object, session.World().Scenario().Visitor().playerId) < 0)
+            return false;
+        CoopHarvest::SendParticipants(session, *object);
+        coopWaitingAt = object->objId;
+        session.Log("visitor waits at " + std::to_string(object->objId) + " for a second player");
+        return true;
+    }
+    if (coopWaitingAt == 0) return false;
+    const SceneObject* object = session.Scene().Find(coopWaitingAt);
+    const std::int64_t me = session.World().Scenario().Visitor().playerId;
+    if (object != nullptr && std::any_of(object->participants.begin(), object->participants.end(),
+                                         [me](const auto& taken) { return taken.first == me; }))
+        return true;
+    // The shared harvest is done: back to the visitor's own errands.
+    coopWaitingAt = 0;
+    return false;
 }
 
 void Visitor::HarvestWithTheFarmer() {

@@ -24,6 +24,9 @@ public:
     void Update();
     // An emote over the visitor.
     void Wave();
+    // A player asked for a slot on a cooperative object: the visitor walks over and joins,
+    // unless it is away or busy with another one.
+    void HelpWith(std::int32_t objId);
     // Once it has entered, the visitor comes back each time the player's farm loads.
     void OnSceneLoaded(std::int64_t ownerId);
 
@@ -45,11 +48,16 @@ private:
     void Walk(std::vector<Point> corners);
     void HarvestWithTheFarmer();
     std::int32_t PickHarvestable();
+    // Joins the cooperative object it walked to and waits there; true while it waits.
+    bool WaitAtCoopObject();
     float WalkSpeed() const;
 
     GameSession& session;
     std::int64_t nextActAt = 0;
     std::int32_t harvestTarget = 0;
+    // The cooperative object the visitor walks to, then the one it waits at.
+    std::int32_t coopTarget = 0;
+    std::int32_t coopWaitingAt = 0;
     bool entered = false;
     bool askClient = false;
     // A walk asked of the client: where to, and since when.

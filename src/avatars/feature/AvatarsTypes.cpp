@@ -16,6 +16,7 @@
 #include "avatars/ui/CharacterSpecialCustomization.h"
 #include "avatars/ui/GenderAndSkinNpcSetupUi.h"
 #include "avatars/ui/PartsParamsNpcSetupUi.h"
+#include "avatars/ui/RoomNamePopupUi.h"
 #include "avatars/records/CustomizationDesc.h"
 #include "avatars/records/FarmerDesc.h"
 #include "engine/scene/TypeBuilder.h"
@@ -33,7 +34,10 @@ void RegisterAvatarsTypes() {
     TypeRegistry::Register<ActorView>("Tolvan.ActorView").Base<InteractiveObjectView>();
     TypeRegistry::Register<FarmerView>("Tolvan.FarmerView").Base<ActorView>();
     TypeRegistry::Register<ActorMovementBehaviour>("Tolvan.ActorMovementBehaviour").Base<engine::Component>();
-    TypeRegistry::Register<FarmerMovementBehaviour>("Tolvan.FarmerMovementBehaviour").Base<ActorMovementBehaviour>();
+    TypeRegistry::Register<FarmerMovementBehaviour>("Tolvan.FarmerMovementBehaviour")
+        .Base<ActorMovementBehaviour>()
+        .Method("OnToolImpact", &FarmerMovementBehaviour::OnToolImpact)
+        .Method("OnToolSound", &FarmerMovementBehaviour::OnToolSound);
     TypeRegistry::Register<WalkPathRenderer>("Tolvan.WalkPathRenderer").Base<engine::Component>();
     TypeRegistry::Register<IdleAnimSwitcherStateMachineBehaviour>("Tolvan.IdleAnimSwitcherStateMachineBehaviour")
         .Base<engine::StateMachineBehaviour>()
@@ -49,6 +53,7 @@ void RegisterAvatarsTypes() {
     CharacterSpecialCustomization::RegisterType();
     GenderAndSkinNpcSetupUi::RegisterType();
     PartsParamsNpcSetupUi::RegisterType();
+    RoomNamePopupUi::RegisterType();
 }
 
 void RegisterAvatarsViewHandlers() {

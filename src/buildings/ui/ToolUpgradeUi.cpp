@@ -161,16 +161,35 @@ ToolUpgradeItemUi* ToolUpgradeUi::OnToolSelect(int index, const std::shared_ptr<
     return previous;
 }
 
+std::function<bool(const SpawnableObjectDesc&, int32_t&)>& ToolUpgradeUi::HarvestableListing() {
+    static std::function<bool(const SpawnableObjectDesc&, int32_t&)> listing;
+    return listing;
+}
+
+std::vector<std::shared_ptr<SpawnableObjectDesc>> ToolUpgradeUi::ListedHarvestables(const ToolDesc& toolDesc, int max,
+                                                                                 DesignDB& db) {
+    std::vector<std::pair<int32_t, std::shared_ptr<SpawnableObjectDesc>>> listed;
+    const auto& listing = HarvestableListing();
+    for (const int32_t descId : toolDesc.harvestableDescIds) {
+        if (static_cast<int>(listed.size()) >= max) break;
+        auto desc = db.GetById<SpawnableObjectDesc>(descId);
+        if (desc == nullptr) continue;
+        int32_t priority = 0;
+        if (listing && !listing(*desc, priority)) continue;
+        listed.emplace_back(priority, std::move(desc));
+    }
+    std::stable_sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::shared_ptr<SpawnableObjectDesc>> shown;
+    for (auto& [priority, desc] : listed) shown.push_back(std::move(desc));
+    return shown;
+}
+
 void ToolUpgradeUi::UpdateHarvestablesList(const ToolDesc& toolDesc, int maxHarvestablesToShow) {
     DesignDB* db = GetDesignDb();
     engine::Transform* list = upgradeHarvestablesList.Get();
     if (db == nullptr || list == nullptr) return;
-    // The objects the level opens up are the spawnable records it names, in design order.
-    std::vector<std::shared_ptr<SpawnableObjectDesc>> shown;
-    for (const int32_t descId : toolDesc.harvestableDescIds) {
-        if (static_cast<int>(shown.size()) >= maxHarvestablesToShow) break;
-        if (auto desc = db->GetById<SpawnableObjectDesc>(descId)) shown.push_back(std::move(desc));
-    }
+    const std::vector<std::shared_ptr<SpawnableObjectDesc>> shown =
+        ListedHarvestables(toolDesc, maxHarvestablesToShow, *db);
     for (int i = 0; i < static_cast<int>(shown.size()); ++i) {
         engine::GameObject* child = EntryAt(*list, i, harvestableEntryTemplate.Get());
         auto* entry = child != nullptr ? child->GetComponent<IconTextUi>() : nullptr;

@@ -4,8 +4,11 @@
 // for the selected one what its next level costs, which objects it opens up and the button
 // that asks for it (making up a missing cost in gems). The belt's tool list refreshes it.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "buildings/ui/UiBuildingWindow.h"
 #include "engine/math/Transform.h"
@@ -19,6 +22,8 @@
 namespace tolvan {
 
 class Price;
+class DesignDB;
+class SpawnableObjectDesc;
 class ToolDesc;
 class ToolUpgradeItemUi;
 
@@ -56,6 +61,14 @@ public:
     ToolUpgradeItemUi* OnToolSelect(int index, const std::shared_ptr<ToolDesc>& toolDesc,
                                     const std::shared_ptr<ToolDesc>& nextToolLevelDesc);
     void UpdateHarvestablesList(const ToolDesc& toolDesc, int maxHarvestablesToShow);
+    // The records the level opens up: the first `max` listed ones it names, in design order,
+    // then ordered by their sort key.
+    static std::vector<std::shared_ptr<SpawnableObjectDesc>> ListedHarvestables(const ToolDesc& toolDesc, int max,
+                                                                                DesignDB& db);
+    // Whether a harvestable record is listed as a tool level's feature, and its sort key; the
+    // harvesting feature installs it. Unset, or for records that are no harvestables, every
+    // record is listed with key 0.
+    static std::function<bool(const SpawnableObjectDesc& desc, int32_t& priority)>& HarvestableListing();
     void UpdateUpgradePrice(const Price& upgradePrice);
     void OnClickUpgradeButton(const std::shared_ptr<ToolDesc>& toolDesc, const std::shared_ptr<ToolDesc>& nextToolLevelDesc);
 

@@ -7,6 +7,7 @@
 #include "core/Game.h"
 #include "production/ProductionMessageHandlers.h"
 #include "production/buildings/CraftingBuildingView.h"
+#include "production/feature/HarvestingTypes.h"
 #include "production/buildings/ProductionBuildingView.h"
 #include "production/ui/CraftingUi.h"
 #include "production/ui/ProductionUi.h"
@@ -23,6 +24,7 @@ void RegisterProduction(FeatureRegistry& registry) {
     registry.AddTypes(&RegisterProductionTypes);
     registry.AddViewHandlers(&RegisterProductionViewHandlers);
     registry.AddWindowTemplates([] { UiManager::RegisterContentTemplate<ProductionUi>("ProductionUi"); });
+    RegisterHarvesting(registry);
 
     // System-message handlers.
     using H = ProductionMessageHandlers;

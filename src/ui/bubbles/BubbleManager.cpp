@@ -9,8 +9,10 @@
 #include "social/records/EmoteDesc.h"
 #include "ui/bubbles/BubbleUi.h"
 #include "ui/bubbles/EmoticonBubbleBehaviour.h"
+#include "ui/bubbles/EnergyBubbleBehaviour.h"
 #include "ui/bubbles/QuickNotifyBubbleBehaviour.h"
 #include "ui/bubbles/SimpleBubbleBehaviour.h"
+#include "ui/bubbles/WidgetEnergyBubbleUi.h"
 #include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/UiFadeContainer.h"
 #include "ui/kernel/UiManager.h"
@@ -88,6 +90,16 @@ BubbleUi* BubbleManager::SpawnSimpleNotifyBubble(ObjView* view, const engine::Sp
     BubbleUi* bubble = Spawn(false, view, std::make_shared<QuickNotifyBubbleBehaviour>(), BubbleContent::Sprite,
                              BubbleBackground::Round, "notify");
     if (bubble != nullptr) bubble->SetContent(iconSprite);
+    return bubble;
+}
+
+BubbleUi* BubbleManager::SpawnEnergyBubble(ObjView* view, int32_t cost) {
+    BubbleUi* bubble = Spawn(false, view, std::make_shared<EnergyBubbleBehaviour>(), BubbleContent::Text,
+                             BubbleBackground::Round, "energy");
+    if (bubble == nullptr) return nullptr;
+    auto* widget = bubble->GetComponent<WidgetEnergyBubbleUi>();
+    if (widget == nullptr) widget = bubble->gameObject()->AddComponent<WidgetEnergyBubbleUi>();
+    widget->SetEnergyCostText(cost);
     return bubble;
 }
 

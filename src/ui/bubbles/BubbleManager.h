@@ -45,6 +45,8 @@ public:
                                            bool isPermanent);
     BubbleUi* SpawnEmoteBubble(ObjView* view, const EmoteDesc& emoteDesc);
     BubbleUi* SpawnAggroBubble(ObjView* view);
+    // The energy-cost bubble over a harvestable, with its cost widget set to `cost`.
+    BubbleUi* SpawnEnergyBubble(ObjView* view, int32_t cost);
     BubbleUi* SpawnGeneratedIconBubble(ObjView* view, BubbleDisplayMode displayMode);
 
     void RegisterBubble(BubbleUi* bubble);

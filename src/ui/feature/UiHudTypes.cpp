@@ -3,6 +3,7 @@
 #include "ui/bubbles/BubbleUi.h"
 #include "ui/bubbles/ConstructionBubbleUi.h"
 #include "ui/bubbles/InteractionProgressBar.h"
+#include "ui/bubbles/WidgetEnergyBubbleUi.h"
 #include "ui/bubbles/NamePlateUi.h"
 #include "ui/drag/DragAndDropHandler.h"
 #include "ui/drag/DragMenuUi.h"
@@ -52,6 +53,7 @@ void RegisterUiHudTypes() {
     FairParticleCacheManager::RegisterType();
     RenderToTextureUi::RegisterType();
     InteractionProgressBar::RegisterType();
+    WidgetEnergyBubbleUi::RegisterType();
     NamePlateUi::RegisterType();
     BubbleUi::RegisterType();
     ConstructionBubbleUi::RegisterType();

@@ -3,8 +3,15 @@
 // The rule files, one per feature (testserver/game/rules/<feature>.cpp); each registers a
 // rule for every request class of its feature.
 
+#include <cstdint>
+
+namespace tolvan::protocol {
+class InteractionRequestModule;
+}
+
 namespace tolvan::testserver {
 
+class GameSession;
 class RuleTable;
 
 void RegisterTimeRules(RuleTable& table);
@@ -28,6 +35,16 @@ void RegisterCharacterRules(RuleTable& table);
 void RegisterProductionRules(RuleTable& table);
 void RegisterCraftingRules(RuleTable& table);
 void RegisterFarmBuffRules(RuleTable& table);
+void RegisterHarvestRules(RuleTable& table);
+void RegisterStorageRules(RuleTable& table);
+
+// One request class has one rule; the interaction request's (buildings) hands harvestable
+// objects to the harvest rule first: false when the object is none.
+bool HarvestInteraction(GameSession& session, const protocol::InteractionRequestModule& request);
+
+// The end of a harvest on the server clock: energy, the object's state, loot, and an empty
+// participant list for a shared harvest.
+void FinishHarvest(GameSession& session, std::int32_t objId);
 
 // All of the above, in this order.
 void RegisterAllRules(RuleTable& table);

@@ -25,6 +25,8 @@ void RegisterAllRules(RuleTable& table) {
     RegisterProductionRules(table);
     RegisterCraftingRules(table);
     RegisterFarmBuffRules(table);
+    RegisterHarvestRules(table);
+    RegisterStorageRules(table);
 }
 
 }  // namespace tolvan::testserver

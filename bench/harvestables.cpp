@@ -1,0 +1,121 @@
+// Harvestable objects of the app's farm records (the pine tree with its falling cones):
+// 5,000 of them standing idle, one frame at a time; and one harvest's client work from the
+// arrival to the loot: the arrival's tests and request, the procedure's start, its frames
+// over the three seconds of the harvest with the prediction at the end, the server's
+// confirming update and the storage message with the loot.
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+
+#include <benchmark/benchmark.h>
+
+#include "support/AppPackageFrontEnd.h"
+
+#include "buildings/ToolBelt.h"
+#include "core/Account.h"
+#include "core/Game.h"
+#include "core/ModuleSender.h"
+#include "economy/Energy.h"
+#include "economy/PlayerExp.h"
+#include "engine/time/Player.h"
+#include "production/Storage.h"
+#include "production/harvesting/HarvestableObjView.h"
+#include "protocol/HarvestableObjectSpawnModule.h"
+#include "protocol/StorageResponseModule.h"
+#include "world/frontend/FrontEnd.h"
+#include "world/views/ObjViewFactory.h"
+#include "world/views/ObjViewRegistry.h"
+
+namespace {
+
+using namespace tolvan;
+
+constexpr int kTrees = 5000;
+constexpr std::int32_t kTree = 380001;
+constexpr std::int32_t kAxe = 40002;
+constexpr std::int32_t kWood = 20010;
+constexpr double kFrame = 1.0 / 30.0;
+
+// Requests go nowhere: the encode is the sender's, not the harvest's.
+class NullSender : public ModuleSender {
+public:
+    void Send(const protocol::IModule& /*module*/) override {}
+};
+
+struct Rig {
+    Rig() {
+        bench::LoadAppPackageFrontEnd();
+        Game::Account().MyPlayerId = 1001;
+        ModuleSender::Install(&sender);
+        Game::ToolBelt().UpdateToolList({{2, kAxe}});
+        Game::PlayerExp().SetTotal(1000);
+        Game::Items().Update({{kWood, 1}}, 1000, 0);
+    }
+
+    HarvestableObjView* Spawn(std::int32_t objId, float x, float z) {
+        protocol::HarvestableObjectSpawnModule spawn;
+        spawn.objId = objId;
+        spawn.descId = kTree;
+        spawn.position = protocol::Vector3fModule(x, 0.0f, z);
+        spawn.rotation = protocol::Vector3fModule(0.0f, 0.0f, 0.0f);
+        spawn.scale = protocol::Vector3fModule(1.0f, 1.0f, 1.0f);
+        spawn.energyCost = 3;
+        spawn.remainingInteractions = 2;
+        return dynamic_cast<HarvestableObjView*>(
+            ObjViewFactory::CreateView(FrontEnd::Instance()->DesignDB().GetById(kTree), objId, spawn).Get());
+    }
+
+    NullSender sender;
+    engine::Player player;
+};
+
+Rig& TheRig() {
+    static Rig* rig = new Rig;
+    return *rig;
+}
+
+void BM_HarvestablesIdle(benchmark::State& state) {
+    Rig& rig = TheRig();
+    for (int i = 0; i < kTrees; ++i)
+        rig.Spawn(100 + i, static_cast<float>(i % 100) * 2.0f, static_cast<float>(i / 100) * 2.0f);
+    rig.player.RunFrames(2, kFrame);
+    for (auto _ : state) {
+        const auto started = std::chrono::steady_clock::now();
+        rig.player.RunFrames(1, kFrame);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    }
+    state.counters["views"] = static_cast<double>(ObjViewRegistry::Instance().size());
+    ObjViewRegistry::Instance().DestroyAllViews();
+    rig.player.RunFrames(1, kFrame);
+}
+
+void BM_OneHarvestArrivalToLoot(benchmark::State& state) {
+    Rig& rig = TheRig();
+    std::int32_t objId = 20000;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Game::Energy().CurrentEnergy = 20;
+        HarvestableObjView* tree = rig.Spawn(++objId, 0.0f, 0.0f);
+        rig.player.RunFrames(1, kFrame);
+        state.ResumeTiming();
+        tree->Interact(nullptr);
+        tree->JoinInteraction(nullptr);
+        // Three seconds of frames: the procedure's step, then the prediction.
+        rig.player.RunFrames(91, kFrame);
+        tree->ObjectInteractionUpdateResponseModule(objId, 3, 1);
+        protocol::StorageResponseModule storage;
+        storage.capacity = 1000;
+        storage.items.emplace_back(kWood, 4);
+        Game::Items().Update(storage);
+        state.PauseTiming();
+        tree->Remove(ObjView::HARD_REMOVE);
+        rig.player.RunFrames(1, kFrame);
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_HarvestablesIdle)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OneHarvestArrivalToLoot)->Iterations(50)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,23 @@
+#include "production/harvesting/CoopHarvestableObjDesc.h"
+
+#include "engine/scene/TypeBuilder.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace tolvan {
+
+void CoopHarvestableObjDesc::RegisterType() {
+    static const bool registered = [] {
+        using D = CoopHarvestableObjDesc;
+        engine::TypeRegistry::Register<D>("Tolvan.CoopHarvestableObjDesc")
+            .Base<HarvestableObjDesc>()
+            .Field("playersRequired", &D::playersRequired)
+            .Field("coopHelpMessage", &D::coopHelpMessage)
+            .Field("waitingToInteractClipWithTool", &D::waitingToInteractClipWithTool)
+            .Field("waitingToInteractClipNoTool", &D::waitingToInteractClipNoTool)
+            .Field("rotateToCamera", &D::rotateToCamera);
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace tolvan

@@ -1,0 +1,43 @@
+#pragma once
+
+// The energy-cost widget of a harvestable's bubble: the cost in whole units ("free" for none)
+// and, over a cooperative object, one icon per required player with the joined ones filled.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/ui/Image.h"
+
+namespace tolvan {
+
+class WidgetEnergyBubbleUi : public engine::Component {
+public:
+    // Registers "Tolvan.WidgetEnergyBubbleUi" (once).
+    static void RegisterType();
+
+    // The cost, or the localized "popup.confirmpurchase.free" for 0 or less.
+    void SetEnergyCostText(int32_t cost);
+    // One slot icon per required player, none filled yet.
+    void SetupCoopVisuals(int32_t requiredPlayers);
+    // The first `filled` slot icons take the filled-slot colour.
+    void FillSlots(int32_t filled);
+
+    int32_t Cost() const { return cost; }
+    const std::string& CostText() const { return costText; }
+    int32_t RequiredPlayers() const { return static_cast<int32_t>(coopParticipationIcons.size()); }
+    int32_t FilledSlots() const { return filledSlots; }
+
+    std::vector<engine::Handle<engine::Image>> coopParticipationIcons;
+    engine::Color filledSlotColor{0.35f, 0.8f, 0.35f, 1.0f};
+    engine::Color emptySlotColor{1.0f, 1.0f, 1.0f, 0.5f};
+
+private:
+    int32_t cost = 0;
+    std::string costText;
+    int32_t filledSlots = 0;
+};
+
+}  // namespace tolvan

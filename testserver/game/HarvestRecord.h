@@ -1,0 +1,44 @@
+#pragma once
+
+// A harvestable object's record as the server reads it, and the object's harvest state in
+// the scene: energy still needed (the full cost until first worked) and uses left.
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "testserver/game/DesignRecords.h"
+#include "testserver/game/PlayerState.h"
+#include "testserver/game/SceneState.h"
+#include "testserver/game/SeededRandom.h"
+
+namespace tolvan::testserver {
+
+class HarvestRecord {
+public:
+    // Uses of a fresh object whose record sets no count.
+    static constexpr int DefaultUses = 3;
+
+    HarvestRecord(const DesignRecords& records, std::int32_t descId);
+
+    bool IsHarvestable() const { return record != nullptr; }
+    int EnergyCost() const;
+    int DurationMs() const;
+    int RequiredLevel() const;
+    int EnergyOf(const SceneObject& object) const { return object.energyLeft >= 0 ? object.energyLeft : EnergyCost(); }
+    // -1: unlimited.
+    int UsesOf(const SceneObject& object) const;
+    // The owned tool of the record's kind at or above its level; 0 for none.
+    std::int32_t OwnedTool(const std::set<std::int32_t>& tools) const;
+    // Full storage refuses only objects that can really drop an item.
+    bool StorageHasRoom(const PlayerState& player) const;
+    std::vector<Amount> RollLoot(SeededRandom& random) const;
+
+private:
+    const DesignRecords& records;
+    const nlohmann::json* record = nullptr;
+};
+
+}  // namespace tolvan::testserver
