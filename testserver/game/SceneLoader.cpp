@@ -4,6 +4,7 @@
 #include "protocol/AllModules.h"
 #include "testserver/game/Companions.h"
 #include "testserver/game/GameSession.h"
+#include "testserver/game/Npcs.h"
 #include "testserver/game/WireGeometry.h"
 
 namespace tolvan::testserver {
@@ -72,6 +73,7 @@ void SceneLoader::SendContents(std::int32_t sceneDescId, std::int64_t ownerId) {
         SendGrid(*data);
         SendPlaces(*data);
         SendBuildings(*data, ownerId);
+        Npcs::SendNpcs(session, *data, ownerId == session.Player().PlayerId);
         Companions::SendFarmCompanion(session, ownerId == session.Player().PlayerId);
     }
 }
@@ -165,6 +167,14 @@ void SceneLoader::SendBuildings(const ScenarioScene& data, std::int64_t ownerId)
                 upgraded != upgrades.end() ? upgraded->second : BuildingUpgrade{building.tier, {}};
             session.Send(protocol::UpgradableBuildingSpawnModule(objId, building.descId, rotation, at, scale,
                                                                  building.variant, ownerId, state.tier, state.paid));
+        } else if (building.kind == "production") {
+            // Producing from the farm's load for the scenario's seconds, then idle.
+            std::vector<protocol::ProductionSlotModule> slots;
+            if (building.producingRecipe > 0)
+                slots.emplace_back(building.producingRecipe, session.Now(),
+                                   static_cast<std::int32_t>(building.producingSeconds * 1000.0f));
+            session.Send(protocol::ProductionBuildingSpawnModule(objId, building.descId, rotation, at, scale,
+                                                                 building.variant, ownerId, slots));
         } else {
             session.Send(protocol::BuildingSpawnModule(objId, building.descId, rotation, at, scale, building.variant,
                                                        ownerId));

@@ -24,6 +24,7 @@ void RegisterCompanionRules(RuleTable& table);
 void RegisterFarmerRules(RuleTable& table);
 void RegisterPlacementRules(RuleTable& table);
 void RegisterShopRules(RuleTable& table);
+void RegisterNpcRules(RuleTable& table);
 
 // All of the above, in this order.
 void RegisterAllRules(RuleTable& table);

@@ -21,6 +21,7 @@ void RegisterAllRules(RuleTable& table) {
     RegisterFarmerRules(table);
     RegisterPlacementRules(table);
     RegisterShopRules(table);
+    RegisterNpcRules(table);
 }
 
 }  // namespace tolvan::testserver
