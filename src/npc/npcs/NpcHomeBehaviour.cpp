@@ -188,7 +188,7 @@ void NpcHomeBehaviour::WalkHome(engine::Handle<SpawnableObjectView> home, engine
     if (engine::NavMesh::SamplePosition(homePosition, hit, 8.0f, npcView.AccessibleNavMeshAreas()))
         homePosition = hit.position;
     if (engine::Vector3::Distance(npcView.Position(), homePosition) <= StayDistance) return;
-    engine::UiPresenter::Notice(npcView.name() + " walks home");
+    engine::UiPresenter::Notice(npcView.DisplayName() + " walks home");
     const engine::Handle<NpcView> npc(&npcView);
     npcView.AiMoveToLocation(CreatureMoveToInfo(
                                  homePosition, false,

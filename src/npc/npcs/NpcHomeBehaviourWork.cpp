@@ -6,7 +6,7 @@
 
 #include "buildings/BuildingView.h"
 #include "buildings/IMovableObject.h"
-#include "core/util/GameObjectUtils.h"
+#include "core/loca/LocalizableString.h"
 #include "creatures/creature/CreatureMoveToInfo.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/Log.h"
@@ -22,6 +22,11 @@ namespace tolvan {
 namespace {
 
 engine::Animator* HomeAnimator(SpawnableObjectView& home) { return home.gameObject()->GetComponent<engine::Animator>(); }
+
+std::string BuildingName(const SpawnableObjectView& building) {
+    const SpawnableObjectDesc* desc = building.Desc();
+    return desc != nullptr && !desc->locaName.empty() ? LocalizableString::Get(desc->locaName) : building.name();
+}
 
 // The hashes of "TriggerProductionEvent" + index, shared by all NPCs and grown up to `upToIndex`.
 const std::vector<std::int32_t>& productionEventTriggerHashes(int upToIndex) {
@@ -40,6 +45,8 @@ void NpcHomeBehaviour::TryStartProductionBehaviour() {
 
 void NpcHomeBehaviour::StartNpcProductionBehaviour(SpawnableObjectView& homeView) {
     auto* setup = homeView.gameObject()->GetComponent<ProductionAnimationSetup>();
+    // Already at work here (the arrival and the building's own news can both ask).
+    if (npcIsPlayingProductionAnim && setup != nullptr && currentProductionAnimationSetup.Get() == setup) return;
     currentProductionAnimationSetup = engine::Handle<ProductionAnimationSetup>(setup);
     if (setup == nullptr) {
         engine::Debug::LogWarning(
@@ -58,22 +65,19 @@ void NpcHomeBehaviour::StartNpcProductionBehaviour(SpawnableObjectView& homeView
     if (engine::Animator* buildingMachine = HomeAnimator(homeView)) {
         for (int i = 0; i < ProductionAnimationSetup::BuildingEventClips; ++i) {
             if (engine::AnimationClipRef clip = setup->GetBuildingEventClip(i))
-                GameObjectUtils::ReplaceAnimClip(buildingMachine, "ph_BuildingProductionEvent" + std::to_string(i),
-                                                 clip, false, true);
+                NpcView::ReplaceClip(buildingMachine, "ph_BuildingProductionEvent" + std::to_string(i), clip, true);
         }
     } else {
         engine::Debug::LogWarning("HomeView animator null for building " + homeView.name() + ". This shouldn't happen.");
     }
     npcView.MirrorCharacter(setup->MirrorCharacter);
     EquipAllBuildingItems(*setup);
-    if (engine::Animator* machine = npcView.NpcAnimator.Get()) {
-        GameObjectUtils::ReplaceAnimClip(machine, "ph_wait_for_sync", npcView.GetHighestWeightedIdleAnimationClip(),
-                                         false, false);
-        GameObjectUtils::ReplaceAnimClip(machine, "ph_move_to_random_production_point", npcView.GetWalkAnimationClip(),
-                                         false, false);
+    if (engine::Animator* machine = npcView.NpcAnimator.Get(); machine != nullptr && machine->runtimeAnimatorController()) {
+        NpcView::ReplaceClip(machine, "ph_wait_for_sync", npcView.GetHighestWeightedIdleAnimationClip(), false);
+        NpcView::ReplaceClip(machine, "ph_move_to_random_production_point", npcView.GetWalkAnimationClip(), false);
     }
     const engine::Vector3 point = closest->AnimationStartPoint->position();
-    engine::UiPresenter::Notice(npcView.name() + " works at " + homeView.name());
+    engine::UiPresenter::Notice(npcView.DisplayName() + " works at the " + BuildingName(homeView));
     if (engine::Vector3::Distance(npcView.Position(), point) <= StartWorkWithoutWalkDistance) {
         OnWorkPointReached();
         return;
@@ -131,7 +135,7 @@ void NpcHomeBehaviour::StopNpcProductionBehaviour() {
     npcView.ResetNavMeshAgentPriorityToDefault();
     npcView.ResetNavMeshAgentRadius();
     npcView.StartAi();
-    engine::UiPresenter::Notice(npcView.name() + " stops working");
+    engine::UiPresenter::Notice(npcView.DisplayName() + " stops working");
 }
 
 void NpcHomeBehaviour::OnAssignedBuildingProductionStateChanged(SpawnableObjectView& productionBuildingView,

@@ -5,6 +5,7 @@
 #include "core/Flag.h"
 #include "core/Game.h"
 #include "core/IDelayedActions.h"
+#include "core/loca/LocalizableString.h"
 #include "core/util/GameObjectUtils.h"
 #include "creatures/creature/CreatureBehaviour.h"
 #include "engine/app/Log.h"
@@ -44,6 +45,17 @@ NpcView::NpcView() = default;
 NpcView::~NpcView() = default;
 
 const ::tolvan::NpcDesc* NpcView::NpcDesc() const { return dynamic_cast<const ::tolvan::NpcDesc*>(ObjDesc.get()); }
+
+std::string NpcView::DisplayName() const {
+    const ::tolvan::NpcDesc* desc = NpcDesc();
+    return desc != nullptr && !desc->locaName.empty() ? LocalizableString::Get(desc->locaName) : name();
+}
+
+void NpcView::ReplaceClip(engine::Animator* machine, std::string_view placeholder, engine::AnimationClipRef clip,
+                          bool restoreStates) {
+    if (machine == nullptr || !machine->runtimeAnimatorController()) return;
+    GameObjectUtils::ReplaceAnimClip(machine, placeholder, std::move(clip), false, restoreStates);
+}
 
 void NpcView::Awake() {
     InteractiveObjectView::Awake();

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,12 @@ public:
     bool Owned = false;
 
     const ::tolvan::NpcDesc* NpcDesc() const;
+    // The name the player reads: the record's localized name, else the object's.
+    std::string DisplayName() const;
+    // Puts a clip into a placeholder of the NPC's controller; an animator without a
+    // controller has no placeholder to fill, and nothing happens.
+    static void ReplaceClip(engine::Animator* machine, std::string_view placeholder, engine::AnimationClipRef clip,
+                            bool restoreStates);
     ::tolvan::NpcHomeBehaviour& NpcHomeBehaviour() const { return *homeBehaviour; }
     // The AI component on the view or below it, inactive ones too; looked up once.
     ::tolvan::CreatureBehaviour* CreatureBehaviour();

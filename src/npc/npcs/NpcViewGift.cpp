@@ -65,7 +65,7 @@ void NpcView::UpdateGiftTimer() {
             FrontEnd::IsInstantiated() ? FrontEnd::Instance()->VisualDB().MiscSprites() : nullptr;
         rewardBubble = ui->BubbleManager().SpawnSimpleBubble(this, sprites != nullptr ? sprites->GiftIcon : nullptr);
     }
-    engine::UiPresenter::Notice(name() + " has a gift");
+    engine::UiPresenter::Notice(DisplayName() + " has a gift");
 }
 
 void NpcView::RemoveRewardBubble() {
@@ -120,7 +120,7 @@ void NpcView::ClaimGift() {
     RemoveRewardBubble();
     if (AudioManager* audio = Game::AUDIO(); audio != nullptr && audio->AudioLinker)
         audio->Play(audio->AudioLinker->Ui.ReadyItemCollected);
-    engine::UiPresenter::Notice(name() + ": gift claimed");
+    engine::UiPresenter::Notice(DisplayName() + ": gift claimed");
 }
 
 void NpcView::RewardCooldownUpdate(int32_t /*objId*/, int64_t rewardCooldown) {

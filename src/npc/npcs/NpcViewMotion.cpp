@@ -1,6 +1,5 @@
 // NpcView: what it forwards to its AI, its tools and its clips.
 
-#include "core/util/GameObjectUtils.h"
 #include "creatures/creature/CreatureBehaviour.h"
 #include "creatures/creature/CreatureMoveToInfo.h"
 #include "engine/app/Log.h"
@@ -77,7 +76,7 @@ std::shared_ptr<engine::AnimationClip> NpcView::GetHighestWeightedIdleAnimationC
 void NpcView::PlayAnimationClip(const std::shared_ptr<engine::AnimationClip>& clip) {
     engine::Animator* machine = NpcAnimator.Get();
     if (machine == nullptr) return;
-    GameObjectUtils::ReplaceAnimClip(machine, "ph_general_purpose", clip, false, true);
+    ReplaceClip(machine, "ph_general_purpose", clip, true);
     machine->SetTrigger("TriggerGeneralPurposeAnim");
 }
 
