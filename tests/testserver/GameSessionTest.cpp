@@ -60,8 +60,9 @@ TEST_F(GameSessionTest, TheOpeningComesFromTheScenarioAndTheFarmSizeScalesIt) {
     EXPECT_EQ(names[2], "LoadSceneResponseModule");
     EXPECT_EQ(names.back(), "SceneSyncCompletedResponseModule");
     EXPECT_EQ(std::count(names.begin(), names.end(), "SpawnableObjectSpawnModule"), 29 + 8);
-    // The scene object, the farmer, 29 farm objects, 8 places and the scenario's 7 buildings.
-    EXPECT_EQ(other.Scene().size(), 46u);
+    // The scene object, the farmer, 29 farm objects, 8 places, the scenario's 8 buildings and
+    // its 2 NPCs.
+    EXPECT_EQ(other.Scene().size(), 49u);
     EXPECT_EQ(other.Player().Balance(50001), 500);
 }
 
