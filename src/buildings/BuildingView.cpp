@@ -10,6 +10,7 @@
 #include "core/Account.h"
 #include "core/events/EventBus.h"
 #include "core/Game.h"
+#include "world/views/IAssignedNpcs.h"
 #include "world/views/SceneView.h"
 #include "core/util/GameObjectUtils.h"
 #include "economy/PlayerExp.h"
@@ -217,10 +218,11 @@ void BuildingView::ToggleVisibility(bool visible) {
 void BuildingView::OnBeginBuildingMovement() {
     if (IBuildingCustomInteractionBehaviour* custom = CustomInteractionBehaviour()) custom->OnBeginBuildingMovement();
     if (IBuildingCustomVisualBehaviour* visual = CustomVisualBehaviour()) visual->OnBeginBuildingMovement();
-    // The NPCs assigned to this building hear of the move once the NPC homes exist.
+    if (IAssignedNpcs* npcs = IAssignedNpcs::Installed()) npcs->MovementStarted(*this);
 }
 
 void BuildingView::OnPredictedBuildingPlacementDone(BuildingPlacementDoneEvent placementEvent) {
+    if (IAssignedNpcs* npcs = IAssignedNpcs::Installed()) npcs->PlacementDone(*this, placementEvent);
     if (IBuildingCustomVisualBehaviour* visual = CustomVisualBehaviour()) visual->OnBuildingMoved(placementEvent);
 }
 

@@ -94,7 +94,17 @@ ScenarioScene ReadScene(const json& data) {
         scene.buildings.push_back(ScenarioBuilding{building.at("descId").get<std::int32_t>(),
                                                    building.value("kind", "building"), ReadPoint(building.at("position")),
                                                    building.value("yaw", 0.0f), building.value("variant", 1),
-                                                   building.value("tier", 0), building.value("radius", 1.0f)});
+                                                   building.value("tier", 0), building.value("radius", 1.0f),
+                                                   building.value("producingRecipe", 0),
+                                                   building.value("producingSeconds", 0.0f)});
+    scene.firstNpcObjectId = data.value("firstNpcObjectId", 0);
+    for (const json& npc : data.value("npcs", json::array())) {
+        const json gift = npc.value("gift", json::object());
+        scene.npcs.push_back(ScenarioNpc{npc.at("descId").get<std::int32_t>(), ReadPoint(npc.at("position")),
+                                         npc.value("yaw", 0.0f), npc.value("owned", false),
+                                         npc.value("firstGiftSeconds", 0.0f), npc.value("giftCooldownSeconds", 0.0f),
+                                         gift.value("descId", 0), gift.value("amount", 0)});
+    }
     return scene;
 }
 

@@ -37,6 +37,23 @@ struct ScenarioBuilding {
     std::int32_t variant = 1;
     std::int32_t tier = 0;
     float radius = 1.0f;
+    // A production building that is already producing this recipe for this long when the
+    // farm is loaded; 0 for an idle one.
+    std::int32_t producingRecipe = 0;
+    float producingSeconds = 0.0f;
+};
+
+// An NPC of the scene: owned ones (the player's workers) give a gift on a cooldown.
+struct ScenarioNpc {
+    std::int32_t descId = 0;
+    Point position;
+    float yaw = 0.0f;
+    bool owned = false;
+    // Seconds after the farm's first load until the first gift is due.
+    float firstGiftSeconds = 0.0f;
+    float giftCooldownSeconds = 0.0f;
+    std::int32_t giftDescId = 0;
+    std::int32_t giftAmount = 0;
 };
 
 struct ScenarioRoom {
@@ -61,6 +78,8 @@ struct ScenarioScene {
     std::vector<ScenarioRoom> rooms;
     std::int32_t firstBuildingObjectId = 0;
     std::vector<ScenarioBuilding> buildings;
+    std::int32_t firstNpcObjectId = 0;
+    std::vector<ScenarioNpc> npcs;
 };
 
 struct ScenarioVisitor {

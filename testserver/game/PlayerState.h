@@ -118,6 +118,9 @@ public:
     std::int64_t CompanionRewardDue = 0;
     // The scene in which the equipped companion was last spawned; 0 for none.
     std::int32_t CompanionScene = 0;
+    // NPC desc -> server milliseconds from which its next gift may be claimed; an NPC
+    // without an entry gets its scenario's first due time when the farm is first loaded.
+    std::map<std::int32_t, std::int64_t> NpcGiftDue;
     std::map<std::int32_t, std::int64_t> FarmBuffs;  // buff desc -> ends at
     std::map<std::int32_t, std::int32_t> StoredFarmBuffs;  // buff desc -> amount in stock
     std::vector<RunningEvent> Events;

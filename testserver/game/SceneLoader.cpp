@@ -8,6 +8,7 @@
 #include "testserver/game/FarmBuffStock.h"
 #include "testserver/game/GameSession.h"
 #include "testserver/game/HarvestRecord.h"
+#include "testserver/game/Npcs.h"
 #include "testserver/game/ProductionQueues.h"
 #include "testserver/game/WireGeometry.h"
 
@@ -87,6 +88,7 @@ void SceneLoader::SendContents(std::int32_t sceneDescId, std::int64_t ownerId) {
         SendGrid(*data);
         SendPlaces(*data);
         SendBuildings(*data, ownerId);
+        Npcs::SendNpcs(session, *data, ownerId == session.Player().PlayerId);
         Companions::SendFarmCompanion(session, ownerId == session.Player().PlayerId);
     }
 }
@@ -213,10 +215,18 @@ void SceneLoader::SendBuildings(const ScenarioScene& data, std::int64_t ownerId)
                 upgraded != upgrades.end() ? upgraded->second : BuildingUpgrade{building.tier, {}};
             session.Send(protocol::UpgradableBuildingSpawnModule(objId, building.descId, rotation, at, scale,
                                                                  building.variant, ownerId, state.tier, state.paid));
-        } else if (building.kind == "production" || building.kind == "crafting") {
+        } else if ((building.kind == "production" && building.producingRecipe <= 0) || building.kind == "crafting") {
             SendWorkshop(SceneObject{objId, building.descId, building.kind, ownerId, ActorWalk(building.position),
                                      building.radius},
                          rotation, at, building.variant);
+        } else if (building.kind == "production") {
+            // Producing from the farm's load for the scenario's seconds, then idle.
+            std::vector<protocol::ProductionSlotModule> slots;
+            if (building.producingRecipe > 0)
+                slots.emplace_back(building.producingRecipe, session.Now(),
+                                   static_cast<std::int32_t>(building.producingSeconds * 1000.0f));
+            session.Send(protocol::ProductionBuildingSpawnModule(objId, building.descId, rotation, at, scale,
+                                                                 building.variant, ownerId, slots));
         } else {
             session.Send(protocol::BuildingSpawnModule(objId, building.descId, rotation, at, scale, building.variant,
                                                        ownerId));

@@ -91,7 +91,7 @@
     X(NameSetInvalid, 73, protocol::SetNameFailedResponseModule::Reason) \
     X(NameSetValid, 74, protocol::SetNameSuccessResponseModule) \
     X(InteractWithBuilding, 75, engine::Handle<ObjView>) \
-    X(InteractWithNpc, 76, UnfixedPayload) \
+    X(InteractWithNpc, 76, const ObjView*) \
     X(TutorialCompleted, 77, void) \
     X(DayNightTransitionEnded, 78, void) \
     X(SurveyUpdate, 79, void) \

@@ -7,6 +7,10 @@
 #include "npc/NpcMessageHandlers.h"
 #include "npc/companions/CompanionPresenter.h"
 #include "npc/feature/NpcTypes.h"
+#include "npc/npcs/AssignedNpcs.h"
+#include "npc/npcs/NpcDialogUi.h"
+#include "npc/npcs/NpcView.h"
+#include "ui/kernel/UiManager.h"
 #include "npc/records/CompanionDesc.h"
 #include "world/views/SceneView.h"
 #include "core/Game.h"
@@ -32,8 +36,15 @@ void RegisterNpc(FeatureRegistry& registry) {
     registry.AddMessageHandler<protocol::CompanionEquipResponseModule>(
         BindHandler(npc, &H::HandleCompanionEquipResponse));
 
+    registry.AddWindowTemplates([] { UiManager::RegisterContentTemplate<NpcDialogUi>("NpcDialogUi"); });
+    // The buildings tell the NPCs assigned to them of their news.
+    static AssignedNpcs assignedNpcs;
+    IAssignedNpcs::Install(&assignedNpcs);
+
     // Scene hooks.
     registry.AddSceneHooks({.SceneEntered = &CompanionPresenter::Install});
+    // A scene change destroys every view; the list forgets them at once.
+    registry.AddSceneHooks({.SceneLeft = [] { NpcView::AllNpcs().clear(); }});
 
     (void)registry;
 }

@@ -1,6 +1,7 @@
 #include "npc/feature/NpcTypes.h"
 
 #include "avatars/CompanionView.h"
+#include "creatures/feature/CreatureAiOptionsReader.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "npc/companions/AdventureCompanionView.h"
@@ -13,13 +14,79 @@
 #include "npc/companions/FarmCompanionView.h"
 #include "npc/companions/LocalAiSubBehaviourCompanionRoaming.h"
 #include "npc/companions/LocalDogAiBehaviour.h"
+#include "npc/enemies/EnemyDesc.h"
+#include "npc/enemies/EnemyView.h"
+#include "npc/npcs/NavMeshAgentTurboHackUpdater.h"
+#include "npc/npcs/NpcDesc.h"
+#include "npc/npcs/NpcDialogUi.h"
+#include "npc/npcs/NpcDialogsDesc.h"
+#include "npc/npcs/NpcMovementBehaviour.h"
+#include "npc/npcs/NpcHomeBehaviourAnimEventHandler.h"
+#include "npc/npcs/NpcView.h"
+#include "npc/npcs/ProductionAnimationSetup.h"
 #include "npc/records/CompanionDesc.h"
 
 namespace tolvan {
 
+namespace {
+
+void RegisterNpcRecordTypes() {
+    using engine::TypeRegistry;
+    TypeRegistry::Register<NpcDescControllerData>("Tolvan.NpcDescControllerData")
+        .Field("npcControllerType", &NpcDescControllerData::npcControllerType)
+        .FieldWith("npcAiOptions", [](NpcDescControllerData& data, const nlohmann::json& j,
+                                      engine::ReadContext& context) {
+            CreatureAiOptionsReader::Read(data.npcAiOptions, j, context);
+        });
+    NpcDesc::RegisterType();
+    NpcDialogsDesc::RegisterType();
+    EnemyDesc::RegisterType();
+}
+
+void RegisterNpcComponentTypes() {
+    using engine::TypeRegistry;
+    TypeRegistry::Register<NpcView>("Tolvan.NpcView").Base<InteractiveObjectView>();
+    TypeRegistry::Register<EnemyView>("Tolvan.EnemyView").Base<ActorView>();
+    TypeRegistry::Register<NpcMovementBehaviour>("Tolvan.NpcMovementBehaviour").Base<ActorMovementBehaviour>();
+    NpcDialogUi::RegisterType();
+    TypeRegistry::Register<NavMeshAgentTurboHackUpdater>("Tolvan.NavMeshAgentTurboHackUpdater")
+        .Base<engine::Component>()
+        .Field("AngularSpeedTurbo", &NavMeshAgentTurboHackUpdater::AngularSpeedTurbo);
+    TypeRegistry::Register<NpcHomeBehaviourAnimEventHandler>("Tolvan.NpcHomeBehaviourAnimEventHandler")
+        .Base<engine::Component>()
+        .Method("ShowEquippedNpcItem", &NpcHomeBehaviourAnimEventHandler::ShowEquippedNpcItem)
+        .Method("HideEquippedNpcItem", &NpcHomeBehaviourAnimEventHandler::HideEquippedNpcItem)
+        .Method("ShowBuildingItem", &NpcHomeBehaviourAnimEventHandler::ShowBuildingItem)
+        .Method("HideBuildingItem", &NpcHomeBehaviourAnimEventHandler::HideBuildingItem)
+        .Method("TriggerBuildingEventClip", &NpcHomeBehaviourAnimEventHandler::TriggerBuildingEventClip);
+    TypeRegistry::Register<ProductionAnimationPoint>("Tolvan.ProductionAnimationPoint")
+        .Field("AnimationStartPoint", &ProductionAnimationPoint::AnimationStartPoint)
+        .Field("ProductionLoopsMinMax", &ProductionAnimationPoint::ProductionLoopsMinMax)
+        .Field("SyncNpcAndProductionAnimStart", &ProductionAnimationPoint::SyncNpcAndProductionAnimStart)
+        .Field("VisualLoopsInSingleProductionClipRun", &ProductionAnimationPoint::VisualLoopsInSingleProductionClipRun)
+        .Field("LoopInfinitely", &ProductionAnimationPoint::LoopInfinitely);
+    TypeRegistry::Register<ProductionAnimationPointSimple>("Tolvan.ProductionAnimationPointSimple")
+        .Base<ProductionAnimationPoint>();
+    TypeRegistry::Register<ProductionAnimationSetup>("Tolvan.ProductionAnimationSetup")
+        .Base<engine::Component>()
+        .Field("_comment1", &ProductionAnimationSetup::_comment1)
+        .Field("MirrorCharacter", &ProductionAnimationSetup::MirrorCharacter)
+        .Field("ProductionAnimationMode", &ProductionAnimationSetup::ProductionAnimationMode)
+        .Field("ProductionAnimationPointSingle", &ProductionAnimationSetup::ProductionAnimationPointSingle)
+        .Field("ProductionAnimationPoints", &ProductionAnimationSetup::ProductionAnimationPoints)
+        .Field("HideNewEquippedItemsAtProductionStart", &ProductionAnimationSetup::HideNewEquippedItemsAtProductionStart)
+        .Field("NpcItemsToEquip", &ProductionAnimationSetup::NpcItemsToEquip)
+        .Field("BuildingItems", &ProductionAnimationSetup::BuildingItems)
+        .Field("_comment2", &ProductionAnimationSetup::_comment2);
+}
+
+}  // namespace
+
 void RegisterNpcTypes() {
     using engine::TypeRegistry;
     CompanionDesc::RegisterType();
+    RegisterNpcRecordTypes();
+    RegisterNpcComponentTypes();
     TypeRegistry::Register<CompanionView>("Tolvan.CompanionView").Base<ActorView>();
     TypeRegistry::Register<FarmCompanionView>("Tolvan.FarmCompanionView").Base<CompanionView>();
     TypeRegistry::Register<AdventureCompanionView>("Tolvan.AdventureCompanionView").Base<CompanionView>();
@@ -44,6 +111,8 @@ void RegisterNpcViewHandlers() {
     ObjView::RegisterModules<CompanionView>("CompanionView");
     ObjView::RegisterModules<FarmCompanionView>("FarmCompanionView");
     ObjView::RegisterModules<AdventureCompanionView>("AdventureCompanionView");
+    ObjView::RegisterModules<NpcView>("NpcView");
+    ObjView::RegisterModules<EnemyView>("EnemyView");
 }
 
 }  // namespace tolvan

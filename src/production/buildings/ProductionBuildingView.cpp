@@ -35,6 +35,7 @@
 #include "world/visual/UiPrefabContainers.h"
 #include "world/visual/UiPrefabsGeneral.h"
 #include "world/visual/VisualDB.h"
+#include "world/views/IAssignedNpcs.h"
 
 namespace tolvan {
 
@@ -251,6 +252,7 @@ void ProductionBuildingView::HandleActiveStateChanged(bool isNowActive) {
             "' has no animator assigned, please fix this by properly assigning an animator for production state");
     }
     if (engine::GameObject* effect = zzzVfx.Get()) effect->SetActive(!isNowActive);
+    if (IAssignedNpcs* npcs = IAssignedNpcs::Installed()) npcs->ProductionStateChanged(*this, isNowActive);
 }
 
 void ProductionBuildingView::HandleReadyProductionsChanged(const std::vector<int32_t>& readyIds) {

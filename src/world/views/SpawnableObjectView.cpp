@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "core/Flag.h"
+#include "core/Game.h"
 #include "core/util/ExtensionMethods.h"
 #include "engine/app/Log.h"
 #include "engine/navigation/NavMeshObstacle.h"
@@ -11,6 +13,7 @@
 #include "protocol/ObjectInteractionUpdateResponseModule.h"
 #include "protocol/SpawnableObjectSpawnModule.h"
 #include "protocol/TeleportResponseModule.h"
+#include "world/views/IAssignedNpcs.h"
 #include "world/views/IInteractingActors.h"
 #include "world/views/ISceneLevel.h"
 #include "world/views/InteractiveObjectView.h"
@@ -45,7 +48,11 @@ void SpawnableObjectView::OnSpawn(const protocol::ObjectSpawnModule& state) {
     ObjView::OnSpawn(state);
     if (const SpawnableObjectDesc* desc = Desc()) InteractionKeepDistance = desc->InteractionKeepDistance;
     PlaceFrom(state);
-    // Telling the NPC homes about a home spawned after the scene's sync joins with the NPCs.
+    // Only a home spawned after the scene's sync is news: the NPCs of the sync find their
+    // homes themselves once it has completed.
+    if (Game::IsSceneSyncCompleted().IsTrue()) {
+        if (IAssignedNpcs* npcs = IAssignedNpcs::Installed()) npcs->HomeSpawned(*this);
+    }
 }
 
 void SpawnableObjectView::PlaceFrom(const protocol::ObjectSpawnModule& state) {

@@ -45,6 +45,7 @@ bool HarvestInteraction(GameSession& session, const protocol::InteractionRequest
 // The end of a harvest on the server clock: energy, the object's state, loot, and an empty
 // participant list for a shared harvest.
 void FinishHarvest(GameSession& session, std::int32_t objId);
+void RegisterNpcRules(RuleTable& table);
 
 // All of the above, in this order.
 void RegisterAllRules(RuleTable& table);

@@ -27,6 +27,7 @@ void RegisterAllRules(RuleTable& table) {
     RegisterFarmBuffRules(table);
     RegisterHarvestRules(table);
     RegisterStorageRules(table);
+    RegisterNpcRules(table);
 }
 
 }  // namespace tolvan::testserver
