@@ -6,6 +6,7 @@
 #include "economy/records/CurrencyDesc.h"
 #include "economy/records/DailyLoginDesc.h"
 #include "economy/records/EnergyDesc.h"
+#include "economy/records/EventDesc.h"
 #include "economy/records/ExperienceDesc.h"
 #include "economy/records/LevelLimits.h"
 #include "economy/records/Price.h"
@@ -98,6 +99,7 @@ void RegisterEconomyTypes() {
         .Base<ObjDesc>()
         .Field("productDescId", &PrivateOfferDesc::productDescId)
         .Field("timeLimit", &PrivateOfferDesc::timeLimit);
+    EventDesc::RegisterType();
     PlayerLevelUpBarUi::RegisterType();
     ShopTabUi::RegisterType();
     PlayerLevelUpReworkedUi::RegisterType();
