@@ -4,9 +4,12 @@
 // `SimpleAnnouncement` on the bus. No state.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tolvan {
+
+class AchievementDesc;
 
 class AnnouncementSender {
 public:
@@ -18,6 +21,11 @@ public:
     static void SendGiftReceivedMessage(int64_t playerId);
     // The friend's farm cannot be joined; the same condition as above.
     static void SendCannotJoinFarmMessage(int64_t playerId);
+    // An achievement reached its target: its picture, its title in the header, its
+    // description as the message; the toast's tap opens the achievements window.
+    static void SendAchievementCompletedMessage(const AchievementDesc& desc);
+    // Opens the achievements window, which lives above this feature; the feature installs it.
+    static std::function<void()>& OpenAchievementsWindow();
 
 private:
     // The sender's display name, or nothing (logged) when the player is no friend.

@@ -14,6 +14,8 @@
 #include "economy/records/LimitedShopDesc.h"
 #include "economy/records/ProductDesc.h"
 #include "economy/records/SlotShopDesc.h"
+#include "economy/ui/AchievementsHudButton.h"
+#include "economy/ui/AchievementsUi.h"
 #include "economy/ui/DailyLoginUi.h"
 #include "economy/ui/EnergyRefillPopupUi.h"
 #include "economy/ui/PlayerLevelUpBarUi.h"
@@ -65,7 +67,13 @@ void RegisterEconomyTypes() {
     TypeRegistry::Register<AchievementConfigDesc>("Tolvan.AchievementConfigDesc")
         .Base<ObjDesc>()
         .Field("tabs", &AchievementConfigDesc::tabs)
-        .FieldWith("allTabIcon", engine::SpriteFieldReader(&AchievementConfigDesc::allTabIcon));
+        .FieldWith("allTabIcon", engine::SpriteFieldReader(&AchievementConfigDesc::allTabIcon))
+        .FieldWith("tabIcons", [](AchievementConfigDesc& config, const nlohmann::json& json,
+                                  engine::ReadContext& context) {
+            config.tabIcons.clear();
+            if (!json.is_array()) return context.Error("expected an array");
+            for (const nlohmann::json& entry : json) config.tabIcons.push_back(engine::ReadSpriteReference(entry, context));
+        });
     TypeRegistry::Register<ChestDesc>("Tolvan.ChestDesc")
         .Base<IconDesc>()
         .Field("rewardPools", &ChestDesc::rewardPools)
@@ -106,6 +114,8 @@ void RegisterEconomyTypes() {
     ShopUi::RegisterType();
     EnergyRefillPopupUi::RegisterType();
     DailyLoginUi::RegisterType();
+    AchievementsUi::RegisterType();
+    AchievementsHudButton::RegisterType();
 }
 
 }  // namespace tolvan

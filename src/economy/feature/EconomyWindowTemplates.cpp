@@ -1,5 +1,6 @@
 #include "economy/feature/EconomyWindowTemplates.h"
 
+#include "economy/ui/AchievementsUi.h"
 #include "economy/ui/DailyLoginUi.h"
 #include "economy/ui/EnergyRefillPopupUi.h"
 #include "economy/ui/PlayerLevelUpReworkedUi.h"
@@ -13,6 +14,7 @@ void RegisterEconomyWindowTemplates() {
     UiManager::RegisterContentTemplate<ShopUi>("ShopUi");
     UiManager::RegisterContentTemplate<EnergyRefillPopupUi>("EnergyRefillPopupUi");
     UiManager::RegisterContentTemplate<DailyLoginUi>("DailyLoginUi");
+    UiManager::RegisterContentTemplate<AchievementsUi>("AchievementsUi");
 }
 
 }  // namespace tolvan
