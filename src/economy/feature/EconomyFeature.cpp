@@ -7,6 +7,8 @@
 #include "economy/EconomyMessageHandlers.h"
 #include "economy/feature/EconomyTypes.h"
 #include "economy/feature/EconomyWindowTemplates.h"
+#include "economy/RewardChestData.h"
+#include "economy/ui/RewardChestUi.h"
 #include "economy/ui/ShopUi.h"
 #include "protocol/AchievementCounterResponseModule.h"
 #include "protocol/AchievementListResponseModule.h"
@@ -38,6 +40,8 @@ namespace tolvan {
 void RegisterEconomy(FeatureRegistry& registry) {
     // Types.
     registry.AddTypes(&RegisterEconomyTypes);
+    // Chests reach their screen from the features that receive them.
+    RewardChestData::EnqueueScreen() = &RewardChestUi::EnqueueRewardChestScreen;
     // A deep link to the shop waits for the shop's products.
     DeepLinkTargets::Instance().QueueShop = [](DeepLinkShopType type) {
         ShopUi::QueueTab(static_cast<ShopType>(static_cast<int>(type)));

@@ -13,6 +13,7 @@
 #include "economy/records/PrivateOfferDesc.h"
 #include "economy/records/LimitedShopDesc.h"
 #include "economy/records/ProductDesc.h"
+#include "economy/records/RewardPoolDesc.h"
 #include "economy/records/SlotShopDesc.h"
 #include "economy/ui/AchievementsHudButton.h"
 #include "economy/ui/AchievementsUi.h"
@@ -20,6 +21,7 @@
 #include "economy/ui/EnergyRefillPopupUi.h"
 #include "economy/ui/PlayerLevelUpBarUi.h"
 #include "economy/ui/PlayerLevelUpReworkedUi.h"
+#include "economy/ui/RewardChestUi.h"
 #include "economy/ui/ShopTabUi.h"
 #include "economy/ui/ShopUi.h"
 #include "engine/scene/TypeBuilder.h"
@@ -83,6 +85,13 @@ void RegisterEconomyTypes() {
         .FieldWith("ChestBottom", engine::SpriteFieldReader(&ChestDesc::ChestBottom))
         .Field("Model3D", &ChestDesc::Model3D)
         .Field("SpecialAnimationName", &ChestDesc::SpecialAnimationName);
+    TypeRegistry::Register<RewardPoolEntry>("Tolvan.RewardPoolEntry")
+        .Base<DropTableEntry>()
+        .Field("minLevel", &RewardPoolEntry::minLevel)
+        .Field("maxLevel", &RewardPoolEntry::maxLevel)
+        .Field("displayType", &RewardPoolEntry::displayType);
+    TypeRegistry::Register<RewardPoolDesc>("Tolvan.RewardPoolDesc").Base<ObjDesc>().Field("entries",
+                                                                                         &RewardPoolDesc::entries);
     TypeRegistry::Register<DailyLoginEntry>("Tolvan.DailyLoginEntry")
         .Field("rewards", &DailyLoginEntry::rewards)
         .Field("repeating", &DailyLoginEntry::repeating);
@@ -116,6 +125,7 @@ void RegisterEconomyTypes() {
     DailyLoginUi::RegisterType();
     AchievementsUi::RegisterType();
     AchievementsHudButton::RegisterType();
+    RewardChestUi::RegisterType();
 }
 
 }  // namespace tolvan

@@ -4,6 +4,7 @@
 #include "economy/ui/DailyLoginUi.h"
 #include "economy/ui/EnergyRefillPopupUi.h"
 #include "economy/ui/PlayerLevelUpReworkedUi.h"
+#include "economy/ui/RewardChestUi.h"
 #include "economy/ui/ShopUi.h"
 #include "ui/kernel/UiManager.h"
 
@@ -15,6 +16,7 @@ void RegisterEconomyWindowTemplates() {
     UiManager::RegisterContentTemplate<EnergyRefillPopupUi>("EnergyRefillPopupUi");
     UiManager::RegisterContentTemplate<DailyLoginUi>("DailyLoginUi");
     UiManager::RegisterContentTemplate<AchievementsUi>("AchievementsUi");
+    UiManager::RegisterContentTemplate<RewardChestUi>("RewardChestUi");
 }
 
 }  // namespace tolvan
