@@ -98,8 +98,9 @@ void AchievementsUi::CreateTabs() {
         if (AchievementsUiTab* existing = tab.Get()) engine::Object::DestroyImmediate(existing->gameObject());
     tabs.clear();
     DesignDB* designDb = GetDesignDb();
-    const auto config =
+    achievementConfigDesc =
         designDb != nullptr ? designDb->GetById<AchievementConfigDesc>(AchievementConfigDesc::DescId) : nullptr;
+    const std::shared_ptr<const AchievementConfigDesc> config = achievementConfigDesc;
     if (config == nullptr) {
         engine::Debug::LogError("AchievementsUi: there is no achievement configuration");
         return;

@@ -6,6 +6,7 @@
 // the first tab with something to claim.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "economy/ui/AchievementsUiTab.h"
@@ -30,6 +31,8 @@ public:
     engine::Handle<engine::Transform> achievementsRoot;
     engine::Handle<engine::ScrollRect> achievementsScrollRect;
     bool displayAllTab = false;
+    // The configuration (desc 130017), read when the window is created.
+    std::shared_ptr<const AchievementConfigDesc> achievementConfigDesc;
 
     // Registers "Tolvan.AchievementsUi" (once).
     static void RegisterType();

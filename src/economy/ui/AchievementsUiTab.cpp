@@ -56,11 +56,10 @@ void AchievementsUiTab::Initialize(int32_t index_, engine::SpriteRef icon, Descs
     achievementsRoot = engine::Handle<engine::Transform>(root);
     onSwitchTab = std::move(onSwitchTab_);
     tabAchievementDescs.clear();
-    DesignDB* designDb = GetDesignDb();
-    const auto config =
-        designDb != nullptr ? designDb->GetById<AchievementConfigDesc>(AchievementConfigDesc::DescId) : nullptr;
-    if (config != nullptr) {
-        for (const DescIndex& entry : config->tabs) {
+    designDb = GetDesignDb();
+    configDesc = designDb != nullptr ? designDb->GetById<AchievementConfigDesc>(AchievementConfigDesc::DescId) : nullptr;
+    if (configDesc != nullptr) {
+        for (const DescIndex& entry : configDesc->tabs) {
             if (index >= 0 && entry.index != index) continue;
             if (auto desc = designDb->GetById<AchievementDesc>(entry.descId)) tabAchievementDescs.push_back(desc);
         }

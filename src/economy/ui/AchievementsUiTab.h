@@ -23,7 +23,9 @@ class Transform;
 
 namespace tolvan {
 
+class AchievementConfigDesc;
 class AchievementsUiElement;
+class DesignDB;
 class NotificationBadge;
 
 class AchievementsUiTab : public TolvanTabUi {
@@ -67,6 +69,8 @@ private:
     void DestroyRows();
 
     engine::Handle<engine::Transform> achievementsRoot;
+    std::shared_ptr<const AchievementConfigDesc> configDesc;
+    DesignDB* designDb = nullptr;
     Descs currentAchievements;
     Descs tabAchievementDescs;
     std::vector<engine::Handle<AchievementsUiElement>> spawnedAchievements;
