@@ -187,7 +187,6 @@ std::vector<engine::Component*> UiCatalogue::CollectHudList(UiFadeContainer* fad
             Existing(GoToMyFarmUi),
             Existing(WardrobeButtonUi),
             Existing(JournalButtonUi),
-            Existing(AchievementsHudButton),
             Existing(RoomDecorationHudButton)};
 }
 
