@@ -46,9 +46,15 @@ void Achievements::UpdateSingle(const protocol::AchievementCounterResponseModule
         engine::Debug::LogError("Achievement with descId '" + std::to_string(response.descId) + "' is NULL");
     } else if (before < desc->counterValue && desc->counterValue <= response.counter) {
         engine::Debug::Log("Achievements: " + desc->descName() + " reached its target");
+        if (SendAchievementCompleted()) SendAchievementCompleted()(*desc);
     }
     Counters[response.descId] = response.counter;
     Game::EventBus().Post<TolvanEvent::OnAchievementsSingleUpdate>(response.descId);
+}
+
+std::function<void(const AchievementDesc&)>& Achievements::SendAchievementCompleted() {
+    static std::function<void(const AchievementDesc&)> send;
+    return send;
 }
 
 int32_t Achievements::GetCounter(int32_t descId) const {

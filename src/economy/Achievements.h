@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -48,6 +49,10 @@ public:
     // How full an achievement's bar shows: counter ÷ target within [0, 1]; a target of 0
     // or less (nothing to reach) shows full rather than dividing by it.
     static float ProgressValue(int32_t counter, int32_t target);
+
+    // The announcement of a crossed target; the social feature installs it (it lives above
+    // the economy). Unset, the crossing is only logged.
+    static std::function<void(const AchievementDesc&)>& SendAchievementCompleted();
 
     std::map<int32_t, int32_t> Counters;
     std::set<int32_t> Completed;

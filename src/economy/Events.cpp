@@ -1,6 +1,11 @@
 #include "economy/Events.h"
 
+#include <string>
+
 #include "core/DuplicateEntries.h"
+#include "economy/records/EventDesc.h"
+#include "engine/app/Log.h"
+#include "world/frontend/FrontEnd.h"
 #include "net/time/ServerTime.h"
 
 namespace tolvan {
@@ -69,6 +74,61 @@ void Events::SetEventEnded(const protocol::EventEndedResponseModule& message) {
         held = RunningEvents.emplace(message.uniqueId, state).first;
     }
     held->second.Ended = true;
+}
+
+std::shared_ptr<const EventDesc> Events::EventDescOf(const RunningEventState& state) {
+    FrontEnd* frontEnd = FrontEnd::Instance();
+    auto desc = frontEnd != nullptr ? frontEnd->DesignDB().GetById<EventDesc>(state.DescId) : nullptr;
+    if (desc == nullptr) engine::Debug::LogError("Events: there is no event record " + std::to_string(state.DescId));
+    return desc;
+}
+
+std::set<int32_t> Events::Collect(const std::function<std::set<int32_t>(const EventDesc&)>& query) const {
+    std::set<int32_t> found;
+    for (const auto& [uniqueId, state] : RunningEvents) {
+        if (state.Ended) continue;
+        if (const auto desc = EventDescOf(state)) found.merge(query(*desc));
+    }
+    return found;
+}
+
+std::set<int32_t> Events::GetEventRecipesForBuilding(int32_t buildingDescId) const {
+    return Collect([buildingDescId](const EventDesc& desc) { return desc.GetEventRecipesForBuilding(buildingDescId); });
+}
+
+std::set<int32_t> Events::GetCropCyclesForPlot(int32_t plotDescId) const {
+    return Collect([plotDescId](const EventDesc& desc) { return desc.GetCropCyclesForPlot(plotDescId); });
+}
+
+bool Events::AnyRunningEventForbidsRainOnFarms() const {
+    for (const auto& [uniqueId, state] : RunningEvents) {
+        if (state.Ended) continue;
+        if (const auto desc = EventDescOf(state); desc != nullptr && desc->noRainOnFarmDuringEvent) return true;
+    }
+    return false;
+}
+
+bool Events::HasAnyOfferAvailable() const {
+    for (const auto& [uniqueId, state] : RunningEvents)
+        if (!state.Ended && !state.AvailableOffers.empty()) return true;
+    return false;
+}
+
+int64_t Events::MostRecentEventOfferTime() const {
+    int64_t earliest = 0;
+    for (const auto& [uniqueId, state] : RunningEvents) {
+        if (state.Ended || state.AvailableOffers.empty()) continue;
+        if (earliest == 0 || state.EndTime < earliest) earliest = state.EndTime;
+    }
+    return earliest;
+}
+
+const RunningEventState* Events::GetFirstRunningEventWithEventPass() const {
+    for (const auto& [uniqueId, state] : RunningEvents) {
+        if (state.Ended) continue;
+        if (const auto desc = EventDescOf(state); desc != nullptr && desc->HasEventExperience()) return &state;
+    }
+    return nullptr;
 }
 
 const RunningEventState* Events::Find(int32_t uniqueId) const {

@@ -18,6 +18,7 @@ class RewardData;
 
 namespace engine {
 class Template;
+class Transform;
 }
 
 class IRewardFlights : public Port<IRewardFlights> {
@@ -31,6 +32,10 @@ public:
     virtual void HandleItemRewards(const std::vector<RewardData>& rewards) = 0;
     // The item popup presents the reward; kinds it cannot show are logged and skipped.
     virtual void ShowRewardPopup(const RewardData& reward) = 0;
+    // The item popup of one chest reward, opened at once inside the chest screen `parent`
+    // with a blurred background; `onFullyClosed` runs once when it has closed.
+    virtual void ShowChestRewardPopup(const RewardData& reward, engine::Transform* parent,
+                                      std::function<void()> onFullyClosed) = 0;
     // Energy rewards go to the energy panel, experience rewards to the player's level bar,
     // once both panels exist; before that the rewards are logged and dropped (the state
     // they stand for arrives in its own messages).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "protocol/PrivateOfferResponseModule.h"
@@ -13,6 +15,19 @@ public:
 
     // Replaces the active offers and posts `PrivateOffer`.
     void Update(const protocol::PrivateOfferResponseModule& response);
+
+    // Of the offers that still run (server time before their end), the one ending last (the
+    // first on equal times).
+    std::optional<protocol::PrivateOfferModule> MostRecentOffer() const;
+    bool HasAnyOfferActive() const { return MostRecentOffer().has_value(); }
+    // The first listed offer (ended ones too) of that product.
+    std::optional<protocol::PrivateOfferModule> GetPrivateOfferModule(int32_t productDescId) const;
+
+    // What the product cost before its discount in percent: the store price ÷ (1 − d/100).
+    // Only a discount strictly between 0 and 100 has a former price: at 100 the division
+    // has no result, above it the price would turn negative, and below 1 nothing was taken
+    // off.
+    static std::optional<float> FormerPrice(float storePrice, int32_t discount);
 
     std::vector<protocol::PrivateOfferModule> ActiveOffers;
 };

@@ -3,6 +3,8 @@
 #include "core/DuplicateEntries.h"
 #include "core/events/EventBus.h"
 #include "core/Game.h"
+#include "economy/RewardChestData.h"
+#include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
 
@@ -27,6 +29,15 @@ void Orderboards::ProgressRewardReceived(const protocol::OrderboardProgressRewar
 
 void Orderboards::HandleRewardChestResponse(const protocol::RewardChestResponseModule& message) {
     QueuedChests.push_back(message);
+    RewardChestData chest;
+    chest.ChestDescId = message.descId;
+    FrontEnd* frontEnd = FrontEnd::Instance();
+    for (const protocol::RewardModule& content : message.contents) {
+        auto desc = frontEnd != nullptr ? frontEnd->DesignDB().GetById(content.descId) : nullptr;
+        // No source, no effect, no reward window: a chest's rewards start at the screen.
+        chest.RewardData.emplace_back(std::move(desc), content.amount, -1, content.replacedDescId, -1);
+    }
+    RewardChestData::Enqueue(chest);
 }
 
 }  // namespace tolvan

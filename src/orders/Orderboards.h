@@ -21,7 +21,7 @@ public:
     // Stores the chest desc id for the board and posts `OrderboardProgressRewardReceived`
     // with the board's desc id.
     void ProgressRewardReceived(const protocol::OrderboardProgressRewardResponseModule& message);
-    // Queues the chest's rewards for the chest reward screen.
+    // Keeps the chest and queues its screen with the rewards in the server's order.
     void HandleRewardChestResponse(const protocol::RewardChestResponseModule& message);
 
     std::map<int32_t, protocol::OrderboardModule> Boards;

@@ -7,6 +7,7 @@
 #include "core/loca/Loca.h"
 #include "core/loca/RichText.h"
 #include "core/events/SimpleAnnouncementData.h"
+#include "economy/records/AchievementDesc.h"
 #include "engine/app/Log.h"
 #include "social/Friendlist.h"
 #include "world/frontend/FrontEnd.h"
@@ -61,6 +62,21 @@ void AnnouncementSender::SendGiftReceivedMessage(int64_t playerId) {
     Post("popup.announcement.giftreceived.header",
          Fill(Loca::GetExternal("popup.announcement.giftreceived.description"), "playername",
               RichText::EscapeMarkup(name)));
+}
+
+std::function<void()>& AnnouncementSender::OpenAchievementsWindow() {
+    static std::function<void()> open;
+    return open;
+}
+
+void AnnouncementSender::SendAchievementCompletedMessage(const AchievementDesc& desc) {
+    SimpleAnnouncementData data;
+    data.Header = Fill(Loca::GetExternal("achievements.announcement.header"), "achievementname",
+                       Loca::GetExternal(desc.locaName));
+    data.Message = Loca::GetExternal(desc.LocaDescription());
+    data.Icon = desc.Icon;
+    data.OnTap = OpenAchievementsWindow();
+    Game::EventBus().Post<TolvanEvent::OnAchievementAnnouncement>(std::move(data));
 }
 
 void AnnouncementSender::SendCannotJoinFarmMessage(int64_t playerId) {

@@ -4,10 +4,12 @@
 // `SimpleAnnouncement` on the bus. No state.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tolvan {
 
+class AchievementDesc;
 class FarmerView;
 class ObjDesc;
 
@@ -27,6 +29,11 @@ public:
     // (escaped) and the object's name; a warning when the farmer is gone.
     static void SendPlayerJoinedCoopInteractionMessage(const FarmerView* farmer, const std::string& coopHelpMessage,
                                                        const ObjDesc& desc, bool isCoop);
+    // An achievement reached its target: its picture, its title in the header, its
+    // description as the message; the toast's tap opens the achievements window.
+    static void SendAchievementCompletedMessage(const AchievementDesc& desc);
+    // Opens the achievements window, which lives above this feature; the feature installs it.
+    static std::function<void()>& OpenAchievementsWindow();
 
 private:
     // The sender's display name, or nothing (logged) when the player is no friend.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "economy/ui/AchievementsHudButton.h"
 #include "economy/Wallet.h"
 #include "engine/app/Log.h"
 #include "economy/ui/PlayerLevelUpBarUi.h"
@@ -141,6 +142,7 @@ UiCatalogue::UiCatalogue()
       FriendFarmInfoUi(FROM(MiscElements, FriendFarmInfoUi)),
       OptionsButtonHud(FROM(MiscElements, OptionsButtonHud), In(MenuUpperLeft, 1)),
       JournalButtonUi(FROM(MiscElements, JournalButtonUi), In(MenuLowerRight, 1)),
+      AchievementsHudButton(FROM(MiscElements, AchievementsHudButton), In(MenuLowerRight, 1)),
       RoomDecorationHudButton(FROM(MiscElements, RoomDecorationUiHudButton), In(MenuLowerRight, 0)),
       // The panel's own template choice, which falls back to the app package's before the
       // visual database's bundle is there.

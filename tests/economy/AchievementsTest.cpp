@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "economy/records/AchievementConfigDesc.h"
+#include "support/AchievementMessages.h"
 #include "support/LogCapture.h"
 #include "support/TestIsolation.h"
 #include "world/frontend/FrontEnd.h"
@@ -17,12 +18,7 @@
 namespace tolvan {
 namespace {
 
-protocol::AchievementModule Counter(int32_t descId, int32_t counter) {
-    protocol::AchievementModule module;
-    module.descId = descId;
-    module.counter = counter;
-    return module;
-}
+using testing::Counter;
 
 class AchievementsTest : public ::testing::Test {
 protected:
@@ -57,10 +53,7 @@ protected:
         return *FrontEnd::Instance()->DesignDB().GetById<AchievementDesc>(id);
     }
     void List(std::vector<protocol::AchievementModule> counters, std::vector<int32_t> completed) {
-        protocol::AchievementListResponseModule list;
-        list.counters = std::move(counters);
-        list.completedAchievements = std::move(completed);
-        model.UpdateAll(list);
+        model.UpdateAll(testing::AchievementList(std::move(counters), std::move(completed)));
     }
     static std::vector<int32_t> Ids(const Achievements::Chain& chain) {
         std::vector<int32_t> ids;
@@ -126,6 +119,33 @@ TEST_F(AchievementsTest, AChainsLevelsFollowThePrerequisitesAndALoopEndsTheWalk)
     EXPECT_EQ(Achievements::GetAchievementLevel(*seven), 1);
     EXPECT_EQ(Achievements::GetAchievementMaxLevel(*seven, 0, {seven, eight}), 2);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "form a loop"));
+}
+
+// Crossing the target announces once; counters already past it, or short of it, do not.
+TEST_F(AchievementsTest, ACounterCrossingItsTargetAnnouncesTheAchievementOnce) {
+    std::vector<int32_t> announced;
+    auto installed = Achievements::SendAchievementCompleted();
+    Achievements::SendAchievementCompleted() = [&announced](const AchievementDesc& desc) {
+        announced.push_back(desc.id);
+    };
+    struct Case {
+        int32_t id, before, after;
+        bool announces;
+    };
+    // Achievement 3 aims at 100, 1 at 10.
+    const Case cases[] = {{3, 90, 100, true}, {3, 100, 120, false}, {1, 0, 150, true},
+                          {1, 150, 9, false},  {1, 9, 9, false},     {1, 9, 10, true}};
+    for (const Case& c : cases) {
+        List({Counter(c.id, c.before)}, {});
+        announced.clear();
+        protocol::AchievementCounterResponseModule update;
+        update.descId = c.id;
+        update.counter = c.after;
+        model.UpdateSingle(update);
+        EXPECT_EQ(announced, c.announces ? std::vector<int32_t>{c.id} : std::vector<int32_t>{})
+            << c.id << ": " << c.before << " -> " << c.after;
+    }
+    Achievements::SendAchievementCompleted() = installed;
 }
 
 TEST(AchievementProgressTest, TheBarIsCounterOverTargetAndFullWithoutATarget) {

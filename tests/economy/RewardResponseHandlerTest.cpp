@@ -50,6 +50,7 @@ struct RecordingFlights final : IRewardFlights {
     void ShowRewardPopup(const RewardData& reward) override {
         popups.push_back(fmt::format("{} x{}", reward.desc != nullptr ? reward.desc->id : -1, reward.amount));
     }
+    void ShowChestRewardPopup(const RewardData&, engine::Transform*, std::function<void()>) override {}
     void HandleEnergyAndExp(const std::vector<RewardData>& rewards, bool levelUp) override {
         for (const RewardData& reward : rewards)
             panels.push_back(fmt::format("{} x{} effect {} from {} slot {}{}", reward.desc->id, reward.amount,

@@ -151,6 +151,7 @@ TEST_F(PlayerStatusUiTest, AtTheLimitTheCountdownShowsZero) {
 struct RecordingRewardFlights final : IRewardFlights {
     void HandleItemRewards(const std::vector<RewardData>&) override {}
     void ShowRewardPopup(const RewardData&) override {}
+    void ShowChestRewardPopup(const RewardData&, engine::Transform*, std::function<void()>) override {}
     void HandleEnergyAndExp(const std::vector<RewardData>&, bool) override {}
     void SpawnFlyingRewardIcon(const RewardData& reward, engine::Vector3, bool splitAmount, bool showAmount,
                                float iconScale, float bounceDistanceFactor, std::function<void()> onComplete) override {

@@ -20,6 +20,8 @@
 #include "ui/hud/StorageButtonUi.h"
 #include "services/audio/AudioLinker.h"
 #include "services/audio/AudioManager.h"
+#include "ui/kernel/UiCatalogue.h"
+#include "ui/kernel/UiManager.h"
 #include "ui/popups/ItemReceivedPopup.h"
 #include "world/records/ItemDesc.h"
 #include "ui/icons/FlyingElementEffect.h"
@@ -54,6 +56,26 @@ void RewardFlights::HandleItemRewards(const std::vector<RewardData>& rewards) {
 }
 
 void RewardFlights::ShowRewardPopup(const RewardData& reward) { ItemReceivedPopup::EnqueueRewardPopup(reward); }
+
+void RewardFlights::ShowChestRewardPopup(const RewardData& reward, engine::Transform* parent,
+                                         std::function<void()> onFullyClosed) {
+    UiManager* ui = Game::UI().Get();
+    ItemReceivedPopup* popup =
+        ui != nullptr ? ui->CreateChild<ItemReceivedPopup>(TOLVAN_UI_PREFAB(Popups, ItemReceivedPopup), parent)
+                      : nullptr;
+    if (popup == nullptr) {
+        engine::Debug::LogError("RewardFlights: there is no item popup to show a chest's reward in");
+        if (onFullyClosed) onFullyClosed();
+        return;
+    }
+    popup->Setup(reward);
+    popup->OnFullyClosed.SubscribeOnce([onFullyClosed = std::move(onFullyClosed)](BaseUiElement*) {
+        if (onFullyClosed) onFullyClosed();
+    });
+    popup->IsBgBlurred = true;
+    popup->gameObject()->SetActive(true);
+    popup->Open();
+}
 
 void RewardFlights::HandleEnergyAndExp(const std::vector<RewardData>& rewards, bool levelUp) {
     UiManager* ui = Game::UI().Get();

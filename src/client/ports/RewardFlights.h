@@ -18,6 +18,8 @@ public:
 
     void HandleItemRewards(const std::vector<RewardData>& rewards) override;
     void ShowRewardPopup(const RewardData& reward) override;
+    void ShowChestRewardPopup(const RewardData& reward, engine::Transform* parent,
+                              std::function<void()> onFullyClosed) override;
     void HandleEnergyAndExp(const std::vector<RewardData>& rewards, bool levelUp) override;
     void SpawnFlyingRewardIcon(const RewardData& reward, engine::Vector3 destination, bool splitAmount,
                                bool showAmount, float iconScale, float bounceDistanceFactor,

@@ -33,4 +33,14 @@ void UiSoundPlayer::PlayCurrencyReceived(int32_t currencyDescId) {
     if (currencyDescId == Wallet::HardCurrencyDescId) PlayFlat(&UiSounds::CurrencyGemReceived, true);
 }
 
+void UiSoundPlayer::PlayRewardChestSound(RewardChestSound sound) {
+    switch (sound) {
+        case RewardChestSound::UncommonAppear: return PlayFlat(&UiSounds::RewardChestUncommonAppearJingle, false);
+        case RewardChestSound::RareAppear: return PlayFlat(&UiSounds::RewardChestRareAppearJingle, false);
+        case RewardChestSound::Open: return PlayFlat(&UiSounds::RewardChestOpenJingle, false);
+        case RewardChestSound::CommonAppear: break;
+    }
+    PlayFlat(&UiSounds::RewardChestCommonAppearJingle, false);
+}
+
 }  // namespace tolvan

@@ -12,6 +12,7 @@ public:
     void PlayWindowFadeIn() override;
     void PlayWindowFadeOut() override;
     void PlayCurrencyReceived(int32_t currencyDescId) override;
+    void PlayRewardChestSound(RewardChestSound sound) override;
 };
 
 }  // namespace tolvan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/ui/Sprite.h"
@@ -13,6 +14,8 @@ struct SimpleAnnouncementData {
     std::string Message;
     engine::SpriteRef Icon = {};
     bool OnlyShowIfNoOtherAnnouncementShown = false;
+    // Runs when the player taps the toast; none for most.
+    std::function<void()> OnTap;
 };
 
 }  // namespace tolvan

@@ -7,6 +7,11 @@
 #include "economy/EconomyMessageHandlers.h"
 #include "economy/feature/EconomyTypes.h"
 #include "economy/feature/EconomyWindowTemplates.h"
+#include "core/Game.h"
+#include "economy/Events.h"
+#include "economy/RewardChestData.h"
+#include "render/mood/LevelMoodController.h"
+#include "economy/ui/RewardChestUi.h"
 #include "economy/ui/ShopUi.h"
 #include "protocol/AchievementCounterResponseModule.h"
 #include "protocol/AchievementListResponseModule.h"
@@ -38,6 +43,12 @@ namespace tolvan {
 void RegisterEconomy(FeatureRegistry& registry) {
     // Types.
     registry.AddTypes(&RegisterEconomyTypes);
+    // Chests reach their screen from the features that receive them.
+    RewardChestData::EnqueueScreen() = &RewardChestUi::EnqueueRewardChestScreen;
+    // The level mood asks whether a running event keeps the rain off the farms.
+    LevelMoodController::RunningEventForbidsRainOnFarms() = [] {
+        return Game::Events().AnyRunningEventForbidsRainOnFarms();
+    };
     // A deep link to the shop waits for the shop's products.
     DeepLinkTargets::Instance().QueueShop = [](DeepLinkShopType type) {
         ShopUi::QueueTab(static_cast<ShopType>(static_cast<int>(type)));

@@ -6,17 +6,22 @@
 #include "economy/records/CurrencyDesc.h"
 #include "economy/records/DailyLoginDesc.h"
 #include "economy/records/EnergyDesc.h"
+#include "economy/records/EventDesc.h"
 #include "economy/records/ExperienceDesc.h"
 #include "economy/records/LevelLimits.h"
 #include "economy/records/Price.h"
 #include "economy/records/PrivateOfferDesc.h"
 #include "economy/records/LimitedShopDesc.h"
 #include "economy/records/ProductDesc.h"
+#include "economy/records/RewardPoolDesc.h"
 #include "economy/records/SlotShopDesc.h"
+#include "economy/ui/AchievementsHudButton.h"
+#include "economy/ui/AchievementsUi.h"
 #include "economy/ui/DailyLoginUi.h"
 #include "economy/ui/EnergyRefillPopupUi.h"
 #include "economy/ui/PlayerLevelUpBarUi.h"
 #include "economy/ui/PlayerLevelUpReworkedUi.h"
+#include "economy/ui/RewardChestUi.h"
 #include "economy/ui/ShopTabUi.h"
 #include "economy/ui/ShopUi.h"
 #include "engine/scene/TypeBuilder.h"
@@ -64,7 +69,13 @@ void RegisterEconomyTypes() {
     TypeRegistry::Register<AchievementConfigDesc>("Tolvan.AchievementConfigDesc")
         .Base<ObjDesc>()
         .Field("tabs", &AchievementConfigDesc::tabs)
-        .FieldWith("allTabIcon", engine::SpriteFieldReader(&AchievementConfigDesc::allTabIcon));
+        .FieldWith("allTabIcon", engine::SpriteFieldReader(&AchievementConfigDesc::allTabIcon))
+        .FieldWith("tabIcons", [](AchievementConfigDesc& config, const nlohmann::json& json,
+                                  engine::ReadContext& context) {
+            config.tabIcons.clear();
+            if (!json.is_array()) return context.Error("expected an array");
+            for (const nlohmann::json& entry : json) config.tabIcons.push_back(engine::ReadSpriteReference(entry, context));
+        });
     TypeRegistry::Register<ChestDesc>("Tolvan.ChestDesc")
         .Base<IconDesc>()
         .Field("rewardPools", &ChestDesc::rewardPools)
@@ -74,6 +85,13 @@ void RegisterEconomyTypes() {
         .FieldWith("ChestBottom", engine::SpriteFieldReader(&ChestDesc::ChestBottom))
         .Field("Model3D", &ChestDesc::Model3D)
         .Field("SpecialAnimationName", &ChestDesc::SpecialAnimationName);
+    TypeRegistry::Register<RewardPoolEntry>("Tolvan.RewardPoolEntry")
+        .Base<DropTableEntry>()
+        .Field("minLevel", &RewardPoolEntry::minLevel)
+        .Field("maxLevel", &RewardPoolEntry::maxLevel)
+        .Field("displayType", &RewardPoolEntry::displayType);
+    TypeRegistry::Register<RewardPoolDesc>("Tolvan.RewardPoolDesc").Base<ObjDesc>().Field("entries",
+                                                                                         &RewardPoolDesc::entries);
     TypeRegistry::Register<DailyLoginEntry>("Tolvan.DailyLoginEntry")
         .Field("rewards", &DailyLoginEntry::rewards)
         .Field("repeating", &DailyLoginEntry::repeating);
@@ -98,12 +116,16 @@ void RegisterEconomyTypes() {
         .Base<ObjDesc>()
         .Field("productDescId", &PrivateOfferDesc::productDescId)
         .Field("timeLimit", &PrivateOfferDesc::timeLimit);
+    EventDesc::RegisterType();
     PlayerLevelUpBarUi::RegisterType();
     ShopTabUi::RegisterType();
     PlayerLevelUpReworkedUi::RegisterType();
     ShopUi::RegisterType();
     EnergyRefillPopupUi::RegisterType();
     DailyLoginUi::RegisterType();
+    AchievementsUi::RegisterType();
+    AchievementsHudButton::RegisterType();
+    RewardChestUi::RegisterType();
 }
 
 }  // namespace tolvan

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "economy/records/ExperienceUtils.h"
 #include "engine/app/Log.h"
 
 namespace tolvan {
@@ -12,16 +11,6 @@ std::vector<const IExperienceLevel*> ExperienceDesc::Levels() const {
     steps.reserve(levels.size());
     for (const ExperienceLevel& level : levels) steps.push_back(&level);
     return steps;
-}
-
-int32_t ExperienceDesc::GetLevel(int32_t experience) const {
-    return ExperienceUtils::GetLevel(experience, Levels(), maxLevel);
-}
-
-int32_t ExperienceDesc::GetExpForLevel(int32_t level) const { return ExperienceUtils::GetExpForLevel(level, Levels()); }
-
-int32_t ExperienceDesc::GetExpForLevelRelative(int32_t level) const {
-    return ExperienceUtils::GetExpForLevelRelative(level, Levels(), maxLevel);
 }
 
 std::vector<DescAmount> ExperienceDesc::GetLevelRewards(int32_t level) const {

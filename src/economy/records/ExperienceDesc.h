@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/records/IExperienceDesc.h"
+#include "economy/records/ExperienceCurve.h"
 #include "economy/records/IExperienceLevel.h"
 #include "world/desc/DescAmount.h"
 #include "world/desc/IconDesc.h"
@@ -28,7 +28,7 @@ public:
 
 // An experience table: the player's, friendship or reputation. Entry i describes level
 // i + 1; entry 0 normally needs 0, so that level 1 starts at 0.
-class ExperienceDesc : public IconDesc, public IExperienceDesc, public IRewardCategory {
+class ExperienceDesc : public IconDesc, public ExperienceCurve, public IRewardCategory {
 public:
     std::string locaDescription;
     int32_t maxLevel = 0;
@@ -39,10 +39,6 @@ public:
     std::vector<const IExperienceLevel*> Levels() const override;
     int32_t DescId() const override { return id; }
     std::string DescName() const override { return descName(); }
-    int32_t GetLevel(int32_t experience) const override;
-    int32_t GetExpForLevel(int32_t level) const override;
-    int32_t GetExpForLevelRelative(int32_t level) const override;
-    int32_t MaxXp() const override { return GetExpForLevel(maxLevel); }
 
     // What reaching the level grants; none (logged) outside the table.
     std::vector<DescAmount> GetLevelRewards(int32_t level) const;

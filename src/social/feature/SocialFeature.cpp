@@ -30,6 +30,10 @@
 #include "protocol/SendNewsModule.h"
 #include "protocol/WhatsNewResponseModule.h"
 #include "social/FarmerPortraitGenerator.h"
+#include "economy/Achievements.h"
+#include "economy/ui/AchievementsUi.h"
+#include "ui/kernel/UiManager.h"
+#include "social/AnnouncementSender.h"
 #include "social/SocialMessageHandlers.h"
 #include "social/feature/SocialTypes.h"
 #include "social/feature/SocialWindowTemplates.h"
@@ -39,6 +43,11 @@ namespace tolvan {
 void RegisterSocial(FeatureRegistry& registry) {
     // Types.
     registry.AddTypes(&RegisterSocialTypes);
+    // A reached achievement is announced; the toast's tap opens the achievements window.
+    Achievements::SendAchievementCompleted() = &AnnouncementSender::SendAchievementCompletedMessage;
+    AnnouncementSender::OpenAchievementsWindow() = [] {
+        if (UiManager* ui = Game::UI().Get()) ui->OpenElement<AchievementsUi>();
+    };
 
     // System-message handlers.
     using H = SocialMessageHandlers;

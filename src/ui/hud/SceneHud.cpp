@@ -43,7 +43,7 @@ void CreateSceneHud(const SceneView& scene) {
     if (IsOwnFarm(scene)) {
         Create(c.OnScreenQuests, c.BuildingButtonUi, c.CargoboardButton, c.FarmBuffUiHud, c.OptionsButtonHud,
                c.EventButtonUi, c.StorageButtonUi, c.OrderboardButtonUi, c.JournalButtonUi, c.DailyQuestsHudButton,
-               c.CurrenciesUi, c.PrivateTimedOfferButtonUi, c.EventTimedOfferButtonUi);
+               c.AchievementsHudButton, c.CurrenciesUi, c.PrivateTimedOfferButtonUi, c.EventTimedOfferButtonUi);
     } else if (scene.IsAnyFarm()) {
         Create(c.FriendFarmInfoUi, c.GoToMyFarmUi);
     } else if (scene.IsAnyHouse()) {

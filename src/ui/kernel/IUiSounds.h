@@ -10,6 +10,9 @@
 
 namespace tolvan {
 
+// The jingles of the chest screen.
+enum class RewardChestSound { CommonAppear, UncommonAppear, RareAppear, Open };
+
 class IUiSounds : public Port<IUiSounds> {
 public:
     static constexpr const char* PortName = "IUiSounds";
@@ -23,6 +26,7 @@ public:
     // A currency reward reached its bar: the coin or gem sound, once; other currencies
     // have none.
     virtual void PlayCurrencyReceived(int32_t currencyDescId) = 0;
+    virtual void PlayRewardChestSound(RewardChestSound sound) = 0;
 };
 
 }  // namespace tolvan

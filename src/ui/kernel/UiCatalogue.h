@@ -27,6 +27,7 @@ namespace tolvan {
 class UiFadeContainer;
 // The elements are only named here; the catalogue is built at the top of ui/, where
 // every one of them is known.
+class AchievementsHudButton;
 class BuildingButtonUi;
 class CargoboardButtonUi;
 class CurrenciesUi;
@@ -104,6 +105,7 @@ public:
     LazyUiInstance<::tolvan::FriendFarmInfoUi> FriendFarmInfoUi;
     LazyUiInstance<::tolvan::OptionsButtonHud> OptionsButtonHud;
     LazyUiInstance<::tolvan::JournalButtonUi> JournalButtonUi;
+    LazyUiInstance<::tolvan::AchievementsHudButton> AchievementsHudButton;
     LazyUiInstance<HudButton> RoomDecorationHudButton;
     LazyUiInstance<::tolvan::TooltipUi> TooltipUi;
     LazyUiInstance<::tolvan::ServerAnnouncementUi> ServerAnnouncementUi;

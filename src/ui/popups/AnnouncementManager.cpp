@@ -29,6 +29,7 @@ void AnnouncementManager::RegisterType() {
 void AnnouncementManager::OnSubscribe() {
     EventBus& bus = Game::EventBus();
     bus.Listen<TolvanEvent::SimpleAnnouncement>(this, &AnnouncementManager::HandleSimpleAnnouncement);
+    bus.Listen<TolvanEvent::OnAchievementAnnouncement>(this, &AnnouncementManager::HandleSimpleAnnouncement);
     bus.Listen<TolvanEvent::EnergyExhausted>(this, &AnnouncementManager::HandleEnergyExhausted);
     bus.Listen<TolvanEvent::SceneSynced>(this, &AnnouncementManager::HandleSceneSynced);
 }
@@ -36,6 +37,7 @@ void AnnouncementManager::OnSubscribe() {
 void AnnouncementManager::OnUnsubscribe() {
     EventBus& bus = Game::EventBus();
     bus.Unlisten<TolvanEvent::SimpleAnnouncement>(this, &AnnouncementManager::HandleSimpleAnnouncement);
+    bus.Unlisten<TolvanEvent::OnAchievementAnnouncement>(this, &AnnouncementManager::HandleSimpleAnnouncement);
     bus.Unlisten<TolvanEvent::EnergyExhausted>(this, &AnnouncementManager::HandleEnergyExhausted);
     bus.Unlisten<TolvanEvent::SceneSynced>(this, &AnnouncementManager::HandleSceneSynced);
 }

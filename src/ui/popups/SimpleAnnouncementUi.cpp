@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "ui/kernel/TolvanButton.h"
 
 namespace tolvan {
 
@@ -25,6 +26,11 @@ void SimpleAnnouncementUi::SetContent(const SimpleAnnouncementData& data) {
     if (engine::Image* icon = iconImage.Get()) {
         icon->SetSprite(data.Icon);
         icon->gameObject()->SetActive(static_cast<bool>(data.Icon));
+    }
+    // A toast with something to open takes taps on its own button (the template's, if any).
+    if (TolvanButton* button = gameObject()->GetComponent<TolvanButton>()) {
+        button->RemoveAllListeners();
+        if (data.OnTap) button->AddListener(data.OnTap);
     }
 }
 

@@ -6,6 +6,8 @@
 #include "core/loca/LocalizableString.h"
 #include "core/loca/ResolverData.h"
 #include "core/loca/StringPair.h"
+#include "core/loca/Loca.h"
+#include "economy/records/AchievementDesc.h"
 #include "economy/records/CurrencyDesc.h"
 #include "economy/PlayerExp.h"
 #include "economy/records/CurrencyDesc.h"
@@ -14,6 +16,7 @@
 #include "ui/kernel/BaseUi.h"
 #include "ui/tooltips/TooltipUi.h"
 #include "world/design/DesignDB.h"
+#include "world/design/RecordExtensionMethods.h"
 #include "world/records/ItemDesc.h"
 #include "world/records/RecipeDesc.h"
 
@@ -115,6 +118,17 @@ void TooltipArchetypes::AsCurrencyTooltip(TooltipUi* tooltipUi, const CurrencyDe
     if (tooltipUi == nullptr || currencyDesc == nullptr) return;
     tooltipUi->SetHeaderText(LocalizableString::Get(currencyDesc->locaName));
     tooltipUi->SetBodyText(LocalizableString::Get(currencyDesc->LocaDescription()), engine::TextAnchor::UpperLeft);
+}
+
+void TooltipArchetypes::AsAchievementRewardTooltip(TooltipUi* tooltipUi, const AchievementDesc& achievement) {
+    if (tooltipUi == nullptr || achievement.specialRewards.empty()) return;
+    DesignDB* designDb = BaseUi::GetDesignDb();
+    const auto reward = designDb != nullptr ? designDb->GetById(achievement.specialRewards.front().descId) : nullptr;
+    if (reward == nullptr) return;
+    tooltipUi->SetHeaderText(Loca::GetExternal(reward->locaName));
+    bool generated = false;
+    tooltipUi->SetLargeTextAndImage(Loca::GetExternal("achievements.reward.teaser"),
+                                    RecordExtensionMethods::GetIcon(reward.get(), generated, 128, 128));
 }
 
 void TooltipArchetypes::AsSimpleTooltip(TooltipUi* tooltipUi, const std::string& headerText,

@@ -9,6 +9,7 @@
 
 namespace tolvan {
 
+class AchievementDesc;
 class CurrencyDesc;
 class ItemDesc;
 class ObjDesc;
@@ -23,6 +24,8 @@ public:
     static void AsRecipeTooltip(TooltipUi* tooltipUi, const RecipeDesc* recipeDesc);
     static void AsIngredientTooltip(TooltipUi* tooltipUi, const DescAmount& ingredient);
     static void AsCurrencyTooltip(TooltipUi* tooltipUi, const CurrencyDesc* currencyDesc);
+    // The first special reward of the achievement: its name and a teaser with its icon.
+    static void AsAchievementRewardTooltip(TooltipUi* tooltipUi, const AchievementDesc& achievement);
     static void AsSimpleTooltip(TooltipUi* tooltipUi, const std::string& headerText, const std::string& bodyText);
 
 private:

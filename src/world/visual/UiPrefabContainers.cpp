@@ -91,6 +91,8 @@ void RegisterUiPrefabContainers() {
             .Asset("BigDragTargetCollider", &UiPrefabsMisc::BigDragTargetCollider)
             .Component("JournalUi", &UiPrefabsMisc::JournalUi, "Tolvan.JournalUi")
             .Component("JournalButtonUi", &UiPrefabsMisc::JournalButtonUi, "Tolvan.JournalButtonUi")
+            .Component("AchievementsHudButton", &UiPrefabsMisc::AchievementsHudButton,
+                       "Tolvan.AchievementsHudButton")
             .Component("ComboCookingUi", &UiPrefabsMisc::ComboCookingUi, "Tolvan.ComboMinigameUi")
             .Component("CraftingBuildingCustomBubble", &UiPrefabsMisc::CraftingBuildingCustomBubble,
                        "Tolvan.CraftingBuildingCustomBubble")

@@ -95,6 +95,7 @@ public:
     engine::AssetRef BigDragTargetCollider;
     ComponentTemplate JournalUi;
     ComponentTemplate JournalButtonUi;
+    ComponentTemplate AchievementsHudButton;
     ComponentTemplate ComboCookingUi;
     ComponentTemplate CraftingBuildingCustomBubble;
     ComponentTemplate RoomDecorationUi;

@@ -4,12 +4,14 @@
 // granted claim changes the balances and sends them with a reward list; a refused one
 // resends the state the client should have shown.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "protocol/AchievementClaimRequestModule.h"
 #include "protocol/CurrencyUpdateResponseModule.h"
 #include "protocol/DailyLoginRewardClaimRequestModule.h"
+#include "protocol/RewardChestResponseModule.h"
 #include "protocol/RewardListResponseModule.h"
 #include "testserver/game/AchievementList.h"
 #include "testserver/game/GameSession.h"
@@ -42,25 +44,63 @@ std::vector<Amount> DayRewards(const DesignRecords& records, int day) {
     return Amounts(repeating[index % repeating.size()].value("rewards", nlohmann::json::array()));
 }
 
+// What a chest holds for the player's level: each pool row that applies, at its least
+// amount (the test server draws nothing at random).
+std::vector<Amount> ChestContents(const DesignRecords& records, std::int32_t chestDescId, int level) {
+    std::vector<Amount> contents;
+    const nlohmann::json* chest = records.Find(chestDescId);
+    if (chest == nullptr) return contents;
+    for (const nlohmann::json& poolId : chest->value("rewardPools", nlohmann::json::array())) {
+        const nlohmann::json* pool = poolId.is_number_integer() ? records.Find(poolId.get<std::int32_t>()) : nullptr;
+        if (pool == nullptr) continue;
+        for (const nlohmann::json& entry : pool->value("entries", nlohmann::json::array())) {
+            if (level < entry.value("minLevel", 0) || level > entry.value("maxLevel", 0)) continue;
+            contents.push_back(Amount{entry.value("descId", 0), entry.value("minAmount", 0)});
+        }
+    }
+    return contents;
+}
+
+bool IsChest(const DesignRecords& records, std::int32_t descId) { return records.TypeOf(descId) == "Tolvan.ChestDesc"; }
+
 // Currencies go to the wallet, anything else to the storage; the reward list shows them
-// and the balance updates follow it.
+// and the balance updates follow it. A chest is opened here: its contents are granted and
+// the chest message names them, the reward list leaves the chest itself out.
 void Grant(GameSession& session, const std::vector<Amount>& rewards) {
     PlayerState& player = session.Player();
+    const DesignRecords& records = session.World().Records();
     protocol::RewardListResponseModule list;
     list.effectDataDescId = -1;
     list.sourceObjectId = -1;
     list.slotIndex = -1;
     std::vector<std::int32_t> currencies;
+    std::vector<protocol::RewardChestResponseModule> chests;
+    std::vector<Amount> granted;
     for (const Amount& reward : rewards) {
-        list.data.emplace_back(reward.amount, 0, reward.descId);
+        if (!IsChest(records, reward.descId)) {
+            granted.push_back(reward);
+            list.data.emplace_back(reward.amount, 0, reward.descId);
+            continue;
+        }
+        protocol::RewardChestResponseModule chest;
+        chest.descId = reward.descId;
+        for (const Amount& content : ChestContents(records, reward.descId, player.Level)) {
+            chest.contents.emplace_back(content.amount, 0, content.descId);
+            granted.push_back(content);
+        }
+        chests.push_back(std::move(chest));
+    }
+    for (const Amount& reward : granted) {
         if (session.World().Records().TypeOf(reward.descId) == "Tolvan.CurrencyDesc") {
             player.Wallet[reward.descId] += reward.amount;
-            currencies.push_back(reward.descId);
+            if (std::find(currencies.begin(), currencies.end(), reward.descId) == currencies.end())
+                currencies.push_back(reward.descId);
         } else {
             player.Storage[reward.descId] += reward.amount;
         }
     }
     session.Send(list);
+    for (const protocol::RewardChestResponseModule& chest : chests) session.Send(chest);
     for (const std::int32_t descId : currencies) {
         protocol::CurrencyUpdateResponseModule update;
         update.currency->descId = descId;
