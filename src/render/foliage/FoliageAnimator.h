@@ -17,13 +17,13 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "production/harvesting/IHarvestableObjAnimationDirector.h"
 
 namespace tolvan {
 
 class ActorView;
 class AlphaControl;
 class FoliageAnimationData;
-class ObjView;
 
 enum class HarvestState { Harvestable = 0, FinishHarvesting = 1, Depleted = 2 };
 
@@ -40,7 +40,7 @@ struct Foliage {
     float AnimationStartTime = 0.0f;
 };
 
-class FoliageAnimator : public engine::Component {
+class FoliageAnimator : public engine::Component, public IHarvestableObjAnimationDirector {
 public:
     static void RegisterType();
 
@@ -58,12 +58,12 @@ public:
     float SqrActorRadiusPlusGroupRadius = 0.0f;
 
     // The harvestable view's director calls, in the order it makes them.
-    void InitObjView(ObjView* /*view*/) {}
-    void TriggerToolHit();
-    void TriggerRegrow();
-    void TriggerDepleteImmediately();
-    void TriggerFinishHarvesting();
-    void TriggerInteractionProcessAnim() {}
+    void InitObjView(HarvestableObjView* /*view*/) override {}
+    void TriggerToolHit() override;
+    void TriggerRegrow() override;
+    void TriggerDepleteImmediately() override;
+    void TriggerFinishHarvesting() override;
+    void TriggerInteractionProcessAnim() override {}
 
     // One frame's pass, run by the manager while the plant is seen.
     void Pass();
