@@ -4,6 +4,8 @@
 // cools down, and a refused crafting sends the true slots back; buffs take a free slot,
 // refuse a second of their kind and last their hours past the 32-bit range.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -60,9 +62,13 @@ protected:
 };
 
 TEST_F(OpeningWorkshopsTest, TheFarmSpawnsTheBakeryAndTheMillWithTheirStartingSlots) {
-    ASSERT_EQ(Sent<protocol::ProductionBuildingSpawnModule>().size(), 1u);
-    const auto* bakery = Sent<protocol::ProductionBuildingSpawnModule>()[0];
-    EXPECT_EQ(bakery->objId, kBakery);
+    // The bakery and the watermill, where the miller works.
+    const auto productions = Sent<protocol::ProductionBuildingSpawnModule>();
+    ASSERT_EQ(productions.size(), 2u);
+    const auto at = std::find_if(productions.begin(), productions.end(),
+                                 [](const auto* spawn) { return spawn->objId == kBakery; });
+    ASSERT_NE(at, productions.end());
+    const auto* bakery = *at;
     ASSERT_EQ(bakery->slots.size(), 2u);
     for (const auto& slot : bakery->slots) EXPECT_EQ(slot.recipeDescId, -1);
     ASSERT_EQ(Sent<protocol::CraftingBuildingSpawnModule>().size(), 1u);
