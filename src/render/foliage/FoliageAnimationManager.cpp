@@ -1,11 +1,11 @@
 #include "render/foliage/FoliageAnimationManager.h"
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 #include "core/Game.h"
 #include "core/events/EventBus.h"
+#include "core/util/Stopwatch.h"
 #include "engine/app/Log.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -88,7 +88,7 @@ void FoliageAnimationManager::LateUpdate() {
 }
 
 void FoliageAnimationManager::Rebuild() {
-    const auto start = std::chrono::steady_clock::now();
+    const Stopwatch stopwatch;
     visible.clear();
     cullingGroup->Dispose();
     cullingGroup = std::make_unique<engine::CullingGroup>();
@@ -105,7 +105,7 @@ void FoliageAnimationManager::Rebuild() {
     cullingGroup->SetBoundingSphereCount(static_cast<int>(spheres.size()));
     const LevelController* level = Game::LevelController().Get();
     cullingGroup->SetTargetCamera(level != nullptr ? level->CamMain.Get() : nullptr);
-    const float took = std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+    const auto took = static_cast<float>(stopwatch.ElapsedSeconds());
     engine::Debug::Log("Foliage setup took " + std::to_string(FoliageAnimator::TotalSetupTime + took) + "secs.");
     FoliageAnimator::TotalSetupTime = 0.0f;
     dirty = false;

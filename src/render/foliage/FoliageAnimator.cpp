@@ -1,13 +1,13 @@
 #include "render/foliage/FoliageAnimator.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "avatars/ActorView.h"
 #include "avatars/CompanionView.h"
 #include "avatars/FarmerView.h"
 #include "core/Game.h"
+#include "core/util/Stopwatch.h"
 #include "engine/app/Log.h"
 #include "engine/math/Rng.h"
 #include "engine/navigation/NavMesh.h"
@@ -31,17 +31,6 @@ namespace {
 float Now() { return engine::Time::realtimeSinceStartup(); }
 
 float SqrDistance(const engine::Vector3& a, const engine::Vector3& b) { return engine::Vector3(a - b).sqrMagnitude(); }
-
-// Real seconds spent, for the setup's total.
-class SetupClock {
-public:
-    float Seconds() const {
-        return std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
-    }
-
-private:
-    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
-};
 
 }  // namespace
 
@@ -73,7 +62,7 @@ void FoliageAnimator::AddMarker(const engine::Vector3& at, float diameter, engin
 }
 
 void FoliageAnimator::Setup() {
-    const SetupClock clock;
+    const Stopwatch clock;
     foliageObjects_.clear();
     for (engine::Renderer* renderer : GetComponentsInChildren<engine::Renderer>()) {
         if (renderer->gameObject()->name().find("hadow") != std::string::npos) continue;
@@ -117,13 +106,13 @@ void FoliageAnimator::Setup() {
     engine::NavMeshHit hit;
     if (!engine::NavMesh::SamplePosition(GroupCenter, hit, GroupRadius + actorRadius, engine::NavMesh::AllAreas)) {
         // No actor can reach the plant: it stays still.
-        TotalSetupTime += clock.Seconds();
+        TotalSetupTime += static_cast<float>(clock.ElapsedSeconds());
         engine::Object::Destroy(this);
         return;
     }
     if (debugVisualization) AddMarker(GroupCenter, 2.0f * GroupRadius, transform());
     FoliageAnimationManager::Instance()->Subscribe(*this);
-    TotalSetupTime += clock.Seconds();
+    TotalSetupTime += static_cast<float>(clock.ElapsedSeconds());
     isSetupDone.Set();
 }
 

@@ -2,12 +2,12 @@
 
 #include <pthread.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <set>
 
+#include "core/util/Stopwatch.h"
 #include "engine/app/Log.h"
 #include "engine/math/ConstrainedTriangulation.h"
 #include "engine/render/Mesh.h"
@@ -55,10 +55,6 @@ std::shared_ptr<engine::Mesh> MeshOf(std::vector<Vector3> vertices) {
     if (vertices.size() > engine::Mesh::MaxVerticesFor16BitIndices) mesh->SetIndexFormat(engine::IndexFormat::UInt32);
     mesh->SetVertices(std::move(vertices));
     return mesh;
-}
-
-double Elapsed(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
 }
 
 }  // namespace
@@ -209,7 +205,7 @@ void Poly2Mesh::createMeshData(Polygon& polygon, std::vector<Vector3>& vertexLis
 
     std::map<uint32_t, double> innerDistance;
     if (steinerSettings.AddSteinerPoints) {
-        const auto start = std::chrono::steady_clock::now();
+        const Stopwatch stopwatch;
         const float step = std::max(steinerSettings.SteinerPointDistance, MinSteinerPointDistance);
         Vector2 low = flat.outline[0];
         Vector2 high = low;
@@ -241,7 +237,7 @@ void Poly2Mesh::createMeshData(Polygon& polygon, std::vector<Vector3>& vertexLis
                 }
             }
         }
-        engine::Debug::Log("Done Adding Steiner Points: " + std::to_string(static_cast<long long>(Elapsed(start))));
+        engine::Debug::Log("Done Adding Steiner Points: " + std::to_string(static_cast<long long>(stopwatch.ElapsedMilliseconds())));
     }
 
     const engine::ConstrainedTriangulation::Result result = engine::ConstrainedTriangulation::Triangulate(flat);

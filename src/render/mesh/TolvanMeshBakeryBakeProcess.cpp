@@ -1,11 +1,11 @@
 #include "render/mesh/TolvanMeshBakeryBakeProcess.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 
 #include "core/util/ExtensionMethods.h"
 #include "core/util/GameObjectUtils.h"
+#include "core/util/Stopwatch.h"
 #include "debug/CommentComponent.h"
 #include "engine/app/Log.h"
 #include "engine/render/Material.h"
@@ -23,12 +23,6 @@
 namespace tolvan {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 std::string TypeName(const engine::Renderer& renderer) { return renderer.GetType().shortName(); }
 
@@ -210,11 +204,11 @@ engine::GameObject* TolvanMeshBakeryBakeProcess::CombineMeshRenderers(
             renderer->SetSharedMaterial(materials[static_cast<std::size_t>(sample.MaterialIndex)]);
         }
     }
-    const Clock::time_point start = Clock::now();
+    stopWatch.Restart();
     auto mesh = std::make_shared<engine::Mesh>();
     mesh->CombineMeshes(combine, true, true);
     filter->SetSharedMesh(std::move(mesh));
-    totalCombineTime += MillisecondsSince(start);
+    totalCombineTime += stopWatch.ElapsedMilliseconds();
     return object;
 }
 
@@ -252,9 +246,9 @@ engine::GameObject* TolvanMeshBakeryBakeProcess::CombineSpriteRenderers(
         NewResultObject("CombinedSpriteRenderers", &comment, "Combined SpriteRenderers:\n========");
     auto* renderer = object->AddComponent<engine::MeshRenderer>();
     auto* filter = object->AddComponent<engine::MeshFilter>();
-    const Clock::time_point start = Clock::now();
+    stopWatch.Restart();
     filter->SetSharedMesh(CombineSpriteRenderersProcedure(list, object->transform(), comment));
-    totalCombineTime += MillisecondsSince(start);
+    totalCombineTime += stopWatch.ElapsedMilliseconds();
     const auto* sample = dynamic_cast<const engine::SpriteRenderer*>(list.front().Renderer.Get());
     if (sample == nullptr) return object;
     const std::shared_ptr<engine::Texture2D> texture = sample->sprite ? sample->sprite->texture : nullptr;

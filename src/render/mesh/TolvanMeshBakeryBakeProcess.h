@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/util/Stopwatch.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/GameObject.h"
 #include "render/mesh/TolvanMeshBakeryOptions.h"
@@ -68,6 +69,8 @@ private:
     TolvanMeshBakeryOptions options;
     bool addCommentComponentWithBakeResult = false;
     double startTime = 0.0;
+    // Times the engine's combining alone, for totalCombineTime.
+    Stopwatch stopWatch;
     // Groups in the order their keys first appeared.
     std::vector<std::pair<std::string, std::vector<TolvanMeshBakeryRendererInfo>>> rendererInfoKeyDict;
     std::vector<engine::Renderer*> renderersToBake;
