@@ -91,12 +91,8 @@ void DepthTextureRenderer::OnEnable() {
     depthNormalMaterial = std::make_shared<engine::Material>(DepthNormalShaderName);
     depthNormalMaterial->enableInstancing = engine::SystemInfo::supportsInstancing();
     Current() = engine::Handle<DepthTextureRenderer>(this);
-    if (!currentSubRenderer_) {
-        currentSubRenderer_ = std::make_unique<SubRendererNull>();
-        const DepthTextureRenderMode mode = currentRenderMode_;
-        currentRenderMode_ = DepthTextureRenderMode::DrawNothing;
-        SwitchStrategy(mode);
-    }
+    // The first enabling starts drawing nothing; the first camera frame switches to the mode.
+    if (!currentSubRenderer_) currentSubRenderer_ = std::make_unique<SubRendererNull>();
     currentSubRenderer_->OnRendererEnabled();
 }
 
