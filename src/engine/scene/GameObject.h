@@ -46,6 +46,10 @@ public:
     // 0..31; other values are logged as errors and ignored.
     int layer() const { return layer_; }
     void SetLayer(int layer);
+    // Marked by the scene's author as never moving: the engine's static batching may take it
+    // on its own, so a batcher that asks leaves it out.
+    bool isStatic() const { return isStatic_; }
+    void SetStatic(bool value) { isStatic_ = value; }
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag);
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
@@ -114,6 +118,7 @@ private:
     Transform* transform_ = nullptr;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    bool isStatic_ = false;
     int sceneId_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;

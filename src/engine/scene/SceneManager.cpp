@@ -140,6 +140,23 @@ bool SceneManager::SetActiveScene(Scene scene) {
     return true;
 }
 
+bool SceneManager::MoveGameObjectToScene(GameObject* object, Scene scene) {
+    World& world = World::Get();
+    World::SceneData* data = world.FindScene(scene.handle());
+    if (object == nullptr || data == nullptr) {
+        Debug::LogError("MoveGameObjectToScene: no object, or the scene is not loaded");
+        return false;
+    }
+    if (object->transform()->parent() != nullptr) {
+        Debug::LogError("MoveGameObjectToScene: only a root object can move to another scene: " + object->name());
+        return false;
+    }
+    if (object->scene().handle() == data->handle) return true;
+    world.RemoveRoot(object->transform());
+    world.AddRoot(object->transform(), *data);
+    return true;
+}
+
 Scene SceneManager::GetSceneByName(std::string_view name) {
     for (const auto& scene : World::Get().scenes())
         if (scene->name == name) return Scene(scene->handle);

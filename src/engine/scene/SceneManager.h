@@ -44,6 +44,9 @@ public:
     static Scene GetActiveScene();
     // False (nothing changes) for a scene that is not loaded.
     static bool SetActiveScene(Scene scene);
+    // Moves a root object (and its subtree) into another loaded scene, as the last root;
+    // a child object or a scene that is not loaded is refused with an error.
+    static bool MoveGameObjectToScene(GameObject* object, Scene scene);
     // Invalid if none is loaded by that exact name.
     static Scene GetSceneByName(std::string_view name);
     static bool IsSceneLoaded(std::string_view name);

@@ -99,6 +99,7 @@ void PlanNode(const nlohmann::json& node, TemplatePlan::Node& plan) {
             plan.errors.push_back("layer out of range");
         }
     }
+    if (auto it = node.find("static"); it != node.end() && it->is_boolean()) plan.isStatic = it->get<bool>();
     if (auto it = node.find("tag"); it != node.end() && it->is_string()) plan.tag = &it->get_ref<const std::string&>();
 
     const TypeInfo& plain = TypeRegistry::Of<Transform>();
@@ -212,6 +213,7 @@ GameObject* World::BuildFromPlan(const TemplatePlan::Node& node, Transform* pare
     }
     object->activeSelf_ = node.active;
     object->layer_ = node.layer;
+    object->isStatic_ = node.isStatic;
     if (node.tag != nullptr) object->tag_ = *node.tag;
     if (!node.transform.levels.empty()) ApplyFields(node.transform, object->transform_, context);
     object->components_.reserve(1 + node.components.size());
@@ -245,6 +247,7 @@ GameObject* World::CopyTree(const GameObject* original, Transform* parent, const
         GameObject* object = CreateObject(source->name_, sourceTransform->type_, under, true);
         object->activeSelf_ = source->activeSelf_;
         object->layer_ = source->layer_;
+        object->isStatic_ = source->isStatic_;
         object->tag_ = source->tag_;
         Transform* transform = object->transform_;
         if (!transform->type_->Copy(sourceTransform->type_->FromComponent(const_cast<Transform*>(sourceTransform)),

@@ -3,7 +3,7 @@
 // Templates: scene-object trees as data.
 //
 //   {
-//     "name": "Crate", "active": true, "layer": 0, "tag": "Untagged",
+//     "name": "Crate", "active": true, "layer": 0, "tag": "Untagged", "static": false,
 //     "transform": {"$type": "Engine.Transform",          // optional; a registered transform
 //                   "position": [0, 1, 0],                 // local
 //                   "rotation": [0, 0, 0, 1] | "euler": [0, 90, 0],

@@ -36,6 +36,7 @@ struct TemplatePlan {
         std::string name = "GameObject";
         bool active = true;
         int layer = 0;
+        bool isStatic = false;
         const std::string* tag = nullptr;
         const TypeInfo* transformType = nullptr;  // nullptr: a plain Transform
         ComponentPlan transform;
