@@ -2,6 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshCombiningBaker.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -60,6 +61,9 @@ void RegisterRenderers() {
         .Base<Component>()
         .FieldWith("mesh", [](MeshFilter& f, const json& j, ReadContext& c) { f.SetSharedMesh(ReadMeshJson(j, c)); });
     TypeRegistry::Register<MeshRenderer>("Engine.MeshRenderer").Base<Renderer>();
+    TypeRegistry::Register<MeshCombiningBaker>("Engine.MeshCombiningBaker")
+        .Base<Component>()
+        .Field("includeVertexColors", &MeshCombiningBaker::includeVertexColors);
     TypeRegistry::Register<SkinnedMeshRenderer>("Engine.SkinnedMeshRenderer")
         .Base<Renderer>()
         .FieldWith("mesh",
