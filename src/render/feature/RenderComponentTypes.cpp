@@ -23,6 +23,13 @@
 #include "render/foliage/FoliageAnimator.h"
 #include "render/highlight/HighlightingControl.h"
 #include "render/highlight/OutlineExcluder.h"
+#include "render/mesh/LegacyMeshBakingComponent.h"
+#include "render/mesh/MeshBakingComponent.h"
+#include "render/mesh/StaticBatchThis.h"
+#include "render/mesh/StaticBatchThisV2.h"
+#include "render/mesh/StaticBatchThisV3.h"
+#include "render/mesh/StaticBatchThisV4.h"
+#include "render/mesh/StaticBatcher.h"
 #include "render/mood/LevelMoodController.h"
 #include "render/mood/LevelMoodFilteredObject.h"
 #include "render/mood/NightHiddenObject.h"
@@ -78,6 +85,13 @@ void RegisterRenderComponentTypes() {
     DepthTextureRenderer::RegisterType();
     RenderThisToDepthTexture::RegisterType();
     FoliageAnimator::RegisterType();
+    MeshBakingComponent::RegisterType();
+    LegacyMeshBakingComponent::RegisterType();
+    StaticBatchThis::RegisterType();
+    StaticBatchThisV2::RegisterType();
+    StaticBatchThisV3::RegisterType();
+    StaticBatchThisV4::RegisterType();
+    StaticBatcher::RegisterType();
     AnimationEventProxy::RegisterType();
     // The small components templates put on world objects, effects and labels.
     AnimationStartOnEnable::RegisterType();

@@ -5,6 +5,7 @@
 #include "render/feature/RenderComponentTypes.h"
 #include "render/mood/LevelMoodController.h"
 #include "render/mood/MoodPresenter.h"
+#include "render/mesh/SceneBakeReport.h"
 
 namespace tolvan {
 
@@ -16,7 +17,17 @@ void RegisterRender(FeatureRegistry& registry) {
     SystemMessageHandlers::Hooks().EnableRain = [](bool enable) { LevelMoodController::Instance()->EnableRain(enable); };
 
     // Scene hooks.
-    registry.AddSceneHooks({.SceneLeft = &LevelMoodController::DestroyInstance, .SceneEntered = &MoodPresenter::Install});
+    // The scene's baking is counted while it is built and reported once it is entered.
+    registry.AddSceneHooks({.SceneLeft =
+                                [] {
+                                    LevelMoodController::DestroyInstance();
+                                    SceneBakeReport::Reset();
+                                },
+                            .SceneEntered =
+                                [] {
+                                    MoodPresenter::Install();
+                                    SceneBakeReport::Present();
+                                }});
 }
 
 }  // namespace tolvan
