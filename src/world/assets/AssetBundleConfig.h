@@ -27,11 +27,10 @@ public:
     // version with "-SNAPSHOT" read as "-QA"). The running game always takes Get().
     static const std::vector<AssetBundleConfig>& DefaultConfigs();
 
-    // Where the authoring tools keep their choice; the running game never reads them.
-    static constexpr const char* EditorEnabledKey = "editor.assetbundles.enabled";
-    static constexpr const char* EditorIsLocalPathKey = "editor.assetbundles.islocalpath";
-    static constexpr const char* EditorLocalPathKey = "editor.assetbundles.localpath";
-    static constexpr const char* EditorVersionKey = "editor.assetbundles.version";
+    // The authoring tools keep their choice under the preference keys
+    // "editor.assetbundles.enabled", "editor.assetbundles.islocalpath",
+    // "editor.assetbundles.localpath" and "editor.assetbundles.version"; the running game
+    // never reads them, so it has no names for them.
 };
 
 }  // namespace tolvan
