@@ -70,8 +70,8 @@ public:
     void Interact(ActorView* interactor) override;
 
     // The production loop's clip length for NPCs working here; -1 without one.
-    virtual float GetProductionLoopClipLength();
-    virtual int GetProductionLoopClipLayer() const { return 1; }
+    float GetProductionLoopClipLength() override;
+    int GetProductionLoopClipLayer() const override { return 1; }
 
     // IMovableObject.
     ObjView* TargetView() override { return this; }
@@ -102,6 +102,8 @@ public:
 
 protected:
     engine::Animator* StateMachine() const { return animator.Get(); }
+    // A teleported building is shown again, wherever a move had hidden it.
+    void ShowAfterTeleport() override { ToggleVisibility(true); }
     // The owner's level, or -1 when nobody knows it.
     int32_t OwnerLevel() const;
 

@@ -36,6 +36,7 @@
 #include "protocol/SetDescProgressionRequestModule.h"
 #include "protocol/UiBuildingSpawnModule.h"
 #include "protocol/UpgradableBuildingSpawnModule.h"
+#include "protocol/Vector3fModule.h"
 #include "quests/DescProgression.h"
 #include "ui/kernel/UiManager.h"
 #include "support/BuildingSpawn.h"
@@ -151,6 +152,18 @@ TEST_F(BuildingViewTest, ALockedBuildingMovesItsDefaultLayerRenderersToLayer31An
     view->SetUnlockedByLevel(true);
     EXPECT_EQ(seat->layer(), 0);
     EXPECT_FALSE(view->HasLockModel());
+}
+
+// A building hidden for a move that the server then teleports is shown at its new place.
+TEST_F(BuildingViewTest, ATeleportShowsABuildingThatAMoveHadHidden) {
+    auto* view = dynamic_cast<BuildingView*>(Spawn(Bench(), 10, kMe));
+    ASSERT_NE(view, nullptr);
+    engine::GameObject* seat = view->transform()->Find("Seat")->gameObject();
+    view->ToggleVisibility(false);
+    ASSERT_EQ(seat->layer(), BuildingView::HiddenLayer);
+    view->TeleportResponseModule(10, protocol::Vector3fModule(3.0f, 0.0f, 4.0f));
+    EXPECT_EQ(seat->layer(), 0);
+    EXPECT_EQ(view->Position(), engine::Vector3(3.0f, 0.0f, 4.0f));
 }
 
 TEST_F(BuildingViewTest, ABuildingOfAnOwnerNobodyKnowsKeepsItsLockState) {

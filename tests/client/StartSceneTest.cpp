@@ -28,9 +28,12 @@
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/TestIsolation.h"
+#include "ui/kernel/LoadingIndicatorUi.h"
 #include "ui/kernel/PointerEventsTrigger.h"
 #include "ui/kernel/UiManager.h"
+#include "world/assets/AssetManager.h"
 #include "world/frontend/FrontEnd.h"
+#include "world/records/SceneDesc.h"
 
 namespace tolvan {
 namespace {
@@ -189,6 +192,38 @@ TEST_F(StartSceneTest, WholeSceneLoadsWithTheStartUpObjectKeepingTheWindowManage
     Step(0.01, 0.01);
     ASSERT_NE(LoginScript::Instance(), nullptr);
     EXPECT_EQ(LoginScript::Instance()->gameObject()->scene(), start);
+}
+
+// An asset read shows the window manager's loading icon, which fades and goes once no read
+// follows; a read during the fade starts it over.
+TEST_F(StartSceneTest, AnAssetReadShowsTheLoadingIconForOneFade) {
+    RegisterClientTypes();
+    engine::SceneManager::AddSceneSource(std::make_shared<engine::ContentSceneSource>());
+    auto operation = engine::SceneManager::LoadSceneAsync(LoginScene::StartSceneName, engine::LoadSceneMode::Single);
+    for (int i = 0; i < 10 && !operation->isDone(); ++i) Step(0.01, 0.01);
+    ASSERT_TRUE(Game::UI());
+    LoadingIndicatorUi* indicator = Game::UI()->LoadingIndicator.Get();
+    ASSERT_NE(indicator, nullptr);
+    ASSERT_GT(indicator->fadeDuration, 0.1f);
+    EXPECT_FALSE(indicator->IsIconShown());
+
+    const auto read = [] {
+        testing::LogCapture quiet;  // the bundle is missing: only the read counts here
+        (void)AssetManager::Instance().GetByPath<SceneDesc>("no/bundle", "Assets/None.asset");
+    };
+    read();
+    Step(0.05);
+    EXPECT_TRUE(indicator->IsIconShown());
+    const float alpha = indicator->canvasGroup->alpha();
+    EXPECT_GT(alpha, 0.0f);
+    EXPECT_LT(alpha, indicator->maxAlpha);
+    Step(indicator->fadeDuration / 2);
+    EXPECT_LT(indicator->canvasGroup->alpha(), alpha) << "it fades";
+    read();
+    Step(indicator->fadeDuration * 0.75);
+    EXPECT_TRUE(indicator->IsIconShown()) << "the second read started the fade over";
+    Step(indicator->fadeDuration * 0.5);
+    EXPECT_FALSE(indicator->IsIconShown());
 }
 
 TEST_F(StartSceneTest, ATouchHeldOnTheHeadUpDisplaysCanvasReachesItsTooltipTrigger) {

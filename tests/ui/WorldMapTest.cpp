@@ -15,7 +15,9 @@
 #include "net/time/ServerTime.h"
 #include "protocol/CharacterAnimationRequestModule.h"
 #include "protocol/SceneNotificationsResponseModule.h"
+#include "net/time/TimeFormatter.h"
 #include "quests/DescProgression.h"
+#include "social/ui/MatchmakingFriendlistUi.h"
 #include "social/Notifications.h"
 #include "support/LogCapture.h"
 #include "support/RecordingTravel.h"
@@ -89,7 +91,10 @@ protected:
                 {"travel_screen.youarehere", "You are here"},
                 {"travel_screen.level", "Level {unlocklevel}"},
                 {"scenegroup.farm", "My farm"},
-                {"scenegroup.village", "Village"}};
+                {"scenegroup.village", "Village"},
+                {"expedition.travelbutton", "Expedition"},
+                {"levelinfo.dailyquest.timeLeft", "Left: {timeLeft}"},
+                {"levelinfo.dailyquest.nextIn", "Next: {timeLeft}"}};
     }
 
     template <typename T>
@@ -278,6 +283,85 @@ TEST_F(WorldMapTest, ALockedLocationShowsItsLockInThePanel) {
     EXPECT_TRUE(Shown(Panel()->lockedAdventureZone));
     EXPECT_FALSE(Shown(Panel()->unlockedPlayerArea));
 }
+
+// The countdown runs to the next UTC midnight in whole seconds: a started second is not
+// counted, and midnight itself starts a full day.
+TEST(WorldMapCountdownTest, TheDailyQuestCountdownRunsToTheNextUtcMidnight) {
+    constexpr std::int64_t day = 24LL * 60 * 60 * 1000;
+    const std::int64_t midnight = 20000 * day;
+    const std::vector<std::pair<std::int64_t, std::int64_t>> cases = {
+        {midnight, day}, {midnight + 1, day - 1000}, {midnight + day / 2, day / 2},
+        {midnight - 1, 0}, {midnight - 1000, 1000}, {midnight - 1001, 1000},
+    };
+    for (const auto& [now, left] : cases) {
+        EXPECT_EQ(WorldMapLevelInfoPanel::TimeLeftUntilNextDay(now), TimeFormatter::FormatTimeString(left, true))
+            << now - midnight;
+    }
+}
+
+TEST_F(WorldMapTest, TheQuestTimerSaysTimeLeftUntilTheQuestIsDoneThenWhenTheNextComes) {
+    for (const bool done : {false, true}) {
+        WorldMapUi::MapQuestLookup() = [done](int32_t id) -> std::optional<WorldMapQuestState> {
+            if (id == Village) return WorldMapQuestState{done};
+            return std::nullopt;
+        };
+        map->Open();
+        Entry(Village)->selectionToggle->SetIsOn(true);
+        WorldMapLevelInfoPanel* panel = Panel();
+        ASSERT_TRUE(panel->questTimerText);
+        EXPECT_TRUE(Shown(panel->unlockedAdventureZone));
+        EXPECT_EQ(panel->dailyQuestCompleted, done);
+        const std::string prefix = done ? "Next: " : "Left: ";
+        EXPECT_EQ(panel->questTimerText->text(), prefix + panel->questTimeLeft);
+        EXPECT_FALSE(panel->questTimeLeft.empty());
+        map->Close();
+    }
+}
+
+struct ExpeditionCase {
+    const char* name;
+    bool canTravel;
+    bool onExpedition;
+    const char* label;
+    bool interactable;
+};
+
+class WorldMapExpeditionTest : public WorldMapTest, public ::testing::WithParamInterface<ExpeditionCase> {};
+
+// An expedition location offers the expedition button in place of the travel buttons: it
+// gathers friends where travel is allowed, is off elsewhere, and says so on an expedition.
+TEST_P(WorldMapExpeditionTest, AnExpeditionLocationOffersTheExpeditionButton) {
+    constexpr int Expedition = 210090;
+    Group(Expedition, 60090, 0, "scenegroup.village");
+    auto group = FrontEnd::Instance()->DesignDB().GetById<SceneGroupDesc>(Expedition);
+    group->isExpedition = true;
+    group->itemPreviews = {Resource};
+    if (GetParam().onExpedition) Game::GameLevel()->SceneGroupDesc_ = group;
+    WorldMapLevelInfoPanel* panel = manager->GetUiElementInstance<WorldMapLevelInfoPanel>();
+    ASSERT_NE(panel, nullptr);
+    panel->Setup(Expedition, std::nullopt, nullptr, [] {}, GetParam().canTravel);
+    panel->Open();
+    EXPECT_TRUE(Shown(panel->expeditionButtonsContainer));
+    EXPECT_TRUE(Shown(panel->expeditionsResources));
+    EXPECT_FALSE(Shown(panel->azButtonsContainer));
+    EXPECT_FALSE(Shown(panel->azResources));
+    ASSERT_TRUE(panel->travelButtonExpedition);
+    EXPECT_EQ(ButtonText(panel->travelButtonExpedition.Get()), GetParam().label);
+    EXPECT_EQ(panel->travelButtonExpedition->interactable(), GetParam().interactable);
+    if (!GetParam().interactable) return;
+    Tap(panel->travelButtonExpedition.Get());
+    MatchmakingFriendlistUi* list = manager->FindCachedUiElement<MatchmakingFriendlistUi>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isExpedition);
+    EXPECT_EQ(list->sceneGroupDescId, Expedition);
+    EXPECT_TRUE(travel.travelledTo.empty()) << "the friend list travels, not the button";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WorldMapExpeditionTest,
+                         ::testing::Values(ExpeditionCase{"TravelAllowed", true, false, "Expedition", true},
+                                           ExpeditionCase{"TravelNotAllowed", false, false, "Expedition", false},
+                                           ExpeditionCase{"OnAnExpedition", true, true, "You are here", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tolvan

@@ -167,6 +167,42 @@ TEST_F(AssetBundleDownloaderTest, LoadsTutorialThenAllInAtMostFiveSlots) {
     EXPECT_EQ(events.back(), "64 0/9");
 }
 
+// The tools' switches: no new download starts while the queue is off, or once the stage
+// named is loaded; the start line says how they stand.
+TEST_F(AssetBundleDownloaderTest, TheToolSwitchesHoldBackNewDownloads) {
+    struct Case {
+        bool process;
+        AssetStage stopAfter;
+        std::vector<std::string> delivered;
+        std::string logged;
+    };
+    const std::vector<Case> cases = {
+        {false, AssetStage::All, {}, "processDownloadQueue: False - stopProcessDownloadQueueAfterStage: All"},
+        {true, AssetStage::Tutorial, {"tutorial/b0"},
+         "processDownloadQueue: True - stopProcessDownloadQueueAfterStage: Tutorial"},
+    };
+    AddBundles(1, 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged);
+        testing::LogCapture log;
+        delivered.clear();
+        events.clear();
+        AssetBundleDownloader::SetProcessDownloadQueue(c.process);
+        AssetBundleDownloader::SetStopProcessDownloadQueueAfter(c.stopAfter);
+        auto downloader = MakeDownloader(server);
+        downloader->Cache = BundleCache(root / ("cache-" + std::to_string(c.process)));
+        downloader->StartDownload();
+        for (int i = 0; i < 200; ++i) Frame();
+        AssetBundleDownloader::SetProcessDownloadQueue(true);
+        AssetBundleDownloader::SetStopProcessDownloadQueueAfter(AssetStage::All);
+        EXPECT_EQ(delivered, c.delivered);
+        EXPECT_FALSE(Finished("All"));
+        EXPECT_TRUE(log.Contains(engine::LogType::Log, c.logged));
+        downloader.reset();
+        http.AbortAll();
+    }
+}
+
 TEST_F(AssetBundleDownloaderTest, CachesEveryBundleAndASecondStartFetchesOnlyTheIndex) {
     AddBundles(2, 9);
     auto downloader = MakeDownloader(server);

@@ -10,7 +10,9 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "support/LogCapture.h"
+#include "support/ScopedPort.h"
 #include "world/assets/AssetManager.h"
+#include "world/assets/IAssetLoadingScreen.h"
 
 namespace tolvan {
 namespace {
@@ -103,6 +105,25 @@ TEST_F(AssetManagerBundlesTest, TutorialStagePathsAreRecordedAndASecondBundleOfO
     manager.AddBundle(std::make_shared<engine::MemoryAssetBundle>("records/sample"));
     EXPECT_TRUE(log.Contains(LogType::Error, "a second bundle named 'records/sample'"));
     EXPECT_NE(manager.GetByPath<SampleBase>("records/sample", "Assets/Sample.asset"), nullptr);
+}
+
+struct CountingLoadingIcon final : IAssetLoadingScreen {
+    void Show() override {}
+    void Hide() override {}
+    void TriggerLoadingIcon() override { ++triggers; }
+    int triggers = 0;
+};
+
+// Every read restarts the loading icon, also one that finds nothing or has no bundles to
+// read from.
+TEST_F(AssetManagerBundlesTest, EveryReadTriggersTheLoadingIcon) {
+    CountingLoadingIcon icon;
+    testing::ScopedPort<IAssetLoadingScreen> port(&icon);
+    manager.GetByPath<SampleBase>("records/sample", "Assets/Sample.asset");
+    manager.GetByPath<SampleBase>("records/none", "Assets/Sample.asset");
+    manager.Config.UseAssetBundles = false;
+    manager.GetByPath<SampleBase>("records/sample", "Assets/Sample.asset");
+    EXPECT_EQ(icon.triggers, 3);
 }
 
 }  // namespace

@@ -136,5 +136,24 @@ TEST_F(AssetManagerStagesTest, IsEqualOrLowerRequiredFollowsTheRequiredStage) {
     EXPECT_TRUE(manager.IsRequiredStageLoaded());
 }
 
+TEST_F(AssetManagerStagesTest, AStageIsEqualOrLowerRequiredWhileItReachesTheRequiredOne) {
+    struct Case {
+        AssetStage required;
+        bool none, tutorial, all;
+    };
+    const std::vector<Case> cases = {
+        {AssetStage::None, true, true, true},
+        {AssetStage::Tutorial, false, true, true},
+        {AssetStage::All, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(AssetStageName(c.required));
+        manager.SetRequiredStage(c.required);
+        EXPECT_EQ(manager.IsEqualOrLowerAssetStageRequired(AssetStage::None), c.none);
+        EXPECT_EQ(manager.IsEqualOrLowerAssetStageRequired(AssetStage::Tutorial), c.tutorial);
+        EXPECT_EQ(manager.IsEqualOrLowerAssetStageRequired(AssetStage::All), c.all);
+    }
+}
+
 }  // namespace
 }  // namespace tolvan

@@ -121,6 +121,22 @@ TEST_F(ObjViewFactoryTest, AScriptedStreamCreatesUpdatesAndDestroysViews) {
     EXPECT_TRUE(log.Messages(engine::LogType::Error).empty()) << log.Output();
 }
 
+// A plain spawnable view has no production loop: asking is an error and gets 0. Its
+// animator is found once it is there, and kept.
+TEST_F(ObjViewFactoryTest, APlainSpawnableViewHasNoProductionLoopAndFindsItsAnimatorLate) {
+    Process(SpawnAt(50, kWell, 0.0f, 0.0f));
+    auto* well = dynamic_cast<SpawnableObjectView*>(View(50));
+    ASSERT_NE(well, nullptr);
+    EXPECT_EQ(well->GetProductionLoopClipLength(), 0.0f);
+    EXPECT_EQ(well->GetProductionLoopClipLayer(), 0);
+    EXPECT_EQ(log.Messages(engine::LogType::Error), (std::vector<std::string>{"Please override this.",
+                                                                              "Please override this."}));
+    EXPECT_EQ(well->GetAnimator(), nullptr);
+    engine::Animator* added = well->gameObject()->AddComponent<engine::Animator>();
+    EXPECT_EQ(well->GetAnimator(), added);
+    EXPECT_EQ(well->GetAnimator(), added);
+}
+
 TEST_F(ObjViewFactoryTest, BadInputIsLoggedAndTheRestGoesOn) {
     Process(SpawnAt(20, 999999, 0.0f, 0.0f));
     EXPECT_TRUE(log.Contains(engine::LogType::Error,

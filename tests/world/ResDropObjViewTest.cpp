@@ -123,6 +123,14 @@ TEST_F(ResDropObjViewTest, FallsIntoPlaceWithABounceAndCanBeTapped) {
     EXPECT_EQ(drop->ItemDesc()->id, kWheat);
 }
 
+TEST_F(ResDropObjViewTest, TheSceneKnowsWhileADropLiesOnTheGround) {
+    EXPECT_FALSE(SceneView::HasResourceDropsOnGround());
+    Drop(10, kWheat, 2.0f, 3.0f, 1, false);
+    EXPECT_TRUE(SceneView::HasResourceDropsOnGround());
+    ObjViewRegistry::Instance().UnregisterView(10);
+    EXPECT_FALSE(SceneView::HasResourceDropsOnGround());
+}
+
 TEST_F(ResDropObjViewTest, ShowsTheStackSizeOnlyAboveOne) {
     FrontEnd::Instance()->VisualDB().WorldResourceDropScaler = 0.6f;
     const ResDropObjView* single = Drop(10, kWheat, 0, 0, 1);

@@ -152,6 +152,12 @@ TEST_F(SceneViewTest, EachSceneKindAnswersItsKindOperations) {
     }
 }
 
+TEST_F(SceneViewTest, ASceneCountsAsLoadedByItsNameAlone) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"Farm", true}, {"Start", true}, {"farm", false}, {"Forest", false}, {"", false}};
+    for (const auto& [name, loaded] : cases) EXPECT_EQ(SceneView::IsSceneCurrentlyLoaded(name), loaded) << name;
+}
+
 TEST_F(SceneViewTest, TheSpawnSetsTheSceneUp) {
     FarmView* farm = SpawnFarm(SceneView::OwnFarmSceneGroupId, kMyId);
     ASSERT_NE(farm, nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
-// The screens' loading screen, shown for an asset download.
+// The screens' loading screen, shown for an asset download, and the window manager's
+// loading icon.
 
 #include "world/assets/IAssetLoadingScreen.h"
 
@@ -10,6 +11,7 @@ class AssetLoadingScreen final : public IAssetLoadingScreen {
 public:
     void Show() override;
     void Hide() override;
+    void TriggerLoadingIcon() override;
 };
 
 }  // namespace tolvan

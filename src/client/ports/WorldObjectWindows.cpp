@@ -15,6 +15,7 @@
 #include "ui/kernel/UiManager.h"
 #include "ui/popups/ConfirmPurchaseSubstitutionPopup.h"
 #include "ui/popups/ConfirmSpendUi.h"
+#include "ui/popups/HelpAndSupportPopup.h"
 #include "ui/popups/LevelRequiredPopup.h"
 #include "world/views/FarmExpansionView.h"
 #include "world/views/MatchmakeTravelPost.h"
@@ -99,6 +100,11 @@ bool WorldObjectWindows::OpenMatchmakingFriendlist(int32_t sceneGroupDescId, boo
     list->Setup(sceneGroupDescId, isExpedition, showInfoPanel);
     list->Open();
     return true;
+}
+
+bool WorldObjectWindows::CreateHelpAndSupportPopup() {
+    UiManager* ui = Game::UI().Get();
+    return ui != nullptr && ui->GetUiElementInstance<HelpAndSupportPopup>() != nullptr;
 }
 
 }  // namespace tolvan

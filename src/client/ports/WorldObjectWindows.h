@@ -21,6 +21,7 @@ public:
     engine::GameObject* TravelPostBubble(MatchmakeTravelPost& post) override;
     bool OpenMatchmakingFriendlist(int32_t sceneGroupDescId, bool isExpedition,
                                    std::optional<bool> showInfoPanel) override;
+    bool CreateHelpAndSupportPopup() override;
 };
 
 }  // namespace tolvan

@@ -6,6 +6,7 @@
 #include "ui/kernel/BaseWindow.h"
 #include "ui/kernel/BlurredImage.h"
 #include "ui/kernel/ClickConsumer.h"
+#include "ui/kernel/LoadingIndicatorUi.h"
 #include "ui/kernel/PopupHeader.h"
 #include "ui/kernel/TolvanTabUi.h"
 #include "ui/kernel/UiManager.h"
@@ -52,6 +53,7 @@ void RegisterUiKernelTypes() {
     PointerListener::RegisterType();
     VisibilityListener::RegisterType();
     ClickConsumer::RegisterType();
+    LoadingIndicatorUi::RegisterType();
     TextMeshLinkHandler::RegisterType();
     TextLinkDetect::RegisterType();
     ContentSizeFitterLimitedWidth::RegisterType();

@@ -21,6 +21,7 @@
 #include "ui/kernel/BlurredImage.h"
 #include "ui/kernel/IRewardPositionWindow.h"
 #include "ui/kernel/IWindowManagerParts.h"
+#include "ui/kernel/LoadingIndicatorUi.h"
 #include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/UiFadeContainer.h"
 #include "world/frontend/FrontEnd.h"
@@ -48,7 +49,9 @@ UiManager::UiManager(const UiManager& other)
       dynamicElementsMaster(other.dynamicElementsMaster),
       debugElements(other.debugElements),
       FpsMeasure(other.FpsMeasure),
-      FadeContainer(other.FadeContainer) {
+      LoadingIndicator(other.LoadingIndicator),
+      FadeContainer(other.FadeContainer),
+      CanvasScaler(other.CanvasScaler) {
     CreateQueues();
 }
 
@@ -81,7 +84,9 @@ UiManager& UiManager::operator=(const UiManager& other) {
         dynamicElementsMaster = other.dynamicElementsMaster;
         debugElements = other.debugElements;
         FpsMeasure = other.FpsMeasure;
+        LoadingIndicator = other.LoadingIndicator;
         FadeContainer = other.FadeContainer;
+        CanvasScaler = other.CanvasScaler;
     }
     return *this;
 }
@@ -93,7 +98,9 @@ void UiManager::RegisterType() {
             .Field("dynamicElements", &UiManager::dynamicElements)
             .Field("debugElements", &UiManager::debugElements)
             .Field("FpsMeasure", &UiManager::FpsMeasure)
-            .Field("FadeContainer", &UiManager::FadeContainer);
+            .Field("LoadingIndicator", &UiManager::LoadingIndicator)
+            .Field("FadeContainer", &UiManager::FadeContainer)
+            .Field("CanvasScaler", &UiManager::CanvasScaler);
         return true;
     }();
     (void)registered;
@@ -210,9 +217,9 @@ std::shared_ptr<FrameDelayedAction> UiManager::AddFrameDelayedAction(std::functi
         FrameDelayedAction{std::move(action), engine::Time::frameCount() + frames, removeOnSceneChange});
     // Before the first later action, after any due in the same frame.
     const auto at = std::upper_bound(
-        frameDelayedActions_.begin(), frameDelayedActions_.end(), entry->ExecutionFrame,
+        frameDelayedActionsList.begin(), frameDelayedActionsList.end(), entry->ExecutionFrame,
         [](int frame, const std::shared_ptr<FrameDelayedAction>& queued) { return frame < queued->ExecutionFrame; });
-    frameDelayedActions_.insert(at, entry);
+    frameDelayedActionsList.insert(at, entry);
     return entry;
 }
 
@@ -223,26 +230,28 @@ std::shared_ptr<TimeDelayedAction> UiManager::AddTimeDelayedAction(std::function
         TimeDelayedAction{std::move(action), engine::Time::realtimeSinceStartup() + delaySeconds, removeOnSceneChange});
     // Before the first later action, after any with the same time.
     const auto at = std::upper_bound(
-        timeDelayedActions_.begin(), timeDelayedActions_.end(), entry->ExecutionTime,
+        timeDelayedActionsList.begin(), timeDelayedActionsList.end(), entry->ExecutionTime,
         [](float time, const std::shared_ptr<TimeDelayedAction>& queued) { return time < queued->ExecutionTime; });
-    timeDelayedActions_.insert(at, entry);
+    timeDelayedActionsList.insert(at, entry);
     return entry;
 }
 
 void UiManager::RemoveTimeDelayedAction(const std::shared_ptr<TimeDelayedAction>& entry) {
-    std::erase(timeDelayedActions_, entry);
+    std::erase(timeDelayedActionsList, entry);
 }
 
 void UiManager::RemoveFrameDelayedAction(const std::shared_ptr<FrameDelayedAction>& entry) {
-    std::erase(frameDelayedActions_, entry);
+    std::erase(frameDelayedActionsList, entry);
 }
 
 void UiManager::CleanDelayedActions() {
-    std::erase_if(frameDelayedActions_, [](const auto& queued) { return queued->RemoveOnSceneChange; });
-    std::erase_if(timeDelayedActions_, [](const auto& queued) { return queued->RemoveOnSceneChange; });
+    std::erase_if(frameDelayedActionsList, [](const auto& queued) { return queued->RemoveOnSceneChange; });
+    std::erase_if(timeDelayedActionsList, [](const auto& queued) { return queued->RemoveOnSceneChange; });
 }
 
-void UiManager::Update() {
+void UiManager::Update() { UpdateDelayedActions(); }
+
+void UiManager::UpdateDelayedActions() {
     if (!RunDueTimeActions()) return;
     RunDueFrameActions();
 }
@@ -254,10 +263,10 @@ void UiManager::Update() {
 // the freed manager is touched afterwards.
 bool UiManager::RunDueTimeActions() {
     const engine::Handle<UiManager> self(this);
-    while (!timeDelayedActions_.empty() &&
-           timeDelayedActions_.front()->ExecutionTime <= engine::Time::realtimeSinceStartup()) {
-        const std::shared_ptr<TimeDelayedAction> entry = std::move(timeDelayedActions_.front());
-        timeDelayedActions_.erase(timeDelayedActions_.begin());
+    while (!timeDelayedActionsList.empty() &&
+           timeDelayedActionsList.front()->ExecutionTime <= engine::Time::realtimeSinceStartup()) {
+        const std::shared_ptr<TimeDelayedAction> entry = std::move(timeDelayedActionsList.front());
+        timeDelayedActionsList.erase(timeDelayedActionsList.begin());
         entry->Action();
         if (!self) return false;
     }
@@ -266,10 +275,10 @@ bool UiManager::RunDueTimeActions() {
 
 bool UiManager::RunDueFrameActions() {
     const engine::Handle<UiManager> self(this);
-    while (!frameDelayedActions_.empty() &&
-           frameDelayedActions_.front()->ExecutionFrame <= engine::Time::frameCount()) {
-        const std::shared_ptr<FrameDelayedAction> entry = std::move(frameDelayedActions_.front());
-        frameDelayedActions_.erase(frameDelayedActions_.begin());
+    while (!frameDelayedActionsList.empty() &&
+           frameDelayedActionsList.front()->ExecutionFrame <= engine::Time::frameCount()) {
+        const std::shared_ptr<FrameDelayedAction> entry = std::move(frameDelayedActionsList.front());
+        frameDelayedActionsList.erase(frameDelayedActionsList.begin());
         entry->Action();
         if (!self) return false;
     }
@@ -292,7 +301,7 @@ void UiManager::Dispose() {
             if (object != nullptr && object->transform()->parent() == own) engine::Object::Destroy(object);
         }
     }
-    uiCache_.clear();
+    uiCache.clear();
     if (IWindowManagerParts* parts = IWindowManagerParts::Reach("UiManager"); parts != nullptr && bubbleManager_) {
         parts->ClearBubbles(*bubbleManager_);
     }

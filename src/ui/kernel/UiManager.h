@@ -16,6 +16,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "ui/kernel/BackgroundBlurManager.h"
 #include "ui/kernel/BaseUi.h"
 #include "ui/kernel/BaseUiElement.h"
@@ -31,6 +32,7 @@ class BubbleManager;
 class IRewardPositionWindow;
 class UiCatalogue;
 class FairParticleCacheManager;
+class LoadingIndicatorUi;
 class UiFadeContainer;
 namespace engine {
 class RectTransform;
@@ -53,8 +55,13 @@ public:
     engine::Handle<engine::GameObject> debugElements;
     // The frame-rate display, shown and hidden with the debug overlay (set in the scene).
     engine::Handle<engine::GameObject> FpsMeasure;
+    // The loading icon, shown while assets are being read (set in the scene).
+    engine::Handle<LoadingIndicatorUi> LoadingIndicator;
     // The fading head-up-display layer that holds the world bubbles (set in the scene).
     engine::Handle<UiFadeContainer> FadeContainer;
+    // Its reference resolution is the canvas unit of widgets that place things themselves
+    // (set in the scene).
+    engine::Handle<engine::CanvasScaler> CanvasScaler;
     // Whether the head-up display is shown.
     bool isHudShown = true;
 
@@ -69,6 +76,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    // Each frame: the delayed actions.
     void Update() override;
     void OnDestroy() override;
 
@@ -184,6 +192,8 @@ public:
     void RemoveFrameDelayedAction(const std::shared_ptr<FrameDelayedAction>& entry);
     // Drops every pending entry added with removeOnSceneChange; the others stay.
     void CleanDelayedActions();
+    // Runs the due time-delayed actions, then the due frame-delayed ones.
+    void UpdateDelayedActions();
 
     // Scene change: destroys every dynamically created element (the children of the
     // container of dynamic elements; without a container, the elements created under the
@@ -222,8 +232,8 @@ public:
     static constexpr float HudFadeSeconds = 0.3f;
 
     // Pending delayed actions (frame-delayed, time-delayed).
-    std::size_t PendingFrameDelayedActions() const { return frameDelayedActions_.size(); }
-    std::size_t PendingTimeDelayedActions() const { return timeDelayedActions_.size(); }
+    std::size_t PendingFrameDelayedActions() const { return frameDelayedActionsList.size(); }
+    std::size_t PendingTimeDelayedActions() const { return timeDelayedActionsList.size(); }
 
 private:
     template <typename T>
@@ -239,15 +249,15 @@ private:
     bool RunDueFrameActions();
     bool RunDueTimeActions();
 
-    std::vector<std::shared_ptr<FrameDelayedAction>> frameDelayedActions_;
-    std::vector<std::shared_ptr<TimeDelayedAction>> timeDelayedActions_;
+    std::vector<std::shared_ptr<FrameDelayedAction>> frameDelayedActionsList;
+    std::vector<std::shared_ptr<TimeDelayedAction>> timeDelayedActionsList;
     std::vector<engine::Handle<engine::GameObject>> createdElements_;
     struct CachedElement {
         engine::Handle<BaseUi> element;
         // A named holder placed it (under a corner menu, say): requests leave it there.
         bool keepsParent = false;
     };
-    std::unordered_map<std::type_index, CachedElement> uiCache_;
+    std::unordered_map<std::type_index, CachedElement> uiCache;
     engine::Handle<BaseWindow> openRewardWindow_;
     std::shared_ptr<::tolvan::WindowsStackManager> windowsStackManager_;
     std::shared_ptr<::tolvan::BackgroundBlurManager> backgroundBlurManager_;
@@ -273,13 +283,13 @@ void UiManager::EnqueueUiElement(std::function<void(T&)> setupDelegate, float st
 
 template <typename T>
 T* UiManager::FindCachedUiElement() const {
-    const auto cached = uiCache_.find(std::type_index(typeid(T)));
-    return cached != uiCache_.end() ? dynamic_cast<T*>(cached->second.element.Get()) : nullptr;
+    const auto cached = uiCache.find(std::type_index(typeid(T)));
+    return cached != uiCache.end() ? dynamic_cast<T*>(cached->second.element.Get()) : nullptr;
 }
 
 template <typename T>
 void UiManager::CacheHeldUiElement(T* element) {
-    if (element != nullptr) uiCache_[std::type_index(typeid(T))] = {engine::Handle<BaseUi>(element), true};
+    if (element != nullptr) uiCache[std::type_index(typeid(T))] = {engine::Handle<BaseUi>(element), true};
 }
 
 template <typename T>
@@ -288,10 +298,10 @@ T* UiManager::GetUiElementInstance() {
     T* instance = FindCachedUiElement<T>();
     bool keepsParent = false;
     if (instance == nullptr) {
-        uiCache_.erase(key);
+        uiCache.erase(key);
         instance = CreateAndCacheUiElement<T>();
     } else {
-        keepsParent = uiCache_[key].keepsParent;
+        keepsParent = uiCache[key].keepsParent;
     }
     if (instance == nullptr) return nullptr;
     engine::Transform* parent = DynamicParent();
@@ -313,7 +323,7 @@ T* UiManager::CreateAndCacheUiElement() {
     created->gameObject()->SetActive(false);
     const engine::Handle<T> alive(created);
     if (!alive) return nullptr;
-    uiCache_[key] = {engine::Handle<BaseUi>(created), false};
+    uiCache[key] = {engine::Handle<BaseUi>(created), false};
     return created;
 }
 

@@ -13,10 +13,11 @@
 #include "engine/assets/BundleFile.h"
 #include "engine/io/Utf8.h"
 #include "net/config/TolvanPaths.h"
-#include "world/assets/AssetBundleConfig.h"
 #include "world/assets/AssetBundleDownloadTask.h"
+#include "world/assets/AssetBundleHelper.h"
 #include "world/assets/BundledAssetSet.h"
 #include "world/assets/LocalAssetBundleDownloadTask.h"
+#include "world/assets/PlatformHelper.h"
 
 namespace tolvan {
 
@@ -36,9 +37,18 @@ int BackoffFrames(int retryCount) {
     return std::min(1 << shift, AssetBundleDownloader::MaxRetryDelayFrames);
 }
 
-std::string PlatformSubfolder() { return {}; }  // the headless client has no platform folder
-
 }  // namespace
+
+bool AssetBundleDownloader::processDownloadQueue = true;
+AssetStage AssetBundleDownloader::stopProcessDownloadQueueAfterStage = AssetStage::All;
+
+void AssetBundleDownloader::CleanUnusedAssetBundles(const std::vector<AssetBundleEntryJSON>& bundleList,
+                                                    BundleCache& cache) {
+    std::vector<std::string> names;
+    names.reserve(bundleList.size());
+    for (const AssetBundleEntryJSON& entry : bundleList) names.push_back(entry.FileName);
+    cache.CleanUnused(names);
+}
 
 bool AssetBundleDownloader::IsAcceptedOrigin(const std::string& origin) {
     const auto scheme = origin.find("://");
@@ -53,8 +63,9 @@ bool AssetBundleDownloader::IsAcceptedOrigin(const std::string& origin) {
 }
 
 std::string AssetBundleDownloader::BuildBaseUrl(bool isLocalPath, const std::string& localPathOrPrefix) {
-    return CDNBaseUrl + "/assetbundles/" + (isLocalPath ? std::string() : localPathOrPrefix) + PlatformSubfolder() +
-           "/bundle_" + AssetBundleConfig::Get().VersionString + "/";
+    return CDNBaseUrl + "/assetbundles/" + (isLocalPath ? std::string() : localPathOrPrefix) +
+           PlatformHelper::GetAssetBundleSubfolderPathByRuntimePlatform() + "/" +
+           AssetBundleHelper::GetAssetBundleDirectory() + "/";
 }
 
 AssetBundleDownloader::AssetBundleDownloader(bool isLocalPath, std::string localPath, BundleCallback onBundleLoaded)
@@ -62,7 +73,7 @@ AssetBundleDownloader::AssetBundleDownloader(bool isLocalPath, std::string local
       useLocalAssetBundles(isLocalPath),
       onBundleLoaded(std::move(onBundleLoaded)) {
     assetBundleBaseURL = BuildBaseUrl(isLocalPath, localAssetBundlePath);
-    assetBundleJsonURL = assetBundleBaseURL + "assetbundles.json";
+    assetBundleJsonURL = assetBundleBaseURL + AssetBundleHelper::GetAssetBundleJSONFilename();
     engine::Debug::Log("AssetBundle JSON url: " + assetBundleJsonURL);
     for (const AssetBundleEntryJSON& entry : BundledAssetSet::Entries()) {
         bundledAssetFileNames.insert(entry.FileName);
@@ -172,9 +183,7 @@ void AssetBundleDownloader::OnIndexText(const std::string& text) {
         // An empty list more likely means a broken publication than "delete everything".
         engine::Debug::LogWarning("Assetbundle VersionFile lists no bundles; the cache is left as it is");
     } else if (!useLocalAssetBundles) {
-        std::vector<std::string> names;
-        for (const AssetBundleEntryJSON& entry : parsedAssetBundle->BundleList) names.push_back(entry.FileName);
-        Cache.CleanUnused(names);
+        CleanUnusedAssetBundles(parsedAssetBundle->BundleList, Cache);
     }
     StartStage();
 }
@@ -207,9 +216,11 @@ void AssetBundleDownloader::StartStage() {
         downloadQueue.push_back(Pending{MakeTask(entry)});
     }
     engine::Debug::Log(
-        fmt::format("Started Downloader. alreadyLoadedStage: {} - toBeLoadedStage: {} - processDownloadQueue: True - "
-                    "stopProcessDownloadQueueAfterStage: All - DownloadQueue.Count: {}",
-                    AssetStageName(alreadyLoadedStage), AssetStageName(toBeLoadedStage), downloadQueue.size()));
+        fmt::format("Started Downloader. alreadyLoadedStage: {} - toBeLoadedStage: {} - processDownloadQueue: {} - "
+                    "stopProcessDownloadQueueAfterStage: {} - DownloadQueue.Count: {}",
+                    AssetStageName(alreadyLoadedStage), AssetStageName(toBeLoadedStage),
+                    processDownloadQueue ? "True" : "False", AssetStageName(stopProcessDownloadQueueAfterStage),
+                    downloadQueue.size()));
     for (Pending& slot : activeDownloads) slot = {};
     Step();
 }
@@ -236,7 +247,10 @@ void AssetBundleDownloader::Step() {
     for (const Pending& queued : downloadQueue) countFailing(queued);
     Game::EventBus().Post<TolvanEvent::AssetDownloaderDownloadProgress>(AssetBundleDownloadProgressData{
         currentStageLoadedBundleCount, currentStageTotalBundleCount, failingBundleCount});
+    const bool mayStart = processDownloadQueue && static_cast<int>(alreadyLoadedStage) <
+                                                     static_cast<int>(stopProcessDownloadQueueAfterStage);
     for (Pending& slot : activeDownloads) {
+        if (!mayStart) break;
         if (slot.task || downloadQueue.empty()) continue;
         slot = std::move(downloadQueue.front());
         downloadQueue.pop_front();

@@ -54,6 +54,16 @@ public:
     // Failed attempts after which a bundle counts as failing in the progress events.
     static constexpr int FailuresBeforeNotice = 3;
 
+    // Switches for tools; the game never changes them. Off, or once the stage given is
+    // loaded, no further download is started (those already running finish).
+    static bool processDownloadQueue;
+    static AssetStage stopProcessDownloadQueueAfterStage;
+    static void SetProcessDownloadQueue(bool enabled) { processDownloadQueue = enabled; }
+    static void SetStopProcessDownloadQueueAfter(AssetStage stage) { stopProcessDownloadQueueAfterStage = stage; }
+
+    // Removes from the download cache every bundle that `bundleList` no longer names.
+    static void CleanUnusedAssetBundles(const std::vector<AssetBundleEntryJSON>& bundleList, BundleCache& cache);
+
     static bool IsAcceptedOrigin(const std::string& origin);
     // The base URL (ends in "/") of the bundles of this content version.
     static std::string BuildBaseUrl(bool isLocalPath, const std::string& localPathOrPrefix);

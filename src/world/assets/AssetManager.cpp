@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "core/IDelayedActions.h"
 #include "core/ModuleSender.h"
+#include "engine/app/Application.h"
 #include "engine/app/Log.h"
 #include "engine/assets/AssetRefCheck.h"
 #include "engine/assets/FilteredAssetBundle.h"
@@ -16,7 +17,11 @@
 namespace tolvan {
 
 AssetManager& AssetManager::Instance() {
-    static AssetManager instance;
+    static AssetManager& instance = []() -> AssetManager& {
+        static AssetManager created;
+        engine::Debug::Log("Created instance of AssetManager");
+        return created;
+    }();
     return instance;
 }
 
@@ -27,20 +32,20 @@ void AssetManager::SendPlayerHasAssetData() {
 }
 
 void AssetManager::SetRequiredStage(AssetStage stage) {
-    const bool sameAsBefore = requiredStageSet && stage == requiredStage;
-    const AssetStage previouslyRequired = requiredStage;
-    requiredStage = stage;
+    const bool sameAsBefore = requiredStageSet && stage == requiredAssetStage;
+    const AssetStage previouslyRequired = requiredAssetStage;
+    requiredAssetStage = stage;
     requiredStageSet = true;
     Game::EventBus().Post<TolvanEvent::AssetManagerRequiredStageSet>(stage);
     if (!AssetBundleDownloader::CDNBaseUrl.empty() || MakeDownloader)
         return LoadRequiredStage(previouslyRequired, sameAsBefore);
-    if (sameAsBefore && anyStageLoaded) {
+    if (sameAsBefore && isFirstStageLoaded) {
         SendPlayerHasAssetData();
         return;
     }
     if (LoadStagesImmediately && !IsStageLoaded(stage)) {
         // Every stage up to the required one, in order, as a download would finish them.
-        for (int32_t next = anyStageLoaded ? static_cast<int32_t>(highestLoadedStage) + 1 : 0;
+        for (int32_t next = isFirstStageLoaded ? static_cast<int32_t>(loadedAssetStage) + 1 : 0;
              next <= static_cast<int32_t>(stage); ++next) {
             OnStageLoaded(static_cast<AssetStage>(next));
         }
@@ -65,7 +70,7 @@ void AssetManager::LoadRequiredStage(AssetStage previouslyRequired, bool sameAsB
                                           Config.IsLocalPath, Config.LocalAssetBundlePathOrPrefix, std::move(add));
         if (Config.UseAssetBundles) {
             engine::Debug::Log("AssetBundles are ENABLED, initiating download...");
-            assetBundleDownloader->SetToBeLoadedStage(requiredStage);
+            assetBundleDownloader->SetToBeLoadedStage(requiredAssetStage);
             assetBundleDownloader->StartDownload();
         } else {
             engine::Debug::Log("AssetBundles are DISABLED, skipping download and entering game...");
@@ -73,19 +78,19 @@ void AssetManager::LoadRequiredStage(AssetStage previouslyRequired, bool sameAsB
         }
         return;
     }
-    if (!anyStageLoaded) return;
+    if (!isFirstStageLoaded) return;
     if (sameAsBefore) {
         SendPlayerHasAssetData();
         return;
     }
-    if (!IsStageLoaded(requiredStage)) {
+    if (!IsStageLoaded(requiredAssetStage)) {
         openedLoadingScene = true;
         if (IAssetLoadingScreen* screen = IAssetLoadingScreen::Reach("AssetManager")) screen->Show();
     }
 }
 
 void AssetManager::HandleDownloaderStageFinished(AssetStage stage) {
-    const bool first = !anyStageLoaded;
+    const bool first = !isFirstStageLoaded;
     if (first) {
         engine::Debug::Log("<color=#80FF80>AssetManager initialized with stage: " + AssetStageName(stage) +
                            "! Access to assets is ok from now on!</color>");
@@ -94,8 +99,8 @@ void AssetManager::HandleDownloaderStageFinished(AssetStage stage) {
     } else {
         engine::Debug::Log("<color=#80FF80>AssetManager loaded stage: " + AssetStageName(stage) + "</color>");
     }
-    anyStageLoaded = true;
-    if (static_cast<int32_t>(stage) > static_cast<int32_t>(highestLoadedStage)) highestLoadedStage = stage;
+    isFirstStageLoaded = true;
+    if (static_cast<int32_t>(stage) > static_cast<int32_t>(loadedAssetStage)) loadedAssetStage = stage;
     AfterOneFrame([stage] {
         engine::Debug::Log("Posting AssetManagerStageLoaded: " + AssetStageName(stage));
         Game::EventBus().Post<TolvanEvent::AssetManagerStageLoaded>(stage);
@@ -113,9 +118,9 @@ void AssetManager::AfterOneFrame(std::function<void()> action) {
 void AssetManager::ResetStages() {
     assetBundleDownloader.reset();
     MakeDownloader = nullptr;
-    requiredStage = AssetStage::None;
-    highestLoadedStage = AssetStage::None;
-    anyStageLoaded = false;
+    requiredAssetStage = AssetStage::None;
+    loadedAssetStage = AssetStage::None;
+    isFirstStageLoaded = false;
     requiredStageSet = false;
     openedLoadingScene = false;
     IsFirstAssetStageLoaded.Unset();
@@ -169,6 +174,10 @@ const engine::AssetBundle* AssetManager::FindBundle(std::string_view bundleName)
 
 const engine::AssetBundle* AssetManager::BeginAssetAccess(std::string_view assetBundleName,
                                                           std::string_view assetPath) {
+    CheckForEarlyAssetAccess();
+    if (engine::Application::IsPlaying()) {
+        if (IAssetLoadingScreen* screen = IAssetLoadingScreen::Installed()) screen->TriggerLoadingIcon();
+    }
     if (!Config.UseAssetBundles) return nullptr;
     const engine::AssetBundle* bundle = FindBundle(assetBundleName);
     if (bundle == nullptr) {
@@ -176,7 +185,7 @@ const engine::AssetBundle* AssetManager::BeginAssetAccess(std::string_view asset
                                 std::string(assetBundleName));
         return nullptr;
     }
-    if (requiredStage == AssetStage::None || requiredStage == AssetStage::Tutorial) {
+    if (requiredAssetStage == AssetStage::None || requiredAssetStage == AssetStage::Tutorial) {
         RequiredTutorialAssets.emplace_back(assetPath);
     }
     return bundle;
@@ -208,15 +217,15 @@ void AssetManager::EndAssetAccess(const engine::AssetBundle& bundle, std::string
 
 bool AssetManager::IsStageLoaded(AssetStage stage) const {
     if (stage == AssetStage::None) return true;
-    return anyStageLoaded && static_cast<int32_t>(highestLoadedStage) >= static_cast<int32_t>(stage);
+    return isFirstStageLoaded && static_cast<int32_t>(loadedAssetStage) >= static_cast<int32_t>(stage);
 }
 
 void AssetManager::OnStageLoaded(AssetStage stage) {
-    if (!anyStageLoaded || static_cast<int32_t>(stage) > static_cast<int32_t>(highestLoadedStage)) {
-        highestLoadedStage = stage;
+    if (!isFirstStageLoaded || static_cast<int32_t>(stage) > static_cast<int32_t>(loadedAssetStage)) {
+        loadedAssetStage = stage;
     }
-    const bool first = !anyStageLoaded;
-    anyStageLoaded = true;
+    const bool first = !isFirstStageLoaded;
+    isFirstStageLoaded = true;
     engine::Debug::Log("Posting AssetManagerStageLoaded: " + AssetStageName(stage));
     Game::EventBus().Post<TolvanEvent::AssetManagerStageLoaded>(stage);
     if (!first) return;

@@ -23,7 +23,7 @@ namespace tolvan {
 
 class AssetManager {
 public:
-    // The one asset manager, created on first use.
+    // The one asset manager, created on first use (logged).
     static AssetManager& Instance();
 
     // Stores the stage as the required one, posts `AssetManagerRequiredStageSet`, then
@@ -48,11 +48,15 @@ public:
 
     // Loads the named scene through the engine's scene manager (additively by default).
     void LoadScene(const std::string& sceneName, bool additive = true);
-    AssetStage RequiredStage() const { return requiredStage; }
+    AssetStage RequiredStage() const { return requiredAssetStage; }
 
     // True when the highest stage loaded so far is at least `stage`.
     bool IsStageLoaded(AssetStage stage) const;
-    bool IsRequiredStageLoaded() const { return IsStageLoaded(requiredStage); }
+    bool IsRequiredStageLoaded() const { return IsStageLoaded(requiredAssetStage); }
+    // True while `stage` is at least the stage the server requires.
+    bool IsEqualOrLowerAssetStageRequired(AssetStage stage) const {
+        return static_cast<int32_t>(stage) >= static_cast<int32_t>(requiredAssetStage);
+    }
 
     // The configuration taken when the manager was created; tests may replace it.
     AssetBundleConfig Config = AssetBundleConfig::Get();
@@ -103,12 +107,15 @@ private:
     // Through the window manager's frame-delayed actions; at once without one.
     static void AfterOneFrame(std::function<void()> action);
     std::map<std::string, std::shared_ptr<engine::AssetBundle>, std::less<>> bundleMap;
-    AssetStage requiredStage = AssetStage::None;
-    AssetStage highestLoadedStage = AssetStage::None;
-    bool anyStageLoaded = false;
+    AssetStage requiredAssetStage = AssetStage::None;
+    AssetStage loadedAssetStage = AssetStage::None;
+    bool isFirstStageLoaded = false;
     bool requiredStageSet = false;
 
     static void SendPlayerHasAssetData();
+    // Where a check against reading assets before the first stage would go; reads are
+    // already safe then (a missing bundle is a logged miss), so it checks nothing.
+    static void CheckForEarlyAssetAccess() {}
     // The bundle to read from, or nullptr (logged unless bundles are off).
     const engine::AssetBundle* BeginAssetAccess(std::string_view assetBundleName, std::string_view assetPath);
     void EndAssetAccess(const engine::AssetBundle& bundle, std::string_view assetPath, const engine::TypeInfo& type,

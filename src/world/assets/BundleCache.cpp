@@ -92,8 +92,10 @@ void BundleCache::CleanUnused(const std::vector<std::string>& keptBundleNames) {
         if (ec) break;
         if (fs::is_directory(status)) continue;
         engine::Debug::Log("Deleting unused asset bundle from cache with name: " + name);
-        fs::remove(child, ec);
-        if (ec) break;
+        // One file that cannot go leaves the others to be cleaned.
+        std::error_code removeError;
+        fs::remove(child, removeError);
+        if (removeError) engine::Debug::LogError("ClearAllCachedVersions: Failed to clean unused cache!");
     }
     if (ec) {
         engine::Debug::LogError("Tried to clean unused asset bundles, but got IOException while accessing directory: " +

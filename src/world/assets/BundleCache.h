@@ -39,7 +39,8 @@ public:
 
     // Deletes every direct child of the cache folder that is not the file of one of
     // `keptBundleNames` (left-over temporary files included). Links are removed, never
-    // followed; folders are left alone. Errors are logged and end the cleaning.
+    // followed; folders are left alone. A file that cannot be removed is logged and
+    // skipped; an error reading the folder is logged and ends the cleaning.
     void CleanUnused(const std::vector<std::string>& keptBundleNames);
 
 private:

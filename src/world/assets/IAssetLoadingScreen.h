@@ -1,7 +1,7 @@
 #pragma once
 
 // The loading screen that covers the game while a stage the server requires is still being
-// downloaded. The client implements it on the screens' loading screen
+// downloaded, and the window manager's small loading icon that each asset read restarts. The client implements it on the screens' loading screen
 // (client/AssetLoadingScreen) and installs it at start-up (client/InstallPorts).
 
 #include "core/Port.h"
@@ -17,6 +17,8 @@ public:
     // Shows the screen for the download only (no scene load follows it).
     virtual void Show() = 0;
     virtual void Hide() = 0;
+    // Restarts the loading icon's fade; nothing while no window manager runs.
+    virtual void TriggerLoadingIcon() {}
 };
 
 }  // namespace tolvan

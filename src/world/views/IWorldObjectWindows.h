@@ -55,6 +55,8 @@ public:
     // The list of friends to take along to the scene group, set up and opened.
     virtual bool OpenMatchmakingFriendlist(int32_t sceneGroupDescId, bool isExpedition,
                                            std::optional<bool> showInfoPanel) = 0;
+    // The help-and-support popup, created (hidden) and kept for a later open.
+    virtual bool CreateHelpAndSupportPopup() { return false; }
 };
 
 }  // namespace tolvan

@@ -4,17 +4,22 @@
 #include "core/Game.h"
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "net/ServerAnnouncementManager.h"
 #include "net/time/ServerTime.h"
 #include "protocol/SceneSpawnModule.h"
 #include "render/CameraController.h"
 #include "render/PointerInputController.h"
 #include "ui/kernel/UiManager.h"
+#include "world/assets/IAssetLoadingScreen.h"
 #include "world/design/DesignDB.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/views/ISceneHud.h"
 #include "world/views/ISceneMood.h"
 #include "world/views/ISceneLevel.h"
+#include "world/views/IWorldObjectWindows.h"
+#include "world/views/ObjViewRegistry.h"
+#include "world/views/ResDropObjView.h"
 #include "world/navigation/NavMeshHelper.h"
 #include "world/records/SceneDesc.h"
 #include "world/visual/VisualDB.h"
@@ -119,6 +124,23 @@ void SceneView::SpawnEventPrefab(const SceneEventData& sceneEvent) {
         return;
     }
     activeEventPrefabs[sceneEvent.eventDescId] = sceneEvent.eventPrefab.Instantiate(transform());
+}
+
+bool SceneView::IsSceneCurrentlyLoaded(std::string_view sceneName) {
+    for (const engine::Scene& scene : engine::SceneManager::GetLoadedScenes()) {
+        if (scene.name() == sceneName) return true;
+    }
+    return false;
+}
+
+bool SceneView::HasResourceDropsOnGround() { return ObjViewRegistry::Instance().HasViewOfType<ResDropObjView>(); }
+
+void SceneView::CreateHelpAndSupportPopup() {
+    if (IWorldObjectWindows* windows = IWorldObjectWindows::Reach("SceneView")) windows->CreateHelpAndSupportPopup();
+}
+
+void SceneView::OnReconnect() {
+    if (IAssetLoadingScreen* screen = IAssetLoadingScreen::Reach("SceneView")) screen->Hide();
 }
 
 }  // namespace tolvan

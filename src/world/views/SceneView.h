@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Handle.h"
@@ -63,6 +64,14 @@ public:
     const SceneDesc* Desc() const;
     bool IsFriendsFarm() const { return IsAnyFarm() && !IsMyScene(); }
     bool IsVillage() const { return SceneGroupId() == VillageSceneGroupId; }
+    // Whether one of the engine's loaded scenes has that name.
+    static bool IsSceneCurrentlyLoaded(std::string_view sceneName);
+    // Whether a resource drop lies in the scene, waiting to be picked up.
+    static bool HasResourceDropsOnGround();
+    // Creates the help-and-support popup ahead of its first open (hidden, kept).
+    void CreateHelpAndSupportPopup();
+    // Back on the server after a lost connection: the loading screen goes.
+    void OnReconnect();
     // The scene group's id, 0 before the spawn found it.
     int32_t SceneGroupId() const { return SceneGroupDesc_ != nullptr ? SceneGroupDesc_->id : 0; }
 

@@ -153,6 +153,7 @@ void SpawnableObjectView::TeleportResponseModule(int32_t /*objId*/,
         engine::Debug::LogWarningFormat("{}: teleport without a position; not moved", name());
         return;
     }
+    ShowAfterTeleport();
     SetPosition(ExtensionMethods::ToV3(*position));
     engine::Debug::LogFormat("{} has been moved (teleported) to ({}, {}, {})", name(), position->x, position->y,
                              position->z);
@@ -160,6 +161,21 @@ void SpawnableObjectView::TeleportResponseModule(int32_t /*objId*/,
 
 void SpawnableObjectView::ObjectInteractionUpdateResponseModule(int32_t /*objId*/, int32_t /*energy*/,
                                                                 int32_t /*remainingInteractions*/) {}
+
+float SpawnableObjectView::GetProductionLoopClipLength() {
+    engine::Debug::LogError("Please override this.");
+    return 0.0f;
+}
+
+int SpawnableObjectView::GetProductionLoopClipLayer() const {
+    engine::Debug::LogError("Please override this.");
+    return 0;
+}
+
+engine::Animator* SpawnableObjectView::GetAnimator() {
+    if (!_cachedAnimator) _cachedAnimator = gameObject()->GetComponent<engine::Animator>();
+    return _cachedAnimator.Get();
+}
 
 engine::Handle<SpawnableObjectView> SpawnableObjectView::FindClosestView(
     const engine::Vector3& origin, const std::vector<engine::Handle<SpawnableObjectView>>& candidates) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/Handle.h"
 #include "protocol/Vector3fModule.h"
 #include "world/views/ObjView.h"
@@ -52,9 +53,22 @@ public:
     void TeleportResponseModule(int32_t objId, const protocol::Nested<protocol::Vector3fModule>& position);
     virtual void ObjectInteractionUpdateResponseModule(int32_t objId, int32_t energy, int32_t remainingInteractions);
 
+    // The clip a worker's production loop plays here; views with a production loop
+    // override both (an error and 0 otherwise).
+    virtual float GetProductionLoopClipLength();
+    virtual int GetProductionLoopClipLayer() const;
+
+    // The animator on the view's own object, looked up on first use and again while
+    // there is none.
+    engine::Animator* GetAnimator();
+
     // The candidate nearest to `origin` (the first of equals); none for an empty list.
     static engine::Handle<SpawnableObjectView> FindClosestView(
         const engine::Vector3& origin, const std::vector<engine::Handle<SpawnableObjectView>>& candidates);
+
+protected:
+    // A teleport shows an object that a move had hidden; views that can be moved say so.
+    virtual void ShowAfterTeleport() {}
 
 private:
     // Places the object from the spawn: position, Euler rotation, and the scale unless both
@@ -63,6 +77,7 @@ private:
     void PlaceFrom(const protocol::ObjectSpawnModule& state);
 
     bool hasPendingPlayerInteractionRequest = false;
+    engine::Handle<engine::Animator> _cachedAnimator;
 };
 
 }  // namespace tolvan
