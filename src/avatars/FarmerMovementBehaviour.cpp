@@ -1,5 +1,6 @@
 #include "avatars/FarmerMovementBehaviour.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -15,7 +16,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/app/Log.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/time/Time.h"
 #include "engine/ui/UiPresenter.h"
+#include "world/assets/AssetManager.h"
+#include "world/assets/TemplateAsset.h"
+#include "world/records/ToolDesc.h"
 #include "production/IHarvestable.h"
 #include "protocol/CharacterAnimationRequestModule.h"
 #include "protocol/MovementRequestModule.h"
@@ -290,8 +297,12 @@ void FarmerMovementBehaviour::InteractWithObject(InteractiveObjectView* interact
     currentInteractedObject = interactiveObject;
     view->SetState(ActorState::InteractingWithObject);
     engine::Animator* animator = ActorAnimator();
-    if (animator != nullptr && harvestable->ToolUseAnim() != nullptr)
-        GameObjectUtils::ReplaceAnimClip(animator, ToolUsePlaceholder, harvestable->ToolUseAnim(), false, true);
+    if (harvestable->ToolUseAnim() != nullptr || IsFishing) {
+        SetToolUseAnim(harvestable->ToolUseAnim(), false);
+    } else {
+        engine::Debug::LogError("InteractWithObject(): Can't play tool use anim. Tool Use clip for " +
+                                interactiveObject->name() + " is null");
+    }
     TriggerHarvest();
     harvestable->JoinInteraction(view);
     // The impacts come from the swing clip's events; a farmer without a state machine swings
@@ -299,11 +310,71 @@ void FarmerMovementBehaviour::InteractWithObject(InteractiveObjectView* interact
     if (animator == nullptr) harvestable->PlayToolImpactEffect();
 }
 
-void FarmerMovementBehaviour::OnToolImpact() {
-    if (auto* harvestable = dynamic_cast<IHarvestable*>(currentInteractedObject.Get())) harvestable->PlayToolImpactEffect();
+void FarmerMovementBehaviour::SetToolUseAnim(const engine::AnimationClipRef& clip, bool rebind) {
+    if (IsFishing) return;
+    if (clip == nullptr) {
+        engine::Debug::LogError("SetToolUseAnim(): Can't set tool use anim because the animation is null");
+        return;
+    }
+    if (engine::Animator* animator = ActorAnimator())
+        GameObjectUtils::ReplaceAnimClip(animator, ToolUsePlaceholder, clip, rebind, true);
 }
 
-void FarmerMovementBehaviour::OnToolSound() {
+void FarmerMovementBehaviour::Update() {
+    const FarmerView* view = GetFarmerView();
+    if (view == nullptr || !view->IsInteracting()) {
+        currentInteractedObject.Reset();
+        return;
+    }
+    auto* harvestable = dynamic_cast<IHarvestable*>(currentInteractedObject.Get());
+    if (harvestable == nullptr) return;
+    const float yaw = view->CurrentToolType == ToolType::AXE ? AxeYawOffset : 0.0f;
+    const engine::Quaternion facing =
+        harvestable->InteractorRotation(view) * engine::Quaternion::Euler(0.0f, yaw, 0.0f);
+    const float t = std::min(engine::Time::deltaTime() * FacingRate, 1.0f);
+    engine::Transform* turning = ViewTransform();
+    turning->SetRotation(engine::Quaternion::Slerp(turning->rotation(), facing, t));
+}
+
+void FarmerMovementBehaviour::ToolHit() {
+    auto* harvestable = dynamic_cast<IHarvestable*>(currentInteractedObject.Get());
+    if (harvestable == nullptr) return;
+    harvestable->PlayToolImpactEffect();
+    engine::Template effect = harvestable->ToolImpactEffectOverride();
+    const FarmerView* view = GetFarmerView();
+    const ToolDesc* tool = view != nullptr ? view->CurrentToolDesc.get() : nullptr;
+    if (effect.empty() && tool != nullptr && !tool->DefaultImpactFx.IsEmpty()) {
+        const auto asset =
+            AssetManager::Instance().GetByPath<TemplateAsset>(tool->DefaultImpactFx.bundle, tool->DefaultImpactFx.path);
+        if (asset != nullptr) effect = asset->Template;
+    }
+    if (!effect.empty()) PlaceImpactEffect(effect);
+}
+
+void FarmerMovementBehaviour::PlaceImpactEffect(const engine::Template& effect) {
+    const FarmerView* view = GetFarmerView();
+    const ToolDesc* tool = view != nullptr ? view->CurrentToolDesc.get() : nullptr;
+    engine::GameObject* placed = nullptr;
+    if (tool != nullptr && tool->DefaultImpactFxParent == ToolImpactFxParent::CustomToolTransform) {
+        const engine::GameObject* toolObject = view->CurrentToolGameObject.Get();
+        engine::Transform* location =
+            toolObject != nullptr ? GameObjectUtils::FindDeepChild(toolObject->transform(), ImpactFxLocationName)
+                                  : nullptr;
+        if (location == nullptr) return;
+        placed = effect.Instantiate(location);
+        if (placed != nullptr) {
+            placed->transform()->SetLocalPosition(engine::Vector3::zero);
+            placed->transform()->SetLocalRotation(engine::Quaternion::identity);
+        }
+    } else {
+        // Made at the farmer, then left in the world where the blow landed.
+        placed = effect.Instantiate(ViewTransform());
+        if (placed != nullptr) placed->transform()->SetParent(nullptr, true);
+    }
+    if (placed != nullptr) engine::Object::Destroy(placed, ImpactFxSeconds);
+}
+
+void FarmerMovementBehaviour::ToolTriggerSound() {
     if (auto* harvestable = dynamic_cast<IHarvestable*>(currentInteractedObject.Get())) harvestable->PlayToolSoundEffect();
 }
 

@@ -15,6 +15,7 @@
 
 #include "avatars/ActorMovementBehaviour.h"
 #include "core/events/LocalEvent.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/camera/Camera.h"
 #include "engine/math/Math.h"
 #include "engine/navigation/NavMeshPath.h"
@@ -61,10 +62,21 @@ public:
     // it asked for; the object's tool clip goes in place of the tool placeholder and the
     // object's procedure gets the farmer.
     void InteractWithObject(InteractiveObjectView* interactiveObject) override;
-    // Animation events of the tool swing: its impact and its sound cue.
-    void OnToolImpact();
-    void OnToolSound();
+    // Animation events of the tool swing: its impact (the object's effect, else the tool's,
+    // for a few seconds) and its sound cue.
+    void ToolHit();
+    void ToolTriggerSound();
     static constexpr const char* ToolUsePlaceholder = "ph_use_tool_farmeranim";
+    static constexpr const char* ImpactFxLocationName = "ImpactFxLocation";
+    static constexpr float ImpactFxSeconds = 3.0f;
+    // The swing the farmer plays at work, in place of the controller's placeholder; left
+    // alone while the farmer fishes.
+    void SetToolUseAnim(const engine::AnimationClipRef& clip, bool rebind);
+    // While working, the farmer turns to the object's side for it (an axe is swung from a
+    // further 78 degrees round).
+    static constexpr float AxeYawOffset = -78.0f;
+    static constexpr float FacingRate = 14.0f;
+    void Update() override;
     // A tap on nothing the farmer can reach: the cross, the walk ends, a new action begins.
     void HandleUnreachableTargetSelection(const engine::Vector3& worldPosition);
 
@@ -107,6 +119,7 @@ private:
     bool HandleClientMoveTo(const engine::Vector3& worldPosition, float requiredInteractionVicinity,
                             std::function<void()> onTargetReached);
     void Arrived(const std::function<void()>& onTargetReached);
+    void PlaceImpactEffect(const engine::Template& effect);
     void DrawPath(const engine::NavMeshPath& navMeshPath, const engine::Vector3& worldPosition,
                   bool destinationIsObject, bool isTargetReachable, float drawDurationInSecs);
 

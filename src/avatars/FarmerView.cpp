@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "avatars/FarmerIdleObject.h"
 #include "avatars/FarmerTorch.h"
+#include "avatars/IFishingBehaviour.h"
 #include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/IActorBubbles.h"
 #include "avatars/IPlayerRelations.h"
@@ -27,10 +29,13 @@
 #include "engine/time/Time.h"
 #include "engine/app/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "protocol/CharacterPartSelectionResponseModule.h"
 #include "protocol/FarmerNameChangeResponseModule.h"
 #include "protocol/FarmerSpawnModule.h"
+#include "protocol/FishingActivityModule.h"
 #include "protocol/PlayerLevelUpdatedResponseModule.h"
 #include "protocol/ToolSwitchReponseModule.h"
 #include "protocol/ToolSwitchRequestModule.h"
@@ -44,6 +49,11 @@
 #include "world/frontend/FrontEnd.h"
 #include "world/records/SceneDesc.h"
 #include "world/records/ToolDesc.h"
+#include "world/views/ObjViewRegistry.h"
+#include "production/IToolAddOn.h"
+#include "engine/animation/TweenManager.h"
+#include "world/assets/AssetManager.h"
+#include "world/assets/TemplateAsset.h"
 #include "world/scene/LevelController.h"
 #include "world/views/SceneView.h"
 
@@ -59,6 +69,8 @@ void FarmerView::OnSpawn(const protocol::ObjectSpawnModule& state) {
     }
     FindSwapper();
     Torch = gameObject()->GetComponentInChildren<FarmerTorch>(true);
+    IdleObject = gameObject()->GetComponentInChildren<FarmerIdleObject>(true);
+    toolSocketRightHand = GameObjectUtils::FindDeepChild(transform(), RightHandJointName);
     PlayerName = spawn->name;
     PlayerId = spawn->playerId;
     RemotePlayerLevel = spawn->playerLevel;
@@ -87,8 +99,17 @@ void FarmerView::OnSpawn(const protocol::ObjectSpawnModule& state) {
             if (FarmerView* alive = self.Get()) alive->HandleJoinAnnouncement();
         },
         3, true);
+    toolSocket = toolSocketRightHand;
     Game::EventBus().Listen<TolvanEvent::EveryoneEscapeFromArea>(this, &FarmerView::HandleEscapeFromArea);
     subscribedToEscape = true;
+    CreateSleepingFeedback();
+}
+
+void FarmerView::CreateSleepingFeedback() {
+    const auto* desc = dynamic_cast<const FarmerDesc*>(ActorDesc());
+    if (desc == nullptr || desc->SleepFeedback.empty() || sleepingFeedback) return;
+    sleepingFeedback = desc->SleepFeedback.Instantiate(transform());
+    if (engine::GameObject* feedback = sleepingFeedback.Get()) feedback->SetActive(false);
 }
 
 SkinSwapper* FarmerView::FindSwapper() {
@@ -200,6 +221,8 @@ void FarmerView::RegisterHandlers(ObjViewHandlers::Registrar<FarmerView>& regist
                                                           &FarmerView::ToolUpgradeResponseModule, {"objId", "descId"});
     registrar.Handle<protocol::CharacterAnimationActivityModule>(
         "CharacterAnimationResponse", &FarmerView::CharacterAnimationResponse, {"objId", "state"});
+    registrar.Handle<protocol::FishingActivityModule>("FishingActivity", &FarmerView::FishingActivity,
+                                                      {"objId", "fishableObjId"});
 }
 
 void FarmerView::SwitchToHandTool(bool notifyServer) {
@@ -214,8 +237,33 @@ void FarmerView::ToolSwitchResponseModule(int32_t, int32_t descId) { SwitchToolV
 void FarmerView::ToolUpgradeResponseModule(int32_t, int32_t descId) {
     SwitchToolVisuals(descId);
     if (!IsMe() || CurrentToolDesc == nullptr || CurrentToolDesc->id != descId) return;
+    ShowToolUpgrade(*CurrentToolDesc);
     engine::UiPresenter::Notice(PlayerName + "'s " + LocalizableString::Get(CurrentToolDesc->locaName) + " reaches level " +
                                 std::to_string(CurrentToolDesc->toolLevel));
+}
+
+void FarmerView::ShowToolUpgrade(const ToolDesc& tool) {
+    if (!tool.UpgradeToolAnimation.IsEmpty()) {
+        if (ActorMovementBehaviour* movement = Movement()) movement->TriggerHarvest();
+        engine::TweenManager::RotateLocalEuler(transform(), engine::Vector3(0.0f, ToolUpgradeYaw, 0.0f),
+                                               ToolUpgradeTurnSeconds);
+    }
+    engine::GameObject* toolObject = CurrentToolGameObject.Get();
+    FrontEnd* frontEnd = FrontEnd::Instance();
+    const auto fx = frontEnd != nullptr ? frontEnd->VisualDB().FxPrefabs() : nullptr;
+    if (toolObject == nullptr || fx == nullptr || fx->ToolUpgradeFx.empty()) return;
+    engine::GameObject* effect = fx->ToolUpgradeFx.Instantiate(toolObject->transform());
+    if (effect == nullptr) return;
+    float lifetime = 0.0f;
+    auto* meshRenderer = toolObject->GetComponentInChildren<engine::MeshRenderer>(true);
+    for (engine::ParticleSystem* particles : effect->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+        if (meshRenderer != nullptr) {
+            particles->shape.shapeType = engine::ParticleSystemShapeType::MeshRenderer;
+            particles->shape.meshRenderer = meshRenderer;
+        }
+        lifetime = std::max(lifetime, particles->main.duration);
+    }
+    engine::Object::Destroy(effect, lifetime);
 }
 
 void FarmerView::PlayCustomAnimationClip(const engine::AnimationClipRef& clip) {
@@ -254,6 +302,31 @@ void FarmerView::SwitchToolVisuals(int32_t toolDescId) {
     }
     CurrentToolType = tool->toolType;
     CurrentToolDesc = std::move(tool);
+    if (!toolSocket) {
+        engine::Debug::LogError("SwitchToolMesh(): Didn't find tool socket");
+        return;
+    }
+    ReplaceToolObject(*CurrentToolDesc);
+}
+
+void FarmerView::ReplaceToolObject(const ToolDesc& tool) {
+    if (engine::GameObject* old = CurrentToolGameObject.Get()) engine::Object::Destroy(old);
+    CurrentToolGameObject.Reset();
+    if (tool.Model.IsEmpty()) return;
+    const auto model = AssetManager::Instance().GetByPath<TemplateAsset>(tool.Model.bundle, tool.Model.path);
+    if (model == nullptr || model->Template.empty()) {
+        engine::Debug::LogErrorFormat("FarmerView {}: the model {}:{} of tool {} did not load", ObjectId,
+                                      tool.Model.bundle, tool.Model.path, tool.id);
+        return;
+    }
+    engine::GameObject* root = ActorModel();
+    engine::Transform* parent = tool.ToolParent == ToolParent::Model && root != nullptr ? root->transform()
+                                                                                        : toolSocket.Get();
+    // Instantiated under its parent, the model keeps the placement its template gives it there.
+    engine::GameObject* instance = model->Template.Instantiate(parent);
+    if (instance == nullptr) return;
+    if (!tool.CustomInstantiationName.empty()) instance->SetName(tool.CustomInstantiationName);
+    CurrentToolGameObject = instance;
 }
 
 void FarmerView::OnPossess() {
@@ -308,23 +381,18 @@ void FarmerView::StopListeningForEscapes() {
 }
 
 void FarmerView::ActivateSleep() {
-    if (!sleepFeedback) {
-        const auto* desc = dynamic_cast<const FarmerDesc*>(ActorDesc());
-        if (desc == nullptr || desc->SleepFeedback.empty()) return;
-        sleepFeedback = desc->SleepFeedback.Instantiate(transform());
-    }
-    if (engine::GameObject* feedback = sleepFeedback.Get()) {
+    if (engine::GameObject* feedback = sleepingFeedback.Get()) {
         feedback->transform()->SetRotation(engine::Quaternion::identity);
         feedback->SetActive(true);
     }
 }
 
 void FarmerView::DeactivateSleep() {
-    if (engine::GameObject* feedback = sleepFeedback.Get()) feedback->SetActive(false);
+    if (engine::GameObject* feedback = sleepingFeedback.Get()) feedback->SetActive(false);
 }
 
 bool FarmerView::IsSleepFeedbackShown() const {
-    const engine::GameObject* feedback = sleepFeedback.Get();
+    const engine::GameObject* feedback = sleepingFeedback.Get();
     return feedback != nullptr && feedback->activeSelf();
 }
 
@@ -354,9 +422,14 @@ void FarmerView::CharacterAnimationResponse(int32_t objId, protocol::CharacterAn
             movement->TransitionToSleeping();
             ActivateSleep();
             break;
-        case Pose::UI_WORLD_MAP: movement->TriggerOpenWorldMapUi(); break;
+        case Pose::UI_WORLD_MAP:
+            if (FarmerIdleObject* prop = IdleObject.Get()) prop->SwitchIdleObject(pose);
+            movement->TriggerOpenWorldMapUi();
+            break;
         case Pose::UI_SOCIAL:
-            if (!IsInteracting()) movement->TriggerOpenFriendUi();
+            if (IsInteracting()) break;
+            if (FarmerIdleObject* prop = IdleObject.Get()) prop->SwitchIdleObject(pose);
+            movement->TriggerOpenFriendUi();
             break;
         default: break;
     }
@@ -388,6 +461,62 @@ void FarmerView::Escape(const engine::Vector3& to) {
         alive->IsEscapingFromBlockedArea = false;
         engine::Debug::LogFormat("Successfully escaped to ({:.2f}, {:.2f}, {:.2f})", to.x, to.y, to.z);
     });
+}
+
+void FarmerView::OnActorStateChange(ActorState oldState, ActorState newState) {
+    ActorView::OnActorStateChange(oldState, newState);
+    if (CurrentToolDesc != nullptr && CurrentToolDesc->OnlyShowWhenUsed) {
+        if (engine::GameObject* toolObject = CurrentToolGameObject.Get()) {
+            toolObject->SetActive(newState == ActorState::InteractingWithObject);
+            if (newState != ActorState::InteractingWithObject) {
+                for (const auto& component : toolObject->components())
+                    if (auto* addOn = dynamic_cast<IToolAddOn*>(component.get())) {
+                        addOn->Destroy();
+                        break;
+                    }
+            }
+        }
+    }
+    if (newState != ActorState::WaitingToInteractWithObject) {
+        if (engine::Animator* machine = Animator()) machine->SetBool("IsWaitingToInteract", false);
+    }
+    if (newState != ActorState::Sleeping) DeactivateSleep();
+}
+
+void FarmerView::FishingActivity(int32_t, int32_t fishableObjId) {
+    const ObjView* spot = ObjViewRegistry::Instance().GetView(fishableObjId).Get();
+    if (spot == nullptr) {
+        engine::Debug::LogError("Tried to start fishing activity with objId=" + std::to_string(fishableObjId) +
+                                ", but this obj is NULL");
+        return;
+    }
+    const engine::Vector3 at = spot->transform()->position();
+    engine::Vector3 look(at.x - Position().x, 0.0f, at.z - Position().z);
+    if (look.sqrMagnitude() > 0.0f)
+        engine::TweenManager::RotateLocal(transform(), engine::Quaternion::LookRotation(look), FishingTurnSeconds);
+    EnableFishingMiniGameBehaviour(at);
+}
+
+void FarmerView::EnableFishingMiniGameBehaviour(const engine::Vector3& interactionPosition) {
+    const char* kind = IsMe() ? OwnFishingBehaviourType : OtherFishingBehaviourType;
+    while (engine::Component* old = gameObject()->GetComponent(kind)) engine::Object::DestroyImmediate(old);
+    engine::Component* added = gameObject()->AddComponent(kind);
+    auto* fishing = dynamic_cast<IFishingBehaviour*>(added);
+    if (fishing == nullptr) {
+        engine::Debug::LogErrorFormat("FarmerView {}: {} is no fishing behaviour", ObjectId, kind);
+        if (added != nullptr) engine::Object::DestroyImmediate(added);
+        return;
+    }
+    if (!IsMe()) fishing->SetInteractionPosition(interactionPosition);
+}
+
+void FarmerView::StopFishingMiniGameBehaviour() {
+    for (const auto& component : gameObject()->components()) {
+        if (auto* fishing = dynamic_cast<IFishingBehaviour*>(component.get())) {
+            fishing->FinishFishingBehaviour(0.0f);
+            return;
+        }
+    }
 }
 
 void FarmerView::HitByEnemy(const ObjView& enemy) {

@@ -21,6 +21,7 @@
 namespace tolvan {
 
 class CompanionView;
+class FarmerIdleObject;
 class FarmerMovementBehaviour;
 class FarmerTorch;
 class SkinSwapper;
@@ -57,8 +58,16 @@ public:
     // Handler of `CharacterPartSelectionResponseModule`.
     void CharacterPartSelectionResponse(int32_t objId, protocol::Nested<protocol::CharacterPartSelectionModule> selection);
     engine::Handle<SkinSwapper> swapper;
-    // Found among the farmer's child components at spawn; none when its model has no torch.
+    // Found among the farmer's child components at spawn; none when its model has none.
     engine::Handle<FarmerTorch> Torch;
+    engine::Handle<FarmerIdleObject> IdleObject;
+    // The model's right-hand joint ("axe_jnt"), where tools hang unless they hang at the
+    // model's root; none when the model has no such joint.
+    static constexpr const char* RightHandJointName = "axe_jnt";
+    engine::Handle<engine::Transform> toolSocketRightHand;
+    engine::Handle<engine::Transform> toolSocket;
+    // The model of the tool in the hand; none for a tool without a model.
+    engine::Handle<engine::GameObject> CurrentToolGameObject;
 
     // Anyone may tap a farmer; nothing can be dragged onto one.
     bool IsTapValid() const override { return true; }
@@ -70,6 +79,20 @@ public:
 
     // Handler of `CharacterAnimationActivityModule`: the pose the server tells for this farmer.
     void CharacterAnimationResponse(int32_t objId, protocol::CharacterAnimationState state);
+    // A tool shown only in use is shown exactly while the farmer works on an object; leaving
+    // the work takes off the tool's add-on; the sleep feedback shows only while sleeping.
+    void OnActorStateChange(ActorState oldState, ActorState newState) override;
+
+    // Handler of `FishingActivityModule`: the farmer turns to the fishing spot and fishes.
+    void FishingActivity(int32_t objId, int32_t fishableObjId);
+    static constexpr float FishingTurnSeconds = 0.1f;
+    // The fishing behaviour of the farmer's kind (registered by the fishing minigame) in
+    // place of any of that kind; another player's farmer is told where it casts.
+    void EnableFishingMiniGameBehaviour(const engine::Vector3& interactionPosition);
+    // Ends the fishing on this farmer at once.
+    void StopFishingMiniGameBehaviour();
+    static constexpr const char* OwnFishingBehaviourType = "Tolvan.FishingMiniGameBehaviourPlayer";
+    static constexpr const char* OtherFishingBehaviourType = "Tolvan.FishingMiniGameBehaviourOtherPlayer";
 
     // Another player's farmer is met once per spawn, the first time it comes within
     // FirstMeetRange of the own farmer; the server learns of a meeting with a player that is
@@ -101,7 +124,7 @@ public:
     // The player's energy is at its level's limit.
     static bool HasFullEnergy();
     SkinSwapper* Swapper() { return FindSwapper(); }
-    engine::Handle<DirectionBubbleUi>& GetDirectionBubbleUi() { return directionMarker; }
+    engine::Handle<DirectionBubbleUi>& GetDirectionBubbleUi() { return playerBubbleUi; }
 
     // Posted with the view when its scene object is destroyed.
     LocalEvent<FarmerView*> OnFarmerDestroy;
@@ -139,6 +162,10 @@ public:
     // holds that tool; the own farmer's upgrade is told on screen.
     void ToolSwitchResponseModule(int32_t objId, int32_t descId);
     void ToolUpgradeResponseModule(int32_t objId, int32_t descId);
+    // The own farmer shows off an upgraded tool: facing the camera, it swings the tool while
+    // the upgrade effect sparkles over the tool's model.
+    static constexpr float ToolUpgradeYaw = 193.0f;
+    static constexpr float ToolUpgradeTurnSeconds = 0.15f;
     std::shared_ptr<ToolDesc> CurrentToolDesc;
 
     // Plays a one-off clip through the controller's general-purpose slot, the current
@@ -150,8 +177,8 @@ public:
     static constexpr float RotateTowardsSeconds = 0.25f;
     ToolType CurrentToolType = ToolType::NONE;
 
-    // The feedback over a sleeping farmer (the desc's SleepFeedback, made on first use):
-    // shown upright, and hidden again.
+    // The feedback over a sleeping farmer (the desc's SleepFeedback, made hidden at the
+    // spawn): shown upright, and hidden again.
     void ActivateSleep();
     void DeactivateSleep();
     bool IsSleepFeedbackShown() const;
@@ -159,7 +186,7 @@ public:
     int64_t PlayerId = 0;
     std::string PlayerName;
     int32_t RemotePlayerLevel = 0;
-    engine::Handle<DirectionBubbleUi> directionMarker;
+    engine::Handle<DirectionBubbleUi> playerBubbleUi;
 
     // The companion that walks with this farmer; none when it has none in this scene.
     engine::Handle<::tolvan::CompanionView> CompanionView;
@@ -174,7 +201,10 @@ private:
     SkinSwapper* FindSwapper();
     std::optional<CharacterPartSelection> pendingCustomization;
     bool waitingForSync = false;
-    engine::Handle<engine::GameObject> sleepFeedback;
+    void CreateSleepingFeedback();
+    void ReplaceToolObject(const ToolDesc& tool);
+    void ShowToolUpgrade(const ToolDesc& tool);
+    engine::Handle<engine::GameObject> sleepingFeedback;
 };
 
 }  // namespace tolvan

@@ -34,7 +34,7 @@ public:
     virtual void AttachNamePlate(FarmerView& farmer) = 0;
     // The farmer's plate, if it has one, follows its name and level.
     virtual void RefreshNamePlate(FarmerView& farmer) = 0;
-    // A marker at the screen's edge while the farmer is off screen (FarmerView::directionMarker).
+    // A marker at the screen's edge while the farmer is off screen (FarmerView::playerBubbleUi).
     virtual void SpawnDirectionMarker(FarmerView& farmer) = 0;
     // The farmer's marker, if it has one, shows the farmer's new looks.
     virtual void UpdateDirectionMarker(FarmerView& farmer) = 0;

@@ -183,5 +183,13 @@ TEST_F(FarmerNamePlateTest, AnotherPlayersFarmerShowsItsNameAndLevelTheOwnFarmer
     EXPECT_EQ(NamePlateUi::AttachTo(*other), plate) << "one plate per farmer";
 }
 
+TEST_F(FarmerNamePlateTest, ANameThatLooksLikeMarkupIsShownAsTyped) {
+    FarmerView* other = Spawn(1, 555, "<color=red>Boss</color>");
+    NamePlateUi* plate = PlateOf(other);
+    ASSERT_NE(plate, nullptr);
+    EXPECT_FALSE(plate->text->richText);
+    EXPECT_EQ(plate->text->text(), "<color=red>Boss</color>");
+}
+
 }  // namespace
 }  // namespace tolvan

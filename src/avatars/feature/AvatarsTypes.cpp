@@ -3,6 +3,7 @@
 #include "avatars/ActorMovementBehaviour.h"
 #include "avatars/ActorView.h"
 #include "avatars/FarmerMovementBehaviour.h"
+#include "avatars/FarmerIdleObject.h"
 #include "avatars/FarmerTorch.h"
 #include "avatars/FarmerView.h"
 #include "avatars/IdleAnimSwitcherStateMachineBehaviour.h"
@@ -36,8 +37,8 @@ void RegisterAvatarsTypes() {
     TypeRegistry::Register<ActorMovementBehaviour>("Tolvan.ActorMovementBehaviour").Base<engine::Component>();
     TypeRegistry::Register<FarmerMovementBehaviour>("Tolvan.FarmerMovementBehaviour")
         .Base<ActorMovementBehaviour>()
-        .Method("OnToolImpact", &FarmerMovementBehaviour::OnToolImpact)
-        .Method("OnToolSound", &FarmerMovementBehaviour::OnToolSound);
+        .Method("ToolHit", &FarmerMovementBehaviour::ToolHit)
+        .Method("ToolTriggerSound", &FarmerMovementBehaviour::ToolTriggerSound);
     TypeRegistry::Register<WalkPathRenderer>("Tolvan.WalkPathRenderer").Base<engine::Component>();
     TypeRegistry::Register<IdleAnimSwitcherStateMachineBehaviour>("Tolvan.IdleAnimSwitcherStateMachineBehaviour")
         .Base<engine::StateMachineBehaviour>()
@@ -47,6 +48,7 @@ void RegisterAvatarsTypes() {
     SnapshotSetup::RegisterType();
     SkinPartInfo::RegisterType();
     FarmerTorch::RegisterType();
+    FarmerIdleObject::RegisterType();
     CharacterNamePopupUi::RegisterType();
     CharacterSelectionUi::RegisterType();
     CharacterCreationUi::RegisterType();

@@ -61,11 +61,11 @@ void ActorBubbles::RefreshNamePlate(FarmerView& farmer) { NamePlateUi::Refresh(f
 
 void ActorBubbles::SpawnDirectionMarker(FarmerView& farmer) {
     if (DirectionBubblesManagerUi* markers = DirectionMarkers())
-        farmer.directionMarker = engine::Handle<DirectionBubbleUi>(markers->SpawnDirectionBubble(&farmer, true));
+        farmer.playerBubbleUi = engine::Handle<DirectionBubbleUi>(markers->SpawnDirectionBubble(&farmer, true));
 }
 
 void ActorBubbles::UpdateDirectionMarker(FarmerView& farmer) {
-    DirectionBubbleUi* marker = farmer.directionMarker.Get();
+    DirectionBubbleUi* marker = farmer.playerBubbleUi.Get();
     if (marker == nullptr) return;
     if (DirectionBubblesManagerUi* markers = DirectionMarkers()) markers->UpdateBubbleIcon(marker, &farmer);
 }

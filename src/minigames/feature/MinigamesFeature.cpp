@@ -7,6 +7,8 @@
 #include "core/Game.h"
 #include "minigames/Minigame.h"
 #include "minigames/MinigamesMessageHandlers.h"
+#include "minigames/fishing/FishingMiniGameBehaviourOtherPlayer.h"
+#include "minigames/fishing/FishingMiniGameBehaviourPlayer.h"
 #include "protocol/ComboMinigameListResponseModule.h"
 #include "protocol/ComboMinigameResponseModule.h"
 #include "protocol/MinigameProgressResponseModule.h"
@@ -15,6 +17,10 @@ namespace tolvan {
 
 void RegisterMinigames(FeatureRegistry& registry) {
     // Types.
+    registry.AddTypes([] {
+        FishingMiniGameBehaviourPlayer::RegisterType();
+        FishingMiniGameBehaviourOtherPlayer::RegisterType();
+    });
 
     // System-message handlers.
     using H = MinigamesMessageHandlers;

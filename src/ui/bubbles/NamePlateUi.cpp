@@ -63,7 +63,10 @@ void NamePlateUi::Awake() {
 }
 
 void NamePlateUi::SetName(const std::string& newName) {
-    if (text) text->SetText(newName);
+    if (!text) return;
+    // A player's name is the player's own text: shown as typed, never read as markup.
+    text->richText = false;
+    text->SetText(newName);
 }
 
 void NamePlateUi::SetLevel(int newLevel) {

@@ -1,0 +1,55 @@
+#include "minigames/fishing/FishingMiniGameBehaviourBase.h"
+
+#include "avatars/FarmerMovementBehaviour.h"
+#include "avatars/FarmerView.h"
+#include "engine/animation/Animator.h"
+#include "engine/app/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+
+namespace tolvan {
+
+void FishingMiniGameBehaviourBase::Awake() {
+    farmerView = GetComponent<FarmerView>();
+    FarmerView* farmer = farmerView.Get();
+    if (farmer == nullptr) {
+        engine::Debug::LogError("FishingMiniGameBehaviour: put on something that is no farmer");
+        return;
+    }
+    farmer->GetMovement()->IsFishing = true;
+    farmer->SwitchToolVisuals(FishingRodToolDescId);
+    SetUp();
+}
+
+void FishingMiniGameBehaviourBase::FinishFishingBehaviour(float remainingTime) {
+    // One ending: a second call (the farmer walked off while the line came in) changes nothing.
+    if (finishing) return;
+    finishing = true;
+    SetTrigger(FishingEndedTrigger);
+    StartCoroutine(EndAfter(remainingTime));
+}
+
+engine::Routine FishingMiniGameBehaviourBase::EndAfter(float remainingTime) {
+    if (remainingTime > 0.0f) co_await engine::WaitForSecondsRealtime{remainingTime};
+    else co_await engine::NextFrame{};
+    if (FarmerView* farmer = farmerView.Get()) {
+        farmer->GetMovement()->IsFishing = false;
+        // Only the own farmer's tool is the player's to tell: the switch request names no
+        // farmer, so for another player's farmer it would change the own tool on the server.
+        farmer->SwitchToHandTool(farmer->IsMe());
+    }
+    engine::Object::Destroy(this);
+}
+
+void FishingMiniGameBehaviourBase::ShowTool(bool show) const {
+    const FarmerView* farmer = farmerView.Get();
+    if (engine::GameObject* tool = farmer != nullptr ? farmer->CurrentToolGameObject.Get() : nullptr)
+        tool->SetActive(show);
+}
+
+void FishingMiniGameBehaviourBase::SetTrigger(const char* trigger) const {
+    const FarmerView* farmer = farmerView.Get();
+    if (engine::Animator* animator = farmer != nullptr ? farmer->Animator() : nullptr) animator->SetTrigger(trigger);
+}
+
+}  // namespace tolvan
