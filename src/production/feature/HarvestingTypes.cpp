@@ -9,10 +9,13 @@
 #include "engine/scene/GameObject.h"
 #include "production/InteractionProcedure.h"
 #include "production/Storage.h"
+#include "production/harvesting/AnimalFeedingAnimationDirector.h"
 #include "production/harvesting/CoopHarvestableObjDesc.h"
 #include "production/harvesting/CoopHarvestableObjView.h"
 #include "production/harvesting/CoopObjInfoComponent.h"
 #include "production/harvesting/FallingFruitsAnimator.h"
+#include "production/harvesting/HarvestableObjSimpleAnimationDirector.h"
+#include "production/harvesting/NoIHarvestableObjAnimationDirectorNeeded.h"
 #include "production/harvesting/HarvestableAnimatorDirector.h"
 #include "production/harvesting/HarvestableObjDesc.h"
 #include "production/harvesting/HarvestableObjView.h"
@@ -35,6 +38,9 @@ void RegisterHarvestingTypes() {
     CoopObjInfoComponent::RegisterType();
     HarvestableAnimatorDirector::RegisterType();
     FallingFruitsAnimator::RegisterType();
+    HarvestableObjSimpleAnimationDirector::RegisterType();
+    NoIHarvestableObjAnimationDirectorNeeded::RegisterType();
+    AnimalFeedingAnimationDirector::RegisterType();
     InteractionProcedure::RegisterType();
     StorageUi::RegisterType();
 }
