@@ -20,6 +20,7 @@
 #include "production/harvesting/HarvestableObjDesc.h"
 #include "production/harvesting/HarvestableObjView.h"
 #include "production/ui/StorageUi.h"
+#include "ui/hud/StorageButtonUi.h"
 #include "ui/bubbles/BubbleUi.h"
 #include "ui/bubbles/InteractionProgressBar.h"
 #include "ui/kernel/UiCatalogue.h"
@@ -71,6 +72,16 @@ void RegisterHarvesting(FeatureRegistry& registry) {
     RewardResponseHandler::SourceLootEffect() = [](int32_t sourceObjectId) {
         if (auto* harvestable = dynamic_cast<HarvestableObjView*>(ObjViewRegistry::Instance().GetView(sourceObjectId).Get()))
             harvestable->SpawnLootFx();
+    };
+    StorageButtonUi::StorageWindowToggle = [] {
+        UiManager* ui = Game::UI().Get();
+        if (ui == nullptr) return;
+        StorageUi* window = ui->GetUiElementInstance<StorageUi>();
+        if (window != nullptr && window->IsShown) {
+            window->Close();
+        } else {
+            ui->OpenElement<StorageUi>();
+        }
     };
     InteractionProcedure::ProgressBarRemover() = [](engine::Component& bar) {
         if (auto* progress = dynamic_cast<InteractionProgressBar*>(&bar)) progress->RemoveGracefully();
