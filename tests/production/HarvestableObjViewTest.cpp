@@ -27,6 +27,9 @@
 #include "ui/bubbles/WidgetEnergyBubbleUi.h"
 #include "world/records/ItemDesc.h"
 #include "world/records/ToolDesc.h"
+#include "world/desc/ToolLevelTooLowAnnouncementData.h"
+#include "support/LogCapture.h"
+#include "production/harvesting/AnimalFeedingAnimationDirector.h"
 #include "world/views/ObjViewFactory.h"
 #include "world/views/ObjViewRegistry.h"
 
@@ -151,6 +154,26 @@ TEST_F(HarvestableObjViewTest, TheTapStopsAtTheFirstFailingCheckWithItsOwnMessag
     }
 }
 
+TEST_F(HarvestableObjViewTest, ATapWithoutTheToolTellsWhichToolAndLevelTheObjectNeeds) {
+    std::vector<ToolLevelTooLowAnnouncementData> told;
+    const EventSubscription tool = tolvan::testing::TestIsolation::Subscribe(
+        TolvanEvent::ToolLevelTooLow, [&told](const EventPayload& data) {
+            if (const auto* announcement = data.As<ToolLevelTooLowAnnouncementData>()) told.push_back(*announcement);
+        });
+    tree->toolLevel = 2;
+    HarvestableObjView* view = Spawn(10, 3);
+    ASSERT_NE(view, nullptr);
+    view->OnTap();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].ToolType, ToolType::AXE);
+    EXPECT_EQ(told[0].ToolLevel, 2) << "the level the object needs, not the one held";
+    ASSERT_NE(told[0].Desc, nullptr);
+    EXPECT_EQ(told[0].Desc->id, tree->id);
+    Game::ToolBelt().UpdateToolList(std::vector<std::pair<int32_t, int32_t>>{});
+    view->Interact(nullptr);
+    EXPECT_EQ(told.size(), 1u) << "the arrival refuses with its bubble only";
+}
+
 TEST_F(HarvestableObjViewTest, TheEnergyBubbleShowsTheObjectsEnergyAndTimesOut) {
     HarvestableObjView* view = Spawn(6, 3);
     view->OnTap();
@@ -259,6 +282,29 @@ TEST_F(HarvestableObjViewTest, ARemovalLeavesTheScenesListOfViews) {
     ASSERT_TRUE(listed());
     view->Remove(ObjView::SOFT_REMOVE);
     EXPECT_FALSE(listed());
+}
+
+
+TEST_F(HarvestableObjViewTest, AFedAnimalShowsWhatItEatsUntilItHasHadItsFill) {
+    tolvan::testing::LogCapture log;
+    HarvestableObjView* view = Spawn(10, 2);
+    auto* director = view->gameObject()->AddComponent<AnimalFeedingAnimationDirector>();
+    director->InitObjView(view);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Can't spawn hungry bubble. Ingredients for pine not set!"));
+    EXPECT_EQ(director->HungryBubble(), nullptr);
+
+    tree->ingredients = {DescAmount(kWood, 1)};
+    director->InitObjView(view);
+    ASSERT_NE(director->HungryBubble(), nullptr) << "two feedings left";
+    director->TriggerFinishHarvesting();
+    EXPECT_NE(director->HungryBubble(), nullptr) << "a feeding that leaves one more keeps it hungry";
+    view->Stats()->RemainingInteractions = 0;
+    director->TriggerFinishHarvesting();
+    EXPECT_EQ(director->HungryBubble(), nullptr);
+    director->ShowHungryBubble(true);
+    ASSERT_NE(director->HungryBubble(), nullptr);
+    director->TriggerDepleteImmediately();
+    EXPECT_EQ(director->HungryBubble(), nullptr) << "a depleted animal sleeps, asking for nothing";
 }
 
 }  // namespace

@@ -11,11 +11,16 @@
 #include "net/ServerAnnouncementManager.h"
 #include "net/time/ServerTime.h"
 #include "support/LogCapture.h"
+#include "support/TestIsolation.h"
 #include "ui/HudTestSupport.h"
 #include "ui/popups/SimpleAnnouncementUi.h"
 #include "ui/kernel/UiElementsQueueManager.h"
 #include "ui/popups/ZoneNameGrabberUi.h"
 #include "ui/popups/ServerAnnouncementUi.h"
+#include "ui/popups/ToolLevelTooLowAnnouncementUi.h"
+#include "economy/Wallet.h"
+#include "support/TestBundles.h"
+#include "world/assets/AssetManager.h"
 
 namespace tolvan {
 namespace {
@@ -136,6 +141,88 @@ TEST_F(ServerAnnouncementTest, AClearBeforeAnyAnnouncementMakesNoWindowAndAnEnde
     announcements.ClearAnnouncement();
     announcements.ShowAnnouncement(Announcement(-1000));
     EXPECT_EQ(Catalogue().ServerAnnouncementUi.NonCreateInstance().Get(), nullptr);
+}
+
+
+// The tool toast: what it shows for the tool a tap needed, and the missing-tool event that
+// follows every such tap, shown or dropped.
+class ToolAnnouncementTest : public AnnouncementsTest {
+protected:
+    void SetUp() override {
+        AnnouncementsTest::SetUp();
+        UiManager::RegisterElementTemplate<ToolLevelTooLowAnnouncementUi>(engine::Template(Toast(
+            "Tolvan.ToolLevelTooLowAnnouncementUi",
+            {{"txtMessage", {{"$path", "Message"}}}, {"txtRequiredToolLevel", {{"$path", "Level"}}},
+             {"imgToolUpgradeAvailableArrow", {{"$path", "Arrow"}}}},
+            {"Message", "Level", "Arrow"})));
+        // The toast finds its tool in the indexed design data: the shipped axes.
+        AssetManager& assets = AssetManager::Instance();
+        assets.ClearBundles();
+        assets.Config.UseAssetBundles = true;
+        testing::TestBundles::AddSourceFolder(assets, testing::TestBundles::AppSourceFolder());
+        missing = testing::TestIsolation::Subscribe(TolvanEvent::MissingToolInteracted,
+                                                    EventHandler([this](const EventPayload&) { ++missingTools; }));
+    }
+    ToolLevelTooLowAnnouncementUi* Toasted(ToolType type, int level) {
+        Game::EventBus().Post<TolvanEvent::ToolLevelTooLow>(ToolLevelTooLowAnnouncementData{type, level, nullptr});
+        Step();
+        return dynamic_cast<ToolLevelTooLowAnnouncementUi*>(Showing());
+    }
+    void TearDown() override {
+        AssetManager::Instance().ClearBundles();
+        AssetManager::Instance().Config.UseAssetBundles = false;
+        AnnouncementsTest::TearDown();
+    }
+    int missingTools = 0;
+    EventSubscription missing;
+};
+
+TEST_F(ToolAnnouncementTest, TheToastShowsTheNeededToolItsLevelAndWhetherItCanBeBoughtNow) {
+    struct Case {
+        int level;
+        int32_t coins;
+        std::string levelText;
+        bool arrow;
+    };
+    // The second axe costs 150 coins.
+    const Case cases[] = {
+        {1, 200, "1", false},  // the first level is nothing to upgrade to
+        {2, 200, "2", true},
+        {2, 100, "2", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level * 1000 + c.coins);
+        Game::Wallet().SetWalletData({DescAmount(50001, c.coins)});
+        ToolLevelTooLowAnnouncementUi* toast = Toasted(ToolType::AXE, c.level);
+        ASSERT_NE(toast, nullptr);
+        EXPECT_EQ(toast->txtRequiredToolLevel->text(), c.levelText);
+        EXPECT_EQ(toast->imgToolUpgradeAvailableArrow->activeSelf(), c.arrow);
+        Run(AnnouncementUiBase::DefaultTimeOut + 0.5);
+    }
+    EXPECT_EQ(missingTools, 3);
+}
+
+TEST_F(ToolAnnouncementTest, AToolMissingFromTheDesignDataShowsNoLevelAndIsLogged) {
+    testing::LogCapture log;
+    ToolLevelTooLowAnnouncementUi* toast = Toasted(ToolType::PICKAXE, 2);
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->txtRequiredToolLevel->text(), "N/A");
+    EXPECT_EQ(toast->txtMessage->text(), "");
+    EXPECT_FALSE(toast->imgToolUpgradeAvailableArrow->activeSelf());
+    EXPECT_TRUE(log.AnyContains("ToolLevelTooLowAnnouncementUi.SetContent(): Didn't find tool of type 3 of level 2. "
+                                "Can't fill UI with proper data."));
+    EXPECT_EQ(missingTools, 1);
+}
+
+TEST_F(ToolAnnouncementTest, ATapWhileAToastShowsDropsTheToolToastButStillTellsOfTheMissingTool) {
+    testing::LogCapture log;
+    ASSERT_NE(Toasted(ToolType::AXE, 2), nullptr);
+    Game::EventBus().Post<TolvanEvent::ToolLevelTooLow>(ToolLevelTooLowAnnouncementData{ToolType::AXE, 3, nullptr});
+    Step();
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                             "A notification is already being shown, not showing new notification of type: "
+                             "ToolLevelTooLowAnnouncementData"));
+    EXPECT_EQ(missingTools, 2);
 }
 
 }  // namespace

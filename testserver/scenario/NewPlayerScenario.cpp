@@ -115,6 +115,7 @@ void NewPlayerScenario::SendDailyLoginAndAchievements() {
     PlayerState& player = session->Player();
     Send(protocol::DailyLoginRewardResponseModule(static_cast<std::int16_t>(player.LoginDay)));
     player.AchievementCounters.try_emplace(kClaimableAchievement, kClaimableAchievementCounter);
+    player.AchievementCounters.try_emplace(kChestAchievement, kChestAchievementCounter);
     Send(AchievementList(player));
 }
 

@@ -102,6 +102,9 @@ public:
     void SendDailyLoginAndAchievements();
     static constexpr std::int32_t kClaimableAchievement = 470001;
     static constexpr std::int32_t kClaimableAchievementCounter = 5;
+    // A second chain at its first target; its reward is a chest.
+    static constexpr std::int32_t kChestAchievement = 470011;
+    static constexpr std::int32_t kChestAchievementCounter = 7;
     // The corners of that walk, from where the visitor appears.
     static std::vector<protocol::Vector3fModule> VisitorPath();
     // Removes the `count` newest objects (never the farmer); returns how many went.

@@ -18,6 +18,7 @@
 #include "ui/hud/PlayerStatusUi.h"
 #include "engine/ui/UiPresenter.h"
 #include "ui/hud/StorageButtonUi.h"
+#include "core/anim/AnimHashes.h"
 #include "services/audio/AudioLinker.h"
 #include "services/audio/AudioManager.h"
 #include "ui/kernel/UiCatalogue.h"
@@ -46,7 +47,12 @@ void RewardFlights::HandleItemRewards(const std::vector<RewardData>& rewards) {
                                                                                 : FlyingItemUi::DefaultBounceDistanceFactor;
         const std::string line =
             "reward: +" + std::to_string(reward.amount) + " " + reward.desc->descName() + " arrived at the storage";
-        SpawnFlyingRewardIcon(reward, destination, true, false, 1.0f, bounce, [line] {
+        const engine::Handle<StorageButtonUi> button(storage);
+        SpawnFlyingRewardIcon(reward, destination, true, false, 1.0f, bounce, [line, button] {
+            if (StorageButtonUi* landed = button.Get()) {
+                landed->PlayAnimation(AnimHashes::TriggerPulsate);
+                landed->ShowBubble();
+            }
             AudioManager* audio = Game::AUDIO();
             if (audio != nullptr && audio->AudioLinker != nullptr && !audio->AudioLinker->Ui.GenericItemCollectSounds.empty())
                 audio->Play(audio->AudioLinker->Ui.GetRandomGenericItemCollectSound());

@@ -60,6 +60,7 @@ struct InteractionCompletedEvent;
 struct NewPlayerMetAnnouncementData;
 struct ProductionStartedData;
 struct SimpleAnnouncementData;
+struct ToolLevelTooLowAnnouncementData;
 
 // The payload of an event that nothing posts yet. Never defined: such an event cannot be
 // posted typed, and its listeners take no payload, until its first poster sets the type.

@@ -85,7 +85,7 @@
     X(WorldMapSelectLocation, 67, engine::Handle<WorldMapUiEntry>) \
     X(OrderboardDataChanged, 68, void) \
     X(OrderboardProgressRewardReceived, 69, std::int32_t) \
-    X(ToolLevelTooLow, 70, UnfixedPayload) \
+    X(ToolLevelTooLow, 70, ToolLevelTooLowAnnouncementData) \
     X(PlayerLevelTooLow, 71, UnfixedPayload) \
     X(NewPlayerMet, 72, NewPlayerMetAnnouncementData) \
     X(NameSetInvalid, 73, protocol::SetNameFailedResponseModule::Reason) \

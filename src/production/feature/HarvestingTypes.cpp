@@ -9,14 +9,18 @@
 #include "engine/scene/GameObject.h"
 #include "production/InteractionProcedure.h"
 #include "production/Storage.h"
+#include "production/harvesting/AnimalFeedingAnimationDirector.h"
 #include "production/harvesting/CoopHarvestableObjDesc.h"
 #include "production/harvesting/CoopHarvestableObjView.h"
 #include "production/harvesting/CoopObjInfoComponent.h"
 #include "production/harvesting/FallingFruitsAnimator.h"
+#include "production/harvesting/HarvestableObjSimpleAnimationDirector.h"
+#include "production/harvesting/NoIHarvestableObjAnimationDirectorNeeded.h"
 #include "production/harvesting/HarvestableAnimatorDirector.h"
 #include "production/harvesting/HarvestableObjDesc.h"
 #include "production/harvesting/HarvestableObjView.h"
 #include "production/ui/StorageUi.h"
+#include "ui/hud/StorageButtonUi.h"
 #include "ui/bubbles/BubbleUi.h"
 #include "ui/bubbles/InteractionProgressBar.h"
 #include "ui/kernel/UiCatalogue.h"
@@ -35,6 +39,9 @@ void RegisterHarvestingTypes() {
     CoopObjInfoComponent::RegisterType();
     HarvestableAnimatorDirector::RegisterType();
     FallingFruitsAnimator::RegisterType();
+    HarvestableObjSimpleAnimationDirector::RegisterType();
+    NoIHarvestableObjAnimationDirectorNeeded::RegisterType();
+    AnimalFeedingAnimationDirector::RegisterType();
     InteractionProcedure::RegisterType();
     StorageUi::RegisterType();
 }
@@ -65,6 +72,16 @@ void RegisterHarvesting(FeatureRegistry& registry) {
     RewardResponseHandler::SourceLootEffect() = [](int32_t sourceObjectId) {
         if (auto* harvestable = dynamic_cast<HarvestableObjView*>(ObjViewRegistry::Instance().GetView(sourceObjectId).Get()))
             harvestable->SpawnLootFx();
+    };
+    StorageButtonUi::StorageWindowToggle = [] {
+        UiManager* ui = Game::UI().Get();
+        if (ui == nullptr) return;
+        StorageUi* window = ui->GetUiElementInstance<StorageUi>();
+        if (window != nullptr && window->IsShown) {
+            window->Close();
+        } else {
+            ui->OpenElement<StorageUi>();
+        }
     };
     InteractionProcedure::ProgressBarRemover() = [](engine::Component& bar) {
         if (auto* progress = dynamic_cast<InteractionProgressBar*>(&bar)) progress->RemoveGracefully();

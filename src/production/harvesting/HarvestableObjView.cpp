@@ -28,14 +28,17 @@
 #include "production/harvesting/HarvestableAnimatorDirector.h"
 #include "production/harvesting/HarvestableObjDesc.h"
 #include "production/harvesting/IHarvestableObjAnimationDirector.h"
+#include "production/harvesting/NoIHarvestableObjAnimationDirectorNeeded.h"
 #include "protocol/HarvestableObjectSpawnModule.h"
 #include "protocol/InteractionRequestModule.h"
+#include "services/audio/AudioLinker.h"
 #include "services/audio/AudioManager.h"
 #include "ui/bubbles/BubbleManager.h"
 #include "ui/bubbles/BubbleUi.h"
 #include "ui/kernel/UiManager.h"
 #include "world/design/DesignDB.h"
 #include "world/desc/IconDesc.h"
+#include "world/desc/ToolLevelTooLowAnnouncementData.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/scene/LevelController.h"
 
@@ -100,7 +103,8 @@ void HarvestableObjView::OnSpawn(const protocol::ObjectSpawnModule& state) {
             break;
         }
     }
-    if (director == nullptr && gameObject()->GetComponentInChildren<engine::Animator>(true) != nullptr)
+    if (director == nullptr && gameObject()->GetComponent<NoIHarvestableObjAnimationDirectorNeeded>() == nullptr &&
+        gameObject()->GetComponentInChildren<engine::Animator>(true) != nullptr)
         director = gameObject()->AddComponent<HarvestableAnimatorDirector>();
     animationDirector = director;
     if (IHarvestableObjAnimationDirector* found = AnimationDirector()) found->InitObjView(this);
@@ -172,13 +176,22 @@ bool HarvestableObjView::PassesRequirementChecks() {
         return false;
     }
     if (!HasRequiredTool()) {
-        // The tool toast's event has no typed payload yet; its data is logged for now.
-        engine::Debug::LogFormat("{}: tool {} of level {} needed", name(), static_cast<int32_t>(desc->toolType),
-                                 desc->toolLevel);
+        PostToolLevelTooLow();
         ShowMissingToolBubble();
         return false;
     }
     return true;
+}
+
+void HarvestableObjView::PostToolLevelTooLow() {
+    const HarvestableObjDesc* desc = HarvestDesc();
+    if (desc == nullptr) return;
+    ToolLevelTooLowAnnouncementData announcement;
+    announcement.ToolType = desc->toolType;
+    announcement.ToolLevel = desc->toolLevel;
+    FrontEnd* frontEnd = FrontEnd::Instance();
+    announcement.Desc = frontEnd != nullptr ? frontEnd->DesignDB().GetById(desc->id) : nullptr;
+    Game::EventBus().Post<TolvanEvent::ToolLevelTooLow>(announcement);
 }
 
 void HarvestableObjView::PostStorageFull() {
@@ -192,6 +205,8 @@ void HarvestableObjView::OnTap() {
     const HarvestableObjDesc* desc = HarvestDesc();
     if (desc != nullptr && desc->onClickAudioOverride != nullptr) {
         PlayAudio(desc->onClickAudioOverride, gameObject());
+    } else if (const AudioManager* audio = AudioManager::Instance(); audio != nullptr && audio->AudioLinker != nullptr) {
+        PlayAudio(audio->AudioLinker->Ui.ClickHarvestable, gameObject());
     }
     const FarmerView* me = Game::Me().Get();
     if (me != nullptr && me->LastInteractedObject.Get() == this && me->State() == ActorState::InteractingWithObject) {

@@ -111,6 +111,8 @@ protected:
     void ShowLevelBubble();
     void ShowStorageFullBubble();
     void PostStorageFull();
+    // The tool toast: the kind and level this object needs.
+    void PostToolLevelTooLow();
     void ShowMissingToolBubble();
     bool HasRequiredTool() const;
     bool PlayerLevelTooLow() const;

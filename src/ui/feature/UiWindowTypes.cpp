@@ -15,6 +15,7 @@
 #include "ui/popups/RateMePopup.h"
 #include "ui/popups/ServerAnnouncementUi.h"
 #include "ui/popups/SimpleAnnouncementUi.h"
+#include "ui/popups/ToolLevelTooLowAnnouncementUi.h"
 #include "ui/popups/SimpleTextPopup.h"
 #include "ui/popups/VoucherPopupUi.h"
 #include "ui/screens/CinematicBehavior.h"
@@ -35,6 +36,7 @@ void RegisterUiWindowTypes() {
     AnnouncementManager::RegisterType();
     ServerAnnouncementUi::RegisterType();
     SimpleAnnouncementUi::RegisterType();
+    ToolLevelTooLowAnnouncementUi::RegisterType();
     NotificationPopup::RegisterType();
     SimpleTextPopup::RegisterType();
     ConfirmPopup::RegisterType();

@@ -50,7 +50,7 @@ void RegisterHudButtonTypes() {
         RegisterKind<GoToMyFarmUi>("Tolvan.GoToMyFarmUi");
         FarmBuffUiHud::RegisterType();
         RegisterKind<EventButtonUi>("Tolvan.EventButtonUi");
-        RegisterKind<StorageButtonUi>("Tolvan.StorageButtonUi");
+        StorageButtonUi::RegisterType();
         RegisterKind<WardrobeButtonUi>("Tolvan.WardrobeButtonUi");
         RegisterKind<PrivateTimedOfferHudButton>("Tolvan.PrivateTimedOfferHudButton");
         RegisterKind<EventTimedOfferHudButton>("Tolvan.EventTimedOfferHudButton");

@@ -11,6 +11,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "ui/popups/AnnouncementUiBase.h"
 #include "ui/popups/SimpleAnnouncementUi.h"
+#include "ui/popups/ToolLevelTooLowAnnouncementUi.h"
 #include "ui/kernel/UiElementsQueueManager.h"
 #include "ui/kernel/UiManager.h"
 #include "ui/popups/ZoneNameGrabberUi.h"
@@ -32,6 +33,7 @@ void AnnouncementManager::OnSubscribe() {
     bus.Listen<TolvanEvent::OnAchievementAnnouncement>(this, &AnnouncementManager::HandleSimpleAnnouncement);
     bus.Listen<TolvanEvent::EnergyExhausted>(this, &AnnouncementManager::HandleEnergyExhausted);
     bus.Listen<TolvanEvent::SceneSynced>(this, &AnnouncementManager::HandleSceneSynced);
+    bus.Listen<TolvanEvent::ToolLevelTooLow>(this, &AnnouncementManager::HandleToolLevelTooLow);
 }
 
 void AnnouncementManager::OnUnsubscribe() {
@@ -40,6 +42,7 @@ void AnnouncementManager::OnUnsubscribe() {
     bus.Unlisten<TolvanEvent::OnAchievementAnnouncement>(this, &AnnouncementManager::HandleSimpleAnnouncement);
     bus.Unlisten<TolvanEvent::EnergyExhausted>(this, &AnnouncementManager::HandleEnergyExhausted);
     bus.Unlisten<TolvanEvent::SceneSynced>(this, &AnnouncementManager::HandleSceneSynced);
+    bus.Unlisten<TolvanEvent::ToolLevelTooLow>(this, &AnnouncementManager::HandleToolLevelTooLow);
 }
 
 bool AnnouncementManager::ToastIsShowing() {
@@ -65,6 +68,19 @@ template void AnnouncementManager::ShowAnnouncement<ZoneNameGrabberUi>(const Sim
 
 void AnnouncementManager::HandleSimpleAnnouncement(const SimpleAnnouncementData& announcement) {
     ShowAnnouncement<SimpleAnnouncementUi>(announcement);
+}
+
+void AnnouncementManager::HandleToolLevelTooLow(const ToolLevelTooLowAnnouncementData& announcement) {
+    if (ToolLevelTooLowAnnouncementData::OnlyShowIfNoOtherAnnouncementShown && ToastIsShowing()) {
+        engine::Debug::LogWarning(
+            "A notification is already being shown, not showing new notification of type: "
+            "ToolLevelTooLowAnnouncementData");
+    } else if (UiManager* ui = Game::UI().Get()) {
+        ui->EnqueueUiElement<ToolLevelTooLowAnnouncementUi>(
+            [announcement](ToolLevelTooLowAnnouncementUi& toast) { toast.SetContent(announcement); }, 0.0f);
+    }
+    // Told even when the toast was dropped: the tutorial listens for the missing tool itself.
+    Game::EventBus().Post<TolvanEvent::MissingToolInteracted>();
 }
 
 void AnnouncementManager::HandleEnergyExhausted() {

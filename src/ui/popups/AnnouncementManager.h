@@ -10,6 +10,7 @@
 namespace tolvan {
 
 struct SimpleAnnouncementData;
+struct ToolLevelTooLowAnnouncementData;
 
 class AnnouncementManager : public BaseUi {
 public:
@@ -30,6 +31,8 @@ protected:
 private:
     void HandleSimpleAnnouncement(const SimpleAnnouncementData& announcement);
     void HandleEnergyExhausted();
+    // Shows the tool toast, then tells that a missing tool was met.
+    void HandleToolLevelTooLow(const ToolLevelTooLowAnnouncementData& announcement);
     void HandleSceneSynced();
     static bool ToastIsShowing();
 };
