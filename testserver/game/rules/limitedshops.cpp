@@ -20,8 +20,11 @@ namespace {
 
 constexpr std::int64_t kDay = 86400000;
 
+// Into the record itself: the item must outlive this call.
 const nlohmann::json* ShopItem(const nlohmann::json& shop, std::int32_t uniqueId) {
-    for (const auto& item : shop.value("items", nlohmann::json::array()))
+    const auto items = shop.find("items");
+    if (items == shop.end() || !items->is_array()) return nullptr;
+    for (const auto& item : *items)
         if (item.value("uniqueId", -1) == uniqueId) return &item;
     return nullptr;
 }
