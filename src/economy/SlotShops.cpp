@@ -7,13 +7,18 @@
 namespace tolvan {
 
 void SlotShops::SetOffers(const protocol::SlotShopListResponseModule& message) {
-    Offers.clear();
+    shops.clear();
     DuplicateEntries duplicates("SlotShops", "shop");
     for (const auto& shop : message.shops) {
-        if (!Offers.emplace(shop.descId, shop.offerDescIds).second) duplicates.Add(shop.descId);
+        if (!shops.emplace(shop.descId, shop.offerDescIds).second) duplicates.Add(shop.descId);
     }
     duplicates.Report();
     Game::EventBus().Post<TolvanEvent::TailorOffersUpdated>();
+}
+
+const std::vector<int32_t>* SlotShops::GetOffers(int32_t shopDescId) const {
+    const auto found = shops.find(shopDescId);
+    return found != shops.end() ? &found->second : nullptr;
 }
 
 }  // namespace tolvan

@@ -19,7 +19,7 @@
 #include "protocol/ToolUpgradeRequestModule.h"
 #include "support/HundredPerLevelCurve.h"
 #include "support/TestBundles.h"
-#include "ui/ShippedWindowTest.h"
+#include "ui/ShippedRecordsTest.h"
 #include "ui/popups/ConfirmPurchaseSubstitutionPopup.h"
 #include "world/assets/AssetManager.h"
 #include "world/design/DesignDB.h"
@@ -33,24 +33,15 @@ constexpr int32_t kCoins = 50001;
 constexpr int32_t kGems = 50002;
 constexpr int32_t kBlacksmith = 230092;
 
-class ToolUpgradeUiTest : public testing::ShippedWindowTest {
+class ToolUpgradeUiTest : public testing::ShippedRecordsTest {
 protected:
     void SetUp() override {
-        ShippedWindowTest::SetUp();
-        FrontEnd::Create(std::make_shared<VisualDB>());
-        AssetManager& assets = AssetManager::Instance();
-        assets.ClearBundles();
-        assets.Config.UseAssetBundles = true;
-        testing::TestBundles::AddSourceFolder(assets, testing::TestBundles::AppSourceFolder());
+        ShippedRecordsTest::SetUp();
         FrontEnd::Instance()->DesignDB().Register(testing::HundredPerLevelCurve());
         // Hands, axe level 1 (level 2 of the axe: level 2, 150 coins) and the fishing rod.
         Game::ToolBelt().UpdateToolList({{1, 40001}, {2, 40002}, {8, 40031}});
         menus = testing::TestIsolation::Listen<TolvanEvent::MenuButtonPressed>(
             [this](const std::string& menu) { opened.push_back(menu); });
-    }
-    void TearDown() override {
-        ShippedWindowTest::TearDown();
-        testing::TestIsolation::ResetProcessState();
     }
     std::vector<StringPair> Texts() const override {
         return {{"tool.axe", "Axe"}, {"toolupgrade.levelrequired", "Needs level {level}"}};

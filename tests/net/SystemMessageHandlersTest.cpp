@@ -1143,11 +1143,11 @@ TEST(SystemMessageHandlersTest, ListRepeatingOneIdKeepsTheFirstAndLogsOneLineWit
             }),
         Repeats<SlotShopListResponseModule>(
             "SlotShops", "shop", [](auto& m, int32_t i) { m.shops.emplace_back(kId, std::vector<int32_t>{i}); },
-            [] { EXPECT_THAT(Game::SlotShops().Offers.at(kId), ElementsAre(0)); }),
+            [] { EXPECT_THAT(Game::SlotShops().shops.at(kId), ElementsAre(0)); }),
         Repeats<LimitedShopListResponseModule>(
             "LimitedShops", "shop",
             [](auto& m, int32_t i) { m.shops.emplace_back(kId, std::vector<LimitedShopOfferModule>(i == 0 ? 1 : 0)); },
-            [] { EXPECT_EQ(Game::LimitedShops().Shops.at(kId).offers.size(), 1u); }),
+            [] { EXPECT_EQ(Game::LimitedShops().shopData.at(kId).offers.size(), 1u); }),
         Repeats<EventListResponseModule>(
             "Events", "event",
             [](auto& m, int32_t i) {

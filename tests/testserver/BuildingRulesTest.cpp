@@ -28,8 +28,8 @@ protected:
 };
 
 TEST_F(BuildingRulesTest, TheFarmSpawnsEachBuildingKindWithItsOwnSpawnMessage) {
-    // The storage barn, the market stall and the blacksmith.
-    EXPECT_EQ(Sent<protocol::UiBuildingSpawnModule>().size(), 3u);
+    // The storage barn, the market stall, the blacksmith and the tailor.
+    EXPECT_EQ(Sent<protocol::UiBuildingSpawnModule>().size(), 4u);
     EXPECT_EQ(Sent<protocol::DecorationBuildingSpawnModule>().size(), 2u);
     ASSERT_EQ(Sent<protocol::UpgradableBuildingSpawnModule>().size(), 1u);
     EXPECT_EQ(Sent<protocol::UpgradableBuildingSpawnModule>()[0]->upgradeTier, 1);

@@ -19,6 +19,7 @@
 #include "economy/ShopProducts.h"
 #include "economy/records/PrivateOfferDesc.h"
 #include "economy/records/ProductDesc.h"
+#include "economy/shops/ShopProductDetailsUi.h"
 #include "economy/ui/ShopProductUiLimitedTimeProduct.h"
 #include "economy/ui/ShopProductUiSimple.h"
 #include "net/time/ServerTime.h"
@@ -93,7 +94,8 @@ protected:
         auto texts = PopupTest::Texts();
         texts.insert(texts.end(), {{"simple_shop.header.buy_gems", "Buy gems"},
                                    {"simple_shop.header.buy_coins", "Buy coins"},
-                                   {"popup.notification.shop_refused.cant_afford", "Too dear"}});
+                                   {"popup.notification.shop_refused.cant_afford", "Too dear"},
+                                   {"simple_shop.product_details.header", "What you get"}});
         return texts;
     }
     void Serve(const std::vector<int32_t>& ids) {
@@ -252,6 +254,29 @@ TEST_F(ShopWindowTest, ATimedOfferThatRunsOutRefreshesTheShopOnceAndLeavesTheTab
     const auto lines = log.Messages(engine::LogType::Log);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "ShopUi: Timed Offer Expired, refreshing ui..."), 1);
     EXPECT_NE(shop->ActiveTab()->ShopType, ShopType::PrivateOffer) << "the emptied tab gave way to one with content";
+}
+
+TEST_F(ShopWindowTest, ATimedItemsHelpButtonShowsTheProductsContentInTheDetailsWindowKeptForTheNextTime) {
+    Game::PrivateOffer().Update(
+        protocol::PrivateOfferResponseModule({protocol::PrivateOfferModule(kOffer, ServerTime::GetCurrentServerTime())}));
+    ShopUi* shop = Open(ShopType::PrivateOffer);
+    auto* item = dynamic_cast<ShopProductUiLimitedTimeProduct*>(Item(shop, 0));
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->helpButton);
+    EXPECT_TRUE(item->helpButton->gameObject()->activeInHierarchy());
+    Tap(item->helpButton.Get());
+    auto* details = dynamic_cast<ShopProductDetailsUi*>(shop->shopProductDetailsUi.Get());
+    ASSERT_NE(details, nullptr);
+    EXPECT_TRUE(details->gameObject()->activeInHierarchy());
+    EXPECT_EQ(details->headerText->text(), "What you get");
+    EXPECT_EQ(details->itemsParent->childCount(), 1) << "one row per content entry";
+    Tap(details->closeButton.Get());
+    EXPECT_FALSE(details->gameObject()->activeSelf());
+    Step(1.5);
+    Tap(item->helpButton.Get());
+    EXPECT_EQ(shop->shopProductDetailsUi.Get(), details) << "made once and kept";
+    EXPECT_TRUE(details->gameObject()->activeSelf());
+    EXPECT_EQ(details->itemsParent->childCount(), 1) << "the rows of the last show are replaced";
 }
 
 TEST_F(ShopWindowTest, ACountdownIsRewrittenAtMostOncePerSecond) {

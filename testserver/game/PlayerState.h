@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <set>
 #include <string>
 #include <vector>
@@ -125,6 +126,10 @@ public:
     std::map<std::int32_t, std::int32_t> StoredFarmBuffs;  // buff desc -> amount in stock
     std::vector<RunningEvent> Events;
     std::map<std::int32_t, std::map<std::int32_t, int>> ShopPurchases;  // shop -> product -> bought
+    // Limited shops: shop -> offer unique id -> window start and bought in it; and how often
+    // each reward desc was bought there.
+    std::map<std::int32_t, std::map<std::int32_t, std::pair<std::int64_t, std::int32_t>>> LimitedOffers;
+    std::map<std::int32_t, std::int32_t> LimitedPurchases;
     // Objects of the farm that are gone for good (cleared, harvested away).
     std::set<std::int32_t> ClearedObjects;
     std::map<std::int32_t, RoomDecor> Rooms;

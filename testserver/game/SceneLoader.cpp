@@ -322,6 +322,8 @@ void SceneLoader::SendRecords() {
     for (const std::int32_t descId : player.TutorialQuests) tutorials.quests.emplace_back(descId, std::vector<std::int32_t>{});
     session.Send(tutorials);
     ShopOffers::SendAvailableProducts(session);
+    ShopOffers::SendLimitedShops(session);
+    ShopOffers::SendSlotShops(session);
 
     Companions::SendList(session);
 }

@@ -15,6 +15,9 @@
 #include "economy/records/ProductDesc.h"
 #include "economy/records/RewardPoolDesc.h"
 #include "economy/records/SlotShopDesc.h"
+#include "economy/shops/LimitedShopUi.h"
+#include "economy/shops/ShopProductDetailsUi.h"
+#include "economy/shops/SlotShopUi.h"
 #include "economy/ui/AchievementsHudButton.h"
 #include "economy/ui/AchievementsUi.h"
 #include "economy/ui/DailyLoginUi.h"
@@ -46,8 +49,23 @@ void RegisterEconomyTypes() {
         .Field("shopType", &ProductDesc::shopType)
         .FieldWith("ProductShopImg", engine::SpriteFieldReader(&ProductDesc::ProductShopImg))
         .Field("discount", &ProductDesc::discount);
-    TypeRegistry::Register<LimitedShopDesc>("Tolvan.LimitedShopDesc").Base<ObjDesc>();
-    TypeRegistry::Register<SlotShopDesc>("Tolvan.SlotShopDesc").Base<ObjDesc>();
+    TypeRegistry::Register<LimitedShopItem>("Tolvan.LimitedShopItem")
+        .Field("tab", &LimitedShopItem::tab)
+        .Field("uniqueId", &LimitedShopItem::uniqueId)
+        .Field("reward", &LimitedShopItem::reward)
+        .Field("price", &LimitedShopItem::price)
+        .Field("limitDays", &LimitedShopItem::limitDays)
+        .Field("limitPurchases", &LimitedShopItem::limitPurchases)
+        .Field("requiredLevel", &LimitedShopItem::requiredLevel);
+    TypeRegistry::Register<LimitedShopTab>("Tolvan.LimitedShopTab")
+        .Field("tab", &LimitedShopTab::tab)
+        .FieldWith("icon", engine::SpriteFieldReader(&LimitedShopTab::icon));
+    TypeRegistry::Register<LimitedShopDesc>("Tolvan.LimitedShopDesc")
+        .Base<ObjDesc>()
+        .Field("items", &LimitedShopDesc::items)
+        .Field("tabs", &LimitedShopDesc::tabs)
+        .FieldWith("BackerImage", engine::SpriteFieldReader(&LimitedShopDesc::BackerImage));
+    TypeRegistry::Register<SlotShopDesc>("Tolvan.SlotShopDesc").Base<ObjDesc>().Field("slots", &SlotShopDesc::slots);
     TypeRegistry::Register<ExperienceLevel>("Tolvan.ExperienceLevel")
         .Field("relativeExperience", &ExperienceLevel::relativeExperience)
         .Field("rewards", &ExperienceLevel::rewards);
@@ -121,6 +139,9 @@ void RegisterEconomyTypes() {
     ShopTabUi::RegisterType();
     PlayerLevelUpReworkedUi::RegisterType();
     ShopUi::RegisterType();
+    ShopProductDetailsUi::RegisterType();
+    LimitedShopUi::RegisterType();
+    SlotShopUi::RegisterType();
     EnergyRefillPopupUi::RegisterType();
     DailyLoginUi::RegisterType();
     AchievementsUi::RegisterType();

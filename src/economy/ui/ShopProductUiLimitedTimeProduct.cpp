@@ -17,6 +17,8 @@
 #include "net/time/TimeFormatter.h"
 #include "ui/kernel/UiManager.h"
 #include "ui/widgets/IconTextUi.h"
+#include "world/design/DesignDB.h"
+#include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
 
@@ -52,8 +54,16 @@ void ShopProductUiLimitedTimeProduct::SetContent(const ProductDesc& desc) {
             ResolverData({StringPair("amount", std::to_string(desc.discount), false)})));
     }
     FillRewards(desc);
-    // The details window is not part of this client: its button would lead nowhere.
-    if (TolvanButton* help = helpButton.Get()) help->gameObject()->SetActive(false);
+    if (TolvanButton* help = helpButton.Get()) {
+        // Looked up again on the tap: the record is the design database's, the item may be gone.
+        const int32_t descId = desc.id;
+        help->RemoveAllListeners();
+        help->AddListener([descId] {
+            FrontEnd* frontEnd = FrontEnd::Instance();
+            const auto shown = frontEnd != nullptr ? frontEnd->DesignDB().GetById<ProductDesc>(descId) : nullptr;
+            if (ShopUi* shop = ShopUi::Shown(); shop != nullptr && shown) shop->ShowProductDetails(*shown);
+        });
+    }
 }
 
 void ShopProductUiLimitedTimeProduct::FillRewards(const ProductDesc& desc) {

@@ -9,6 +9,7 @@
 #include "economy/ShopProducts.h"
 #include "economy/records/Price.h"
 #include "economy/Wallet.h"
+#include "economy/ui/IShopProductDetails.h"
 #include "economy/ui/ShopProductUiEventOffer.h"
 #include "economy/ui/ShopProductUiPrivateOffer.h"
 #include "economy/ui/ShopProductUiSimple.h"
@@ -42,7 +43,11 @@ void ShopUi::RegisterType() {
                            TemplateAsset::ReadField(owner.GameCurrencyButton, json, context);
                        })
             .Field("productsLayoutParentHorizontal", &ShopUi::productsLayoutParentHorizontal)
-            .Field("productsLayoutParentGrid", &ShopUi::productsLayoutParentGrid);
+            .Field("productsLayoutParentGrid", &ShopUi::productsLayoutParentGrid)
+            .FieldWith("shopProductDetailsUiTemplate",
+                       [](ShopUi& owner, const nlohmann::json& json, engine::ReadContext& context) {
+                           TemplateAsset::ReadField(owner.shopProductDetailsUiTemplate, json, context);
+                       });
         return true;
     }();
     (void)registered;
@@ -172,6 +177,28 @@ void ShopUi::InitializeTab(ShopProductsTabUi& tab) {
         if (!isOn || shop == nullptr || !shop->header || !shop->header->HeaderText) return;
         shop->header->HeaderText->SetLocalizedText(headerKey);
     });
+}
+
+void ShopUi::ShowProductDetails(const ProductDesc& productDesc) {
+    if (!shopProductDetailsUi) {
+        UiManager* ui = Game::UI().Get();
+        engine::GameObject* made = ui != nullptr ? ui->CreateChild(shopProductDetailsUiTemplate, transform()) : nullptr;
+        if (made == nullptr) {
+            engine::Debug::LogError("ShopUi: the details window template made no window");
+            return;
+        }
+        for (engine::Component* component : made->GetComponents<engine::Component>()) {
+            if (dynamic_cast<IShopProductDetails*>(component) == nullptr) continue;
+            shopProductDetailsUi = engine::Handle<engine::Component>(component);
+            break;
+        }
+        if (!shopProductDetailsUi) {
+            engine::Debug::LogError("ShopUi: the details window template has no details window");
+            engine::Object::Destroy(made);
+            return;
+        }
+    }
+    dynamic_cast<IShopProductDetails*>(shopProductDetailsUi.Get())->Show(productDesc);
 }
 
 void ShopUi::HandleTimedOfferExpired() {

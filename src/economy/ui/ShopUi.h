@@ -30,6 +30,10 @@ public:
     engine::Template GameCurrencyButton;
     engine::Handle<engine::Transform> productsLayoutParentHorizontal;
     engine::Handle<engine::Transform> productsLayoutParentGrid;
+    // The details window (a ShopProductDetailsUi), made on first use as a child of this
+    // window and kept.
+    engine::Template shopProductDetailsUiTemplate;
+    engine::Handle<engine::Component> shopProductDetailsUi;
 
     // Registers "Tolvan.ShopUi" and the types of its tabs and items (once).
     static void RegisterType();
@@ -56,6 +60,9 @@ public:
     engine::Toggle* GetCurrentTabToggle() override;
     bool ShouldPreselectTab(ShopProductsTabUi& tab) override;
     void InitializeTab(ShopProductsTabUi& tab) override;
+
+    // Shows the product in the details window; logged when the template makes none.
+    void ShowProductDetails(const ProductDesc& productDesc);
 
     // A timed offer ran out: the tabs are refreshed as on a new product list.
     void HandleTimedOfferExpired();

@@ -31,6 +31,8 @@ void RegisterCompanionRules(RuleTable& table);
 void RegisterFarmerRules(RuleTable& table);
 void RegisterPlacementRules(RuleTable& table);
 void RegisterShopRules(RuleTable& table);
+void RegisterLimitedShopRules(RuleTable& table);
+void RegisterSlotShopRules(RuleTable& table);
 void RegisterCharacterRules(RuleTable& table);
 void RegisterProductionRules(RuleTable& table);
 void RegisterCraftingRules(RuleTable& table);

@@ -21,6 +21,8 @@ void RegisterAllRules(RuleTable& table) {
     RegisterFarmerRules(table);
     RegisterPlacementRules(table);
     RegisterShopRules(table);
+    RegisterLimitedShopRules(table);
+    RegisterSlotShopRules(table);
     RegisterCharacterRules(table);
     RegisterProductionRules(table);
     RegisterCraftingRules(table);

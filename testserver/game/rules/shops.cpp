@@ -8,13 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "protocol/CurrencyUpdateResponseModule.h"
 #include "protocol/EnergyInitResponseModule.h"
-#include "protocol/RewardListResponseModule.h"
 #include "protocol/ShopBuyProductRequestModule.h"
 #include "protocol/ShopBuyProductResponseModule.h"
 #include "testserver/game/EnergyRecord.h"
 #include "testserver/game/GameSession.h"
+#include "testserver/game/ShopGrants.h"
 #include "testserver/game/rules/Rules.h"
 
 namespace tolvan::testserver {
@@ -52,36 +51,6 @@ std::vector<Amount> Substituted(GameSession& session, const std::vector<Amount>&
     return charged;
 }
 
-void SendBalance(GameSession& session, std::int32_t descId) {
-    protocol::CurrencyUpdateResponseModule wallet;
-    wallet.currency->descId = descId;
-    wallet.currency->amount = static_cast<std::int32_t>(session.Player().Balance(descId));
-    session.Send(wallet);
-}
-
-void Grant(GameSession& session, const std::vector<Amount>& content) {
-    PlayerState& player = session.Player();
-    protocol::RewardListResponseModule reward;
-    reward.effectDataDescId = -1;
-    reward.sourceObjectId = -1;
-    reward.slotIndex = -1;
-    for (const Amount& part : content) {
-        protocol::RewardModule entry;
-        entry.descId = part.descId;
-        entry.amount = part.amount;
-        reward.data.push_back(entry);
-        if (part.descId == kEnergy) {
-            player.Energy.current = player.EnergyAt(session.Now()) + part.amount;
-            player.Energy.lastRestore = session.Now();
-        } else if (part.descId == kSoft || part.descId == kPremium) {
-            player.Wallet[part.descId] += part.amount;
-        } else {
-            player.Storage[part.descId] += part.amount;
-        }
-    }
-    session.Send(reward);
-}
-
 void Buy(GameSession& session, const protocol::ShopBuyProductRequestModule& request) {
     const DesignRecords& records = session.World().Records();
     const nlohmann::json* product = records.Find(request.descId);
@@ -97,8 +66,8 @@ void Buy(GameSession& session, const protocol::ShopBuyProductRequestModule& requ
     std::vector<Amount> content;
     for (const auto& entry : product->value("content", nlohmann::json::array()))
         content.push_back(Amount{entry.value("descId", 0), entry.value("amount", 0)});
-    Grant(session, content);
-    for (const std::int32_t currency : {kSoft, kPremium}) SendBalance(session, currency);
+    ShopGrants::Grant(session, content);
+    ShopGrants::SendBalances(session);
     for (const Amount& part : content) {
         if (part.descId != kEnergy) continue;
         const EnergyState& energy = session.Player().Energy;
