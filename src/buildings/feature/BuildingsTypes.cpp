@@ -19,6 +19,7 @@
 #include "buildings/records/PlaceableAreaDesc.h"
 #include "buildings/ui/BuildingMenuUi.h"
 #include "buildings/ui/BuildingUpgradeUi.h"
+#include "buildings/ui/RoomDecorationUi.h"
 #include "buildings/ui/ToolUpgradeUi.h"
 #include "buildings/ui/UiBuildingWindow.h"
 #include "buildings/ui/UpgradeBuildingButton.h"
@@ -70,6 +71,7 @@ void RegisterBuildingsTypes() {
     RegisterBuildingViewTypes();
     UiBuildingWindow::RegisterType();
     BuildingUpgradeUi::RegisterType();
+    RoomDecorationUi::RegisterType();
     UpgradeBuildingButton::RegisterType();
     ToolUpgradeUi::RegisterType();
     SimpleWorldTextMessage::RegisterType();
