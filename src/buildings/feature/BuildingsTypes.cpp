@@ -1,4 +1,6 @@
+#include "buildings/AnimalHouseDataModel.h"
 #include "buildings/ObjViewUIProxy.h"
+#include "buildings/PlayerCustomizationDataModel.h"
 #include "buildings/feature/BuildingsTypes.h"
 
 #include "buildings/BuildingView.h"
@@ -19,6 +21,7 @@
 #include "buildings/records/PlaceableAreaDesc.h"
 #include "buildings/ui/BuildingMenuUi.h"
 #include "buildings/ui/BuildingUpgradeUi.h"
+#include "buildings/ui/EnterHomeInteriorConfirmationUi.h"
 #include "buildings/ui/RoomDecorationUi.h"
 #include "buildings/ui/ToolUpgradeUi.h"
 #include "buildings/ui/UiBuildingWindow.h"
@@ -72,12 +75,17 @@ void RegisterBuildingsTypes() {
     UiBuildingWindow::RegisterType();
     BuildingUpgradeUi::RegisterType();
     RoomDecorationUi::RegisterType();
+    EnterHomeInteriorConfirmationUi::RegisterType();
     UpgradeBuildingButton::RegisterType();
     ToolUpgradeUi::RegisterType();
     SimpleWorldTextMessage::RegisterType();
     RegisterAnimalBuildingTypes();
     RegisterDecorationInteractionTypes();
     ObjViewUIProxy::RegisterType();
+    UiBuildingDataModel::RegisterKind(AnimalHouseDataModel::TypeName,
+                                      [] { return std::make_unique<AnimalHouseDataModel>(); });
+    UiBuildingDataModel::RegisterKind(PlayerCustomizationDataModel::TypeName,
+                                      [] { return std::make_unique<PlayerCustomizationDataModel>(); });
 }
 
 void RegisterBuildingsViewHandlers() {
