@@ -150,7 +150,8 @@ void RoomDecorationUi::SetRoom() {
     }
     if (CameraBehaviourManager* camera = LevelController::CurrentCameraManager())
         camera->FocusOnPosition(room->RoomCenter() + CameraRoomCenterOffset);
-    if (RoomDecorationUiTab* active = ActiveTab()) SelectPreviewedTile(*active);
+    // Before the first opening no tab shows tiles yet; the tab selects its own once shown.
+    if (RoomDecorationUiTab* active = ActiveTab(); active != nullptr && active->IsOpen()) SelectPreviewedTile(*active);
 }
 
 void RoomDecorationUi::SelectPreviewedTile(RoomDecorationUiTab& tab) {
