@@ -99,6 +99,8 @@ void RoomDecorationUi::OnUnsubscribe() {
 }
 
 void RoomDecorationUi::Open() {
+    // A second tap on the head-up button while the window shows keeps the preview.
+    if (IsShown && !IsClosing) return;
     const engine::Handle<RoomDecorationUi> self(this);
     allDecoDescs = CollectDecorations();
     keepPreviewOnClose = false;
