@@ -20,6 +20,7 @@
 #include "buildings/records/ConstructionSiteDesc.h"
 #include "buildings/records/PlaceableAreaDesc.h"
 #include "buildings/ui/BuildingMenuUi.h"
+#include "buildings/ui/BuildingMoveButtonUi.h"
 #include "buildings/ui/BuildingUpgradeUi.h"
 #include "buildings/ui/EnterHomeInteriorConfirmationUi.h"
 #include "buildings/ui/RoomDecorationUi.h"
@@ -75,6 +76,7 @@ void RegisterBuildingsTypes() {
     UiBuildingWindow::RegisterType();
     BuildingUpgradeUi::RegisterType();
     RoomDecorationUi::RegisterType();
+    BuildingMoveButtonUi::RegisterType();
     EnterHomeInteriorConfirmationUi::RegisterType();
     UpgradeBuildingButton::RegisterType();
     ToolUpgradeUi::RegisterType();
