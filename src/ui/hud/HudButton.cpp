@@ -41,7 +41,9 @@ bool HudButton::HasNewDecoration() {
 }
 
 void HudButton::UpdateBadge() {
-    if (NotificationBadge* own = badge.Get()) own->SetValue(HasNewDecoration() ? 1 : 0);
+    // A badge that counts its children is not set from here.
+    if (NotificationBadge* own = badge.Get(); own != nullptr && own->HasExplicitValue())
+        own->SetValue(HasNewDecoration() ? 1 : 0);
 }
 
 void HudButton::OnSubscribe() {
