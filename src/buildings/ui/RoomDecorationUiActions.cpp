@@ -81,7 +81,10 @@ void RoomDecorationUi::OfferSubstitution(const RoomDecoDesc& desc, ConfirmSpendU
         popup.Setup(missing, gems, "room.decoration.popup.substitution.header", "room.decoration.popup.substitution.body",
                     "",
                     // Its purchase closes the spend confirmation too.
-                    [self = engine::Handle<RoomDecorationUi>(this), descId] {
+                    [self = engine::Handle<RoomDecorationUi>(this), parent = engine::Handle<ConfirmSpendUi>(spend),
+                     descId] {
+                        if (ConfirmSpendUi* open = parent.Get(); open != nullptr && open->IsShown && !open->IsClosing)
+                            open->Close();
                         if (RoomDecorationUi* window = self.Get()) window->SendPurchase(descId);
                     },
                     spend);
