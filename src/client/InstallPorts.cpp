@@ -32,6 +32,8 @@
 #include "client/ports/SessionTracking.h"
 #include "client/ports/ShopPopups.h"
 #include "client/ports/BuildMenuWindow.h"
+#include "client/ports/RoomDecorationWindow.h"
+#include "client/ports/RoomNamePopup.h"
 #include "client/ports/TravelSceneRecord.h"
 #include "client/ports/WindowManagerParts.h"
 #include "client/ports/WindowManagerDelayedActions.h"
@@ -126,6 +128,10 @@ void InstallPorts() {
     IShopPopups::Install(&shopPopups);
     static BuildMenuWindow buildMenuWindow;
     IBuildMenuWindow::Install(&buildMenuWindow);
+    static RoomDecorationWindow roomDecorationWindow;
+    IRoomDecorationWindow::Install(&roomDecorationWindow);
+    static RoomNamePopup roomNamePopup;
+    IRoomNamePopup::Install(&roomNamePopup);
 
     const std::vector<std::string> missing = MissingPorts();
     if (missing.empty()) return;
@@ -173,6 +179,8 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<ISceneViews>(missing);
     NoteIfMissing<IShopPopups>(missing);
     NoteIfMissing<IBuildMenuWindow>(missing);
+    NoteIfMissing<IRoomDecorationWindow>(missing);
+    NoteIfMissing<IRoomNamePopup>(missing);
     return missing;
 }
 

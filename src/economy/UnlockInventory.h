@@ -22,6 +22,14 @@ public:
         return found == unlocks.end() ? 0 : found->second;
     }
 
+    // Every owned desc id, in ascending order.
+    std::vector<int32_t> DescIds() const {
+        std::vector<int32_t> ids;
+        ids.reserve(unlocks.size());
+        for (const auto& [descId, amount] : unlocks) ids.push_back(descId);
+        return ids;
+    }
+
     // Replaces the owned unlocks by the server's list. A desc id sent twice is logged
     // and the first entry kept. Posts `InventoryUnlockUpdated` with the list.
     void Update(const std::vector<DescAmount>& entries);

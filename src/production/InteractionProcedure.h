@@ -58,6 +58,8 @@ public:
     // farmer's interaction, and destroys the component.
     void DestroyProcedure();
     bool IsLocalPlayerHarvesting() const;
+    // The own farmer among the harvesters; empty when it is not one of them.
+    engine::Handle<FarmerView> LocalFarmer() const;
     // The object's energy and remaining interactions after the local farmer's harvest, as
     // the server will work them out; the player's own energy is the server's to send.
     void PredictInteractionDone();

@@ -38,4 +38,8 @@ void DescProgression::SetDesc(int32_t descId, int32_t value) {
     if (value > 0) Game::EventBus().Post<TolvanEvent::DescProgressionAdded>(descId);
 }
 
+void DescProgression::MarkAsSeen(int32_t descId) {
+    if (GetValue(descId) == 0) SetDesc(descId, 1);
+}
+
 }  // namespace tolvan

@@ -26,6 +26,12 @@ public:
     // The stored value, 0 when the desc has none.
     int32_t GetValue(int32_t descId) const;
     bool IsReceived() const { return received; }
+    bool ReceivedDescIds() const { return received; }
+    // 0 unseen, 1 seen, 2 or more cleared (its notification is gone for good).
+    bool IsSeen(int32_t descId) const { return GetValue(descId) > 0; }
+    bool IsCleared(int32_t descId) const { return GetValue(descId) > 1; }
+    // An unseen desc becomes seen (sent, and posted as added); a seen or cleared one stays.
+    void MarkAsSeen(int32_t descId);
 
 private:
     std::map<int32_t, int32_t> values;

@@ -232,5 +232,16 @@ TEST_F(InteractionOccupyBehaviourTest, AFarmerWhoseViewGoesMidInteractionFreesTh
     EXPECT_TRUE(bench->Interact(Farmer({-2, 0, 0})));
 }
 
+TEST_F(InteractionOccupyBehaviourTest, TheDebugListingNamesEveryKeyOfTheHopCurve) {
+    InteractionOccupyBehaviour* bench = Bench(1);
+    testing::LogCapture log;
+    bench->Output();
+    std::vector<std::string> lines;
+    for (const std::string& line : log.Messages(engine::LogType::Log))
+        if (line.rfind("key: ", 0) == 0) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "key: Time: 0.5 value: 0.6 In: 0.006534 out: 0.006534 inW: 0.33333334 outW: 0.33333334");
+}
+
 }  // namespace
 }  // namespace tolvan

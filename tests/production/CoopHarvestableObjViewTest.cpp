@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "avatars/FarmerView.h"
+#include "avatars/InteractionCompletedEvent.h"
 #include "avatars/records/FarmerDesc.h"
 #include "buildings/ToolBelt.h"
 #include "core/Account.h"
@@ -163,6 +164,35 @@ TEST_F(CoopHarvestableObjViewTest, APredictedSharedHarvestUsesOneUpAndReturnsToF
     procedure->PredictInteractionDone();
     EXPECT_FLOAT_EQ(view->Stats()->Energy, 4.0f);
     EXPECT_EQ(view->Stats()->RemainingInteractions, 2);
+}
+
+TEST_F(CoopHarvestableObjViewTest, TheEndOfAHarvestTheOwnFarmerTookPartInIsPostedWithObjectAndFarmer) {
+    struct Case {
+        const char* who;
+        bool withMe;
+        int posted;
+    };
+    for (const Case& c : {Case{"me and a neighbour", true, 1}, Case{"the neighbour alone", false, 0}}) {
+        SCOPED_TRACE(c.who);
+        std::vector<InteractionCompletedEvent> completed;
+        auto listening = tolvan::testing::TestIsolation::Listen<TolvanEvent::InteractionCompleted>(
+            [&completed](const InteractionCompletedEvent& done) { completed.push_back(done); });
+        CoopHarvestableObjView* view = SpawnOak();
+        auto* procedure = view->gameObject()->AddComponent<InteractionProcedure>();
+        procedure->Init(view);
+        std::vector<FarmerView*> farmers{ObjViewRegistry::Instance().GetView<FarmerView>(2).Get()};
+        if (c.withMe) farmers.push_back(Game::Me().Get());
+        procedure->StartInteraction(farmers);
+        for (int i = 0; i < 50 && completed.empty(); ++i) Step(0.1);
+        ASSERT_EQ(static_cast<int>(completed.size()), c.posted);
+        if (c.posted > 0) {
+            EXPECT_EQ(completed[0].Interactive.Get(), view);
+            EXPECT_EQ(completed[0].Farmer.Get(), Game::Me().Get());
+        }
+        listening.Reset();
+        view->Remove(ObjView::HARD_REMOVE);
+        Step();
+    }
 }
 
 }  // namespace

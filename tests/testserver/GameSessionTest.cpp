@@ -360,6 +360,42 @@ TEST_F(GameSessionTest, ADecorationIsBoughtOnceAndARoomTakesOnlyOwnedOnesInTheir
     EXPECT_EQ(session.Player().Rooms.at(NewPlayerScenario::kLivingRoomDesc).wall, kSage);
 }
 
+TEST_F(GameSessionTest, ABoughtDecorationJoinsTheUnlockInventoryOnTheNextUpdate) {
+    constexpr std::int32_t kSage = 440002;
+    session.Handle(protocol::LoadSceneRequestModule(NewPlayerScenario::kHouseSceneGroup, false));
+    session.Handle(protocol::RoomCustomizationBuyRequestModule(kSage));
+    sent.clear();
+    session.Update();
+    const auto inventories = Sent<protocol::UnlockInventoryResponseModule>();
+    ASSERT_EQ(inventories.size(), 1u);
+    std::vector<std::int32_t> owned;
+    for (const auto& entry : inventories[0]->entries) owned.push_back(entry.descId);
+    EXPECT_EQ(owned, std::vector<std::int32_t>{kSage});
+}
+
+TEST_F(GameSessionTest, ProgressionValuesAreKeptOnlyFromWholeRequests) {
+    struct Case {
+        std::vector<std::int32_t> values;
+        std::vector<std::int32_t> descIds;
+        const char* line;
+        std::int32_t kept;
+    };
+    const std::vector<Case> cases = {
+        {{2}, {440002}, "progression of 440002 set to 2", 2},
+        {{1, 2}, {440003}, "1 desc ids for 2 values", 0},
+        {{1}, {-5}, "desc id -5 is not valid", 0},
+    };
+    for (const Case& c : cases) {
+        protocol::SetDescProgressionRequestModule request;
+        request.values = c.values;
+        request.descIds = c.descIds;
+        session.Handle(request);
+        EXPECT_THAT(LastLine(), HasSubstr(c.line));
+        const auto found = session.Player().DescProgression.find(c.descIds.front());
+        EXPECT_EQ(found == session.Player().DescProgression.end() ? 0 : found->second, c.kept) << c.line;
+    }
+}
+
 TEST(NewPlayerScenarioTest, ObjectsTheServerRemovedStayAwayWhenTheFarmLoadsAgain) {
     GameWorld world(ManualWorld());
     NewPlayerScenario scenario(world, nullptr);

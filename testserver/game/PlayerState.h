@@ -134,6 +134,8 @@ public:
     std::set<std::int32_t> ClearedObjects;
     std::map<std::int32_t, RoomDecor> Rooms;
     std::set<std::int32_t> OwnedDecorations;
+    // Desc id -> progression value (0 unseen, 1 seen, 2 or more cleared).
+    std::map<std::int32_t, std::int32_t> DescProgression;
     std::vector<QuestState> Quests;
     std::vector<std::int32_t> TutorialQuests;
     // The daily-login calendar day (0-based) of this login and whether it was claimed.

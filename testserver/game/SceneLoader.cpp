@@ -290,6 +290,14 @@ protocol::RoomSpawnModule SceneLoader::RoomState(std::int32_t objId, std::int32_
                                      decor.background, decor.floor, decor.wall, decor.door, decor.name);
 }
 
+protocol::UnlockInventoryResponseModule SceneLoader::UnlockInventory(const PlayerState& player) {
+    std::set<std::int32_t> owned = player.Unlocks;
+    owned.insert(player.OwnedDecorations.begin(), player.OwnedDecorations.end());
+    protocol::UnlockInventoryResponseModule inventory;
+    for (const std::int32_t descId : owned) inventory.entries.emplace_back(descId, 1);
+    return inventory;
+}
+
 void SceneLoader::SendRecords() {
     const PlayerState& player = session.Player();
     protocol::CurrencyListResponseModule wallet;
@@ -312,6 +320,7 @@ void SceneLoader::SendRecords() {
     session.Send(storage);
 
     session.Send(SceneLoader::ToolList(session));
+    session.Send(SceneLoader::UnlockInventory(player));
     session.Send(FarmBuffStock::State(session));
 
     protocol::QuestListResponseModule quests;

@@ -8,6 +8,7 @@
 
 #include "protocol/RoomSpawnModule.h"
 #include "protocol/ToolListReponseModule.h"
+#include "protocol/UnlockInventoryResponseModule.h"
 #include "testserver/game/FarmScenario.h"
 
 namespace tolvan::testserver {
@@ -31,6 +32,8 @@ public:
     // A room's spawn message: what the server sends again to sync a room's state.
     static protocol::RoomSpawnModule RoomState(std::int32_t objId, std::int32_t roomDescId, const Point& at,
                                                const RoomDecor& decor);
+    // Every unlock the player owns, room decorations included: the client's unlock inventory.
+    static protocol::UnlockInventoryResponseModule UnlockInventory(const PlayerState& player);
     // The player's whole tool list, each tool with its kind from its record.
     static protocol::ToolListReponseModule ToolList(GameSession& session);
 

@@ -40,6 +40,14 @@ engine::AnimationCurve InteractionOccupyBehaviour::DefaultHopCurve() {
                                    {1.0f, 0.0f, -3.200442f, -3.200442f}});
 }
 
+void InteractionOccupyBehaviour::Output() const {
+    constexpr float kUnweighted = 1.0f / 3.0f;
+    for (const engine::Keyframe& key : AdditionalJumpHeightCurve.keys()) {
+        engine::Debug::LogFormat("key: Time: {} value: {} In: {} out: {} inW: {} outW: {}", key.time, key.value,
+                                 key.inTangent, key.outTangent, kUnweighted, kUnweighted);
+    }
+}
+
 engine::AnimationCurve InteractionOccupyBehaviour::LinearCurve() {
     return engine::AnimationCurve({{0.0f, 0.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}});
 }

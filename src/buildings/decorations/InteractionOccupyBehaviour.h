@@ -91,6 +91,10 @@ public:
     bool IsOnObject(const FarmerView* farmer) const;
     int32_t FarmersOnObject() const { return static_cast<int32_t>(startPositions.size()); }
 
+    // Lists the keys of the hop curve in the log, for whoever tunes a template. The engine's
+    // curves are unweighted, which is what weights of one third draw.
+    void Output() const;
+
     // Template checks; the running game does not call them.
     bool ApproachModeIsGetAsCloseAsPossible() const { return ApproachMode == ObjectApproachMode::GetAsCloseAsPossible; }
     bool ApproachModeIsMoveToClosestGivenTransform() const {

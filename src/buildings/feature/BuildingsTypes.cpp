@@ -1,4 +1,6 @@
+#include "buildings/AnimalHouseDataModel.h"
 #include "buildings/ObjViewUIProxy.h"
+#include "buildings/PlayerCustomizationDataModel.h"
 #include "buildings/feature/BuildingsTypes.h"
 
 #include "buildings/BuildingView.h"
@@ -18,7 +20,10 @@
 #include "buildings/records/ConstructionSiteDesc.h"
 #include "buildings/records/PlaceableAreaDesc.h"
 #include "buildings/ui/BuildingMenuUi.h"
+#include "buildings/ui/BuildingMoveButtonUi.h"
 #include "buildings/ui/BuildingUpgradeUi.h"
+#include "buildings/ui/EnterHomeInteriorConfirmationUi.h"
+#include "buildings/ui/RoomDecorationUi.h"
 #include "buildings/ui/ToolUpgradeUi.h"
 #include "buildings/ui/UiBuildingWindow.h"
 #include "buildings/ui/UpgradeBuildingButton.h"
@@ -70,12 +75,19 @@ void RegisterBuildingsTypes() {
     RegisterBuildingViewTypes();
     UiBuildingWindow::RegisterType();
     BuildingUpgradeUi::RegisterType();
+    RoomDecorationUi::RegisterType();
+    BuildingMoveButtonUi::RegisterType();
+    EnterHomeInteriorConfirmationUi::RegisterType();
     UpgradeBuildingButton::RegisterType();
     ToolUpgradeUi::RegisterType();
     SimpleWorldTextMessage::RegisterType();
     RegisterAnimalBuildingTypes();
     RegisterDecorationInteractionTypes();
     ObjViewUIProxy::RegisterType();
+    UiBuildingDataModel::RegisterKind(AnimalHouseDataModel::TypeName,
+                                      [] { return std::make_unique<AnimalHouseDataModel>(); });
+    UiBuildingDataModel::RegisterKind(PlayerCustomizationDataModel::TypeName,
+                                      [] { return std::make_unique<PlayerCustomizationDataModel>(); });
 }
 
 void RegisterBuildingsViewHandlers() {

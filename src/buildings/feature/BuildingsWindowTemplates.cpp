@@ -3,6 +3,7 @@
 #include "buildings/placement/PlacementHandler.h"
 #include "buildings/ui/BuildingMenuUi.h"
 #include "buildings/ui/BuildingUpgradeUi.h"
+#include "buildings/ui/RoomDecorationUi.h"
 #include "ui/kernel/UiManager.h"
 
 namespace tolvan {
@@ -11,6 +12,7 @@ void RegisterBuildingsWindowTemplates() {
     UiManager::RegisterContentTemplate<BuildingUpgradeUi>("BuildingUpgradeUi");
     UiManager::RegisterContentTemplate<BuildingMenuUi>("BuildingMenuUi");
     UiManager::RegisterContentTemplate<PlacementHandler>("PlacementHandler");
+    UiManager::RegisterContentTemplate<RoomDecorationUi>("RoomDecorationUi");
 }
 
 }  // namespace tolvan

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "avatars/ActorMovementBehaviour.h"
+#include "avatars/InteractionCompletedEvent.h"
 #include "avatars/FarmerView.h"
 #include "core/Game.h"
+#include "core/events/EventBus.h"
 #include "economy/Energy.h"
 #include "engine/app/Log.h"
 #include "engine/audio/AudioSource.h"
@@ -63,12 +65,25 @@ void InteractionProcedure::Update() {
     const int64_t remaining = startTimeMs + duration - ServerTime::GetCurrentServerTime();
     if (remaining <= 0) {
         const bool local = IsLocalPlayerHarvesting();
+        InteractionCompletedEvent completed{engine::Handle<ObjView>(dynamic_cast<ObjView*>(interactiveObj.Get())),
+                                            LocalFarmer()};
         DestroyProcedure();
-        if (local) PredictInteractionDone();
+        if (!local) return;
+        PredictInteractionDone();
+        // What the object does when it is done (critters, say) shows where the farmer worked.
+        if (completed.Interactive && completed.Farmer)
+            Game::EventBus().Post<TolvanEvent::InteractionCompleted>(completed);
         return;
     }
     Stats.Progress = static_cast<float>(remaining) / static_cast<float>(duration);
     if (stats != nullptr) stats->Progress = Stats.Progress;
+}
+
+engine::Handle<FarmerView> InteractionProcedure::LocalFarmer() const {
+    for (const engine::Handle<FarmerView>& farmer : Farmers) {
+        if (const FarmerView* view = farmer.Get(); view != nullptr && view->IsMe()) return farmer;
+    }
+    return {};
 }
 
 bool InteractionProcedure::IsLocalPlayerHarvesting() const {

@@ -41,7 +41,7 @@ void RegisterHudButtonTypes() {
     static const bool registered = [] {
         BaseUi::RegisterType();
         TolvanButton::RegisterType();
-        RegisterKind<HudButton>("Tolvan.HudButton");
+        HudButton::RegisterType();
         WorldMapButtonUi::RegisterType();
         RegisterKind<OnScreenQuests>("Tolvan.OnScreenQuests");
         RegisterKind<PlayerCommunicationUiHudButton>("Tolvan.PlayerCommunicationUiHudButton");

@@ -30,6 +30,7 @@ void RegisterAllRules(RuleTable& table) {
     RegisterHarvestRules(table);
     RegisterStorageRules(table);
     RegisterNpcRules(table);
+    RegisterProgressionRules(table);
 }
 
 }  // namespace tolvan::testserver

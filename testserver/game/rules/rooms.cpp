@@ -1,7 +1,7 @@
 // Room decorations of the house: buying one charges its record's price once (a second
-// purchase of an owned decoration charges nothing), and a room takes only decorations the
-// player owns or that the room shows already, each in the slot of its type; what a change
-// takes down stays the player's. A refused change resyncs the room with the
+// purchase of an owned decoration charges nothing), the grown unlock inventory follows;
+// a room takes only decorations the player owns or that the room shows already, each in the
+// slot of its type; what a change takes down stays the player's. A refused change resyncs the room with the
 // server's decorations, so the client's preview does not stay.
 
 #include <string>
@@ -43,6 +43,8 @@ void Buy(GameSession& session, const protocol::RoomCustomizationBuyRequestModule
         wallet.currency->amount = static_cast<std::int32_t>(player.Balance(part.descId));
         session.Send(wallet);
     }
+    // The grown unlock inventory follows the payment on the session's next update.
+    session.Later(0, [&session] { session.Send(SceneLoader::UnlockInventory(session.Player())); });
     session.Log("decoration " + std::to_string(descId) + " bought");
 }
 

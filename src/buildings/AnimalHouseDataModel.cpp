@@ -1,0 +1,28 @@
+#include "buildings/AnimalHouseDataModel.h"
+
+#include "core/Game.h"
+#include "npc/CompanionStorage.h"
+#include "npc/records/CompanionDesc.h"
+#include "quests/DescProgression.h"
+#include "world/design/DesignDB.h"
+
+namespace tolvan {
+
+std::vector<std::shared_ptr<CompanionDesc>> AnimalHouseDataModel::GetData(DesignDB& designDb) const {
+    if (!Game::IsGameMode()) return designDb.GetByType<CompanionDesc>();
+    // An owned companion whose unlock went away is still the player's to choose.
+    return designDb.GetByType<CompanionDesc>([](const CompanionDesc& desc) {
+        return Game::IsUnlocked(desc.id) || Game::CompanionStorage().Owns(desc.id);
+    });
+}
+
+bool AnimalHouseDataModel::HasNewContent(const DesignDB& designDb) {
+    if (!Game::IsGameMode()) return false;
+    // Reading the index only fills its cache; no record changes.
+    for (const AssetEntry& entry : const_cast<DesignDB&>(designDb).GetAssetEntriesByType<CompanionDesc>()) {
+        if (Game::IsUnlocked(entry.DescId) && !Game::DescProgression().IsSeen(entry.DescId)) return true;
+    }
+    return false;
+}
+
+}  // namespace tolvan
