@@ -323,6 +323,9 @@ void SceneLoader::SendRecords() {
     session.Send(tutorials);
     ShopOffers::SendAvailableProducts(session);
 
+    protocol::UnlockInventoryResponseModule unlocks;
+    for (const std::int32_t descId : player.Unlocks) unlocks.entries.emplace_back(descId, 1);
+    session.Send(unlocks);
     Companions::SendList(session);
 }
 
