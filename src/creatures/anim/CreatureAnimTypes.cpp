@@ -8,6 +8,7 @@
 #include "creatures/anim/AnimationTrigger.h"
 #include "creatures/anim/IdleRandomizerForLegacyAnim.h"
 #include "creatures/anim/StateBunny.h"
+#include "creatures/anim/StateChoseRandomWalkTarget.h"
 #include "creatures/anim/StateForceMove.h"
 #include "creatures/anim/balloonRopeEffectController.h"
 #include "engine/animation/StateMachineBehaviour.h"
@@ -44,6 +45,8 @@ void RegisterCreatureAnimTypes() {
         .Field("jumpMax", &StateBunny::jumpMax)
         .Field("jumpMin", &StateBunny::jumpMin)
         .Field("MaxStepDistance", &StateBunny::MaxStepDistance);
+    TypeRegistry::Register<StateChoseRandomWalkTarget>("Tolvan.StateChoseRandomWalkTarget")
+        .Base<engine::StateMachineBehaviour>();
     TypeRegistry::Register<StateForceMove>("Tolvan.StateForceMove")
         .Base<engine::StateMachineBehaviour>()
         .Field("ForceEffectInY", &StateForceMove::ForceEffectInY)
