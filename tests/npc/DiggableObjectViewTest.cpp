@@ -12,7 +12,12 @@
 #include "engine/scene/GameObject.h"
 #include "npc/companions/DiggableObjectView.h"
 #include "npc/records/DiggableDesc.h"
+#include "client/ClientTypes.h"
 #include "protocol/DiggableObjectSpawnModule.h"
+#include "protocol/DiggableObjectStateUpdateResponseModule.h"
+#include "support/LogCapture.h"
+#include "world/frontend/FrontEnd.h"
+#include "world/views/ObjViewRegistry.h"
 
 namespace tolvan {
 namespace {
@@ -65,10 +70,24 @@ TEST_F(DiggableObjectViewTest, TheServersStatePicksTheModelThatShows) {
                    {-1, -1, {false, false, false, false}},
                    {3, 3, {false, false, false, true}}};
     for (const auto& update : updates) {
-        view->OnStateChange(update.state);
+        view->OnStateChange(5, update.state);
         EXPECT_EQ(view->CurrentStateIndex(), update.index) << static_cast<int>(update.state);
         EXPECT_EQ(Shown(), update.shown) << static_cast<int>(update.state);
     }
+}
+
+TEST_F(DiggableObjectViewTest, TheServersUpdateReachesTheViewByItsObjectId) {
+    testing::LogCapture log;
+    RegisterClientTypes();
+    FrontEnd::RegisterObjectViewHandlers();
+    ObjViewRegistry::Instance().RegisterView(5, view);
+    view->CreateStateModels();
+    ObjView::Dispatch(protocol::DiggableObjectStateUpdateResponseModule(5, 3), 5);
+    EXPECT_EQ(view->CurrentStateIndex(), 3);
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false, true}));
+    EXPECT_FALSE(log.Contains(engine::LogType::Error, "DiggableObjectStateUpdateResponseModule"));
+    ObjViewRegistry::Instance().DestroyAllViews();
+    Step();
 }
 
 TEST_F(DiggableObjectViewTest, SettingAStateByIndexIgnoresIndexesOutsideTheModels) {

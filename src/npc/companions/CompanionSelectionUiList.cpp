@@ -83,6 +83,8 @@ EquipmentItemUi* CompanionSelectionUi::CreateUIItem(std::shared_ptr<const Compan
                 CompanionSelectionUi* window = self.Get();
                 if (window != nullptr && window->tooltip) window->tooltip->Close();
             }));
+    // The copy switches with its own toggle, whatever the template's field was bound to.
+    tile->toggle = engine::Handle<engine::Toggle>(copy->GetComponent<engine::Toggle>());
     tile->SetToggleGroup(group);
     if (tile->toggle) {
         tile->toggle->SetIsOnWithoutNotify(preSelected);

@@ -9,7 +9,7 @@ namespace tolvan {
 
 void DiggableObjectView::RegisterHandlers(ObjViewHandlers::Registrar<DiggableObjectView>& registrar) {
     registrar.Handle<protocol::DiggableObjectStateUpdateResponseModule>("OnStateChange", &DiggableObjectView::OnStateChange,
-                                                                         {"state"});
+                                                                         {"objId", "state"});
 }
 
 void DiggableObjectView::OnSpawn(const protocol::ObjectSpawnModule& state) {
@@ -45,6 +45,6 @@ void DiggableObjectView::SetStateActive(int stateIndex, bool active) {
     if (engine::GameObject* model = states[static_cast<std::size_t>(stateIndex)].Get()) model->SetActive(active);
 }
 
-void DiggableObjectView::OnStateChange(int8_t state) { ChangeObjectState(state); }
+void DiggableObjectView::OnStateChange(int32_t /*objId*/, int8_t state) { ChangeObjectState(state); }
 
 }  // namespace tolvan

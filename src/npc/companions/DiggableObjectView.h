@@ -25,7 +25,7 @@ public:
     void ChangeObjectState(int newState);
     void SetStateActive(int stateIndex, bool active);
     // Handler of `DiggableObjectStateUpdateResponseModule`.
-    void OnStateChange(int8_t state);
+    void OnStateChange(int32_t objId, int8_t state);
 
     int CurrentStateIndex() const { return currentStateIndex; }
     const std::vector<engine::Handle<engine::GameObject>>& States() const { return states; }

@@ -125,9 +125,9 @@ void FarmCompanionView::PlaceAnimal(float minDistanceFromFarmer, float maxDistan
             view->SetPosition(point);
         } else {
             view->SetPosition(inFront);
-            engine::Debug::LogWarning(
-                "FarmCompanionView.Spawn(): We failed finding a nice start pos for the companion. Placing companion in "
-                "front of player.");
+            // clang-format off
+            engine::Debug::LogWarning("FarmCompanionView.Spawn(): We failed finding a nice start pos for the companion. Placing companion in front of player.");
+            // clang-format on
         }
         view->isPlaced.Set();
     };
