@@ -21,8 +21,9 @@ void CompanionView::FollowNow(const engine::Vector3& playerDestination) {
         const engine::Vector3 candidate = playerDestination + direction * FollowDistance;
         if (MoveToDestination(FindClosestNonCompanionRepellentPointTo(candidate))) return;
     }
-    engine::Debug::LogWarning("Companion " + gameObject()->name() + " failed to find path to follow its owner after " +
-                              std::to_string(FollowAttempts) + " attempts. This probably shouldn't happen");
+    engine::Debug::LogWarningFormat(
+        "Companion {0} failed to find path to follow its owner after {1} attempts. This probably shouldn't happen",
+        gameObject()->name(), FollowAttempts);
 }
 
 const CompanionDesc* CompanionView::CompanionDesc() const {

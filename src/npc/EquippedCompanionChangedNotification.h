@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include <fmt/format.h>
+
 namespace tolvan {
 
 // The payload of `OnNewCompanionEquipped`.
@@ -11,8 +13,7 @@ struct EquippedCompanionChangedNotification {
     int32_t NewCompanionDescId = -1;
 
     std::string ToString() const {
-        return "OldCompanionDescId: " + std::to_string(OldCompanionDescId) +
-               ", NewCompanionDescId: " + std::to_string(NewCompanionDescId);
+        return fmt::format("OldCompanionDescId: {0}, NewCompanionDescId: {1}", OldCompanionDescId, NewCompanionDescId);
     }
 };
 

@@ -1,6 +1,8 @@
 // The companion selection window asks, it never changes the storage: accepting equips an
 // owned companion or buys another one (substituting nothing when affordable), ending a name
-// edit sends the name as typed, even unchanged, and a refused name shows the bubble.
+// edit sends the name as typed, even unchanged, and a refused name shows the bubble. The
+// preview is replaced with every selection, and the edit button comes back only after the
+// frame that ended the edit.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +21,9 @@
 #include "protocol/CompanionEquipRequestModule.h"
 #include "protocol/CompanionListResponse.h"
 #include "protocol/CompanionRenameRequestModule.h"
+#include "support/LogCapture.h"
 #include "support/RecordingModuleSender.h"
+#include "ui/kernel/TolvanButton.h"
 
 namespace tolvan {
 namespace {
@@ -98,6 +102,54 @@ TEST_F(CompanionSelectionUiTest, ARefusedNameShowsTheBubbleWithItsReason) {
     window->HandleInvalidName(protocol::SetNameFailedResponseModule::Reason::TOO_SHORT);
     EXPECT_TRUE(bubble->activeSelf());
     EXPECT_FALSE(text->text().empty());
+}
+
+TEST_F(CompanionSelectionUiTest, EachSelectionReplacesThePreviewUnderItsRoot) {
+    engine::GameObject* root = engine::GameObject::Create("CompanionRoot");
+    window->companionRoot = root->transform();
+    dog->Model = engine::Template::Parse(R"({"name": "DogModel", "components": []})");
+    cat->Model = engine::Template::Parse(R"({"name": "CatModel", "components": []})");
+    window->SelectCompanion(dog);
+    const engine::Handle<engine::GameObject> first(window->Preview());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->transform()->parent(), root->transform());
+    EXPECT_EQ(first->layer(), CompanionSelectionUi::PreviewLayer);
+    window->SelectCompanion(cat);
+    Step();
+    EXPECT_FALSE(first) << "the old preview is gone";
+    ASSERT_NE(window->Preview(), nullptr);
+    EXPECT_EQ(window->Preview()->name(), "CatModel(Clone)");
+    EXPECT_EQ(window->CurrentSelection()->id, 70003);
+}
+
+TEST_F(CompanionSelectionUiTest, EditingSwapsTheIconsAndTheEditButtonReturnsAFrameLater) {
+    engine::GameObject* editIcon = engine::GameObject::Create("EditIcon");
+    engine::GameObject* okIcon = engine::GameObject::Create("OkIcon");
+    okIcon->SetActive(false);
+    auto* edit = engine::GameObject::Create("EditButton")->AddComponent<TolvanButton>();
+    window->editIcon = editIcon;
+    window->okIcon = okIcon;
+    window->editButton = edit;
+    window->SelectCompanion(dog);
+    window->OnEdit();
+    EXPECT_FALSE(editIcon->activeSelf());
+    EXPECT_TRUE(okIcon->activeSelf());
+    EXPECT_FALSE(edit->interactable());
+    window->OnEndEdit("Rex");
+    EXPECT_TRUE(editIcon->activeSelf());
+    EXPECT_FALSE(okIcon->activeSelf());
+    EXPECT_FALSE(edit->interactable()) << "not within the frame that ended the edit";
+    Step();
+    EXPECT_TRUE(edit->interactable());
+}
+
+TEST_F(CompanionSelectionUiTest, AWindowWithoutMusicSaysSoAndStillWorks) {
+    testing::LogCapture log;
+    auto* other = engine::GameObject::Create("AnimalUI")->AddComponent<CompanionSelectionUi>();
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Custom music for CompanionSelectionUI is not set up"));
+    other->SelectCompanion(dog);
+    other->OnSubmit();
+    EXPECT_EQ(sender.Sent<protocol::CompanionEquipRequestModule>().size(), 1u);
 }
 
 }  // namespace

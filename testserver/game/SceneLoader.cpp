@@ -334,6 +334,9 @@ void SceneLoader::SendRecords() {
     ShopOffers::SendLimitedShops(session);
     ShopOffers::SendSlotShops(session);
 
+    protocol::UnlockInventoryResponseModule unlocks;
+    for (const std::int32_t descId : player.Unlocks) unlocks.entries.emplace_back(descId, 1);
+    session.Send(unlocks);
     Companions::SendList(session);
 }
 

@@ -5,6 +5,12 @@
 #include "creatures/anim/MoveTo.h"
 #include "creatures/anim/NavMeshReachTarget.h"
 #include "creatures/anim/RandomWalkTargetInfo.h"
+#include "creatures/anim/AnimationTrigger.h"
+#include "creatures/anim/IdleRandomizerForLegacyAnim.h"
+#include "creatures/anim/StateBunny.h"
+#include "creatures/anim/StateChoseRandomWalkTarget.h"
+#include "creatures/anim/StateForceMove.h"
+#include "creatures/anim/balloonRopeEffectController.h"
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
@@ -27,7 +33,37 @@ void RegisterCreatureAnimTypes() {
         .Base<engine::Component>()
         .Field("MinDistance", &RandomWalkTargetInfo::MinDistance)
         .Field("MaxDistance", &RandomWalkTargetInfo::MaxDistance)
-        .Field("DontStopOnAnimalRepellentAreas", &RandomWalkTargetInfo::DontStopOnAnimalRepellentAreas);
+        .Field("DontStopOnAnimalRepellentAreas", &RandomWalkTargetInfo::DontStopOnAnimalRepellentAreas)
+        .Field("BasePosition", &RandomWalkTargetInfo::BasePosition);
+    TypeRegistry::Register<StateBunny>("Tolvan.StateBunny")
+        .Base<engine::StateMachineBehaviour>()
+        .Field("angle", &StateBunny::angle)
+        .Field("distance", &StateBunny::distance)
+        .Field("reach_target", &StateBunny::reach_target)
+        .Field("turn", &StateBunny::turn)
+        .Field("angleMax", &StateBunny::angleMax)
+        .Field("jumpMax", &StateBunny::jumpMax)
+        .Field("jumpMin", &StateBunny::jumpMin)
+        .Field("MaxStepDistance", &StateBunny::MaxStepDistance);
+    TypeRegistry::Register<StateChoseRandomWalkTarget>("Tolvan.StateChoseRandomWalkTarget")
+        .Base<engine::StateMachineBehaviour>();
+    TypeRegistry::Register<StateForceMove>("Tolvan.StateForceMove")
+        .Base<engine::StateMachineBehaviour>()
+        .Field("ForceEffectInY", &StateForceMove::ForceEffectInY)
+        .Field("ForceMultiplier", &StateForceMove::ForceMultiplier)
+        .Field("EightDir", &StateForceMove::EightDir)
+        .Field("maxAttempt", &StateForceMove::maxAttempt);
+    TypeRegistry::Register<AnimationTrigger>("Tolvan.AnimationTrigger")
+        .Base<engine::Component>()
+        .Method("SetTrigger", &AnimationTrigger::SetTrigger);
+    TypeRegistry::Register<balloonRopeEffectController>("Tolvan.balloonRopeEffectController").Base<engine::Component>();
+    TypeRegistry::Register<IdleRandomizerForLegacyAnim>("Tolvan.IdleRandomizerForLegacyAnim")
+        .Base<engine::Component>()
+        .Field("_comment", &IdleRandomizerForLegacyAnim::_comment)
+        .Field("DestroyWhenApplied", &IdleRandomizerForLegacyAnim::DestroyWhenApplied)
+        .Field("randomTimeSource", &IdleRandomizerForLegacyAnim::randomTimeSource)
+        .Field("customRandomDelayInSecs", &IdleRandomizerForLegacyAnim::customRandomDelayInSecs)
+        .Field("randomSpeedVariance", &IdleRandomizerForLegacyAnim::randomSpeedVariance);
     TypeRegistry::Register<AnimalTapBehaviour>("Tolvan.AnimalTapBehaviour")
         .Base<engine::Component>()
         .Field("Sound", &AnimalTapBehaviour::Sound);

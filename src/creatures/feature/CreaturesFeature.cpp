@@ -10,6 +10,11 @@
 #include "creatures/feature/CreaturePresenter.h"
 #include "creatures/RandomIntParam.h"
 #include "creatures/RandomLoop.h"
+#include "creatures/AnimatorCullingModeChanger.h"
+#include "creatures/DestroyOnExit.h"
+#include "creatures/RandomFloatGenerator.h"
+#include "creatures/RandomRotationStateMachineBehaviour.h"
+#include "creatures/StateChanger.h"
 #include "creatures/SetAnimatorBoolParameter.h"
 #include "creatures/SetAnimatorFloatParameter.h"
 #include "creatures/WeightedRandomSelector.h"
@@ -68,6 +73,27 @@ void RegisterCreatureTypes() {
         .Field("ParameterNameToSet", &SetAnimatorBoolParameter::ParameterNameToSet)
         .Field("Value", &SetAnimatorBoolParameter::Value)
         .Field("SetTime", &SetAnimatorBoolParameter::SetTime);
+    TypeRegistry::Register<AnimatorCullingModeChanger>("Tolvan.AnimatorCullingModeChanger")
+        .Base<engine::StateMachineBehaviour>()
+        .Field("NewCullingMode", &AnimatorCullingModeChanger::NewCullingMode)
+        .Field("SetTime", &AnimatorCullingModeChanger::SetTime);
+    TypeRegistry::Register<DestroyOnExit>("Tolvan.DestroyOnExit").Base<engine::StateMachineBehaviour>();
+    TypeRegistry::Register<StateChanger>("Tolvan.StateChanger")
+        .Base<engine::StateMachineBehaviour>()
+        .Field("ObjectName", &StateChanger::ObjectName)
+        .Field("TriggerName", &StateChanger::TriggerName)
+        .Field("EnterState", &StateChanger::EnterState)
+        .Field("ExitState", &StateChanger::ExitState);
+    TypeRegistry::Register<RandomRotationStateMachineBehaviour>("Tolvan.RandomRotationStateMachineBehaviour")
+        .Base<engine::StateMachineBehaviour>()
+        .Field("MaxLoopDelay", &RandomRotationStateMachineBehaviour::MaxLoopDelay);
+    TypeRegistry::Register<RandomFloatGenerator>("Tolvan.RandomFloatGenerator")
+        .Base<engine::StateMachineBehaviour>()
+        .Field("_randomStaticMin", &RandomFloatGenerator::_randomStaticMin)
+        .Field("_randomStaticMax", &RandomFloatGenerator::_randomStaticMax)
+        .Field("_randomSeedMin", &RandomFloatGenerator::_randomSeedMin)
+        .Field("_randomSeedMax", &RandomFloatGenerator::_randomSeedMax)
+        .Field("_offsetRandomSeedRange", &RandomFloatGenerator::_offsetRandomSeedRange);
 }
 
 }  // namespace

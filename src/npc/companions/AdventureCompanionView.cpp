@@ -12,6 +12,13 @@
 #include "protocol/CompanionTreasureFoundResponseModule.h"
 #include "protocol/TreasureFindingResponseModule.h"
 #include "world/views/ObjViewRegistry.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "npc/companions/CompanionBubbles.h"
+#include "npc/records/CompanionDesc.h"
+#include "world/frontend/FrontEnd.h"
+#include "world/visual/FxPrefabs.h"
+#include "world/visual/VisualDB.h"
 
 namespace tolvan {
 
@@ -55,17 +62,51 @@ bool AdventureCompanionView::MoveToDestination(const engine::Vector3& destinatio
     return ProcessPathTo(target.position);
 }
 
+AdventureCompanionView::AdventureCompanionView() : triggerDig(engine::Animator::StringToHash("TriggerDig")) {}
+
+void AdventureCompanionView::OnTap() {
+    CompanionView::OnTap();
+    if (const ::tolvan::CompanionDesc* desc = CompanionDesc()) ShowReaction(desc->reactionText);
+}
+
+void AdventureCompanionView::ShowReaction(const std::string& text) {
+    CompanionBubbles::ShowReaction(*this, activeReactionBubbleUi, text);
+}
+
 void AdventureCompanionView::TreasureApproachStarted(int32_t /*objId*/) {
     engine::Debug::Log("Companion started approaching treasure");
+    PlayApproachTreasureFx();
 }
 
 void AdventureCompanionView::DiggableApproachStarted(int32_t /*objId*/) {
     engine::Debug::Log("Companion started approaching diggable");
+    PlayApproachTreasureFx();
 }
 
-void AdventureCompanionView::TreasureFound(int32_t /*objId*/) { engine::Debug::Log("Companion treasure found!"); }
+void AdventureCompanionView::TreasureFound(int32_t /*objId*/) {
+    engine::Debug::Log("Companion treasure found!");
+    PlayDiggingAnimation();
+}
 
-void AdventureCompanionView::DiggableFound(int32_t /*objId*/) { engine::Debug::Log("Companion diggable found!"); }
+void AdventureCompanionView::DiggableFound(int32_t /*objId*/) {
+    engine::Debug::Log("Companion diggable found!");
+    PlayDiggingAnimation();
+}
+
+void AdventureCompanionView::PlayApproachTreasureFx() {
+    const ::tolvan::CompanionDesc* desc = CompanionDesc();
+    if (desc == nullptr) return;
+    CompanionBubbles::ShowEmote(*this, activeReactionBubbleUi, desc->attentionEmoteDescId);
+}
+
+void AdventureCompanionView::PlayDiggingAnimation() {
+    if (engine::Animator* animator = gameObject()->GetComponentInChildren<engine::Animator>())
+        animator->SetTrigger(triggerDig);
+    FrontEnd* front = FrontEnd::Instance();
+    const auto effects = front != nullptr ? front->VisualDB().FxPrefabs() : nullptr;
+    if (effects && !effects->DiggingFx.empty())
+        effects->DiggingFx.Instantiate(transform()->position(), transform()->rotation());
+}
 
 void AdventureCompanionView::TreasureFindingSlotMachine(int32_t /*objId*/, bool success) {
     HandleTreasureFindingInteraction(success);

@@ -6,10 +6,15 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "avatars/CompanionView.h"
+#include "ui/bubbles/BubbleUi.h"
+#include "engine/scene/Handle.h"
 
 namespace tolvan {
+
+
 
 class AdventureCompanionView : public CompanionView {
 public:
@@ -18,6 +23,9 @@ public:
     static constexpr int32_t TreasureWonEmote = 180008;
     static constexpr int32_t TreasureLostEmoteA = 180009;
     static constexpr int32_t TreasureLostEmoteB = 180010;
+    static constexpr float DigSoundDelaySeconds = 2.5f;
+
+    AdventureCompanionView();
 
     static void RegisterHandlers(ObjViewHandlers::Registrar<AdventureCompanionView>& registrar);
     // Alternates the emote of a failed search, over every adventure companion.
@@ -27,6 +35,11 @@ public:
     void OnSceneSyncCompleted() override;
     std::optional<::tolvan::CompanionData> CompanionData() const override { return companionData; }
     bool MoveToDestination(const engine::Vector3& destination) override;
+    void OnTap() override;
+
+    void ShowReaction(const std::string& text);
+    void PlayApproachTreasureFx();
+    void PlayDiggingAnimation();
 
     void TreasureApproachStarted(int32_t objId);
     void DiggableApproachStarted(int32_t objId);
@@ -36,10 +49,13 @@ public:
     void HandleTreasureFindingInteraction(bool success);
 
     int32_t OwnerId() const { return ownerId; }
+    BubbleUi* ActiveReactionBubble() const { return activeReactionBubbleUi.Get(); }
 
 private:
     bool LinkOwner();
 
+    engine::Handle<BubbleUi> activeReactionBubbleUi;
+    int32_t triggerDig = 0;
     int32_t ownerId = -1;
     ::tolvan::CompanionData companionData;
 };

@@ -13,8 +13,20 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/animation/Animator.h"
 #include "npc/CompanionStorage.h"
+#include "npc/companions/AnimalHouseDataModel.h"
 #include "npc/records/CompanionDesc.h"
+#include "quests/DescProgression.h"
+#include "services/audio/AudioManager.h"
+#include "ui/bubbles/InteractionProgressBar.h"
+#include "ui/hud/CurrenciesUi.h"
+#include "ui/hud/HUDMenuUi.h"
+#include "ui/kernel/PopupHeader.h"
+#include "ui/kernel/TolvanText.h"
+#include "ui/kernel/UiCatalogue.h"
+#include "ui/popups/ConfirmUpgradePopup.h"
 #include "protocol/CompanionBuyRequestModule.h"
 #include "protocol/CompanionEquipRequestModule.h"
 #include "protocol/CompanionRenameRequestModule.h"
@@ -36,19 +48,68 @@ std::string NameFailedKey(protocol::SetNameFailedResponseModule::Reason reason) 
     }
 }
 
+CurrenciesUi* CurrencyDisplay() {
+    UiManager* ui = Game::UI().Get();
+    return ui != nullptr ? ui->Catalogue().CurrenciesUi.NonCreateInstance().Get() : nullptr;
+}
+
 }  // namespace
 
 void CompanionSelectionUi::OnSubscribe() {
     Game::EventBus().Listen<TolvanEvent::OnSceneChange>(this, &CompanionSelectionUi::HandleSceneChanged);
     Game::EventBus().Listen<TolvanEvent::NameSetInvalid>(this, &CompanionSelectionUi::HandleInvalidName);
+    Game::EventBus().Listen<TolvanEvent::OnProgressBarSpawned>(this, &CompanionSelectionUi::OnProgressBarSpawned);
 }
 
 void CompanionSelectionUi::OnUnsubscribe() {
     Game::EventBus().Unlisten<TolvanEvent::OnSceneChange>(this, &CompanionSelectionUi::HandleSceneChanged);
     Game::EventBus().Unlisten<TolvanEvent::NameSetInvalid>(this, &CompanionSelectionUi::HandleInvalidName);
+    Game::EventBus().Unlisten<TolvanEvent::OnProgressBarSpawned>(this, &CompanionSelectionUi::OnProgressBarSpawned);
+}
+
+void CompanionSelectionUi::Awake() {
+    myDataModel = std::make_shared<AnimalHouseDataModel>();
+    if (engine::Animator* panel = rightPanelAnimator.Get()) panel->SetBool("BoolShow", true);
+    BorrowCurrencyDisplay();
+    AudioManager* audio = Game::AUDIO();
+    if (!customMusic) {
+        engine::Debug::LogWarning("Custom music for CompanionSelectionUI is not set up");
+    } else if (audio != nullptr) {
+        audio->CrossFadeToMusic(customMusic);
+    }
+    if (audio != nullptr) audio->FadeOutAmbientSound();
+}
+
+void CompanionSelectionUi::OnDestroy() {
+    if (AudioManager* audio = Game::AUDIO()) {
+        audio->CrossFadeToSceneMusic();
+        audio->CrossFadeToOutdoorAmbientSound();
+    }
+}
+
+void CompanionSelectionUi::BorrowCurrencyDisplay() {
+    CurrenciesUi* currencies = CurrencyDisplay();
+    if (Game::UI().Get() == nullptr || currencies == nullptr || !dynamicElements) return;
+    currencyUiHudSiblingIndex = currencies->transform()->GetSiblingIndex();
+    currencies->transform()->SetParent(dynamicElements->transform(), false);
+}
+
+void CompanionSelectionUi::ReturnCurrencyDisplay() {
+    UiManager* ui = Game::UI().Get();
+    if (ui == nullptr) return;
+    ui->ResetDynamicUiParent();
+    CurrenciesUi* currencies = CurrencyDisplay();
+    HUDMenuUi* menu = ui->Catalogue().MenuUpperRight.NonCreateInstance().Get();
+    engine::Transform* container = menu != nullptr ? menu->Container(0) : nullptr;
+    if (currencies == nullptr || container == nullptr || currencyUiHudSiblingIndex < 0) return;
+    currencies->transform()->SetParent(container, false);
+    currencies->transform()->SetSiblingIndex(currencyUiHudSiblingIndex);
 }
 
 void CompanionSelectionUi::Start() {
+    if (UiManager* ui = Game::UI().Get()) ui->SetDynamicUiParent(dynamicElements.Get());
+    if (PopupHeader* title = header.Get(); title != nullptr && title->HeaderText)
+        title->HeaderText->SetText(Loca::GetExternal("customization.companion.headertext"));
     const CompanionStorage& storage = Game::CompanionStorage();
     DesignDB* db = GetDesignDb();
     std::shared_ptr<const CompanionDesc> first;
@@ -57,6 +118,13 @@ void CompanionSelectionUi::Start() {
                                                       : db->InitialCompanionDesc();
     }
     if (first) SelectCompanion(first);
+    if (engine::GameObject* preview = companion.Get()) {
+        if (auto* animator = preview->GetComponentInChildren<engine::Animator>()) animator->SetTrigger("TriggerIdle");
+    }
+    if (engine::Transform* panel = itemPanel.Get()) {
+        if (auto* group = panel->gameObject()->GetComponent<engine::ToggleGroup>()) group->allowSwitchOff = false;
+    }
+    StartCoroutine(FillList());
     const engine::Handle<CompanionSelectionUi> self(this);
     auto bind = [self](TolvanButton* button, void (CompanionSelectionUi::*method)()) {
         if (button == nullptr) return;
@@ -82,9 +150,11 @@ void CompanionSelectionUi::SelectCompanion(std::shared_ptr<const CompanionDesc> 
     currentSelection = std::move(desc);
     if (engine::Text* label = companionNameText.Get())
         label->SetText(CompanionStorage::GetCompanionName(*currentSelection));
+    UpdateCompanionModel(*currentSelection);
     const bool isUnlocked = Game::IsUnlocked(currentSelection->id);
     const bool isOwned = Game::CompanionStorage().Owns(currentSelection->id);
     SetupButtons(isOwned, isUnlocked, currentSelection->buyPrice);
+    if (isUnlocked && Game::IsGameMode()) Game::DescProgression().SetDesc(currentSelection->id, 2);
 }
 
 void CompanionSelectionUi::SetupButtons(bool isOwned, bool isUnlocked, const Price& purchasePrice) {
@@ -148,8 +218,21 @@ void CompanionSelectionUi::OnSubmit() {
         RequestPurchase(false);
         return;
     }
-    engine::Debug::LogWarning("CompanionSelectionUi: the player cannot afford companion " +
-                              std::to_string(currentSelection->id));
+    UiManager* ui = Game::UI().Get();
+    if (ui == nullptr) return;
+    const engine::Handle<CompanionSelectionUi> self(this);
+    const Price price = currentSelection->buyPrice;
+    ui->OpenElement<ConfirmUpgradePopup>([self, price](ConfirmUpgradePopup& popup) {
+        popup.Setup(
+            price,
+            [self] {
+                if (CompanionSelectionUi* window = self.Get()) window->RequestPurchase(true);
+            },
+            "popup.confirmpurchase.companion.header", "popup.confirmpurchase.companion.text",
+            "popup.confirmpurchase.companion.ok", "", "popup.confirmpurchasesubstitution.companion.header",
+            "popup.confirmpurchasesubstitution.companion.message",
+            "popup.confirmpurchasesubstitution.companion.cancel");
+    });
 }
 
 void CompanionSelectionUi::RequestPurchase(bool substituteWithRc) {
@@ -172,6 +255,12 @@ void CompanionSelectionUi::OnEdit() {
     SetButtonInteractable(cancel, false);
     SetButtonInteractable(accept, false);
     SetButtonInteractable(editButton.Get(), false);
+    SetEditIcons(true);
+}
+
+void CompanionSelectionUi::SetEditIcons(bool editing) {
+    if (engine::GameObject* icon = editIcon.Get()) icon->SetActive(!editing);
+    if (engine::GameObject* icon = okIcon.Get()) icon->SetActive(editing);
 }
 
 void CompanionSelectionUi::OnEndEdit(const std::string& newName) {
@@ -188,7 +277,16 @@ void CompanionSelectionUi::OnEndEdit(const std::string& newName) {
     SetButtonInteractable(cancelButton.Get(), isCancelInteractable);
     SetButtonInteractable(acceptButton.Get() != nullptr ? acceptButton.Get()->Button.Get() : nullptr,
                           isAcceptInteractable);
-    SetButtonInteractable(editButton.Get(), true);
+    SetEditIcons(false);
+    // The tap that ended the edit must not also start the next one.
+    StartCoroutine([](engine::Handle<CompanionSelectionUi> self) -> engine::Routine {
+        co_await engine::WaitForEndOfFrame{};
+        if (CompanionSelectionUi* window = self.Get()) window->SetButtonInteractable(window->editButton.Get(), true);
+    }(engine::Handle<CompanionSelectionUi>(this)));
+}
+
+void CompanionSelectionUi::OnProgressBarSpawned(engine::Handle<InteractionProgressBar> bar) {
+    if (InteractionProgressBar* spawned = bar.Get()) spawned->gameObject()->SetActive(false);
 }
 
 void CompanionSelectionUi::HandleInvalidName(protocol::SetNameFailedResponseModule::Reason reason) {
@@ -203,6 +301,7 @@ void CompanionSelectionUi::HideUi() {
 void CompanionSelectionUi::Close() {
     if (closed) return;
     closed = true;
+    ReturnCurrencyDisplay();
     if (UiManager* ui = Game::UI().Get()) ui->ToggleHud(true);
     engine::SceneManager::UnloadSceneAsync(SceneName);
 }

@@ -6,6 +6,7 @@
 #include "avatars/FarmerView.h"
 #include "core/Game.h"
 #include "core/IDelayedActions.h"
+#include "npc/companions/CompanionBubbles.h"
 #include "core/ModuleSender.h"
 #include "core/events/EventBus.h"
 #include "core/events/EveryoneEscapeFromAreaEventData.h"
@@ -124,9 +125,9 @@ void FarmCompanionView::PlaceAnimal(float minDistanceFromFarmer, float maxDistan
             view->SetPosition(point);
         } else {
             view->SetPosition(inFront);
-            engine::Debug::LogWarning(
-                "FarmCompanionView.Spawn(): We failed finding a nice start pos for the companion. Placing companion in "
-                "front of player.");
+            // clang-format off
+            engine::Debug::LogWarning("FarmCompanionView.Spawn(): We failed finding a nice start pos for the companion. Placing companion in front of player.");
+            // clang-format on
         }
         view->isPlaced.Set();
     };
@@ -269,6 +270,9 @@ float FarmCompanionView::DestinationObjectRadius() const {
 
 void FarmCompanionView::OnTap() {
     CompanionView::OnTap();
+    if (!isRewardReady) {
+        if (const ::tolvan::CompanionDesc* desc = CompanionDesc()) ShowReaction(desc->reactionText);
+    }
     // It waits for the farmer that comes to it.
     isMovementBlocked = true;
     if (LevelController* level = Game::LevelController().Get()) {
@@ -303,6 +307,7 @@ void FarmCompanionView::ClaimReward() {
         Game::EventBus().Post<TolvanEvent::OnStorageFull>(db != nullptr ? db->GetById(StorageBuildingDescId) : nullptr);
         return;
     }
+    CompanionBubbles::Despawn(rewardBubble);
     if (!ModuleSender::SendToServer(protocol::CompanionClaimRewardRequestModule(DescId()))) return;
     claimPending = true;
     Game::EventBus().Post<TolvanEvent::DailyCompanionRewardCollected>();
@@ -322,7 +327,10 @@ void FarmCompanionView::Update() {
     if (nextRewardTimestamp - ServerTime::GetCurrentServerTime() <= 0) {
         isRewardReady = true;
         engine::Debug::Log("Companion reward of " + std::to_string(DescId()) + " is ready");
+        CompanionBubbles::ShowGift(*this, rewardBubble);
     }
 }
+
+void FarmCompanionView::ShowReaction(const std::string& text) { CompanionBubbles::ShowReaction(*this, rewardBubble, text); }
 
 }  // namespace tolvan

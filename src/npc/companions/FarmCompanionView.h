@@ -6,13 +6,16 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "avatars/CompanionView.h"
+#include "ui/bubbles/BubbleUi.h"
 #include "core/Flag.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Handle.h"
 
 namespace tolvan {
+
 
 struct EquippedCompanionChangedNotification;
 struct EveryoneEscapeFromAreaEventData;
@@ -56,6 +59,8 @@ public:
     // Sends the claim once until the server's new cooldown arrives; with a full storage
     // posts `OnStorageFull` and sends nothing.
     void ClaimReward();
+    // A short-lived text bubble in place of the companion's current one.
+    void ShowReaction(const std::string& text);
 
     void Update() override;
     void OnDestroy() override;
@@ -66,6 +71,7 @@ public:
     bool IsRewardReady() const { return isRewardReady; }
     bool IsClaimPending() const { return claimPending; }
     int64_t NextRewardTimestamp() const { return nextRewardTimestamp; }
+    BubbleUi* RewardBubble() const { return rewardBubble.Get(); }
 
 private:
     void EscapeIfStillNear(engine::Vector3 point, float radius);
@@ -75,6 +81,7 @@ private:
     Flag isPlaced;
     int64_t nextRewardTimestamp = 0;
     bool isRewardReady = false;
+    engine::Handle<BubbleUi> rewardBubble;
     // A claim is on its way: taps send nothing more until the server's new cooldown.
     bool claimPending = false;
     bool isMovementBlocked = false;

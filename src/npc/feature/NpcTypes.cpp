@@ -8,7 +8,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "npc/companions/AnimalHouseDataModel.h"
 #include "npc/companions/CompanionSelectionUi.h"
+#include "ui/kernel/PopupHeader.h"
+#include "ui/tooltips/TooltipUi.h"
+#include "ui/widgets/EquipmentItemUi.h"
+#include "ui/widgets/PanelRotation.h"
+#include "engine/animation/Animator.h"
+#include "engine/math/Transform.h"
 #include "ui/kernel/TolvanButton.h"
 #include "ui/widgets/ButtonBuy.h"
 #include "npc/companions/FarmCompanionView.h"
@@ -25,6 +32,8 @@
 #include "npc/npcs/NpcView.h"
 #include "npc/npcs/ProductionAnimationSetup.h"
 #include "npc/records/CompanionDesc.h"
+#include "npc/records/DiggableDesc.h"
+#include "npc/companions/DiggableObjectView.h"
 
 namespace tolvan {
 
@@ -85,10 +94,12 @@ void RegisterNpcComponentTypes() {
 void RegisterNpcTypes() {
     using engine::TypeRegistry;
     CompanionDesc::RegisterType();
+    DiggableDesc::RegisterType();
     RegisterNpcRecordTypes();
     RegisterNpcComponentTypes();
     TypeRegistry::Register<CompanionView>("Tolvan.CompanionView").Base<ActorView>();
     TypeRegistry::Register<FarmCompanionView>("Tolvan.FarmCompanionView").Base<CompanionView>();
+    TypeRegistry::Register<DiggableObjectView>("Tolvan.DiggableObjectView").Base<SpawnableObjectView>();
     TypeRegistry::Register<AdventureCompanionView>("Tolvan.AdventureCompanionView").Base<CompanionView>();
     TypeRegistry::Register<LocalCompanionAiBehaviour>("Tolvan.LocalCompanionAiBehaviour").Base<engine::Component>();
     TypeRegistry::Register<LocalDogAiBehaviour>("Tolvan.LocalDogAiBehaviour").Base<LocalCompanionAiBehaviour>();
@@ -104,13 +115,27 @@ void RegisterNpcTypes() {
         .Field("closeButton", &CompanionSelectionUi::closeButton)
         .Field("editNameInputField", &CompanionSelectionUi::editNameInputField)
         .Field("invalidNameBubble", &CompanionSelectionUi::invalidNameBubble)
-        .Field("invalidNameBubbleText", &CompanionSelectionUi::invalidNameBubbleText);
+        .Field("invalidNameBubbleText", &CompanionSelectionUi::invalidNameBubbleText)
+        .Field("dynamicElements", &CompanionSelectionUi::dynamicElements)
+        .Field("itemPanel", &CompanionSelectionUi::itemPanel)
+        .Field("itemTemplate", &CompanionSelectionUi::itemTemplate)
+        .Field("companionRoot", &CompanionSelectionUi::companionRoot)
+        .Field("rotator", &CompanionSelectionUi::rotator)
+        .Field("changeCompanionFx", &CompanionSelectionUi::changeCompanionFx)
+        .Field("header", &CompanionSelectionUi::header)
+        .Field("editIcon", &CompanionSelectionUi::editIcon)
+        .Field("okIcon", &CompanionSelectionUi::okIcon)
+        .Field("rightPanelAnimator", &CompanionSelectionUi::rightPanelAnimator)
+        .Field("customMusic", &CompanionSelectionUi::customMusic)
+        .Field("tooltip", &CompanionSelectionUi::tooltip);
+    AnimalHouseDataModel::RegisterKind();
 }
 
 void RegisterNpcViewHandlers() {
     ObjView::RegisterModules<CompanionView>("CompanionView");
     ObjView::RegisterModules<FarmCompanionView>("FarmCompanionView");
     ObjView::RegisterModules<AdventureCompanionView>("AdventureCompanionView");
+    ObjView::RegisterModules<DiggableObjectView>("DiggableObjectView");
     ObjView::RegisterModules<NpcView>("NpcView");
     ObjView::RegisterModules<EnemyView>("EnemyView");
 }

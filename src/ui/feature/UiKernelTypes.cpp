@@ -20,6 +20,7 @@
 #include "ui/widgets/IconTextUi.h"
 #include "ui/widgets/InOutCurveObject.h"
 #include "ui/widgets/ObjDescIconText.h"
+#include "ui/widgets/EquipmentItemUi.h"
 #include "ui/widgets/PanelRotation.h"
 #include "ui/kernel/PointerEventsTrigger.h"
 #include "ui/widgets/PointerListener.h"
@@ -59,6 +60,7 @@ void RegisterUiKernelTypes() {
     ContentSizeFitterLimitedWidth::RegisterType();
     VerticalLayoutWithFreeHorizontalPosition::RegisterType();
     PanelRotation::RegisterType();
+    EquipmentItemUi::RegisterType();
     SliderRotation::RegisterType();
     IconTextUi::RegisterType();
     IconTextContainer::RegisterType();

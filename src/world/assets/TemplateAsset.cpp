@@ -59,4 +59,12 @@ void TemplateAsset::ReadField(engine::Template& into, const nlohmann::json& json
     into = asset->Template;
 }
 
+void TemplateAsset::ReadList(std::vector<engine::Template>& into, const nlohmann::json& json,
+                             engine::ReadContext& context) {
+    into.clear();
+    if (json.is_null()) return;
+    if (!json.is_array()) return context.Error("expected a list of templates");
+    for (const nlohmann::json& entry : json) ReadField(into.emplace_back(), entry, context);
+}
+
 }  // namespace tolvan

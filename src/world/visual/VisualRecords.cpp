@@ -5,17 +5,6 @@
 
 namespace tolvan {
 
-namespace {
-
-void ReadTemplateList(std::vector<engine::Template>& into, const nlohmann::json& json, engine::ReadContext& context) {
-    into.clear();
-    if (json.is_null()) return;
-    if (!json.is_array()) return context.Error("expected a list of templates");
-    for (const nlohmann::json& entry : json) TemplateAsset::ReadField(into.emplace_back(), entry, context);
-}
-
-}  // namespace
-
 void RegisterVisualRecords() {
     static const bool registered = [] {
         VisualRecordFields<MaterialLinks>("Tolvan.MaterialLinks")
@@ -42,11 +31,11 @@ void RegisterVisualRecords() {
             .Field("DynamicFenceGridSize", &DynamicFenceConfig::DynamicFenceGridSize)
             .FieldWith("DynamicFenceSouthEastPrefabs",
                        [](DynamicFenceConfig& config, const nlohmann::json& json, engine::ReadContext& context) {
-                           ReadTemplateList(config.DynamicFenceSouthEastPrefabs, json, context);
+                           TemplateAsset::ReadList(config.DynamicFenceSouthEastPrefabs, json, context);
                        })
             .FieldWith("DynamicFenceNorthWestPrefabs",
                        [](DynamicFenceConfig& config, const nlohmann::json& json, engine::ReadContext& context) {
-                           ReadTemplateList(config.DynamicFenceNorthWestPrefabs, json, context);
+                           TemplateAsset::ReadList(config.DynamicFenceNorthWestPrefabs, json, context);
                        });
         return true;
     }();
