@@ -13,6 +13,10 @@
 #include "buildings/critters/CritterGod.h"
 #include "buildings/decorations/DecorationInteractionTypes.h"
 #include "buildings/placement/PlacementHandler.h"
+#include "buildings/plots/PlantingIndicatorUi.h"
+#include "buildings/plots/PlotBuildingView.h"
+#include "buildings/plots/PlotBuildingVisualBehaviour.h"
+#include "buildings/records/CropCycleDesc.h"
 #include "buildings/records/TemplateField.h"
 #include "buildings/records/BuildingRecordTypes.h"
 #include "buildings/records/ConstructionSiteDesc.h"
@@ -38,6 +42,9 @@ void RegisterBuildingViewTypes() {
     TypeRegistry::Register<ChangingRoomView>("Tolvan.ChangingRoomView").Base<BuildingView>();
     TypeRegistry::Register<UiBuildingView>("Tolvan.UiBuildingView").Base<BuildingView>();
     TypeRegistry::Register<UpgradableBuildingView>("Tolvan.UpgradableBuildingView").Base<UiBuildingView>();
+    TypeRegistry::Register<PlotBuildingView>("Tolvan.PlotBuildingView").Base<BuildingView>();
+    PlotBuildingVisualBehaviour::RegisterType();
+    PlantingIndicatorUi::RegisterType();
     TypeRegistry::Register<ObjectInteractionPositions>("Tolvan.ObjectInteractionPositions")
         .Base<engine::Component>()
         .Field("Positions", &ObjectInteractionPositions::Positions);
@@ -63,6 +70,10 @@ void RegisterBuildingsTypes() {
         FrontEnd* front = FrontEnd::Instance();
         return front != nullptr ? front->DesignDB().GetById<BuildingDesc>(descId) : nullptr;
     };
+    CropCycleDesc::FindStep = [](int32_t descId) -> std::shared_ptr<const CropCycleDesc> {
+        FrontEnd* front = FrontEnd::Instance();
+        return front != nullptr ? front->DesignDB().GetById<CropCycleDesc>(descId) : nullptr;
+    };
     PlaceableAreaDesc::RegisterType();
     PlacementHandler::RegisterType();
     BuildingMenuUi::RegisterType();
@@ -81,6 +92,7 @@ void RegisterBuildingsTypes() {
 void RegisterBuildingsViewHandlers() {
     ObjView::RegisterModules<ChangingRoomView>("ChangingRoomView");
     ObjView::RegisterModules<UpgradableBuildingView>("UpgradableBuildingView");
+    ObjView::RegisterModules<PlotBuildingView>("PlotBuildingView");
 }
 
 }  // namespace tolvan
