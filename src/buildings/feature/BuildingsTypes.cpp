@@ -17,6 +17,7 @@
 #include "buildings/plots/PlotBuildingView.h"
 #include "buildings/plots/PlotBuildingVisualBehaviour.h"
 #include "buildings/records/CropCycleDesc.h"
+#include "buildings/sites/ConstructionSiteView.h"
 #include "buildings/records/TemplateField.h"
 #include "buildings/records/BuildingRecordTypes.h"
 #include "buildings/records/ConstructionSiteDesc.h"
@@ -45,6 +46,7 @@ void RegisterBuildingViewTypes() {
     TypeRegistry::Register<PlotBuildingView>("Tolvan.PlotBuildingView").Base<BuildingView>();
     PlotBuildingVisualBehaviour::RegisterType();
     PlantingIndicatorUi::RegisterType();
+    TypeRegistry::Register<ConstructionSiteView>("Tolvan.ConstructionSiteView").Base<InteractiveObjectView>();
     TypeRegistry::Register<ObjectInteractionPositions>("Tolvan.ObjectInteractionPositions")
         .Base<engine::Component>()
         .Field("Positions", &ObjectInteractionPositions::Positions);
@@ -93,6 +95,7 @@ void RegisterBuildingsViewHandlers() {
     ObjView::RegisterModules<ChangingRoomView>("ChangingRoomView");
     ObjView::RegisterModules<UpgradableBuildingView>("UpgradableBuildingView");
     ObjView::RegisterModules<PlotBuildingView>("PlotBuildingView");
+    ObjView::RegisterModules<ConstructionSiteView>("ConstructionSiteView");
 }
 
 }  // namespace tolvan
