@@ -18,6 +18,7 @@
 #include "buildings/plots/PlotBuildingVisualBehaviour.h"
 #include "buildings/records/CropCycleDesc.h"
 #include "buildings/sites/ConstructionSiteView.h"
+#include "buildings/sites/ConstructionSprite.h"
 #include "buildings/records/TemplateField.h"
 #include "buildings/records/BuildingRecordTypes.h"
 #include "buildings/records/ConstructionSiteDesc.h"
@@ -47,6 +48,8 @@ void RegisterBuildingViewTypes() {
     PlotBuildingVisualBehaviour::RegisterType();
     PlantingIndicatorUi::RegisterType();
     TypeRegistry::Register<ConstructionSiteView>("Tolvan.ConstructionSiteView").Base<InteractiveObjectView>();
+    ConstructionSprite::RegisterType();
+    ConstructionSiteEffectInfo::RegisterType();
     TypeRegistry::Register<ObjectInteractionPositions>("Tolvan.ObjectInteractionPositions")
         .Base<engine::Component>()
         .Field("Positions", &ObjectInteractionPositions::Positions);

@@ -70,6 +70,10 @@ int32_t ConstructionSiteView::BuildDuration() const {
     return props != nullptr ? std::max(props->buildDuration, 0) : 0;
 }
 
+std::string ConstructionSiteView::Label() const {
+    return "construction site of the " + (buildingDesc ? buildingDesc->name : std::to_string(BuildingDescId));
+}
+
 BuildingRequestType ConstructionSiteView::RequestType() const {
     return constructionSiteType == ConstructionSiteType::NewBuilding ? BuildingRequestType::FinishConstructionSite
                                                                      : BuildingRequestType::RepairWorndownBuilding;
@@ -142,8 +146,7 @@ void ConstructionSiteView::OnSpawn(const protocol::ObjectSpawnModule& state) {
     UpdateLevelLock();
     levelUp = EventSubscription::Listen<TolvanEvent::PlayerLevelUp>(Game::EventBus(), this,
                                                                     &ConstructionSiteView::UpdateLevelLock);
-    engine::UiPresenter::Notice(name() + ": building " + (buildingDesc ? buildingDesc->name : std::string("?")) +
-                                ", " + std::to_string(GetBuildDurationLeftMillis() / 1000) + " s left");
+    engine::UiPresenter::Notice(Label() + ": " + std::to_string(GetBuildDurationLeftMillis() / 1000) + " s of building left");
 }
 
 void ConstructionSiteView::OnStateSync(const protocol::ObjectSpawnModule& state) {
@@ -207,21 +210,20 @@ void ConstructionSiteView::UpdateTimer() {
         bubble->EnableBuyUi(false);
         bubble->SetIsDone(true);
     }
-    engine::UiPresenter::Notice(name() + ": " + (buildingDesc ? buildingDesc->name : std::string("the building")) +
-                                " is built, tap to finish");
+    engine::UiPresenter::Notice(Label() + ": the build time is over, a tap finishes it");
 }
 
 void ConstructionSiteView::ConstructionSiteUpdateResponse(int32_t /*objId*/, bool skipped) {
     if (skipped && !buildTimeSkipped) {
         Game::EventBus().Post<TolvanEvent::BuildDurationSkipped>(BuildingDescId);
-        engine::UiPresenter::Notice(name() + ": the build time was skipped");
+        engine::UiPresenter::Notice(Label() + ": the build time was skipped");
     }
     buildTimeSkipped = skipped;
 }
 
 void ConstructionSiteView::Interact(ActorView* interactor) {
     if (lockedByLevel) {
-        engine::UiPresenter::Notice(name() + ": needs level " + std::to_string(buildingDesc->levelRequirement));
+        engine::UiPresenter::Notice(Label() + ": needs level " + std::to_string(buildingDesc->levelRequirement));
         return;
     }
     if (ServerTime::GetCurrentServerTime() < repairRequestSentTime + RepairRequestCooldownMS || HasCompleted) return;
@@ -276,8 +278,12 @@ void ConstructionSiteView::Remove(int32_t /*reason*/) {
     levelUp = EventSubscription();
     HasCompleted = true;
     if (ConstructionBubbleUi* bubble = Bubble()) bubble->Hide();
-    PlayFarmerFinish();
-    engine::UiPresenter::Notice(name() + ": construction finished");
+    // Leaving the scene removes every view too; only the server's removal in a synced
+    // scene is the site's completion.
+    if (Game::IsSceneSyncCompleted()) {
+        PlayFarmerFinish();
+        engine::UiPresenter::Notice(Label() + ": finished, the building stands");
+    }
     engine::Object::Destroy(gameObject());
 }
 

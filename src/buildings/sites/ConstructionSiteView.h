@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "buildings/IMovableObject.h"
 #include "buildings/records/BuildingDesc.h"
@@ -52,6 +53,8 @@ public:
     // Seconds; 0 without a scaling row.
     int32_t BuildDuration() const;
     BuildingRequestType RequestType() const;
+    // How the player's screen names the site.
+    std::string Label() const;
     ConstructionSiteType SiteType() const { return constructionSiteType; }
     bool InteractFromDistance() const override { return true; }
     bool IsInDoneState() const { return inDoneState; }

@@ -10,6 +10,10 @@
 #include "buildings/records/BuildingDesc.h"
 #include "buildings/records/ConstructionSiteDesc.h"
 #include "buildings/sites/ConstructionSiteView.h"
+#include "buildings/sites/ConstructionSprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 #include "core/events/EventBus.h"
 #include "core/events/EventPayload.h"
 #include "production/ProductionFixture.h"
@@ -131,6 +135,29 @@ TEST_F(ConstructionSiteViewTest, TheServersRemovalTakesTheSiteOffTheSceneListAnd
     EXPECT_EQ(Game::BuildingStatistics().GetBuildingCount(kCoop), 0);
     player.RunFrames(1);
     EXPECT_FALSE(handle);
+}
+
+}  // namespace
+}  // namespace tolvan
+
+namespace tolvan {
+namespace {
+
+TEST(ConstructionSpriteTest, TheSnapshotIsScaledToItsSizeInUnitsAndTheDepthScaleStays) {
+    engine::GameObject* root = engine::GameObject::Create("SiteModel");
+    auto* renderer = root->AddComponent<engine::SpriteRenderer>();
+    renderer->transform()->SetLocalScale(engine::Vector3(1.0f, 1.0f, 3.0f));
+    auto* sprite = root->AddComponent<ConstructionSprite>();
+    sprite->Renderer = engine::Handle<engine::SpriteRenderer>(renderer);
+    sprite->ScaleInUnits = engine::Vector2(1.0f, 1.5f);
+    sprite->Rescale();  // no sprite yet: nothing changes
+    EXPECT_EQ(renderer->transform()->localScale(), engine::Vector3(1.0f, 1.0f, 3.0f));
+    auto snapshot = std::make_shared<engine::Sprite>();
+    snapshot->rect = engine::Rect(0.0f, 0.0f, 200.0f, 200.0f);  // 2 x 2 units at 100 pixels a unit
+    sprite->SetSprite(snapshot);
+    EXPECT_EQ(renderer->sprite, snapshot);
+    EXPECT_EQ(renderer->transform()->localScale(), engine::Vector3(0.5f, 0.75f, 3.0f));
+    engine::Object::DestroyImmediate(root);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ void RegisterAllRules(RuleTable& table) {
     RegisterHarvestRules(table);
     RegisterStorageRules(table);
     RegisterNpcRules(table);
+    RegisterPlotRules(table);
 }
 
 }  // namespace tolvan::testserver
