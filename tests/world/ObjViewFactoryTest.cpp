@@ -68,7 +68,7 @@ protected:
         db.Register(Spawnable(kTree, "tree", "Tolvan.EmptyView",
                               nlohmann::json::parse(R"({"name": "Tree", "children": [{"name": "Trunk"}]})")));
         db.Register(Spawnable(kWell, "well", "Tolvan.InteractiveObjectView"));
-        db.Register(Spawnable(kPlot, "plot", "Tolvan.PlotBuildingView"));
+        db.Register(Spawnable(kPlot, "plot", "Tolvan.NotYetBuiltView"));
         auto scene = std::make_shared<SceneDesc>();
         scene->id = kScene;
         scene->name = "farm_scene";
@@ -157,7 +157,7 @@ TEST_F(ObjViewFactoryTest, AViewClassNotBuiltYetIsReportedOncePerClassAndSkipped
     EXPECT_EQ(View(30), nullptr);
     EXPECT_EQ(View(31), nullptr);
     EXPECT_EQ(log.Messages(engine::LogType::Error).size(), 1u) << log.Output();
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "No view class 'Tolvan.PlotBuildingView'"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "No view class 'Tolvan.NotYetBuiltView'"));
     EXPECT_EQ(engine::GameObject::Find("plot"), nullptr) << "no object is left behind";
 }
 

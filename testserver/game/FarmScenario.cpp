@@ -96,7 +96,8 @@ ScenarioScene ReadScene(const json& data) {
                                                    building.value("yaw", 0.0f), building.value("variant", 1),
                                                    building.value("tier", 0), building.value("radius", 1.0f),
                                                    building.value("producingRecipe", 0),
-                                                   building.value("producingSeconds", 0.0f)});
+                                                   building.value("producingSeconds", 0.0f),
+                                                   building.value("building", 0)});
     scene.firstNpcObjectId = data.value("firstNpcObjectId", 0);
     for (const json& npc : data.value("npcs", json::array())) {
         const json gift = npc.value("gift", json::object());

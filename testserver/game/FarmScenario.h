@@ -41,6 +41,8 @@ struct ScenarioBuilding {
     // farm is loaded; 0 for an idle one.
     std::int32_t producingRecipe = 0;
     float producingSeconds = 0.0f;
+    // A construction site ("site"): the building it becomes.
+    std::int32_t siteBuilding = 0;
 };
 
 // An NPC of the scene: owned ones (the player's workers) give a gift on a cooldown.

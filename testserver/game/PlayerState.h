@@ -28,12 +28,20 @@ struct PlacedBuilding {
     int rotation = 0;  // quarter turns
 };
 
+// A plot's crop: the step (-1: empty), when it started on the server clock and who
+// fertilized it (-1: nobody).
 struct PlotState {
-    std::int32_t objId = 0;
-    std::int32_t cropCycleDescId = 0;  // 0: empty
-    int step = 0;
-    std::int64_t stepStartedAt = 0;
-    bool fertilized = false;
+    std::int32_t stateDescId = -1;
+    std::int64_t startTime = 0;
+    std::int64_t fertilizedBy = -1;
+};
+
+// A construction site of the farm: its build time runs from its first load.
+struct SiteState {
+    std::int32_t buildingDescId = 0;
+    std::int64_t startTime = 0;
+    bool skipped = false;
+    bool finished = false;
 };
 
 // One slot of a production building: -1 for an empty one; the queue runs its slots one
@@ -103,6 +111,7 @@ public:
     // Stashed buildings by desc id.
     std::map<std::int32_t, std::int32_t> BuildingStash;
     std::map<std::int32_t, PlotState> Plots;
+    std::map<std::int32_t, SiteState> Sites;
     // By building object id; a building without an entry stands at its scenario tier.
     std::map<std::int32_t, BuildingUpgrade> BuildingUpgrades;
     // By building object id; a building without an entry has its record's starting slots, empty.

@@ -6,6 +6,7 @@
 #include "testserver/game/CoopHarvest.h"
 #include "testserver/game/CraftingCooldowns.h"
 #include "testserver/game/FarmBuffStock.h"
+#include "testserver/game/FarmPlots.h"
 #include "testserver/game/GameSession.h"
 #include "testserver/game/HarvestRecord.h"
 #include "testserver/game/Npcs.h"
@@ -215,6 +216,21 @@ void SceneLoader::SendBuildings(const ScenarioScene& data, std::int64_t ownerId)
                 upgraded != upgrades.end() ? upgraded->second : BuildingUpgrade{building.tier, {}};
             session.Send(protocol::UpgradableBuildingSpawnModule(objId, building.descId, rotation, at, scale,
                                                                  building.variant, ownerId, state.tier, state.paid));
+        } else if (building.kind == "plot") {
+            FarmPlots::SpawnPlot(session, SceneObject{objId, building.descId, building.kind, ownerId,
+                                                      ActorWalk(building.position), building.radius},
+                                 rotation, at, building.variant);
+        } else if (building.kind == "site") {
+            FarmPlots::SpawnSite(session, SceneObject{objId, building.descId, building.kind, ownerId,
+                                                      ActorWalk(building.position), building.radius},
+                                 building.siteBuilding, rotation, at);
+            // A finished site stands as its building.
+            if (session.Player().Sites[objId].finished) {
+                session.Scene().Add(SceneObject{objId + FarmPlots::FinishedBuildingIdOffset, building.siteBuilding,
+                                                "decoration", ownerId, ActorWalk(building.position), building.radius});
+                ++objId;
+                continue;
+            }
         } else if ((building.kind == "production" && building.producingRecipe <= 0) || building.kind == "crafting") {
             SendWorkshop(SceneObject{objId, building.descId, building.kind, ownerId, ActorWalk(building.position),
                                      building.radius},

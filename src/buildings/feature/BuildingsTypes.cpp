@@ -15,6 +15,12 @@
 #include "buildings/critters/CritterGod.h"
 #include "buildings/decorations/DecorationInteractionTypes.h"
 #include "buildings/placement/PlacementHandler.h"
+#include "buildings/plots/PlantingIndicatorUi.h"
+#include "buildings/plots/PlotBuildingView.h"
+#include "buildings/plots/PlotBuildingVisualBehaviour.h"
+#include "buildings/records/CropCycleDesc.h"
+#include "buildings/sites/ConstructionSiteView.h"
+#include "buildings/sites/ConstructionSprite.h"
 #include "buildings/records/TemplateField.h"
 #include "buildings/records/BuildingRecordTypes.h"
 #include "buildings/records/ConstructionSiteDesc.h"
@@ -43,6 +49,12 @@ void RegisterBuildingViewTypes() {
     TypeRegistry::Register<ChangingRoomView>("Tolvan.ChangingRoomView").Base<BuildingView>();
     TypeRegistry::Register<UiBuildingView>("Tolvan.UiBuildingView").Base<BuildingView>();
     TypeRegistry::Register<UpgradableBuildingView>("Tolvan.UpgradableBuildingView").Base<UiBuildingView>();
+    TypeRegistry::Register<PlotBuildingView>("Tolvan.PlotBuildingView").Base<BuildingView>();
+    PlotBuildingVisualBehaviour::RegisterType();
+    PlantingIndicatorUi::RegisterType();
+    TypeRegistry::Register<ConstructionSiteView>("Tolvan.ConstructionSiteView").Base<InteractiveObjectView>();
+    ConstructionSprite::RegisterType();
+    ConstructionSiteEffectInfo::RegisterType();
     TypeRegistry::Register<ObjectInteractionPositions>("Tolvan.ObjectInteractionPositions")
         .Base<engine::Component>()
         .Field("Positions", &ObjectInteractionPositions::Positions);
@@ -67,6 +79,10 @@ void RegisterBuildingsTypes() {
     ConstructionSiteDesc::FindBuilding = [](int32_t descId) -> std::shared_ptr<const BuildingDesc> {
         FrontEnd* front = FrontEnd::Instance();
         return front != nullptr ? front->DesignDB().GetById<BuildingDesc>(descId) : nullptr;
+    };
+    CropCycleDesc::FindStep = [](int32_t descId) -> std::shared_ptr<const CropCycleDesc> {
+        FrontEnd* front = FrontEnd::Instance();
+        return front != nullptr ? front->DesignDB().GetById<CropCycleDesc>(descId) : nullptr;
     };
     PlaceableAreaDesc::RegisterType();
     PlacementHandler::RegisterType();
@@ -93,6 +109,8 @@ void RegisterBuildingsTypes() {
 void RegisterBuildingsViewHandlers() {
     ObjView::RegisterModules<ChangingRoomView>("ChangingRoomView");
     ObjView::RegisterModules<UpgradableBuildingView>("UpgradableBuildingView");
+    ObjView::RegisterModules<PlotBuildingView>("PlotBuildingView");
+    ObjView::RegisterModules<ConstructionSiteView>("ConstructionSiteView");
 }
 
 }  // namespace tolvan

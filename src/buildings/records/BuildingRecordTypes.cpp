@@ -6,6 +6,7 @@
 #include "buildings/records/TemplateField.h"
 #include "buildings/records/ChangingRoomDesc.h"
 #include "buildings/records/ConstructionSiteDesc.h"
+#include "buildings/records/CropCycleDesc.h"
 #include "buildings/records/DecorationBuildingDesc.h"
 #include "buildings/records/PlotBuildingDesc.h"
 #include "buildings/records/UiBuildingDesc.h"
@@ -56,6 +57,7 @@ void RegisterBuildingRecordTypes() {
         .Field("PlotType", &PlotBuildingDesc::PlotType)
         .FieldWith("HarvestingEffect", TemplateField(&PlotBuildingDesc::HarvestingEffect))
         .FieldWith("FertilizedEffect", TemplateField(&PlotBuildingDesc::FertilizedEffect));
+    CropCycleDesc::RegisterType();
     TypeRegistry::Register<UiBuildingDesc>("Tolvan.UiBuildingDesc")
         .Base<BuildingDesc>()
         .Field("UiDescId", &UiBuildingDesc::UiDescId)

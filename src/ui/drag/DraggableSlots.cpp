@@ -4,6 +4,7 @@
 
 #include "core/Game.h"
 #include "production/Fertilize.h"
+#include "ui/drag/DraggableCropCycleSlotUi.h"
 #include "ui/drag/DraggableFertilizeSlotUi.h"
 #include "ui/drag/DraggableSlotRegistration.h"
 #include "ui/drag/DraggableToolSlotUi.h"
@@ -21,6 +22,19 @@ void DraggableToolSlotUi::RegisterType() {
 void DraggableToolSlotUi::SetDraggable(std::shared_ptr<const ToolDesc> data) {
     DraggableSlotUi::SetDraggable(data);
     if (data) SetState(SlotState::Unlocked, data->Icon);
+}
+
+void DraggableCropCycleSlotUi::RegisterType() {
+    static const bool registered = [] {
+        RegisterDraggableSlot<DraggableCropCycleSlotUi>("Tolvan.DraggableCropCycleSlotUi");
+        return true;
+    }();
+    (void)registered;
+}
+
+void DraggableCropCycleSlotUi::SetDraggable(std::shared_ptr<const CropCycleDesc> data) {
+    DraggableSlotUi::SetDraggable(data);
+    if (data) SetState(StateForLevel(data->levelRequirement), data->Icon);
 }
 
 void DraggableFertilizeSlotUi::RegisterType() {

@@ -14,6 +14,7 @@
 #include "ui/drag/DraggableToolSlotUi.h"
 #include "ui/drag/SelectableItemSlotUi.h"
 #include "ui/drag/SwipeTarget.h"
+#include "ui/drag/DraggableCropCycleSlotUi.h"
 #include "ui/hud/CurrenciesUi.h"
 #include "ui/hud/EmptySpaceHud.h"
 #include "ui/hud/HUDMenuUi.h"
@@ -63,6 +64,7 @@ void RegisterUiHudTypes() {
     DragAndDropHandler::RegisterType();
     SwipeTarget::RegisterType();
     DraggableToolSlotUi::RegisterType();
+    DraggableCropCycleSlotUi::RegisterType();
     DraggableFertilizeSlotUi::RegisterType();
     DraggableItemSlotUi::RegisterType();
     DraggableRecipeSlotUi::RegisterType();

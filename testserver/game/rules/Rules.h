@@ -49,6 +49,9 @@ bool HarvestInteraction(GameSession& session, const protocol::InteractionRequest
 // participant list for a shared harvest.
 void FinishHarvest(GameSession& session, std::int32_t objId);
 void RegisterNpcRules(RuleTable& table);
+// Plots and construction sites; the interaction request hands them to PlotOrSiteInteraction.
+void RegisterPlotRules(RuleTable& table);
+bool PlotOrSiteInteraction(GameSession& session, const protocol::InteractionRequestModule& request);
 
 // All of the above, in this order.
 void RegisterAllRules(RuleTable& table);

@@ -31,6 +31,7 @@ void RegisterAllRules(RuleTable& table) {
     RegisterStorageRules(table);
     RegisterNpcRules(table);
     RegisterProgressionRules(table);
+    RegisterPlotRules(table);
 }
 
 }  // namespace tolvan::testserver

@@ -58,6 +58,7 @@ void CollectProduction(GameSession& session, const SceneObject& building) {
 
 void Interact(GameSession& session, const protocol::InteractionRequestModule& request) {
     if (HarvestInteraction(session, request)) return;
+    if (PlotOrSiteInteraction(session, request)) return;
     const SceneObject* object = session.Scene().Find(request.objId);
     if (object == nullptr) return Refuse(session, request.objId, "no such object in the scene");
     if (object->kind == "production") return CollectProduction(session, *object);

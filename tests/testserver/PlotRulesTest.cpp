@@ -1,0 +1,117 @@
+// The test server's plots and construction sites: a seed is planted on the player's own
+// empty plot once paid, grows on the server clock into its ripe step, and is harvested into
+// storage while it has room; fertilizing the own plot is refused; a site completes only
+// once its build time is over and then stands as its building.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "protocol/AllModules.h"
+#include "testserver/SessionTest.h"
+#include "testserver/game/GameSession.h"
+
+namespace tolvan::testserver {
+namespace {
+
+// The scenario's plot and construction site, its eleventh and twelfth buildings.
+constexpr std::int32_t kPlot = 3200011;
+constexpr std::int32_t kSite = 3200012;
+constexpr std::int32_t kWheatGrowing = 120001;  // 12 s, 2 coins
+constexpr std::int32_t kWheatRipe = 120002;     // 2 to 3 wheat
+constexpr std::int32_t kWheat = 20001;
+constexpr std::int32_t kCoins = 50001;
+constexpr std::int32_t kScarecrow = 230085;    // 45 s to build
+
+class PlotRulesTest : public SessionTest {
+protected:
+    PlotRulesTest() : SessionTest(false) {}
+
+    const protocol::FarmPlotUpdateResponseModule* LastUpdate() const {
+        const auto updates = Sent<protocol::FarmPlotUpdateResponseModule>();
+        return updates.empty() ? nullptr : updates.back();
+    }
+    void Advance(std::int64_t ms) {
+        world.Clock().Advance(ms);
+        session.Update();
+    }
+    void Plant(std::int32_t crop, bool substitute = false) {
+        session.Handle(protocol::PlantRequestModule(kPlot, crop, substitute));
+    }
+};
+
+TEST_F(PlotRulesTest, ASeedGrowsOnTheServerClockAndIsHarvestedIntoStorage) {
+    const auto coins = session.Player().Balance(kCoins);
+    const int wheat = session.Player().Storage[kWheat];
+    Plant(kWheatGrowing);
+    ASSERT_NE(LastUpdate(), nullptr);
+    EXPECT_EQ(LastUpdate()->stateDescId, kWheatGrowing);
+    EXPECT_EQ(LastUpdate()->startTime, kSessionClockStart);
+    EXPECT_EQ(session.Player().Balance(kCoins), coins - 2);
+    session.Handle(protocol::InteractionRequestModule(kPlot, -1));
+    EXPECT_EQ(LastUpdate()->stateDescId, kWheatGrowing) << "nothing is ripe yet";
+    Advance(11'999);
+    EXPECT_EQ(LastUpdate()->stateDescId, kWheatGrowing);
+    Advance(1);
+    EXPECT_EQ(LastUpdate()->stateDescId, kWheatRipe);
+    session.Handle(protocol::InteractionRequestModule(kPlot, -1));
+    EXPECT_EQ(LastUpdate()->stateDescId, -1);
+    const int gained = session.Player().Storage[kWheat] - wheat;
+    EXPECT_GE(gained, 2);
+    EXPECT_LE(gained, 3);
+}
+
+TEST_F(PlotRulesTest, RefusedRequestsLeaveThePlotAndSendItsTrueState) {
+    const struct {
+        const char* what;
+        std::int64_t coins;
+        int storageCapacity;
+        bool ripeFirst;
+        std::int32_t crop;
+        std::int32_t expectedStep;
+    } cases[] = {
+        {"a crop the plot does not offer", 500, 50, false, kWheatRipe, -1},
+        {"an unaffordable seed without substitution", 1, 50, false, kWheatGrowing, -1},
+        {"a harvest with a full storage", 500, 15, true, 0, kWheatRipe},
+    };
+    for (const auto& c : cases) {
+        session.Player().Plots.clear();
+        session.Player().Wallet[kCoins] = c.coins;
+        session.Player().StorageCapacity = c.storageCapacity;
+        if (c.ripeFirst) {
+            session.Player().Plots[kPlot] = PlotState{kWheatRipe, session.Now(), -1};
+            sent.clear();
+            session.Handle(protocol::InteractionRequestModule(kPlot, -1));
+        } else {
+            sent.clear();
+            Plant(c.crop);
+        }
+        ASSERT_NE(LastUpdate(), nullptr) << c.what;
+        EXPECT_EQ(LastUpdate()->stateDescId, c.expectedStep) << c.what;
+        EXPECT_EQ(session.Player().Wallet[kCoins], c.coins) << c.what;
+    }
+}
+
+TEST_F(PlotRulesTest, TheOwnPlotIsNotFertilized) {
+    Plant(kWheatGrowing);
+    session.Handle(protocol::FertilizePlotRequestModule(kPlot));
+    EXPECT_EQ(LastUpdate()->fertilizedBy, -1);
+    EXPECT_NE(LastLine().find("the player's own plot"), std::string::npos) << LastLine();
+}
+
+TEST_F(PlotRulesTest, ASiteCompletesOnlyOnceItsBuildTimeIsOverAndThenStandsAsItsBuilding) {
+    session.Handle(protocol::InteractionRequestModule(kSite, -1));
+    EXPECT_TRUE(Sent<protocol::ConstructionSiteFinishedResponseModule>().empty());
+    Advance(45'000);
+    session.Handle(protocol::InteractionRequestModule(kSite, -1));
+    ASSERT_EQ(Sent<protocol::ConstructionSiteFinishedResponseModule>().size(), 1u);
+    ASSERT_EQ(Sent<protocol::ObjectRemoveModule>().size(), 1u);
+    EXPECT_EQ(Sent<protocol::ObjectRemoveModule>().front()->objId, kSite);
+    const auto built = Sent<protocol::DecorationBuildingSpawnModule>();
+    ASSERT_FALSE(built.empty());
+    EXPECT_EQ(built.back()->descId, kScarecrow);
+    EXPECT_EQ(session.Scene().Find(kSite), nullptr);
+}
+
+}  // namespace
+}  // namespace tolvan::testserver
