@@ -25,12 +25,6 @@ public:
 
     // The stored value, 0 when the desc has none.
     int32_t GetValue(int32_t descId) const;
-    bool IsSeen(int32_t descId) const { return GetValue(descId) > 0; }
-    bool IsCleared(int32_t descId) const { return GetValue(descId) > 1; }
-    // A desc never seen becomes seen (1), which the server is told; any other value stays.
-    void MarkAsSeen(int32_t descId) {
-        if (GetValue(descId) == 0) SetDesc(descId, 1);
-    }
     bool IsReceived() const { return received; }
     bool ReceivedDescIds() const { return received; }
     // 0 unseen, 1 seen, 2 or more cleared (its notification is gone for good).

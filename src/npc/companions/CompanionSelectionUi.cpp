@@ -16,7 +16,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/animation/Animator.h"
 #include "npc/CompanionStorage.h"
-#include "npc/companions/AnimalHouseDataModel.h"
+#include "buildings/AnimalHouseDataModel.h"
 #include "npc/records/CompanionDesc.h"
 #include "quests/DescProgression.h"
 #include "services/audio/AudioManager.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "npc/CompanionStorage.h"
-#include "npc/companions/AnimalHouseDataModel.h"
+#include "buildings/AnimalHouseDataModel.h"
 #include "npc/companions/CompanionSelectionUi.h"
 #include "npc/records/CompanionDesc.h"
 #include "quests/DescProgression.h"

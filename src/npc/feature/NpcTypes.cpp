@@ -8,7 +8,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "npc/companions/AnimalHouseDataModel.h"
 #include "npc/companions/CompanionSelectionUi.h"
 #include "ui/kernel/PopupHeader.h"
 #include "ui/tooltips/TooltipUi.h"
@@ -128,7 +127,6 @@ void RegisterNpcTypes() {
         .Field("rightPanelAnimator", &CompanionSelectionUi::rightPanelAnimator)
         .Field("customMusic", &CompanionSelectionUi::customMusic)
         .Field("tooltip", &CompanionSelectionUi::tooltip);
-    AnimalHouseDataModel::RegisterKind();
 }
 
 void RegisterNpcViewHandlers() {
