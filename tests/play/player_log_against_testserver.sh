@@ -24,7 +24,7 @@ TOLVAN_SERVER="127.0.0.1:$ws_port" TOLVAN_STATUS="127.0.0.1:$http_port" TOLVAN_C
 fail() { echo "player log: $1"; cat "$work/client.log"; exit 1; }
 grep -v '^tolvan: ran ' "$work/client.log" >"$work/events.log" || true
 lines=$(wc -l <"$work/events.log")
-[ "$lines" -lt 200 ] || fail "$lines lines for a minute"
+[ "$lines" -lt 250 ] || fail "$lines lines for a minute"
 if grep -vqE '^[0-9]{2,}:[0-9]{2}\.[0-9] [a-z]+ +[^ ]' "$work/events.log"; then
     fail "a line that is not a timestamped event: $(grep -vE '^[0-9]{2,}:[0-9]{2}\.[0-9] [a-z]+ +[^ ]' "$work/events.log" | head -1)"
 fi

@@ -370,7 +370,9 @@ TEST_F(GameSessionTest, ABoughtDecorationJoinsTheUnlockInventoryOnTheNextUpdate)
     ASSERT_EQ(inventories.size(), 1u);
     std::vector<std::int32_t> owned;
     for (const auto& entry : inventories[0]->entries) owned.push_back(entry.descId);
-    EXPECT_EQ(owned, std::vector<std::int32_t>{kSage});
+    // Beside the companions the player has unlocked since the login.
+    EXPECT_THAT(owned, ::testing::Contains(kSage));
+    EXPECT_EQ(std::count(owned.begin(), owned.end(), kSage), 1);
 }
 
 TEST_F(GameSessionTest, ProgressionValuesAreKeptOnlyFromWholeRequests) {

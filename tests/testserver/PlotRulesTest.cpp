@@ -15,8 +15,8 @@ namespace tolvan::testserver {
 namespace {
 
 // The scenario's plot and construction site, its eleventh and twelfth buildings.
-constexpr std::int32_t kPlot = 3200011;
-constexpr std::int32_t kSite = 3200012;
+constexpr std::int32_t kPlot = 3200013;
+constexpr std::int32_t kSite = 3200014;
 constexpr std::int32_t kWheatGrowing = 120001;  // 12 s, 2 coins
 constexpr std::int32_t kWheatRipe = 120002;     // 2 to 3 wheat
 constexpr std::int32_t kWheat = 20001;
