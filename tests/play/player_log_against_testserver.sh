@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The player's form of the client's output over a minute against the test server, as
 # scripts/play shows it: every line is one timestamped event, the whole session fits in fewer
-# than 200 lines, and the session is the one the detailed form shows (the farm, the house and
+# than 250 lines, and the session is the one the detailed form shows (the farm, the house and
 # back, the reward, the level-up window).
 # Usage: player_log_against_testserver.sh CLIENT SERVER CONTENT
 set -euo pipefail
