@@ -72,10 +72,7 @@ void MeshBakingComponent::RegisterType() {
 }
 
 void MeshBakingComponent::Awake() {
-    if (BakingMode != MeshBakingMode::RuntimeBake || !IsRuntimeBakingEnabled) return;
-    const auto sources = static_cast<int>(RenderersToBake().size());
-    if (!ExecuteBaking(MeshBakingMode::RuntimeBake)) return;
-    SceneBakeReport::Add(sources, static_cast<int>(BakedObjectsRoot.Get()->GetComponentsInChildren<engine::Renderer>(true).size()));
+    if (BakingMode == MeshBakingMode::RuntimeBake && IsRuntimeBakingEnabled) ExecuteBaking(MeshBakingMode::RuntimeBake);
 }
 
 std::vector<engine::Renderer*> MeshBakingComponent::RenderersToBake() const {
@@ -128,6 +125,11 @@ bool MeshBakingComponent::ExecuteBaking(MeshBakingMode bakingMode) {
     BakedObjectsRoot->transform()->SetParent(transform(), true);
     DestroyWith(bakingMode, bakeParent);
     IsBaked = BakedObjectsRoot.Exists();
+    // Only a runtime bake changes what the loaded scene draws.
+    if (IsBaked && bakingMode == MeshBakingMode::RuntimeBake) {
+        SceneBakeReport::Add(static_cast<int>(renderers.size()),
+                             static_cast<int>(BakedObjectsRoot->GetComponentsInChildren<engine::Renderer>(true).size()));
+    }
     return IsBaked;
 }
 
