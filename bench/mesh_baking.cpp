@@ -1,11 +1,17 @@
 // Baking farm scenery grown to 5,000 renderers (five materials, one in ten under a night
 // filter) through the mesh bakery, against copying the same vertex data into one buffer per
 // material under the same matrices: the bakery's grouping and bookkeeping is the difference.
-// The bytes of vertex data the bake makes are reported ("mesh_bytes"). Then the polygon
-// tool's triangulation of a 10,000-vertex outline with 50 holes.
+// The bytes of vertex data the bake makes are reported ("mesh_bytes"), and for both the
+// highest heap the work reached above what was live before it ("peak_heap_mb"). Then the
+// polygon tool's triangulation of a 10,000-vertex outline with 50 holes.
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
+#include <new>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,7 +31,50 @@
 
 namespace {
 
+// Live heap bytes as the allocator counts them, and the highest they reached since the
+// last reset: one thread only, which is all this program runs its work on.
+std::size_t liveHeapBytes = 0;
+std::size_t peakHeapBytes = 0;
+
+}  // namespace
+
+namespace {
+
+void* Acquire(std::size_t size) {
+    void* block = std::malloc(size == 0 ? 1 : size);
+    if (block == nullptr) throw std::bad_alloc();
+    liveHeapBytes += malloc_usable_size(block);
+    peakHeapBytes = std::max(peakHeapBytes, liveHeapBytes);
+    return block;
+}
+
+void Release(void* block) noexcept {
+    if (block != nullptr) liveHeapBytes -= malloc_usable_size(block);
+    std::free(block);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Acquire(size); }
+void* operator new[](std::size_t size) { return Acquire(size); }
+void operator delete(void* block) noexcept { Release(block); }
+void operator delete[](void* block) noexcept { Release(block); }
+void operator delete(void* block, std::size_t) noexcept { Release(block); }
+void operator delete[](void* block, std::size_t) noexcept { Release(block); }
+
+namespace {
+
 using namespace tolvan;
+
+// The heap one measured piece of work raised above what was live when it started.
+class HeapPeak {
+public:
+    HeapPeak() : start_(liveHeapBytes) { peakHeapBytes = liveHeapBytes; }
+    double Megabytes() const { return static_cast<double>(peakHeapBytes - start_) / (1024.0 * 1024.0); }
+
+private:
+    std::size_t start_;
+};
 
 struct Scenery {
     explicit Scenery(int count) {
@@ -66,9 +115,12 @@ void BM_BakeScenery(benchmark::State& state) {
     engine::GameObject* results = engine::GameObject::Create("Results");
     std::size_t bytes = 0;
     std::size_t meshes = 0;
+    double peak = 0.0;
     for (auto _ : state) {
+        const HeapPeak heap;
         const auto baked = TolvanMeshBakery::Bake(scenery.renderers, results->transform(), false, false, "", {});
         state.PauseTiming();
+        peak = std::max(peak, heap.Megabytes());
         meshes = baked.size();
         bytes = 0;
         for (const engine::GameObject* object : baked)
@@ -79,6 +131,7 @@ void BM_BakeScenery(benchmark::State& state) {
     engine::Object::DestroyImmediate(results);
     state.counters["meshes"] = static_cast<double>(meshes);
     state.counters["mesh_bytes"] = static_cast<double>(bytes);
+    state.counters["peak_heap_mb"] = peak;
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_BakeScenery)->Arg(5000)->Unit(benchmark::kMillisecond);
@@ -87,7 +140,9 @@ BENCHMARK(BM_BakeScenery)->Arg(5000)->Unit(benchmark::kMillisecond);
 // buffer per material: the least a bake must do.
 void BM_CopySameVertexData(benchmark::State& state) {
     Scenery scenery(static_cast<int>(state.range(0)));
+    double peak = 0.0;
     for (auto _ : state) {
+        const HeapPeak heap;
         std::vector<engine::Vector3> positions[5];
         std::vector<engine::Vector3> normals[5];
         std::vector<engine::Vector2> uvs[5];
@@ -105,7 +160,9 @@ void BM_CopySameVertexData(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(positions);
         benchmark::DoNotOptimize(indices);
+        peak = std::max(peak, heap.Megabytes());
     }
+    state.counters["peak_heap_mb"] = peak;
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_CopySameVertexData)->Arg(5000)->Unit(benchmark::kMillisecond);
