@@ -4,15 +4,23 @@
 // second of wall time and the client thread's CPU time per module. The server's sending
 // runs on its own threads, so the client's CPU time is the client's alone. Beside it, in the
 // same run: the allocations the client thread makes per module (goal: none in a steady
-// stream) and a decode-only pass over the same module bytes, the floor the path stands on.
+// stream), a decode-only pass over the same module bytes, and a raw read of the same byte
+// stream from a loopback socket: the two floors the path stands on; and the cost of one call
+// of a handler as the dispatcher keeps it, beside a callable wrapping another.
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -21,6 +29,7 @@
 
 #include "core/Flag.h"
 #include "core/Game.h"
+#include "core/ModuleHandler.h"
 #include "engine/app/Log.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Player.h"
@@ -78,6 +87,83 @@ double DecodeOnlyNanoseconds(const std::vector<std::uint8_t>& frame) {
     return (ThreadCpuSeconds() - started) * 1e9 / kModules;
 }
 
+// The client thread's CPU time per module to read `chunks` copies of `chunk` from a loopback
+// TCP socket another thread writes, in reads of the WebSocket client's size, and nothing
+// else: what the kernel's copies and system calls cost under the whole path. NaN when no
+// loopback socket can be made.
+double RawReadNanoseconds(const std::vector<std::uint8_t>& chunk, std::uint64_t chunks, double modules) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    auto* raw = reinterpret_cast<sockaddr*>(&address);
+    if (listener < 0 || ::bind(listener, raw, length) != 0 || ::listen(listener, 1) != 0 ||
+        ::getsockname(listener, raw, &length) != 0) {
+        if (listener >= 0) ::close(listener);
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    const int writer = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int reader = writer >= 0 && ::connect(writer, raw, length) == 0 ? ::accept(listener, nullptr, nullptr) : -1;
+    ::close(listener);
+    if (reader < 0) {
+        if (writer >= 0) ::close(writer);
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    std::thread feeder([&] {
+        for (std::uint64_t i = 0; i < chunks; ++i) {
+            for (std::size_t sent = 0; sent < chunk.size();) {
+                const ssize_t wrote = ::send(writer, chunk.data() + sent, chunk.size() - sent, MSG_NOSIGNAL);
+                if (wrote <= 0) return;
+                sent += static_cast<std::size_t>(wrote);
+            }
+        }
+        ::shutdown(writer, SHUT_WR);
+    });
+    std::vector<std::uint8_t> buffer(64 * 1024);
+    std::uint64_t total = 0;
+    const double started = ThreadCpuSeconds();
+    for (ssize_t got = 0; (got = ::recv(reader, buffer.data(), buffer.size(), 0)) > 0;)
+        total += static_cast<std::uint64_t>(got);
+    const double cpu = ThreadCpuSeconds() - started;
+    feeder.join();
+    ::close(reader);
+    ::close(writer);
+    benchmark::DoNotOptimize(total);
+    return cpu * 1e9 / modules;
+}
+
+// The CPU time of one call of a time answer's handler: as the dispatcher keeps it (one
+// direct call into the handler), and in the form it had before, a type-erased callable
+// doing the cast that calls another holding the handler.
+struct HandlerCall {
+    double direct = 0.0;
+    double nested = 0.0;
+};
+HandlerCall HandlerCallNanoseconds() {
+    constexpr int kCalls = 1000000;
+    const protocol::TimeResponseModule time(1700000000000, 1700000000500);
+    std::int64_t sum = 0;
+    const auto body = [&sum](const protocol::TimeResponseModule& m) { sum += m.serverTime; };
+    const ModuleHandler direct = ModuleHandler::Of<protocol::TimeResponseModule>(body);
+    const std::function<void(const protocol::IModule&)> nested =
+        [inner = std::function<void(const protocol::TimeResponseModule&)>(body)](const protocol::IModule& m) {
+            inner(static_cast<const protocol::TimeResponseModule&>(m));
+        };
+    const auto timed = [&](const auto& call) {
+        const protocol::IModule& module = time;
+        const double started = ThreadCpuSeconds();
+        for (int i = 0; i < kCalls; ++i) {
+            call(module);
+            benchmark::ClobberMemory();
+        }
+        return (ThreadCpuSeconds() - started) * 1e9 / kCalls;
+    };
+    HandlerCall result{timed(direct), timed(nested)};
+    benchmark::DoNotOptimize(sum);
+    return result;
+}
+
 void Stream(benchmark::State& state, const std::vector<std::uint8_t>& frame) {
     Rig& rig = TheRig();
     if (!rig.ok) {
@@ -113,6 +199,11 @@ void Stream(benchmark::State& state, const std::vector<std::uint8_t>& frame) {
     state.counters["modules/frame"] = benchmark::Counter(modules / static_cast<double>(frames));
     state.counters["allocs/module"] = benchmark::Counter(static_cast<double>(allocations) / modules);
     state.counters["decode_only_ns/module"] = benchmark::Counter(DecodeOnlyNanoseconds(frame));
+    const HandlerCall call = HandlerCallNanoseconds();
+    state.counters["handler_call_ns"] = benchmark::Counter(call.direct);
+    state.counters["nested_call_ns"] = benchmark::Counter(call.nested);
+    state.counters["raw_read_ns/module"] = benchmark::Counter(
+        RawReadNanoseconds(chunk, batch / kChunk, static_cast<double>(batch / kChunk * kChunk)));
     benchmark::DoNotOptimize(rig.checksum);
 }
 

@@ -3,6 +3,7 @@
 #include "avatars/feature/AvatarsFeature.h"
 #include "buildings/feature/BuildingsFeature.h"
 #include "creatures/feature/CreaturesFeature.h"
+#include "debug/feature/DebugFeature.h"
 #include "economy/feature/EconomyFeature.h"
 #include "minigames/feature/MinigamesFeature.h"
 #include "net/feature/NetFeature.h"
@@ -39,6 +40,7 @@ constexpr FeatureEntry kFeatures[] = {
     {"social", &RegisterSocial},
     {"tutorial", &RegisterTutorial},
     {"minigames", &RegisterMinigames},
+    {"debug", &RegisterDebug},
 };
 // clang-format on
 

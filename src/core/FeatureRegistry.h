@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ModuleHandler.h"
 #include "protocol/IModule.h"
 
 namespace tolvan {
@@ -43,7 +44,7 @@ struct SceneHooks {
 class FeatureRegistry {
 public:
     using TypeRegistration = void (*)();
-    using MessageHandler = std::function<void(const protocol::IModule&)>;
+    using MessageHandler = ModuleHandler;
 
     struct MessageHandlerEntry {
         const protocol::ClassInfo* Info = nullptr;
@@ -81,9 +82,7 @@ public:
     // and the first is kept.
     template <class TModule, class Handler>
     void AddMessageHandler(Handler handler) {
-        AddMessageHandler(&TModule::kInfo, [handler = std::move(handler)](const protocol::IModule& module) {
-            handler(static_cast<const TModule&>(module));
-        });
+        AddMessageHandler(&TModule::kInfo, ModuleHandler::Of<TModule>(std::move(handler)));
     }
     void AddMessageHandler(const protocol::ClassInfo* info, MessageHandler handler);
 

@@ -116,6 +116,18 @@ TEST_F(TolvanDispatcherTest, ASecondHandlerForAClassIsRefusedAndTheFirstKept) {
     EXPECT_THAT(journal, ElementsAre("first"));
 }
 
+// A feature's handler as the registry keeps it, left empty: refused when it is added, so the
+// class stays unhandled instead of calling nothing.
+TEST_F(TolvanDispatcherTest, AnEmptyHandlerIsRefusedAndItsClassStaysUnhandled) {
+    testing::LogCapture log;
+    dispatcher->AddSystemMessageHandler(&protocol::LoginResponseModule::kInfo, ModuleHandler());
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Adding an empty system handler for module: LoginResponseModule"));
+    EXPECT_FALSE(dispatcher->HasSystemMessageHandler(protocol::LoginResponseModule::kInfo));
+    Dispatch<protocol::LoginResponseModule>();
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                             "Receiving unhandled network system message of type: LoginResponseModule"));
+}
+
 TEST_F(TolvanDispatcherTest, MessagesDuringASceneChangeWaitAndReplayInArrivalOrder) {
     BeginSceneChange();
     Dispatch<protocol::TimeResponseModule>(1, 0);

@@ -10,6 +10,7 @@
 
 #include "avatars/FarmerView.h"
 #include "avatars/records/FarmerDesc.h"
+#include "client/ClientTypes.h"
 #include "core/Game.h"
 #include "engine/NavigationTestSupport.h"
 #include "engine/render/MeshFilter.h"
@@ -21,7 +22,11 @@
 #include "render/AlphaControl.h"
 #include "render/foliage/FoliageAnimationManager.h"
 #include "render/foliage/FoliageAnimator.h"
+#include "production/harvesting/HarvestableObjDesc.h"
 #include "support/LogCapture.h"
+#include "support/TestBundles.h"
+#include "world/assets/AssetManager.h"
+#include "world/design/DesignDB.h"
 
 namespace tolvan::testing {
 namespace {
@@ -173,6 +178,40 @@ TEST_F(FoliageMotionTest, AToolHitSwaysEveryPiece) {
         EXPECT_TRUE(piece.IsPlayingAnim);
         EXPECT_EQ(piece.TouchingActor.Get(), me);
     }
+}
+
+// The farm's wild wheat, as the repository ships it: the animator directs a plant of stalks
+// that bend one by one as the farmer walks through, and its ground shadow is no stalk.
+TEST_F(FoliageMotionTest, TheShippedWildWheatBendsStalkByStalkAndItsShadowStaysStill) {
+    RegisterClientTypes();
+    AssetManager& assets = AssetManager::Instance();
+    const bool usedBundles = assets.Config.UseAssetBundles;
+    assets.ClearBundles();
+    assets.Config.UseAssetBundles = true;
+    TestBundles::AddSourceFolder(assets, TestBundles::AppSourceFolder());
+    const auto wheat = DesignDB().GetById<HarvestableObjDesc>(380007);
+    assets.ClearBundles();
+    assets.Config.UseAssetBundles = usedBundles;
+    ASSERT_NE(wheat, nullptr);
+    engine::GameObject* plant = plants.emplace_back(wheat->Model.Instantiate());
+    ASSERT_NE(plant, nullptr);
+    plant->transform()->SetPosition({2, 0, 2});
+    Step();
+
+    auto* animator = plant->GetComponent<FoliageAnimator>();
+    ASSERT_NE(animator, nullptr);
+    ASSERT_TRUE(animator->IsSetupDone()) << "the wheat stands on walkable ground";
+    ASSERT_EQ(animator->foliageObjects().size(), 5u);
+    for (const Foliage& stalk : animator->foliageObjects()) EXPECT_EQ(stalk.object->name().rfind("Stalk ", 0), 0u);
+
+    me->transform()->SetPosition(animator->foliageObjects()[0].GroundPosition);
+    Wait(1.0f);
+    animator->Pass();
+    EXPECT_EQ(animator->actorsInArea(), 1);
+    EXPECT_TRUE(animator->foliageObjects()[0].IsPlayingAnim);
+    int swaying = 0;
+    for (const Foliage& stalk : animator->foliageObjects()) swaying += stalk.IsPlayingAnim ? 1 : 0;
+    EXPECT_LT(swaying, 5) << "only the stalks the farmer brushes bend";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The head-up display a scene spawn builds: for each kind of scene exactly its elements,
 // in the order tables of the four corner menus once they are sorted, and the world-map
-// button after the sync only at the first forest zone's level.
+// button after the sync only at the first forest zone's level, once the zones' bundle is here.
 
 #include "ui/hud/SceneHud.h"
 
@@ -10,8 +10,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/events/EventBus.h"
+#include "core/Game.h"
 #include "economy/PlayerExp.h"
+#include "support/LogCapture.h"
+#include "support/TestBundles.h"
 #include "ui/HudTestSupport.h"
+#include "world/assets/AssetManager.h"
+#include "world/assets/AssetStage.h"
+#include "world/frontend/FrontEnd.h"
+#include "world/visual/VisualDB.h"
 #include "world/views/SceneView.h"
 #include "ui/hud/HUDMenuUi.h"
 #include "ui/hud/OrderboardHUDButton.h"
@@ -158,6 +166,46 @@ TEST_F(SceneHudSyncTest, BelowTheForestLevelThereIsNoWorldMapButton) {
     Game::PlayerExp().SetTotal(199);  // level 2
     CreateSceneHudAfterSync(*OwnFarm());
     EXPECT_FALSE(Catalogue().WorldMapButtonUi.IsCreated());
+}
+
+// The zones' records are listed in the app's index but come with the content server's bundle:
+// before it is downloaded the button asks for nothing and waits for the next finished stage.
+TEST_F(SceneHudSyncTest, TheWorldMapButtonWaitsForTheZonesBundleInsteadOfAskingForIt) {
+    AssetManager& assets = AssetManager::Instance();
+    const bool usedBundles = assets.Config.UseAssetBundles;
+    assets.ClearBundles();
+    assets.Config.UseAssetBundles = true;
+    testing::TestBundles::AddSourceFolder(assets, testing::TestBundles::AppSourceFolder());
+    // A design database that reads the shipped index, as the running client's does.
+    FrontEnd::Destroy();
+    FrontEnd::Create(std::make_shared<VisualDB>());
+    RegisterDescs();
+    FrontEnd::Instance()->DesignDB().Unregister(210006);
+    Game::PlayerExp().SetTotal(500);  // level 6, the shipped forest's requirement
+
+    const std::size_t listeners = Game::EventBus().GetSubscriberCount(TolvanEvent::AssetManagerStageLoaded);
+    testing::LogCapture log;
+    FixtureScene* scene = OwnFarm();
+    CreateSceneHudAfterSync(*scene);
+    EXPECT_FALSE(Catalogue().WorldMapButtonUi.IsCreated());
+    EXPECT_FALSE(log.Contains(engine::LogType::Error, "No bundle with name found")) << log.Output();
+    EXPECT_FALSE(log.Contains(engine::LogType::Error, "there is no scene group")) << log.Output();
+
+    Game::EventBus().Post<TolvanEvent::AssetManagerStageLoaded>(AssetStage::Tutorial);
+    EXPECT_FALSE(Catalogue().WorldMapButtonUi.IsCreated()) << "a stage without the zones changes nothing";
+    testing::TestBundles::AddSourceFolder(assets, testing::TestBundles::ServerSourceFolder());
+    Game::EventBus().Post<TolvanEvent::AssetManagerStageLoaded>(AssetStage::All);
+    EXPECT_TRUE(Catalogue().WorldMapButtonUi.IsCreated());
+    EXPECT_FALSE(log.Contains(engine::LogType::Error, "No bundle with name found")) << log.Output();
+
+    // Once made, the button listens no more.
+    Game::EventBus().Post<TolvanEvent::AssetManagerStageLoaded>(AssetStage::All);
+    EXPECT_EQ(Game::EventBus().GetSubscriberCount(TolvanEvent::AssetManagerStageLoaded), listeners);
+    assets.ClearBundles();
+    assets.Config.UseAssetBundles = usedBundles;
+    FrontEnd::Destroy();
+    FrontEnd::Create(std::make_shared<VisualDB>());
+    RegisterDescs();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/ModuleHandler.h"
 #include "net/dispatch/IDispatcher.h"
 
 namespace tolvan {
@@ -14,22 +15,20 @@ namespace tolvan {
 class Dispatcher : public IDispatcher {
 public:
     // Throws std::logic_error when the class has a handler already.
-    template <class TModule>
-    void Register(HandleMessage<TModule> handler) {
+    template <class TModule, class Handler = HandleMessage<TModule>>
+    void Register(Handler handler) {
         const protocol::ClassInfo* info = &TModule::kInfo;
         if (handlers.contains(info)) {
             throw std::logic_error(std::string("A handler is registered already for module: ") + info->name);
         }
-        handlers.emplace(info, [handler = std::move(handler)](const protocol::IModule& module) {
-            handler(static_cast<const TModule&>(module));
-        });
+        handlers.emplace(info, ModuleHandler::Of<TModule>(std::move(handler)));
     }
 
     // The handler of the module's exact class, if there is one; nothing otherwise.
     void Dispatch(ModulePtr module) override;
 
 private:
-    std::unordered_map<const protocol::ClassInfo*, HandleMessage<protocol::IModule>> handlers;
+    std::unordered_map<const protocol::ClassInfo*, ModuleHandler> handlers;
 };
 
 }  // namespace tolvan

@@ -12,6 +12,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/ModuleHandler.h"
 #include "engine/app/Log.h"
 #include "net/dispatch/IDispatcher.h"
 
@@ -45,19 +46,17 @@ public:
     TolvanDispatcher& operator=(const TolvanDispatcher&) = delete;
 
     // One handler per class; a second one is logged and the first kept.
-    template <class TModule>
-    void AddSystemMessageHandler(HandleMessage<TModule> handler) {
-        AddSystemMessageHandler(&TModule::kInfo, [handler = std::move(handler)](const protocol::IModule& module) {
-            handler(static_cast<const TModule&>(module));
-        });
+    template <class TModule, class Handler = HandleMessage<TModule>>
+    void AddSystemMessageHandler(Handler handler) {
+        Add(&TModule::kInfo, ModuleHandler::Of<TModule>(std::move(handler)));
     }
     // The same for a handler that takes the module as sent, for the handlers the features add.
     void AddSystemMessageHandler(const protocol::ClassInfo* info, HandleMessage<protocol::IModule> handler) {
-        if (handlers.contains(info)) {
-            engine::Debug::LogError(std::string("Adding system handler twice for module: ") + info->name);
-            return;
-        }
-        handlers.emplace(info, std::move(handler));
+        Add(info, ModuleHandler::Of<protocol::IModule>(std::move(handler)));
+    }
+    // A handler as the feature registry keeps it.
+    void AddSystemMessageHandler(const protocol::ClassInfo* info, ModuleHandler handler) {
+        Add(info, std::move(handler));
     }
     bool HasSystemMessageHandler(const protocol::ClassInfo& info) const { return handlers.contains(&info); }
 
@@ -79,7 +78,19 @@ public:
     void ClearHeldModules() { moduleQueue.clear(); }
 
 private:
-    std::unordered_map<const protocol::ClassInfo*, HandleMessage<protocol::IModule>> handlers;
+    void Add(const protocol::ClassInfo* info, ModuleHandler handler) {
+        if (!handler) {
+            engine::Debug::LogError(std::string("Adding an empty system handler for module: ") + info->name);
+            return;
+        }
+        if (handlers.contains(info)) {
+            engine::Debug::LogError(std::string("Adding system handler twice for module: ") + info->name);
+            return;
+        }
+        handlers.emplace(info, std::move(handler));
+    }
+
+    std::unordered_map<const protocol::ClassInfo*, ModuleHandler> handlers;
     std::deque<ModulePtr> moduleQueue;
     int armedSceneLoads = 0;
 };

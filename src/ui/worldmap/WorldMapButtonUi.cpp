@@ -1,5 +1,6 @@
 #include "ui/worldmap/WorldMapButtonUi.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/events/EventBus.h"
@@ -32,7 +33,15 @@ void WorldMapButtonUi::RegisterType() {
 
 const std::vector<std::shared_ptr<SceneGroupDesc>>& WorldMapButtonUi::SceneGroups() {
     if (!sceneGroupsRead && sceneGroupDescs.empty()) {
-        if (DesignDB* designDb = GetDesignDb()) sceneGroupDescs = designDb->GetByType<SceneGroupDesc>();
+        if (DesignDB* designDb = GetDesignDb()) {
+            // Read only once every zone's bundle is here: until then the count is left for a
+            // later badge update instead of asking for bundles not downloaded yet.
+            const auto& entries = designDb->GetAssetEntriesByType<SceneGroupDesc>();
+            if (std::any_of(entries.begin(), entries.end(),
+                            [designDb](const AssetEntry& entry) { return designDb->IsWaitingForBundle(entry.DescId); }))
+                return sceneGroupDescs;
+            sceneGroupDescs = designDb->GetByType<SceneGroupDesc>();
+        }
     }
     sceneGroupsRead = true;
     return sceneGroupDescs;

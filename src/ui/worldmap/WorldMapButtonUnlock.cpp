@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/Game.h"
+#include "core/events/EventBus.h"
 #include "economy/PlayerExp.h"
 #include "engine/app/Log.h"
 #include "ui/kernel/UiCatalogue.h"
@@ -18,13 +19,33 @@ namespace {
 
 constexpr int FirstForestSceneGroupId = 210006;
 
+// Whether the button listens for finished download stages, waiting for the zones' bundle.
+bool& WaitingForZones() {
+    static bool waiting = false;
+    return waiting;
+}
+
+void WaitForZones(bool wait) {
+    if (WaitingForZones() == wait) return;
+    WaitingForZones() = wait;
+    Game::EventBus().SetListening<TolvanEvent::AssetManagerStageLoaded>(wait, &CreateWorldMapButtonIfUnlocked);
+}
+
 }  // namespace
 
 void CreateWorldMapButtonIfUnlocked() {
+    WaitForZones(false);
     UiManager* ui = Game::UI().Get();
     const SceneView* scene = Game::GameLevel().Get();
     if (ui == nullptr || scene == nullptr || !scene->IsAnyFarm() || !scene->IsMyScene()) return;
     DesignDB* designDb = BaseUi::GetDesignDb();
+    // The zones' records come with a later download than the farm: until their bundle is
+    // here the button waits for each finished stage instead of asking for a bundle that is
+    // not there.
+    if (designDb != nullptr && designDb->IsWaitingForBundle(FirstForestSceneGroupId)) {
+        WaitForZones(true);
+        return;
+    }
     const std::shared_ptr<SceneGroupDesc> forest =
         designDb != nullptr ? designDb->GetById<SceneGroupDesc>(FirstForestSceneGroupId) : nullptr;
     if (forest == nullptr) {

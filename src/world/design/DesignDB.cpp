@@ -50,6 +50,15 @@ std::shared_ptr<ObjDesc> DesignDB::GetById(int32_t descId) {
     return Load(descId, entry->second);
 }
 
+bool DesignDB::IsWaitingForBundle(int32_t descId) {
+    Initialize();
+    if (objectMap.contains(descId)) return false;
+    const auto entry = descIdAssetEntryMap.find(descId);
+    if (entry == descIdAssetEntryMap.end()) return false;
+    const AssetManager& assets = AssetManager::Instance();
+    return assets.Config.UseAssetBundles && assets.FindBundle(entry->second.BundleName) == nullptr;
+}
+
 std::shared_ptr<ObjDesc> DesignDB::Load(int32_t descId, const AssetEntry& entry) {
     auto desc = AssetManager::Instance().GetByPath<ObjDesc>(entry.BundleName, entry.Path, LogAssetLoading);
     if (!desc) return nullptr;

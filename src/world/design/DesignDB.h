@@ -48,6 +48,9 @@ public:
     void Unregister(int32_t descId) { objectMap.erase(descId); }
 
     std::shared_ptr<ObjDesc> GetById(int32_t descId);
+    // Whether the index lists the desc but the bundle that holds it is not here yet (a later
+    // download stage, or a download that failed): asking for it now would only fail.
+    bool IsWaitingForBundle(int32_t descId);
 
     template <typename T>
     std::shared_ptr<T> GetById(int32_t descId) {
