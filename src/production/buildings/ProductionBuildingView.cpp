@@ -162,7 +162,7 @@ void ProductionBuildingView::CreateIdleEffect() {
 void ProductionBuildingView::OnEnable() {
     BuildingView::OnEnable();
     // The animator forgets its parameters while disabled.
-    if (engine::Animator* machine = StateMachine()) machine->SetBool(IsProducingName, IsAnythingInProduction());
+    if (engine::Animator* machine = StateMachine()) machine->SetBool(IsProducingNameHash, IsAnythingInProduction());
 }
 
 void ProductionBuildingView::OnDestroy() {
@@ -317,7 +317,7 @@ void ProductionBuildingView::HandleActiveStateChanged(bool isNowActive) {
     if (isActive == isNowActive) return;
     isActive = isNowActive;
     if (engine::Animator* machine = StateMachine()) {
-        machine->SetBool(IsProducingName, isNowActive);
+        machine->SetBool(IsProducingNameHash, isNowActive);
     } else {
         engine::Debug::LogError(
             "Production building '" + name() +

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "buildings/BuildingView.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "production/Production.h"
@@ -31,6 +32,7 @@ public:
     using BaseView = BuildingView;
     static constexpr const char* ViewClassName = "ProductionBuildingView";
     static constexpr const char* IsProducingName = "IsProducing";
+    static inline const int32_t IsProducingNameHash = engine::Animator::StringToHash(IsProducingName);
     static constexpr int32_t PremiumCurrencyDescId = 50002;
     // How long a full storage hides the ready goods' row for its bubble.
     static constexpr float StorageFullBubbleSeconds = 1.0f;

@@ -107,6 +107,7 @@ void ProductionQueueUi::ShowState(bool queued) {
 void ProductionQueueUi::SetupEntry(int index, const protocol::ProductionSlotModule& slot, bool unlocked,
                                    std::function<void(int32_t)> onSkip, std::function<void()> onRefresh,
                                    std::function<void()> onCollect) {
+    prevSlotIndex = slotIndex;
     slotIndex = index;
     productionSlotData = slot;
     onSkipAction = std::move(onSkip);
@@ -147,6 +148,15 @@ void ProductionQueueUi::SetupEntry(int index, const protocol::ProductionSlotModu
     tutorialTarget = SkipPrefix + std::to_string(index);
     ShowState(queued);
     if (isActive) UpdateTimeAndSkipPrice();
+}
+
+bool ProductionQueueUi::IsProductionReady() const {
+    return !IsEmpty() && Production::Remaining(*productionSlotData, ServerTime::GetCurrentServerTime()) == 0;
+}
+
+engine::Vector2 ProductionQueueUi::GetProductionIconPosition() const {
+    const engine::Transform* at = productionIcon ? productionIcon->transform() : transform();
+    return engine::Vector2(at->position().x, at->position().y);
 }
 
 void ProductionQueueUi::SetupUnlockEntry(const Price& price, std::function<void(const Price&)> onUnlock,

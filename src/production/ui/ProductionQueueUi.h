@@ -63,6 +63,10 @@ public:
 
     bool IsEmpty() const { return !productionSlotData || productionSlotData->recipeDescId == -1; }
     bool IsProductionRunning() const { return isActive; }
+    // The shown slot's time is up; false for an empty or locked entry.
+    bool IsProductionReady() const;
+    // Where the product's icon stands on the screen, for effects that start at the entry.
+    engine::Vector2 GetProductionIconPosition() const;
     State CurrentState() const { return state; }
     int32_t SkipCost() const { return skipCost; }
     bool JustUnlocked() const { return justUnlocked; }
@@ -98,6 +102,7 @@ private:
     Price unlockSlotPrice;
     State state = State::Empty;
     int slotIndex = 0;
+    int prevSlotIndex = 0;
     int32_t skipCost = 0;
     bool isActive = false;
     bool isEvent = false;
