@@ -8,6 +8,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/TypeBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "ui/kernel/BaseUi.h"
@@ -29,7 +30,16 @@ public:
     virtual bool CanInteract() = 0;
     virtual bool IsVisible() = 0;
 
-    void Setup(BuildingView* view, std::function<void()> onTap, float height);
+    // The parts every kind's template names, for the kind's own type registration.
+    template <typename T>
+    static engine::TypeBuilder<T>& RegisterFields(engine::TypeBuilder<T>& type) {
+        return type.Field("button", static_cast<engine::Handle<TolvanButton> T::*>(&BuildingCustomBubble::button))
+            .Field("bubble", static_cast<engine::Handle<engine::GameObject> T::*>(&BuildingCustomBubble::bubble))
+            .Field("icon", static_cast<engine::Handle<engine::Image> T::*>(&BuildingCustomBubble::icon));
+    }
+
+    // A kind may add its own look (its icon) after the common set-up.
+    virtual void Setup(BuildingView* view, std::function<void()> onTap, float height);
     // Shows the bubble part exactly while IsVisible().
     void UpdateVisibility();
     void SetIcon(engine::SpriteRef sprite);

@@ -66,10 +66,36 @@ TEST_F(GameSessionTest, TheOpeningComesFromTheScenarioAndTheFarmSizeScalesIt) {
                   std::count(names.begin(), names.end(), "CoopHarvestableObjectSpawnModule"),
               29 + 10);
     EXPECT_EQ(std::count(names.begin(), names.end(), "HarvestableObjectSpawnModule"), 7);
-    // The scene object, the farmer, 29 farm objects, 10 places, the scenario's 14 buildings and
+    // The scene object, the farmer, 29 farm objects, 10 places, the scenario's 15 buildings and
     // its 2 NPCs.
-    EXPECT_EQ(other.Scene().size(), 57u);
+    EXPECT_EQ(other.Scene().size(), 58u);
     EXPECT_EQ(other.Player().Balance(50001), 500);
+}
+
+TEST_F(GameSessionTest, NoFillerObjectStandsWhereABuildingStands) {
+    GameSession farm(world, nullptr);
+    farm.SetOutbox([](const protocol::IModule&) {});
+    farm.Start();
+    const std::vector<std::string> notBuildings = {"farmer", "object", "place", "room", "drop", "scene", "npc"};
+    std::vector<const SceneObject*> buildings, fillers;
+    for (std::int32_t id : farm.Scene().Order()) {
+        const SceneObject* object = farm.Scene().Find(id);
+        if (object == nullptr) continue;
+        if (object->kind == "object") fillers.push_back(object);
+        else if (std::find(notBuildings.begin(), notBuildings.end(), object->kind) == notBuildings.end())
+            buildings.push_back(object);
+    }
+    ASSERT_FALSE(buildings.empty());
+    ASSERT_FALSE(fillers.empty());
+    for (const SceneObject* building : buildings) {
+        const Point at = building->walk.PositionAt(farm.Now());
+        for (const SceneObject* filler : fillers) {
+            const Point other = filler->walk.PositionAt(farm.Now());
+            const float reach = building->radius + filler->radius;
+            EXPECT_GE((at.x - other.x) * (at.x - other.x) + (at.z - other.z) * (at.z - other.z), reach * reach - 1e-4f)
+                << "filler " << filler->objId << " under building " << building->objId;
+        }
+    }
 }
 
 // A walk of the own farmer: the server times it on its own clock at the farmer record's

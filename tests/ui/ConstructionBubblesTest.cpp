@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BubbleTestSupport.h"
+#include "ConstructionBubbleTemplates.h"
 #include "core/events/EventBus.h"
 #include "economy/Wallet.h"
 #include "economy/ui/ShopUi.h"
@@ -25,30 +26,6 @@ namespace tolvan::testing {
 namespace {
 
 using engine::Vector3;
-
-nlohmann::json BuyTemplate() {
-    return {{"name", "ConstructionBubbleBuyUi"},
-            {"transform", {{"$type", "Engine.RectTransform"}}},
-            {"components",
-             {{{"$type", "Tolvan.ConstructionBubbleBuyUi"},
-               {"BuyButton", {{"$path", "Button"}}},
-               {"BuyPriceText", {{"$path", "Button/Price"}}}}}},
-            {"children",
-             {{{"name", "Button"},
-               {"transform", {{"$type", "Engine.RectTransform"}}},
-               {"components", {{{"$type", "Tolvan.TolvanButton"}, {"timeAllowedBetweenClicks", 0}}}},
-               {"children", {Part("Price", "Tolvan.TolvanText")}}}}}};
-}
-
-nlohmann::json BubbleOfTemplate() {
-    return {{"name", "ConstructionBubbleUi"},
-            {"transform", {{"$type", "Engine.RectTransform"}}},
-            {"components",
-             {{{"$type", "Tolvan.ConstructionBubbleUi"},
-               {"Icon", {{"$path", "Icon"}}},
-               {"DoneIcon", {{"$path", "Done"}}}}}},
-            {"children", {Part("Icon", "Engine.Image", false), Part("Done", "", false)}}};
-}
 
 class ConstructionBubblesTest : public BubbleTest {
 protected:

@@ -1,6 +1,8 @@
 #include "testserver/game/SceneLoader.h"
 #include "testserver/game/ShopOffers.h"
 
+#include <algorithm>
+
 #include "protocol/AllModules.h"
 #include "testserver/game/Companions.h"
 #include "testserver/game/CoopHarvest.h"
@@ -144,6 +146,15 @@ void SceneLoader::SendGrid(const ScenarioScene& data) {
         const Point at{data.gridSpacing * static_cast<float>(cell % side - side / 2), 0.0f,
                        data.gridSpacing * static_cast<float>(cell / side - side / 2)};
         if (session.Player().ClearedObjects.count(first + i) != 0) continue;
+        // Nothing grows where a building stands: a plot or site buried under filler could
+        // not be reached by a tap.
+        const bool underBuilding = std::any_of(data.buildings.begin(), data.buildings.end(), [&](const auto& building) {
+            const float dx = building.position.x - at.x;
+            const float dz = building.position.z - at.z;
+            const float reach = building.radius + data.gridRadius;
+            return dx * dx + dz * dz < reach * reach;
+        });
+        if (underBuilding) continue;
         const std::int32_t descId = data.gridDescs[static_cast<std::size_t>(i) % data.gridDescs.size()];
         SceneObject& added = session.Scene().Add(
             SceneObject{first + i, descId, "object", session.Player().PlayerId, ActorWalk(at), data.gridRadius});

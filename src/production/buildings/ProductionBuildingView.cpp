@@ -22,6 +22,10 @@
 #include "services/notifications/NotificationTriggerData.h"
 #include "ui/bubbles/BubbleManager.h"
 #include "ui/bubbles/BubbleUi.h"
+#include "ui/bubbles/ConstructionBubbleProgressBar.h"
+#include "ui/bubbles/ConstructionBubbleSpawner.h"
+#include "ui/bubbles/ConstructionBubbleUi.h"
+#include "ui/bubbles/ProductionBubbleBehaviour.h"
 #include "ui/kernel/UiManager.h"
 #include "ui/kernel/UiUtils.h"
 #include "world/desc/DesignDBConstants.h"
@@ -79,7 +83,63 @@ void ProductionBuildingView::OnSpawn(const protocol::ObjectSpawnModule& state) {
     const protocol::ProductionSlotModule* first = Production->FirstSlot();
     if (first != nullptr && first->recipeDescId != Production::EmptyRecipe && FrontEnd::IsInstantiated())
         currentProductionRecipeDesc = FrontEnd::Instance()->DesignDB().GetById<RecipeDesc>(first->recipeDescId);
+    if (!productionBubble) CreateProductionBubble();
     CreateIdleEffect();
+}
+
+void ProductionBuildingView::CreateProductionBubble() {
+    const SpawnedConstructionBubble spawned =
+        ConstructionBubbleSpawner::Spawn(std::make_shared<ProductionBubbleBehaviour>(true), this, false);
+    if (spawned.Bubble == nullptr) return;
+    productionBubble = spawned.Bubble->gameObject();
+    quickView = engine::Handle<ConstructionBubbleProgressBar>(spawned.ProgressBar);
+    if (const ProductionBuildingDesc* desc = ProductionDesc()) spawned.Bubble->ActivatePreviewIcon(desc->OverrideIcon);
+    const engine::Handle<ProductionBuildingView> self(this);
+    spawned.Bubble->CreateBuyButton(
+        [self](int32_t price) {
+            if (ProductionBuildingView* view = self.Get()) view->RequestSkipProduction(price);
+        },
+        true);
+    // Shown only while hovered; the first frame hides it otherwise.
+    spawned.Bubble->Hide();
+}
+
+ConstructionBubbleUi* ProductionBuildingView::ProductionBubble() const {
+    engine::GameObject* bubble = productionBubble.Get();
+    return bubble != nullptr ? bubble->GetComponent<ConstructionBubbleUi>() : nullptr;
+}
+
+void ProductionBuildingView::SetHovering(bool hovering) {
+    isHovering = hovering;
+    ConstructionBubbleUi* bubble = ProductionBubble();
+    if (bubble == nullptr) return;
+    // Nothing to show over a building whose first slot does not run.
+    const protocol::ProductionSlotModule* first = Production ? Production->FirstSlot() : nullptr;
+    if (!hovering || first == nullptr || !Production::IsRunning(*first, ServerTime::GetCurrentServerTime())) {
+        isHovering = false;
+        if (bubble->IsShown()) bubble->Hide();
+        return;
+    }
+    if (!bubble->IsShown()) bubble->Show();
+    UpdateProductionBubble();
+}
+
+void ProductionBuildingView::UpdateProductionBubble() {
+    ConstructionBubbleUi* bubble = ProductionBubble();
+    ConstructionBubbleProgressBar* bar = quickView.Get();
+    const protocol::ProductionSlotModule* first = Production ? Production->FirstSlot() : nullptr;
+    if (bubble == nullptr || bar == nullptr || !currentProductionRecipeDesc || !bubble->IsShown() || first == nullptr)
+        return;
+    const int64_t now = ServerTime::GetCurrentServerTime();
+    bar->UpdateTimer(Production::Remaining(*first, now), Production::Progress(*first, now));
+    UpdateSkipCost();
+}
+
+void ProductionBuildingView::UpdateSkipCost() {
+    ConstructionBubbleUi* bubble = ProductionBubble();
+    if (bubble == nullptr) return;
+    const int32_t price = GetSkipCost();
+    if (price != bubble->GetBuyPriceInHc()) bubble->SetBuyPriceInHc(price);
 }
 
 void ProductionBuildingView::CreateIdleEffect() {
@@ -102,11 +162,14 @@ void ProductionBuildingView::CreateIdleEffect() {
 void ProductionBuildingView::OnEnable() {
     BuildingView::OnEnable();
     // The animator forgets its parameters while disabled.
-    if (engine::Animator* machine = StateMachine()) machine->SetBool(IsProducingName, IsAnythingInProduction());
+    if (engine::Animator* machine = StateMachine()) machine->SetBool(IsProducingNameHash, IsAnythingInProduction());
 }
 
 void ProductionBuildingView::OnDestroy() {
     if (ProductionItemCollectBacker* row = collectIconBacker.Get()) engine::Object::Destroy(row->gameObject());
+    ConstructionBubbleSpawner::Destroy(ProductionBubble());
+    productionBubble = {};
+    quickView = {};
     if (UiManager* ui = Game::UI().Get()) {
         if (auto* bubble = storageFullNotificationBubble.Get() ? storageFullNotificationBubble->GetComponent<BubbleUi>()
                                                                : nullptr)
@@ -122,6 +185,7 @@ bool ProductionBuildingView::IsOwnFarm() const {
 
 void ProductionBuildingView::OnTap() {
     if (::tolvan::LevelController* level = Game::LevelController().Get()) level->OnNewPlayerActionStarted.Post();
+    SetHovering(false);
     const bool finished = IsAnyProductionFinished();
     const Storage& storage = Game::Items();
     // Compared directly: limitation tokens do not lift this test.
@@ -143,6 +207,10 @@ void ProductionBuildingView::OnTap() {
 void ProductionBuildingView::Update() {
     // No base call: the engine's own Update takes a component off the frame loop.
     if (Production) Production->Update();
+    UpdateProductionBubble();
+    if (!isHovering) {
+        if (ConstructionBubbleUi* bubble = ProductionBubble(); bubble != nullptr && bubble->IsShown()) bubble->Hide();
+    }
     if (!collectIconsPositionOffset) GetCollectableGoodsIconPositionWorld();
 }
 
@@ -195,6 +263,10 @@ void ProductionBuildingView::RequestCollectReadyProduce() {
 void ProductionBuildingView::UpdateState(const std::vector<protocol::ProductionSlotModule>& slots) {
     if (Production) Production->SetProductionData(slots);
     cachedSlots = slots;
+    // The bubble shows the first slot's recipe; a building that spawned idle gets one once
+    // something runs there.
+    if (!slots.empty() && slots.front().recipeDescId != Production::EmptyRecipe && FrontEnd::IsInstantiated())
+        currentProductionRecipeDesc = FrontEnd::Instance()->DesignDB().GetById<RecipeDesc>(slots.front().recipeDescId);
 }
 
 int32_t ProductionBuildingView::GetSkipCost() const {
@@ -245,7 +317,7 @@ void ProductionBuildingView::HandleActiveStateChanged(bool isNowActive) {
     if (isActive == isNowActive) return;
     isActive = isNowActive;
     if (engine::Animator* machine = StateMachine()) {
-        machine->SetBool(IsProducingName, isNowActive);
+        machine->SetBool(IsProducingNameHash, isNowActive);
     } else {
         engine::Debug::LogError(
             "Production building '" + name() +
@@ -264,6 +336,7 @@ void ProductionBuildingView::HandleReadyProductionsChanged(const std::vector<int
     }
     if (readyProducts > 0) {
         Game::EventBus().Post<TolvanEvent::ProductionFinished>(readyIds);
+        SetHovering(false);
         engine::UiPresenter::Notice(name() + ": " + std::to_string(readyProducts) + " ready to collect");
     }
     if (!collectIconBacker) CreateCollectIconBacker();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "buildings/BuildingView.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "production/Production.h"
@@ -19,9 +20,11 @@
 #include "production/buildings/ProductionBuildingDesc.h"
 #include "protocol/ProductionBuildingInteractionFailedResponseModule.h"
 #include "protocol/ProductionSlotModule.h"
+#include "ui/bubbles/ConstructionBubbleProgressBar.h"
 
 namespace tolvan {
 
+class ConstructionBubbleUi;
 class RecipeDesc;
 
 class ProductionBuildingView : public BuildingView {
@@ -29,6 +32,7 @@ public:
     using BaseView = BuildingView;
     static constexpr const char* ViewClassName = "ProductionBuildingView";
     static constexpr const char* IsProducingName = "IsProducing";
+    static inline const int32_t IsProducingNameHash = engine::Animator::StringToHash(IsProducingName);
     static constexpr int32_t PremiumCurrencyDescId = 50002;
     // How long a full storage hides the ready goods' row for its bubble.
     static constexpr float StorageFullBubbleSeconds = 1.0f;
@@ -66,6 +70,14 @@ public:
     void UpdateState(const std::vector<protocol::ProductionSlotModule>& slots);
     // The skip price of the first slot's remaining time; 0 without slots.
     int32_t GetSkipCost() const;
+    // The world bubble's buy price follows the first slot's remaining time.
+    void UpdateSkipCost();
+    // While set, the world bubble shows the first slot's progress and skip price; the
+    // production window sets it when it closes over a running first slot.
+    void SetHovering(bool hovering);
+    bool IsHovering() const { return isHovering; }
+    ConstructionBubbleUi* ProductionBubble() const;
+    ConstructionBubbleProgressBar* QuickView() const { return quickView.Get(); }
 
     void ShowStorageFullBubbleTemp();
     void ShowCollectionBubble();
@@ -89,6 +101,8 @@ private:
     void HandleActiveStateChanged(bool isNowActive);
     void HandleReadyProductionsChanged(const std::vector<int32_t>& readyIds);
     void CreateIdleEffect();
+    void CreateProductionBubble();
+    void UpdateProductionBubble();
     void CreateStorageFullBubble();
     void CreateCollectIconBacker();
     void PostProductionStarted(const protocol::ProductionSlotModule& slot) const;
@@ -99,6 +113,9 @@ private:
     engine::Handle<engine::GameObject> zzzVfx;
     engine::Handle<engine::GameObject> storageFullNotificationBubble;
     engine::Handle<ProductionItemCollectBacker> collectIconBacker;
+    engine::Handle<engine::GameObject> productionBubble;
+    engine::Handle<ConstructionBubbleProgressBar> quickView;
+    bool isHovering = false;
     std::optional<engine::Vector3> collectIconsPositionOffset;
     bool isActive = false;
     int readyProducts = 0;

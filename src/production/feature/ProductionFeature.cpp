@@ -23,7 +23,10 @@ void RegisterProduction(FeatureRegistry& registry) {
     // Types.
     registry.AddTypes(&RegisterProductionTypes);
     registry.AddViewHandlers(&RegisterProductionViewHandlers);
-    registry.AddWindowTemplates([] { UiManager::RegisterContentTemplate<ProductionUi>("ProductionUi"); });
+    registry.AddWindowTemplates([] {
+        UiManager::RegisterContentTemplate<ProductionUi>("ProductionUi");
+        UiManager::RegisterContentTemplate<CraftingUi>("CraftingUi");
+    });
     RegisterHarvesting(registry);
 
     // System-message handlers.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "production/buildings/CraftingBuildingCustomBubble.h"
 #include "production/buildings/CraftingBuildingDesc.h"
 #include "production/buildings/CraftingBuildingView.h"
 #include "production/buildings/ProductionBuildingDesc.h"
@@ -10,6 +11,7 @@
 #include "production/records/FarmBuffDesc.h"
 #include "production/ui/CraftingUi.h"
 #include "production/ui/DraggableFarmBuffUi.h"
+#include "production/ui/FarmBuffBuildingCustomBubble.h"
 #include "production/ui/FarmBuffUi.h"
 #include "production/ui/ProductionUi.h"
 
@@ -35,6 +37,8 @@ void RegisterProductionTypes() {
     ProductionUi::RegisterType();
     FarmBuffUi::RegisterType();
     DraggableFarmBuffUi::RegisterType();
+    CraftingBuildingCustomBubble::RegisterType();
+    FarmBuffBuildingCustomBubble::RegisterType();
 }
 
 void RegisterProductionViewHandlers() {

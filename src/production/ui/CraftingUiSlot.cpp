@@ -26,10 +26,32 @@ void CraftingUiSlot::RegisterType() {
             .Field("CooldownTime", &CraftingUiSlot::CooldownTime)
             .Field("Reward", &CraftingUiSlot::Reward)
             .Field("Locked", &CraftingUiSlot::Locked)
-            .Field("PriceText", &CraftingUiSlot::PriceText);
+            .Field("PriceText", &CraftingUiSlot::PriceText)
+            .Field("SkipCooldownUi", &CraftingUiSlot::SkipCooldownUi)
+            .Field("PurchaseButton", &CraftingUiSlot::PurchaseButton)
+            .Field("TriggerArea", &CraftingUiSlot::TriggerArea);
         return true;
     }();
     (void)registered;
+}
+
+void CraftingUiSlot::Awake() {
+    BaseUi::Awake();
+    if (engine::EventTrigger* area = TriggerArea.Get()) {
+        area->Add(engine::EventTriggerType::PointerEnter).AddListener([this](engine::BaseEventData&) {
+            OnDraggedItemEntered();
+        });
+    }
+    if (TolvanButton* button = PurchaseButton.Get()) button->AddListener([this] { OnPurchasePressed(); });
+    if (ButtonBuy* skip = SkipCooldownUi.Get(); skip != nullptr && skip->Button)
+        skip->Button->AddListener([this] { OnSkipPressed(); });
+}
+
+void CraftingUiSlot::OnPurchasePressed() {
+    // A drag that passes over the button is no purchase.
+    const DragAndDropHandler* drag = DragAndDropHandler::Current();
+    if (drag != nullptr && drag->IsDraggingObject) return;
+    if (PurchaseButtonClicked) PurchaseButtonClicked();
 }
 
 bool CraftingUiSlot::HasRoomForItem(int32_t costAmount, int32_t resultDescId, int32_t resultAmount) {
@@ -161,6 +183,7 @@ void CraftingUiSlot::Update() {
     timeLabel = TimeFormatter::FormatTimeString(remaining, true);
     if (CooldownTime) CooldownTime->SetText(timeLabel);
     priceLabel = std::to_string(GetSkipCost());
+    if (ButtonBuy* skip = SkipCooldownUi.Get()) skip->SetValue(priceLabel);
     lastCooldownValue = remaining / 1000;
 }
 

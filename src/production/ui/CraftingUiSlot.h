@@ -12,8 +12,11 @@
 #include "economy/records/Price.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Text.h"
 #include "ui/kernel/BaseUi.h"
+#include "ui/kernel/TolvanButton.h"
+#include "ui/widgets/ButtonBuy.h"
 
 namespace tolvan {
 
@@ -35,6 +38,10 @@ public:
     engine::Handle<engine::GameObject> Reward;
     engine::Handle<engine::GameObject> Locked;
     engine::Handle<engine::Text> PriceText;
+    engine::Handle<ButtonBuy> SkipCooldownUi;
+    engine::Handle<TolvanButton> PurchaseButton;
+    // A drag that enters this area crafts in the slot.
+    engine::Handle<engine::EventTrigger> TriggerArea;
 
     std::function<void()> PurchaseButtonClicked;
     std::function<void(int32_t)> CooldownSkipClicked;
@@ -64,9 +71,11 @@ public:
     // The skip button: the shop when the premium currency does not cover the price.
     void OnSkipPressed();
 
+    void Awake() override;
     void Update() override;
 
 private:
+    void OnPurchasePressed();
     void SetCooldownVisual();
     void Show(Shown what);
 

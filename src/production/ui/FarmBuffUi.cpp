@@ -16,7 +16,10 @@
 #include "production/records/FarmBuffDesc.h"
 #include "production/ui/DraggableFarmBuffUi.h"
 #include "production/ui/ProductionPopups.h"
+#include "engine/scene/Object.h"
+#include "ui/drag/DragAndDropHandler.h"
 #include "ui/drag/DragMenuUi.h"
+#include "ui/kernel/UiManager.h"
 #include "protocol/FarmBuffActivateRequestModule.h"
 #include "services/audio/AudioEvent.h"
 #include "world/frontend/FrontEnd.h"
@@ -38,16 +41,50 @@ void FarmBuffUi::RegisterType() {
             .FieldWith("draggableFarmBuffUi",
                        [](FarmBuffUi& owner, const nlohmann::json& json, engine::ReadContext& context) {
                            ReadTemplateTree(owner.draggableFarmBuffUi, json, context);
-                       });
+                       })
+            .Field("slotsParent", &FarmBuffUi::slotsParent)
+            .FieldWith("slotTemplate",
+                       [](FarmBuffUi& owner, const nlohmann::json& json, engine::ReadContext& context) {
+                           ReadTemplateTree(owner.slotTemplate, json, context);
+                       })
+            .Field("dropArea", &FarmBuffUi::dropArea);
         return true;
     }();
     (void)registered;
+}
+
+void FarmBuffUi::OnCreate() {
+    UiBuildingWindow::OnCreate();
+    engine::EventTrigger* area = dropArea.Get();
+    if (area == nullptr) return;
+    area->Add(engine::EventTriggerType::Drop).AddListener([this](engine::BaseEventData&) {
+        DehighlightAvailableSlots();
+        const DragAndDropHandler* drag = DragAndDropHandler::Current();
+        if (drag != nullptr && drag->IsDraggingObject) OnDropEvent(drag->Draggable);
+    });
+    area->Add(engine::EventTriggerType::PointerEnter).AddListener([this](engine::BaseEventData&) {
+        const DragAndDropHandler* drag = DragAndDropHandler::Current();
+        if (drag != nullptr && drag->IsDraggingObject) HighlightAvailableSlots(drag->Draggable);
+    });
+    area->Add(engine::EventTriggerType::PointerExit).AddListener([this](engine::BaseEventData&) {
+        DehighlightAvailableSlots();
+    });
+}
+
+FarmBuffUiSlot* FarmBuffUi::CreateSlot() {
+    engine::Transform* parent = slotsParent ? slotsParent.Get() : transform();
+    UiManager* ui = Game::UI().Get();
+    if (ui != nullptr && !slotTemplate.empty())
+        if (FarmBuffUiSlot* slot = ui->CreateChild<FarmBuffUiSlot>(slotTemplate, parent)) return slot;
+    return engine::GameObject::Create("FarmBuffUiSlot", parent)->AddComponent<FarmBuffUiSlot>();
 }
 
 void FarmBuffUi::Open() {
     UiBuildingWindow::Open();
     if (!initialSetup) InitialSetup();
     subscribed = std::make_shared<bool>(true);
+    farmBuffUpdates = std::make_shared<EventSubscription>(EventSubscription::Listen<TolvanEvent::OnFarmBuffUpdate>(
+        Game::EventBus(), [this] { UpdateFarmBuffs(); }));
     if (DragMenuUi* menu = DragMenuUi::GetInstance()) {
         menu->Setup(DragMenuSaveSlot, UiBuildingView.Get(), false);
         menu->transform()->SetAsLastSibling();
@@ -57,6 +94,7 @@ void FarmBuffUi::Open() {
 
 void FarmBuffUi::Close() {
     subscribed.reset();
+    farmBuffUpdates.reset();
     UiBuildingWindow::Close();
     if (DragMenuUi* menu = DragMenuUi::GetInstance(); menu != nullptr && menu->IsShown) menu->Close();
     DehighlightAvailableSlots();
@@ -71,9 +109,10 @@ void FarmBuffUi::InitialSetup() {
 }
 
 void FarmBuffUi::InitialSetup(std::vector<std::shared_ptr<const FarmBuffDesc>> descs) {
+    for (const auto& slot : slots)
+        if (FarmBuffUiSlot* made = slot.Get()) engine::Object::Destroy(made->gameObject());
     slots.clear();
-    for (int index = 0; index < UiSlotCount; ++index)
-        slots.emplace_back(engine::GameObject::Create("FarmBuffUiSlot", transform())->AddComponent<FarmBuffUiSlot>());
+    for (int index = 0; index < UiSlotCount; ++index) slots.emplace_back(CreateSlot());
     farmBuffDescs = std::move(descs);
     std::stable_sort(farmBuffDescs.begin(), farmBuffDescs.end(),
                      [](const auto& a, const auto& b) { return a->ingredients.size() < b->ingredients.size(); });

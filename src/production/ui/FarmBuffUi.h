@@ -13,8 +13,11 @@
 #include <vector>
 
 #include "buildings/ui/UiBuildingWindow.h"
+#include "core/events/EventSubscription.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/RectTransform.h"
 #include "production/ui/FarmBuffUiSlot.h"
 
 namespace tolvan {
@@ -32,6 +35,11 @@ public:
 
     // The template of one buff in the drag menu.
     engine::Template draggableFarmBuffUi;
+    // Where the slots are made from their template; without them bare slots keep the logic.
+    engine::Handle<engine::RectTransform> slotsParent;
+    engine::Template slotTemplate;
+    // Receives the dropped buffs; the window's whole area when the template names none.
+    engine::Handle<engine::EventTrigger> dropArea;
 
     static void RegisterType();
 
@@ -52,13 +60,19 @@ public:
 
     const std::vector<engine::Handle<FarmBuffUiSlot>>& Slots() const { return slots; }
 
+protected:
+    void OnCreate() override;
+
 private:
     FarmBuffUiSlot* FirstEmptySlot() const;
+    FarmBuffUiSlot* CreateSlot();
 
     std::vector<engine::Handle<FarmBuffUiSlot>> slots;
     std::vector<std::shared_ptr<const FarmBuffDesc>> farmBuffDescs;
     bool initialSetup = false;
     std::shared_ptr<bool> subscribed;
+    // Shared so that a copy made from a template starts unsubscribed of its own accord.
+    std::shared_ptr<EventSubscription> farmBuffUpdates;
 };
 
 }  // namespace tolvan

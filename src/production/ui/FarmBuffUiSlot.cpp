@@ -22,7 +22,10 @@ std::shared_ptr<FarmBuffDesc> BuffDesc(int32_t descId) {
 void FarmBuffUiSlotActiveState::RegisterType() {
     static const bool registered = [] {
         BaseUi::RegisterType();
-        engine::TypeRegistry::Register<FarmBuffUiSlotActiveState>("Tolvan.FarmBuffUiSlotActiveState").Base<BaseUi>();
+        engine::TypeRegistry::Register<FarmBuffUiSlotActiveState>("Tolvan.FarmBuffUiSlotActiveState")
+            .Base<BaseUi>()
+            .Field("iconTextUi", &FarmBuffUiSlotActiveState::iconTextUi)
+            .Field("timerText", &FarmBuffUiSlotActiveState::timerText);
         return true;
     }();
     (void)registered;
@@ -34,10 +37,14 @@ void FarmBuffUiSlotActiveState::Activate(int32_t farmBuffDescId, int64_t end, st
     lastUpdateSecond = -1;
     const auto desc = BuffDesc(farmBuffDescId);
     description = desc ? desc->Description() : std::string();
+    if (IconTextUi* shown = iconTextUi.Get()) {
+        if (desc) shown->SetIcon(desc->Icon);
+        shown->SetText(description);
+    }
     gameObject()->SetActive(true);
     isActive = true;
     Update();
-    if (desc) engine::UiPresenter::Notice("Farm buff " + desc->name + " is active: " + timerText + " left");
+    if (desc) engine::UiPresenter::Notice("Farm buff " + desc->name + " is active: " + timerLabel + " left");
 }
 
 void FarmBuffUiSlotActiveState::Deactivate() {
@@ -56,7 +63,8 @@ void FarmBuffUiSlotActiveState::Update() {
     }
     const int64_t second = remaining / 1000;
     if (second == lastUpdateSecond) return;
-    timerText = TimeFormatter::FormatTimeString(remaining, false);
+    timerLabel = TimeFormatter::FormatTimeString(remaining, false);
+    if (TolvanText* shown = timerText.Get()) shown->SetText(timerLabel);
     lastUpdateSecond = second;
 }
 
@@ -65,7 +73,9 @@ void FarmBuffUiSlot::RegisterType() {
         FarmBuffUiSlotActiveState::RegisterType();
         engine::TypeRegistry::Register<FarmBuffUiSlot>("Tolvan.FarmBuffUiSlot")
             .Base<BaseUi>()
-            .Field("activeSlotState", &FarmBuffUiSlot::activeSlotState);
+            .Field("activeSlotState", &FarmBuffUiSlot::activeSlotState)
+            .Field("defaultSlotState", &FarmBuffUiSlot::defaultSlotState)
+            .Field("highlightedSlotState", &FarmBuffUiSlot::highlightedSlotState);
         return true;
     }();
     (void)registered;
@@ -85,6 +95,7 @@ void FarmBuffUiSlot::UpdateSlotData(std::optional<protocol::FarmBuffModule> buff
 
 void FarmBuffUiSlot::RefreshState() {
     FarmBuffUiSlotActiveState* active = EnsureActiveState();
+    if (engine::GameObject* empty = defaultSlotState.Get()) empty->SetActive(!currentBuff);
     if (!currentBuff) {
         active->Deactivate();
         return;
@@ -93,6 +104,11 @@ void FarmBuffUiSlot::RefreshState() {
     active->Activate(currentBuff->descId, GetEndTime(), [self] {
         if (FarmBuffUiSlot* slot = self.Get()) slot->ClearSlotData();
     });
+}
+
+void FarmBuffUiSlot::SetHighlighted(bool shown) {
+    highlighted = shown;
+    if (engine::GameObject* overlay = highlightedSlotState.Get()) overlay->SetActive(shown);
 }
 
 void FarmBuffUiSlot::ClearSlotData() {

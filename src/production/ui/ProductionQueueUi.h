@@ -10,10 +10,20 @@
 #include <string>
 
 #include "economy/records/Price.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "protocol/ProductionSlotModule.h"
 #include "ui/kernel/BaseUi.h"
+#include "ui/kernel/TolvanButton.h"
+#include "ui/kernel/TolvanText.h"
+#include "ui/widgets/IconTextUi.h"
 
 namespace tolvan {
+
+class RecipeDesc;
 
 class ProductionQueueUi : public BaseUi {
 public:
@@ -22,8 +32,28 @@ public:
     static constexpr const char* SkipPrefix = "ProductionMenu.Skip.";
     static constexpr const char* ReadyPrefix = "ProductionMenu.Ready.";
     static constexpr int32_t PremiumCurrencyDescId = 50002;
+    static constexpr const char* AmountKey = "production.amount";
+    static constexpr const char* NormalStateName = "BuildingProductionItemNormal";
+
+    // The entry's parts, all optional: an entry without them keeps the queue's logic.
+    engine::Handle<engine::GameObject> boxStatesNormal;
+    engine::Handle<engine::GameObject> boxStatesActive;
+    engine::Handle<engine::GameObject> boxStatesUnlock;
+    engine::Handle<engine::GameObject> boxTop;
+    engine::Handle<TolvanButton> unlockButton;
+    engine::Handle<engine::GameObject> backgroundImage;
+    engine::Handle<engine::Image> productionIcon;
+    engine::Handle<engine::GameObject> productionReadyParent;
+    engine::Handle<TolvanButton> productionReadyButton;
+    engine::Handle<TolvanText> productionTimeText;
+    engine::Handle<TolvanText> resultAmountText;
+    engine::Handle<engine::Slider> productionTimeProgressBar;
+    engine::Handle<TolvanButton> skipButton;
+    engine::Handle<IconTextUi> unlockPriceUi;
+    engine::Handle<engine::Animator> animator;
 
     static void RegisterType();
+    void Awake() override;
 
     void SetupEntry(int slotIndex, const protocol::ProductionSlotModule& slot, bool justUnlocked,
                     std::function<void(int32_t)> onSkipAction, std::function<void()> onRefreshRequiredAction,
@@ -33,11 +63,17 @@ public:
 
     bool IsEmpty() const { return !productionSlotData || productionSlotData->recipeDescId == -1; }
     bool IsProductionRunning() const { return isActive; }
+    // The shown slot's time is up; false for an empty or locked entry.
+    bool IsProductionReady() const;
+    // Where the product's icon stands on the screen, for effects that start at the entry.
+    engine::Vector2 GetProductionIconPosition() const;
     State CurrentState() const { return state; }
     int32_t SkipCost() const { return skipCost; }
     bool JustUnlocked() const { return justUnlocked; }
     // The tutorial target the entry registered ("" for none).
     const std::string& TutorialTarget() const { return tutorialTarget; }
+    // The remaining time as the entry shows it ("" while it shows none).
+    const std::string& TimeLabel() const { return timeLabel; }
 
     // The hover highlight while a recipe is held over the window; the entry's animator
     // shows it as "Hovering" when it has one.
@@ -53,6 +89,10 @@ public:
 private:
     void UpdateTimeAndSkipPrice();
     void SetHovering(bool hovered);
+    // Shows the parts of the current state; `queued` tells a freshly filled slot.
+    void ShowState(bool queued);
+    void ShowProduct(const RecipeDesc* recipe, bool shown);
+    static void SetShown(engine::GameObject* part, bool shown);
 
     std::optional<protocol::ProductionSlotModule> productionSlotData;
     std::function<void(int32_t)> onSkipAction;
@@ -62,12 +102,15 @@ private:
     Price unlockSlotPrice;
     State state = State::Empty;
     int slotIndex = 0;
+    int prevSlotIndex = 0;
     int32_t skipCost = 0;
     bool isActive = false;
     bool isEvent = false;
     bool justUnlocked = false;
     bool hovering = false;
     std::string tutorialTarget;
+    std::string timeLabel;
+    bool wasEmptySlotBefore = false;
 };
 
 }  // namespace tolvan

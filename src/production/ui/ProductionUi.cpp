@@ -18,7 +18,9 @@
 #include "ui/drag/DragAndDropHandler.h"
 #include "ui/drag/DragMenuSlotTemplate.h"
 #include "ui/drag/DragMenuUi.h"
+#include "services/audio/AudioEvent.h"
 #include "ui/drag/DraggableRecipeSlotUi.h"
+#include "ui/kernel/UiManager.h"
 #include "world/visual/UiPrefabContainers.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/records/ItemDesc.h"
@@ -31,7 +33,12 @@ void ProductionUi::RegisterType() {
         ProductionQueueUi::RegisterType();
         engine::TypeRegistry::Register<ProductionUi>("Tolvan.ProductionUi")
             .Base<BaseWindow>()
-            .Field("dropArea", &ProductionUi::dropArea);
+            .Field("dropArea", &ProductionUi::dropArea)
+            .Field("queueContent", &ProductionUi::queueContent)
+            .FieldWith("queueItemTemplate",
+                       [](ProductionUi& owner, const nlohmann::json& json, engine::ReadContext& context) {
+                           ReadTemplateTree(owner.queueItemTemplate, json, context);
+                       });
         return true;
     }();
     (void)registered;
@@ -116,6 +123,8 @@ void ProductionUi::Close() {
     BaseWindow::Close();
     if (DragMenuUi* menu = DragMenuUi::GetInstance(); menu != nullptr && menu->IsShown) menu->Close();
     DehighlightFreeSlot();
+    // Back on the farm, the building's bubble keeps the running production's time in view.
+    if (ProductionBuildingView* view = productionBuildingView.Get()) view->SetHovering(true);
 }
 
 void ProductionUi::RefreshData() {
@@ -153,8 +162,15 @@ std::vector<std::shared_ptr<const RecipeDesc>> ProductionUi::Draggables() const 
 }
 
 ProductionQueueUi* ProductionUi::CreateEntry(const char* name) {
-    // The entries keep the queue's logic; their looks come with the window's template.
-    return engine::GameObject::Create(name, transform())->AddComponent<ProductionQueueUi>();
+    engine::Transform* parent = queueContent ? queueContent.Get() : transform();
+    UiManager* ui = Game::UI().Get();
+    if (ui != nullptr && !queueItemTemplate.empty()) {
+        if (ProductionQueueUi* entry = ui->CreateChild<ProductionQueueUi>(queueItemTemplate, parent)) {
+            entry->gameObject()->SetName(name);
+            return entry;
+        }
+    }
+    return engine::GameObject::Create(name, parent)->AddComponent<ProductionQueueUi>();
 }
 
 void ProductionUi::UpdateProductionQueue() {

@@ -12,6 +12,8 @@
 
 #include "economy/records/Price.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/EventTrigger.h"
 #include "production/ui/ProductionQueueUi.h"
 #include "ui/kernel/BaseWindow.h"
@@ -29,6 +31,10 @@ public:
 
     // Where recipes are dropped; the window's whole area when the template names none.
     engine::Handle<engine::EventTrigger> dropArea;
+    // Where the entries live, and the template they are made from; without them bare
+    // entries under the window keep the queue's logic.
+    engine::Handle<engine::RectTransform> queueContent;
+    engine::Template queueItemTemplate;
 
     static void RegisterType();
 
