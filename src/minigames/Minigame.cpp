@@ -29,4 +29,11 @@ void Minigame::End() {
 
 void Minigame::OnSceneChange() { End(); }
 
+int Minigame::Progress() const {
+    int sum = 0;
+    if (CurrentQuest)
+        for (const int32_t progress : CurrentQuest->conditionProgress) sum += progress;
+    return sum;
+}
+
 }  // namespace tolvan

@@ -21,6 +21,9 @@ public:
     // A scene change ends the running minigame.
     void OnSceneChange();
 
+    // The sum of the quest's condition progress; 0 without a quest.
+    int Progress() const;
+
     std::optional<protocol::QuestModule> CurrentQuest;
     int32_t MinigameDescId = -1;
 };

@@ -131,6 +131,18 @@ TEST_F(PlayerLogTest, ANewTextIsNewsAtOnceEvenWithANumberInIt) {
                             "Downloading game data... 90%"));
 }
 
+TEST_F(PlayerLogTest, ALineTypedOutLetterByLetterPrintsOnceItStandsStill) {
+    const std::string line = "Kickstart/UiManager/DynamicElements/NpcDialogUi(Clone)/Panel/Line";
+    const std::string text = "What a fine farm. I only stopped by to rest my feet.";
+    // Thirty letters a second, as a dialog types its line; then the next line starts over.
+    for (std::size_t n = 1; n <= text.size(); ++n) At(n / 30.0).shown = {{line, text.substr(0, n)}};
+    At(3.0).shown = {{line, "B"}};
+    At(3.05).shown = {{line, "By"}};
+    At(5.0);
+    EXPECT_THAT(Run(5.0), ElementsAre("00:00.0 window   NpcDialogUi: W", "00:02.0 window   NpcDialogUi: " + text,
+                                      "00:03.0 window   NpcDialogUi: B", "00:03.4 window   NpcDialogUi: By"));
+}
+
 TEST_F(PlayerLogTest, ASummaryPrintsOnceSettledAndThenOnlyWhatChanged) {
     At(0.0).events = {"scene: Farm"};
     At(0.0).summaries = {{"world", "EmptyView 147, FarmerView 2"}};

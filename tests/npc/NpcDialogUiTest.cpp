@@ -1,7 +1,8 @@
 // The dialog window: a tap while a line types completes it without moving on; after the
 // last line a tap posts DialogueUiClosed with the dialog's id; a line whose speaker is
 // unknown is skipped; the camera's approach and the portrait's scale stay finite for a
-// farmer that cannot walk and a model without height.
+// farmer that cannot walk and a model without height; a live edit of the speaker's record
+// types the line again.
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,21 @@ TEST_F(NpcDialogUiTest, TypingRevealsTheLineAtItsSpeedAndALineOfAnUnknownSpeaker
     EXPECT_TRUE(log.AnyContains("the speaker 249999 of line 1 is unknown"));
     dialog->TryContinue();
     EXPECT_EQ(closed, (std::vector<int32_t>{250102}));
+}
+
+TEST_F(NpcDialogUiTest, ALiveEditOfTheSpeakerTypesTheLineAgainAndOtherRecordsChangeNothing) {
+    dialog->Setup(Dialog(250103, {{"dialog.test.first", kNpcDescId}}));
+    player.RunFrames(900);
+    ASSERT_EQ(Shown(), Line("dialog.test.first"));
+    auto other = std::make_shared<NpcDesc>();
+    other->id = kNpcDescId + 7;
+    dialog->OnDescLiveUpdate(other);
+    player.RunFrames(2);
+    EXPECT_EQ(Shown(), Line("dialog.test.first"));
+    dialog->OnDescLiveUpdate(FrontEnd::Instance()->DesignDB().GetById<NpcDesc>(kNpcDescId));
+    player.RunFrames(2);
+    EXPECT_LT(Shown().size(), Line("dialog.test.first").size()) << "typing again";
+    EXPECT_EQ(dialog->CurrentDialogIndex(), 0);
 }
 
 TEST(NpcDialogUiMeasuresTest, TheCameraTakesTheWalkingTimeAndAFarmerThatCannotWalkJumps) {

@@ -2,15 +2,24 @@
 // only for an owned NPC on the own farm once the feature is open and the record names a pool;
 // a claim goes once until the server's answer, not at all while the storage is full; a tap
 // without gift or dialog does nothing; ownership changes keep a working AI; assigned
-// buildings reach an NPC once per mention.
+// buildings reach an NPC once per mention; the minigame bubble's text follows the progress;
+// a tool clip's sound comes from the object worked on, while it lasts; a trader figure
+// becomes tappable when bound to its stand, and never on a friend's farm.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "creatures/creature/CreatureBehaviour.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/BoxCollider.h"
+#include "npc/npcs/NpcToolEffectHandler.h"
+#include "npc/npcs/TraderNpc.h"
+#include "orders/visuals/OrderboardVisualBehaviour.h"
+#include "production/IHarvestable.h"
 #include "npc/NpcFixture.h"
 #include "npc/npcs/NpcHomeBehaviour.h"
 #include "production/Storage.h"
@@ -21,6 +30,14 @@ namespace tolvan {
 namespace {
 
 using testing::TestIsolation;
+
+// A tree that counts the blows it heard.
+class CountingHarvestable : public engine::Component, public IHarvestable {
+public:
+    int sounds = 0;
+    engine::Vector3 Position() const override { return transform()->position(); }
+    void PlayToolSoundEffect() override { ++sounds; }
+};
 
 class NpcViewTest : public testing::NpcFixture {
 protected:
@@ -188,6 +205,62 @@ TEST_F(NpcViewTest, AnAssignedBuildingReachesAnNpcOncePerMention) {
         NpcView::InvokeForNpcWithAssignedBuilding(c.buildingDescId, [&](NpcHomeBehaviour&) { ++calls; });
         EXPECT_EQ(calls, c.calls) << c.buildingDescId;
     }
+}
+
+TEST(NpcMinigameBubbleTest, TheTextFollowsTheProgressAndTheLastOneComesJustBeforeTheEnd) {
+    const std::vector<std::string> texts = {"bubble.a", "bubble.b", "bubble.c"};
+    const struct {
+        int progress, target;
+        std::optional<std::string> key;
+    } cases[] = {
+        {0, 10, "bubble.a"}, {1, 10, "bubble.b"}, {4, 10, "bubble.b"},
+        {9, 10, "bubble.c"},   // one short of the target: the last text
+        {-1, 10, "bubble.c"},  // a progress below 0 counts back from the first text
+        {0, 1, "bubble.c"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NpcView::MinigameBubbleTextKey(texts, c.progress, c.target), c.key) << c.progress << "/" << c.target;
+    EXPECT_EQ(NpcView::MinigameBubbleTextKey({}, 3, 10), std::nullopt) << "no texts, no text";
+}
+
+TEST_F(NpcViewTest, AToolClipSoundsFromTheObjectWorkedOnWhileItLasts) {
+    NpcView* npc = SpawnNpc(desc, 804, false, 0);
+    engine::GameObject* tree = engine::GameObject::Create("Tree");
+    auto* harvestable = tree->AddComponent<CountingHarvestable>();
+    npc->PlayAnimationClip(std::make_shared<engine::AnimationClip>(), harvestable);
+    engine::GameObject* rig = npc->NpcAnimator->gameObject();
+    ASSERT_NE(rig->GetComponent<NpcToolEffectHandler>(), nullptr);
+    EXPECT_TRUE(engine::Animator::FireAnimationEvent(rig, "ToolTriggerSound"));
+    EXPECT_TRUE(engine::Animator::FireAnimationEvent(rig, "ToolHit"));
+    EXPECT_EQ(harvestable->sounds, 1);
+
+    npc->PlayAnimationClip(std::make_shared<engine::AnimationClip>(), nullptr);
+    EXPECT_EQ(rig->GetComponents<NpcToolEffectHandler>().size(), 1u) << "one handler, reused";
+    EXPECT_TRUE(engine::Animator::FireAnimationEvent(rig, "ToolTriggerSound"));
+    EXPECT_EQ(harvestable->sounds, 1) << "a clip on nothing makes no sound";
+
+    npc->PlayAnimationClip(std::make_shared<engine::AnimationClip>(), harvestable);
+    engine::Object::DestroyImmediate(tree);
+    EXPECT_TRUE(engine::Animator::FireAnimationEvent(rig, "ToolTriggerSound")) << "a felled tree is silent";
+}
+
+TEST_F(NpcViewTest, ATraderBecomesTappableAtItsStandAndIsSceneryOnAFriendsFarm) {
+    engine::GameObject* figure = engine::GameObject::Create("Trader");
+    engine::GameObject* body = engine::GameObject::Create("Body");
+    body->transform()->SetParent(figure->transform(), false);
+    body->SetActive(false);
+    auto* collider = body->AddComponent<engine::BoxCollider>();
+    collider->SetEnabled(false);
+    auto* trader = figure->AddComponent<TraderNpc>();
+    auto* stand = engine::GameObject::Create("Stand")->AddComponent<OrderboardVisualBehaviour>();
+    trader->Spawn(stand);
+    EXPECT_TRUE(collider->enabled());
+    EXPECT_EQ(trader->TraderStand(), stand);
+    EXPECT_TRUE(trader->IsTapValid());
+    scene->mine = false;
+    EXPECT_FALSE(trader->IsTapValid());
+    engine::Object::DestroyImmediate(stand->gameObject());
+    engine::Object::DestroyImmediate(figure);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -14,6 +15,8 @@
 #include "production/ui/StorageUi.h"
 #include "protocol/SellItemRequestModule.h"
 #include "protocol/StorageResponseModule.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/kernel/UiUtils.h"
 #include "support/TestBundles.h"
 #include "ui/ShippedWindowTest.h"
 #include "world/design/DesignDB.h"
@@ -108,6 +111,26 @@ TEST_F(StorageUiTest, TheFirstFourColumnsOpenTheirPanelOnTheRightTheLastTwoOnThe
         EXPECT_EQ(window->sellPanel->leftArrow->activeSelf(), right) << k;
         EXPECT_EQ(window->sellPanel->rightArrow->activeSelf(), !right) << k;
         EXPECT_TRUE(window->popupCloseArea->activeSelf()) << k;
+    }
+}
+
+TEST_F(StorageUiTest, ThePanelStandsBesideTheTappedStackOnItsSide) {
+    std::vector<std::pair<int32_t, int32_t>> items;
+    for (int32_t i = 0; i < 6; ++i) items.emplace_back(kFirstItem + i, 4);
+    Store(items, 100);
+    window->Open();
+    for (const std::size_t k : {std::size_t{0}, std::size_t{5}}) {
+        StorageItemUi* entry = window->DisplayedEntries()[k].Get();
+        Tap(entry->button.Get());
+        std::array<engine::Vector3, 4> corners;
+        UiUtils::GetViewportCornersBLTLTRBR(*dynamic_cast<engine::RectTransform*>(entry->transform()), corners);
+        const engine::Vector3 expected =
+            corners[3] + (k < 4 ? StorageUi::SellPanelOffsetRight : StorageUi::SellPanelOffsetLeft);
+        auto* panel = dynamic_cast<engine::RectTransform*>(window->sellPanel->transform());
+        ASSERT_NE(panel, nullptr);
+        EXPECT_NEAR(panel->anchorMin().x, expected.x, 1e-4f) << k;
+        EXPECT_NEAR(panel->anchorMin().y, expected.y, 1e-4f) << k;
+        EXPECT_EQ(panel->anchorMin(), panel->anchorMax()) << k;
     }
 }
 

@@ -1,6 +1,12 @@
 #include "creatures/anim/CreatureAnimTypes.h"
 
 #include "creatures/anim/AnimalTapBehaviour.h"
+#include "creatures/anim/CharacterGadgetSpawnBehaviour.h"
+#include "creatures/anim/NavMeshStop.h"
+#include "creatures/anim/SetNavMeshAgentSpeed.h"
+#include "creatures/anim/StateMoveTo.h"
+#include "creatures/anim/StateRotateTo.h"
+#include "creatures/anim/UseToolStateBehaviour.h"
 #include "creatures/anim/KeepRotationAnimatorBehaviour.h"
 #include "creatures/anim/MoveTo.h"
 #include "creatures/anim/NavMeshReachTarget.h"
@@ -11,6 +17,7 @@
 #include "creatures/anim/StateChoseRandomWalkTarget.h"
 #include "creatures/anim/StateForceMove.h"
 #include "creatures/anim/balloonRopeEffectController.h"
+#include "engine/animation/AnimationCurveReader.h"
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
@@ -29,6 +36,28 @@ void RegisterCreatureAnimTypes() {
         .Field("ComponentId", &NavMeshReachTarget::ComponentId);
     TypeRegistry::Register<KeepRotationAnimatorBehaviour>("Tolvan.KeepRotationAnimatorBehaviour")
         .Base<engine::StateMachineBehaviour>();
+    TypeRegistry::Register<NavMeshStop>("Tolvan.NavMeshStop")
+        .Base<engine::StateMachineBehaviour>()
+        .Field("onEnter", &NavMeshStop::onEnter)
+        .Field("onExit", &NavMeshStop::onExit);
+    TypeRegistry::Register<StateMoveTo>("Tolvan.StateMoveTo").Base<engine::StateMachineBehaviour>();
+    TypeRegistry::Register<StateRotateTo>("Tolvan.StateRotateTo")
+        .Base<engine::StateMachineBehaviour>()
+        .Field("MinAngle", &StateRotateTo::MinAngle)
+        .Field("MaxAngle", &StateRotateTo::MaxAngle)
+        .FieldWith("Curve", [](StateRotateTo& state, const nlohmann::json& j, engine::ReadContext& c) {
+            engine::ReadAnimationCurve(state.Curve, j, c);
+        });
+    TypeRegistry::Register<SetNavMeshAgentSpeed>("Tolvan.SetNavMeshAgentSpeed")
+        .Base<engine::StateMachineBehaviour>()
+        .Field("NewAgentSpeed", &SetNavMeshAgentSpeed::NewAgentSpeed)
+        .Field("SetTime", &SetNavMeshAgentSpeed::SetTime)
+        .Field("_comment", &SetNavMeshAgentSpeed::_comment);
+    TypeRegistry::Register<UseToolStateBehaviour>("Tolvan.UseToolStateBehaviour").Base<engine::StateMachineBehaviour>();
+    TypeRegistry::Register<CharacterGadgetSpawnBehaviour>("Tolvan.CharacterGadgetSpawnBehaviour")
+        .Base<engine::StateMachineBehaviour>()
+        .Field("jointParent", &CharacterGadgetSpawnBehaviour::jointParent)
+        .Field("gadgetPrototype", &CharacterGadgetSpawnBehaviour::gadgetPrototype);
     TypeRegistry::Register<RandomWalkTargetInfo>("Tolvan.RandomWalkTargetInfo")
         .Base<engine::Component>()
         .Field("MinDistance", &RandomWalkTargetInfo::MinDistance)

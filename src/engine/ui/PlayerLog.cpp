@@ -340,10 +340,14 @@ void PlayerLog::TakeShown(double time, const PresentedFrame::Element& shown) {
     }
     element.countdown = false;
     const std::string& before = element.pending ? *element.pending : element.printed.value_or(std::string());
-    // A text is news at once; a number may be one step of a counter still moving.
-    const bool news = !HasDigit(shown.value) || WithoutDigits(before) != WithoutDigits(shown.value);
+    // A text is news at once, unless it is being typed out; a number may be one step of a
+    // counter still moving.
+    const bool typing = !HasDigit(shown.value) && !before.empty() && shown.value.size() > before.size() &&
+                        shown.value.starts_with(before);
+    const bool news = !typing && (!HasDigit(shown.value) || WithoutDigits(before) != WithoutDigits(shown.value));
     if (!element.pending) element.pendingSince = time;
     element.pending = shown.value;
+    element.typing = typing;
     element.changedAt = news ? time - CounterHoldSeconds : time;
 }
 
@@ -399,7 +403,7 @@ void PlayerLog::EmitDueClosings(double time, bool all, std::vector<Line>& lines)
 void PlayerLog::EmitDueElements(double time, bool all, std::vector<Line>& lines) {
     const auto isDue = [&](const Element& element) {
         return element.pending && (all || time - element.changedAt >= CounterSettleSeconds ||
-                                   time - element.pendingSince >= CounterHoldSeconds);
+                                   (!element.typing && time - element.pendingSince >= CounterHoldSeconds));
     };
     std::vector<std::pair<const std::string, Element>*> due;
     std::set<std::string> windows;

@@ -50,6 +50,8 @@ private:
         double changedAt = 0.0;
         double pendingSince = 0.0;
         bool countdown = false;
+        // A text growing letter by letter from what it showed: news once it stands still.
+        bool typing = false;
         double countdownEnds = 0.0;
         std::uint64_t order = 0;  // first shown; a window's items keep their draw order
         double hiddenAt = 0.0;

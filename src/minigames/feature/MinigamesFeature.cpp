@@ -6,6 +6,7 @@
 #include "core/FeatureRegistry.h"
 #include "core/Game.h"
 #include "minigames/Minigame.h"
+#include "minigames/MinigameDesc.h"
 #include "minigames/MinigamesMessageHandlers.h"
 #include "minigames/fishing/FishingMiniGameBehaviourOtherPlayer.h"
 #include "minigames/fishing/FishingMiniGameBehaviourPlayer.h"
@@ -20,6 +21,7 @@ void RegisterMinigames(FeatureRegistry& registry) {
     registry.AddTypes([] {
         FishingMiniGameBehaviourPlayer::RegisterType();
         FishingMiniGameBehaviourOtherPlayer::RegisterType();
+        MinigameDesc::RegisterType();
     });
 
     // System-message handlers.

@@ -27,6 +27,11 @@
 #include "npc/npcs/NpcDialogUi.h"
 #include "npc/npcs/NpcDialogsDesc.h"
 #include "npc/npcs/NpcMovementBehaviour.h"
+#include "npc/npcs/NpcToolEffectHandler.h"
+#include "npc/npcs/TraderNpc.h"
+#include "npc/npcs/NpcMoveToRandomProductionPointStateMachineBehaviour.h"
+#include "npc/npcs/NpcProductionLoopStateMachineBehaviour.h"
+#include "npc/npcs/NpcSyncWithProductionAnimBehaviour.h"
 #include "npc/npcs/NpcHomeBehaviourAnimEventHandler.h"
 #include "npc/npcs/NpcView.h"
 #include "npc/npcs/ProductionAnimationSetup.h"
@@ -56,6 +61,19 @@ void RegisterNpcComponentTypes() {
     TypeRegistry::Register<NpcView>("Tolvan.NpcView").Base<InteractiveObjectView>();
     TypeRegistry::Register<EnemyView>("Tolvan.EnemyView").Base<ActorView>();
     TypeRegistry::Register<NpcMovementBehaviour>("Tolvan.NpcMovementBehaviour").Base<ActorMovementBehaviour>();
+    TypeRegistry::Register<NpcToolEffectHandler>("Tolvan.NpcToolEffectHandler")
+        .Base<engine::Component>()
+        .Method("ToolTriggerSound", &NpcToolEffectHandler::ToolTriggerSound)
+        .Method("ToolHit", &NpcToolEffectHandler::ToolHit);
+    TypeRegistry::Register<TraderNpc>("Tolvan.TraderNpc").Base<engine::Component>();
+    TypeRegistry::Register<NpcWorkStateBase>("Tolvan.NpcWorkStateBase").Base<engine::StateMachineBehaviour>();
+    TypeRegistry::Register<NpcMoveToRandomProductionPointStateMachineBehaviour>(
+        "Tolvan.NpcMoveToRandomProductionPointStateMachineBehaviour")
+        .Base<NpcWorkStateBase>();
+    TypeRegistry::Register<NpcSyncWithProductionAnimBehaviour>("Tolvan.NpcSyncWithProductionAnimBehaviour")
+        .Base<NpcWorkStateBase>();
+    TypeRegistry::Register<NpcProductionLoopStateMachineBehaviour>("Tolvan.NpcProductionLoopStateMachineBehaviour")
+        .Base<NpcWorkStateBase>();
     NpcDialogUi::RegisterType();
     TypeRegistry::Register<NavMeshAgentTurboHackUpdater>("Tolvan.NavMeshAgentTurboHackUpdater")
         .Base<engine::Component>()

@@ -5,6 +5,7 @@
 #include "avatars/FarmerView.h"
 #include "avatars/SkinSwapper.h"
 #include "core/Game.h"
+#include "core/IDelayedActions.h"
 #include "core/events/EventBus.h"
 #include "core/loca/LocalizableString.h"
 #include "core/util/GameObjectUtils.h"
@@ -124,6 +125,18 @@ void NpcDialogUi::UpdateContent(const std::shared_ptr<NpcDesc>& npcDesc, const s
     if (npcDesc == nullptr) return;
     if (TolvanText* nameLabel = characterName.Get()) nameLabel->SetText(LocalizableString::Get(npcDesc->locaName));
     UpdatePortrait(*npcDesc, forceUpdate);
+}
+
+void NpcDialogUi::OnDescLiveUpdate(const std::shared_ptr<const ObjDesc>& data) {
+    if (data == nullptr || data.get() != currentNpcDesc.get()) return;
+    const engine::Handle<NpcDialogUi> self(this);
+    const std::string shown = typewriter.TargetText.value_or(std::string());
+    IDelayedActions::AfterFramesOrNow(
+        "NpcDialogUi",
+        [self, shown] {
+            if (NpcDialogUi* dialog = self.Get()) dialog->UpdateContent(dialog->currentNpcDesc, shown, true);
+        },
+        1, true);
 }
 
 void NpcDialogUi::UpdatePortrait(const NpcDesc& speaker, bool forceUpdate) {

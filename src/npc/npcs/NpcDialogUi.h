@@ -20,6 +20,7 @@ namespace tolvan {
 class LocalTransform;
 class NpcDesc;
 class NpcDialogsDesc;
+class ObjDesc;
 class RenderToTextureUi;
 class TolvanText;
 
@@ -44,6 +45,9 @@ public:
     // Once the tutorial is completed the dialog hides the head-up display and shows it again.
     static bool ShouldToggleHud();
     void UpdateContent(const std::shared_ptr<NpcDesc>& npcDesc, const std::string& messageText, bool forceUpdate);
+    // A live edit of the speaker's record rebuilds the line a frame later, with a fresh
+    // portrait. Nothing edits records live in this client yet.
+    void OnDescLiveUpdate(const std::shared_ptr<const ObjDesc>& data);
 
     // Seconds the camera takes to the speaker: the distance at the farmer's walking speed;
     // at once when the farmer cannot walk.

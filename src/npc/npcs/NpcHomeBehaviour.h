@@ -69,6 +69,10 @@ private:
     void WarpHome(engine::Vector3 homePosition, float buildingRadius);
     void SpawnTeleportEffect(const engine::Vector3& position) const;
     void EquipAllBuildingItems(ProductionAnimationSetup& setup);
+    // The work states of the NPC's controller get the building's clip, its points and the
+    // first choice.
+    void HandWorkToStates(SpawnableObjectView& homeView, ProductionAnimationSetup& setup,
+                          const ProductionAnimationPoint& closest);
     void OnWorkPointReached();
 
     NpcView& npcView;

@@ -14,6 +14,7 @@
 #include "engine/ui/UiPresenter.h"
 #include "npc/npcs/NpcDesc.h"
 #include "npc/npcs/NpcHomeBehaviour.h"
+#include "npc/npcs/NpcMoveToRandomProductionPointStateMachineBehaviour.h"
 #include "npc/npcs/NpcView.h"
 #include "npc/npcs/ProductionAnimationSetup.h"
 
@@ -72,6 +73,7 @@ void NpcHomeBehaviour::StartNpcProductionBehaviour(SpawnableObjectView& homeView
     }
     npcView.MirrorCharacter(setup->MirrorCharacter);
     EquipAllBuildingItems(*setup);
+    HandWorkToStates(homeView, *setup, *closest);
     if (engine::Animator* machine = npcView.NpcAnimator.Get(); machine != nullptr && machine->runtimeAnimatorController()) {
         NpcView::ReplaceClip(machine, "ph_wait_for_sync", npcView.GetHighestWeightedIdleAnimationClip(), false);
         NpcView::ReplaceClip(machine, "ph_move_to_random_production_point", npcView.GetWalkAnimationClip(), false);
@@ -87,6 +89,25 @@ void NpcHomeBehaviour::StartNpcProductionBehaviour(SpawnableObjectView& homeView
         if (NpcView* view = npc.Get()) view->NpcHomeBehaviour().OnWorkPointReached();
     });
     npcView.AiMoveToLocation(CreatureMoveToInfo(point, false, reached, CreatureMoveMode::Run, CreatureState::DECIDING));
+}
+
+void NpcHomeBehaviour::HandWorkToStates(SpawnableObjectView& homeView, ProductionAnimationSetup& setup,
+                                         const ProductionAnimationPoint& closest) {
+    engine::Animator* machine = npcView.NpcAnimator.Get();
+    if (machine == nullptr) return;
+    // Looked up in the controller the NPC has now: an ownership change gives it a new
+    // controller copy, and states kept from the old one would be gone.
+    NpcProductionClipSyncData sync;
+    sync.HomeViewAnimator = engine::Handle<engine::Animator>(HomeAnimator(homeView));
+    sync.BuildingProductionClipLength = homeView.GetProductionLoopClipLength();
+    sync.BuildingProductionClipLayer = homeView.GetProductionLoopClipLayer();
+    const std::vector<ProductionAnimationPoint>& points = setup.GetProductionAnimationStartPoints();
+    for (NpcWorkStateBase* state : machine->GetBehaviours<NpcWorkStateBase>()) {
+        state->SyncData = sync;
+        state->ProductionAnimationPoints = points;
+    }
+    for (auto* walk : machine->GetBehaviours<NpcMoveToRandomProductionPointStateMachineBehaviour>())
+        walk->ClosestStartPoint = closest;
 }
 
 void NpcHomeBehaviour::OnWorkPointReached() {
@@ -121,6 +142,10 @@ void NpcHomeBehaviour::StopNpcProductionBehaviour() {
             if (engine::Animator* machine = npcView.NpcAnimator.Get()) machine->Play("Idle");
         }
     }
+    // Without points the walk state stays inert until the next work hands it new ones.
+    if (engine::Animator* machine = npcView.NpcAnimator.Get())
+        for (auto* walk : machine->GetBehaviours<NpcMoveToRandomProductionPointStateMachineBehaviour>())
+            walk->ProductionAnimationPoints.clear();
     npcIsPlayingProductionAnim = false;
     npcView.EquipAllDefaultTools(true);
     equippedToolObjects.clear();

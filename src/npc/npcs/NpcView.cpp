@@ -87,6 +87,7 @@ void NpcView::Awake() {
 void NpcView::OnSpawn(const protocol::ObjectSpawnModule& state) {
     InteractiveObjectView::OnSpawn(state);
     EquipAllDefaultTools(true);
+    SetMinigameListening(true);
 
     const auto* spawn = protocol::moduleCast<protocol::NpcSpawnModule>(&state);
     const engine::Vector3 position = spawn != nullptr && spawn->position ? ToV3(*spawn->position) : engine::Vector3();
@@ -125,6 +126,7 @@ void NpcView::FinishPlacementAfterSync(engine::Vector3 messagePosition, engine::
 }
 
 void NpcView::OnDestroy() {
+    SetMinigameListening(false);
     RemoveRewardBubble();
     std::erase_if(AllNpcs(), [this](const engine::Handle<NpcView>& npc) { return !npc || npc.Get() == this; });
     InteractiveObjectView::OnDestroy();

@@ -25,6 +25,8 @@ namespace tolvan {
 
 class CreatureBehaviour;
 class FeatureUnlockDesc;
+class IHarvestable;
+class Minigame;
 class NpcDesc;
 class NpcHomeBehaviour;
 class PointOfInterestBase;
@@ -97,7 +99,8 @@ public:
     std::shared_ptr<engine::AnimationClip> GetWalkAnimationClip();
     std::shared_ptr<engine::AnimationClip> GetHighestWeightedIdleAnimationClip();
 
-    void PlayAnimationClip(const std::shared_ptr<engine::AnimationClip>& clip);
+    // Plays a clip once through the general-purpose slot; its tool events act on `harvestable`.
+    void PlayAnimationClip(const std::shared_ptr<engine::AnimationClip>& clip, IHarvestable* harvestable = nullptr);
     void MirrorCharacter(bool mirror);
     bool IsMirrored() const { return isMirrored; }
 
@@ -116,6 +119,14 @@ public:
     BubbleUi* RewardBubble() const { return rewardBubble.Get(); }
     BubbleUi* MinigameBubble() const { return minigameBubble.Get(); }
 
+    // Minigame bubble: the key of the text it shows at `progress` of `targetProgress`; none
+    // without texts.
+    static std::optional<std::string> MinigameBubbleTextKey(const std::vector<std::string>& texts, int progress,
+                                                            int targetProgress);
+    void OnMinigameStarted(const Minigame* minigame);
+    void OnMinigameProgressUpdate(const Minigame* minigame);
+    void OnMinigameEnded(const Minigame* minigame);
+
     // Calls `action` for every NPC in `AllNpcs` assigned to the building's desc, once per
     // occurrence of the id in its list.
     static void InvokeForNpcWithAssignedBuilding(int32_t buildingDescId,
@@ -129,6 +140,8 @@ private:
     bool GiftFitsInStorage() const;
     void ClaimGift();
     void RemoveRewardBubble();
+    void SetMinigameListening(bool listen);
+    void DestroyMinigameBubble();
 
     std::unique_ptr<::tolvan::NpcHomeBehaviour> homeBehaviour;
     engine::Handle<::tolvan::CreatureBehaviour> creatureBehaviour;

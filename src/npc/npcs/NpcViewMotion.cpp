@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "npc/npcs/NpcDesc.h"
 #include "npc/npcs/NpcView.h"
+#include "npc/npcs/NpcToolEffectHandler.h"
 
 namespace tolvan {
 
@@ -73,9 +74,14 @@ std::shared_ptr<engine::AnimationClip> NpcView::GetHighestWeightedIdleAnimationC
     return nullptr;
 }
 
-void NpcView::PlayAnimationClip(const std::shared_ptr<engine::AnimationClip>& clip) {
+void NpcView::PlayAnimationClip(const std::shared_ptr<engine::AnimationClip>& clip, IHarvestable* harvestable) {
     engine::Animator* machine = NpcAnimator.Get();
     if (machine == nullptr) return;
+    // The clip's blows sound from the object worked on; the handler sits beside the animator,
+    // where the clip's events land.
+    auto* effects = machine->gameObject()->GetComponent<NpcToolEffectHandler>();
+    if (effects == nullptr) effects = machine->gameObject()->AddComponent<NpcToolEffectHandler>();
+    effects->SetInteractedObject(harvestable);
     ReplaceClip(machine, "ph_general_purpose", clip, true);
     machine->SetTrigger("TriggerGeneralPurposeAnim");
 }

@@ -6,6 +6,7 @@
 #include "orders/records/CargoboardDesc.h"
 #include "orders/records/ExpeditionDesc.h"
 #include "orders/records/OrderboardDesc.h"
+#include "orders/visuals/OrderboardVisualBehaviour.h"
 
 namespace tolvan {
 
@@ -23,6 +24,7 @@ void RegisterOrdersTypes() {
     TypeRegistry::Register<ExpeditionDesc>("Tolvan.ExpeditionDesc")
         .Base<ObjDesc>()
         .Field("sceneGroupDescId", &ExpeditionDesc::sceneGroupDescId);
+    TypeRegistry::Register<OrderboardVisualBehaviour>("Tolvan.OrderboardVisualBehaviour").Base<engine::Component>();
 }
 
 }  // namespace tolvan

@@ -1,6 +1,7 @@
 #include "production/ui/StorageUi.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "core/Game.h"
@@ -8,6 +9,7 @@
 #include "core/loca/LocalizableString.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiPresenter.h"
 #include "production/Storage.h"
 #include "ui/kernel/UiUtils.h"
@@ -168,7 +170,8 @@ void StorageUi::SetData(const std::vector<Item>& items) {
             button->AddListener([self, handle, side] {
                 StorageUi* window = self.Get();
                 StorageItemUi* tapped = handle.Get();
-                if (window != nullptr && tapped != nullptr) window->OnItemSelected(tapped->item, side);
+                if (window != nullptr && tapped != nullptr)
+                    window->OnItemSelected(dynamic_cast<engine::RectTransform*>(tapped->transform()), tapped->item, side);
             });
         displayedEntries.emplace_back(entry);
     }
@@ -196,6 +199,18 @@ void StorageUi::OnItemSelected(const Item& item, TooltipSide side) {
                                     : infoPanel.Get();
     if (shown != nullptr) shown->Show(item, side);
     if (engine::GameObject* area = popupCloseArea.Get()) area->SetActive(true);
+}
+
+void StorageUi::OnItemSelected(const engine::RectTransform* rect, const Item& item, TooltipSide side) {
+    OnItemSelected(item, side);
+    const bool sellable = item.Desc != nullptr && item.Desc->sellFromBarn;
+    StorageInfoPanelUi* shown = sellable ? static_cast<StorageInfoPanelUi*>(sellPanel.Get()) : infoPanel.Get();
+    auto* panel = shown != nullptr ? dynamic_cast<engine::RectTransform*>(shown->transform()) : nullptr;
+    if (rect == nullptr || panel == nullptr || (side != TooltipSide::Right && side != TooltipSide::Left)) return;
+    std::array<engine::Vector3, 4> corners;
+    UiUtils::GetViewportCornersBLTLTRBR(*rect, corners, UiUtils::FindDominantUiCam());
+    const engine::Vector3 at = corners[3] + (side == TooltipSide::Right ? SellPanelOffsetRight : SellPanelOffsetLeft);
+    UiUtils::SetPosViewport(*panel, engine::Vector2(at.x, at.y));
 }
 
 void StorageUi::CloseSellPanel() {

@@ -12,6 +12,8 @@
 #include "core/events/EventSubscription.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "engine/math/Math.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/ToggleGroup.h"
@@ -31,6 +33,9 @@ enum class StorageFillState { Default = 0, Critical = 1, Full = 2 };
 class StorageUi : public UiBuildingWindow {
 public:
     static constexpr int ItemsPerRow = 6;
+    // Where a stack's panel stands from the stack's lower-right corner, in viewport units.
+    static inline const engine::Vector3 SellPanelOffsetRight{0.14f, 0.02f, 0.0f};
+    static inline const engine::Vector3 SellPanelOffsetLeft{-0.195f, 0.02f, 0.0f};
 
     // Registers "Tolvan.StorageUi" (once).
     static void RegisterType();
@@ -46,6 +51,8 @@ public:
     void SetupCapacityBar();
     // Columns 0 to 3 open their panel on the right of the stack, 4 and 5 on the left.
     void OnItemSelected(const Item& item, TooltipSide side);
+    // The same, with the panel placed beside the tapped stack's rectangle.
+    void OnItemSelected(const engine::RectTransform* rect, const Item& item, TooltipSide side);
     void CloseSellPanel();
     bool FilterByItemType(const ItemDesc& desc) const { return !activeFilter || desc.itemType == *activeFilter; }
 

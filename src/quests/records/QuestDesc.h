@@ -1,7 +1,7 @@
 #pragma once
 
 // The part of a quest record the world reads: its conditions, of which an
-// "ObjectsInsideArea" one names the area its objects are brought into.
+// "ObjectsInsideArea" one names the area its objects are brought into, and its giver.
 
 #include <cstdint>
 #include <string>
@@ -16,6 +16,7 @@ struct QuestConditionDesc {
 
     std::string type;
     int32_t areaDescId = 0;
+    int32_t targetCount = 0;
 };
 
 class QuestDesc : public ObjDesc {
@@ -23,6 +24,11 @@ public:
     static void RegisterType();
 
     std::vector<QuestConditionDesc> conditions;
+    // The quest giver; -1 for none.
+    int32_t npcDescId = -1;
+
+    // The sum of the conditions' targets.
+    int TargetProgress() const;
 };
 
 }  // namespace tolvan
