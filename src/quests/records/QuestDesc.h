@@ -1,12 +1,15 @@
 #pragma once
 
-// The part of a quest record the world reads: its conditions, of which an
-// "ObjectsInsideArea" one names the area its objects are brought into.
+// The part of a quest record the client reads so far: its conditions, of which an
+// "ObjectsInsideArea" one names the area its objects are brought into, each with how
+// often it has to be done and the text that may stand for its objective; and the rewards
+// of the finished quest.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "world/desc/DescAmount.h"
 #include "world/desc/ObjDesc.h"
 
 namespace tolvan {
@@ -16,6 +19,9 @@ struct QuestConditionDesc {
 
     std::string type;
     int32_t areaDescId = 0;
+    // An optional text key that replaces the objective text; empty for none.
+    std::string conditionLoca;
+    int32_t targetCount = 0;
 };
 
 class QuestDesc : public ObjDesc {
@@ -23,6 +29,11 @@ public:
     static void RegisterType();
 
     std::vector<QuestConditionDesc> conditions;
+    std::vector<DescAmount> rewards;
+
+    // Every condition's counter in `progress` has reached its target; a counter the
+    // server did not send counts as 0. True for a quest without conditions.
+    bool AllConditionsMet(const std::vector<int32_t>& progress) const;
 };
 
 }  // namespace tolvan
