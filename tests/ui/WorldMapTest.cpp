@@ -20,6 +20,7 @@
 #include "quests/MapQuests.h"
 #include "quests/records/MapQuestSlotDesc.h"
 #include "quests/records/QuestDesc.h"
+#include "render/UiShaderExposer.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/kernel/IconTextContainer.h"
 #include "ui/widgets/ItemSlotPreviewUi.h"
@@ -452,6 +453,22 @@ TEST_F(WorldMapTest, TheMapsTutorialTargetsAreRegisteredWhileItIsOpen) {
               panel->travelButtonPlayerArea->gameObject());
     map->Close();
     EXPECT_EQ(registry.GetElementByIdentifier("WorldMap.Location.210017"), nullptr);
+}
+
+// A locked location greys its inlay and foreground; the current one only its foreground.
+TEST_F(WorldMapTest, LockedAndCurrentLocationsShowTheirIconsDesaturated) {
+    map->Open();
+    struct Case {
+        int id;
+        float inlay;
+        float foreground;
+    };
+    for (const Case c : {Case{Farm, 0.0f, 1.0f}, Case{Village, 0.0f, 0.0f}, Case{Forest, 1.0f, 1.0f}}) {
+        WorldMapUiEntry* entry = Entry(c.id);
+        ASSERT_TRUE(entry->BackerInlayExposer() != nullptr && entry->ForegroundExposer() != nullptr) << c.id;
+        EXPECT_FLOAT_EQ(entry->BackerInlayExposer()->Desaturation, c.inlay) << c.id;
+        EXPECT_FLOAT_EQ(entry->ForegroundExposer()->Desaturation, c.foreground) << c.id;
+    }
 }
 
 }  // namespace

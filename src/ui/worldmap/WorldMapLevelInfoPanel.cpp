@@ -304,7 +304,8 @@ std::vector<std::int32_t> WorldMapLevelInfoPanel::PreviewDescIds() const {
         if (event == nullptr) continue;
         for (const EventDescEntry& resource : event->sceneGroupResources) {
             if (resource.keyDescId != sceneGroup->id) continue;
-            if (std::find(ids.begin(), ids.end(), resource.valueDescId) == ids.end()) ids.push_back(resource.valueDescId);
+            if (std::find(ids.begin(), ids.end(), resource.valueDescId) == ids.end())
+                ids.push_back(resource.valueDescId);
         }
     }
     return ids;
