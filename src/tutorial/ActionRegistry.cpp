@@ -8,8 +8,8 @@ ActionRegistry::ActionRegistry(std::string registryName_) : registryName(std::mo
 
 void ActionRegistry::RegisterIdentifier(const std::string& identifier, engine::GameObject& element) {
     if (const auto found = elementMap.find(identifier); found != elementMap.end() && found->second) {
-        engine::Debug::LogError(registryName + ": Tried to register tutorial ui element twice with the same name: " +
-                                identifier);
+        engine::Debug::LogError(registryName +
+                                ": Tried to register tutorial ui element twice with the same name: " + identifier);
         return;
     }
     elementMap[identifier] = engine::Handle<engine::GameObject>(&element);
@@ -35,8 +35,8 @@ void ActionRegistry::UnregisterIdentifier(const std::string& identifier, engine:
     const auto found = elementMap.find(identifier);
     if (found == elementMap.end()) {
         if (!ignoreUnregisteringUnknownIdentifer) {
-            engine::Debug::LogError(registryName + ": Tried to unregister tutorial ui element, but is not registered: " +
-                                    identifier);
+            engine::Debug::LogError(registryName +
+                                    ": Tried to unregister tutorial ui element, but is not registered: " + identifier);
         }
         return;
     }

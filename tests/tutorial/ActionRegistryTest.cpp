@@ -87,8 +87,7 @@ struct UnregisterCase {
     bool logged;
 };
 
-class ActionRegistryUnregisterTest : public ActionRegistryTest,
-                                     public ::testing::WithParamInterface<UnregisterCase> {};
+class ActionRegistryUnregisterTest : public ActionRegistryTest, public ::testing::WithParamInterface<UnregisterCase> {};
 
 TEST_P(ActionRegistryUnregisterTest, UnregisteringAnUnknownIdentifierIsLoggedUnlessIgnored) {
     testing::LogCapture log;

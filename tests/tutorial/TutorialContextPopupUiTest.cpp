@@ -40,8 +40,8 @@ protected:
     }
     std::vector<StringPair> Texts() const override {
         return {{"buttons.continue", "Continue"}, {"buttons.finish", "Finish"}, {"buttons.back", "Back"},
-                {"page.0.header", "First"},       {"page.0.message", "One"},   {"page.1.header", "Second"},
-                {"page.1.message", "Two"},        {"page.2.header", "Third"},  {"page.2.message", "Three"}};
+                {"page.0.header", "First"},       {"page.0.message", "One"},    {"page.1.header", "Second"},
+                {"page.1.message", "Two"},        {"page.2.header", "Third"},   {"page.2.message", "Three"}};
     }
     static std::shared_ptr<TutorialDataDesc> Tutorial(int id, int pages) {
         auto desc = std::make_shared<TutorialDataDesc>();
@@ -80,9 +80,8 @@ TEST_F(TutorialContextPopupUiTest, ThePagesGoBackAndForthAndTheLastOneFinishesAn
         const char* next;
         bool back;
     };
-    const Expected pages[] = {{"First", "One", "Continue", false},
-                              {"Second", "Two", "Continue", true},
-                              {"Third", "Three", "Finish", true}};
+    const Expected pages[] = {
+        {"First", "One", "Continue", false}, {"Second", "Two", "Continue", true}, {"Third", "Three", "Finish", true}};
     auto check = [&](int index) {
         EXPECT_EQ(popup->CurrentPageIndex(), index);
         EXPECT_EQ(popup->header->HeaderText->text(), pages[index].header);

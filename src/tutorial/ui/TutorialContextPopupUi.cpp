@@ -20,7 +20,8 @@ constexpr int Seen = 1;
 
 void SetCaption(TolvanButton* button, const std::string& text) {
     if (button == nullptr) return;
-    if (engine::Text* caption = button->gameObject()->GetComponentInChildren<engine::Text>(true)) caption->SetText(text);
+    if (engine::Text* caption = button->gameObject()->GetComponentInChildren<engine::Text>(true))
+        caption->SetText(text);
 }
 
 }  // namespace
@@ -66,15 +67,18 @@ TutorialContextPopupUi* TutorialContextPopupUi::ShowForTutorialData(int32_t tuto
 void TutorialContextPopupUi::OnCreate() {
     BasePopup::OnCreate();
     const engine::Handle<TutorialContextPopupUi> self(this);
-    if (header && header->CloseButton) header->CloseButton->AddListener(Delegate<>([self] {
-        if (self) self->Close();
-    }));
-    if (nextButton) nextButton->AddListener(Delegate<>([self] {
-        if (self) self->OnNextButtonPress();
-    }));
-    if (backButton) backButton->AddListener(Delegate<>([self] {
-        if (self) self->OnBackButtonPress();
-    }));
+    if (header && header->CloseButton)
+        header->CloseButton->AddListener(Delegate<>([self] {
+            if (self) self->Close();
+        }));
+    if (nextButton)
+        nextButton->AddListener(Delegate<>([self] {
+            if (self) self->OnNextButtonPress();
+        }));
+    if (backButton)
+        backButton->AddListener(Delegate<>([self] {
+            if (self) self->OnBackButtonPress();
+        }));
 }
 
 bool TutorialContextPopupUi::Setup(int32_t tutorialDataDescId) {
