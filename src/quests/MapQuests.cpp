@@ -4,6 +4,10 @@
 #include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "engine/app/Log.h"
+#include "quests/records/MapQuestSlotDesc.h"
+#include "world/design/DesignDB.h"
+#include "world/frontend/FrontEnd.h"
+#include "world/records/SceneGroupDesc.h"
 
 namespace tolvan {
 
@@ -30,6 +34,23 @@ void MapQuests::UpdateQuestProgress(int32_t slotDescId, int32_t taskIndex, int32
     }
     progress[static_cast<std::size_t>(taskIndex)] = counter;
     Game::EventBus().Post<TolvanEvent::OnQuestProgressUpdated>(slotDescId);
+}
+
+const std::vector<std::shared_ptr<MapQuestSlotDesc>>& MapQuests::DailySceneSlotDescs() {
+    if (cachedDailySceneSlotDescs) return *cachedDailySceneSlotDescs;
+    static const std::vector<std::shared_ptr<MapQuestSlotDesc>> none;
+    FrontEnd* frontEnd = FrontEnd::Instance();
+    if (frontEnd == nullptr) return none;
+    cachedDailySceneSlotDescs = frontEnd->DesignDB().GetByType<MapQuestSlotDesc>();
+    return *cachedDailySceneSlotDescs;
+}
+
+const protocol::MapQuestEntryModule* MapQuests::GetQuestForSceneGroup(const SceneGroupDesc& sceneGroupDesc) {
+    for (const auto& slot : DailySceneSlotDescs()) {
+        if (slot == nullptr || slot->sceneGroupDescId != sceneGroupDesc.id) continue;
+        if (auto found = QuestsBySlot.find(slot->id); found != QuestsBySlot.end()) return &found->second;
+    }
+    return nullptr;
 }
 
 }  // namespace tolvan

@@ -9,6 +9,7 @@
 #include "buildings/ui/UpgradeBuildingButton.h"
 #include "core/Game.h"
 #include "engine/scene/GameObject.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/PopupTestSupport.h"
 #include "world/views/SceneView.h"
 
@@ -43,6 +44,8 @@ protected:
         auto* window = root->AddComponent<EnterHomeInteriorConfirmationUi>();
         window->messageText = engine::Handle<TolvanText>(text);
         window->upgradeButton = engine::Handle<UpgradeBuildingButton>(upgrade);
+        auto* enter = engine::GameObject::CreateWithRectTransform("Enter", root->transform())->AddComponent<TolvanButton>();
+        window->enterButton = engine::Handle<TolvanButton>(enter);
         return window;
     }
 };
@@ -69,6 +72,22 @@ TEST_F(EnterHomeInteriorConfirmationUiTest, TheOwnFarmOffersTheUpgradeAndAFriend
         Game::GameLevel() = {};
         Step();
     }
+}
+
+// The tutorial points at the enter button while the window is open.
+TEST_F(EnterHomeInteriorConfirmationUiTest, TheEnterButtonIsATutorialTargetWhileTheWindowIsOpen) {
+    auto* farm = engine::GameObject::Create("Farm")->AddComponent<Farm>();
+    Game::GameLevel() = farm;
+    EnterHomeInteriorConfirmationUi* window = MakeWindow();
+    ActionRegistry& registry = Game::TutorialManager().UiRegistry;
+    EXPECT_EQ(registry.GetElementByIdentifier("EnterHomeInterior.Confirmation"), nullptr);
+    window->Open();
+    Frames(0.5);
+    EXPECT_EQ(registry.GetElementByIdentifier("EnterHomeInterior.Confirmation"), window->enterButton->gameObject());
+    window->Close();
+    Frames(0.5);
+    EXPECT_EQ(registry.GetElementByIdentifier("EnterHomeInterior.Confirmation"), nullptr);
+    engine::Object::Destroy(window->gameObject());
 }
 
 }  // namespace

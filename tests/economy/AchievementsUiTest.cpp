@@ -15,8 +15,11 @@
 #include "economy/ui/AchievementsUiElement.h"
 #include "protocol/AchievementClaimRequestModule.h"
 #include "support/AchievementMessages.h"
+#include "tutorial/records/TutorialDataDesc.h"
+#include "tutorial/ui/TutorialContextPopupUi.h"
 #include "ui/ShippedWindowTest.h"
 #include "ui/widgets/NotificationBadge.h"
+#include "world/desc/DesignDBConstants.h"
 #include "world/design/DesignDB.h"
 #include "world/frontend/FrontEnd.h"
 
@@ -192,6 +195,23 @@ TEST_F(AchievementsUiTest, TheHudBadgeFollowsTheModelsTwoEvents) {
     Step();
     EXPECT_EQ(badge->Value(), 0);
     engine::Object::DestroyImmediate(object);
+}
+
+// The header's help button explains the window with its context tutorial.
+TEST_F(AchievementsUiTest, TheHelpButtonShowsTheAchievementsTutorial) {
+    auto tutorial = std::make_shared<TutorialDataDesc>();
+    tutorial->id = DesignDBConstants::AchievementTutorialDataDescId;
+    tutorial->pages.push_back(TutorialPageData{"tutorial.achievements.page1.header", "", nullptr});
+    FrontEnd::Instance()->DesignDB().Register(tutorial);
+    List({Counter(11, 3)}, {});
+    AchievementsUi* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->popupHeader && window->popupHeader->HelpButton);
+    Tap(window->popupHeader->HelpButton.Get());
+    Step();
+    const auto popups = manager->gameObject()->GetComponentsInChildren<TutorialContextPopupUi>(true);
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_TRUE(popups.front()->IsShown);
 }
 
 }  // namespace

@@ -12,9 +12,11 @@
 #include "economy/PlayerExp.h"
 #include "economy/records/CurrencyDesc.h"
 #include "economy/Wallet.h"
+#include "economy/ui/LevelUpTooltip.h"
 #include "engine/UiTestSupport.h"
 #include "engine/math/Transform.h"
 #include "engine/ui/LayoutElement.h"
+#include "net/time/TimeFormatter.h"
 #include "production/Storage.h"
 #include "support/LocaTables.h"
 #include "support/LogCapture.h"
@@ -29,6 +31,7 @@
 #include "world/frontend/FrontEnd.h"
 #include "world/records/ItemDesc.h"
 #include "world/records/RecipeDesc.h"
+#include "world/records/SceneGroupDesc.h"
 
 namespace tolvan::testing {
 namespace {
@@ -380,6 +383,42 @@ TEST_F(TooltipTest, TheSharedPanelComesFromTheShippedVisualDatabase) {
     EXPECT_EQ(shared->bodyText->text(), "Body");
     EXPECT_TRUE(log.Messages(engine::LogType::Error).empty()) << log.Output();
     assets.ClearBundles();
+}
+
+// An entry of the level-up window explains what was unlocked by the kind of its record.
+TEST_F(TooltipTest, ALevelUpEntrySaysWhatItsUnlockIs) {
+    UseEnglishTable({{"item.wheat", "Wheat"},
+                     {"item.wheat.desc", "Golden"},
+                     {"item.bread", "Bread"},
+                     {"item.bread.desc", "Fresh"},
+                     {"scenegroup.forest", "Forest"},
+                     {"levelup.unlock.zone.body", "A new place"}});
+    auto forest = MakeDesc<SceneGroupDesc>(210006, "scenegroup.forest");
+    auto baking = MakeDesc<RecipeDesc>(80001, "recipe.bread");
+    baking->result = DescAmount(kBread, 1);
+    baking->productionTime = 90;
+    FrontEnd::Instance()->DesignDB().Register(baking);
+    struct Case {
+        std::shared_ptr<ObjDesc> desc;
+        const char* header;
+        const char* bodyStart;
+        bool time;
+    };
+    const Case cases[] = {
+        {forest, "Forest", "A new place", false},
+        {baking, "Bread", "Fresh", true},
+        {FrontEnd::Instance()->DesignDB().GetById(kWheat), "Wheat", "Golden", false},
+    };
+    for (const Case& c : cases) {
+        tooltip->Open([&c](TooltipUi& panel) { LevelUpTooltip::SetupLevelUpTooltip(panel, *c.desc); });
+        EXPECT_EQ(tooltip->headerText->text(), c.header);
+        EXPECT_EQ(tooltip->bodyText->text().rfind(c.bodyStart, 0), 0u) << tooltip->bodyText->text();
+        EXPECT_EQ(tooltip->bodyText->alignment, engine::TextAnchor::UpperLeft);
+        EXPECT_EQ(Shown(tooltip->time.Get()), c.time) << c.header;
+        if (c.time) EXPECT_EQ(tooltip->time->text(), TimeFormatter::FormatTimeString(90000, false));
+        tooltip->Close();
+    }
+    FrontEnd::Instance()->DesignDB().Unregister(80001);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "support/LogCapture.h"
 #include "ui/popups/NotificationPopup.h"
 #include "ui/popups/SimpleTextPopup.h"
+#include "ui/kernel/IUiWindow.h"
 #include "ui/kernel/UiElementsQueueManager.h"
 #include "ui/kernel/UiManager.h"
 #include "ui/kernel/WindowsStackManager.h"
@@ -98,6 +99,30 @@ TEST_F(UiElementLifecycleTest, AnElementWithoutAnimationOpensAndClosesAtOnce) {
     EXPECT_FALSE(popup->gameObject()->activeSelf());
     EXPECT_TRUE(manager->WindowsStackManager().IsStackEmpty());
     EXPECT_FALSE(popup->IsShown);
+}
+
+// What holds a window by its interfaces opens, closes and hands over through them as
+// through the window's own members; replacing the next-window action drops what was on it.
+TEST_F(UiElementLifecycleTest, AWindowOpensClosesAndHandsOverThroughItsInterfaces) {
+    auto* popup = PlainElement<NotificationPopup>("Plain");
+    IUiWindow& window = *popup;
+    IUiElement& element = window;
+    int handedOver = 0;
+    element.GetOnTriggerNextWindowAction().Subscribe([&handedOver] { ++handedOver; });
+    window.Open();
+    EXPECT_THAT(Take(), ElementsAre("Plain.shown"));
+    EXPECT_EQ(manager->WindowsStackManager().FocussedWindow.Get(), popup);
+    popup->IsBgBlurred = false;
+    EXPECT_FALSE(window.HasBlurredBackground());
+    element.Close();
+    EXPECT_EQ(handedOver, 1);
+    EXPECT_THAT(Take(), ElementsAre("Plain.next", "Plain.closed"));
+
+    element.SetOnTriggerNextWindowAction(LocalEvent<>());
+    element.Open();
+    element.Close();
+    EXPECT_EQ(handedOver, 1);
+    EXPECT_THAT(Take(), ElementsAre("Plain.shown", "Plain.closed"));
 }
 
 TEST_F(UiElementLifecycleTest, TheCloseAnimationsEventsFinishTheCloseAndTheNextWindowActionRunsOnce) {

@@ -17,6 +17,13 @@
 #include "protocol/SceneNotificationsResponseModule.h"
 #include "net/time/TimeFormatter.h"
 #include "quests/DescProgression.h"
+#include "quests/MapQuests.h"
+#include "quests/records/MapQuestSlotDesc.h"
+#include "quests/records/QuestDesc.h"
+#include "render/UiShaderExposer.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/kernel/IconTextContainer.h"
+#include "ui/widgets/ItemSlotPreviewUi.h"
 #include "social/ui/MatchmakingFriendlistUi.h"
 #include "social/Notifications.h"
 #include "support/LogCapture.h"
@@ -26,6 +33,7 @@
 #include "ui/worldmap/WorldMapButtonUi.h"
 #include "ui/worldmap/WorldMapLevelInfoPanel.h"
 #include "ui/worldmap/WorldMapUi.h"
+#include "world/desc/DesignDBConstants.h"
 #include "world/design/DesignDB.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/records/ItemDesc.h"
@@ -69,6 +77,7 @@ protected:
         Game::PlayerExp().SetTotal(300);  // level 4: the village's requirement
         Game::DescProgression() = DescProgression();
         Game::Notifications().SceneNotification = nullptr;
+        Game::MapQuests() = MapQuests();
         auto* scene = engine::GameObject::Create("Scene")->AddComponent<OwnFarm>();
         scene->SceneGroupDesc_ = FrontEnd::Instance()->DesignDB().GetById<SceneGroupDesc>(Farm);
         Game::GameLevel() = scene;
@@ -84,6 +93,7 @@ protected:
         Game::PlayerExp().SetTotal(0);
         Game::DescProgression() = DescProgression();
         Game::Notifications().SceneNotification = nullptr;
+        Game::MapQuests() = MapQuests();
         ShippedWindowTest::TearDown();
     }
     std::vector<StringPair> Texts() const override {
@@ -94,7 +104,8 @@ protected:
                 {"scenegroup.village", "Village"},
                 {"expedition.travelbutton", "Expedition"},
                 {"levelinfo.dailyquest.timeLeft", "Left: {timeLeft}"},
-                {"levelinfo.dailyquest.nextIn", "Next: {timeLeft}"}};
+                {"levelinfo.dailyquest.nextIn", "Next: {timeLeft}"},
+                {"quest.village.bring_wood", "Bring wood to the village"}};
     }
 
     template <typename T>
@@ -362,6 +373,103 @@ INSTANTIATE_TEST_SUITE_P(Kinds, WorldMapExpeditionTest,
                                            ExpeditionCase{"TravelNotAllowed", false, false, "Expedition", false},
                                            ExpeditionCase{"OnAnExpedition", true, true, "You are here", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The village's map quest comes from the server's map-quest list through the village's
+// slot of the design data: the panel shows its first objective, its progress and one copy of the reward
+// template per reward; the location's bubble follows its completion.
+TEST_F(WorldMapTest, TheMapQuestOfTheLocationsSlotFillsThePanelsQuestBlock) {
+    // The shipped slots: the village's and a friend slot, in that order.
+    constexpr int Quest = 480101, VillageSlot = 190001, FriendSlot = 190002;
+    auto quest = std::make_shared<QuestDesc>();
+    QuestConditionDesc condition;
+    condition.conditionLoca = "quest.village.bring_wood";
+    condition.targetCount = 5;
+    quest->conditions = {condition};
+    quest->rewards = {DescAmount(Goods1, 3), DescAmount(Crop, 2)};
+    Register(quest, Quest);
+    for (const int progress : {3, 5}) {
+        Game::MapQuests().SetQuests({protocol::MapQuestEntryModule(Quest, FriendSlot, {0}),
+                                     protocol::MapQuestEntryModule(Quest, VillageSlot, {progress})});
+        map->Open();
+        const bool done = progress == 5;
+        EXPECT_TRUE(Shown(Entry(Village)->questBubbleObject));
+        EXPECT_EQ(Shown(Entry(Village)->questBubbleCheckmark), done);
+        EXPECT_FALSE(Shown(Entry(Farm)->questBubbleObject)) << "the friend slot belongs to no location";
+        Entry(Village)->selectionToggle->SetIsOn(true);
+        WorldMapLevelInfoPanel* panel = Panel();
+        ASSERT_TRUE(panel->questText && panel->questProgressText);
+        EXPECT_EQ(panel->questText->text(), "Bring wood to the village");
+        EXPECT_EQ(panel->questProgressText->text(), std::to_string(progress) + "/5");
+        EXPECT_EQ(panel->dailyQuestCompleted, done);
+        const std::vector<IconTextContainer*> rewards = panel->ShownRewards();
+        ASSERT_EQ(rewards.size(), 2u);
+        EXPECT_EQ(rewards[0]->text->text(), "3");
+        EXPECT_EQ(rewards[1]->text->text(), "2");
+        EXPECT_FALSE(panel->questRewardItem->gameObject()->activeSelf()) << "the template stays hidden";
+        map->Close();
+        Step(0.1);  // the copies go at the end of the frame
+    }
+}
+
+TEST_F(WorldMapTest, ALocationListsItsResourcesAndLogsAPreviewThatIsNoItem) {
+    constexpr int NoItem = 777001;
+    FrontEnd::Instance()->DesignDB().GetById<SceneGroupDesc>(Village)->itemPreviews = {Goods1, NoItem, Crop};
+    testing::LogCapture log;
+    map->Open();
+    Entry(Village)->selectionToggle->SetIsOn(true);
+    WorldMapLevelInfoPanel* panel = Panel();
+    ASSERT_TRUE(panel->availableResourcesList);
+    EXPECT_TRUE(Shown(panel->unlockedAdventureZone));
+    const auto previews = panel->availableResourcesList->GetComponentsInChildren<ItemSlotPreviewUi>(true);
+    EXPECT_EQ(previews.size(), 3u) << "the preview of a desc that is no item stays empty";
+    EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                             "Trying to display preview for descId '777001' but this is no valid ItemDesc"));
+    FrontEnd::Instance()->DesignDB().GetById<SceneGroupDesc>(Village)->itemPreviews.clear();
+    map->Close();
+}
+
+// The daily quest's unlock animation plays once per player: its record is marked seen.
+TEST_F(WorldMapTest, TheDailyQuestsUnlockIsShownOnceAndRemembered) {
+    WorldMapUi::MapQuestLookup() = [](int32_t id) -> std::optional<WorldMapQuestState> {
+        if (id == Village) return WorldMapQuestState{false};
+        return std::nullopt;
+    };
+    const int unlockSeen = DesignDBConstants::MapQuestEmptyTutorialDataDescId;
+    EXPECT_FALSE(Game::DescProgression().IsSeen(unlockSeen));
+    map->Open();
+    Entry(Village)->selectionToggle->SetIsOn(true);
+    EXPECT_TRUE(Game::DescProgression().IsSeen(unlockSeen));
+    map->Close();
+}
+
+TEST_F(WorldMapTest, TheMapsTutorialTargetsAreRegisteredWhileItIsOpen) {
+    ActionRegistry& registry = Game::TutorialManager().UiRegistry;
+    map->Open();
+    EXPECT_EQ(registry.GetElementByIdentifier("WorldMap.Location.210017"), Entry(Village)->gameObject());
+    WorldMapLevelInfoPanel* panel = Panel();
+    EXPECT_EQ(registry.GetElementByIdentifier("WorldMap.TravelToAZButton"),
+              panel->travelButtonAdventureZone->gameObject());
+    EXPECT_EQ(registry.GetElementByIdentifier("WorldMap.TravelToPlayerAreaButton"),
+              panel->travelButtonPlayerArea->gameObject());
+    map->Close();
+    EXPECT_EQ(registry.GetElementByIdentifier("WorldMap.Location.210017"), nullptr);
+}
+
+// A locked location greys its inlay and foreground; the current one only its foreground.
+TEST_F(WorldMapTest, LockedAndCurrentLocationsShowTheirIconsDesaturated) {
+    map->Open();
+    struct Case {
+        int id;
+        float inlay;
+        float foreground;
+    };
+    for (const Case c : {Case{Farm, 0.0f, 1.0f}, Case{Village, 0.0f, 0.0f}, Case{Forest, 1.0f, 1.0f}}) {
+        WorldMapUiEntry* entry = Entry(c.id);
+        ASSERT_TRUE(entry->BackerInlayExposer() != nullptr && entry->ForegroundExposer() != nullptr) << c.id;
+        EXPECT_FLOAT_EQ(entry->BackerInlayExposer()->Desaturation, c.inlay) << c.id;
+        EXPECT_FLOAT_EQ(entry->ForegroundExposer()->Desaturation, c.foreground) << c.id;
+    }
+}
 
 }  // namespace
 }  // namespace tolvan

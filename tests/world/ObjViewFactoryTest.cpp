@@ -16,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Player.h"
 #include "net/dispatch/TolvanDispatcher.h"
+#include "protocol/AttachedObjectResponseModule.h"
 #include "protocol/FarmerSpawnModule.h"
 #include "protocol/ObjectRemoveModule.h"
 #include "protocol/SpawnableObjectSpawnModule.h"
@@ -27,6 +28,7 @@
 #include "world/views/InteractiveObjectView.h"
 #include "world/views/ObjViewFactory.h"
 #include "world/views/ObjViewRegistry.h"
+#include "world/views/QuestObjView.h"
 #include "world/records/SceneDesc.h"
 
 namespace tolvan {
@@ -36,6 +38,7 @@ constexpr int32_t kTree = 380001;
 constexpr int32_t kWell = 380005;
 constexpr int32_t kPlot = 380009;
 constexpr int32_t kScene = 60001;
+constexpr int32_t kParcel = 380012;
 
 std::shared_ptr<SpawnableObjectDesc> Spawnable(int32_t id, const std::string& name, const std::string& viewType,
                                                nlohmann::json model = nullptr) {
@@ -69,6 +72,11 @@ protected:
                               nlohmann::json::parse(R"({"name": "Tree", "children": [{"name": "Trunk"}]})")));
         db.Register(Spawnable(kWell, "well", "Tolvan.InteractiveObjectView"));
         db.Register(Spawnable(kPlot, "plot", "Tolvan.NotYetBuiltView"));
+        auto parcel = std::make_shared<QuestObjectDesc>();
+        parcel->id = kParcel;
+        parcel->name = "parcel";
+        parcel->ObjAttachParams.JustPutOnGround = true;
+        db.Register(parcel);
         auto scene = std::make_shared<SceneDesc>();
         scene->id = kScene;
         scene->name = "farm_scene";
@@ -253,6 +261,26 @@ TEST_F(ObjViewFactoryTest, ASceneChangeDestroysEveryView) {
     EXPECT_TRUE(Game::ViewsInScene().empty());
     for (const auto& view : views) EXPECT_FALSE(view.Exists());
     EXPECT_TRUE(log.Messages(engine::LogType::Error).empty()) << log.Output();
+}
+
+// The server attaches a quest object to another object: the quest object sits on it by its
+// record's attachment parameters, and each view knows the other.
+TEST_F(ObjViewFactoryTest, AQuestObjectAttachedToAnObjectSitsOnItAndBothKnowIt) {
+    Process(SpawnAt(10, kTree, 2.0f, 3.0f));
+    Process(SpawnAt(30, kParcel, -4.0f, 0.0f));
+    auto* tree = static_cast<SpawnableObjectView*>(View(10));
+    ASSERT_NE(tree, nullptr);
+    ASSERT_TRUE(View(30) != nullptr && View(30)->IsExactly<QuestObjView>());
+    auto* parcel = static_cast<QuestObjView*>(View(30));
+    Process(protocol::AttachedObjectResponseModule(10, 30));
+    EXPECT_EQ(tree->AttachedQuestObject.Get(), parcel);
+    EXPECT_EQ(parcel->AttachmentParent.Get(), tree);
+    EXPECT_TRUE(parcel->transform()->IsChildOf(tree->transform()));
+    EXPECT_EQ(parcel->Position(), engine::Vector3(2.0f, 0.0f, 3.0f)) << "put on the ground at the tree";
+
+    Process(protocol::AttachedObjectResponseModule(10, 10));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "but no QuestObjView with the id 10 could be found"));
+    EXPECT_EQ(tree->AttachedQuestObject.Get(), parcel) << "a refused attachment changes nothing";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "tutorial/TutorialManager.h"
 #include "world/views/FarmView.h"
 #include "world/views/SceneView.h"
 
@@ -78,6 +79,18 @@ void EnterHomeInteriorConfirmationUi::Enter() {
     }
     if (const auto* farm = dynamic_cast<const FarmView*>(scene); farm != nullptr && scene->IsAnyFarm())
         Game::TravelToFriendHouse(farm->OwnerId);
+}
+
+void EnterHomeInteriorConfirmationUi::OnSubscribe() {
+    UiBuildingWindow::OnSubscribe();
+    if (enterButton)
+        Game::TutorialManager().UiRegistry.RegisterIdentifier(EnterButtonUiIdentifier, *enterButton->gameObject());
+}
+
+void EnterHomeInteriorConfirmationUi::OnUnsubscribe() {
+    if (enterButton)
+        Game::TutorialManager().UiRegistry.UnregisterIdentifier(EnterButtonUiIdentifier, *enterButton->gameObject());
+    UiBuildingWindow::OnUnsubscribe();
 }
 
 }  // namespace tolvan

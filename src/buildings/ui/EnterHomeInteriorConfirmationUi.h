@@ -30,6 +30,9 @@ public:
 
 protected:
     void OnCreate() override;
+    // The enter button is a tutorial target while the window is subscribed.
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
 };
 
 }  // namespace tolvan

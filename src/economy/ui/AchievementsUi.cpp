@@ -7,6 +7,8 @@
 #include "core/Game.h"
 #include "economy/Achievements.h"
 #include "economy/records/AchievementConfigDesc.h"
+#include "tutorial/ContextTutorialManager.h"
+#include "world/desc/DesignDBConstants.h"
 #include "engine/app/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/TypeBuilder.h"
@@ -64,6 +66,11 @@ void AchievementsUi::RegisterType() {
 void AchievementsUi::OnCreate() {
     TabbedWindow::OnCreate();
     CreateTabs();
+    if (popupHeader && popupHeader->HelpButton) {
+        popupHeader->HelpButton->AddListener(Delegate<>([] {
+            ContextTutorialManager::ShowContextTutorialPopup(DesignDBConstants::AchievementTutorialDataDescId);
+        }));
+    }
 }
 
 std::vector<AchievementsUiTabData> AchievementsUi::GroupIntoTabs(const AchievementConfigDesc& config,

@@ -10,6 +10,7 @@
 #include "core/loca/Loca.h"
 #include "economy/records/ExperienceDesc.h"
 #include "economy/ui/IHeldLevelUpRewards.h"
+#include "economy/ui/LevelUpTooltip.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/TypeBuilder.h"
@@ -18,9 +19,11 @@
 #include "services/audio/AudioEvent.h"
 #include "services/audio/AudioManager.h"
 #include "economy/ui/PlayerLevelUpUnlockedItem.h"
+#include "ui/tooltips/TooltipHelper.h"
 #include "ui/tooltips/TooltipUi.h"
 #include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/UiManager.h"
+#include "world/design/DesignDB.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/records/ItemDesc.h"
 #include "world/records/RecipeDesc.h"
@@ -171,6 +174,20 @@ void PlayerLevelUpReworkedUi::AddItem(const ObjDesc* desc, const std::string& te
     }
     entry->Setup(desc, text);
     unlockedItems.emplace_back(entry);
+    auto* rect = made->GetComponent<engine::RectTransform>();
+    if (desc == nullptr || rect == nullptr || !TooltipUi::CanCreate()) return;
+    DesignDB* designDb = GetDesignDb();
+    const int32_t descId = desc->id;
+    TooltipUi* tooltip = TooltipUi::GetInstance();
+    const engine::Handle<TooltipUi> shared(tooltip);
+    TooltipHelper::SetupTooltip(
+        tooltip, rect,
+        [shared, designDb, descId] {
+            const std::shared_ptr<ObjDesc> shown = designDb != nullptr ? designDb->GetById(descId) : nullptr;
+            if (TooltipUi* panel = shared.Get(); panel != nullptr && shown != nullptr)
+                LevelUpTooltip::SetupLevelUpTooltip(*panel, *shown);
+        },
+        {}, TooltipSide::Top);
 }
 
 void PlayerLevelUpReworkedUi::Open() {

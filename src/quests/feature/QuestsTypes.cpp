@@ -9,7 +9,12 @@
 namespace tolvan {
 
 void RegisterQuestsTypes() {
-    engine::TypeRegistry::Register<MapQuestSlotDesc>("Tolvan.MapQuestSlotDesc").Base<ObjDesc>();
+    engine::TypeRegistry::Register<MapQuestSlotDesc>("Tolvan.MapQuestSlotDesc")
+        .Base<ObjDesc>()
+        .Field("dailyQuestType", &MapQuestSlotDesc::dailyQuestType)
+        .Field("dailyQuestPoolLinearDescId", &MapQuestSlotDesc::dailyQuestPoolLinearDescId)
+        .Field("dailyQuestPoolRandomDescId", &MapQuestSlotDesc::dailyQuestPoolRandomDescId)
+        .Field("sceneGroupDescId", &MapQuestSlotDesc::sceneGroupDescId);
     QuestDesc::RegisterType();
     engine::TypeRegistry::Register<DescListDesc>("Tolvan.DescListDesc").Base<ObjDesc>().Field("descIds", &DescListDesc::descIds);
 }

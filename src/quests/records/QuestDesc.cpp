@@ -16,14 +16,24 @@ void QuestDesc::RegisterType() {
         engine::TypeRegistry::Register<QuestConditionDesc>("Tolvan.QuestConditionDesc")
             .Field("type", &QuestConditionDesc::type)
             .Field("areaDescId", &QuestConditionDesc::areaDescId)
+            .Field("conditionLoca", &QuestConditionDesc::conditionLoca)
             .Field("targetCount", &QuestConditionDesc::targetCount);
         engine::TypeRegistry::Register<QuestDesc>("Tolvan.QuestDesc")
             .Base<ObjDesc>()
             .Field("conditions", &QuestDesc::conditions)
-            .Field("npcDescId", &QuestDesc::npcDescId);
+            .Field("npcDescId", &QuestDesc::npcDescId)
+            .Field("rewards", &QuestDesc::rewards);
         return true;
     }();
     (void)registered;
+}
+
+bool QuestDesc::AllConditionsMet(const std::vector<int32_t>& progress) const {
+    for (std::size_t i = 0; i < conditions.size(); ++i) {
+        const int32_t counter = i < progress.size() ? progress[i] : 0;
+        if (counter < conditions[i].targetCount) return false;
+    }
+    return true;
 }
 
 }  // namespace tolvan

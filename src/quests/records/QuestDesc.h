@@ -1,12 +1,15 @@
 #pragma once
 
-// The part of a quest record the world reads: its conditions, of which an
-// "ObjectsInsideArea" one names the area its objects are brought into, and its giver.
+// The part of a quest record the client reads so far: its conditions, of which an
+// "ObjectsInsideArea" one names the area its objects are brought into, each with how
+// often it has to be done and the text that may stand for its objective; its giver; and
+// the rewards of the finished quest.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "world/desc/DescAmount.h"
 #include "world/desc/ObjDesc.h"
 
 namespace tolvan {
@@ -16,6 +19,8 @@ struct QuestConditionDesc {
 
     std::string type;
     int32_t areaDescId = 0;
+    // An optional text key that replaces the objective text; empty for none.
+    std::string conditionLoca;
     int32_t targetCount = 0;
 };
 
@@ -26,9 +31,14 @@ public:
     std::vector<QuestConditionDesc> conditions;
     // The quest giver; -1 for none.
     int32_t npcDescId = -1;
+    std::vector<DescAmount> rewards;
 
     // The sum of the conditions' targets.
     int TargetProgress() const;
+
+    // Every condition's counter in `progress` has reached its target; a counter the
+    // server did not send counts as 0. True for a quest without conditions.
+    bool AllConditionsMet(const std::vector<int32_t>& progress) const;
 };
 
 }  // namespace tolvan

@@ -7,6 +7,13 @@
 #include "core/Game.h"
 #include "protocol/IsTutorialCompletedResponseModule.h"
 #include "protocol/TutorialQuestListResponseModule.h"
+#include "services/analytics/DeepLinkTargets.h"
+#include "tutorial/ContextTutorialManager.h"
+#include "tutorial/feature/TutorialTypes.h"
+#include "tutorial/records/TutorialDataDesc.h"
+#include "tutorial/ui/TutorialContextPopupUi.h"
+#include "world/design/DesignDB.h"
+#include "world/frontend/FrontEnd.h"
 #include "tutorial/TutorialMessageHandlers.h"
 #include "tutorial/Tutorials.h"
 
@@ -14,6 +21,19 @@ namespace tolvan {
 
 void RegisterTutorial(FeatureRegistry& registry) {
     // Types.
+    registry.AddTypes(&RegisterTutorialTypes);
+    // Context tutorials show their popup through the tutorial's window; a deep link runs one.
+    ContextTutorialManager::ContextTutorialPopupPresenter() = [](int32_t tutorialDataDescId) {
+        TutorialContextPopupUi::ShowForTutorialData(tutorialDataDescId);
+    };
+    DeepLinkTargets::Instance().RunContextTutorial = [](int32_t tutorialDataDescId, std::string& name) {
+        FrontEnd* frontEnd = FrontEnd::Instance();
+        const auto desc =
+            frontEnd != nullptr ? frontEnd->DesignDB().GetById<TutorialDataDesc>(tutorialDataDescId) : nullptr;
+        if (desc == nullptr) return false;
+        name = desc->name;
+        return ContextTutorialManager::RunTutorialStep(tutorialDataDescId);
+    };
 
     // System-message handlers.
     using H = TutorialMessageHandlers;

@@ -31,6 +31,8 @@
 #include "ui/icons/UiParticleEffect.h"
 #include "ui/kernel/UiFadeContainer.h"
 #include "ui/tooltips/TooltipUi.h"
+#include "ui/widgets/ItemSlotPreviewUi.h"
+#include "ui/widgets/ItemSlotPurchaseOverlayUi.h"
 #include "ui/widgets/NotificationBadge.h"
 #include "ui/worldmap/WorldMapUi.h"
 
@@ -43,6 +45,8 @@ void RegisterUiHudTypes() {
     CurrenciesUi::RegisterType();
     PlayerStatusUi::RegisterType();
     NotificationBadge::RegisterType();
+    ItemSlotPreviewUi::RegisterType();
+    ItemSlotPurchaseOverlayUi::RegisterType();
     UiFadeContainer::RegisterType();
     TooltipUi::RegisterType();
     WorldMapUi::RegisterType();

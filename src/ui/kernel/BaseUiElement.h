@@ -17,10 +17,11 @@
 #include "engine/time/Routine.h"
 #include "engine/ui/EventTrigger.h"
 #include "ui/kernel/BaseUi.h"
+#include "ui/kernel/IUiElement.h"
 
 namespace tolvan {
 
-class BaseUiElement : public BaseUi {
+class BaseUiElement : public BaseUi, public virtual IUiElement {
 public:
     static constexpr float CloseFailSafeSeconds = 2.0f;
 
@@ -51,8 +52,10 @@ public:
     void Awake() final;
     void OnDestroy() override;
 
-    virtual void Open();
-    virtual void Close();
+    void Open() override;
+    void Close() override;
+    LocalEvent<>& GetOnTriggerNextWindowAction() override { return OnTriggerNextWindowAction; }
+    void SetOnTriggerNextWindowAction(LocalEvent<> action) override { OnTriggerNextWindowAction = std::move(action); }
 
     // Animation events.
     virtual void OnShowAnimationFinished();

@@ -3,10 +3,11 @@
 // A full window: opening brings it to the front and puts it on the window manager's stack.
 
 #include "ui/kernel/BaseUiElement.h"
+#include "ui/kernel/IUiWindow.h"
 
 namespace tolvan {
 
-class BaseWindow : public BaseUiElement {
+class BaseWindow : public BaseUiElement, public IUiWindow {
 public:
     bool IsBgBlurred = true;
     bool PlayWindowOpenCloseSounds = true;
@@ -22,9 +23,9 @@ public:
     // A window that shows prices keeps the currency bar's corner menu above itself while
     // it is open.
     virtual bool BringUpperRightHudMenuToFront() const { return false; }
-    virtual bool HasBlurredBackground() const { return IsBgBlurred; }
+    bool HasBlurredBackground() const override { return IsBgBlurred; }
     // The window became the focused one (stacked, or every window above it left).
-    virtual void OnFocus() {}
+    void OnFocus() override {}
 
 protected:
     void OnCreate() override;

@@ -79,9 +79,9 @@ void UiElementsQueueManager::DequeueNextElement() {
     engine::Debug::LogFormat("Dequeued one Ui element. {} Elements left: {}", NameOf(element), elementsQueue.size());
     if (element == nullptr) {
         // Skipped, so the elements behind it need not wait for another trigger.
-        engine::Debug::LogError(
-            "UiElementsQueueManager.DequeueNextElement(): Dequeued a null (=destroyed?) element. This shouldn't "
-            "happen. Exiting.");
+        constexpr const char* DequeuedNull =
+            "UiElementsQueueManager.DequeueNextElement(): Dequeued a null (=destroyed?) element. This shouldn't happen. Exiting.";
+        engine::Debug::LogError(DequeuedNull);
         CurrentlyShownElement = nullptr;
         DequeueNextElement();
         return;

@@ -5,6 +5,7 @@
 
 #include "core/events/EventBus.h"
 #include "core/Game.h"
+#include "tutorial/TutorialManager.h"
 #include "economy/PlayerExp.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
@@ -49,12 +50,14 @@ const std::vector<std::shared_ptr<SceneGroupDesc>>& WorldMapButtonUi::SceneGroup
 
 void WorldMapButtonUi::OnSubscribe() {
     if (button) button->AddListener(Delegate<>(this, &WorldMapButtonUi::OnClick));
+    Game::TutorialManager().UiRegistry.RegisterIdentifier(UiIdentifier, *gameObject());
     Game::EventBus().Listen<TolvanEvent::SceneSynced>(this, &WorldMapButtonUi::OnBadgeEvent);
     Game::EventBus().Listen<TolvanEvent::PlayerLevelUp>(this, &WorldMapButtonUi::OnBadgeEvent);
 }
 
 void WorldMapButtonUi::OnUnsubscribe() {
     if (button) button->RemoveListener(Delegate<>(this, &WorldMapButtonUi::OnClick));
+    Game::TutorialManager().UiRegistry.UnregisterIdentifier(UiIdentifier, *gameObject());
     Game::EventBus().Unlisten<TolvanEvent::SceneSynced>(this, &WorldMapButtonUi::OnBadgeEvent);
     Game::EventBus().Unlisten<TolvanEvent::PlayerLevelUp>(this, &WorldMapButtonUi::OnBadgeEvent);
 }

@@ -1,17 +1,27 @@
 #include "ui/worldmap/WorldMapLevelInfoPanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/Game.h"
 #include "core/loca/Loca.h"
 #include "core/loca/LocalizableString.h"
+#include "economy/Events.h"
 #include "economy/PlayerExp.h"
+#include "economy/records/EventDesc.h"
 #include "engine/app/Log.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "net/time/ServerTime.h"
 #include "net/time/TimeFormatter.h"
+#include "quests/DescProgression.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/kernel/IconTextContainer.h"
+#include "ui/widgets/ItemSlotPreviewUi.h"
+#include "world/assets/TemplateAsset.h"
+#include "world/desc/DesignDBConstants.h"
+#include "world/records/ItemDesc.h"
 #include "ui/tooltips/TooltipHelper.h"
 #include "ui/tooltips/TooltipUi.h"
 #include "ui/kernel/UiManager.h"
@@ -40,6 +50,13 @@ bool OnExpeditionNow() {
     return scene != nullptr && scene->SceneGroupDesc_ != nullptr && scene->SceneGroupDesc_->isExpedition;
 }
 
+void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
+const std::int32_t LockedHash = engine::Animator::StringToHash("locked");
+const std::int32_t JustUnlockedHash = engine::Animator::StringToHash("justUnlocked");
+
 }  // namespace
 
 const std::int32_t WorldMapLevelInfoPanel::CompletedHash = engine::Animator::StringToHash("completed");
@@ -53,6 +70,8 @@ void WorldMapLevelInfoPanel::RegisterType() {
     static const bool registered = [] {
         BaseWindow::RegisterType();
         TolvanButton::RegisterType();
+        IconTextContainer::RegisterType();
+        ItemSlotPreviewUi::RegisterType();
         engine::TypeRegistry::Register<WorldMapLevelInfoPanel>("Tolvan.WorldMapLevelInfoPanel")
             .Base<BaseWindow>()
             .Field("headerText", &WorldMapLevelInfoPanel::headerText)
@@ -72,6 +91,15 @@ void WorldMapLevelInfoPanel::RegisterType() {
             .Field("expeditionButtonsContainer", &WorldMapLevelInfoPanel::expeditionButtonsContainer)
             .Field("zoneImagePreviewAZ", &WorldMapLevelInfoPanel::zoneImagePreviewAZ)
             .Field("zoneImagePreviewFarm", &WorldMapLevelInfoPanel::zoneImagePreviewFarm)
+            .Field("availableResourcesList", &WorldMapLevelInfoPanel::availableResourcesList)
+            .FieldWith("availableResourcePrototype",
+                       [](WorldMapLevelInfoPanel& panel, const nlohmann::json& json, engine::ReadContext& context) {
+                           TemplateAsset::ReadField(panel.availableResourcePrototype, json, context);
+                       })
+            .Field("questRewardItem", &WorldMapLevelInfoPanel::questRewardItem)
+            .Field("questText", &WorldMapLevelInfoPanel::questText)
+            .Field("questIcon", &WorldMapLevelInfoPanel::questIcon)
+            .Field("questProgressText", &WorldMapLevelInfoPanel::questProgressText)
             .Field("questTimerText", &WorldMapLevelInfoPanel::questTimerText)
             .Field("dailyQuestAnimator", &WorldMapLevelInfoPanel::dailyQuestAnimator);
         return true;
@@ -85,6 +113,22 @@ void WorldMapLevelInfoPanel::OnCreate() {
     TolvanButton* expedition = travelButtonExpedition.Get();
     if (expedition != nullptr && !expeditionButtonLabelled)
         SetButtonText(expedition, Loca::GetExternal("expedition.travelbutton"));
+}
+
+void WorldMapLevelInfoPanel::OnSubscribe() {
+    ActionRegistry& registry = Game::TutorialManager().UiRegistry;
+    if (travelButtonAdventureZone)
+        registry.RegisterIdentifier(TravelToAZButtonIdentifier, *travelButtonAdventureZone->gameObject());
+    if (travelButtonPlayerArea)
+        registry.RegisterIdentifier(TravelToPlayerAreaButtonIdentifier, *travelButtonPlayerArea->gameObject());
+}
+
+void WorldMapLevelInfoPanel::OnUnsubscribe() {
+    ActionRegistry& registry = Game::TutorialManager().UiRegistry;
+    if (travelButtonAdventureZone)
+        registry.UnregisterIdentifier(TravelToAZButtonIdentifier, *travelButtonAdventureZone->gameObject());
+    if (travelButtonPlayerArea)
+        registry.UnregisterIdentifier(TravelToPlayerAreaButtonIdentifier, *travelButtonPlayerArea->gameObject());
 }
 
 void WorldMapLevelInfoPanel::Open() {
@@ -169,7 +213,16 @@ void WorldMapLevelInfoPanel::Setup(std::int32_t sceneGroupDescId, std::optional<
             if (self && self->onClose) self->onClose();
         }));
     }
-    SetSceneGroupDesc(sceneGroupDescId);
+    if (TolvanButton* invite = inviteFriendButton.Get(); invite != nullptr && quest.has_value()) {
+        invite->RemoveAllListeners();
+        invite->AddListener(Delegate<>([self = engine::Handle<WorldMapLevelInfoPanel>(this), sceneGroupDescId] {
+            if (!self) return;
+            self->Close();
+            if (IWorldObjectWindows* windows = IWorldObjectWindows::Reach("WorldMapLevelInfoPanel"))
+                windows->OpenMatchmakingFriendlist(sceneGroupDescId, false, std::nullopt);
+        }));
+    }
+    SetSceneGroupDesc(sceneGroupDescId, quest);
     if (inviteFriendButton) inviteFriendButton->gameObject()->SetActive(false);
     if (sceneGroup == nullptr) return;
     if (levelText) {
@@ -185,6 +238,7 @@ void WorldMapLevelInfoPanel::Setup(std::int32_t sceneGroupDescId, std::optional<
         playerAreaDescriptionText->SetText(Loca::GetExternal(sceneGroup->LocaDescription()));
     showsQuest = quest.has_value() && !locked && adventureZone;
     dailyQuestCompleted = showsQuest && quest->allConditionsMet;
+    if (!locked && adventureZone) ApplyUnlockAnimatorState(quest.has_value());
     if (showsQuest) {
         ApplyQuestAnimatorState();
         UpdateQuestCountdown(true);
@@ -211,7 +265,8 @@ void WorldMapLevelInfoPanel::SetupTravelButton(TolvanButton* button, std::int32_
     }));
 }
 
-void WorldMapLevelInfoPanel::SetSceneGroupDesc(std::int32_t sceneGroupDescId) {
+void WorldMapLevelInfoPanel::SetSceneGroupDesc(std::int32_t sceneGroupDescId,
+                                               const std::optional<WorldMapQuestState>& quest) {
     DesignDB* designDb = GetDesignDb();
     sceneGroup = designDb != nullptr ? designDb->GetById<SceneGroupDesc>(sceneGroupDescId) : nullptr;
     if (sceneGroup == nullptr) {
@@ -220,6 +275,114 @@ void WorldMapLevelInfoPanel::SetSceneGroupDesc(std::int32_t sceneGroupDescId) {
         return;
     }
     if (headerText) headerText->SetText(Loca::GetExternal(sceneGroup->locaName));
+    SetPreviewDescIds(PreviewDescIds());
+    DestroyShownRewards();
+    if (quest) ShowQuest(*quest);
+}
+
+void WorldMapLevelInfoPanel::ApplyUnlockAnimatorState(bool hasQuest) {
+    engine::Animator* animator = dailyQuestAnimator.Get();
+    if (!hasQuest) {
+        if (animator != nullptr) animator->SetBool(LockedHash, true);
+        return;
+    }
+    // The unlock animation of the daily quest plays once per player.
+    DescProgression& progression = Game::DescProgression();
+    const std::int32_t unlockAnimationSeen = DesignDBConstants::MapQuestEmptyTutorialDataDescId;
+    const bool seen = progression.IsSeen(unlockAnimationSeen);
+    if (animator != nullptr) {
+        animator->SetBool(LockedHash, !seen);
+        if (!seen) animator->SetTrigger(JustUnlockedHash);
+    }
+    if (!seen) progression.MarkAsSeen(unlockAnimationSeen);
+}
+
+std::vector<std::int32_t> WorldMapLevelInfoPanel::PreviewDescIds() const {
+    std::vector<std::int32_t> ids = sceneGroup->itemPreviews;
+    for (const auto& [eventId, state] : Game::Events().RunningEvents) {
+        const std::shared_ptr<const EventDesc> event = Events::EventDescOf(state);
+        if (event == nullptr) continue;
+        for (const EventDescEntry& resource : event->sceneGroupResources) {
+            if (resource.keyDescId != sceneGroup->id) continue;
+            if (std::find(ids.begin(), ids.end(), resource.valueDescId) == ids.end())
+                ids.push_back(resource.valueDescId);
+        }
+    }
+    return ids;
+}
+
+void WorldMapLevelInfoPanel::SetPreviewDescIds(const std::vector<std::int32_t>& descIds) {
+    engine::GameObject* list = availableResourcesList.Get();
+    if (list == nullptr) return;
+    for (int i = 0; i < list->transform()->childCount(); ++i)
+        engine::Object::Destroy(list->transform()->GetChild(i)->gameObject());
+    UiManager* ui = Game::UI().Get();
+    DesignDB* designDb = GetDesignDb();
+    if (ui == nullptr || designDb == nullptr) return;
+    for (const std::int32_t descId : descIds) {
+        auto* preview = ui->CreateChild<ItemSlotPreviewUi>(availableResourcePrototype, list->transform());
+        const std::shared_ptr<ItemDesc> item = designDb->GetById<ItemDesc>(descId);
+        if (item == nullptr) {
+            engine::Debug::LogError("Trying to display preview for descId '" + std::to_string(descId) +
+                                    "' but this is no valid ItemDesc");
+            continue;
+        }
+        if (preview == nullptr) continue;
+        preview->SetItem(*item);
+        auto* rect = preview->GetComponent<engine::RectTransform>();
+        if (rect != nullptr && TooltipUi::CanCreate()) {
+            TooltipHelper::SetupAsSimpleTooltip(TooltipUi::GetInstance(), rect, Loca::GetExternal(item->locaName),
+                                                Loca::GetExternal(item->LocaDescription()));
+        }
+    }
+}
+
+void WorldMapLevelInfoPanel::ShowQuest(const WorldMapQuestState& quest) {
+    SetText(questText, quest.objectiveText);
+    SetText(questProgressText, quest.progressText);
+    SetActive(availableResourcesList, true);
+    if (engine::Animator* animator = dailyQuestAnimator.Get()) {
+        animator->SetBool(CompletedHash, false);
+        animator->SetBool(AlreadyCompletedHash, quest.allConditionsMet);
+    }
+    IconTextContainer* prototype = questRewardItem.Get();
+    DesignDB* designDb = GetDesignDb();
+    if (prototype == nullptr) return;
+    engine::Transform* parent = prototype->transform()->parent();
+    for (const DescAmount& reward : quest.rewards) {
+        engine::GameObject* copy = engine::Object::Instantiate(prototype->gameObject(), parent);
+        if (copy == nullptr) continue;
+        copy->SetActive(true);
+        auto* container = copy->GetComponent<IconTextContainer>();
+        if (container == nullptr) continue;
+        container->SetAmountAndIcon(reward.amount, DescAmount::GetDescIcon(reward));
+        if (quest.allConditionsMet) container->SetTextColor(engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
+        auto* rect = copy->GetComponent<engine::RectTransform>();
+        if (rect == nullptr || designDb == nullptr || !TooltipUi::CanCreate()) continue;
+        TooltipHelper::SetupAsDescriptionTooltip(TooltipUi::GetInstance(), rect, [descId = reward.descId] {
+            DesignDB* db = GetDesignDb();
+            return db != nullptr ? db->GetById<ObjDesc>(descId).get() : nullptr;
+        });
+    }
+}
+
+std::vector<IconTextContainer*> WorldMapLevelInfoPanel::ShownRewards() const {
+    std::vector<IconTextContainer*> shown;
+    IconTextContainer* prototype = questRewardItem.Get();
+    if (prototype == nullptr || prototype->transform()->parent() == nullptr) return shown;
+    engine::Transform* parent = prototype->transform()->parent();
+    for (int i = 0; i < parent->childCount(); ++i) {
+        engine::GameObject* child = parent->GetChild(i)->gameObject();
+        auto* container = child->GetComponent<IconTextContainer>();
+        if (container == nullptr || container == prototype || !child->activeSelf()) continue;
+        if (child->IsDestroyRequested()) continue;
+        shown.push_back(container);
+    }
+    return shown;
+}
+
+void WorldMapLevelInfoPanel::DestroyShownRewards() {
+    for (IconTextContainer* shown : ShownRewards()) engine::Object::Destroy(shown->gameObject());
 }
 
 }  // namespace tolvan

@@ -13,6 +13,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/kernel/BaseWindow.h"
@@ -21,6 +22,7 @@
 
 namespace tolvan {
 
+class IconTextContainer;
 class SceneGroupDesc;
 
 class WorldMapLevelInfoPanel : public BaseWindow {
@@ -32,6 +34,8 @@ public:
     static const std::int32_t AlreadyCompletedHash;
     static const std::int32_t LevelInfoPanelStartLeftHash;
     static const std::int32_t LevelInfoPanelStartRightHash;
+    static constexpr const char* TravelToAZButtonIdentifier = "WorldMap.TravelToAZButton";
+    static constexpr const char* TravelToPlayerAreaButtonIdentifier = "WorldMap.TravelToPlayerAreaButton";
 
     engine::Handle<engine::Text> headerText;
     engine::Handle<engine::Text> levelText;
@@ -51,6 +55,14 @@ public:
     engine::Handle<engine::GameObject> expeditionButtonsContainer;
     engine::Handle<engine::Image> zoneImagePreviewAZ;
     engine::Handle<engine::Image> zoneImagePreviewFarm;
+    // The resource previews, made from `availableResourcePrototype`.
+    engine::Handle<engine::GameObject> availableResourcesList;
+    engine::Template availableResourcePrototype;
+    // The hidden template of one quest reward; the shown copies sit beside it.
+    engine::Handle<IconTextContainer> questRewardItem;
+    engine::Handle<engine::Text> questText;
+    engine::Handle<engine::Image> questIcon;
+    engine::Handle<engine::Text> questProgressText;
     engine::Handle<engine::Text> questTimerText;
     engine::Handle<engine::Animator> dailyQuestAnimator;
     // The countdown text last shown.
@@ -73,15 +85,24 @@ public:
     void Setup(std::int32_t sceneGroupDescId, std::optional<WorldMapQuestState> quest, engine::Transform* parent,
                std::function<void()> onCloseButton, bool canTravel);
     std::shared_ptr<SceneGroupDesc> SceneGroup() const { return sceneGroup; }
+    // The reward copies shown beside the template.
+    std::vector<IconTextContainer*> ShownRewards() const;
 
 protected:
     void OnCreate() override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
 
 private:
     void SetupTravelButton(TolvanButton* button, std::int32_t sceneGroupDescId, bool youAreHere);
     void SetupExpeditionButton(std::int32_t sceneGroupDescId, bool canTravel);
     void ApplyQuestAnimatorState();
-    void SetSceneGroupDesc(std::int32_t sceneGroupDescId);
+    void ApplyUnlockAnimatorState(bool hasQuest);
+    void SetSceneGroupDesc(std::int32_t sceneGroupDescId, const std::optional<WorldMapQuestState>& quest);
+    void SetPreviewDescIds(const std::vector<std::int32_t>& descIds);
+    std::vector<std::int32_t> PreviewDescIds() const;
+    void ShowQuest(const WorldMapQuestState& quest);
+    void DestroyShownRewards();
 
     std::shared_ptr<SceneGroupDesc> sceneGroup;
     std::function<void()> onClose;

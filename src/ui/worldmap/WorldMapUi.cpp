@@ -40,6 +40,11 @@ WorldMapUi::QuestLookup& WorldMapUi::MapQuestLookup() {
     return lookup;
 }
 
+std::optional<WorldMapQuestState> WorldMapUi::QuestOf(std::int32_t sceneGroupDescId) {
+    const QuestLookup& lookup = MapQuestLookup();
+    return lookup ? lookup(sceneGroupDescId) : WorldMapQuestState::ForSceneGroup(sceneGroupDescId);
+}
+
 void WorldMapUi::RegisterType() {
     static const bool registered = [] {
         WorldMapUiEntry::RegisterType();
@@ -95,8 +100,7 @@ void WorldMapUi::OpenAndSelectLocation(std::int32_t sceneDescId) {
     for (auto& handle : locations) {
         WorldMapUiEntry* entry = handle.Get();
         if (entry == nullptr) continue;
-        const QuestLookup& lookup = MapQuestLookup();
-        entry->UpdateEntry(level, onExpedition, lookup ? lookup(entry->sceneGroupDescId) : std::nullopt);
+        entry->UpdateEntry(level, onExpedition, QuestOf(entry->sceneGroupDescId));
         if (entry->IsCurrentPlayerLocation()) {
             if (entry->selectionToggle) entry->selectionToggle->SetIsOn(false);
             SelectLocation(entry);
@@ -152,9 +156,8 @@ void WorldMapUi::SelectLocation(WorldMapUiEntry* selected) {
     selected->SetupNewLocationNotificationBadge(false);
     WorldMapLevelInfoPanel* panel = Panel();
     if (panel == nullptr) return;
-    const QuestLookup& lookup = MapQuestLookup();
     panel->Setup(
-        selected->sceneGroupDescId, lookup ? lookup(selected->sceneGroupDescId) : std::nullopt,
+        selected->sceneGroupDescId, QuestOf(selected->sceneGroupDescId),
         levelInfoContainer ? levelInfoContainer->transform() : nullptr,
         [self = engine::Handle<WorldMapUi>(this)] {
             Game::EventBus().Post<TolvanEvent::UiElementInteracted>(std::string("UI.WorldMap.Close"));

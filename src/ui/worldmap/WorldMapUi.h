@@ -21,10 +21,11 @@ class WorldMapLevelInfoPanel;
 
 class WorldMapUi : public BaseUi {
 public:
-    // The daily map quest of a scene group, none without one. The quest models do not hand
-    // one out yet, so by default no location has a quest.
+    // The daily map quest of a scene group, none without one. Unset, the map quests of the
+    // server's last list answer; a test may stand in for them.
     using QuestLookup = std::function<std::optional<WorldMapQuestState>(std::int32_t sceneGroupDescId)>;
     static QuestLookup& MapQuestLookup();
+    static std::optional<WorldMapQuestState> QuestOf(std::int32_t sceneGroupDescId);
 
     static void RegisterType();
 

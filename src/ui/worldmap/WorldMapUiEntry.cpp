@@ -9,6 +9,8 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "quests/DescProgression.h"
+#include "tutorial/TutorialManager.h"
+#include "render/UiShaderExposer.h"
 #include "ui/kernel/LockManager.h"
 #include "ui/widgets/NotificationBadge.h"
 #include "ui/worldmap/WorldMapUi.h"
@@ -49,6 +51,8 @@ void WorldMapUiEntry::RegisterType() {
             .Field("locationNameText", &WorldMapUiEntry::locationNameText)
             .Field("icnBackerCircle", &WorldMapUiEntry::icnBackerCircle)
             .Field("icnBackerToggle", &WorldMapUiEntry::icnBackerToggle)
+            .Field("icnForeground", &WorldMapUiEntry::icnForeground)
+            .Field("icnBackerInlay", &WorldMapUiEntry::icnBackerInlay)
             .Field("unlockNotificationBadge", &WorldMapUiEntry::unlockNotificationBadge)
             .Field("notificationBadges", &WorldMapUiEntry::notificationBadges)
             .Field("lockIcon", &WorldMapUiEntry::lockIcon);
@@ -63,6 +67,8 @@ std::shared_ptr<SceneGroupDesc> WorldMapUiEntry::SceneGroup() const {
 }
 
 void WorldMapUiEntry::Awake() {
+    if (icnForeground) icnForegroundExposer = icnForeground->GetComponent<UiShaderExposer>();
+    if (icnBackerInlay) icnBackerInlayExposer = icnBackerInlay->GetComponent<UiShaderExposer>();
     if (!locationNameText) return;
     const std::shared_ptr<SceneGroupDesc> group = SceneGroup();
     if (group == nullptr) return;
@@ -71,6 +77,7 @@ void WorldMapUiEntry::Awake() {
 }
 
 void WorldMapUiEntry::OnSubscribe() {
+    Game::TutorialManager().UiRegistry.RegisterIdentifier(TutorialIdentifier(), *gameObject());
     if (!selectionToggle) return;
     selectionToggle->onValueChanged.AddListener([self = engine::Handle<WorldMapUiEntry>(this)](bool isOn) {
         if (self) self->OnToggleValueChanged(isOn);
@@ -78,6 +85,7 @@ void WorldMapUiEntry::OnSubscribe() {
 }
 
 void WorldMapUiEntry::OnUnsubscribe() {
+    Game::TutorialManager().UiRegistry.UnregisterIdentifier(TutorialIdentifier(), *gameObject());
     if (selectionToggle) selectionToggle->onValueChanged.RemoveAllListeners();
 }
 
@@ -85,8 +93,7 @@ void WorldMapUiEntry::OnToggleValueChanged(bool isOn) {
     if (!isOn || map == nullptr || map->InitialSelectionRunning()) return;
     if (!Game::LockManager().IsInteractionAllowed(selectionToggle->gameObject())) return;
     Game::EventBus().Post<TolvanEvent::WorldMapSelectLocation>(engine::Handle<WorldMapUiEntry>(this));
-    Game::EventBus().Post<TolvanEvent::UiElementInteracted>(std::string(UiElementPrefixFixed) +
-                                                            std::to_string(sceneGroupDescId));
+    Game::EventBus().Post<TolvanEvent::UiElementInteracted>(TutorialIdentifier());
 }
 
 void WorldMapUiEntry::UpdateEntry(std::int32_t playerLevel, bool onExpedition,
@@ -102,10 +109,20 @@ void WorldMapUiEntry::UpdateEntry(std::int32_t playerLevel, bool onExpedition,
     if (icnBackerCircle) icnBackerCircle->SetColor(engine::Color(1.0f, 1.0f, 1.0f, isLocked ? 0.5f : 1.0f));
     SetActive(icnBackerToggle, !isLocked);
     if (locationNameText) locationNameText->gameObject()->SetActive(!isLocked);
+    SetDesaturated(icnBackerInlayExposer, isLocked);
+    SetDesaturated(icnForegroundExposer, isLocked || isCurrentPlayerLocation);
     const bool showQuest = quest.has_value() && !isLocked && !group->isExpedition;
     SetActive(questBubbleObject, showQuest);
     SetActive(questBubbleCheckmark, showQuest && quest->allConditionsMet);
     SetupNewLocationNotificationBadge(true);
+}
+
+UiShaderExposer* WorldMapUiEntry::ForegroundExposer() const { return icnForegroundExposer.Get(); }
+
+UiShaderExposer* WorldMapUiEntry::BackerInlayExposer() const { return icnBackerInlayExposer.Get(); }
+
+void WorldMapUiEntry::SetDesaturated(const engine::Handle<UiShaderExposer>& exposer, bool desaturated) {
+    if (exposer) exposer->Desaturation = desaturated ? 1.0f : 0.0f;
 }
 
 void WorldMapUiEntry::SetupNewLocationNotificationBadge(bool enable) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -15,18 +16,15 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "ui/kernel/BaseUi.h"
+#include "ui/worldmap/WorldMapQuestState.h"
 #include "world/records/ItemDesc.h"
 
 namespace tolvan {
 
 class NotificationBadge;
+class UiShaderExposer;
 class SceneGroupDesc;
 class WorldMapUi;
-
-// What the map knows of a scene group's daily map quest.
-struct WorldMapQuestState {
-    bool allConditionsMet = false;
-};
 
 class WorldMapUiEntry : public BaseUi {
 public:
@@ -41,6 +39,8 @@ public:
     engine::Handle<engine::Text> locationNameText;
     engine::Handle<engine::Image> icnBackerCircle;
     engine::Handle<engine::GameObject> icnBackerToggle;
+    engine::Handle<engine::Image> icnForeground;
+    engine::Handle<engine::Image> icnBackerInlay;
     engine::Handle<NotificationBadge> unlockNotificationBadge;
     std::vector<engine::Handle<NotificationBadge>> notificationBadges;
     engine::Handle<engine::GameObject> lockIcon;
@@ -51,6 +51,10 @@ public:
     bool IsCurrentPlayerLocation() const { return isCurrentPlayerLocation; }
     void SetCurrentPlayerLocation(bool current) { isCurrentPlayerLocation = current; }
     int ActiveBadges() const { return activeBadges; }
+    // "WorldMap.Location." and the scene group id: its tutorial target and what a tap reports.
+    std::string TutorialIdentifier() const { return UiElementPrefixFixed + std::to_string(sceneGroupDescId); }
+    UiShaderExposer* ForegroundExposer() const;
+    UiShaderExposer* BackerInlayExposer() const;
 
     // Lock, quest bubble and new-location badge for the player's level; `onExpedition`
     // shows the expedition locations.
@@ -68,6 +72,11 @@ protected:
 
 private:
     void OnToggleValueChanged(bool isOn);
+    static void SetDesaturated(const engine::Handle<UiShaderExposer>& exposer, bool desaturated);
+
+    // Found at creation; none where the image is missing.
+    engine::Handle<UiShaderExposer> icnForegroundExposer;
+    engine::Handle<UiShaderExposer> icnBackerInlayExposer;
 
     WorldMapUi* map = nullptr;
     int activeBadges = 0;

@@ -14,6 +14,7 @@
 #include "world/views/MapExitArea.h"
 #include "world/views/MatchmakeTravelPost.h"
 #include "world/views/ObjView.h"
+#include "world/views/QuestObjView.h"
 #include "world/views/ResDropObjView.h"
 #include "world/views/ResDropUi.h"
 #include "world/views/SceneView.h"
@@ -34,6 +35,7 @@ void RegisterWorldViewTypes() {
     TypeRegistry::Register<EmptyView>("Tolvan.EmptyView").Base<SpawnableObjectView>();
     TypeRegistry::Register<InteractiveObjectView>("Tolvan.InteractiveObjectView").Base<SpawnableObjectView>();
     TypeRegistry::Register<ResDropObjView>("Tolvan.ResDropObjView").Base<InteractiveObjectView>();
+    QuestObjView::RegisterType();
     ResDropUi::RegisterType();
     // Quest areas, client-side trigger circles, travel posts and farm expansions.
     TypeRegistry::Register<AreaView>("Tolvan.AreaView").Base<SpawnableObjectView>();

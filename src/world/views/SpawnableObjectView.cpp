@@ -18,6 +18,8 @@
 #include "world/views/ISceneLevel.h"
 #include "world/views/InteractiveObjectView.h"
 #include "world/views/ObjViewRegistry.h"
+#include "world/views/ObjectAttachmentUtility.h"
+#include "world/views/QuestObjView.h"
 
 namespace tolvan {
 
@@ -141,10 +143,19 @@ void SpawnableObjectView::EnableClickColliders(bool enable) {
 }
 
 void SpawnableObjectView::AttachedObjectResponseModule(int32_t objId, int32_t attachedObjectId) {
-    // Quest objects join with the quests; until then no view can be one.
-    engine::Debug::LogError("Trying to attach object with id " + std::to_string(objId) + " to " + name() +
-                            ", but no QuestObjView with the id " + std::to_string(attachedObjectId) +
-                            " could be found");
+    const engine::Handle<QuestObjView> questObject =
+        ObjViewRegistry::Instance().GetView<QuestObjView>(attachedObjectId);
+    if (!questObject) {
+        engine::Debug::LogError("Trying to attach object with id " + std::to_string(objId) + " to " + name() +
+                                ", but no QuestObjView with the id " + std::to_string(attachedObjectId) +
+                                " could be found");
+        return;
+    }
+    const QuestObjectDesc* desc = questObject->QuestDesc();
+    ObjectAttachmentUtility::AttachObjectToObject(questObject->gameObject(), gameObject(),
+                                                  desc != nullptr ? desc->ObjAttachParams : ObjAttachParams());
+    AttachedQuestObject = questObject;
+    questObject->AttachmentParent = engine::Handle<SpawnableObjectView>(this);
 }
 
 void SpawnableObjectView::TeleportResponseModule(int32_t /*objId*/,

@@ -16,6 +16,7 @@
 namespace tolvan {
 
 class ActorView;
+class QuestObjView;
 class FarmerView;
 
 class SpawnableObjectView : public ObjView {
@@ -27,6 +28,8 @@ public:
 
     // 0.1 until the spawn takes the record's value.
     float InteractionKeepDistance = 0.1f;
+    // The quest object the server attached to this object, if any.
+    engine::Handle<QuestObjView> AttachedQuestObject;
 
     // The record as a spawnable one; none when the view carries another kind.
     const SpawnableObjectDesc* Desc() const { return dynamic_cast<const SpawnableObjectDesc*>(ObjDesc.get()); }
