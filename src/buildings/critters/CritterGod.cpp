@@ -1,10 +1,13 @@
 #include "buildings/critters/CritterGod.h"
 
+#include <string>
+
 #include "avatars/InteractionCompletedEvent.h"
 #include "core/Game.h"
 #include "core/events/EventBus.h"
 #include "creatures/anim/MoveTo.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UiPresenter.h"
 #include "ui/kernel/UiManager.h"
 #include "world/navigation/NavMeshHelper.h"
 
@@ -24,26 +27,30 @@ void CritterGod::OnDestroy() {
 void CritterGod::OnInteractionCompleted(const InteractionCompletedEvent& completed) {
     const ObjView* interactive = completed.Interactive.Get();
     if (interactive == nullptr || interactive != GetComponentInParent<ObjView>()) return;
-    for (int32_t i = 0; i < SpawnAmount; ++i) SpawnCritter(i, completed);
+    int32_t released = 0;
+    for (int32_t i = 0; i < SpawnAmount; ++i) released += SpawnCritter(i, completed) ? 1 : 0;
+    if (released > 0)
+        engine::UiPresenter::Notice("critters: " + std::to_string(released) + " " + CritterTemplate.name() +
+                                    " released around " + interactive->gameObject()->name());
 }
 
-void CritterGod::SpawnCritter(int32_t index, const InteractionCompletedEvent& completed) {
+bool CritterGod::SpawnCritter(int32_t index, const InteractionCompletedEvent& completed) {
     const float heading = SpawnDegreeStart + SpawnDegreeStep * static_cast<float>(index);
     engine::Vector3 spot = transform()->position() +
                            engine::Quaternion::Euler(0.0f, heading, 0.0f) * (transform()->forward() * SpawnDistance);
     if (!SpawnIgnoreNavmesh) {
         engine::Vector3 onMesh;
-        if (!NavMeshHelper::SampleNearestPoint(spot, NavMeshSearchDistance, onMesh)) return;
+        if (!NavMeshHelper::SampleNearestPoint(spot, NavMeshSearchDistance, onMesh)) return false;
         spot = onMesh;
     }
     engine::GameObject* critter =
         engine::Object::Instantiate(CritterTemplate, spot, engine::Quaternion::identity, transform());
-    if (critter == nullptr) return;
+    if (critter == nullptr) return false;
     auto* moveTo = critter->GetComponentInChildren<MoveTo>(true);
-    if (moveTo == nullptr) return;
+    if (moveTo == nullptr) return true;
     moveTo->SetTarget(transform());
     UiManager* ui = Game::UI().Get();
-    if (ui == nullptr) return;
+    if (ui == nullptr) return true;
     engine::Handle<MoveTo> follower(moveTo);
     engine::Handle<FarmerView> farmer = completed.Farmer;
     ui->AddTimeDelayedAction(
@@ -53,6 +60,7 @@ void CritterGod::SpawnCritter(int32_t index, const InteractionCompletedEvent& co
             if (alive != nullptr && target != nullptr) alive->SetTarget(target->transform());
         },
         FollowPlayerDelaySeconds, true);
+    return true;
 }
 
 }  // namespace tolvan

@@ -33,7 +33,8 @@ public:
 
 private:
     void OnInteractionCompleted(const InteractionCompletedEvent& completed);
-    void SpawnCritter(int32_t index, const InteractionCompletedEvent& completed);
+    // False when the critter's spot lies off the navigation mesh and it is left out.
+    bool SpawnCritter(int32_t index, const InteractionCompletedEvent& completed);
 
     bool initialized = false;
 };

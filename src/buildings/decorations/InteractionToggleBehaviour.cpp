@@ -6,6 +6,7 @@
 #include "avatars/FarmerView.h"
 #include "core/Game.h"
 #include "engine/app/Log.h"
+#include "engine/ui/UiPresenter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "ui/kernel/UiManager.h"
@@ -95,6 +96,15 @@ void InteractionToggleBehaviour::Play() {
         if (particleRoutine) particleRoutine.Stop();
         particleRoutine = StartCoroutine(ParticleRoutine());
     }
+    ReportPlay();
+}
+
+void InteractionToggleBehaviour::ReportPlay() const {
+    std::string shown = "decoration: " + gameObject()->name() + " switched on";
+    if (const engine::Animation* player = ClipPlayer.Get(); player != nullptr && player->clip != nullptr)
+        shown += ", playing " + player->clip->name;
+    if (Particles) shown += ", with particles";
+    engine::UiPresenter::Notice(shown);
 }
 
 void InteractionToggleBehaviour::Stop() {

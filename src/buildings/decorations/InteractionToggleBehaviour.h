@@ -71,6 +71,8 @@ public:
     void Start() override;
 
 private:
+    // One line for the player: what switched on, its clip and its particles.
+    void ReportPlay() const;
     void SetClipSpeeds(float speed);
     engine::Routine AnimationRoutine();
     engine::Routine ParticleRoutine();

@@ -3,11 +3,15 @@
 #include "avatars/ActorView.h"
 #include "buildings/BuildingView.h"
 #include "buildings/PlaceableAreaView.h"
+#include "buildings/sites/ConstructionSiteView.h"
 #include "engine/math/Transform.h"
 #include "render/AnimationEventProxy.h"
 #include "render/world/Draggable3D.h"
 #include "world/navigation/PlacementHelper.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/scene/RoomView.h"
+#include "world/visual/MaterialAsset.h"
+#include "world/visual/VisualDB.h"
 #include "world/views/ObjViewRegistry.h"
 #include "world/views/SceneView.h"
 
@@ -28,8 +32,13 @@ bool PlacementGridSource::CheckBlockingView(const ObjView& view, engine::Vector2
         dynamic_cast<const SceneView*>(&view) != nullptr || dynamic_cast<const RoomView*>(&view) != nullptr)
         return false;
     size = {1, 1};
-    if (const auto* building = dynamic_cast<const BuildingView*>(&view)) {
-        if (const BuildingVariant* variant = building->Variant()) size = variant->size;
+    const auto* site = dynamic_cast<const ConstructionSiteView*>(&view);
+    const auto* building = dynamic_cast<const BuildingView*>(&view);
+    if (site != nullptr || building != nullptr) {
+        const BuildingVariant* variant = building != nullptr ? building->Variant()
+                                         : site->Building() != nullptr ? site->Building()->GetVariant(site->BuildingVariantId)
+                                                                       : nullptr;
+        if (variant != nullptr) size = variant->size;
         objTilePosition = PlacementHelper::GetTilePosition(view.Position() - PlacementHelper::GetBlockingCenterOffset(size));
         return true;
     }
@@ -53,6 +62,14 @@ void PlacementGridSource::ForEachViewOfDesc(int32_t descId, const PositionVisito
         if (view != nullptr && view->ObjDesc != nullptr && view->ObjDesc->id == descId) visit(view->Position());
     }
 }
+
+std::shared_ptr<engine::Material> PlacementGridSource::LinkedMaterial(engine::AssetRef MaterialLinks::*link) {
+    FrontEnd* frontEnd = FrontEnd::Instance();
+    const std::shared_ptr<const MaterialLinks> links = frontEnd != nullptr ? frontEnd->VisualDB().Materials() : nullptr;
+    return links != nullptr ? MaterialAsset::Load((*links).*link) : nullptr;
+}
+
+std::shared_ptr<engine::Material> PlacementGridSource::GridMaterial() { return LinkedMaterial(&MaterialLinks::GridMaterial); }
 
 void PlacementGridSource::PickPreview(engine::GameObject& preview) {
     if (auto* drag = preview.GetComponent<Draggable3D>()) drag->Pick();

@@ -202,6 +202,8 @@ void PlacementHandler::ConfirmPlacement() {
         const auto confirm = [this, &data] {
             awaitingServer = true;
             awaitingSince = engine::Time::realtimeSinceStartup();
+            engine::UiPresenter::Notice("placement: the building goes to tile " + std::to_string(data.tilePosition.x) +
+                                        "," + std::to_string(data.tilePosition.y));
             if (onPlaceConfirm) onPlaceConfirm(data);
         };
         if (limit == -1 || owned < limit - 1) {

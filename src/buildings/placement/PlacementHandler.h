@@ -20,6 +20,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/scene/Handle.h"
 #include "ui/kernel/BaseUiElement.h"
+#include "world/visual/VisualRecords.h"
 
 namespace tolvan {
 
@@ -104,6 +105,9 @@ public:
     std::string costOnePrice;
     engine::SpriteRef costTwoIcon;
     std::string costTwoPrice;
+    // How near the screen's edge a finger pans the camera, and how fast: the visual
+    // database's, read when the handler is created.
+    BuildingPlacementConfig placementConfig;
     // The cancel button's rectangle in the viewport (0 to 1), when it is on screen.
     std::optional<engine::Rect> cancelButtonViewportRect;
     const std::vector<engine::Handle<engine::GameObject>>& PlacementGrids() const { return placementGrids; }

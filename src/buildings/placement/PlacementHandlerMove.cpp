@@ -4,6 +4,7 @@
 #include "buildings/IMovableObject.h"
 #include "buildings/UpgradableBuildingView.h"
 #include "buildings/placement/PlacementHandler.h"
+#include "buildings/sites/ConstructionSiteView.h"
 #include "core/Game.h"
 #include "engine/app/Log.h"
 #include "engine/navigation/NavMeshObstacle.h"
@@ -39,7 +40,8 @@ void PlacementHandler::BeginBuildingMovement(IMovableObject& movableObject, Conf
     handler.costShown = false;
     handler.objectContextId = view->ObjectId;
     const auto* building = dynamic_cast<const BuildingView*>(view);
-    handler.objectVariantId = building != nullptr ? building->VariantId : 0;
+    const auto* site = dynamic_cast<const ConstructionSiteView*>(view);
+    handler.objectVariantId = building != nullptr ? building->VariantId : site != nullptr ? site->BuildingVariantId : 0;
     const BuildingVariant* variant = desc->GetVariant(handler.objectVariantId);
     handler.placementHelper = std::make_unique<PlacementHelper>(
         desc->id, variant != nullptr ? variant->size : engine::Vector2Int(1, 1), view->gameObject(), true);
@@ -50,7 +52,9 @@ void PlacementHandler::BeginBuildingMovement(IMovableObject& movableObject, Conf
     handler.originalObjectPosition = position;
     handler.originalObjectVariantId = handler.objectVariantId;
     handler.stashShown = building != nullptr && desc->storable;
-    handler.changeVariantShown = building != nullptr && desc->variants.size() > 1;
+    // A site turns only while it shows the worn-down building it will become again.
+    const bool wornDownSite = site != nullptr && site->LastState && site->LastState->renderInWorndownState;
+    handler.changeVariantShown = (building != nullptr || wornDownSite) && desc->variants.size() > 1;
     handler.confirmShown = true;
     engine::Debug::Log("[PlacementHandler] moving " + desc->name + " from tile " +
                        std::to_string(handler.placementHelper->TilePosition.x) + "," +

@@ -3,6 +3,7 @@
 
 #include "buildings/BuildingStash.h"
 #include "buildings/PlaceableAreaView.h"
+#include "buildings/placement/PlacementGridSource.h"
 #include "buildings/placement/PlacementHandler.h"
 #include "buildings/records/BuildingDesc.h"
 #include "core/Game.h"
@@ -15,6 +16,7 @@
 #include "world/navigation/PlacementHelper.h"
 #include "world/scene/LevelController.h"
 #include "world/views/ObjViewRegistry.h"
+#include "world/visual/VisualRecords.h"
 
 namespace tolvan {
 
@@ -22,8 +24,6 @@ namespace {
 
 // How far the rectangle around the cancel button reaches beyond it, in button sizes.
 constexpr float kCancelMargin = 0.375f;
-constexpr float kCameraPanSpeed = 5.0f;
-constexpr float kDragScreenThreshold = 0.1f;
 
 CameraBehaviourManager* CameraManager() {
     const CameraController* camera = Game::CameraController().Get();
@@ -34,12 +34,14 @@ CameraBehaviourManager* CameraManager() {
 
 void PlacementHandler::CreatePlacementGrids(int32_t buildingDescId) {
     DestroyPlacementGrids();
+    const std::shared_ptr<engine::Material> backgroundMaterial =
+        PlacementGridSource::LinkedMaterial(&MaterialLinks::GridMaterialForBackground);
     for (const auto& [objId, handle] : ObjViewRegistry::Instance()) {
         const PlaceableAreaView* area = handle.As<PlaceableAreaView>().Get();
         const PlaceableAreaDesc* desc = area != nullptr ? area->AreaDesc() : nullptr;
         if (desc == nullptr || !area->IsUsableByOwnPlayer() || !area->IsBuildingPlaceable(buildingDescId)) continue;
         engine::GameObject* grid =
-            PlacementHelper::CreateGrid(area->gameObject()->name() + "Grid", nullptr, desc->size.x, desc->size.y,
+            PlacementHelper::CreateGrid(area->gameObject()->name() + "Grid", backgroundMaterial, desc->size.x, desc->size.y,
                                         PlacementHelper::ComputeTileOffsetAt(area->Position()));
         grid->transform()->SetPosition(area->Position());
         placementGrids.emplace_back(grid);
@@ -79,8 +81,8 @@ void PlacementHandler::HandleScreenEdgeCameraPan(const engine::Vector2& screenPo
                                     button.width * (1.0f + 2.0f * kCancelMargin), button.height * (1.0f + 2.0f * kCancelMargin));
         if (excluded.Contains({v.x, v.y})) return ResetCameraPan();
     }
-    const float s = kCameraPanSpeed * engine::Time::deltaTime();
-    const float t = kDragScreenThreshold;
+    const float s = placementConfig.CameraPanSpeed * engine::Time::deltaTime();
+    const float t = placementConfig.DragScreenThreshold;
     engine::Vector2 pan(0.0f, 0.0f);
     if (v.x <= t) pan.x = s;
     else if (v.x >= 1.0f - t) pan.x = -s;

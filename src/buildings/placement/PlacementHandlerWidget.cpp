@@ -8,6 +8,8 @@
 #include "ui/kernel/TolvanButton.h"
 #include "ui/kernel/TolvanText.h"
 #include "ui/kernel/UiManager.h"
+#include "world/frontend/FrontEnd.h"
+#include "world/visual/VisualDB.h"
 
 namespace tolvan {
 
@@ -32,6 +34,7 @@ void ShowPart(engine::Image* image, TolvanText* text, const engine::SpriteRef& i
 
 void PlacementHandler::OnCreate() {
     BaseUiElement::OnCreate();
+    if (FrontEnd* frontEnd = FrontEnd::Instance()) placementConfig = frontEnd->VisualDB().BuildingPlacementConfig;
     const engine::Handle<PlacementHandler> self(this);
     const auto delayed = [self](void (PlacementHandler::*action)()) {
         return [self, action] {

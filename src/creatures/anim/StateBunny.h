@@ -7,8 +7,13 @@
 
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/math/Math.h"
+#include "engine/scene/Handle.h"
 
 namespace tolvan {
+
+namespace engine {
+class GameObject;
+}
 
 class StateBunny : public engine::StateMachineBehaviour {
 public:
@@ -25,6 +30,9 @@ public:
     float jumpMax = 1.2f;
     float jumpMin = 0.3f;
     float MaxStepDistance = 6.0f;
+    // Kept with the authoring data; a hop aims at `dest` alone.
+    engine::Vector3 facingDir = engine::Vector3::right;
+    engine::Handle<engine::GameObject> targetObj;
 
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
 

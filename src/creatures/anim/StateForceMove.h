@@ -18,6 +18,10 @@ public:
     // Read by the design tools only.
     bool EightDir = false;
     int maxAttempt = 10;
+    // Kept with the authoring data; the push reads none of them.
+    int missedCount = 0;
+    float initialSpeed = 0.0f;
+    float initialAcceleration = 0.0f;
 
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
 

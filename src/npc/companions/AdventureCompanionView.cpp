@@ -3,6 +3,7 @@
 #include <string>
 
 #include "avatars/FarmerView.h"
+#include "core/Game.h"
 #include "engine/app/Log.h"
 #include "engine/navigation/NavMesh.h"
 #include "protocol/CompanionDiggableApproachStartedResponseModule.h"
@@ -16,6 +17,9 @@
 #include "engine/scene/GameObject.h"
 #include "npc/companions/CompanionBubbles.h"
 #include "npc/records/CompanionDesc.h"
+#include "services/audio/AudioEvent.h"
+#include "services/audio/AudioManager.h"
+#include "ui/kernel/UiManager.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/visual/FxPrefabs.h"
 #include "world/visual/VisualDB.h"
@@ -97,6 +101,17 @@ void AdventureCompanionView::PlayApproachTreasureFx() {
     const ::tolvan::CompanionDesc* desc = CompanionDesc();
     if (desc == nullptr) return;
     CompanionBubbles::ShowEmote(*this, activeReactionBubbleUi, desc->attentionEmoteDescId);
+    PlayOnClickAudio();
+}
+
+void AdventureCompanionView::PlayOnClickAudio() {
+    const ::tolvan::CompanionDesc* desc = CompanionDesc();
+    AudioManager* audio = Game::AUDIO();
+    if (desc == nullptr || desc->onClickAudio.empty() || audio == nullptr) return;
+    // The record names the sound by its path in the sound content, which the asset manager
+    // reads once; a path that names nothing is logged there and plays nothing.
+    const AudioEventPtr sound = AudioEvent::Load({SoundBundle, desc->onClickAudio});
+    if (sound != nullptr) audio->Play(sound, AudioLoopMode::PlayAsMarkedInSource, gameObject());
 }
 
 void AdventureCompanionView::PlayDiggingAnimation() {
@@ -106,6 +121,14 @@ void AdventureCompanionView::PlayDiggingAnimation() {
     const auto effects = front != nullptr ? front->VisualDB().FxPrefabs() : nullptr;
     if (effects && !effects->DiggingFx.empty())
         effects->DiggingFx.Instantiate(transform()->position(), transform()->rotation());
+    UiManager* ui = Game::UI().Get();
+    if (ui == nullptr) return;
+    const engine::Handle<AdventureCompanionView> self(this);
+    ui->AddTimeDelayedAction(
+        [self] {
+            if (AdventureCompanionView* view = self.Get()) view->PlayOnClickAudio();
+        },
+        DigSoundDelaySeconds, true);
 }
 
 void AdventureCompanionView::TreasureFindingSlotMachine(int32_t /*objId*/, bool success) {

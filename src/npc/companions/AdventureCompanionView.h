@@ -24,6 +24,8 @@ public:
     static constexpr int32_t TreasureLostEmoteA = 180009;
     static constexpr int32_t TreasureLostEmoteB = 180010;
     static constexpr float DigSoundDelaySeconds = 2.5f;
+    // The sound content, where the record's `onClickAudio` path lies.
+    static constexpr const char* SoundBundle = "audio/audio-general";
 
     AdventureCompanionView();
 
@@ -40,6 +42,8 @@ public:
     void ShowReaction(const std::string& text);
     void PlayApproachTreasureFx();
     void PlayDiggingAnimation();
+    // The record's `onClickAudio` at the companion, when it names a sound.
+    void PlayOnClickAudio();
 
     void TreasureApproachStarted(int32_t objId);
     void DiggableApproachStarted(int32_t objId);

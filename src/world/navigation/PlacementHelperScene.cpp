@@ -142,8 +142,9 @@ void PlacementHelper::SetupFeedbackAnimations() {
         waitForAnimationToClose = true;
         return;
     }
-    engine::Debug::LogWarning("[PlacementHelper] Building " + preview->name() +
-                              " doesn't have an AnimationEventProxy. Placement feedback animations won't work properly.");
+    engine::Debug::LogWarningFormat(
+        "[PlacementHelper] Building {0} doesn't have an AnimationEventProxy. Placement feedback animations won't work properly.",
+        preview->name());
 }
 
 void PlacementHelper::Destroy() {

@@ -10,6 +10,7 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "world/assets/AssetManager.h"
+#include "world/visual/MaterialAsset.h"
 #include "world/visual/VisualRecordFields.h"
 
 namespace tolvan {
@@ -151,6 +152,7 @@ void VisualDB::RegisterTypes() {
         SnapshotGlobalConfig::RegisterType();
         ::tolvan::UiColorDefinitions::RegisterType();
         RegisterVisualRecords();
+        MaterialAsset::RegisterType();
         VisualRecordFields<VisualDB>("Tolvan.VisualDB")
             .Value("UiColorDefinitions", &VisualDB::UiColorDefinitions)
             .Asset("SkinColorInfo", &VisualDB::SkinColorInfo)

@@ -4,6 +4,9 @@
 #include "buildings/placement/PlacementGridSource.h"
 
 #include "avatars/FarmerView.h"
+#include "buildings/records/ConstructionSiteDesc.h"
+#include "buildings/sites/ConstructionSiteView.h"
+#include "protocol/ConstructionSiteSpawnModule.h"
 #include "quests/records/DescListDesc.h"
 #include "buildings/placement/PlacementTestScene.h"
 
@@ -108,6 +111,47 @@ TEST_F(PlaceableAreaTest, CharactersAreasAndTheSceneNeverBlockOtherViewsBlockThe
     ASSERT_TRUE(PlacementGridSource::CheckBlockingView(*view, tile, size));
     EXPECT_EQ(tile, engine::Vector2Int(-3, 7));
     EXPECT_EQ(size, engine::Vector2Int(2, 2));
+}
+
+// A site stands for the building it becomes: the footprint of that building's variant, in
+// either turn, and a move of it starts from that variant.
+TEST_F(PlaceableAreaTest, AConstructionSiteBlocksAndMovesAsTheVariantItBecomes) {
+    Area(100, {-10, -10}, {40, 40});
+    const auto coop = Decoration(230301, -1, {{2, 2}, {3, 1}});
+    const auto siteDesc = Register<ConstructionSiteDesc>(230400, "{}");
+    struct Case {
+        int32_t variant;
+        engine::Vector2Int size;
+    };
+    int32_t objId = 70;
+    for (const Case& c : {Case{1, {2, 2}}, Case{2, {3, 1}}}) {
+        SCOPED_TRACE(c.variant);
+        protocol::ConstructionSiteSpawnModule spawn;
+        spawn.objId = ++objId;
+        spawn.descId = siteDesc->id;
+        const engine::Vector3 at = PlacementHelper::GetWorldPositionWithOffset({4, 1}, c.size);
+        spawn.position = protocol::Vector3fModule(at.x, 0.0f, at.z);
+        spawn.rotation = protocol::Vector3fModule(0.0f, 0.0f, 0.0f);
+        spawn.scale = protocol::Vector3fModule(1.0f, 1.0f, 1.0f);
+        spawn.ownerId = testing::kOwnPlayer;
+        spawn.buildingVariant = c.variant;
+        spawn.buildingDescId = coop->id;
+        auto* site = dynamic_cast<ConstructionSiteView*>(ObjViewFactory::CreateView(siteDesc, objId, spawn).Get());
+        ASSERT_NE(site, nullptr);
+        engine::Vector2Int tile;
+        engine::Vector2Int size;
+        ASSERT_TRUE(PlacementGridSource::CheckBlockingView(*site, tile, size));
+        EXPECT_EQ(tile, engine::Vector2Int(4, 1));
+        EXPECT_EQ(size, c.size);
+        PlacementHandler::BeginBuildingMovement(*site, nullptr, nullptr, nullptr);
+        EXPECT_EQ(PlacementHandler::Instance().ObjectVariantId(), c.variant);
+        ASSERT_NE(PlacementHandler::Instance().Grid(), nullptr);
+        EXPECT_EQ(PlacementHandler::Instance().Grid()->Size, c.size);
+        EXPECT_EQ(PlacementHandler::Instance().Grid()->TilePosition, engine::Vector2Int(4, 1));
+        PlacementHandler::Instance().ExitPlacementMode();
+        ObjViewFactory::DestroyView(objId, 0);
+        player.RunFrames(1);
+    }
 }
 
 }  // namespace
