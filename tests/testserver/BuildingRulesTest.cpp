@@ -28,8 +28,9 @@ protected:
 };
 
 TEST_F(BuildingRulesTest, TheFarmSpawnsEachBuildingKindWithItsOwnSpawnMessage) {
-    // The storage barn, the market stall, the blacksmith, the tailor and the animal house.
-    EXPECT_EQ(Sent<protocol::UiBuildingSpawnModule>().size(), 5u);
+    // The storage barn, the market stall, the blacksmith, the tailor, the animal house and the
+    // wardrobe.
+    EXPECT_EQ(Sent<protocol::UiBuildingSpawnModule>().size(), 6u);
     EXPECT_EQ(Sent<protocol::DecorationBuildingSpawnModule>().size(), 2u);
     ASSERT_EQ(Sent<protocol::UpgradableBuildingSpawnModule>().size(), 1u);
     EXPECT_EQ(Sent<protocol::UpgradableBuildingSpawnModule>()[0]->upgradeTier, 1);

@@ -66,9 +66,9 @@ TEST_F(GameSessionTest, TheOpeningComesFromTheScenarioAndTheFarmSizeScalesIt) {
                   std::count(names.begin(), names.end(), "CoopHarvestableObjectSpawnModule"),
               29 + 9);
     EXPECT_EQ(std::count(names.begin(), names.end(), "HarvestableObjectSpawnModule"), 6);
-    // The scene object, the farmer, 29 farm objects, 9 places, the scenario's 14 buildings and
+    // The scene object, the farmer, 29 farm objects, 9 places, the scenario's 15 buildings and
     // its 2 NPCs.
-    EXPECT_EQ(other.Scene().size(), 56u);
+    EXPECT_EQ(other.Scene().size(), 57u);
     EXPECT_EQ(other.Player().Balance(50001), 500);
 }
 
