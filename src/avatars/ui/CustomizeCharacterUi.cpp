@@ -22,6 +22,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPresenter.h"
 #include "services/audio/AudioManager.h"
 #include "ui/bubbles/InteractionProgressBar.h"
 #include "ui/hud/CurrenciesUi.h"
@@ -165,6 +166,7 @@ void CustomizeCharacterUi::BindButtons() {
 void CustomizeCharacterUi::OnSubmit() {
     SkinSwapper* preview = swapper.Get();
     if (Game::Me().Get() == nullptr || preview == nullptr) return;
+    engine::UiPresenter::Notice("wardrobe: accepted " + preview->DescribeWorn());
     SkinSwapper::SubmitCustomization(preview->GetCurrentCustomization(), true);
     Close();
 }

@@ -109,6 +109,8 @@ public:
     static bool ShouldDisplayNotification(const PartConfig& config);
     void UpdateNotificationBadgesOfTabs();
     bool IsEquipped(const PartConfig& config) const;
+    // The localized name of the part's record, else the part's own name.
+    static std::string PartName(const PartConfig& config);
 
     // Tabs and tiles.
     void OnSkinTabToggled(const SkinTabUI& tab, bool isOn);

@@ -11,6 +11,7 @@
 #include "core/Game.h"
 #include "core/loca/Loca.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UiPresenter.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ToggleGroup.h"
 #include "quests/DescProgression.h"
@@ -44,6 +45,11 @@ void CustomizeCharacterUi::ApplySelectionMap() {
     if (previewPart != nullptr) preview->PickPart(*previewPart);
 }
 
+std::string CustomizeCharacterUi::PartName(const PartConfig& config) {
+    const auto desc = config.GetCustomizationDesc();
+    return desc != nullptr && !desc->locaName.empty() ? Loca::GetExternal(desc->locaName) : config.prefabName;
+}
+
 void CustomizeCharacterUi::SelectPart(const PartConfig& config, bool isPreview) {
     previewPart = nullptr;
     if (isPreview) {
@@ -55,10 +61,9 @@ void CustomizeCharacterUi::SelectPart(const PartConfig& config, bool isPreview) 
         selectionMap[key] = &config;
     }
     ApplySelectionMap();
-    if (engine::Text* label = itemName.Get()) {
-        const auto desc = config.GetCustomizationDesc();
-        label->SetText(desc != nullptr ? Loca::GetExternal(desc->locaName) : config.prefabName);
-    }
+    if (engine::Text* label = itemName.Get()) label->SetText(PartName(config));
+    engine::UiPresenter::Notice("wardrobe: " + std::string(isPreview ? "trying on " : "chose ") + PartName(config) +
+                                (isPreview ? ", not owned: accept is off" : ""));
     OnContentSeen(config);
 }
 
@@ -72,6 +77,7 @@ void CustomizeCharacterUi::RemovePart(const std::string& categoryKey) {
     if (SkinSwapper* preview = swapper.Get()) preview->RemovePart(categoryKey);
     ApplySelectionMap();
     if (engine::Text* label = itemName.Get()) label->SetText("");
+    engine::UiPresenter::Notice("wardrobe: took off the " + categoryKey);
 }
 
 void CustomizeCharacterUi::RemoveTriedOnPart() {

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UiPresenter.h"
 #include "ui/tooltips/TooltipHelper.h"
 #include "ui/widgets/EquipmentItemUi.h"
 #include "world/design/DesignDB.h"
@@ -125,6 +126,11 @@ engine::Routine CustomizeCharacterUi::PopulateTab(const SkinTabUI& tab, engine::
     }
     if (group != nullptr) group->allowSwitchOff = rememberedSwitchOff;
     populating = false;
+    const auto owned = std::count_if(shown.begin(), shown.end(), [](const PartConfig* config) {
+        return !Game::IsGameMode() || Game::IsUnlocked(config->descId);
+    });
+    engine::UiPresenter::Notice("wardrobe: the " + tab.partsString + " tab shows " + std::to_string(shown.size()) +
+                                " parts, " + std::to_string(owned) + " owned");
 }
 
 void CustomizeCharacterUi::AddRemoveTile(const SkinTabUI& tab, engine::ToggleGroup* group, bool rememberedSwitchOff) {
