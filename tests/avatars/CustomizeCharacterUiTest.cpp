@@ -183,6 +183,26 @@ TEST_F(CustomizeCharacterUiTest, SwitchingTabsTakesTheTriedOnPartOffAndFillsTheG
     EXPECT_EQ(window->Tiles().size(), 2u);
 }
 
+TEST_F(CustomizeCharacterUiTest, ARemoveTileOfSeveralCategoriesIsOnOnlyWhenNoneOfThemIsWorn) {
+    MakeOwnFarmer();
+    CustomizeCharacterUi* window = Open();
+    ASSERT_NE(window, nullptr);
+    struct Case {
+        std::string partsString;
+        bool removeTileOn;
+    };
+    // The farmer wears long hair and no hat.
+    const Case cases[] = {{"hair, hat", false}, {"hat , beard", true}, {"beard,hair", false}};
+    for (const Case& c : cases) {
+        SkinTabUI tab;
+        tab.partsString = c.partsString;
+        window->StartCoroutine(window->PopulateTab(tab, window->selectedToggleGroup.Get()));
+        ASSERT_FALSE(window->Tiles().empty()) << c.partsString;
+        EXPECT_EQ(window->Tiles().front()->toggle->isOn(), c.removeTileOn) << c.partsString;
+        Fill(window);
+    }
+}
+
 TEST_F(CustomizeCharacterUiTest, ATabWithoutRemovalKeepsOneTileOn) {
     MakeOwnFarmer();
     CustomizeCharacterUi* window = Open();

@@ -60,7 +60,6 @@ void CustomizeCharacterUi::OnSkinTabToggled(const SkinTabUI& tab, bool isOn) {
     selectedToggleGroup = engine::Handle<engine::ToggleGroup>(group);
     SetAcceptEnabled(true);
     StopPopulation();
-    populating = true;
     population = StartCoroutine(PopulateTab(tab, group));
 }
 
@@ -78,7 +77,6 @@ void CustomizeCharacterUi::OnSpecialTabToggled(bool isOn) {
 void CustomizeCharacterUi::OnInventoryUnlockUpdated(const std::vector<DescAmount>&) {
     if (selectedSkinTab == nullptr) return;
     StopPopulation();
-    populating = true;
     population = StartCoroutine(PopulateTab(*selectedSkinTab, selectedToggleGroup.Get()));
 }
 
@@ -111,6 +109,7 @@ std::vector<EquipmentItemUi*> CustomizeCharacterUi::Tiles() const {
 }
 
 engine::Routine CustomizeCharacterUi::PopulateTab(const SkinTabUI& tab, engine::ToggleGroup* group) {
+    populating = true;
     const bool rememberedSwitchOff = group != nullptr ? group->allowSwitchOff : false;
     if (group != nullptr) group->allowSwitchOff = true;
     ClearTiles();
