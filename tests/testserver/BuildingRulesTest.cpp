@@ -28,9 +28,9 @@ protected:
 };
 
 TEST_F(BuildingRulesTest, TheFarmSpawnsEachBuildingKindWithItsOwnSpawnMessage) {
-    // The storage barn, the market stall, the blacksmith, the tailor, the animal house and the
-    // buff shrine.
-    EXPECT_EQ(Sent<protocol::UiBuildingSpawnModule>().size(), 6u);
+    // The storage barn, the market stall, the blacksmith, the tailor, the animal house, the
+    // buff shrine and the wardrobe.
+    EXPECT_EQ(Sent<protocol::UiBuildingSpawnModule>().size(), 7u);
     EXPECT_EQ(Sent<protocol::DecorationBuildingSpawnModule>().size(), 2u);
     ASSERT_EQ(Sent<protocol::UpgradableBuildingSpawnModule>().size(), 1u);
     EXPECT_EQ(Sent<protocol::UpgradableBuildingSpawnModule>()[0]->upgradeTier, 1);

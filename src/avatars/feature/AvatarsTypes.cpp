@@ -15,6 +15,7 @@
 #include "avatars/ui/CharacterNamePopupUi.h"
 #include "avatars/ui/CharacterSelectionUi.h"
 #include "avatars/ui/CharacterSpecialCustomization.h"
+#include "avatars/ui/CustomizeCharacterUi.h"
 #include "avatars/ui/GenderAndSkinNpcSetupUi.h"
 #include "avatars/ui/PartsParamsNpcSetupUi.h"
 #include "avatars/ui/RoomNamePopupUi.h"
@@ -53,6 +54,7 @@ void RegisterAvatarsTypes() {
     CharacterSelectionUi::RegisterType();
     CharacterCreationUi::RegisterType();
     CharacterSpecialCustomization::RegisterType();
+    CustomizeCharacterUi::RegisterType();
     GenderAndSkinNpcSetupUi::RegisterType();
     PartsParamsNpcSetupUi::RegisterType();
     RoomNamePopupUi::RegisterType();

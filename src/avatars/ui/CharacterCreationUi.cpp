@@ -159,13 +159,9 @@ void CharacterCreationUi::Confirm() {
 
 void CharacterCreationUi::SetupPlayer(const CharacterPartSelection* customizationParts) {
     if (customizationParts == nullptr) return;
-    engine::GameObject* model = CharacterPreviewParts::InstantiateModel(swapperPrefab);
-    SkinSwapper* made = CharacterPreviewParts::SwapperOf(model);
-    if (made == nullptr) {
-        engine::Debug::LogError("CharacterCreationUi: the preview model has no SkinSwapper");
-        if (model != nullptr) engine::Object::Destroy(model);
-        return;
-    }
+    SkinSwapper* made = CharacterPreviewParts::InstantiateSwapper(swapperPrefab, "CharacterCreationUi");
+    if (made == nullptr) return;
+    engine::GameObject* model = made->transform()->root()->gameObject();
     swapper = engine::Handle<SkinSwapper>(made);
     if (RenderToTextureUi* preview = renderToTextureUi.Get()) preview->SetRenderObject(model);
     isFemale = !Contains(customizationParts->partIds, MalePartId);

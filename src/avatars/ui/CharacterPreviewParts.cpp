@@ -28,6 +28,16 @@ SkinSwapper* CharacterPreviewParts::SwapperOf(engine::GameObject* model) {
     return model != nullptr ? model->GetComponentInChildren<SkinSwapper>(true) : nullptr;
 }
 
+SkinSwapper* CharacterPreviewParts::InstantiateSwapper(const engine::Template& swapperPrefab, const std::string& owner) {
+    engine::GameObject* model = InstantiateModel(swapperPrefab);
+    SkinSwapper* swapper = SwapperOf(model);
+    if (swapper == nullptr) {
+        engine::Debug::LogError(owner + ": the preview model has no SkinSwapper");
+        if (model != nullptr) engine::Object::Destroy(model);
+    }
+    return swapper;
+}
+
 CharacterNamePopupUi* CharacterPreviewParts::CreateFirstNamingPopup(SkinSwapper* swapper, bool open) {
     UiManager* ui = Game::UI().Get();
     if (ui == nullptr) {

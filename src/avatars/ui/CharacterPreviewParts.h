@@ -3,6 +3,8 @@
 // What the character windows share: the preview model they dress (the window's own
 // template, else the farmer record's model) and the first-naming popup their accept opens.
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/Template.h"
@@ -25,6 +27,9 @@ public:
     static engine::GameObject* InstantiateModel(const engine::Template& swapperPrefab, engine::Transform* parent = nullptr);
     // The swapper on the model or under it.
     static SkinSwapper* SwapperOf(engine::GameObject* model);
+    // A new model's swapper; null when the model has none, which `owner` logs and whose
+    // model goes again.
+    static SkinSwapper* InstantiateSwapper(const engine::Template& swapperPrefab, const std::string& owner);
     // A name popup under the window manager, set up as the first naming with the swapper;
     // opened when `open`. Null (logged) without a window manager or template.
     static CharacterNamePopupUi* CreateFirstNamingPopup(SkinSwapper* swapper, bool open);

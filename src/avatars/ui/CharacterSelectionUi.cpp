@@ -105,13 +105,9 @@ void CharacterSelectionUi::Awake() {
 void CharacterSelectionUi::SetupSwapper(CharacterSelectionEntry& selectionEntry,
                                         const CharacterSelectionConfig& charConfig, int32_t animationSeed,
                                         bool isRight) {
-    engine::GameObject* model = CharacterPreviewParts::InstantiateModel(swapperPrefab);
-    SkinSwapper* swapper = CharacterPreviewParts::SwapperOf(model);
-    if (swapper == nullptr) {
-        engine::Debug::LogError("CharacterSelectionUi: the preview model has no SkinSwapper");
-        if (model != nullptr) engine::Object::Destroy(model);
-        return;
-    }
+    SkinSwapper* swapper = CharacterPreviewParts::InstantiateSwapper(swapperPrefab, "CharacterSelectionUi");
+    if (swapper == nullptr) return;
+    engine::GameObject* model = swapper->transform()->root()->gameObject();
     if (RenderToTextureUi* preview = selectionEntry.RenderToTextureUi()) preview->SetRenderObject(model);
     engine::Animator* animator = model->GetComponentInChildren<engine::Animator>(true);
     if (animator != nullptr && characterAnimatorController)
