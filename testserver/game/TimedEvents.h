@@ -1,9 +1,11 @@
 #pragma once
 
 // The timed event this server runs in every session, on the session's clock: listed and
-// started a minute in, its points for the day's work later, the approaching end and the end
-// with its trophy; and a private offer made beside it. The event's record is the design
-// data's; its premium pass is sold by the events rule.
+// started when the play session comes to its events (the start reloads the farm and opens a
+// popup, so it waits for a quiet moment), its points for the day's work a little later, the
+// approaching end and the end; and a private offer made beside it. The event's record is the
+// design data's (noRainOnFarmDuringEvent keeps the rain off the farm while it runs); its
+// premium pass is sold by the events rule.
 
 #include <cstdint>
 
@@ -17,13 +19,13 @@ struct RunningEvent;
 class TimedEvents {
 public:
     static constexpr std::int32_t UniqueId = 7001;
-    static constexpr std::int32_t DescId = 470001;
+    static constexpr std::int32_t DescId = 610001;
     static constexpr std::int32_t ExperienceDescId = 90004;
-    static constexpr std::int64_t StartMs = 60'000;
-    static constexpr std::int64_t PointsMs = 333'000;
+    static constexpr std::int64_t StartMs = 327'000;
+    static constexpr std::int64_t PointsMs = 338'000;
     static constexpr std::int32_t Points = 250;
-    static constexpr std::int64_t PrivateOfferMs = 326'000;
-    static constexpr std::int32_t PrivateOfferDescId = 480001;
+    static constexpr std::int64_t PrivateOfferMs = 331'500;
+    static constexpr std::int32_t PrivateOfferDescId = 620001;
     static constexpr std::int64_t AboutToEndMs = 1'500'000;
     static constexpr std::int64_t EndMs = 1'800'000;
 

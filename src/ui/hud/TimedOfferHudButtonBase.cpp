@@ -50,10 +50,15 @@ void TimedOfferHudButtonBase::HandleOnDataUpdate() {
     const bool active = IsButtonActive();
     if (updateTimer.IsRunning()) StopCoroutine(updateTimer);
     updateTimer = {};
+    if (active) endTime = GetEndTime();
     Show(active);
-    if (!active) return;
-    endTime = GetEndTime();
-    updateTimer = StartCoroutine(Countdown());
+    // Showing may have started the countdown already (OnEnableUi).
+    if (active && !updateTimer.IsRunning()) updateTimer = StartCoroutine(Countdown());
+}
+
+// A hidden menu stops the countdown with its objects; shown again, the button counts on.
+void TimedOfferHudButtonBase::OnEnableUi() {
+    if (endTime > 0 && !updateTimer.IsRunning()) updateTimer = StartCoroutine(Countdown());
 }
 
 // The bus subscriptions are made at creation, not on enable, so a hidden button still hears

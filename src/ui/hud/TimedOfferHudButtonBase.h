@@ -33,6 +33,7 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    void OnEnableUi() override;
 
 private:
     engine::Routine Countdown();
