@@ -50,8 +50,8 @@ void Events::UpdateList(const protocol::EventListResponseModule& message) {
     std::set<int32_t> applied;
     for (const auto& entry : message.events) {
         if (!applied.insert(entry.uniqueId).second) continue;
-        if (Find(entry.uniqueId) == nullptr) Create(entry);
-        const std::shared_ptr<RunningEvent> event = FindShared(entry.uniqueId);
+        if (Listed(entry.uniqueId) == nullptr) Create(entry);
+        const std::shared_ptr<RunningEvent> event = Listed(entry.uniqueId);
         // The server may move an event's end; its latest list says where.
         event->EndTime = entry.endTime;
         if (Take(awaitingEventStarted, entry.uniqueId)) event->OnBeginEvent();
@@ -67,7 +67,7 @@ void Events::UpdateList(const protocol::EventListResponseModule& message) {
 }
 
 void Events::Update(const protocol::EventResponseModule& message) {
-    RunningEvent* event = Find(message.uniqueId);
+    RunningEvent* event = Listed(message.uniqueId).get();
     if (event == nullptr) return;
     if (event->Experience && !message.experienceModule.empty()) {
         const int32_t difference = message.experienceModule->amount - event->Experience->CurrentExperience();
@@ -81,19 +81,19 @@ void Events::Update(const protocol::EventResponseModule& message) {
     // Compared by content: the server may swap one offer for another and keep the count.
     if (message.availableOffers != event->AvailableOffers) {
         event->AvailableOffers = message.availableOffers;
-        Game::EventBus().Post<TolvanEvent::OnEventOffersUpdate>(FindShared(message.uniqueId));
+        Game::EventBus().Post<TolvanEvent::OnEventOffersUpdate>(Listed(message.uniqueId));
     }
 }
 
 void Events::SetEventStarted(const protocol::EventStartedResponseModule& message) {
     engine::Debug::Log("Received EventStartedResponseModule ...");
-    if (RunningEvent* event = Find(message.uniqueId)) event->OnBeginEvent();
+    if (const auto event = Listed(message.uniqueId)) event->OnBeginEvent();
     else Remember(awaitingEventStarted, message.uniqueId);
 }
 
 void Events::SetEventAboutToEnd(const protocol::EventAboutToEndResponseModule& message) {
     engine::Debug::Log("Received EventAboutToEndResponseModule ...");
-    if (RunningEvent* event = Find(message.uniqueId)) {
+    if (const auto event = Listed(message.uniqueId)) {
         event->EndTime = message.endTime;
         event->OnEventAboutToEnd();
     } else {
@@ -105,7 +105,7 @@ void Events::SetEventAboutToEnd(const protocol::EventAboutToEndResponseModule& m
 void Events::SetEventEnded(const protocol::EventEndedResponseModule& message) {
     engine::Debug::Log("Received EventEndedResponseModule ...");
     std::erase_if(endedUnlisted, [](const std::shared_ptr<RunningEvent>& event) { return !event->WaitsForSceneSync(); });
-    std::shared_ptr<RunningEvent> event = FindShared(message.uniqueId);
+    std::shared_ptr<RunningEvent> event = Listed(message.uniqueId);
     if (event == nullptr) {
         event = std::make_shared<RunningEvent>(message.uniqueId, message.descId, message.isPremium,
                                                message.experienceModule, ServerTime::GetCurrentServerTime(),
@@ -181,6 +181,13 @@ RunningEvent* Events::GetFirstRunningEventWithEventPass() const {
 RunningEvent* Events::Find(int32_t uniqueId) const { return FindShared(uniqueId).get(); }
 
 std::shared_ptr<RunningEvent> Events::FindShared(int32_t uniqueId) const {
+    if (auto listed = Listed(uniqueId)) return listed;
+    for (const auto& event : endedUnlisted)
+        if (event->UniqueId == uniqueId) return event;
+    return nullptr;
+}
+
+std::shared_ptr<RunningEvent> Events::Listed(int32_t uniqueId) const {
     for (const auto& event : RunningEvents)
         if (event->UniqueId == uniqueId) return event;
     return nullptr;

@@ -37,6 +37,7 @@ public:
     // Ends the held event, or one built from the message that lives only for its popups.
     void SetEventEnded(const protocol::EventEndedResponseModule& message);
 
+    // A listed event, or an ended one the list never held while its popups are due.
     RunningEvent* Find(int32_t uniqueId) const;
     std::shared_ptr<RunningEvent> FindShared(int32_t uniqueId) const;
 
@@ -69,6 +70,7 @@ private:
     void Create(const protocol::EventListEntryResponseModule& entry);
     static bool Take(std::vector<int32_t>& awaiting, int32_t uniqueId);
     static void Remember(std::vector<int32_t>& awaiting, int32_t uniqueId);
+    std::shared_ptr<RunningEvent> Listed(int32_t uniqueId) const;
 
     // The end time an approaching-end notice gave for an id not listed yet.
     std::map<int32_t, int64_t> awaitingEndTimes;

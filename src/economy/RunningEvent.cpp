@@ -45,6 +45,8 @@ RunningEvent::RunningEvent(int32_t uniqueId, int32_t eventDescId, bool isPremium
       IsPremium(isPremium),
       ClaimedOrderboardRewardsCount(claimedOrderboardRewardsCount),
       AvailableOffers(std::move(availableOffers)) {
+    // Desc ids are valid when positive: an invalid one names no record to build a track from.
+    if (eventDescId <= 0) return;
     const auto desc = EventDesc();
     if (desc == nullptr || !desc->HasEventExperience()) return;
     Experience = std::make_unique<::tolvan::Experience>(desc);
