@@ -13,6 +13,8 @@
 #include "engine/assets/MemoryAssetBundle.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/io/PreferenceStore.h"
+#include "engine/io/Preferences.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Clock.h"
@@ -58,6 +60,9 @@ protected:
     AudioTest() : clock(std::make_shared<engine::ManualClock>()), player(clock) {}
 
     void SetUp() override {
+        // The sound settings come from an empty store, never from the preferences of whoever
+        // last played on this machine: effects switched off there would be off here.
+        engine::Preferences::UseStore(std::make_unique<engine::PreferenceStore>());
         engine::FrameHooks::Install(player);
         RegisterAudioAssetTypes();
         bundle = std::make_shared<engine::MemoryAssetBundle>(TestBundle);
