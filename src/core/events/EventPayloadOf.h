@@ -47,7 +47,6 @@ class InteractionProgressBar;
 class Minigame;
 class ObjDesc;
 class ObjView;
-class RunningEvent;
 class SceneView;
 class WorldMapUiEntry;
 struct BuildDurationData;

@@ -6,7 +6,6 @@
 #include "core/FeatureRegistry.h"
 #include "economy/EconomyMessageHandlers.h"
 #include "economy/feature/EconomyTypes.h"
-#include "economy/feature/EventFeature.h"
 #include "economy/feature/EconomyWindowTemplates.h"
 #include "core/Game.h"
 #include "economy/Events.h"
@@ -105,8 +104,6 @@ void RegisterEconomy(FeatureRegistry& registry) {
 
     // Window templates.
     registry.AddWindowTemplates(&RegisterEconomyWindowTemplates);
-
-    RegisterEventFeature(registry);
 }
 
 }  // namespace tolvan

@@ -130,7 +130,10 @@ void RegisterEconomyTypes() {
     TypeRegistry::Register<CurrencyDesc>("Tolvan.CurrencyDesc")
         .Base<ExchangeableDesc>()
         .Field("locaDescription", &CurrencyDesc::locaDescription);
-    PrivateOfferDesc::RegisterType();
+    TypeRegistry::Register<PrivateOfferDesc>("Tolvan.PrivateOfferDesc")
+        .Base<ObjDesc>()
+        .Field("productDescId", &PrivateOfferDesc::productDescId)
+        .Field("timeLimit", &PrivateOfferDesc::timeLimit);
     EventDesc::RegisterType();
     PlayerLevelUpBarUi::RegisterType();
     ShopTabUi::RegisterType();

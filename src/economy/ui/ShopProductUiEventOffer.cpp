@@ -1,5 +1,7 @@
 #include "economy/ui/ShopProductUiEventOffer.h"
 
+#include <algorithm>
+
 #include "core/Game.h"
 #include "economy/Events.h"
 #include "economy/records/ProductDesc.h"
@@ -20,9 +22,11 @@ void ShopProductUiEventOffer::RegisterType() {
 }
 
 int64_t ShopProductUiEventOffer::GetProductEndTime(const ProductDesc& desc) {
-    // A product no running event offers any more has ended now, not at the epoch's -1.
-    const int64_t end = Game::Events().GetEventOfferEndTime(desc);
-    return end < 0 ? ServerTime::GetCurrentServerTime() : end;
+    for (const auto& [uniqueId, event] : Game::Events().RunningEvents) {
+        const auto& offers = event.AvailableOffers;
+        if (std::find(offers.begin(), offers.end(), desc.id) != offers.end()) return event.EndTime;
+    }
+    return ServerTime::GetCurrentServerTime();
 }
 
 }  // namespace tolvan

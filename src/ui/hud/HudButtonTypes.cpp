@@ -49,11 +49,11 @@ void RegisterHudButtonTypes() {
         RegisterKind<FriendlistButtonUi>("Tolvan.FriendlistButtonUi");
         RegisterKind<GoToMyFarmUi>("Tolvan.GoToMyFarmUi");
         FarmBuffUiHud::RegisterType();
-        EventButtonUi::RegisterType();
+        RegisterKind<EventButtonUi>("Tolvan.EventButtonUi");
         StorageButtonUi::RegisterType();
         RegisterKind<WardrobeButtonUi>("Tolvan.WardrobeButtonUi");
-        PrivateTimedOfferHudButton::RegisterType();
-        EventTimedOfferHudButton::RegisterType();
+        RegisterKind<PrivateTimedOfferHudButton>("Tolvan.PrivateTimedOfferHudButton");
+        RegisterKind<EventTimedOfferHudButton>("Tolvan.EventTimedOfferHudButton");
         RegisterKind<MapQuestHUDButton>("Tolvan.MapQuestHUDButton");
         RegisterKind<DailyQuestsHudButton>("Tolvan.DailyQuestsHudButton");
         RegisterKind<MinigameHUD>("Tolvan.MinigameHUD");

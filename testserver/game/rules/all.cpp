@@ -32,7 +32,6 @@ void RegisterAllRules(RuleTable& table) {
     RegisterNpcRules(table);
     RegisterProgressionRules(table);
     RegisterPlotRules(table);
-    RegisterEventRules(table);
 }
 
 }  // namespace tolvan::testserver
