@@ -23,9 +23,9 @@
 #include "support/RecordingModuleSender.h"
 #include "support/TestIsolation.h"
 #include "world/frontend/FrontEnd.h"
+#include "support/BuildingSpawn.h"
 #include "world/views/ObjViewFactory.h"
 #include "world/views/ObjViewRegistry.h"
-#include "protocol/Vector3fModule.h"
 #include "world/visual/VisualDB.h"
 
 namespace tolvan::testing {
@@ -65,14 +65,7 @@ protected:
 
     template <typename View, typename SpawnModule>
     View* Spawn(const std::shared_ptr<ObjDesc>& desc, int32_t objId, SpawnModule spawn) {
-        spawn.objId = objId;
-        spawn.descId = desc->id;
-        spawn.position = protocol::Vector3fModule(0.0f, 0.0f, 0.0f);
-        spawn.rotation = protocol::Vector3fModule(0.0f, 0.0f, 0.0f);
-        spawn.scale = protocol::Vector3fModule(1.0f, 1.0f, 1.0f);
-        spawn.variant = 1;
-        spawn.ownerId = kMe;
-        return dynamic_cast<View*>(ObjViewFactory::CreateView(desc, objId, spawn).Get());
+        return dynamic_cast<View*>(SpawnBuilding(desc, objId, kMe, spawn));
     }
 
     engine::Player player;

@@ -28,14 +28,13 @@
 #include "protocol/PerformInstantCraftingRequestModule.h"
 #include "protocol/ProductionBuildingSkipProduceRequestModule.h"
 #include "protocol/ProductionBuildingSpawnModule.h"
-#include "protocol/Vector3fModule.h"
+#include "support/BuildingSpawn.h"
 #include "ui/ShippedWindowTest.h"
 #include "ui/drag/DragAndDropHandler.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/records/ItemDesc.h"
 #include "world/records/RecipeDesc.h"
 #include "world/records/SkipTimersDesc.h"
-#include "world/views/ObjViewFactory.h"
 #include "world/views/ObjViewRegistry.h"
 
 namespace tolvan {
@@ -82,13 +81,7 @@ protected:
     }
     template <typename View, typename SpawnModule>
     View* Spawn(const std::shared_ptr<ObjDesc>& desc, int32_t objId, SpawnModule spawn) {
-        spawn.objId = objId;
-        spawn.descId = desc->id;
-        spawn.position = protocol::Vector3fModule(0.0f, 0.0f, 0.0f);
-        spawn.rotation = protocol::Vector3fModule(0.0f, 0.0f, 0.0f);
-        spawn.scale = protocol::Vector3fModule(1.0f, 1.0f, 1.0f);
-        spawn.variant = 1;
-        return dynamic_cast<View*>(ObjViewFactory::CreateView(desc, objId, spawn).Get());
+        return dynamic_cast<View*>(testing::SpawnBuilding(desc, objId, spawn.ownerId, spawn));
     }
     static int64_t Now() { return ServerTime::GetCurrentServerTime(); }
     static bool Shown(engine::Component* root, std::string_view part) {
