@@ -167,11 +167,12 @@ protected:
     }
 };
 
-TEST_F(TouchTargetTest, ATapOnAPathLandsOnTheCentreOfTheNthMatchUnderThatParent) {
+TEST_F(TouchTargetTest, ATapOnAPathLandsOnTheCentreOfTheNthMatchUnderThatAncestor) {
     GameObject* list = Place("Tiles", canvasObject, Vector2(960, 540), Vector2(800, 200));
     Place("Tile", canvasObject, Vector2(100, 100), Vector2(50, 50));  // not under "Tiles"
     Place("Tile", list, Vector2(100, 100), Vector2(50, 50));
-    GameObject* second = Place("Tile", list, Vector2(300, 60), Vector2(50, 50));
+    GameObject* row = Place("Row", list, Vector2(400, 100), Vector2(800, 100));
+    GameObject* second = Place("Tile", row, Vector2(300, 60), Vector2(50, 50));
     std::string error;
     auto script = TouchScript::Parse("0.1 on Tiles/Tile#2 began\n0.2 on Tiles/Tile#2 ended\n", error);
     ASSERT_TRUE(script) << error;
@@ -179,6 +180,8 @@ TEST_F(TouchTargetTest, ATapOnAPathLandsOnTheCentreOfTheNthMatchUnderThatParent)
     ASSERT_TRUE(pressed);
     EXPECT_EQ(*pressed, RectTransformUtility::ScreenCenter(testing::RectOf(second)));
     EXPECT_EQ(script->Delay(), 0.0);
+    EXPECT_EQ(TouchTarget::OnPath("Canvas/Tiles/Row/Tile", 1)->Matches(), std::vector<GameObject*>{second});
+    EXPECT_TRUE(TouchTarget::OnPath("Row/Tiles/Tile", 1)->Matches().empty()) << "ancestors in their order only";
 }
 
 TEST_F(TouchTargetTest, ATargetNotThereYetIsAwaitedAndTheRestOfTheScriptWaitsAsLong) {

@@ -14,10 +14,14 @@ namespace tolvan::engine {
 
 namespace {
 
+// The last name is the object's; each one before it names an ancestor above the one
+// matched after it, so a path may leave out the levels between.
 bool MatchesChain(const GameObject& object, const std::vector<std::string>& names) {
-    const Transform* at = object.transform();
-    for (auto name = names.rbegin(); name != names.rend(); ++name) {
-        if (at == nullptr || at->gameObject()->name() != *name) return false;
+    if (object.name() != names.back()) return false;
+    const Transform* at = object.transform()->parent();
+    for (auto name = names.rbegin() + 1; name != names.rend(); ++name) {
+        while (at != nullptr && at->gameObject()->name() != *name) at = at->parent();
+        if (at == nullptr) return false;
         at = at->parent();
     }
     return true;

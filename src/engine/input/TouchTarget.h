@@ -20,9 +20,10 @@ class TouchTarget {
 public:
     // "at": a world point seen through the main camera.
     static TouchTarget AtWorld(const Vector3& world);
-    // "on": names separated by '/', the last one the object's and each one before it its
-    // nearest ancestor's ("Window/Close": a "Close" whose parent is "Window"); `index`
-    // picks the n-th such object in hierarchy order, from 1. Nothing for an empty name.
+    // "on": names separated by '/', the last one the object's and each one before it an
+    // ancestor's, higher up the further left ("Window/Close": a "Close" somewhere under a
+    // "Window"); `index` picks the n-th such object in hierarchy order, from 1. Nothing for
+    // an empty name.
     static std::optional<TouchTarget> OnPath(std::string_view path, int index);
 
     // The screen point, or nothing while the target is not there: no such active object,
