@@ -1,5 +1,6 @@
-// Every text key the client's code or the app package's templates ask for has a text in
-// every shipped language: a missing one shows on screen as the raw key.
+// Every text key the client's code, the app package's templates or the shipped design
+// records ask for has a text in every shipped language: a missing one shows on screen as
+// the raw key.
 
 #include <filesystem>
 #include <fstream>
@@ -65,11 +66,24 @@ KeyUses KeysInCode() {
     return uses;
 }
 
-// The keys (and key prefixes) the shipped templates and scenes name.
+// A record field that holds a text key: a template's "LocaKey", or a design record's
+// "locaName", "locaDescription", "locaTabNames" and the like.
+bool NamesTextKeys(const std::string& field) {
+    return field == "LocaKey" || (field.starts_with("loca") && field != "locaKeyPrefix");
+}
+
+void CollectKeysOf(const nlohmann::json& value, const std::string& where, KeyUses& keys) {
+    if (value.is_string() && !value.get<std::string>().empty()) keys.try_emplace(value.get<std::string>(), where);
+    if (value.is_array()) {
+        for (const auto& item : value) CollectKeysOf(item, where, keys);
+    }
+}
+
+// The keys (and key prefixes) the shipped templates, scenes and design records name.
 void CollectTemplateKeys(const nlohmann::json& node, const std::string& where, KeyUses& keys, KeyUses& prefixes) {
     if (node.is_object()) {
         for (const auto& [name, value] : node.items()) {
-            if (value.is_string() && name == "LocaKey") keys.try_emplace(value.get<std::string>(), where);
+            if (NamesTextKeys(name)) CollectKeysOf(value, where, keys);
             if (value.is_string() && name == "locaKeyPrefix") prefixes.try_emplace(value.get<std::string>(), where);
             CollectTemplateKeys(value, where, keys, prefixes);
         }
