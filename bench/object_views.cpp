@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include "support/AppPackageFrontEnd.h"
+#include "support/RigSlot.h"
 
 #include "client/ClientTypes.h"
 #include "core/Game.h"
@@ -74,19 +75,9 @@ struct Rig {
     std::vector<std::vector<std::uint8_t>> frames;
 };
 
-// The rig lives only while a benchmark runs: kept in a static, its player would tear the
-// world down at exit after the registries it reaches were gone.
-std::unique_ptr<Rig>& RigSlot() {
-    static std::unique_ptr<Rig> rig;
-    return rig;
-}
+Rig& TheRig() { return bench::TheRig<Rig>(); }
+void ReleaseRig() { bench::ReleaseRig<Rig>(); }
 
-Rig& TheRig() {
-    if (!RigSlot()) RigSlot() = std::make_unique<Rig>();
-    return *RigSlot();
-}
-
-void ReleaseRig() { RigSlot().reset(); }
 
 void BM_SpawnBurst(benchmark::State& state) {
     Rig& rig = TheRig();

@@ -10,6 +10,7 @@
 
 #include "EngineTestSupport.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 
 namespace tolvan::engine::testing {
@@ -191,6 +192,49 @@ TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrameAndTheObjectWorksUntilThen)
     EXPECT_THAT(TakeJournal(),
                 ElementsAre("Victim.Awake", "Victim.OnEnable", "Victim.Start", "Victim.Update", "Victim.LateUpdate",
                             "Victim.EndOfFrame", "Victim.OnDisable", "Victim.OnDestroy"));
+}
+
+// A farm's worth of roots destroyed in one frame: the others keep their order, what a
+// destruction callback creates or moves under a keeper is handled as usual, and each object
+// still finds the keepers while it goes.
+TEST_F(LifecycleTest, ALargeBatchOfDestroysLeavesTheOtherRootsInTheirOrder) {
+    struct Leaving : Component {
+        int* keeperSeen = nullptr;
+        bool createsOne = false;
+        Handle<GameObject> moves;
+        void OnDestroy() override {
+            if (GameObject::Find("Keep 0") != nullptr) ++*keeperSeen;
+            if (createsOne) GameObject::Create("Born");
+            if (moves) moves->transform()->SetParent(GameObject::Find("Keep 1")->transform());
+        }
+    };
+    int keeperSeen = 0;
+    std::vector<std::string> kept;
+    std::vector<GameObject*> leaving;
+    for (int i = 0; i < 300; ++i) {
+        if (i % 3 == 0) {
+            kept.push_back("Keep " + std::to_string(i / 3));
+            GameObject::Create(kept.back());
+            continue;
+        }
+        GameObject* gone = GameObject::Create("Gone " + std::to_string(i));
+        gone->AddComponent<Leaving>()->keeperSeen = &keeperSeen;
+        leaving.push_back(gone);
+    }
+    GameObject* moved = GameObject::Create("Moved");
+    leaving.front()->GetComponent<Leaving>()->createsOne = true;
+    leaving.back()->GetComponent<Leaving>()->moves = moved;
+    for (GameObject* gone : leaving) Object::Destroy(gone);
+    Object::Destroy(moved);  // after the callback that moves it: it goes as a child
+    Step();
+    std::vector<std::string> roots;
+    for (GameObject* root : SceneManager::GetActiveScene().GetRootGameObjects()) roots.push_back(root->name());
+    std::vector<std::string> expected = kept;
+    expected.push_back("Born");
+    EXPECT_EQ(roots, expected);
+    EXPECT_EQ(keeperSeen, static_cast<int>(leaving.size()));
+    EXPECT_EQ(GameObject::Find("Moved"), nullptr);
+    EXPECT_EQ(GameObject::Find("Keep 1")->transform()->childCount(), 0);
 }
 
 TEST_F(LifecycleTest, DestroyImmediateRunsTheSequenceAtOnce) {

@@ -226,6 +226,22 @@ TEST_F(PhysicsTest, RunTimeChangesAreSeenByTheNextQuery) {
     EXPECT_FALSE(Physics::Raycast(ray, Mathf::Infinity, Physics::AllLayers)) << "destroyed";
 }
 
+TEST_F(PhysicsTest, CollidersGoneBeforeTheWorldTookThemInLeaveTheOthersHittable) {
+    // Added and half destroyed between two queries: their places in the queue of changes
+    // are handed on, so the rest must still arrive and the gone must never be hit.
+    std::vector<BoxCollider*> boxes;
+    for (int i = 0; i < 40; ++i) boxes.push_back(Box({static_cast<float>(3 * i), 0, 10}, {1, 1, 1}));
+    for (int i = 0; i < 40; i += 2) Object::DestroyImmediate(boxes[static_cast<std::size_t>(i)]->gameObject());
+    boxes[1]->SetSize({1, 1, 3});  // queued again after the removals
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE(i);
+        const Vector3 from(static_cast<float>(3 * i), 0, 0);
+        RaycastHit hit;
+        EXPECT_EQ(Physics::Raycast(from, Vector3::forward, hit), i % 2 == 1);
+        if (i == 1) EXPECT_FLOAT_EQ(hit.distance, 8.5f);
+    }
+}
+
 TEST_F(PhysicsTest, AColliderAddedToAnInactiveObjectWaitsForItsActivation) {
     GameObject* object = Place({0, 0, 10});
     object->SetActive(false);

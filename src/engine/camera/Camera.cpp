@@ -43,6 +43,15 @@ bool SetFinite(float& field, float value, const Camera& camera, const char* what
 }  // namespace
 
 Camera* Camera::main() {
+    Camera* found = nullptr;
+    int tagged = 0;
+    for (Camera* camera : enabled_) {
+        if (!camera->isActiveAndEnabled() || !camera->CompareTag("MainCamera")) continue;
+        found = camera;
+        ++tagged;
+    }
+    if (tagged <= 1) return found;
+    // Several: the first in hierarchy order, which only a walk of the world knows.
     for (Camera* camera : GameObject::FindObjectsOfType<Camera>())
         if (camera->isActiveAndEnabled() && camera->CompareTag("MainCamera")) return camera;
     return nullptr;
@@ -50,6 +59,15 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> cameras;
+    for (Camera* camera : enabled_)
+        if (camera->isActiveAndEnabled()) cameras.push_back(camera);
+    std::sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    const bool equalDepths =
+        std::adjacent_find(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth == b->depth; }) !=
+        cameras.end();
+    if (!equalDepths) return cameras;
+    // Equal depths keep hierarchy order, which only a walk of the world knows.
+    cameras.clear();
     for (Camera* camera : GameObject::FindObjectsOfType<Camera>())
         if (camera->isActiveAndEnabled()) cameras.push_back(camera);
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
@@ -231,7 +249,12 @@ Camera& Camera::operator=(const Camera& other) {
     return *this;
 }
 
-void Camera::OnEnable() { FrameHooks::EnsureInstalled(); }
+void Camera::OnEnable() {
+    FrameHooks::EnsureInstalled();
+    enabled_.push_back(this);
+}
+
+void Camera::OnDisable() { enabled_.erase(std::remove(enabled_.begin(), enabled_.end(), this), enabled_.end()); }
 
 void Camera::AddCommandBuffer(CameraEvent event, std::shared_ptr<CommandBuffer> buffer) {
     if (!buffer) {

@@ -69,6 +69,7 @@ public:
 
     // An enabled camera renders in every frame's render step, so the frame hooks go in.
     void OnEnable() override;
+    void OnDisable() override;
 
     // The first enabled camera on an active object tagged "MainCamera"; nullptr without one.
     static Camera* main();
@@ -163,6 +164,10 @@ private:
 
     void RenderOne(const std::vector<std::pair<Component*, Handle<Renderer>>>& listeners);
     void RunBuffers(CameraEvent event, CameraFrameRecord& record);
+    // The enabled cameras in the order they were enabled: main() and allCameras() look
+    // here instead of through every object of the world, which they were asked for by
+    // views in every frame.
+    static inline std::vector<Camera*> enabled_;
 };
 
 }  // namespace tolvan::engine

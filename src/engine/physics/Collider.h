@@ -69,7 +69,8 @@ private:
     // Place in the physics world while enabled and active (-1 otherwise).
     int slot_ = -1;
     int leaf_ = -1;
-    bool queued_ = false;
+    // Place in the physics world's queue of changed colliders (-1 when not queued).
+    int queueSlot_ = -1;
     bool hittable_ = false;
     bool reportedPlacement_ = false;
     Vector3 worldMin_;

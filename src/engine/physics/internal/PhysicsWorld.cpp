@@ -37,9 +37,14 @@ void PhysicsWorld::Remove(Collider* collider) {
     if (collider->leaf_ >= 0) tree_.Remove(collider->leaf_);
     collider->leaf_ = -1;
     collider->hittable_ = false;
-    if (collider->queued_) {
-        queue_.erase(std::remove(queue_.begin(), queue_.end(), collider), queue_.end());
-        collider->queued_ = false;
+    if (collider->queueSlot_ >= 0) {
+        // The last queued collider takes the freed place: a farm torn down before the
+        // queue ran would otherwise cost the queue's length per collider.
+        Collider* lastQueued = queue_.back();
+        queue_[static_cast<std::size_t>(collider->queueSlot_)] = lastQueued;
+        lastQueued->queueSlot_ = collider->queueSlot_;
+        queue_.pop_back();
+        collider->queueSlot_ = -1;
     }
     // The last collider takes the freed slot.
     Collider* last = colliders_.back();
@@ -54,8 +59,8 @@ void PhysicsWorld::Remove(Collider* collider) {
 }
 
 void PhysicsWorld::MarkChanged(Collider* collider) {
-    if (collider->slot_ < 0 || collider->queued_) return;
-    collider->queued_ = true;
+    if (collider->slot_ < 0 || collider->queueSlot_ >= 0) return;
+    collider->queueSlot_ = static_cast<int>(queue_.size());
     queue_.push_back(collider);
 }
 
@@ -78,7 +83,7 @@ void PhysicsWorld::Sync() {
     if (queue_.empty()) return;
     // Refreshing reads transforms only, so the queue cannot grow meanwhile.
     for (Collider* collider : queue_) {
-        collider->queued_ = false;
+        collider->queueSlot_ = -1;
         Refresh(collider);
     }
     queue_.clear();

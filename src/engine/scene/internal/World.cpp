@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <unordered_set>
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Log.h"
@@ -463,11 +464,40 @@ void World::RunTimedDestroys() {
 }
 
 void World::RunDeferredDestroys() {
+    DetachDeferredRoots();
     // Destruction callbacks may destroy more; those go in this step too.
     for (std::size_t i = 0; i < deferredDestroys_.size(); ++i) {
         if (Object* object = detail::LookupObject(deferredDestroys_[i])) DestroyNow(object);
     }
     deferredDestroys_.clear();
+    // A detached root that outlived the batch goes back to the end of its scene's list
+    // rather than out of every list.
+    for (Transform* kept : detachedRoots_) {
+        if (SceneData* scene = FindScene(kept->gameObject()->sceneId_)) scene->roots.push_back(kept);
+    }
+    detachedRoots_.clear();
+}
+
+void World::DetachDeferredRoots() {
+    // A few destroys cost little either way; a farm's worth would cost the list's length each.
+    constexpr std::size_t kBatch = 64;
+    if (deferredDestroys_.size() < kBatch) return;
+    std::unordered_set<const Transform*> leaving;
+    for (ObjectId id : deferredDestroys_) {
+        auto* object = dynamic_cast<GameObject*>(detail::LookupObject(id));
+        if (object == nullptr || object->destroying_ || object->transform_->parent_ != nullptr) continue;
+        leaving.insert(object->transform_);
+    }
+    if (leaving.size() < kBatch) return;
+    auto take = [&](SceneData& scene) {
+        std::erase_if(scene.roots, [&](Transform* root) {
+            if (leaving.count(root) == 0) return false;
+            detachedRoots_.insert(root);
+            return true;
+        });
+    };
+    for (const auto& scene : scenes_) take(*scene);
+    take(persistent_);
 }
 
 void World::DestroyNow(Object* object) {
@@ -608,6 +638,7 @@ World::SceneData& World::ActiveSceneForNewRoots() {
 }
 
 void World::RemoveRoot(Transform* root) {
+    if (!detachedRoots_.empty() && detachedRoots_.erase(root) != 0) return;
     SceneData* scene = FindScene(root->gameObject()->sceneId_);
     if (scene == nullptr) return;
     auto& roots = scene->roots;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -80,6 +81,9 @@ public:
     void RunEndOfFrame();
     void RunTimedDestroys();
     void RunDeferredDestroys();
+    // Takes the roots a large batch of deferred destroys will free off their scenes' lists
+    // in one pass, instead of a scan of the list for each.
+    void DetachDeferredRoots();
     void AdvanceSceneOperations();
     // Components enabled on active objects, in hierarchy order of the loaded scenes.
     std::vector<Handle<Component>> ActiveComponents() const;
@@ -170,6 +174,8 @@ private:
     };
     std::vector<TimedDestroy> timedDestroys_;
     std::vector<ObjectId> deferredDestroys_;
+    // Roots DetachDeferredRoots took off their scenes' lists, until their destruction.
+    std::unordered_set<Transform*> detachedRoots_;
 
     std::vector<std::unique_ptr<SceneData>> scenes_;
     SceneData persistent_;
