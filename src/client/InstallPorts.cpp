@@ -113,6 +113,7 @@ void InstallPorts() {
     IServerAnnouncementWindow::Install(&announcementWindow);
     IPlayerLevelWindows::Install(&playerLevelWindows);
     IRewardFlights::Install(&rewardFlights);
+    RewardFlights::InstallRewardOrigins();
     IDailyLoginWindow::Install(&dailyLoginWindow);
     IUiSounds::Install(&uiSounds);
     IHeldLevelUpRewards::Install(&heldLevelUpRewards);

@@ -16,7 +16,10 @@ void DailyLogin::ShowDailyLogin(const protocol::DailyLoginRewardResponseModule& 
         window->ShowDailyLogin(response.day, &DailyLogin::ClaimRewards);
 }
 
-void DailyLogin::ShowNewsPopup() { ++NewsPopupChecks; }
+void DailyLogin::ShowNewsPopup() {
+    ++NewsPopupChecks;
+    if (IDailyLoginWindow* window = IDailyLoginWindow::Reach("DailyLogin")) window->ShowNewsPopup();
+}
 
 void DailyLogin::ClaimRewards() { ModuleSender::SendToServer(protocol::DailyLoginRewardClaimRequestModule{}); }
 

@@ -21,6 +21,8 @@ public:
     // Makes a new window for `day` (0-based) and queues it; when its turn comes it opens on
     // that day, and closing it runs `claimAction` once.
     virtual void ShowDailyLogin(int16_t day, std::function<void()> claimAction) = 0;
+    // From the news level on, opens the news popup on the first urgent news not read yet.
+    virtual void ShowNewsPopup() {}
 };
 
 }  // namespace tolvan

@@ -48,6 +48,8 @@ public:
     // A short effect on the own farmer; at most one every half second, none while the
     // level-up window is up.
     virtual void PlayBuffEffectOnPlayer(const engine::Template& effect) = 0;
+    // A reward shown from a slot of the open reward window tells the window it has left.
+    virtual void NotifyRewardSpawn(const RewardData& /*reward*/) {}
 };
 
 }  // namespace tolvan

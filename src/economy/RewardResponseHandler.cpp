@@ -40,6 +40,7 @@ void RewardResponseHandler::HandleResponse(const protocol::RewardListResponseMod
     std::vector<RewardData> currencies;
     std::vector<RewardData> energyAndExp;
     std::vector<RewardData> items;
+    sourceIdSet.clear();
     for (const protocol::RewardModule& module : response.data) {
         std::shared_ptr<ObjDesc> desc = frontEnd != nullptr ? frontEnd->DesignDB().GetById(module.descId) : nullptr;
         const RewardData reward(desc, module.amount, response.sourceObjectId, module.replacedDescId, effectDescId,
@@ -49,15 +50,15 @@ void RewardResponseHandler::HandleResponse(const protocol::RewardListResponseMod
         else if (Is<CurrencyDesc>(reward)) currencies.push_back(reward);
         else if (Is<EnergyDesc>(reward) || Is<ExperienceDesc>(reward)) energyAndExp.push_back(reward);
         else if (!response.forcePopup && flights != nullptr) flights->ShowRewardPopup(reward);
+        if (response.sourceObjectId >= 0) sourceIdSet.insert(response.sourceObjectId);
     }
     HandleCurrencyRewards(GetGroupedRewards(currencies), response.levelUp);
     HandleEnergyAndExp(GetGroupedRewards(energyAndExp), response.levelUp);
     HandleItemRewards(GetGroupedRewards(items));
-    if (response.data.empty()) return;
-    if (response.sourceObjectId > 0) {
-        if (const auto& lootEffect = SourceLootEffect()) lootEffect(response.sourceObjectId);
+    if (!response.data.empty()) Game::EventBus().Post<TolvanEvent::RewardReceived>();
+    if (const auto& lootEffect = SourceLootEffect()) {
+        for (int32_t sourceId : sourceIdSet) lootEffect(sourceId);
     }
-    Game::EventBus().Post<TolvanEvent::RewardReceived>();
 }
 
 std::function<void(int32_t)>& RewardResponseHandler::SourceLootEffect() {
@@ -97,18 +98,24 @@ void RewardResponseHandler::HandleItemRewards(const std::vector<RewardData>& rew
 }
 
 void RewardResponseHandler::HandleRewardDataVisuals(const RewardData& reward, bool levelUpReward) {
+    // Energy, experience and items tell their window themselves, once their panel took them.
     if (Is<EnergyDesc>(reward) || Is<ExperienceDesc>(reward)) {
         HandleEnergyAndExp({reward}, levelUpReward);
-    } else if (Is<CurrencyDesc>(reward)) {
-        Game::Wallet().ReportCurrencyIncrease(reward, levelUpReward);
-    } else if (Is<ItemDesc>(reward)) {
+        return;
+    }
+    if (Is<ItemDesc>(reward)) {
         HandleItemRewards({reward});
+        return;
+    }
+    if (Is<CurrencyDesc>(reward)) {
+        Game::Wallet().ReportCurrencyIncrease(reward, levelUpReward);
     } else if (Is<ConsumableDesc>(reward)) {
         engine::Debug::Log("HandleRewardDataVisuals silently ignoring: " + reward.desc->descName());
     } else {
         engine::Debug::LogError("Reward Desc is not supported:" +
                                 (reward.desc != nullptr ? reward.desc->descName() : std::string("null")));
     }
+    if (IRewardFlights* flights = IRewardFlights::Reach("RewardResponseHandler")) flights->NotifyRewardSpawn(reward);
 }
 
 int32_t RewardResponseHandler::OverrideDropAmount(int32_t amount, float overrideDropDivisor) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "protocol/RewardListResponseModule.h"
@@ -41,6 +42,9 @@ public:
     // The loot effect of the object a reward list names as its source; the harvesting
     // feature installs it (harvestables play their drop effect).
     static std::function<void(int32_t sourceObjectId)>& SourceLootEffect();
+
+    // The objects the list being handled came from; each plays its loot effect once.
+    static inline std::set<int32_t> sourceIdSet;
 
     // How many lists were granted (diagnostics and tests).
     static inline int32_t HandledLists = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "protocol/WhatsNewResponseModule.h"
@@ -9,6 +10,9 @@ namespace tolvan {
 // The what's-new content the server sent.
 class WhatsNew {
 public:
+    // Below it, news never opens by itself.
+    static constexpr int32_t MinimumPlayerLevelForNotificationAndAutoShow = 7;
+
     WhatsNew() = default;
 
     // Replaces the content.

@@ -12,6 +12,11 @@
 #include "economy/records/CurrencyDesc.h"
 #include "economy/records/DailyLoginDesc.h"
 #include "economy/ui/DailyLoginItemCardUi.h"
+#include "economy/ui/DailyLoginRewardPopupUi.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
+#include "support/LogCapture.h"
+#include "ui/widgets/IconTextUi.h"
 #include "economy/ui/DailyLoginUi.h"
 #include "protocol/DailyLoginRewardClaimRequestModule.h"
 #include "ui/ShippedWindowTest.h"
@@ -136,6 +141,72 @@ TEST_F(DailyLoginUiTest, TheCloseButtonClaimsTooAndACardOfAnotherDayDoesNothing)
     EXPECT_EQ(claims, 0);
     Tap(window->header->CloseButton.Get());
     EXPECT_EQ(claims, 1);
+}
+
+// The reward list: an entry template inside the list, a claim button.
+engine::Template RewardListTemplate() {
+    auto node = [](const char* name, nlohmann::json components, nlohmann::json children = nlohmann::json::array()) {
+        return nlohmann::json{{"name", name},
+                              {"transform", {{"$type", "Engine.RectTransform"}}},
+                              {"components", std::move(components)},
+                              {"children", std::move(children)}};
+    };
+    auto path = [](const char* to) { return nlohmann::json{{"$path", to}}; };
+    nlohmann::json entry = node("Entry",
+                                {{{"$type", "Tolvan.IconTextUi"},
+                                  {"image", path("List/Entry/Icon")},
+                                  {"textMesh", path("List/Entry/Text")}}},
+                                {node("Icon", {{{"$type", "Engine.Image"}}}),
+                                 node("Text", {{{"$type", "Tolvan.TolvanText"}}})});
+    nlohmann::json root = node("RewardList",
+                               {{{"$type", "Tolvan.DailyLoginRewardPopupUi"},
+                                 {"claimButton", path("Claim")},
+                                 {"list", path("List")},
+                                 {"rewardProtoype", path("List/Entry")}}},
+                               {node("List", nlohmann::json::array(), {entry}),
+                                node("Claim", {{{"$type", "Engine.Image"}}, {{"$type", "Tolvan.TolvanButton"}}})});
+    return engine::Template(root);
+}
+
+TEST_F(DailyLoginUiTest, TheRewardListShowsAmountsOfExchangeablesAndNamesOfOthersAndSkipsUnknownOnes) {
+    auto chest = FrontEnd::Instance()->DesignDB().GetById(60901);
+    chest->locaName = "chest.wooden";
+    engine::GameObject* made = engine::Object::Instantiate(RewardListTemplate(), manager->transform());
+    made->SetActive(true);
+    auto* popup = made->GetComponent<DailyLoginRewardPopupUi>();
+    ASSERT_NE(popup, nullptr);
+    auto texts = [popup] {
+        std::vector<std::string> shown;
+        for (int i = 0; i < popup->list->childCount(); ++i) {
+            engine::GameObject* child = popup->list->GetChild(i)->gameObject();
+            if (child->activeSelf()) shown.push_back(child->GetComponent<IconTextUi>()->textMesh->text());
+        }
+        return shown;
+    };
+    testing::LogCapture log;
+    popup->Setup({DescAmount(50001, 25), DescAmount(99999, 3), DescAmount(60901, 1)}, nullptr);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"25", "chest.wooden"}));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                             "Tried to display reward with descId '99999', but this desc is NULL"));
+    EXPECT_FALSE(popup->rewardProtoype->gameObject()->activeSelf()) << "the template itself stays hidden";
+    popup->Setup({DescAmount(50001, 40)}, nullptr);
+    EXPECT_EQ(texts(), std::vector<std::string>{"40"}) << "a second list replaces the first";
+    engine::Object::DestroyImmediate(made);
+}
+
+TEST_F(DailyLoginUiTest, ClaimingFromTheRewardListClosesItAndTheWindowWhichClaimsOnce) {
+    DailyLoginUi* window = OpenOn(7);
+    ASSERT_NE(window, nullptr);
+    engine::GameObject* made = engine::Object::Instantiate(RewardListTemplate(), manager->transform());
+    made->SetActive(true);
+    auto* popup = made->GetComponent<DailyLoginRewardPopupUi>();
+    popup->Setup({DescAmount(50001, 25)}, window);
+    popup->Open();
+    Tap(popup->claimButton.Get());
+    EXPECT_TRUE(popup->IsClosing);
+    EXPECT_TRUE(window->IsClosing);
+    EXPECT_EQ(claims, 1);
+    engine::Object::DestroyImmediate(made);
 }
 
 TEST_F(DailyLoginUiTest, TheClaimIsTheServersRequest) {

@@ -60,6 +60,10 @@ struct RecordingFlights final : IRewardFlights {
     void SpawnFlyingRewardIcon(const RewardData&, engine::Vector3, bool, bool, float, float,
                                std::function<void()>) override {}
     void PlayBuffEffectOnPlayer(const engine::Template&) override {}
+    void NotifyRewardSpawn(const RewardData& reward) override {
+        notices.push_back(reward.desc != nullptr ? reward.desc->descName() : std::string("null"));
+    }
+    std::vector<std::string> notices;
     std::vector<std::string> flights;
     std::vector<std::string> panels;
     std::vector<std::string> items;
@@ -244,6 +248,36 @@ TEST_F(RewardResponseHandlerTest, OneRewardIsShownByItsKindAndAKindWithoutADispl
     EXPECT_EQ(recording.flights, std::vector<std::string>{"50001 x6 effect -1 from -1 slot 1"});
     EXPECT_EQ(recording.items, std::vector<std::string>{"20001 x2 from 5"});
     EXPECT_EQ(recording.panels, std::vector<std::string>{"130022 x3 effect -1 from -1 slot -1 level-up"});
+    // The panels and the storage button tell the reward window themselves once they took
+    // a reward; what is shown here is told here, once.
+    EXPECT_EQ(recording.notices, (std::vector<std::string>{"instant_crop", "wooden_chest", coins->descName()}));
+}
+
+TEST_F(RewardResponseHandlerTest, EachSourceOfAListPlaysItsLootEffectOnceAfterTheListIsAnnounced) {
+    std::vector<std::string> effects;
+    auto& lootEffect = RewardResponseHandler::SourceLootEffect();
+    const auto installed = lootEffect;
+    lootEffect = [&](int32_t source) { effects.push_back(fmt::format("{} after {}", source, received)); };
+    struct Case {
+        int32_t source;
+        std::vector<protocol::RewardModule> rewards;
+        std::vector<std::string> effects;
+    };
+    const Case cases[] = {
+        {77, {Reward(kCoins, 1), Reward(kWheat, 2), Reward(kCoins, 3)}, {"77 after 1"}},
+        {0, {Reward(kWheat, 2)}, {"0 after 1"}},
+        {-1, {Reward(kWheat, 2)}, {}},
+        {77, {}, {}},
+    };
+    for (const Case& c : cases) {
+        effects.clear();
+        received = 0;
+        protocol::RewardListResponseModule list = List(c.rewards);
+        list.sourceObjectId = c.source;
+        RewardResponseHandler::HandleResponse(list);
+        EXPECT_EQ(effects, c.effects) << "source " << c.source << " with " << c.rewards.size() << " rewards";
+    }
+    lootEffect = installed;
 }
 
 TEST(RewardDataTest, TheShortFormNamesNoSlotAndTheTextFormNamesEveryField) {

@@ -82,6 +82,15 @@ TEST_F(AnnouncementsTest, AnOverrideTextReplacesTheZoneName) {
     EXPECT_EQ(zone->zoneNameText->text(), "Follow the path");
 }
 
+TEST_F(AnnouncementsTest, APlayerJoiningACoopInteractionIsAnnouncedWithThePostersTexts) {
+    Game::EventBus().Post(TolvanEvent::OnPlayerJoinedCoopInteraction, SimpleAnnouncementData{"Mia joined", "the well"});
+    Step();
+    auto* toast = dynamic_cast<SimpleAnnouncementUi*>(Showing());
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->headerText->text(), "Mia joined");
+    EXPECT_EQ(toast->messageText->text(), "the well");
+}
+
 TEST_F(AnnouncementsTest, ADroppableToastIsDroppedOnlyWhileAnotherToastShows) {
     testing::LogCapture log;
     manager->UiElementsQueueManager().StallQueueForSeconds(1.0f);

@@ -9,7 +9,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "client/ports/DailyLoginWindow.h"
+#include "core/Game.h"
 #include "core/events/EventBus.h"
+#include "economy/PlayerExp.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Texture2D.h"
 #include "platform/HttpClient.h"
@@ -20,12 +23,15 @@
 #include "social/ui/MailboxDetailsPopupUI.h"
 #include "social/NewsContentItem.h"
 #include "social/WhatsNew.h"
+#include "support/HundredPerLevelCurve.h"
 #include "support/LogCapture.h"
 #include "testserver/net/HttpEndpoint.h"
 #include "social/ui/MailboxPopup.h"
 #include "social/ui/NewsPopup.h"
 #include "ui/ShippedWindowTest.h"
 #include "world/assets/AssetBundleDownloader.h"
+#include "world/design/DesignDB.h"
+#include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
 namespace {
@@ -135,6 +141,51 @@ TEST_F(NewsPopupTest, AnEntryShowsItsModuleInTheClientLanguageWithThatModulesOne
     EXPECT_EQ(PictureSize(entries[1]), "4x2");
     EXPECT_THAT(server.Requests(), ElementsAre("/news/en.png", "/news/en.png"));
     EXPECT_EQ(entries[0]->entryImage->sprite()->pivot, engine::Vector2(0.0f, 0.0f));
+}
+
+// The day's first login offers the news by itself, but only the first urgent entry not read
+// yet, and only to players from the news level on.
+TEST_F(NewsPopupTest, TheLoginOpensUnreadUrgentNewsFromTheNewsLevelOn) {
+    auto curve = testing::HundredPerLevelCurve();
+    FrontEnd::Instance()->DesignDB().Register(curve);
+    engine::Preferences::SetString(NewsPopup::GetNewsPlayerPrefsKey(41), "Read");
+    auto urgent = [](int32_t id, bool withModule) {
+        WhatsNewContainerModule entry = Entry(id, {});
+        if (withModule) entry.whatsNewModules.push_back(Module("en", "News", ""));
+        entry.urgent = true;
+        return entry;
+    };
+    struct Case {
+        const char* what;
+        int level;
+        std::vector<WhatsNewContainerModule> news;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"urgent and unread", 7, {urgent(43, true)}, true},
+        {"below the news level", 6, {urgent(43, true)}, false},
+        {"read already", 9, {urgent(41, true)}, false},
+        {"not urgent", 7, {Entry(43, {Module("en", "News", "")})}, false},
+        {"urgent without a module", 7, {urgent(43, false)}, false},
+        {"a read one before an unread one", 7, {urgent(41, true), urgent(44, true)}, true},
+        {"no news", 10, {}, false},
+    };
+    DailyLoginWindow window;
+    for (const Case& c : cases) {
+        Game::PlayerExp().SetTotal((c.level - 1) * 100);
+        Game::WhatsNew().NewsContentEntries = c.news;
+        window.ShowNewsPopup();
+        NewsPopup* popup = manager->FindCachedUiElement<NewsPopup>();
+        const bool open = popup != nullptr && popup->gameObject()->activeSelf() && !popup->IsClosing;
+        EXPECT_EQ(open, c.opens) << c.what;
+        if (open) {
+            popup->Close();
+            Step(2.5);
+        }
+    }
+    Game::PlayerExp().SetTotal(0);
+    Game::WhatsNew().NewsContentEntries.clear();
+    FrontEnd::Instance()->DesignDB().Unregister(curve->id);
 }
 
 TEST_F(NewsPopupTest, OpeningAnEntryStoresItsReadMarkAndTheMarkerStaysHidden) {

@@ -1,8 +1,12 @@
 #include "client/ports/DailyLoginWindow.h"
 
 #include "core/Game.h"
+#include "economy/PlayerExp.h"
 #include "economy/ui/DailyLoginUi.h"
 #include "engine/app/Log.h"
+#include "engine/io/Preferences.h"
+#include "social/WhatsNew.h"
+#include "social/ui/NewsPopup.h"
 #include "services/notifications/TolvanNotificationsManager.h"
 #include "ui/kernel/UiManager.h"
 
@@ -40,6 +44,20 @@ void DailyLoginWindow::ShowDailyLogin(int16_t day, std::function<void()> claimAc
             });
         },
         QueueDelaySeconds, true);
+}
+
+void DailyLoginWindow::ShowNewsPopup() {
+    const WhatsNew& news = Game::WhatsNew();
+    if (!news.HasAnyNews() || Game::PlayerExp().Level() < WhatsNew::MinimumPlayerLevelForNotificationAndAutoShow)
+        return;
+    UiManager* ui = Game::UI().Get();
+    if (ui == nullptr) return;
+    for (const protocol::WhatsNewContainerModule& entry : news.NewsContentEntries) {
+        if (!entry.urgent || entry.whatsNewModules.empty()) continue;
+        if (engine::Preferences::HasKey(NewsPopup::GetNewsPlayerPrefsKey(entry.newsId))) continue;
+        ui->OpenElement<NewsPopup>();
+        return;
+    }
 }
 
 }  // namespace tolvan

@@ -9,6 +9,7 @@ namespace tolvan {
 class DailyLoginWindow final : public IDailyLoginWindow {
 public:
     void ShowDailyLogin(int16_t day, std::function<void()> claimAction) override;
+    void ShowNewsPopup() override;
 };
 
 }  // namespace tolvan

@@ -30,6 +30,16 @@
 #include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/UiManager.h"
 #include "world/design/RecordExtensionMethods.h"
+#include "buildings/plots/PlotBuildingView.h"
+#include "economy/RewardPosition.h"
+#include "economy/RewardResponseHandler.h"
+#include "production/buildings/ProductionBuildingView.h"
+#include "production/harvesting/HarvestableObjDesc.h"
+#include "production/harvesting/HarvestableObjView.h"
+#include "ui/bubbles/DirectionBubbleUi.h"
+#include "ui/kernel/IRewardPositionWindow.h"
+#include "ui/kernel/UiUtils.h"
+#include "world/views/ObjViewRegistry.h"
 
 namespace tolvan {
 
@@ -58,6 +68,7 @@ void RewardFlights::HandleItemRewards(const std::vector<RewardData>& rewards) {
                 audio->Play(audio->AudioLinker->Ui.GetRandomGenericItemCollectSound());
             engine::UiPresenter::Notice(line);
         });
+        NotifyRewardSpawn(reward);
     }
 }
 
@@ -95,24 +106,63 @@ void RewardFlights::HandleEnergyAndExp(const std::vector<RewardData>& rewards, b
         if (dynamic_cast<const EnergyDesc*>(reward.desc.get()) != nullptr) energy->HandleEnergyReward(reward, levelUp);
         else if (dynamic_cast<const ExperienceDesc*>(reward.desc.get()) != nullptr)
             levelBar->HandleXpReward(reward, levelUp);
+        NotifyRewardSpawn(reward);
     }
 }
 
 void RewardFlights::SpawnFlyingRewardIcon(const RewardData& reward, engine::Vector3 destination, bool splitAmount,
                                           bool showAmount, float iconScale, float bounceDistanceFactor,
                                           std::function<void()> onComplete) {
-    engine::Transform* source = FlyingElementEffect::GetSourceTransform(reward.sourceObjectId, reward.slotIndex);
-    if (source == nullptr || reward.desc == nullptr) return;
+    if (reward.desc == nullptr) return;
+    const RewardPosition start = UiUtils::GetRewardSpawnPosition(reward);
     bool generated = false;
-    const engine::SpriteRef icon = RecordExtensionMethods::GetIcon(reward.desc.get(), generated, 64, 64);
+    engine::SpriteRef icon = RecordExtensionMethods::GetIcon(reward.desc.get(), generated, 64, 64);
+    int amount = reward.amount;
+    if (reward.sourceObjectId >= 0) {
+        // A harvestable may stand for its drops with an icon of its own, one per divisor's worth.
+        const auto harvestable = ObjViewRegistry::Instance().GetView<HarvestableObjView>(reward.sourceObjectId);
+        const HarvestableObjDesc* desc = harvestable ? harvestable.Get()->HarvestDesc() : nullptr;
+        if (desc != nullptr && desc->OverrideDropIcon != nullptr) {
+            icon = desc->OverrideDropIcon;
+            amount = RewardResponseHandler::OverrideDropAmount(amount, desc->OverrideDropDivisor);
+        }
+    }
     auto landed = std::make_shared<int>(0);
-    const int icons = static_cast<int>(FlyingElementEffect::SplitAmounts(reward.amount, splitAmount).size());
-    FlyingElementEffect::SpawnFlyingItemUiFromWorld(
-        icon, reward.amount, reward.rewardEffectDataDescId, source->position(),
-        engine::Vector2(destination.x, destination.y), splitAmount, showAmount, iconScale, bounceDistanceFactor,
-        [landed, icons, done = std::move(onComplete)] {
-            if (++*landed == icons && done) done();
-        });
+    const int icons = static_cast<int>(FlyingElementEffect::SplitAmounts(amount, splitAmount).size());
+    auto done = [landed, icons, onComplete = std::move(onComplete)] {
+        if (++*landed == icons && onComplete) onComplete();
+    };
+    const engine::Vector2 screenDestination(destination.x, destination.y);
+    if (start.EffectSpace == RewardEffectSpace::Ui) {
+        FlyingElementEffect::SpawnFlyingItemUi(icon, amount, reward.rewardEffectDataDescId,
+                                               engine::Vector2(start.Position.x, start.Position.y), screenDestination,
+                                               splitAmount, showAmount, iconScale, bounceDistanceFactor, done);
+    } else {
+        FlyingElementEffect::SpawnFlyingItemUiFromWorld(icon, amount, reward.rewardEffectDataDescId, start.Position,
+                                                        screenDestination, splitAmount, showAmount, iconScale,
+                                                        bounceDistanceFactor, done);
+    }
+}
+
+void RewardFlights::NotifyRewardSpawn(const RewardData& reward) {
+    if (!UiUtils::IsUiReward(reward)) return;
+    if (UiManager* ui = Game::UI().Get()) ui->OpenRewardWindow()->OnRewardSpawn();
+}
+
+void RewardFlights::InstallRewardOrigins() {
+    UiUtils::RewardOriginViews& views = UiUtils::rewardOriginViews();
+    views.CollectableGoodsIcon = [](ObjView& view) -> std::optional<engine::Vector3> {
+        auto* production = dynamic_cast<ProductionBuildingView*>(&view);
+        if (production == nullptr) return std::nullopt;
+        return production->GetCollectableGoodsIconPositionWorld();
+    };
+    views.IsPlot = [](ObjView& view) { return dynamic_cast<PlotBuildingView*>(&view) != nullptr; };
+    views.VisiblePlayerBubble = []() -> std::optional<engine::Vector3> {
+        FarmerView* me = Game::Me().Get();
+        DirectionBubbleUi* bubble = me != nullptr ? me->GetDirectionBubbleUi().Get() : nullptr;
+        if (bubble == nullptr || !bubble->gameObject()->activeInHierarchy()) return std::nullopt;
+        return bubble->transform()->position();
+    };
 }
 
 void RewardFlights::PlayBuffEffectOnPlayer(const engine::Template& effect) {

@@ -25,6 +25,11 @@ public:
                                bool showAmount, float iconScale, float bounceDistanceFactor,
                                std::function<void()> onComplete) override;
     void PlayBuffEffectOnPlayer(const engine::Template& effect) override;
+    void NotifyRewardSpawn(const RewardData& reward) override;
+
+    // Tells the reward icons' start which views are production buildings and plots, and
+    // where the own farmer's marker shows.
+    static void InstallRewardOrigins();
 
 private:
     int64_t lastBuffPlayTime = 0;

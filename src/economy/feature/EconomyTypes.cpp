@@ -20,6 +20,7 @@
 #include "economy/shops/SlotShopUi.h"
 #include "economy/ui/AchievementsHudButton.h"
 #include "economy/ui/AchievementsUi.h"
+#include "economy/ui/DailyLoginRewardPopupUi.h"
 #include "economy/ui/DailyLoginUi.h"
 #include "economy/ui/EnergyRefillPopupUi.h"
 #include "economy/ui/PlayerLevelUpBarUi.h"
@@ -144,6 +145,7 @@ void RegisterEconomyTypes() {
     SlotShopUi::RegisterType();
     EnergyRefillPopupUi::RegisterType();
     DailyLoginUi::RegisterType();
+    DailyLoginRewardPopupUi::RegisterType();
     AchievementsUi::RegisterType();
     AchievementsHudButton::RegisterType();
     RewardChestUi::RegisterType();

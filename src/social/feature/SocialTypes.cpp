@@ -3,6 +3,7 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Sprite.h"
+#include "social/GiftObjectView.h"
 #include "social/records/EmoteDesc.h"
 #include "social/records/GiftObjectDesc.h"
 #include "social/ui/MailboxPopup.h"
@@ -15,6 +16,7 @@ namespace tolvan {
 void RegisterSocialTypes() {
     using engine::TypeRegistry;
     TypeRegistry::Register<GiftObjectDesc>("Tolvan.GiftObjectDesc").Base<StaticObjDesc>();
+    TypeRegistry::Register<GiftObjectView>("Tolvan.GiftObjectView").Base<InteractiveObjectView>();
     TypeRegistry::Register<EmoteDesc>("Tolvan.EmoteDesc")
         .Base<ObjDesc>()
         .FieldWith("EmoteSprite", engine::SpriteFieldReader(&EmoteDesc::EmoteSprite))

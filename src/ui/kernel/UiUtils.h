@@ -11,9 +11,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/util/ExtensionMethods.h"
 #include "engine/math/Math.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Sprite.h"
@@ -31,6 +35,10 @@ class Texture2D;
 }  // namespace tolvan::engine
 
 namespace tolvan {
+
+class ObjView;
+class RewardData;
+struct RewardPosition;
 
 // The snapshot rig templates of the visual database (each carries a SnapshotSetup).
 struct IconSnapshotSetups {
@@ -89,6 +97,60 @@ public:
                                                                               float yOffset);
     static engine::Vector2 GetCanvasSpaceCoordinatesFromUiElement(const engine::RectTransform& parent,
                                                                   const engine::Vector3& uiPosition);
+
+    // What a reward's start knows of view kinds above the interface; the client fills them in
+    // at start-up. An empty one answers "not that kind".
+    struct RewardOriginViews {
+        // The collectable-goods icon of a production building; nothing for other views.
+        std::function<std::optional<engine::Vector3>(ObjView&)> CollectableGoodsIcon;
+        std::function<bool(ObjView&)> IsPlot;
+        // The own farmer's off-screen marker while it shows.
+        std::function<std::optional<engine::Vector3>()> VisiblePlayerBubble;
+    };
+    static RewardOriginViews& rewardOriginViews();
+
+    // A reward of a slot whose source the open reward window reports active.
+    static bool IsUiReward(const RewardData& reward);
+    // Where a reward's flying icon starts: its window slot's anchor, else its source object,
+    // else (a slot whose anchor is gone) the screen's centre.
+    static RewardPosition GetRewardSpawnPosition(const RewardData& reward);
+    // The object's view, or the own farmer when it is not in the scene; a production
+    // building's goods icon; the farmer's marker while it shows and the source is no plot.
+    static RewardPosition GetIconSpawnWorldPositionFromSourceObjectId(int32_t sourceObjectId);
+
+    // One entry of a list of possible rewards: its picture and its localized name.
+    struct RewardPoolContentEntry {
+        engine::SpriteRef icon;
+        std::string text;
+    };
+    // The possible contents of the reward pools, in order: the pools' single entries one by
+    // one (duplicates kept), then each category of their grouped entries once, first desc
+    // of a category winning. Unknown pools and descs are reported by the design database.
+    static std::vector<RewardPoolContentEntry> GetRewardPoolContent(const std::vector<int32_t>& rewardPoolDescIds);
+
+    // Empties the container and lists the pools' possible contents in it, an entry each
+    // from the template, filled through the two setters.
+    template <typename T>
+    static void DisplayRewardPoolContent(const std::vector<int32_t>& rewardPoolDescIds,
+                                         const engine::Template& entryPrefab, engine::Transform* entryContainer,
+                                         const std::function<void(T&, engine::SpriteRef)>& setIcon,
+                                         const std::function<void(T&, const std::string&)>& setText) {
+        if (entryContainer == nullptr) return;
+        ExtensionMethods::DestroyChildren(entryContainer);
+        for (const RewardPoolContentEntry& entry : GetRewardPoolContent(rewardPoolDescIds))
+            AddRewardPoolContentEntry<T>(entry.icon, entry.text, entryPrefab, entryContainer, setIcon, setText);
+    }
+    template <typename T>
+    static void AddRewardPoolContentEntry(engine::SpriteRef icon, const std::string& text,
+                                          const engine::Template& entryPrefab, engine::Transform* entryContainer,
+                                          const std::function<void(T&, engine::SpriteRef)>& setIcon,
+                                          const std::function<void(T&, const std::string&)>& setText) {
+        engine::GameObject* made = engine::Object::Instantiate(entryPrefab, entryContainer);
+        T* entry = made != nullptr ? made->GetComponent<T>() : nullptr;
+        if (entry == nullptr) return;
+        if (setIcon) setIcon(*entry, std::move(icon));
+        if (setText) setText(*entry, text);
+    }
 
     // A localized countdown: days, hours, minutes or seconds key by the largest non-zero unit.
     static std::string GetCountdownFromSecondsLeft(std::int64_t secondsLeft);

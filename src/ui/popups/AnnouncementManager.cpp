@@ -31,6 +31,7 @@ void AnnouncementManager::OnSubscribe() {
     EventBus& bus = Game::EventBus();
     bus.Listen<TolvanEvent::SimpleAnnouncement>(this, &AnnouncementManager::HandleSimpleAnnouncement);
     bus.Listen<TolvanEvent::OnAchievementAnnouncement>(this, &AnnouncementManager::HandleSimpleAnnouncement);
+    bus.Listen<TolvanEvent::OnPlayerJoinedCoopInteraction>(this, &AnnouncementManager::HandleSimpleAnnouncement);
     bus.Listen<TolvanEvent::EnergyExhausted>(this, &AnnouncementManager::HandleEnergyExhausted);
     bus.Listen<TolvanEvent::SceneSynced>(this, &AnnouncementManager::HandleSceneSynced);
     bus.Listen<TolvanEvent::ToolLevelTooLow>(this, &AnnouncementManager::HandleToolLevelTooLow);
@@ -40,6 +41,7 @@ void AnnouncementManager::OnUnsubscribe() {
     EventBus& bus = Game::EventBus();
     bus.Unlisten<TolvanEvent::SimpleAnnouncement>(this, &AnnouncementManager::HandleSimpleAnnouncement);
     bus.Unlisten<TolvanEvent::OnAchievementAnnouncement>(this, &AnnouncementManager::HandleSimpleAnnouncement);
+    bus.Unlisten<TolvanEvent::OnPlayerJoinedCoopInteraction>(this, &AnnouncementManager::HandleSimpleAnnouncement);
     bus.Unlisten<TolvanEvent::EnergyExhausted>(this, &AnnouncementManager::HandleEnergyExhausted);
     bus.Unlisten<TolvanEvent::SceneSynced>(this, &AnnouncementManager::HandleSceneSynced);
     bus.Unlisten<TolvanEvent::ToolLevelTooLow>(this, &AnnouncementManager::HandleToolLevelTooLow);
