@@ -11,6 +11,7 @@
 #include "avatars/WalkPathRenderer.h"
 #include "core/Game.h"
 #include "core/ModuleSender.h"
+#include "core/anim/AnimHashes.h"
 #include "core/events/EventBus.h"
 #include "core/util/GameObjectUtils.h"
 #include "engine/animation/Animator.h"
@@ -334,6 +335,16 @@ void FarmerMovementBehaviour::Update() {
     const float t = std::min(engine::Time::deltaTime() * FacingRate, 1.0f);
     engine::Transform* turning = ViewTransform();
     turning->SetRotation(engine::Quaternion::Slerp(turning->rotation(), facing, t));
+}
+
+void FarmerMovementBehaviour::LateUpdate() {
+    if (IsFishing) return;
+    engine::Animator* animator = ActorAnimator();
+    if (animator == nullptr) return;
+    // Only a trigger still set is written: the animator's history stays the record of what
+    // the farmer did rather than two lines a frame.
+    for (const int32_t trigger : {AnimHashes::Harvest, AnimHashes::Idle})
+        if (animator->GetBool(trigger)) animator->ResetTrigger(trigger);
 }
 
 void FarmerMovementBehaviour::ToolHit() {

@@ -77,6 +77,10 @@ public:
     static constexpr float AxeYawOffset = -78.0f;
     static constexpr float FacingRate = 14.0f;
     void Update() override;
+    // After the frame's animation step: a harvest or idle trigger the state machine did not
+    // take this frame is dropped, so it cannot fire later in a state it was not meant for.
+    // Left alone while fishing, whose behaviours drive the triggers themselves.
+    void LateUpdate() override;
     // A tap on nothing the farmer can reach: the cross, the walk ends, a new action begins.
     void HandleUnreachableTargetSelection(const engine::Vector3& worldPosition);
 

@@ -44,6 +44,7 @@
 #include "core/loca/LocalizableString.h"
 #include "engine/ui/UiPresenter.h"
 #include "tutorial/TutorialHacks.h"
+#include "ui/kernel/IUiSounds.h"
 #include "ui/kernel/UiManager.h"
 #include "world/design/DesignDB.h"
 #include "world/frontend/FrontEnd.h"
@@ -238,6 +239,7 @@ void FarmerView::ToolUpgradeResponseModule(int32_t, int32_t descId) {
     SwitchToolVisuals(descId);
     if (!IsMe() || CurrentToolDesc == nullptr || CurrentToolDesc->id != descId) return;
     ShowToolUpgrade(*CurrentToolDesc);
+    if (IUiSounds* sounds = IUiSounds::Installed()) sounds->PlayToolUpgrade();
     engine::UiPresenter::Notice(PlayerName + "'s " + LocalizableString::Get(CurrentToolDesc->locaName) + " reaches level " +
                                 std::to_string(CurrentToolDesc->toolLevel));
 }

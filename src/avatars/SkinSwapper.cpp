@@ -73,6 +73,7 @@ void SkinSwapper::Awake() {
     IndexParts();
     CollectBones(transform());
     ApplyFemaleDefault();
+    if (UI) CreateUI();
 }
 
 void SkinSwapper::IndexParts() {
@@ -236,7 +237,9 @@ void SkinSwapper::PickPart(const PartConfig& config) {
         currentSelection[key] = CurrentSkin{engine::Handle<engine::GameObject>(object), &config};
         freed.erase(key);
     }
-    for (const std::string& key : freed) PickDefault(key);
+    ShowInDropdowns(config);
+    if (!UI)
+        for (const std::string& key : freed) PickDefault(key);
     SetEyeConfig(eyeConfig);
     SetMouthConfig(mouthConfig);
 }

@@ -26,6 +26,8 @@
 namespace tolvan {
 
 namespace engine {
+class Dropdown;
+class RectTransform;
 class Renderer;
 class Transform;
 }
@@ -124,7 +126,22 @@ public:
 
     engine::Transform* Bone(const std::string& name) const;
 
+    // The developer panel, set on development templates only: a dropdown per slot key to try
+    // the parts on. While `UI` is set the swapper builds it under `UI` when it wakes, and the
+    // slots a part frees stay empty, so that each dropdown shows what is really worn.
+    engine::Handle<engine::RectTransform> UI;
+    engine::Template uiPrefab;
+    engine::Template dropdownPrefab;
+    // Without `UI` the panel comes from `uiPrefab` under the swapper (shown again when it
+    // exists), and its button hands the worn appearance to `onFinish`.
+    void CreateUI(std::function<void(const CharacterPartSelection&)> onFinish = nullptr);
+    static constexpr const char* RemoveOption = "Remove";
+
 private:
+    void AddDropdown(engine::Transform* parent, const std::string& key);
+    // The dropdown of each key the part takes shows it, without choosing anything.
+    void ShowInDropdowns(const PartConfig& config);
+
     void IndexParts();
     void CollectBones(engine::Transform* transform);
     engine::GameObject* Instantiated(const engine::Template& source, engine::Transform* parent);
@@ -135,6 +152,9 @@ private:
     void ForEachDecal(BodyPart bodyPart, F&& apply) const;
 
     std::function<void()> onDelayedMeshUpdate;
+    engine::Handle<engine::GameObject> myUIObj;
+    std::map<std::string, engine::Handle<engine::Dropdown>> dropMap;
+    std::map<std::string, std::function<void(int)>> dropListeners;
     std::map<std::string, std::vector<const PartConfig*>> partConfigs;
     std::map<std::string, const PartConfig*> mapConfigs;
     std::map<std::string, const PartConfig*> defaultConfigs;

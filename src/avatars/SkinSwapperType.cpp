@@ -5,6 +5,7 @@
 
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/RectTransform.h"
 #include "world/assets/TemplateAsset.h"
 
 namespace tolvan {
@@ -54,7 +55,14 @@ void SkinSwapper::RegisterType() {
             .Field("configs", &SkinSwapper::configs)
             .Field("defaultKeys", &SkinSwapper::defaultKeys)
             .Field("defaultMaleKeys", &SkinSwapper::defaultMaleKeys)
-            .Field("defaultFemaleKeys", &SkinSwapper::defaultFemaleKeys);
+            .Field("defaultFemaleKeys", &SkinSwapper::defaultFemaleKeys)
+            .Field("UI", &SkinSwapper::UI)
+            .FieldWith("uiPrefab", [](SkinSwapper& s, const nlohmann::json& j, engine::ReadContext& context) {
+                TemplateAsset::ReadField(s.uiPrefab, j, context);
+            })
+            .FieldWith("dropdownPrefab", [](SkinSwapper& s, const nlohmann::json& j, engine::ReadContext& context) {
+                TemplateAsset::ReadField(s.dropdownPrefab, j, context);
+            });
         return true;
     }();
     (void)registered;

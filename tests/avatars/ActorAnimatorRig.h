@@ -58,11 +58,19 @@ inline engine::Animator* AddActorAnimator(engine::GameObject& object) {
     return animator;
 }
 
+// The farmer's end-of-frame clean-up of a harvest or idle trigger nothing took: not a write
+// of what the farmer did, so the cases that count those writes leave it out.
+inline bool IsFrameEndReset(const std::string& entry) {
+    return entry == "ResetTrigger TriggerHarvest" || entry == "ResetTrigger TriggerIdle";
+}
+
 // The parameter writes of the history, oldest first ("SetTrigger TriggerWalk").
 inline std::vector<std::string> ParameterWrites(const engine::Animator& animator) {
     std::vector<std::string> writes;
     std::copy_if(animator.history().begin(), animator.history().end(), std::back_inserter(writes),
-                 [](const std::string& entry) { return entry.rfind("Set", 0) == 0 || entry.rfind("Reset", 0) == 0; });
+                 [](const std::string& entry) {
+                     return (entry.rfind("Set", 0) == 0 || entry.rfind("Reset", 0) == 0) && !IsFrameEndReset(entry);
+                 });
     return writes;
 }
 

@@ -13,6 +13,7 @@
 
 #include "avatars/ActorAnimatorRig.h"
 #include "avatars/ActorMovementBehaviour.h"
+#include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/FarmerView.h"
 #include "avatars/records/FarmerDesc.h"
 #include "client/ClientTypes.h"
@@ -344,6 +345,28 @@ TEST_F(ActorViewTest, AFrozenActorIsMovedButNeverTurned) {
     player.RunFor(1.0, 0.1);
     EXPECT_GT(actor->Position().x, 2.0f);
     EXPECT_FLOAT_EQ(engine::Quaternion::Angle(actor->transform()->rotation(), engine::Quaternion::identity), 0.0f);
+}
+
+// A trigger set and not taken would fire whenever the state machine next reaches a state that
+// listens for it: at the end of each frame the farmer drops its harvest and idle triggers, and
+// only those; a fishing farmer's behaviours own the triggers and keep them.
+TEST_F(ActorViewTest, AHarvestOrIdleTriggerNothingTookIsDroppedAtTheFrameEndUnlessTheFarmerFishes) {
+    for (const bool fishing : {false, true}) {
+        SCOPED_TRACE(fishing ? "fishing" : "not fishing");
+        FarmerView* farmer = Spawn(7, 555, {0, 0, 0}, true);
+        farmer->GetMovement()->IsFishing = fishing;
+        engine::Animator* animator = farmer->Animator();
+        player.RunFor(0.1, 0.1);
+        for (const int32_t trigger : {AnimHashes::Harvest, AnimHashes::Idle, AnimHashes::Walk})
+            animator->SetTrigger(trigger);
+        player.RunFor(0.1, 0.1);
+        EXPECT_EQ(animator->GetBool(AnimHashes::Harvest), fishing);
+        EXPECT_EQ(animator->GetBool(AnimHashes::Idle), fishing);
+        EXPECT_TRUE(animator->GetBool(AnimHashes::Walk)) << "another trigger is left to the state machine";
+        ObjViewRegistry::Instance().DestroyAllViews();
+        Game::PlayersInScene().clear();
+        Game::Me().Reset();
+    }
 }
 
 struct PoseCase {

@@ -17,6 +17,8 @@
 #include "protocol/ToolSwitchRequestModule.h"
 #include "protocol/ToolUpgradeResponseModule.h"
 #include "support/RecordingModuleSender.h"
+#include "support/ScopedPort.h"
+#include "ui/kernel/IUiSounds.h"
 #include "world/design/DesignDB.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/records/ToolDesc.h"
@@ -111,6 +113,28 @@ TEST_F(FarmerToolsTest, AnUpgradeAnswerPutsTheNewToolInTheHand) {
     ASSERT_NE(farmer->CurrentToolDesc, nullptr);
     EXPECT_EQ(farmer->CurrentToolDesc->id, kAxe2);
     EXPECT_EQ(farmer->CurrentToolType, ToolType::AXE);
+}
+
+class CountingSounds : public IUiSounds {
+public:
+    void PlayWindowFadeIn() override {}
+    void PlayWindowFadeOut() override {}
+    void PlayCurrencyReceived(int32_t) override {}
+    void PlayRewardChestSound(RewardChestSound) override {}
+    void PlayToolUpgrade() override { ++upgrades; }
+    int upgrades = 0;
+};
+
+// The upgrade sound is the player's own: another player's farmer takes its new tool quietly.
+TEST_F(FarmerToolsTest, OnlyTheOwnFarmersUpgradeSounds) {
+    CountingSounds sounds;
+    testing::ScopedPort<IUiSounds> soundsPort{&sounds};
+    ObjView::Dispatch(protocol::ToolUpgradeResponseModule(5, kAxe1), 5);
+    EXPECT_EQ(sounds.upgrades, 0);
+    Game::Me() = farmer;
+    ObjView::Dispatch(protocol::ToolUpgradeResponseModule(5, kAxe2), 5);
+    Game::Me().Reset();
+    EXPECT_EQ(sounds.upgrades, 1);
 }
 
 }  // namespace

@@ -21,6 +21,9 @@
 #include "support/LogCapture.h"
 #include "support/RecordingModuleSender.h"
 #include "support/SwapperRig.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Text.h"
 
 namespace tolvan {
 namespace {
@@ -52,6 +55,82 @@ protected:
     engine::GameObject* root = nullptr;
     SkinSwapper* swapper = nullptr;
 };
+
+// The developer panel: a labelled dropdown a slot key, its options the key's parts and
+// "Remove", showing what is worn; a choice dresses the model, and a slot emptied from the
+// panel stays empty, so the dropdowns never show a part the model does not wear.
+nlohmann::json PanelDropdown() {
+    return {{"name", "Drop"},
+            {"components", {{{"$type", "Engine.Dropdown"}}}},
+            {"children", {{{"name", "Label"}, {"components", {{{"$type", "Engine.Text"}}}}}}}};
+}
+
+engine::Dropdown* DropdownOf(engine::GameObject& root, const std::string& key) {
+    for (engine::Dropdown* dropdown : root.GetComponentsInChildren<engine::Dropdown>(true))
+        if (const auto* label = dropdown->gameObject()->GetComponentInChildren<engine::Text>(true);
+            label != nullptr && label->text() == key)
+            return dropdown;
+    return nullptr;
+}
+
+std::vector<std::string> OptionTexts(const engine::Dropdown& dropdown) {
+    std::vector<std::string> texts;
+    for (const auto& option : dropdown.options()) texts.push_back(option.text);
+    return texts;
+}
+
+TEST_F(SkinSwapperTest, TheDeveloperPanelShowsAndChangesWhatIsWornWithoutRefillingSlots) {
+    engine::Object::DestroyImmediate(root);
+    nlohmann::json tree = testing::SwapperRigTree();
+    tree["components"][0]["UI"] = {{"$path", "Panel"}, {"$type", "Engine.RectTransform"}};
+    tree["components"][0]["dropdownPrefab"] = PanelDropdown();
+    tree["children"].push_back({{"name", "Panel"}, {"transform", {{"$type", "Engine.RectTransform"}}}});
+    root = engine::Template(tree).Instantiate();
+    swapper = root->GetComponent<SkinSwapper>();
+
+    engine::Dropdown* hair = DropdownOf(*root, "hair");
+    engine::Dropdown* hat = DropdownOf(*root, "hat");
+    engine::Dropdown* tail = DropdownOf(*root, "tail");
+    ASSERT_NE(hair, nullptr);
+    ASSERT_NE(hat, nullptr);
+    ASSERT_NE(tail, nullptr);
+    EXPECT_EQ(OptionTexts(*hair), (std::vector<std::string>{"Hair_Long", "Hair_Short", "Hat_Cap", "Remove"}));
+    EXPECT_EQ(hair->value(), 0) << "the worn long hair";
+    EXPECT_EQ(tail->value(), 1) << "nothing worn: Remove";
+
+    hair->SetValue(1);
+    EXPECT_EQ(Worn("hair"), "Hair_Short");
+    // A part picked elsewhere shows in the dropdown of every key it takes.
+    swapper->PickPart("Hat_Cap");
+    EXPECT_EQ(hair->value(), 2);
+    EXPECT_EQ(hat->value(), 0);
+    hat->SetValue(static_cast<int>(hat->options().size()) - 1);
+    EXPECT_EQ(Worn("hat"), "-");
+    EXPECT_EQ(Worn("hair"), "-") << "no default comes back while the panel is there";
+}
+
+TEST_F(SkinSwapperTest, WithoutALayoutThePanelComesOnceUnderTheModelAndItsButtonHandsOverTheLook) {
+    engine::Object::DestroyImmediate(root);
+    nlohmann::json tree = testing::SwapperRigTree();
+    tree["components"][0]["dropdownPrefab"] = PanelDropdown();
+    tree["components"][0]["uiPrefab"] = {{"name", "DevPanel"},
+                                         {"children", {{{"name", "Done"}, {"components", {{{"$type", "Engine.Button"}}}}}}}};
+    root = engine::Template(tree).Instantiate();
+    swapper = root->GetComponent<SkinSwapper>();
+    EXPECT_EQ(DropdownOf(*root, "hair"), nullptr) << "nothing at creation without a layout";
+
+    std::vector<CharacterPartSelection> finished;
+    swapper->CreateUI([&](const CharacterPartSelection& look) { finished.push_back(look); });
+    swapper->CreateUI();
+    EXPECT_EQ(root->GetComponentsInChildren<engine::Button>(true).size(), 1u) << "the same panel, shown again";
+    engine::Dropdown* hair = DropdownOf(*root, "hair");
+    ASSERT_NE(hair, nullptr);
+    hair->SetValue(1);
+    root->GetComponentInChildren<engine::Button>(true)->onClick.Invoke();
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0], swapper->GetCurrentCustomization());
+    EXPECT_TRUE(Ids(finished[0]).contains(150011));
+}
 
 TEST_F(SkinSwapperTest, AWokenModelWearsTheFemaleDefault) {
     EXPECT_EQ(Worn("hair"), "Hair_Long");

@@ -49,6 +49,7 @@ public:
     void PlayWindowFadeOut() override {}
     void PlayCurrencyReceived(int32_t) override {}
     void PlayRewardChestSound(RewardChestSound sound) override { played.push_back(sound); }
+    void PlayToolUpgrade() override {}
     std::vector<RewardChestSound> played;
 };
 

@@ -1,14 +1,19 @@
 // A first-login player: the opening asks for a character instead of sending the farm; the
 // name and the looks arrive together and are refused, with a reason, for a name against the
 // rules or of another player, for parts not offered and for colours outside the table, and
-// once taken the name is confirmed and the farm follows with the new look.
+// once taken the name is confirmed and the farm follows with the new look. A rename later
+// keeps to the same rules and costs the farmer record's price, taken before the name changes.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "protocol/AllModules.h"
 #include "testserver/SessionTest.h"
+#include "testserver/game/Payment.h"
 
 namespace tolvan::testserver {
 namespace {
@@ -82,6 +87,75 @@ TEST_F(CharacterRulesTest, AnAcceptedCharacterIsNamedOnceAndGoesToItsFarmInItsLo
     ASSERT_EQ(Sent<protocol::SetNameFailedResponseModule>().size(), 1u);
     EXPECT_EQ(Sent<protocol::SetNameFailedResponseModule>()[0]->reason, Reason::NAME_ALREADY_SET);
     EXPECT_EQ(session.Player().Name, "Annabelle");
+}
+
+TEST_F(CharacterRulesTest, NoRenameBeforeTheCharacterExists) {
+    sent.clear();
+    session.Handle(protocol::SetNameRequestModule("Annabelle"));
+    ASSERT_EQ(Sent<protocol::SetNameFailedResponseModule>().size(), 1u);
+    EXPECT_EQ(Sent<protocol::SetNameFailedResponseModule>()[0]->reason, Reason::NAME_ALREADY_SET);
+    EXPECT_TRUE(Sent<protocol::FarmerNameChangeResponseModule>().empty());
+}
+
+class RenameRulesTest : public SessionTest {
+protected:
+    RenameRulesTest() : SessionTest(false) {}
+    std::int64_t Gems() {
+        const auto& wallet = session.Player().Wallet;
+        const auto it = wallet.find(Payment::Gems);
+        return it != wallet.end() ? it->second : 0;
+    }
+};
+
+TEST_F(RenameRulesTest, ARefusedRenameKeepsTheNameAndTheGems) {
+    const std::string before = session.Player().Name;
+    const std::int64_t gems = Gems();
+    const struct {
+        std::string name;
+        Reason reason;
+    } cases[] = {
+        {"A", Reason::TOO_SHORT},
+        {"<b>Jo</b>", Reason::UNSUPPORTED_CHARACTERS},
+        {"ANNA", Reason::NAME_ALREADY_IN_USE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sent.clear();
+        session.Handle(protocol::SetNameRequestModule(c.name));
+        ASSERT_EQ(Sent<protocol::SetNameFailedResponseModule>().size(), 1u);
+        EXPECT_EQ(Sent<protocol::SetNameFailedResponseModule>()[0]->reason, c.reason);
+        EXPECT_TRUE(Sent<protocol::SetNameSuccessResponseModule>().empty());
+        EXPECT_TRUE(Sent<protocol::FarmerNameChangeResponseModule>().empty());
+    }
+    EXPECT_EQ(session.Player().Name, before);
+    EXPECT_EQ(Gems(), gems);
+
+    // Without the gems the price asks for, the shop's reason and nothing taken.
+    session.Player().Wallet[Payment::Gems] = 3;
+    sent.clear();
+    session.Handle(protocol::SetNameRequestModule("Rosalind"));
+    ASSERT_EQ(Sent<protocol::SetNameFailedResponseModule>().size(), 1u);
+    EXPECT_EQ(Sent<protocol::SetNameFailedResponseModule>()[0]->reason, Reason::CANT_AFFORD);
+    EXPECT_EQ(Gems(), 3);
+    EXPECT_EQ(session.Player().Name, before);
+}
+
+TEST_F(RenameRulesTest, ARenameIsPaidThenTheFarmerHearsItsNameBeforeThePopupHearsOfTheSuccess) {
+    const std::int64_t gems = Gems();
+    ASSERT_GE(gems, 5);
+    session.Handle(protocol::SetNameRequestModule("Rosalind"));
+    EXPECT_EQ(session.Player().Name, "Rosalind");
+    EXPECT_EQ(Gems(), gems - 5) << "the farmer record's name-change price";
+    const std::vector<std::string> classes = SentClasses();
+    const auto named = std::find(classes.begin(), classes.end(), "FarmerNameChangeResponseModule");
+    const auto success = std::find(classes.begin(), classes.end(), "SetNameSuccessResponseModule");
+    ASSERT_NE(named, classes.end());
+    ASSERT_NE(success, classes.end());
+    EXPECT_LT(named, success);
+    ASSERT_EQ(Sent<protocol::FarmerNameChangeResponseModule>().size(), 1u);
+    EXPECT_EQ(Sent<protocol::FarmerNameChangeResponseModule>()[0]->objId, session.FarmerObjectId());
+    EXPECT_EQ(Sent<protocol::FarmerNameChangeResponseModule>()[0]->name, "Rosalind");
+    EXPECT_NE(LastLine().find("character renamed: Rosalind"), std::string::npos) << LastLine();
 }
 
 }  // namespace

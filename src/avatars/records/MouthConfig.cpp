@@ -25,8 +25,8 @@ void MouthConfig::ApplyConfigToUvtdMaterial(engine::Renderer& renderer) const {
 }
 
 std::string MouthConfig::ToString() const {
-    return fmt::format("{}: {}, {}: {}, {}: {}, {}: {}", "mouthX01", mouthX01, "mouthY01", mouthY01, "mouthSize01",
-                       mouthSize01, "mouthRotation01", mouthRotation01);
+    return fmt::format("{0}: {1}, {2}: {3}, {4}: {5}, {6}: {7}", "mouthX01", mouthX01, "mouthY01", mouthY01,
+                       "mouthSize01", mouthSize01, "mouthRotation01", mouthRotation01);
 }
 
 }  // namespace tolvan

@@ -43,4 +43,6 @@ void UiSoundPlayer::PlayRewardChestSound(RewardChestSound sound) {
     PlayFlat(&UiSounds::RewardChestCommonAppearJingle, false);
 }
 
+void UiSoundPlayer::PlayToolUpgrade() { PlayFlat(&UiSounds::ToolUpgradeAudioEvent, false); }
+
 }  // namespace tolvan

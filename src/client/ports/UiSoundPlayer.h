@@ -13,6 +13,7 @@ public:
     void PlayWindowFadeOut() override;
     void PlayCurrencyReceived(int32_t currencyDescId) override;
     void PlayRewardChestSound(RewardChestSound sound) override;
+    void PlayToolUpgrade() override;
 };
 
 }  // namespace tolvan

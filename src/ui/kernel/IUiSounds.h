@@ -27,6 +27,8 @@ public:
     // have none.
     virtual void PlayCurrencyReceived(int32_t currencyDescId) = 0;
     virtual void PlayRewardChestSound(RewardChestSound sound) = 0;
+    // The own farmer's tool reached its next level.
+    virtual void PlayToolUpgrade() = 0;
 };
 
 }  // namespace tolvan

@@ -1,17 +1,24 @@
 // A first-login player's character: the name and the looks arrive together. The name must
 // pass the name rules and belong to nobody else; the looks may wear only the player's parts
 // (those offered at creation among them) in colours of the table. Once both are taken the
-// name is confirmed and the player is sent to its farm.
+// name is confirmed and the player is sent to its farm. A later rename keeps to the same
+// name rules and costs the farmer record's name-change price, paid before the name changes;
+// the farmer on the scene is told its new name before the popup hears of the success, so the
+// notice the popup opens shows it.
 
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
+#include "protocol/FarmerNameChangeResponseModule.h"
 #include "protocol/InitialCharacterSelectionRequestModule.h"
 #include "protocol/SetNameFailedResponseModule.h"
+#include "protocol/SetNameRequestModule.h"
 #include "protocol/SetNameSuccessResponseModule.h"
 #include "testserver/game/GameSession.h"
 #include "testserver/game/NameRules.h"
+#include "testserver/game/Payment.h"
 #include "testserver/game/RuleTable.h"
 #include "testserver/game/SceneLoader.h"
 #include "testserver/game/rules/Rules.h"
@@ -59,10 +66,40 @@ void CreateCharacter(GameSession& session, const protocol::InitialCharacterSelec
     SceneLoader(session).SendHome();
 }
 
+// The farmer record's "nameChangeCost", one amount; nothing when the record sets none.
+std::vector<Amount> NameChangePrice(GameSession& session) {
+    const nlohmann::json* farmer = session.World().Records().Find(session.World().Scenario().Farmer().descId);
+    if (farmer == nullptr) return {};
+    const auto cost = farmer->find("nameChangeCost");
+    if (cost == farmer->end() || !cost->is_object() || cost->value("amount", 0) <= 0) return {};
+    return {Amount{cost->value("descId", 0), cost->value("amount", 0)}};
+}
+
+void Rename(GameSession& session, const protocol::SetNameRequestModule& request) {
+    PlayerState& player = session.Player();
+    if (!player.CharacterCreated) return Refuse(session, Reason::NAME_ALREADY_SET, "no character to rename yet");
+    if (const auto problem = NameRules::NameProblem(request.name))
+        return Refuse(session, *problem, "the name \"" + request.name + "\" breaks the name rules");
+    if (IsTaken(session, request.name))
+        return Refuse(session, Reason::NAME_ALREADY_IN_USE, "the name \"" + request.name + "\" is taken");
+    std::string why;
+    const std::vector<Amount> price = NameChangePrice(session);
+    const std::vector<Amount> settled = price.empty() ? price : Payment::Settled(session, price, why);
+    if (!why.empty()) return Refuse(session, Reason::CANT_AFFORD, "the rename to \"" + request.name + "\": " + why);
+    Payment::Charge(session, settled);
+    player.Name = request.name;
+    session.Send(protocol::FarmerNameChangeResponseModule(session.FarmerObjectId(), player.Name));
+    session.Send(protocol::SetNameSuccessResponseModule());
+    session.Log("character renamed: " + player.Name +
+                (price.empty() ? std::string(", free") : ", for " + std::to_string(price.front().amount) + " of " +
+                                                             std::to_string(price.front().descId)));
+}
+
 }  // namespace
 
 void RegisterCharacterRules(RuleTable& table) {
     table.Add<protocol::InitialCharacterSelectionRequestModule>(&CreateCharacter);
+    table.Add<protocol::SetNameRequestModule>(&Rename);
 }
 
 }  // namespace tolvan::testserver
