@@ -11,6 +11,7 @@
 
 #include "buildings/BuildingView.h"
 #include "buildings/ICraftingBuildingView.h"
+#include "buildings/animals/AnimalPresenter.h"
 #include "buildings/animals/CowShedVisualBehaviour.h"
 #include "buildings/animals/FeederStateSetter.h"
 #include "buildings/animals/InstantCraftingBuildingAnimalBehavior.h"
@@ -469,6 +470,22 @@ TEST_F(AnimalBuildingTest, ABuildingThatIsNotACraftingBuildingIsRefused) {
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "InstantCraftingBuildingAnimalBehavior expects a CraftingBuildingView!"));
     behaviour->OnSlotDataUpdated(Slots(2));
     EXPECT_TRUE(behaviour->AttachedAnimals().empty());
+}
+
+TEST_F(AnimalBuildingTest, ThePlayersLineCountsEachBuildingsAnimalsAtTheFeederAndRoaming) {
+    // A building that keeps no animal yet says nothing.
+    Building coop = MakeBuilding(7, 2);
+    EXPECT_EQ(AnimalPresenter::Summary(), "");
+
+    SetSlots(coop, 2);
+    coop.view->cooldowns = {true, false};
+    coop.behaviour->OnProductionStateChanged(false, 1, 8.0f, 8.0f, 10.0f);
+    EXPECT_EQ(AnimalPresenter::Summary(), "Coop: 2 animals, 1 eating at the feeder, 1 roaming");
+
+    // The slot's cooldown ends: the fed animal roams again.
+    coop.view->cooldowns = {false, false};
+    coop.behaviour->OnProductionStateChanged(false, 0, 0.0f, 0.0f, 10.0f);
+    EXPECT_EQ(AnimalPresenter::Summary(), "Coop: 2 animals, 0 eating at the feeder, 2 roaming");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ namespace {
 // The scenario's bakery and mill, eighth and ninth of its buildings.
 constexpr std::int32_t kBakery = 3200008;
 constexpr std::int32_t kMill = 3200009;
+constexpr std::int32_t kCoop = 3200017;  // the chicken coop, the scenario's last building
 constexpr std::int32_t kBarn = 3200001;
 constexpr std::int32_t kQuickFlour = 80004;  // 2 wheat, 20 s, level 1
 constexpr std::int32_t kFlour = 80003;       // 3 wheat, level 3
@@ -59,6 +60,12 @@ protected:
 class OpeningWorkshopsTest : public SessionTest {
 protected:
     OpeningWorkshopsTest() : SessionTest(true) {}
+
+    const protocol::CraftingBuildingSpawnModule* Crafting(std::int32_t objId) const {
+        for (const auto* spawn : Sent<protocol::CraftingBuildingSpawnModule>())
+            if (spawn->objId == objId) return spawn;
+        return nullptr;
+    }
 };
 
 TEST_F(OpeningWorkshopsTest, TheFarmSpawnsTheBakeryAndTheMillWithTheirStartingSlots) {
@@ -71,12 +78,25 @@ TEST_F(OpeningWorkshopsTest, TheFarmSpawnsTheBakeryAndTheMillWithTheirStartingSl
     const auto* bakery = *at;
     ASSERT_EQ(bakery->slots.size(), 2u);
     for (const auto& slot : bakery->slots) EXPECT_EQ(slot.recipeDescId, -1);
-    ASSERT_EQ(Sent<protocol::CraftingBuildingSpawnModule>().size(), 1u);
-    const auto* mill = Sent<protocol::CraftingBuildingSpawnModule>()[0];
+    // The mill and the chicken coop.
+    ASSERT_EQ(Sent<protocol::CraftingBuildingSpawnModule>().size(), 2u);
+    const auto* mill = Crafting(kMill);
+    ASSERT_NE(mill, nullptr);
     ASSERT_EQ(mill->slots.size(), 2u);
     EXPECT_EQ(mill->slots[1].index, 1);
     EXPECT_EQ(mill->slots[1].cooldownStartTime, 0);
     EXPECT_EQ(Sent<protocol::FarmBuffResponseModule>().size(), 1u);
+}
+
+TEST_F(OpeningWorkshopsTest, TheCoopsFedHenStartsItsCooldownAtTheFirstLoadAndTheOtherIsFree) {
+    const auto* coop = Crafting(kCoop);
+    ASSERT_NE(coop, nullptr);
+    ASSERT_EQ(coop->slots.size(), 2u);
+    EXPECT_EQ(coop->slots[0].cooldownStartTime, kSessionClockStart);
+    EXPECT_EQ(coop->slots[1].cooldownStartTime, 0);
+    // The player's own record holds it, so the next load sends the same start.
+    ASSERT_EQ(session.Player().Crafting.count(kCoop), 1u);
+    EXPECT_EQ(session.Player().Crafting.at(kCoop).cooldownStarts.front(), kSessionClockStart);
 }
 
 TEST_F(ProductionRulesTest, RecipesQueueOneAfterTheOtherAndAreCollectedWhenDone) {

@@ -97,7 +97,7 @@ ScenarioScene ReadScene(const json& data) {
                                                    building.value("tier", 0), building.value("radius", 1.0f),
                                                    building.value("producingRecipe", 0),
                                                    building.value("producingSeconds", 0.0f),
-                                                   building.value("building", 0)});
+                                                   building.value("building", 0), building.value("busySlots", 0)});
     scene.firstNpcObjectId = data.value("firstNpcObjectId", 0);
     for (const json& npc : data.value("npcs", json::array())) {
         const json gift = npc.value("gift", json::object());

@@ -43,6 +43,9 @@ struct ScenarioBuilding {
     float producingSeconds = 0.0f;
     // A construction site ("site"): the building it becomes.
     std::int32_t siteBuilding = 0;
+    // A crafting building whose first slots start their cooldown when the farm is first
+    // loaded (an animal house whose animals were fed just before the player came).
+    std::int32_t busySlots = 0;
 };
 
 // An NPC of the scene: owned ones (the player's workers) give a gift on a cooldown.

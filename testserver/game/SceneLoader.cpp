@@ -243,9 +243,10 @@ void SceneLoader::SendBuildings(const ScenarioScene& data, std::int64_t ownerId)
                 continue;
             }
         } else if ((building.kind == "production" && building.producingRecipe <= 0) || building.kind == "crafting") {
-            SendWorkshop(SceneObject{objId, building.descId, building.kind, ownerId, ActorWalk(building.position),
-                                     building.radius},
-                         rotation, at, building.variant);
+            const SceneObject workshop{objId, building.descId, building.kind, ownerId, ActorWalk(building.position),
+                                       building.radius};
+            if (building.busySlots > 0 && ownerId == session.Player().PlayerId) StartBusySlots(workshop, building.busySlots);
+            SendWorkshop(workshop, rotation, at, building.variant);
         } else if (building.kind == "production") {
             // Producing from the farm's load for the scenario's seconds, then idle.
             std::vector<protocol::ProductionSlotModule> slots;
@@ -270,6 +271,15 @@ void SceneLoader::SendBuildings(const ScenarioScene& data, std::int64_t ownerId)
                                                              V3(1.0f, 1.0f, 1.0f), placed.variant, ownerId));
         session.Scene().Add(SceneObject{placedId, placed.descId, "decoration", ownerId, ActorWalk(at), 0.8f});
     }
+}
+
+// The scenario's busy slots start their cooldown once, at the farm's first load; a later load
+// finds the player's own cooldowns.
+void SceneLoader::StartBusySlots(const SceneObject& building, std::int32_t busySlots) {
+    if (session.Player().Crafting.count(building.objId) != 0) return;
+    CraftingSlots& slots = CraftingCooldowns::Of(session, building);
+    const std::size_t busy = std::min(slots.cooldownStarts.size(), static_cast<std::size_t>(busySlots));
+    for (std::size_t index = 0; index < busy; ++index) slots.cooldownStarts[index] = session.Now();
 }
 
 // A production or crafting building with its slots; another player's shows its record's

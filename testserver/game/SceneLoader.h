@@ -47,6 +47,7 @@ private:
     void SendObject(const SceneObject& object, float yaw);
     void SendRooms(const ScenarioScene& data);
     void SendBuildings(const ScenarioScene& data, std::int64_t ownerId);
+    void StartBusySlots(const SceneObject& building, std::int32_t busySlots);
     void SendWorkshop(const SceneObject& building, const protocol::Vector3fModule& rotation,
                       const protocol::Vector3fModule& at, std::int32_t variant);
     void SendRecords();

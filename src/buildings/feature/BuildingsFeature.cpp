@@ -1,6 +1,7 @@
 #include "buildings/feature/BuildingsFeature.h"
 
 #include "buildings/BuildingRequestLog.h"
+#include "buildings/animals/AnimalPresenter.h"
 #include "buildings/BuildingStatistics.h"
 #include "buildings/BuildingsMessageHandlers.h"
 #include "buildings/feature/BuildingsTypes.h"
@@ -37,7 +38,8 @@ void RegisterBuildings(FeatureRegistry& registry) {
         BuildingRequestLog::Instance().Reset();
         UiBuildingView::IsFullscreenUiShown = false;
         UpgradableBuildingView::UpgradableBuildings().clear();
-    }});
+    },
+                            .SceneEntered = &AnimalPresenter::Install});
 
     // Window templates.
     registry.AddWindowTemplates(&RegisterBuildingsWindowTemplates);

@@ -6,6 +6,7 @@
 #include "core/ModuleSender.h"
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UiPresenter.h"
 #include "protocol/MoveBuildingRequestModule.h"
 #include "protocol/StashBuildingRequestModule.h"
 #include "render/world/Draggable3D.h"
@@ -42,6 +43,8 @@ void BuildingMover::OnConfirmPlacement(const PlacementConfirmData& data) {
     const BuildingDesc* desc = moved->TargetBuildingDesc();
     PlacementHelper::SendEveryoneEscapeFromAreaEvent(desc != nullptr ? desc->id : 0, data.tilePosition, data.tileSize);
     moved->SetTilePosition(data.tilePosition);
+    engine::UiPresenter::Notice("placement: the building moves to tile " + std::to_string(data.tilePosition.x) + "," +
+                                std::to_string(data.tilePosition.y));
     if (!ModuleSender::SendToServer(protocol::MoveBuildingRequestModule(
             data.objectContextId, protocol::Vector2IntModule(data.tilePosition.x, data.tilePosition.y),
             data.buildingVariant)))
@@ -55,6 +58,7 @@ void BuildingMover::OnConfirmPlacement(const PlacementConfirmData& data) {
 void BuildingMover::OnStash() {
     IMovableObject* moved = objectBeingMoved;
     if (moved == nullptr || moved->TargetView() == nullptr) return;
+    engine::UiPresenter::Notice("placement: the building goes to the stash");
     if (!ModuleSender::SendToServer(protocol::StashBuildingRequestModule(moved->TargetView()->ObjectId)))
         engine::Debug::LogError("[BuildingMover] the stash request could not be sent: no connection");
     ResetDraggable();

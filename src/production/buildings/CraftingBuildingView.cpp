@@ -87,7 +87,7 @@ int64_t CraftingBuildingView::GetRemainingTime(const CraftingSlotData& slot) con
     return std::max<int64_t>(0, slot.CooldownStartTime + cooldown - ServerTime::GetCurrentServerTime());
 }
 
-bool CraftingBuildingView::IsSlotOnCooldown(int index) const {
+bool CraftingBuildingView::IsSlotOnCooldown(int32_t index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= slotData.size()) return false;
     return GetRemainingTime(slotData[static_cast<std::size_t>(index)]) > 0;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "buildings/BuildingView.h"
+#include "buildings/ICraftingBuildingView.h"
 #include "core/collections/DropOutStack.h"
 #include "production/buildings/CraftingBuildingDesc.h"
 #include "production/buildings/CraftingSlotData.h"
@@ -19,7 +20,7 @@
 
 namespace tolvan {
 
-class CraftingBuildingView : public BuildingView {
+class CraftingBuildingView : public BuildingView, public ICraftingBuildingView {
 public:
     using BaseView = BuildingView;
     static constexpr const char* ViewClassName = "CraftingBuildingView";
@@ -44,7 +45,7 @@ public:
 
     int64_t GetRemainingTime(const CraftingSlotData& slot) const;
     // By position in the slot list; false outside it.
-    bool IsSlotOnCooldown(int index) const;
+    bool IsSlotOnCooldown(int32_t index) const override;
     // False without slots: a building that has none waits for nothing.
     bool IsEverySlotInCooldown() const;
     bool IsAnySlotInCooldown() const;
