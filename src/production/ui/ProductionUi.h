@@ -21,13 +21,19 @@
 
 namespace tolvan {
 
+class DirectorCameraBehaviour;
+class DragMenuUi;
 class IDraggable;
+class ProductionBuildingDesc;
 class ProductionBuildingView;
 class RecipeDesc;
+class TooltipUi;
+struct DirectorModeCameraParameters;
 
 class ProductionUi : public BaseWindow, public IRewardPositionWindow {
 public:
     static constexpr const char* DragMenuSaveSlot = "production";
+    static constexpr const char* UpgradeTooltipKey = "production.slot.upgrade";
 
     // Where recipes are dropped; the window's whole area when the template names none.
     engine::Handle<engine::EventTrigger> dropArea;
@@ -59,6 +65,12 @@ public:
     bool IsUnlockableSlotAvailable() const;
     std::optional<Price> GetNextUnlockSlotPrice() const;
     void ShowSlotUnlockPopup(const Price& unlockCost);
+    // The slot on sale, held: its price as rows of the shared tooltip.
+    void OnOpenQueueUpgradeTooltip(ProductionQueueUi& unlockslot, const Price& slotUnlockPrice);
+    // A close-up of the target that keeps the currency bars in view; Close leaves it.
+    void EnterDirectorCameraMode(engine::GameObject* targetView, const DirectorModeCameraParameters& directorParas);
+    // Where the first entry with a production shows its product, on the screen.
+    std::optional<engine::Vector2> GetCollectEffectScreenOrigin() const;
 
     const std::vector<engine::Handle<ProductionQueueUi>>& Entries() const { return productionQueueUis; }
     ProductionQueueUi* LockedEntry() const { return LockedProductionQueueUi.Get(); }
@@ -76,8 +88,13 @@ private:
     void ShowRecipes(ProductionBuildingView& view);
     void UpdateProductionQueue();
     ProductionQueueUi* CreateEntry(const char* name);
+    void AddUpgradeTooltipTrigger(ProductionQueueUi& locked, const Price& price);
 
     engine::Handle<ProductionBuildingView> productionBuildingView;
+    std::shared_ptr<const ProductionBuildingDesc> productionBuildingDesc;
+    engine::Handle<DirectorCameraBehaviour> directorBehaviour;
+    engine::Handle<TooltipUi> tooltipUi;
+    engine::Handle<DragMenuUi> dragMenu;
     std::vector<engine::Handle<ProductionQueueUi>> productionQueueUis;
     engine::Handle<ProductionQueueUi> LockedProductionQueueUi;
     int lastUnlockedSlotCount = 0;
