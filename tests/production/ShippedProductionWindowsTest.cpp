@@ -3,6 +3,8 @@
 // area crafts there, and the production entries' buttons collect and skip.
 
 #include <gtest/gtest.h>
+
+#include "ui/kernel/PopupHeader.h"
 #include <nlohmann/json.hpp>
 
 #include <memory>
@@ -177,6 +179,26 @@ TEST_F(ShippedProductionWindowsTest, EachProductionEntryShowsItsStateAndItsButto
     const auto collects = sender.Sent<protocol::InteractionRequestModule>();
     ASSERT_EQ(collects.size(), 1u);
     EXPECT_EQ(*collects[0], protocol::InteractionRequestModule(40, -1));
+}
+
+TEST_F(ShippedProductionWindowsTest, TheProductionWindowsHeaderNamesTheBuildingAndItsCloseButtonClosesIt) {
+    auto bakery = Record<ProductionBuildingDesc>(230301, R"({"locaName": "building.bakery", "slots": 1, "maxSlots": 1,
+        "recipes": [31001], "variants": [{"variant": 1, "size": [2, 2], "Model": {"name": "Bakery"}}]})");
+    protocol::ProductionBuildingSpawnModule spawn;
+    spawn.slots = {ProductionSlotModule(-1, 0, 0)};
+    auto* view = Spawn<ProductionBuildingView>(bakery, 40, spawn);
+    ASSERT_NE(view, nullptr);
+    ProductionUi* window =
+        manager->OpenElement<ProductionUi>([view](ProductionUi& ui) { ui.SetProductionBuildingView(view); });
+    ASSERT_NE(window, nullptr);
+    Step();
+    ASSERT_TRUE(window->header);
+    ASSERT_TRUE(window->header->HeaderText);
+    EXPECT_FALSE(window->header->HeaderText->text().empty());
+    EXPECT_TRUE(window->IsShown);
+    Tap(window->header->CloseButton.Get());
+    Step(1.0);
+    EXPECT_FALSE(window->IsShown);
 }
 
 }  // namespace

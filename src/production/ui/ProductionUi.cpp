@@ -22,6 +22,7 @@
 #include "render/DirectorCameraBehaviour.h"
 #include "ui/hud/CurrenciesUi.h"
 #include "ui/kernel/PointerEventsTrigger.h"
+#include "ui/kernel/PopupHeader.h"
 #include "ui/tooltips/TooltipSide.h"
 #include "ui/tooltips/TooltipUi.h"
 #include "world/scene/LevelController.h"
@@ -46,6 +47,7 @@ void ProductionUi::RegisterType() {
             .Base<BaseWindow>()
             .Field("dropArea", &ProductionUi::dropArea)
             .Field("queueContent", &ProductionUi::queueContent)
+            .Field("header", &ProductionUi::header)
             .FieldWith("queueItemTemplate",
                        [](ProductionUi& owner, const nlohmann::json& json, engine::ReadContext& context) {
                            ReadTemplateTree(owner.queueItemTemplate, json, context);
@@ -57,6 +59,12 @@ void ProductionUi::RegisterType() {
 
 void ProductionUi::OnCreate() {
     BaseWindow::OnCreate();
+    if (header && header->CloseButton) {
+        const engine::Handle<ProductionUi> self(this);
+        header->CloseButton->AddListener([self] {
+            if (ProductionUi* window = self.Get()) window->Close();
+        });
+    }
     engine::EventTrigger* area = dropArea.Get();
     if (area == nullptr) area = gameObject()->AddComponent<engine::EventTrigger>();
     if (area == nullptr) return;
@@ -149,6 +157,8 @@ void ProductionUi::Close() {
 
 void ProductionUi::RefreshData() {
     if (!productionBuildingView || IsClosing) return;
+    if (header && header->HeaderText && productionBuildingDesc)
+        header->HeaderText->SetText(LocalizableString::Get(productionBuildingDesc->locaName));
     UpdateProductionQueue();
 }
 

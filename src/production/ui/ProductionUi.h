@@ -22,6 +22,7 @@
 namespace tolvan {
 
 class DirectorCameraBehaviour;
+class PopupHeader;
 class DragMenuUi;
 class IDraggable;
 class ProductionBuildingDesc;
@@ -41,6 +42,8 @@ public:
     // entries under the window keep the queue's logic.
     engine::Handle<engine::RectTransform> queueContent;
     engine::Template queueItemTemplate;
+    // The building's name and the close button.
+    engine::Handle<PopupHeader> header;
 
     static void RegisterType();
 
