@@ -70,6 +70,15 @@ protected:
         ShippedWindowTest::TearDown();
     }
 
+    // The bakery of that record with those slots, its production window open on it.
+    ProductionUi* OpenBakery(const std::shared_ptr<ProductionBuildingDesc>& bakery, std::vector<ProductionSlotModule> slots) {
+        protocol::ProductionBuildingSpawnModule spawn;
+        spawn.slots = std::move(slots);
+        auto* view = Spawn<ProductionBuildingView>(bakery, 40, spawn);
+        if (view == nullptr) return nullptr;
+        return manager->OpenElement<ProductionUi>([view](ProductionUi& ui) { ui.SetProductionBuildingView(view); });
+    }
+
     template <typename T>
     std::shared_ptr<T> Record(int32_t id, const std::string& text) {
         auto desc = std::make_shared<T>();
@@ -138,13 +147,9 @@ TEST_F(ShippedProductionWindowsTest, EachProductionEntryShowsItsStateAndItsButto
     auto bakery = Record<ProductionBuildingDesc>(230301, R"({"slots": 2, "maxSlots": 4, "recipes": [31001],
         "slotUnlockPrices": [{"entries": [{"descId": 50002, "amount": 5}]}, {"entries": [{"descId": 50002, "amount": 8}]}],
         "variants": [{"variant": 1, "size": [2, 2], "Model": {"name": "Bakery"}}]})");
-    protocol::ProductionBuildingSpawnModule spawn;
-    spawn.slots = {ProductionSlotModule(31001, Now() - 70'000, 60'000), ProductionSlotModule(31001, Now() - 10'000, 100'000),
-                   ProductionSlotModule(-1, 0, 0)};
-    auto* view = Spawn<ProductionBuildingView>(bakery, 40, spawn);
-    ASSERT_NE(view, nullptr);
-    ProductionUi* window =
-        manager->OpenElement<ProductionUi>([view](ProductionUi& ui) { ui.SetProductionBuildingView(view); });
+    ProductionUi* window = OpenBakery(bakery, {ProductionSlotModule(31001, Now() - 70'000, 60'000),
+                                               ProductionSlotModule(31001, Now() - 10'000, 100'000),
+                                               ProductionSlotModule(-1, 0, 0)});
     ASSERT_NE(window, nullptr);
     Step();
     const auto& entries = window->Entries();
@@ -184,12 +189,7 @@ TEST_F(ShippedProductionWindowsTest, EachProductionEntryShowsItsStateAndItsButto
 TEST_F(ShippedProductionWindowsTest, TheProductionWindowsHeaderNamesTheBuildingAndItsCloseButtonClosesIt) {
     auto bakery = Record<ProductionBuildingDesc>(230301, R"({"locaName": "building.bakery", "slots": 1, "maxSlots": 1,
         "recipes": [31001], "variants": [{"variant": 1, "size": [2, 2], "Model": {"name": "Bakery"}}]})");
-    protocol::ProductionBuildingSpawnModule spawn;
-    spawn.slots = {ProductionSlotModule(-1, 0, 0)};
-    auto* view = Spawn<ProductionBuildingView>(bakery, 40, spawn);
-    ASSERT_NE(view, nullptr);
-    ProductionUi* window =
-        manager->OpenElement<ProductionUi>([view](ProductionUi& ui) { ui.SetProductionBuildingView(view); });
+    ProductionUi* window = OpenBakery(bakery, {ProductionSlotModule(-1, 0, 0)});
     ASSERT_NE(window, nullptr);
     Step();
     ASSERT_TRUE(window->header);
