@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
+
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -181,6 +183,21 @@ TEST_F(CraftingUiTest, SomethingThatIsNoIngredientIsLoggedAndLeftAlone) {
     EXPECT_EQ(window->SlotUis()[0]->OnDraggedItemEntered(), Result::NotIngredient);
     EXPECT_TRUE(log.AnyContains("Dragged item is not valid ingredient for this crafting building: record 21001"));
     EXPECT_TRUE(sender.sent.empty());
+}
+
+TEST_F(CraftingUiTest, TheWindowKnowsWhatItMakesAndTheSlotOnSaleShowsItsCurrencyOnlyWhenItCostsSomething) {
+    Record<ItemDesc>(50001, R"({"itemType": 0})");
+    Mill(1);
+    ASSERT_NE(window->ResultingItemDesc(), nullptr);
+    EXPECT_EQ(window->ResultingItemDesc()->id, kFlour);
+    CraftingUiSlot* onSale = window->SlotUis().back().Get();
+    auto* iconObject = engine::GameObject::CreateWithRectTransform("PriceIcon", onSale->transform());
+    onSale->PriceIcon = engine::Handle<engine::Image>(iconObject->AddComponent<engine::Image>());
+    onSale->SetPurchaseData(Price::CreatePrice({DescAmount(50001, 30)}));
+    EXPECT_TRUE(iconObject->activeSelf());
+    onSale->SetPurchaseData(Price());
+    EXPECT_FALSE(iconObject->activeSelf()) << "a free slot shows no currency";
+    EXPECT_EQ(onSale->PriceLabel(), "tooltips.no_cost");
 }
 
 }  // namespace

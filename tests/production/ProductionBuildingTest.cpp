@@ -20,6 +20,7 @@
 #include "protocol/ProductionBuildingSpawnModule.h"
 #include "protocol/ProductionBuildingUpdateResponseModule.h"
 #include "services/notifications/NotificationTriggerData.h"
+#include "ui/kernel/UiManager.h"
 #include "world/records/ItemDesc.h"
 #include "world/records/RecipeDesc.h"
 #include "world/views/FarmView.h"
@@ -353,6 +354,51 @@ TEST_F(ProductionBuildingTest, CollectedGoodsStartAboveTheBuildingsModels) {
     ProductionBuildingView* view = SpawnBakery({Slot(kEmpty, 0, 0)});
     const engine::Vector3 start = view->GetCollectableGoodsIconPositionWorld();
     EXPECT_GE(start.y, view->Position().y + 0.5f);
+}
+
+TEST_F(ProductionBuildingTest, AStartedProductionCarriesItsSlotAndTheBuilding) {
+    SpawnBakery({Slot(kEmpty, 0, 0), Slot(kEmpty, 0, 0)});
+    std::vector<ProductionStartedEventData> started;
+    auto listening = TestIsolation::Listen<TolvanEvent::ProductionStarted>(
+        [&](const ProductionStartedEventData& data) { started.push_back(data); });
+    const ProductionSlotModule filled = Slot(kBreadRecipe, 0, 60'000);
+    ObjView::Dispatch(protocol::ProductionBuildingUpdateResponseModule(40, {Slot(kEmpty, 0, 0), filled}), 40);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].Slot, filled);
+    EXPECT_EQ(started[0].ProductionBuildingDesc, bakery);
+}
+
+TEST_F(ProductionBuildingTest, TheReadyRowComesBackASecondAfterTheLatestStorageFullTapAndNotAfterTheViewIsGone) {
+    auto* root = engine::GameObject::CreateWithRectTransform("UI");
+    auto* ui = root->AddComponent<UiManager>();
+    auto* farm = engine::GameObject::Create("Farm")->AddComponent<FarmView>();
+    farm->OwnerId = kMe;
+    Game::GameLevel() = engine::Handle<SceneView>(farm);
+    Game::Items().Update({{kFlour, 10}}, 10, 0);
+    ProductionBuildingView* view = SpawnBakery({Slot(kBreadRecipe, 61'000, 60'000)});
+    player.RunFrames(1);
+    ASSERT_TRUE(view->IsCollectionBubbleShown());
+
+    view->OnTap();
+    EXPECT_FALSE(view->IsCollectionBubbleShown());
+    EXPECT_TRUE(view->IsCollectionBubblePending());
+    player.RunFor(0.6, 0.05);
+    view->OnTap();
+    player.RunFor(0.6, 0.05);
+    EXPECT_FALSE(view->IsCollectionBubbleShown()) << "the second tap restarted the wait";
+    player.RunFor(0.6, 0.05);
+    EXPECT_TRUE(view->IsCollectionBubbleShown());
+    EXPECT_FALSE(view->IsCollectionBubblePending());
+
+    view->OnTap();
+    const std::size_t pending = ui->PendingTimeDelayedActions();
+    engine::Object::Destroy(view->gameObject());
+    player.RunFrames(1);
+    EXPECT_EQ(ui->PendingTimeDelayedActions(), pending - 1) << "the destroyed view drops its wait";
+    Game::GameLevel() = {};
+    engine::Object::Destroy(farm->gameObject());
+    engine::Object::Destroy(root);
+    player.RunFrames(1);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include <vector>
 
+#include "economy/Events.h"
 #include "economy/PlayerExp.h"
+#include "economy/records/EventDesc.h"
 #include "economy/Wallet.h"
 #include "engine/scene/GameObject.h"
 #include "production/ProductionFixture.h"
@@ -14,9 +16,16 @@
 #include "production/ui/ProductionPopups.h"
 #include "production/ui/ProductionQueueUi.h"
 #include "production/ui/ProductionUi.h"
+#include "production/ui/StorageFullBubbleUi.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/kernel/UiManager.h"
+#include "engine/ui/Image.h"
+#include "engine/animation/Animator.h"
 #include "protocol/ProductionBuildingRequestModule.h"
 #include "protocol/ProductionBuildingSkipProduceRequestModule.h"
 #include "protocol/ProductionBuildingSpawnModule.h"
+#include "protocol/ProductionBuildingUpdateResponseModule.h"
+#include "world/views/ObjView.h"
 #include "quests/DescProgression.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/PointerEventData.h"
@@ -205,6 +214,131 @@ TEST_F(ProductionUiTest, ARecipeHeldOverTheWindowMarksTheFirstEmptyEntryAndItsDr
     window->dropArea->OnPointerExit(pointer);
     engine::Object::Destroy(handlerObject);
     player.RunFrames(1);
+}
+
+TEST_F(ProductionUiTest, EntriesRegisterTheirTutorialTargetsOnceAndDropThemOnEveryRedrawAndWhenDisabled) {
+    ActionRegistry& registry = Game::TutorialManager().UiRegistry;
+    Game::Items().Update({{21002, 10}}, 100, 0);
+    ProductionBuildingView* view = Bakery({Empty(), Started(1'000, 60'000), Started(61'000, 60'000)}, 3, 3, 0);
+    ASSERT_EQ(window->Entries().size(), 3u);
+    const struct {
+        const char* identifier;
+        int entry;
+    } registered[] = {{"ProductionMenu.Slot.0", 0}, {"ProductionMenu.Skip.1", 1}, {"ProductionMenu.Ready.2", 2}};
+    for (const auto& c : registered) {
+        engine::GameObject* element = registry.GetElementByIdentifier(c.identifier);
+        ASSERT_NE(element, nullptr) << c.identifier;
+        EXPECT_EQ(element, window->Entries()[static_cast<std::size_t>(c.entry)]->gameObject()) << c.identifier;
+    }
+
+    // The server fills slot 0 and the ready good of slot 2 is collected; the window is not
+    // open here, so it redraws when asked.
+    ObjView::Dispatch(protocol::ProductionBuildingUpdateResponseModule(
+                          40, {Started(0, 60'000), Started(1'000, 60'000), Empty()}),
+                      40);
+    window->RefreshData();
+    for (const char* gone : {"ProductionMenu.Slot.0", "ProductionMenu.Ready.2"})
+        EXPECT_EQ(registry.GetElementByIdentifier(gone), nullptr) << gone;
+    for (const char* now : {"ProductionMenu.Skip.0", "ProductionMenu.Skip.1", "ProductionMenu.Slot.2"})
+        EXPECT_NE(registry.GetElementByIdentifier(now), nullptr) << now;
+    EXPECT_FALSE(log.Contains(engine::LogType::Error, "Tried to register")) << "no target registers twice across redraws";
+
+    window->Entries()[1]->gameObject()->SetActive(false);
+    EXPECT_EQ(registry.GetElementByIdentifier("ProductionMenu.Skip.1"), nullptr);
+    EXPECT_EQ(window->Entries()[1]->TutorialTarget(), "");
+    (void)view;
+}
+
+TEST_F(ProductionUiTest, ASecondRegistrationOfTheSameTargetIsRefusedAndLogged) {
+    Bakery({Empty(), Empty()});
+    ProductionQueueUi* entry = window->Entries()[1].Get();
+    entry->SetupEntry(1, Empty(), false, nullptr, nullptr, nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Tried to register productionmenu entry ui twice! Check your flow! Old: "
+                             "ProductionMenu.Slot.1 New: ProductionMenu.Slot.1"));
+    EXPECT_EQ(Game::TutorialManager().UiRegistry.GetElementByIdentifier("ProductionMenu.Slot.1"), entry->gameObject());
+}
+
+TEST_F(ProductionUiTest, AReadyGoodWithoutRoomCarriesAStorageFullBubbleUntilItHasRoom) {
+    Game::Items().Update({{21002, 10}}, 10, 0);
+    Bakery({Started(61'000, 60'000), Empty()});
+    ProductionQueueUi* entry = window->Entries()[0].Get();
+    ASSERT_EQ(entry->CurrentState(), State::ReadyStorageFull);
+    StorageFullBubbleUi* bubble = entry->StorageFullBubble();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->transform()->parent(), entry->transform());
+    window->RefreshData();
+    EXPECT_EQ(entry->StorageFullBubble(), bubble) << "a redraw keeps the one bubble";
+    EXPECT_EQ(Game::TutorialManager().UiRegistry.GetElementByIdentifier("ProductionMenu.Ready.0"), nullptr);
+
+    Game::Items().Update({{21002, 2}}, 10, 0);
+    window->RefreshData();
+    EXPECT_EQ(entry->CurrentState(), State::Ready);
+    EXPECT_EQ(entry->StorageFullBubble(), nullptr);
+    player.RunFrames(1);
+}
+
+TEST_F(ProductionUiTest, AFreshlyQueuedProductionShowsItsIngredientsOneAfterTheOther) {
+    auto* root = engine::GameObject::CreateWithRectTransform("UI");
+    root->AddComponent<UiManager>();
+    Record<ItemDesc>(21003, R"({"itemType": 0})");
+    Record<RecipeDesc>(31009, R"({"levelRequirement": 1, "result": {"descId": 21001, "amount": 1},
+        "ingredients": [{"descId": 21002, "amount": 3}, {"descId": 21003, "amount": 1}]})");
+    Bakery({Empty(), Empty()});
+    ProductionQueueUi* entry = window->Entries()[0].Get();
+    auto* iconObject = engine::GameObject::CreateWithRectTransform("Ingredient", entry->transform());
+    entry->ingredientIcon = engine::Handle<engine::Image>(iconObject->AddComponent<engine::Image>());
+    entry->ingredientAnimationDurationSecs = 0.5f;
+    iconObject->SetActive(false);
+
+    ObjView::Dispatch(protocol::ProductionBuildingUpdateResponseModule(
+                          40, {ProductionSlotModule(31009, Now(), 60'000), Empty()}),
+                      40);
+    window->RefreshData();
+    EXPECT_FALSE(entry->IsShowingIngredients()) << "it starts a frame later";
+    player.RunFrames(2, 0.01);
+    EXPECT_TRUE(entry->IsShowingIngredients());
+    player.RunFor(0.6, 0.05);
+    EXPECT_TRUE(entry->IsShowingIngredients()) << "the second ingredient";
+    player.RunFor(0.6, 0.05);
+    EXPECT_FALSE(entry->IsShowingIngredients()) << "hidden after the last one";
+
+    ObjView::Dispatch(protocol::ProductionBuildingUpdateResponseModule(
+                          40, {ProductionSlotModule(31009, Now(), 60'000), Empty()}),
+                      40);
+    window->RefreshData();
+    player.RunFrames(2, 0.01);
+    EXPECT_FALSE(entry->IsShowingIngredients()) << "only a slot that was empty before";
+    engine::Object::Destroy(root);
+    player.RunFrames(1);
+}
+
+TEST_F(ProductionUiTest, RunningEventsAddTheirRecipesForTheBuildingAndAMissingOneIsLogged) {
+    Record<RecipeDesc>(31002, R"({"levelRequirement": 2, "isEvent": true, "result": {"descId": 21001, "amount": 1}})");
+    Record<EventDesc>(700001, R"({"additionalRecipes": [{"keyDescId": 230301, "valueDescId": 31002},
+        {"keyDescId": 230301, "valueDescId": 39999}, {"keyDescId": 230999, "valueDescId": 31005}]})");
+    RunningEventState& event = Game::Events().RunningEvents[1];
+    event.UniqueId = 1;
+    event.DescId = 700001;
+    Bakery({Empty()});
+    std::vector<int32_t> ids;
+    for (const auto& recipe : window->Recipes()) ids.push_back(recipe->id);
+    EXPECT_EQ(ids, (std::vector<int32_t>{31001, 31002, 31003, 31005, 31008}));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Production building record 230301 contains event recipe which can't be found: 39999"));
+}
+
+TEST_F(ProductionUiTest, TheCollectEffectStartsAtTheFirstEntryThatShowsAProduct) {
+    Bakery({Empty(), Empty()});
+    EXPECT_FALSE(window->GetCollectEffectScreenOrigin().has_value());
+    ObjView::Dispatch(protocol::ProductionBuildingUpdateResponseModule(40, {Empty(), Started(1'000, 60'000)}), 40);
+    window->RefreshData();
+    ProductionQueueUi* second = window->Entries()[1].Get();
+    auto* iconObject = engine::GameObject::CreateWithRectTransform("Icon", second->transform());
+    iconObject->transform()->SetPosition(engine::Vector3(120.0f, 80.0f, 0.0f));
+    second->productionIcon = engine::Handle<engine::Image>(iconObject->AddComponent<engine::Image>());
+    const std::optional<engine::Vector2> origin = window->GetCollectEffectScreenOrigin();
+    ASSERT_TRUE(origin.has_value());
+    EXPECT_FLOAT_EQ(origin->x, 120.0f);
+    EXPECT_FLOAT_EQ(origin->y, 80.0f);
 }
 
 }  // namespace

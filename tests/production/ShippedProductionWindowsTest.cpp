@@ -3,6 +3,8 @@
 // area crafts there, and the production entries' buttons collect and skip.
 
 #include <gtest/gtest.h>
+
+#include "ui/kernel/PopupHeader.h"
 #include <nlohmann/json.hpp>
 
 #include <memory>
@@ -66,6 +68,15 @@ protected:
         Game::Items().Update({}, 0, 0);
         Game::Wallet().SetWalletData({});
         ShippedWindowTest::TearDown();
+    }
+
+    // The bakery of that record with those slots, its production window open on it.
+    ProductionUi* OpenBakery(const std::shared_ptr<ProductionBuildingDesc>& bakery, std::vector<ProductionSlotModule> slots) {
+        protocol::ProductionBuildingSpawnModule spawn;
+        spawn.slots = std::move(slots);
+        auto* view = Spawn<ProductionBuildingView>(bakery, 40, spawn);
+        if (view == nullptr) return nullptr;
+        return manager->OpenElement<ProductionUi>([view](ProductionUi& ui) { ui.SetProductionBuildingView(view); });
     }
 
     template <typename T>
@@ -136,13 +147,9 @@ TEST_F(ShippedProductionWindowsTest, EachProductionEntryShowsItsStateAndItsButto
     auto bakery = Record<ProductionBuildingDesc>(230301, R"({"slots": 2, "maxSlots": 4, "recipes": [31001],
         "slotUnlockPrices": [{"entries": [{"descId": 50002, "amount": 5}]}, {"entries": [{"descId": 50002, "amount": 8}]}],
         "variants": [{"variant": 1, "size": [2, 2], "Model": {"name": "Bakery"}}]})");
-    protocol::ProductionBuildingSpawnModule spawn;
-    spawn.slots = {ProductionSlotModule(31001, Now() - 70'000, 60'000), ProductionSlotModule(31001, Now() - 10'000, 100'000),
-                   ProductionSlotModule(-1, 0, 0)};
-    auto* view = Spawn<ProductionBuildingView>(bakery, 40, spawn);
-    ASSERT_NE(view, nullptr);
-    ProductionUi* window =
-        manager->OpenElement<ProductionUi>([view](ProductionUi& ui) { ui.SetProductionBuildingView(view); });
+    ProductionUi* window = OpenBakery(bakery, {ProductionSlotModule(31001, Now() - 70'000, 60'000),
+                                               ProductionSlotModule(31001, Now() - 10'000, 100'000),
+                                               ProductionSlotModule(-1, 0, 0)});
     ASSERT_NE(window, nullptr);
     Step();
     const auto& entries = window->Entries();
@@ -177,6 +184,21 @@ TEST_F(ShippedProductionWindowsTest, EachProductionEntryShowsItsStateAndItsButto
     const auto collects = sender.Sent<protocol::InteractionRequestModule>();
     ASSERT_EQ(collects.size(), 1u);
     EXPECT_EQ(*collects[0], protocol::InteractionRequestModule(40, -1));
+}
+
+TEST_F(ShippedProductionWindowsTest, TheProductionWindowsHeaderNamesTheBuildingAndItsCloseButtonClosesIt) {
+    auto bakery = Record<ProductionBuildingDesc>(230301, R"({"locaName": "building.bakery", "slots": 1, "maxSlots": 1,
+        "recipes": [31001], "variants": [{"variant": 1, "size": [2, 2], "Model": {"name": "Bakery"}}]})");
+    ProductionUi* window = OpenBakery(bakery, {ProductionSlotModule(-1, 0, 0)});
+    ASSERT_NE(window, nullptr);
+    Step();
+    ASSERT_TRUE(window->header);
+    ASSERT_TRUE(window->header->HeaderText);
+    EXPECT_FALSE(window->header->HeaderText->text().empty());
+    EXPECT_TRUE(window->IsShown);
+    Tap(window->header->CloseButton.Get());
+    Step(1.0);
+    EXPECT_FALSE(window->IsShown);
 }
 
 }  // namespace

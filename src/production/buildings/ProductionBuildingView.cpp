@@ -171,6 +171,8 @@ void ProductionBuildingView::OnDestroy() {
     productionBubble = {};
     quickView = {};
     if (UiManager* ui = Game::UI().Get()) {
+        if (collectionBubbleDelay) ui->RemoveTimeDelayedAction(collectionBubbleDelay);
+        collectionBubbleDelay.reset();
         if (auto* bubble = storageFullNotificationBubble.Get() ? storageFullNotificationBubble->GetComponent<BubbleUi>()
                                                                : nullptr)
             ui->BubbleManager().DestroyBubble(bubble);
@@ -291,15 +293,17 @@ void ProductionBuildingView::ProductionBuildingUpdateResponseModule(int32_t /*ob
 }
 
 void ProductionBuildingView::PostProductionStarted(const protocol::ProductionSlotModule& slot) const {
-    ProductionStartedData data;
+    ProductionStartedEventData data;
+    data.Slot = slot;
+    data.ProductionBuildingDesc = std::dynamic_pointer_cast<const ProductionBuildingDesc>(ObjDesc);
     data.ProductionDurationMillis = Production::DurationMillis(slot);
     const auto recipe =
         FrontEnd::IsInstantiated() ? FrontEnd::Instance()->DesignDB().GetById<RecipeDesc>(slot.recipeDescId) : nullptr;
     if (recipe) {
         data.ResultItemDescId = recipe->result.descId;
         if (const auto item = recipe->GetResultDesc()) {
-            if (item->itemType == ItemType::MATERIAL) data.Kind = ProductionStartedData::ResultKind::Material;
-            if (item->itemType == ItemType::GOOD) data.Kind = ProductionStartedData::ResultKind::Good;
+            if (item->itemType == ItemType::MATERIAL) data.Kind = ProductionStartedEventData::ResultKind::Material;
+            if (item->itemType == ItemType::GOOD) data.Kind = ProductionStartedEventData::ResultKind::Good;
         }
     }
     engine::UiPresenter::Notice(name() + " starts producing " + (recipe ? recipe->name : std::to_string(slot.recipeDescId)) +
@@ -374,10 +378,14 @@ void ProductionBuildingView::ShowStorageFullBubbleTemp() {
     HideCollectionBubble();
     CreateStorageFullBubble();
     if (ui == nullptr) return;
+    if (collectionBubbleDelay) ui->RemoveTimeDelayedAction(collectionBubbleDelay);
     engine::Handle<ProductionBuildingView> self(this);
-    ui->AddTimeDelayedAction(
+    collectionBubbleDelay = ui->AddTimeDelayedAction(
         [self] {
-            if (ProductionBuildingView* view = self.Get()) view->ShowCollectionBubble();
+            ProductionBuildingView* view = self.Get();
+            if (view == nullptr) return;
+            view->collectionBubbleDelay.reset();
+            view->ShowCollectionBubble();
         },
         StorageFullBubbleSeconds, true);
 }

@@ -26,6 +26,7 @@ namespace tolvan {
 
 class ConstructionBubbleUi;
 class RecipeDesc;
+class TimeDelayedAction;
 
 class ProductionBuildingView : public BuildingView {
 public:
@@ -84,6 +85,7 @@ public:
     void HideCollectionBubble();
     bool HasStorageFullBubble() const { return static_cast<bool>(storageFullNotificationBubble); }
     bool IsCollectionBubbleShown() const;
+    bool IsCollectionBubblePending() const { return static_cast<bool>(collectionBubbleDelay); }
     ProductionItemCollectBacker* CollectIconBacker() const { return collectIconBacker.Get(); }
     // Where the goods collected from this building start their flight: above its models.
     engine::Vector3 GetCollectableGoodsIconPositionWorld();
@@ -117,6 +119,9 @@ private:
     engine::Handle<ConstructionBubbleProgressBar> quickView;
     bool isHovering = false;
     std::optional<engine::Vector3> collectIconsPositionOffset;
+    // The ready goods' row comes back after the storage-full bubble; a newer bubble restarts
+    // the wait, and a destroyed view drops it.
+    std::shared_ptr<TimeDelayedAction> collectionBubbleDelay;
     bool isActive = false;
     int readyProducts = 0;
 };

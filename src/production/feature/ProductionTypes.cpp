@@ -14,6 +14,7 @@
 #include "production/ui/FarmBuffBuildingCustomBubble.h"
 #include "production/ui/FarmBuffUi.h"
 #include "production/ui/ProductionUi.h"
+#include "production/ui/StorageFullBubbleUi.h"
 
 namespace tolvan {
 
@@ -35,6 +36,7 @@ void RegisterProductionTypes() {
     TypeRegistry::Register<CraftingBuildingView>("Tolvan.CraftingBuildingView").Base<BuildingView>();
     CraftingUi::RegisterType();
     ProductionUi::RegisterType();
+    StorageFullBubbleUi::RegisterType();
     FarmBuffUi::RegisterType();
     DraggableFarmBuffUi::RegisterType();
     CraftingBuildingCustomBubble::RegisterType();

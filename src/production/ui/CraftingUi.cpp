@@ -12,6 +12,7 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/UiPresenter.h"
+#include "production/buildings/CraftingBuildingDesc.h"
 #include "production/buildings/CraftingBuildingView.h"
 #include "production/ui/CraftingUiSlot.h"
 #include "production/ui/ProductionPopups.h"
@@ -23,6 +24,7 @@
 #include "ui/kernel/UiManager.h"
 #include "world/visual/UiPrefabContainers.h"
 #include "world/frontend/FrontEnd.h"
+#include "world/desc/ExchangeableDesc.h"
 #include "world/records/ItemDesc.h"
 
 namespace tolvan {
@@ -33,6 +35,8 @@ void CraftingUi::RegisterType() {
         engine::TypeRegistry::Register<CraftingUi>("Tolvan.CraftingUi")
             .Base<BaseWindow>()
             .Field("slotContainer", &CraftingUi::slotContainer)
+            .Field("buildingImg", &CraftingUi::buildingImg)
+            .Field("buildingImgController", &CraftingUi::buildingImgController)
             .FieldWith("craftingUiSlot",
                        [](CraftingUi& owner, const nlohmann::json& json, engine::ReadContext& context) {
                            ReadTemplateTree(owner.craftingUiSlot, json, context);
@@ -46,6 +50,13 @@ void CraftingUi::SetCraftingBuildingView(CraftingBuildingView* view) {
     craftingBuildingView = engine::Handle<CraftingBuildingView>(view);
     slotDatas.clear();
     DestroySlotUis();
+    craftingBuildingDesc = view != nullptr ? std::dynamic_pointer_cast<const CraftingBuildingDesc>(view->ObjDesc) : nullptr;
+    resultingItemDesc = craftingBuildingDesc && FrontEnd::IsInstantiated()
+                            ? FrontEnd::Instance()->DesignDB().GetById<ExchangeableDesc>(
+                                  craftingBuildingDesc->resultingItem.descId)
+                            : nullptr;
+    if (engine::Image* picture = buildingImg.Get(); picture != nullptr && craftingBuildingDesc)
+        picture->SetSprite(craftingBuildingDesc->OverrideIcon);
 }
 
 void CraftingUi::DestroySlotUis() {
@@ -83,6 +94,7 @@ void CraftingUi::Open() {
 
 void CraftingUi::ShowIngredients(CraftingBuildingView& view) {
     DragMenuUi* menu = DragMenuUi::GetInstance();
+    dragMenu = engine::Handle<DragMenuUi>(menu);
     const CraftingBuildingDesc* desc = view.CraftingDesc();
     if (menu == nullptr || desc == nullptr) return;
     menu->Setup(DragMenuSaveSlot, &view, false);

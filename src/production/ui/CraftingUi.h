@@ -11,7 +11,9 @@
 
 #include "core/events/EventSubscription.h"
 #include "engine/scene/Handle.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "production/buildings/CraftingSlotData.h"
 #include "production/ui/CraftingUiSlot.h"
@@ -22,6 +24,8 @@ namespace tolvan {
 
 class CraftingBuildingView;
 class CraftingBuildingDesc;
+class DragMenuUi;
+class ExchangeableDesc;
 class ItemDesc;
 class Price;
 
@@ -31,6 +35,9 @@ public:
 
     engine::Handle<engine::RectTransform> slotContainer;
     engine::Template craftingUiSlot;
+    // The building's picture, and the animator that moves it.
+    engine::Handle<engine::Image> buildingImg;
+    engine::Handle<engine::Animator> buildingImgController;
 
     static void RegisterType();
 
@@ -47,6 +54,8 @@ public:
     // for any other position, since the index comes from the server.
     CraftingUiSlot* GetOrCreateUiSlotAtIndex(int index);
     const std::vector<engine::Handle<CraftingUiSlot>>& SlotUis() const { return cachedSlotUis; }
+    // What one crafting here makes; null before a building is set or when the design data lacks it.
+    const ExchangeableDesc* ResultingItemDesc() const { return resultingItemDesc.get(); }
     // The usable ingredients in the desc's order, plus the first one still to unlock.
     std::vector<std::shared_ptr<const ItemDesc>> Draggables() const;
 
@@ -61,6 +70,9 @@ private:
     void DestroySlotUis();
 
     engine::Handle<CraftingBuildingView> craftingBuildingView;
+    std::shared_ptr<const CraftingBuildingDesc> craftingBuildingDesc;
+    std::shared_ptr<const ExchangeableDesc> resultingItemDesc;
+    engine::Handle<DragMenuUi> dragMenu;
     std::vector<CraftingSlotData> slotDatas;
     std::vector<engine::Handle<CraftingUiSlot>> cachedSlotUis;
     // Shared so that a copy made from a template starts unsubscribed of its own accord.

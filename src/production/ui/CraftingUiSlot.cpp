@@ -8,6 +8,8 @@
 #include "net/time/ServerTime.h"
 #include "net/time/TimeFormatter.h"
 #include "production/Storage.h"
+#include "engine/animation/Animator.h"
+#include "production/buildings/CraftingBuildingDesc.h"
 #include "production/buildings/CraftingBuildingView.h"
 #include "production/ui/ProductionPopups.h"
 #include "ui/drag/DragAndDropHandler.h"
@@ -29,7 +31,10 @@ void CraftingUiSlot::RegisterType() {
             .Field("PriceText", &CraftingUiSlot::PriceText)
             .Field("SkipCooldownUi", &CraftingUiSlot::SkipCooldownUi)
             .Field("PurchaseButton", &CraftingUiSlot::PurchaseButton)
-            .Field("TriggerArea", &CraftingUiSlot::TriggerArea);
+            .Field("TriggerArea", &CraftingUiSlot::TriggerArea)
+            .Field("PriceIcon", &CraftingUiSlot::PriceIcon)
+            .Field("normalMode", &CraftingUiSlot::normalMode)
+            .Field("lockedMode", &CraftingUiSlot::lockedMode);
         return true;
     }();
     (void)registered;
@@ -61,20 +66,48 @@ bool CraftingUiSlot::HasRoomForItem(int32_t costAmount, int32_t resultDescId, in
 void CraftingUiSlot::SetData(std::optional<int32_t> index, CraftingBuildingView* building) {
     view = engine::Handle<CraftingBuildingView>(building);
     shownSlot = index;
+    const CraftingBuildingDesc* desc = building != nullptr ? building->CraftingDesc() : nullptr;
     if (!index) {
+        if (engine::Image* picture = lockedMode.Get(); picture != nullptr && desc != nullptr)
+            picture->SetSprite(desc->backerLockedIcon);
+        craftingItem = {};
         Show(Shown::Locked);
         return;
     }
     if (GetRemainingTime() == 0) {
+        EnsureCraftingItem(false);
         Show(Shown::Reward);
         return;
     }
-    if (IsInCooldown()) SetCooldownVisual();
+    if (IsInCooldown()) {
+        EnsureCraftingItem(true);
+        SetCooldownVisual();
+    }
+}
+
+void CraftingUiSlot::EnsureCraftingItem(bool inCooldown) {
+    const CraftingBuildingView* building = view.Get();
+    const CraftingBuildingDesc* desc = building != nullptr ? building->CraftingDesc() : nullptr;
+    if (!craftingItem && desc != nullptr && !desc->backerNormalIcon.empty()) {
+        engine::Transform* parent = normalMode ? static_cast<engine::Transform*>(normalMode.Get()) : transform();
+        craftingItem = engine::Handle<engine::GameObject>(desc->backerNormalIcon.Instantiate(parent));
+    }
+    engine::GameObject* item = craftingItem.Get();
+    if (item == nullptr) return;
+    if (auto* machine = item->GetComponent<engine::Animator>()) machine->SetBool("IsCooldown", inCooldown);
 }
 
 void CraftingUiSlot::SetPurchaseData(const Price& unlockPrice) {
     priceLabel = unlockPrice.entries.empty() ? "tooltips.no_cost" : std::to_string(unlockPrice.entries.front().amount);
     if (PriceText) PriceText->SetText(priceLabel);
+    engine::Image* priceIcon = PriceIcon.Get();
+    if (priceIcon == nullptr) return;
+    const bool free = unlockPrice.entries.empty();
+    if (!free && FrontEnd::IsInstantiated()) {
+        const auto currency = FrontEnd::Instance()->DesignDB().GetById<IconDesc>(unlockPrice.entries.front().descId);
+        priceIcon->SetSprite(currency ? currency->Icon : nullptr);
+    }
+    priceIcon->gameObject()->SetActive(!free);
 }
 
 CraftingSlotData* CraftingUiSlot::Slot() const {

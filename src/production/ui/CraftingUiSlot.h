@@ -13,6 +13,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/kernel/BaseUi.h"
 #include "ui/kernel/TolvanButton.h"
@@ -42,6 +44,10 @@ public:
     engine::Handle<TolvanButton> PurchaseButton;
     // A drag that enters this area crafts in the slot.
     engine::Handle<engine::EventTrigger> TriggerArea;
+    engine::Handle<engine::Image> PriceIcon;
+    // Where the item visual lives, and the picture of the slot on sale.
+    engine::Handle<engine::RectTransform> normalMode;
+    engine::Handle<engine::Image> lockedMode;
 
     std::function<void()> PurchaseButtonClicked;
     std::function<void(int32_t)> CooldownSkipClicked;
@@ -77,6 +83,8 @@ public:
 private:
     void OnPurchasePressed();
     void SetCooldownVisual();
+    // Makes the item visual when there is none; its animator shows the cooldown.
+    void EnsureCraftingItem(bool inCooldown);
     void Show(Shown what);
 
     engine::Handle<CraftingBuildingView> view;
@@ -90,6 +98,8 @@ private:
     std::string priceLabel;
     std::string timeLabel;
     BaseWindow* parentWindow = nullptr;
+    // The item visual made from the building's backer, while the slot has one.
+    engine::Handle<engine::GameObject> craftingItem;
 };
 
 }  // namespace tolvan

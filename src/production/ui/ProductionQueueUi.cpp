@@ -4,7 +4,9 @@
 
 #include "core/Game.h"
 #include "core/loca/LocalizableString.h"
+#include "engine/app/Log.h"
 #include "economy/Wallet.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "net/time/ServerTime.h"
@@ -12,7 +14,12 @@
 #include "production/Production.h"
 #include "production/Storage.h"
 #include "production/ui/ProductionPopups.h"
+#include "production/ui/ProductionUi.h"
+#include "production/ui/StorageFullBubbleUi.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/kernel/UiManager.h"
 #include "world/frontend/FrontEnd.h"
+#include "world/records/ItemDesc.h"
 #include "world/records/RecipeDesc.h"
 #include "world/records/SkipTimersDesc.h"
 
@@ -37,7 +44,10 @@ void ProductionQueueUi::RegisterType() {
             .Field("productionTimeProgressBar", &ProductionQueueUi::productionTimeProgressBar)
             .Field("skipButton", &ProductionQueueUi::skipButton)
             .Field("unlockPriceUi", &ProductionQueueUi::unlockPriceUi)
-            .Field("animator", &ProductionQueueUi::animator);
+            .Field("animator", &ProductionQueueUi::animator)
+            .Field("ingredientIcon", &ProductionQueueUi::ingredientIcon)
+            .Field("ingredientAnimator", &ProductionQueueUi::ingredientAnimator)
+            .Field("ingredientAnimationDurationSecs", &ProductionQueueUi::ingredientAnimationDurationSecs);
         return true;
     }();
     (void)registered;
@@ -49,6 +59,15 @@ void ProductionQueueUi::Awake() {
     if (TolvanButton* button = productionReadyButton.Get()) button->AddListener([this] { OnReadyPressed(); });
     if (TolvanButton* button = unlockButton.Get()) button->AddListener([this] { OnUnlockPressed(); });
 }
+
+void ProductionQueueUi::OnDisableUi() {
+    BaseUi::OnDisableUi();
+    UnregisterAllUiElements();
+}
+
+void ProductionQueueUi::SetProductionUi(ProductionUi* window) { productionUi = engine::Handle<ProductionUi>(window); }
+
+ProductionUi* ProductionQueueUi::OwningWindow() const { return productionUi.Get(); }
 
 void ProductionQueueUi::SetShown(engine::GameObject* part, bool shown) {
     if (part != nullptr && part->activeSelf() != shown) part->SetActive(shown);
@@ -115,12 +134,13 @@ void ProductionQueueUi::SetupEntry(int index, const protocol::ProductionSlotModu
     onCollectReadyProduceAction = std::move(onCollect);
     justUnlocked = unlocked;
     isActive = false;
-    tutorialTarget.clear();
     timeLabel.clear();
     if (IsEmpty()) {
         state = State::Empty;
-        tutorialTarget = SlotPrefix + std::to_string(index);
+        RegisterUiElement(isSlotUiElementRegistered, SlotPrefix, SlotTarget());
         wasEmptySlotBefore = true;
+        DestroyStorageFullBubble();
+        EndIngredientAnimation();
         ShowState(false);
         return;
     }
@@ -136,17 +156,31 @@ void ProductionQueueUi::SetupEntry(int index, const protocol::ProductionSlotModu
         const int32_t result = recipe ? recipe->result.descId : 0;
         if (Game::Items().GetMaxPickupAmount(result) <= 0) {
             state = State::ReadyStorageFull;
+            ShowStorageFullBubble();
             ShowState(queued);
             return;
         }
         state = State::Ready;
-        tutorialTarget = ReadyPrefix + std::to_string(index);
+        RegisterUiElement(isReadyUiElementRegistered, ReadyPrefix, ReadyTarget());
+        DestroyStorageFullBubble();
         ShowState(queued);
         return;
     }
     state = isActive ? State::Running : State::Waiting;
-    tutorialTarget = SkipPrefix + std::to_string(index);
+    RegisterUiElement(isSkipUiElementRegistered, SkipPrefix, SkipTarget());
+    DestroyStorageFullBubble();
     ShowState(queued);
+    if (queued) {
+        // One frame later: the entry's animator has taken the queued state by then.
+        if (UiManager* ui = Game::UI().Get()) {
+            const engine::Handle<ProductionQueueUi> self(this);
+            ui->AddFrameDelayedAction(
+                [self] {
+                    if (ProductionQueueUi* entry = self.Get()) entry->PlayIngredientAnimation();
+                },
+                1, true);
+        }
+    }
     if (isActive) UpdateTimeAndSkipPrice();
 }
 
@@ -167,8 +201,8 @@ void ProductionQueueUi::SetupUnlockEntry(const Price& price, std::function<void(
     unlockSlotPrice = price;
     onUnlockSlotAction = std::move(onUnlock);
     onRefreshRequiredAction = std::move(onRefresh);
-    tutorialTarget.clear();
     timeLabel.clear();
+    DestroyStorageFullBubble();
     justUnlocked = false;
     ShowState(false);
 }
@@ -221,6 +255,96 @@ void ProductionQueueUi::SetHovering(bool hovered) {
     hovering = hovered;
     engine::Animator* machine = animator ? animator.Get() : GetComponent<engine::Animator>();
     if (machine != nullptr) machine->SetBool("Hovering", hovered);
+}
+
+}  // namespace tolvan
+
+namespace tolvan {
+
+engine::GameObject* ProductionQueueUi::SlotTarget() const {
+    return boxStatesNormal ? boxStatesNormal.Get() : const_cast<engine::GameObject*>(gameObject());
+}
+
+engine::GameObject* ProductionQueueUi::SkipTarget() const {
+    return skipButton ? skipButton->gameObject() : const_cast<engine::GameObject*>(gameObject());
+}
+
+engine::GameObject* ProductionQueueUi::ReadyTarget() const {
+    return productionReadyButton ? productionReadyButton->gameObject() : const_cast<engine::GameObject*>(gameObject());
+}
+
+void ProductionQueueUi::RegisterUiElement(bool& registerFlag, const char* uiElementPrefix, engine::GameObject* go) {
+    const std::string identifier = uiElementPrefix + std::to_string(slotIndex);
+    if (registerFlag) {
+        engine::Debug::LogError(std::string("Tried to register productionmenu entry ui twice! Check your flow! Old: ") +
+                                uiElementPrefix + std::to_string(prevSlotIndex) + " New: " + identifier);
+        return;
+    }
+    if (go == nullptr) return;
+    Game::TutorialManager().UiRegistry.RegisterIdentifier(identifier, *go);
+    registerFlag = true;
+    tutorialTarget = identifier;
+}
+
+void ProductionQueueUi::UnregisterUiElement(bool& registerFlag, const char* uiElementPrefix, engine::GameObject* go) {
+    if (!registerFlag) return;
+    registerFlag = false;
+    tutorialTarget.clear();
+    if (go != nullptr)
+        Game::TutorialManager().UiRegistry.UnregisterIdentifier(uiElementPrefix + std::to_string(slotIndex), *go, true);
+}
+
+void ProductionQueueUi::UnregisterAllUiElements() {
+    UnregisterUiElement(isSlotUiElementRegistered, SlotPrefix, SlotTarget());
+    UnregisterUiElement(isSkipUiElementRegistered, SkipPrefix, SkipTarget());
+    UnregisterUiElement(isReadyUiElementRegistered, ReadyPrefix, ReadyTarget());
+}
+
+StorageFullBubbleUi* ProductionQueueUi::StorageFullBubble() const { return storageFullBubbleUi.Get(); }
+
+void ProductionQueueUi::ShowStorageFullBubble() {
+    if (!storageFullBubbleUi) storageFullBubbleUi = engine::Handle<StorageFullBubbleUi>(StorageFullBubbleUi::CreateBubble(transform()));
+}
+
+void ProductionQueueUi::DestroyStorageFullBubble() {
+    if (StorageFullBubbleUi* bubble = storageFullBubbleUi.Get()) engine::Object::Destroy(bubble->gameObject());
+    storageFullBubbleUi = {};
+}
+
+void ProductionQueueUi::PlayIngredientAnimation() {
+    if (IsEmpty() || !ingredientIcon || !FrontEnd::IsInstantiated()) return;
+    const auto recipe = FrontEnd::Instance()->DesignDB().GetById<RecipeDesc>(productionSlotData->recipeDescId);
+    if (!recipe || recipe->ingredients.empty()) return;
+    SetShown(ingredientIcon->gameObject(), true);
+    if (engine::Animator* machine = ingredientAnimator.Get()) machine->SetBool("Dropping", true);
+    ShowIngredient(0);
+}
+
+void ProductionQueueUi::ShowIngredient(std::size_t index) {
+    const auto recipe = !IsEmpty() && FrontEnd::IsInstantiated()
+                            ? FrontEnd::Instance()->DesignDB().GetById<RecipeDesc>(productionSlotData->recipeDescId)
+                            : nullptr;
+    if (!recipe || index >= recipe->ingredients.size()) {
+        EndIngredientAnimation();
+        return;
+    }
+    if (engine::Image* icon = ingredientIcon.Get()) {
+        const auto item = FrontEnd::Instance()->DesignDB().GetById<ItemDesc>(recipe->ingredients[index].descId);
+        icon->SetSprite(item ? item->Icon : nullptr);
+    }
+    UiManager* ui = Game::UI().Get();
+    if (ui == nullptr) return;
+    const engine::Handle<ProductionQueueUi> self(this);
+    ui->AddTimeDelayedAction(
+        [self, next = index + 1] {
+            if (ProductionQueueUi* entry = self.Get()) entry->ShowIngredient(next);
+        },
+        ingredientAnimationDurationSecs, true);
+}
+
+void ProductionQueueUi::EndIngredientAnimation() {
+    if (engine::Image* icon = ingredientIcon.Get()) SetShown(icon->gameObject(), false);
+    if (engine::Animator* machine = ingredientAnimator.Get()) machine->SetBool("Dropping", false);
 }
 
 }  // namespace tolvan

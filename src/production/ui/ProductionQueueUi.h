@@ -23,7 +23,9 @@
 
 namespace tolvan {
 
+class ProductionUi;
 class RecipeDesc;
+class StorageFullBubbleUi;
 
 class ProductionQueueUi : public BaseUi {
 public:
@@ -51,9 +53,16 @@ public:
     engine::Handle<TolvanButton> skipButton;
     engine::Handle<IconTextUi> unlockPriceUi;
     engine::Handle<engine::Animator> animator;
+    // A freshly queued production shows its ingredients dropping in, one after the other.
+    engine::Handle<engine::Image> ingredientIcon;
+    engine::Handle<engine::Animator> ingredientAnimator;
+    float ingredientAnimationDurationSecs = 0.4f;
 
     static void RegisterType();
     void Awake() override;
+    void OnDisableUi() override;
+    void SetProductionUi(ProductionUi* window);
+    ProductionUi* OwningWindow() const;
 
     void SetupEntry(int slotIndex, const protocol::ProductionSlotModule& slot, bool justUnlocked,
                     std::function<void(int32_t)> onSkipAction, std::function<void()> onRefreshRequiredAction,
@@ -72,6 +81,13 @@ public:
     bool JustUnlocked() const { return justUnlocked; }
     // The tutorial target the entry registered ("" for none).
     const std::string& TutorialTarget() const { return tutorialTarget; }
+    // The tutorial registry knows the entry's slot, skip button and ready button under the
+    // slot's index; an entry unregisters them before every set-up and when it is disabled.
+    void RegisterUiElement(bool& registerFlag, const char* uiElementPrefix, engine::GameObject* go);
+    void UnregisterUiElement(bool& registerFlag, const char* uiElementPrefix, engine::GameObject* go);
+    void UnregisterAllUiElements();
+    StorageFullBubbleUi* StorageFullBubble() const;
+    bool IsShowingIngredients() const { return ingredientIcon && ingredientIcon->gameObject()->activeSelf(); }
     // The remaining time as the entry shows it ("" while it shows none).
     const std::string& TimeLabel() const { return timeLabel; }
 
@@ -88,6 +104,14 @@ public:
 
 private:
     void UpdateTimeAndSkipPrice();
+    engine::GameObject* SlotTarget() const;
+    engine::GameObject* SkipTarget() const;
+    engine::GameObject* ReadyTarget() const;
+    void ShowStorageFullBubble();
+    void DestroyStorageFullBubble();
+    void PlayIngredientAnimation();
+    void ShowIngredient(std::size_t index);
+    void EndIngredientAnimation();
     void SetHovering(bool hovered);
     // Shows the parts of the current state; `queued` tells a freshly filled slot.
     void ShowState(bool queued);
@@ -111,6 +135,11 @@ private:
     std::string tutorialTarget;
     std::string timeLabel;
     bool wasEmptySlotBefore = false;
+    bool isSlotUiElementRegistered = false;
+    bool isSkipUiElementRegistered = false;
+    bool isReadyUiElementRegistered = false;
+    engine::Handle<ProductionUi> productionUi;
+    engine::Handle<StorageFullBubbleUi> storageFullBubbleUi;
 };
 
 }  // namespace tolvan

@@ -1,8 +1,11 @@
 #include "production/ui/ProductionUi.h"
 
 #include <algorithm>
+#include <typeindex>
 
 #include "core/Game.h"
+#include "core/loca/LocalizableString.h"
+#include "economy/Events.h"
 #include "economy/PlayerExp.h"
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
@@ -15,6 +18,15 @@
 #include "production/ui/ProductionPopups.h"
 #include "production/ui/ProductionQueueUi.h"
 #include "quests/DescProgression.h"
+#include "render/CameraBehaviourManager.h"
+#include "render/DirectorCameraBehaviour.h"
+#include "ui/hud/CurrenciesUi.h"
+#include "ui/kernel/PointerEventsTrigger.h"
+#include "ui/kernel/PopupHeader.h"
+#include "ui/tooltips/TooltipSide.h"
+#include "ui/tooltips/TooltipUi.h"
+#include "world/scene/LevelController.h"
+#include "world/visual/VisualDB.h"
 #include "ui/drag/DragAndDropHandler.h"
 #include "ui/drag/DragMenuSlotTemplate.h"
 #include "ui/drag/DragMenuUi.h"
@@ -35,6 +47,7 @@ void ProductionUi::RegisterType() {
             .Base<BaseWindow>()
             .Field("dropArea", &ProductionUi::dropArea)
             .Field("queueContent", &ProductionUi::queueContent)
+            .Field("header", &ProductionUi::header)
             .FieldWith("queueItemTemplate",
                        [](ProductionUi& owner, const nlohmann::json& json, engine::ReadContext& context) {
                            ReadTemplateTree(owner.queueItemTemplate, json, context);
@@ -46,6 +59,12 @@ void ProductionUi::RegisterType() {
 
 void ProductionUi::OnCreate() {
     BaseWindow::OnCreate();
+    if (header && header->CloseButton) {
+        const engine::Handle<ProductionUi> self(this);
+        header->CloseButton->AddListener([self] {
+            if (ProductionUi* window = self.Get()) window->Close();
+        });
+    }
     engine::EventTrigger* area = dropArea.Get();
     if (area == nullptr) area = gameObject()->AddComponent<engine::EventTrigger>();
     if (area == nullptr) return;
@@ -89,11 +108,14 @@ void ProductionUi::SetProductionBuildingView(ProductionBuildingView* view) {
         productionQueueUis.clear();
     }
     productionBuildingView = engine::Handle<ProductionBuildingView>(view);
+    productionBuildingDesc = view != nullptr ? std::dynamic_pointer_cast<const ProductionBuildingDesc>(view->ObjDesc)
+                                             : nullptr;
 }
 
 void ProductionUi::Open() {
     BaseWindow::Open();
     ProductionBuildingView* view = productionBuildingView.Get();
+    tooltipUi = engine::Handle<TooltipUi>(TooltipUi::CanCreate() ? TooltipUi::GetInstance() : nullptr);
     lastUnlockedSlotCount = view != nullptr && view->Production ? view->Production->GetUnlockedSlotCount() : 0;
     RefreshData();
     if (view == nullptr || !view->Production) return;
@@ -109,6 +131,7 @@ void ProductionUi::Open() {
 
 void ProductionUi::ShowRecipes(ProductionBuildingView& view) {
     DragMenuUi* menu = DragMenuUi::GetInstance();
+    dragMenu = engine::Handle<DragMenuUi>(menu);
     if (menu == nullptr) return;
     // The window closes the menu itself: a drag onto the window leaves it in place.
     menu->Setup(DragMenuSaveSlot, &view, false);
@@ -121,14 +144,21 @@ void ProductionUi::Close() {
     if (subscribed) *subscribed = false;
     subscribed.reset();
     BaseWindow::Close();
+    if (directorBehaviour) {
+        if (::tolvan::LevelController* level = Game::LevelController().Get()) level->LeaveDirectorCameraMode();
+        directorBehaviour = {};
+    }
     if (DragMenuUi* menu = DragMenuUi::GetInstance(); menu != nullptr && menu->IsShown) menu->Close();
     DehighlightFreeSlot();
+    if (TooltipUi* tooltip = tooltipUi.Get()) tooltip->Close();
     // Back on the farm, the building's bubble keeps the running production's time in view.
     if (ProductionBuildingView* view = productionBuildingView.Get()) view->SetHovering(true);
 }
 
 void ProductionUi::RefreshData() {
     if (!productionBuildingView || IsClosing) return;
+    if (header && header->HeaderText && productionBuildingDesc)
+        header->HeaderText->SetText(LocalizableString::Get(productionBuildingDesc->locaName));
     UpdateProductionQueue();
 }
 
@@ -142,6 +172,15 @@ std::vector<std::shared_ptr<const RecipeDesc>> ProductionUi::Recipes() const {
         if (!recipe) {
             engine::Debug::LogError("Production building " + desc->name + " contains recipe which can't be found: " +
                                     std::to_string(id));
+            continue;
+        }
+        recipes.push_back(std::move(recipe));
+    }
+    for (int32_t id : Game::Events().GetEventRecipesForBuilding(desc->id)) {
+        auto recipe = FrontEnd::Instance()->DesignDB().GetById<RecipeDesc>(id);
+        if (!recipe) {
+            engine::Debug::LogError("Production building " + desc->name +
+                                    " contains event recipe which can't be found: " + std::to_string(id));
             continue;
         }
         recipes.push_back(std::move(recipe));
@@ -184,6 +223,8 @@ void ProductionUi::UpdateProductionQueue() {
         if (static_cast<int>(productionQueueUis.size()) <= index) productionQueueUis.emplace_back(CreateEntry("Entry"));
         ProductionQueueUi* entry = productionQueueUis[static_cast<std::size_t>(index)].Get();
         if (entry == nullptr) continue;
+        entry->SetProductionUi(this);
+        entry->UnregisterAllUiElements();
         const bool justUnlocked = count != lastUnlockedSlotCount && index == count - 1;
         entry->SetupEntry(
             index, queue[static_cast<std::size_t>(index)], justUnlocked, [this](int32_t cost) { HandleSkipProduction(cost); },
@@ -194,7 +235,9 @@ void ProductionUi::UpdateProductionQueue() {
             ProductionQueueUi* locked = CreateEntry("LockedEntry");
             locked->SetupUnlockEntry(*price, [this](const Price& cost) { ShowSlotUnlockPopup(cost); },
                                      [this] { RefreshData(); });
+            locked->SetProductionUi(this);
             LockedProductionQueueUi = engine::Handle<ProductionQueueUi>(locked);
+            AddUpgradeTooltipTrigger(*locked, *price);
         }
     }
     lastUnlockedSlotCount = count;
@@ -291,6 +334,50 @@ engine::Transform* ProductionUi::GetRewardStartAnchor(int index) {
 
 bool ProductionUi::IsRewardSourceActive(int index) {
     return index >= 0 && index < static_cast<int>(productionQueueUis.size());
+}
+
+void ProductionUi::AddUpgradeTooltipTrigger(ProductionQueueUi& locked, const Price& price) {
+    const int delay = FrontEnd::IsInstantiated() ? FrontEnd::Instance()->VisualDB().TooltipDelayMillis : 0;
+    PointerEventsTrigger* trigger = PointerEventsTrigger::AddComponentAndInit(locked.gameObject(), delay);
+    if (trigger == nullptr) return;
+    const engine::Handle<ProductionUi> self(this);
+    const engine::Handle<ProductionQueueUi> entry(&locked);
+    trigger->OnTriggerTooltipHandler.Subscribe([self, entry, price] {
+        ProductionUi* window = self.Get();
+        ProductionQueueUi* slot = entry.Get();
+        if (window != nullptr && slot != nullptr) window->OnOpenQueueUpgradeTooltip(*slot, price);
+    });
+    trigger->SetTooltipCloseHandler([self](engine::PointerEventData*) {
+        if (ProductionUi* window = self.Get(); window != nullptr && window->tooltipUi) window->tooltipUi->Close();
+    });
+}
+
+void ProductionUi::OnOpenQueueUpgradeTooltip(ProductionQueueUi& unlockslot, const Price& slotUnlockPrice) {
+    TooltipUi* tooltip = tooltipUi.Get();
+    if (tooltip == nullptr) return;
+    const std::vector<DescAmount> rows = slotUnlockPrice.entries;
+    tooltip->Open(
+        [rows](TooltipUi& panel) {
+            panel.SetHeaderText(LocalizableString::Get(UpgradeTooltipKey));
+            panel.SetResources(rows, true, false);
+        },
+        dynamic_cast<engine::RectTransform*>(unlockslot.transform()), TooltipSide::Right);
+}
+
+void ProductionUi::EnterDirectorCameraMode(engine::GameObject* targetView,
+                                           const DirectorModeCameraParameters& directorParas) {
+    ::tolvan::LevelController* level = Game::LevelController().Get();
+    if (level == nullptr || targetView == nullptr) return;
+    directorBehaviour = engine::Handle<DirectorCameraBehaviour>(level->TryEnterDirectorCameraMode(
+        targetView, false, {std::type_index(typeid(CurrenciesUi))}, nullptr, directorParas));
+}
+
+std::optional<engine::Vector2> ProductionUi::GetCollectEffectScreenOrigin() const {
+    for (const auto& handle : productionQueueUis) {
+        const ProductionQueueUi* entry = handle.Get();
+        if (entry != nullptr && !entry->IsEmpty() && entry->productionIcon) return entry->GetProductionIconPosition();
+    }
+    return std::nullopt;
 }
 
 }  // namespace tolvan

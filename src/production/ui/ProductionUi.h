@@ -21,13 +21,20 @@
 
 namespace tolvan {
 
+class DirectorCameraBehaviour;
+class PopupHeader;
+class DragMenuUi;
 class IDraggable;
+class ProductionBuildingDesc;
 class ProductionBuildingView;
 class RecipeDesc;
+class TooltipUi;
+struct DirectorModeCameraParameters;
 
 class ProductionUi : public BaseWindow, public IRewardPositionWindow {
 public:
     static constexpr const char* DragMenuSaveSlot = "production";
+    static constexpr const char* UpgradeTooltipKey = "production.slot.upgrade";
 
     // Where recipes are dropped; the window's whole area when the template names none.
     engine::Handle<engine::EventTrigger> dropArea;
@@ -35,6 +42,8 @@ public:
     // entries under the window keep the queue's logic.
     engine::Handle<engine::RectTransform> queueContent;
     engine::Template queueItemTemplate;
+    // The building's name and the close button.
+    engine::Handle<PopupHeader> header;
 
     static void RegisterType();
 
@@ -59,6 +68,12 @@ public:
     bool IsUnlockableSlotAvailable() const;
     std::optional<Price> GetNextUnlockSlotPrice() const;
     void ShowSlotUnlockPopup(const Price& unlockCost);
+    // The slot on sale, held: its price as rows of the shared tooltip.
+    void OnOpenQueueUpgradeTooltip(ProductionQueueUi& unlockslot, const Price& slotUnlockPrice);
+    // A close-up of the target that keeps the currency bars in view; Close leaves it.
+    void EnterDirectorCameraMode(engine::GameObject* targetView, const DirectorModeCameraParameters& directorParas);
+    // Where the first entry with a production shows its product, on the screen.
+    std::optional<engine::Vector2> GetCollectEffectScreenOrigin() const;
 
     const std::vector<engine::Handle<ProductionQueueUi>>& Entries() const { return productionQueueUis; }
     ProductionQueueUi* LockedEntry() const { return LockedProductionQueueUi.Get(); }
@@ -76,8 +91,13 @@ private:
     void ShowRecipes(ProductionBuildingView& view);
     void UpdateProductionQueue();
     ProductionQueueUi* CreateEntry(const char* name);
+    void AddUpgradeTooltipTrigger(ProductionQueueUi& locked, const Price& price);
 
     engine::Handle<ProductionBuildingView> productionBuildingView;
+    std::shared_ptr<const ProductionBuildingDesc> productionBuildingDesc;
+    engine::Handle<DirectorCameraBehaviour> directorBehaviour;
+    engine::Handle<TooltipUi> tooltipUi;
+    engine::Handle<DragMenuUi> dragMenu;
     std::vector<engine::Handle<ProductionQueueUi>> productionQueueUis;
     engine::Handle<ProductionQueueUi> LockedProductionQueueUi;
     int lastUnlockedSlotCount = 0;

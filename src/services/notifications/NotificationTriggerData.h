@@ -7,9 +7,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <memory>
 #include <vector>
 
+#include "protocol/ProductionSlotModule.h"
+
 namespace tolvan {
+
+class ProductionBuildingDesc;
 
 struct BuildDurationData {
     int32_t BuildingDescId = 0;
@@ -17,12 +22,17 @@ struct BuildDurationData {
     int64_t RemainingMillis = 0;
 };
 
+// The reminder reads the result and the duration; the slot and the building ride along for
+// the event's other listeners.
 struct ProductionStartedData {
     enum class ResultKind { Other, Material, Good };
     int32_t ResultItemDescId = 0;
     ResultKind Kind = ResultKind::Other;
     int64_t ProductionDurationMillis = 0;
+    protocol::ProductionSlotModule Slot;
+    std::shared_ptr<const ::tolvan::ProductionBuildingDesc> ProductionBuildingDesc;
 };
+using ProductionStartedEventData = ProductionStartedData;
 
 struct CraftingUpdateData {
     int32_t BuildingDescId = 0;
