@@ -70,7 +70,8 @@ constexpr const char* Usage =
     "                  executable, else the app package)\n"
     "  --data-dir DIR  the user's data folder (default: $XDG_DATA_HOME/tolvan)\n"
     "  --touches FILE  timed touches to play, a line each: seconds x y phase (began, moved,\n"
-    "                  ended, canceled; seconds since start, x and y in screen pixels)\n"
+    "                  ended, canceled; seconds since start, x and y in screen pixels); in\n"
+    "                  place of x y, \"at X Y Z\" (a world point) or \"on PATH\" (an object by name)\n"
     "  --show-ui       print what the player would see, a timestamped line per event\n"
     "  --verbose-ui    print every changed element of every frame by its object path\n";
 

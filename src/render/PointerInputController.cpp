@@ -24,6 +24,11 @@ namespace tolvan {
 
 namespace {
 
+std::string NameWithParent(const engine::GameObject& object) {
+    const engine::Transform* parent = object.transform()->parent();
+    return parent == nullptr ? object.name() : parent->gameObject()->name() + "/" + object.name();
+}
+
 bool HandlesClicks(const engine::GameObject& object) {
     for (const engine::Transform* at = object.transform(); at != nullptr; at = at->parent()) {
         if (at->gameObject()->GetComponent<engine::IPointerClickHandler>() != nullptr) return true;
@@ -161,6 +166,7 @@ bool PointerInputController::UpdateMouseButtonDown() {
     engine::GameObject* hit = CurrentPointerEventData.pointerPressRaycast.gameObject.Get();
     if (hit == nullptr) return false;
     pointerDownOnUi = IsPointerPressOverUiLayer();
+    pressedUiName = pointerDownOnUi ? NameWithParent(*hit) : std::string();
     PlayClickSoundOfPressedControl(*hit);
     ResetCharacterAnimationState();
     return true;
@@ -216,7 +222,7 @@ bool PointerInputController::IsReleaseLeftAlone() const {
 
 void PointerInputController::UpdateMouseButtonUp() {
     if (!engine::Input::GetMouseButtonUp(0)) return;
-    if (pointerDownOnUi) return Route(RoutedTouch{RoutedTouch::Kind::Ui});
+    if (pointerDownOnUi) return Route(RoutedTouch{RoutedTouch::Kind::Ui, {}, -1, pressedUiName});
     if (pannedThisTouch || IsCameraPanning()) return Route(RoutedTouch{RoutedTouch::Kind::Drag});
     if (const IPointerInputTargets* targets = IPointerInputTargets::Installed(); targets && targets->IsDraggingItem())
         return Route(RoutedTouch{RoutedTouch::Kind::DragItem});

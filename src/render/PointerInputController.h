@@ -93,6 +93,8 @@ private:
     void NotePinch();
 
     bool pointerDownOnUi = false;
+    // "Parent/Element" of the pressed graphic, for the player's screen.
+    std::string pressedUiName;
     bool pointerOverUi = false;
     bool playClickSound = false;
     float idleTimer = 0.0f;

@@ -12,11 +12,15 @@ std::string Named(const RoutedTouch& touch) {
     return touch.objectId >= 0 ? std::to_string(touch.objectId) : "'" + touch.objectName + "'";
 }
 
+std::string UiNamed(const RoutedTouch& touch) {
+    return touch.objectName.empty() ? "ui" : "ui " + touch.objectName;
+}
+
 }  // namespace
 
 std::string RoutedTouch::Describe() const {
     switch (kind) {
-        case Kind::Ui: return "ui";
+        case Kind::Ui: return UiNamed(*this);
         case Kind::Object: return "tap object " + Named(*this);
         case Kind::Ground: return "ground " + OnGround(worldPosition);
         case Kind::Nothing: return "nothing " + OnGround(worldPosition);

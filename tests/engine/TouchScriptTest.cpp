@@ -4,12 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include "support/LogCapture.h"
+
+#include "UiTestSupport.h"
+#include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchScript.h"
 #include "engine/time/Player.h"
 
 namespace tolvan::engine {
 namespace {
+
+using tolvan::testing::LogCapture;
 
 TEST(TouchScriptTest, ReadsTouchesInTimeOrderAndSkipsCommentsAndBlankLines) {
     std::string error;
@@ -106,6 +112,127 @@ TEST(TouchScriptTest, TypedTextReachesTheKeyboardInputAtItsTimeWithItsBlanks) {
     EXPECT_EQ(typed, "Anna belle");
     EXPECT_GE(typedAt, 0.3 - 1e-9);
     Input::Reset();
+}
+
+TEST(TouchScriptTest, ATouchMayNameAWorldPointOrAnObjectInPlaceOfPixels) {
+    struct Case {
+        const char* line;
+        const char* target;
+        TouchPhase phase;
+        int finger;
+    };
+    const Case cases[] = {
+        {"1 at 1 0 -2.5 began", "(1, 0, -2.5)", TouchPhase::Began, 0},
+        {"1 on ShopUi(Clone)/Close ended", "ShopUi(Clone)/Close", TouchPhase::Ended, 0},
+        {"1 on Tiles/Tile#2 began 1", "Tiles/Tile#2", TouchPhase::Began, 1},
+        {"1 on \"Buy button\"/Label moved", "Buy button/Label", TouchPhase::Moved, 0},
+        {"1 on \"Row 3\"#12 began", "Row 3#12", TouchPhase::Began, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::string error;
+        const auto script = TouchScript::Parse(c.line, error);
+        ASSERT_TRUE(script) << error;
+        const TouchScript::Entry& entry = script->Entries().at(0);
+        ASSERT_TRUE(entry.target);
+        EXPECT_EQ(entry.target->Describe(), c.target);
+        EXPECT_EQ(entry.phase, c.phase);
+        EXPECT_EQ(entry.finger, c.finger);
+        EXPECT_EQ(entry.line, 1);
+    }
+    const char* refused[] = {"1 at 1 2 began", "1 at 1 nan 2 began", "1 on a//b began", "1 on X#0 began",
+                             "1 on began", "1 on \"open began", "1 on Close began 12"};
+    for (const char* line : refused) {
+        SCOPED_TRACE(line);
+        std::string error;
+        EXPECT_FALSE(TouchScript::Parse(line, error));
+        EXPECT_EQ(error.rfind("line 1: ", 0), 0u) << error;
+    }
+}
+
+class TouchTargetTest : public testing::UiTest {
+protected:
+    void TearDown() override {
+        Input::Reset();
+        UiTest::TearDown();
+    }
+    // Runs frames until the primary pointer goes down; where it went down, or nothing.
+    std::optional<Vector2> RunToPress(TouchScript& script, double until) {
+        while (player->RealtimeSinceStart() < until) {
+            script.InjectDue(player->RealtimeSinceStart());
+            Step(0.05);
+            if (Input::GetMouseButtonDown(0)) return Input::mousePosition();
+        }
+        return std::nullopt;
+    }
+};
+
+TEST_F(TouchTargetTest, ATapOnAPathLandsOnTheCentreOfTheNthMatchUnderThatParent) {
+    GameObject* list = Place("Tiles", canvasObject, Vector2(960, 540), Vector2(800, 200));
+    Place("Tile", canvasObject, Vector2(100, 100), Vector2(50, 50));  // not under "Tiles"
+    Place("Tile", list, Vector2(100, 100), Vector2(50, 50));
+    GameObject* second = Place("Tile", list, Vector2(300, 60), Vector2(50, 50));
+    std::string error;
+    auto script = TouchScript::Parse("0.1 on Tiles/Tile#2 began\n0.2 on Tiles/Tile#2 ended\n", error);
+    ASSERT_TRUE(script) << error;
+    const auto pressed = RunToPress(*script, 1.0);
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(*pressed, RectTransformUtility::ScreenCenter(testing::RectOf(second)));
+    EXPECT_EQ(script->Delay(), 0.0);
+}
+
+TEST_F(TouchTargetTest, ATargetNotThereYetIsAwaitedAndTheRestOfTheScriptWaitsAsLong) {
+    std::string error;
+    auto script = TouchScript::Parse("0.2 on Later began\n0.3 on Later ended\n0.5 200 200 began\n", error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_FALSE(RunToPress(*script, 1.0)) << "nothing named Later exists yet";
+    GameObject* later = Place("Later", canvasObject, Vector2(400, 300), Vector2(80, 40));
+    const auto pressed = RunToPress(*script, 2.0);
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(*pressed, RectTransformUtility::ScreenCenter(testing::RectOf(later)));
+    EXPECT_NEAR(script->Delay(), 0.8, 0.06);
+    // The raw touch 0.3 s after the awaited one keeps its distance to it.
+    const double awaitedAt = player->RealtimeSinceStart();
+    const auto raw = RunToPress(*script, 3.0);
+    ASSERT_TRUE(raw);
+    EXPECT_EQ(*raw, Vector2(200, 200));
+    EXPECT_NEAR(player->RealtimeSinceStart() - awaitedAt, 0.3, 0.11);
+}
+
+TEST_F(TouchTargetTest, ATargetThatNeverComesIsLoggedAndItsTouchLeftOutToItsEnd) {
+    LogCapture log;
+    std::string error;
+    auto script = TouchScript::Parse("0.1 on Nowhere began\n0.2 300 300 moved\n0.3 300 300 ended\n"
+                                     "0.4 500 100 began\n", error);
+    ASSERT_TRUE(script) << error;
+    const auto pressed = RunToPress(*script, 8.0);
+    ASSERT_TRUE(pressed) << "the touch after the lost one still comes";
+    EXPECT_EQ(*pressed, Vector2(500, 100));
+    EXPECT_TRUE(log.Contains(LogType::Error, "touches: line 1: \"Nowhere\" is not on screen after 5 s; the touch is left out"));
+    EXPECT_GE(player->RealtimeSinceStart(), 5.4);
+}
+
+TEST_F(TouchTargetTest, AWorldPointLandsWhereTheMainCameraShowsItAndIsAwaitedBehindIt) {
+    GameObject* object = GameObject::Create("Main Camera");
+    object->SetTag("MainCamera");
+    Camera* camera = object->AddComponent<Camera>();
+    object->transform()->SetPosition(Vector3(0, 10, -10));
+    object->transform()->SetRotation(Quaternion::Euler(Vector3(45, 0, 0)));
+    const Vector3 ahead(2, 0, 1);
+    const Vector3 expected = camera->WorldToScreenPoint(ahead);
+    ASSERT_GT(expected.z, 0.0f);
+    std::string error;
+    auto script = TouchScript::Parse("0.1 at 2 0 1 began\n0.2 at 0 10 -30 began 1\n", error);
+    ASSERT_TRUE(script) << error;
+    const auto pressed = RunToPress(*script, 1.0);
+    ASSERT_TRUE(pressed);
+    EXPECT_NEAR(pressed->x, expected.x, 0.01f);
+    EXPECT_NEAR(pressed->y, expected.y, 0.01f);
+    for (int frame = 0; frame < 10; ++frame) {
+        script->InjectDue(player->RealtimeSinceStart());
+        Step(0.05);
+    }
+    EXPECT_FALSE(script->Finished()) << "a point behind the camera is not on screen";
 }
 
 }  // namespace

@@ -192,6 +192,7 @@ TEST_F(PointerInputControllerTest, APressThatBeganOnAButtonDoesNotWalkWhereItEnd
     engine::Input::InjectPointerUp(ScreenOf(engine::Vector3(-2.0f, 0.0f, -3.0f)), 0);
     player.RunFrames(2, kFrame);
     EXPECT_EQ(LastKind(), RoutedTouch::Kind::Ui);
+    EXPECT_EQ(router->LastRoutedTouch()->Describe(), "ui Button") << "the pressed element, not where it ended";
     EXPECT_TRUE(terrain.empty());
     EXPECT_TRUE(voids.empty());
 }
@@ -334,6 +335,7 @@ TEST(RoutedTouchTest, EachRouteReadsAsOneLineOfThePlayersScreen) {
         {{RoutedTouch::Kind::Ground, engine::Vector3(3.46f, 0.1f, -1.04f)}, "ground (3.5, -1.0)"},
         {{RoutedTouch::Kind::Nothing, engine::Vector3(0.0f, 2.0f, 12.0f)}, "nothing (0.0, 12.0)"},
         {{RoutedTouch::Kind::Ui}, "ui"},
+        {{RoutedTouch::Kind::Ui, engine::Vector3::zero, -1, "ShopUi(Clone)/Close"}, "ui ShopUi(Clone)/Close"},
         {{RoutedTouch::Kind::Drag}, "drag"},
         {{RoutedTouch::Kind::DragItem}, "drag item"},
         {{RoutedTouch::Kind::LongPress, engine::Vector3::zero, 55, "Bench"}, "long press building 55"},

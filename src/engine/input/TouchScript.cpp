@@ -1,10 +1,12 @@
 #include "engine/input/TouchScript.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <sstream>
 
+#include "engine/app/Log.h"
 #include "engine/io/Files.h"
 #include "engine/time/Player.h"
 
@@ -46,6 +48,82 @@ bool ReadFinger(std::istringstream& fields, int& finger) {
     return !(fields >> rest);
 }
 
+
+// The rest of the line after one blank, as the keyboard would type it.
+std::string ReadTyped(TouchScript::Entry& entry, std::istringstream& fields) {
+    std::string typed;
+    std::getline(fields, typed);
+    if (!typed.empty() && typed.front() == ' ') typed.erase(0, 1);
+    if (!std::isfinite(entry.seconds) || entry.seconds < 0.0 || typed.empty()) return "not \"<seconds> type <text>\"";
+    entry.typed = std::move(typed);
+    return {};
+}
+
+// A path as one word, or in double quotes when it holds blanks; "#n" after it picks the n-th.
+std::optional<TouchTarget> ReadPath(std::istringstream& fields) {
+    fields >> std::ws;
+    std::string word;
+    if (fields.peek() == '"') {
+        fields.get();
+        if (!std::getline(fields, word, '"')) return std::nullopt;
+        std::string tail;
+        while (fields.peek() != EOF && !std::isspace(fields.peek())) tail.push_back(static_cast<char>(fields.get()));
+        word += tail;
+    } else if (!(fields >> word)) {
+        return std::nullopt;
+    }
+    int index = 1;
+    if (const auto hash = word.rfind('#'); hash != std::string::npos && hash + 1 < word.size() &&
+                                           word.find_first_not_of("0123456789", hash + 1) == std::string::npos &&
+                                           word.size() - hash <= 4) {
+        index = std::stoi(word.substr(hash + 1));
+        word.erase(hash);
+    }
+    return TouchTarget::OnPath(word, index);
+}
+
+// The place of a touch: pixels, "at x y z" or "on <path>"; an empty text when it reads.
+std::string ReadPlace(const std::string& word, std::istringstream& fields, TouchScript::Entry& entry) {
+    if (word == "at") {
+        Vector3 world;
+        if (!(fields >> world.x >> world.y >> world.z)) return "not \"<seconds> at <x> <y> <z> <phase> [finger]\"";
+        if (!std::isfinite(world.x) || !std::isfinite(world.y) || !std::isfinite(world.z)) return "the point must be finite";
+        entry.target = TouchTarget::AtWorld(world);
+        return {};
+    }
+    if (word == "on") {
+        entry.target = ReadPath(fields);
+        return entry.target ? std::string() : "not \"<seconds> on <path>[#n] <phase> [finger]\"";
+    }
+    std::istringstream pixels(word);
+    if (!(pixels >> entry.position.x) || !(fields >> entry.position.y)) {
+        return "not \"<seconds> <x> <y> <phase> [finger]\"";
+    }
+    if (!std::isfinite(entry.position.x) || !std::isfinite(entry.position.y)) {
+        return "the time must be 0 or more and the position finite";
+    }
+    return {};
+}
+
+// One line that is not blank or a comment; the problem, or an empty text.
+std::string ReadLine(const std::string& line, TouchScript::Entry& entry) {
+    std::istringstream fields(line);
+    std::string word;
+    if (!(fields >> entry.seconds >> word)) return "not \"<seconds> <x> <y> <phase> [finger]\"";
+    if (word == "type") return ReadTyped(entry, fields);
+    if (!std::isfinite(entry.seconds) || entry.seconds < 0.0) return "the time must be 0 or more and the position finite";
+    if (std::string problem = ReadPlace(word, fields, entry); !problem.empty()) return problem;
+    std::string phase;
+    if (!(fields >> phase) || !ReadFinger(fields, entry.finger)) {
+        return entry.target ? "not a phase and an optional finger after the place"
+                            : "not \"<seconds> <x> <y> <phase> [finger]\"";
+    }
+    const std::optional<TouchPhase> named = PhaseNamed(phase);
+    if (!named) return "unknown phase \"" + phase + "\"";
+    entry.phase = *named;
+    return {};
+}
+
 }  // namespace
 
 std::optional<TouchScript> TouchScript::Parse(std::string_view text, std::string& error) {
@@ -55,40 +133,13 @@ std::optional<TouchScript> TouchScript::Parse(std::string_view text, std::string
     for (int number = 1; std::getline(lines, line); ++number) {
         const auto first = line.find_first_not_of(" \t\r");
         if (first == std::string::npos || line[first] == '#') continue;
-        std::istringstream fields(line);
         Entry entry;
-        std::string phase;
-        if (std::string word; fields >> entry.seconds >> word && word == "type") {
-            // The rest of the line after one blank, as the keyboard would type it.
-            std::string typed;
-            std::getline(fields, typed);
-            if (!typed.empty() && typed.front() == ' ') typed.erase(0, 1);
-            if (!std::isfinite(entry.seconds) || entry.seconds < 0.0 || typed.empty()) {
-                error = "line " + std::to_string(number) + ": not \"<seconds> type <text>\"";
-                return std::nullopt;
-            }
-            entry.typed = std::move(typed);
-            script.entries_.push_back(entry);
-            continue;
-        }
-        fields = std::istringstream(line);
-        if (!(fields >> entry.seconds >> entry.position.x >> entry.position.y >> phase) ||
-            !ReadFinger(fields, entry.finger)) {
-            error = "line " + std::to_string(number) + ": not \"<seconds> <x> <y> <phase> [finger]\"";
+        entry.line = number;
+        if (const std::string problem = ReadLine(line, entry); !problem.empty()) {
+            error = "line " + std::to_string(number) + ": " + problem;
             return std::nullopt;
         }
-        const std::optional<TouchPhase> named = PhaseNamed(phase);
-        if (!named) {
-            error = "line " + std::to_string(number) + ": unknown phase \"" + phase + "\"";
-            return std::nullopt;
-        }
-        if (!std::isfinite(entry.seconds) || entry.seconds < 0.0 || !std::isfinite(entry.position.x) ||
-            !std::isfinite(entry.position.y)) {
-            error = "line " + std::to_string(number) + ": the time must be 0 or more and the position finite";
-            return std::nullopt;
-        }
-        entry.phase = *named;
-        script.entries_.push_back(entry);
+        script.entries_.push_back(std::move(entry));
     }
     std::stable_sort(script.entries_.begin(), script.entries_.end(),
                      [](const Entry& a, const Entry& b) { return a.seconds < b.seconds; });
@@ -106,11 +157,52 @@ std::optional<TouchScript> TouchScript::Load(const std::filesystem::path& file, 
 
 std::size_t TouchScript::InjectDue(double seconds) {
     std::size_t injected = 0;
-    while (next_ < entries_.size() && entries_[next_].seconds <= seconds) {
-        Inject(entries_[next_++]);
+    while (next_ < entries_.size() && entries_[next_].seconds + delay_ <= seconds) {
+        if (!InjectEntry(entries_[next_], seconds)) break;
+        ++next_;
         ++injected;
     }
     return injected;
+}
+
+bool TouchScript::InjectEntry(const Entry& entry, double seconds) {
+    if (entry.typed) {
+        Inject(entry);
+        return true;
+    }
+    const int finger = entry.finger;
+    const bool began = entry.phase == TouchPhase::Began;
+    const bool ends = entry.phase == TouchPhase::Ended || entry.phase == TouchPhase::Canceled;
+    if (lost_[finger] && !began) {
+        if (ends) lost_[finger] = false;
+        return true;
+    }
+    lost_[finger] = false;
+    Entry placed = entry;
+    if (entry.target) {
+        const std::optional<Vector2> point = entry.target->ScreenPoint();
+        if (point) {
+            placed.position = *point;
+        } else if (!began) {
+            placed.position = last_[finger];
+        } else if (seconds - (entry.seconds + delay_) < kTargetWait) {
+            waiting_ = true;
+            return false;
+        } else {
+            Debug::LogErrorFormat("touches: line {}: \"{}\" is not on screen after {} s; the touch is left out",
+                                  entry.line, entry.target->Describe(), kTargetWait);
+            delay_ = seconds - entry.seconds;
+            waiting_ = false;
+            lost_[finger] = !ends;
+            return true;
+        }
+        // What the wait took, every later line waits as well.
+        if (waiting_) delay_ = seconds - entry.seconds;
+        waiting_ = false;
+    }
+    last_[finger] = placed.position;
+    Inject(placed);
+    return true;
 }
 
 void TouchScript::Install(Player& player) {

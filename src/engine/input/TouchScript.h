@@ -9,6 +9,15 @@
 // focused text field instead. Blank lines and lines starting with '#'
 // are skipped. Events are injected in time order (the file's order among equal times), each
 // in the first frame whose clock has reached its time.
+//
+// A touch may name its place instead of pixels, worked out when it is due:
+//     <seconds> at <x> <y> <z> <phase> [finger]       a point of the world, through the camera
+//     <seconds> on <path>[#n] <phase> [finger]        an object by name (see TouchTarget); a
+//                                                     path with blanks goes in double quotes
+// A touch down on a target that is not there yet waits for it, up to kTargetWait seconds
+// of frames, and everything after it in the script waits as long; a target that never
+// comes is logged, and that finger's touch is left out to its end. A later phase of a
+// touch whose target went away lands where the touch last was.
 
 #include <cstddef>
 #include <filesystem>
@@ -18,6 +27,7 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/input/TouchTarget.h"
 #include "engine/math/Math.h"
 
 namespace tolvan::engine {
@@ -33,7 +43,13 @@ public:
         int finger = 0;
         // Typed text instead of a touch.
         std::optional<std::string> typed;
+        // A named place instead of `position`.
+        std::optional<TouchTarget> target;
+        int line = 0;
     };
+
+    static constexpr double kTargetWait = 5.0;
+    static constexpr int kFingers = 10;
 
     // Nothing, with `error` naming the line, for a line that is not a touch.
     static std::optional<TouchScript> Parse(std::string_view text, std::string& error);
@@ -47,9 +63,19 @@ public:
     // Injects from the player's input phase on, by the player's clock.
     void Install(Player& player);
 
+    // How far the script runs behind its times, from waits for targets.
+    double Delay() const { return delay_; }
+
 private:
+    // False while the entry must wait for its target.
+    bool InjectEntry(const Entry& entry, double seconds);
+
     std::vector<Entry> entries_;
     std::size_t next_ = 0;
+    double delay_ = 0.0;
+    bool waiting_ = false;
+    bool lost_[kFingers] = {};
+    Vector2 last_[kFingers] = {};
 };
 
 }  // namespace tolvan::engine

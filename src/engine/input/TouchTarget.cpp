@@ -1,0 +1,100 @@
+#include "engine/input/TouchTarget.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/app/Screen.h"
+#include "engine/camera/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace tolvan::engine {
+
+namespace {
+
+bool MatchesChain(const GameObject& object, const std::vector<std::string>& names) {
+    const Transform* at = object.transform();
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        if (at == nullptr || at->gameObject()->name() != *name) return false;
+        at = at->parent();
+    }
+    return true;
+}
+
+std::optional<Vector2> OnScreen(const Vector3& screen) {
+    if (!std::isfinite(screen.x) || !std::isfinite(screen.y) || screen.z <= 0.0f) return std::nullopt;
+    if (screen.x < 0.0f || screen.y < 0.0f || screen.x > static_cast<float>(Screen::Width()) ||
+        screen.y > static_cast<float>(Screen::Height())) {
+        return std::nullopt;
+    }
+    return Vector2(screen.x, screen.y);
+}
+
+std::optional<Vector2> ThroughCamera(const Vector3& world) {
+    const Camera* camera = Camera::main();
+    if (camera == nullptr) return std::nullopt;
+    return OnScreen(camera->WorldToScreenPoint(world));
+}
+
+// A UI element's centre: in pixels already under an overlay canvas, else through the camera.
+std::optional<Vector2> ElementCentre(const GameObject& object, const RectTransform& rect) {
+    const auto corners = rect.GetWorldCorners();
+    const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    Canvas* canvas = object.GetComponentInParent<Canvas>();
+    if (canvas != nullptr) canvas = canvas->rootCanvas();
+    if (canvas == nullptr || canvas->renderMode == RenderMode::ScreenSpaceOverlay) {
+        return OnScreen(Vector3(centre.x, centre.y, 1.0f));
+    }
+    return ThroughCamera(centre);
+}
+
+}  // namespace
+
+TouchTarget TouchTarget::AtWorld(const Vector3& world) {
+    TouchTarget target;
+    target.world_ = world;
+    return target;
+}
+
+std::optional<TouchTarget> TouchTarget::OnPath(std::string_view path, int index) {
+    TouchTarget target;
+    target.index_ = index;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t slash = std::min(path.find('/', start), path.size());
+        if (slash == start) return std::nullopt;
+        target.names_.emplace_back(path.substr(start, slash - start));
+        start = slash + 1;
+    }
+    if (target.names_.empty() || index < 1) return std::nullopt;
+    return target;
+}
+
+std::vector<GameObject*> TouchTarget::Matches() const {
+    std::vector<GameObject*> found;
+    if (names_.empty()) return found;
+    for (GameObject* object : GameObject::AllObjects(false)) {
+        if (object->activeInHierarchy() && MatchesChain(*object, names_)) found.push_back(object);
+    }
+    return found;
+}
+
+std::optional<Vector2> TouchTarget::ScreenPoint() const {
+    if (world_) return ThroughCamera(*world_);
+    const std::vector<GameObject*> found = Matches();
+    if (found.size() < static_cast<std::size_t>(index_)) return std::nullopt;
+    const GameObject& object = *found[static_cast<std::size_t>(index_ - 1)];
+    if (const auto* rect = dynamic_cast<const RectTransform*>(object.transform())) return ElementCentre(object, *rect);
+    return ThroughCamera(object.transform()->position());
+}
+
+std::string TouchTarget::Describe() const {
+    if (world_) return fmt::format("({}, {}, {})", world_->x, world_->y, world_->z);
+    std::string path;
+    for (const std::string& name : names_) path += (path.empty() ? "" : "/") + name;
+    return index_ == 1 ? path : fmt::format("{}#{}", path, index_);
+}
+
+}  // namespace tolvan::engine

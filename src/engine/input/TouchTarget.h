@@ -1,0 +1,43 @@
+#pragma once
+
+// Where a scripted touch lands when its line names a thing instead of pixels: a point of
+// the world, or an object found by name. The screen point is worked out when the touch is
+// due, through the camera and the layout of that frame, so a script keeps hitting its
+// buttons and objects wherever earlier touches left the camera.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+namespace tolvan::engine {
+
+class GameObject;
+
+class TouchTarget {
+public:
+    // "at": a world point seen through the main camera.
+    static TouchTarget AtWorld(const Vector3& world);
+    // "on": names separated by '/', the last one the object's and each one before it its
+    // nearest ancestor's ("Window/Close": a "Close" whose parent is "Window"); `index`
+    // picks the n-th such object in hierarchy order, from 1. Nothing for an empty name.
+    static std::optional<TouchTarget> OnPath(std::string_view path, int index);
+
+    // The screen point, or nothing while the target is not there: no such active object,
+    // or a point behind the camera or outside the screen.
+    std::optional<Vector2> ScreenPoint() const;
+    // For log lines: "(x, y, z)" or the path as written.
+    std::string Describe() const;
+
+    // The matches of the path, active objects only, in hierarchy order.
+    std::vector<GameObject*> Matches() const;
+
+private:
+    std::optional<Vector3> world_;
+    std::vector<std::string> names_;
+    int index_ = 1;
+};
+
+}  // namespace tolvan::engine
