@@ -14,6 +14,7 @@
 #include "core/Game.h"
 #include "core/events/EventBus.h"
 #include "economy/Events.h"
+#include "economy/EventPassOpening.h"
 #include "economy/events/EventClaimUi.h"
 #include "economy/events/EventPassItemLevelUi.h"
 #include "economy/events/EventPassItemUi.h"
@@ -84,11 +85,8 @@ protected:
         Game::EventBus().Post<TolvanEvent::OnEventsUpdated>();
     }
     EventPassUi* OpenPass() {
-        EventPassUi* pass = manager->GetUiElementInstance<EventPassUi>();
-        EXPECT_NE(pass, nullptr);
+        EventPassUi* pass = testing::OpenEventPass(*manager, kUniqueId);
         if (pass == nullptr) return nullptr;
-        pass->SetEvent(Game::Events().FindShared(kUniqueId));
-        pass->Open();
         Frames(1.0);  // the list fills across frames
         return pass;
     }

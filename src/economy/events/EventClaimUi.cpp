@@ -11,6 +11,8 @@
 #include "economy/records/EventDesc.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "ui/icons/RenderToTextureUi.h"
+#include "ui/widgets/PanelRotation.h"
 #include "world/assets/TemplateAsset.h"
 #include "ui/kernel/UiManager.h"
 #include "ui/popups/NotificationPopup.h"
@@ -36,7 +38,11 @@ void EventClaimUi::RegisterType() {
             .Field("imageItemPreview", &EventClaimUi::imageItemPreview)
             .FieldWith("rewardItemTemplate", templateField(&EventClaimUi::rewardItemTemplate))
             .FieldWith("bonusRewardItemTemplate", templateField(&EventClaimUi::bonusRewardItemTemplate))
-            .Field("itemsContainer", &EventClaimUi::itemsContainer);
+            .Field("itemsContainer", &EventClaimUi::itemsContainer)
+            .Field("rotator", &EventClaimUi::rotator)
+            .FieldWith("characterTemplate", templateField(&EventClaimUi::characterTemplate))
+            .Field("characterAnimatorController", &EventClaimUi::characterAnimatorController)
+            .Field("renderToTextureUi", &EventClaimUi::renderToTextureUi);
         return true;
     }();
     (void)registered;
@@ -45,6 +51,7 @@ void EventClaimUi::RegisterType() {
 void EventClaimUi::Setup(std::shared_ptr<RunningEvent> runningEvent_, const std::vector<EventPassItemReward>& rewards,
                          bool isPremium, bool premiumJustBought, int32_t level) {
     runningEvent = std::move(runningEvent_);
+    preview.SetUp({&characterTemplate, characterAnimatorController, rotator.Get(), renderToTextureUi.Get()});
     const auto desc = runningEvent != nullptr ? runningEvent->EventDesc() : nullptr;
     const bool bonus = desc != nullptr && desc->bonusTiersStartLevel < level;
     const std::vector<EventPassItemReward> shown = RunningEvent::SortRewards(rewards);
@@ -98,9 +105,10 @@ void EventClaimUi::OnSelectReward(EventPassItemUi& itemUi) {
     selectedItem = engine::Handle<EventPassItemUi>(&itemUi);
     itemUi.SetSelected(true);
     if (textItemPreview) textItemPreview->SetText(EventPassUi::RewardName(itemUi.Reward));
+    const bool onCharacter = preview.Show(itemUi.itemDesc.get());
     if (imageItemPreview) {
-        imageItemPreview->gameObject()->SetActive(true);
-        imageItemPreview->SetSprite(RunningEvent::GetRewardSprite(itemUi.Reward.descId, 256, 256));
+        imageItemPreview->gameObject()->SetActive(!onCharacter);
+        if (!onCharacter) imageItemPreview->SetSprite(RunningEvent::GetRewardSprite(itemUi.Reward.descId, 256, 256));
     }
 }
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "economy/EventPassItemReward.h"
+#include "economy/events/EventRewardPreview.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/math/Transform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
@@ -21,6 +23,8 @@
 namespace tolvan {
 
 class EventPassItemUi;
+class PanelRotation;
+class RenderToTextureUi;
 class RunningEvent;
 
 class EventClaimUi : public BasePopup {
@@ -34,6 +38,12 @@ public:
     engine::Template rewardItemTemplate;
     engine::Template bonusRewardItemTemplate;
     engine::Handle<engine::Transform> itemsContainer;
+    engine::Handle<PanelRotation> rotator;
+    engine::Template characterTemplate;
+    std::shared_ptr<engine::RuntimeAnimatorController> characterAnimatorController;
+    engine::Handle<RenderToTextureUi> renderToTextureUi;
+    // The preview character and its part swapper, as the pass window sets them up.
+    EventRewardPreview preview;
     engine::Handle<EventPassItemUi> selectedItem;
     std::shared_ptr<RunningEvent> runningEvent;
 

@@ -3,6 +3,10 @@
 #include <string>
 
 #include "economy/events/EventWindowParts.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/tooltips/TooltipHelper.h"
+#include "ui/tooltips/TooltipUi.h"
+#include "world/design/DesignDB.h"
 
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
@@ -45,9 +49,23 @@ void EventPassItemLevelUi::SetLevel(int32_t level, int32_t eventLevel,
     if (canvasGroup) canvasGroup->SetAlpha(owned ? OwnedAlpha : 1.0f);
     for (std::size_t row = 0; row < trophies.size(); ++row) {
         if (trophies[row].minLevel != level) continue;
-        if (row < eventTrophies.size() && eventTrophies[row]) eventTrophies[row]->SetActive(true);
+        if (row < eventTrophies.size() && eventTrophies[row]) {
+            eventTrophies[row]->SetActive(true);
+            AttachTrophyTooltip(*eventTrophies[row], trophies[row].reward.descId);
+        }
         break;
     }
+}
+
+// The record is looked up when the tooltip opens; a trophy whose reward has no record opens
+// no panel.
+void EventPassItemLevelUi::AttachTrophyTooltip(engine::GameObject& trophy, int32_t rewardDescId) {
+    auto* rect = engine::RectTransform::Of(trophy.transform());
+    if (rect == nullptr || !TooltipUi::CanCreate()) return;
+    TooltipHelper::SetupAsDescriptionTooltip(TooltipUi::GetInstance(), rect, [rewardDescId]() -> const ObjDesc* {
+        DesignDB* designDb = GetDesignDb();
+        return designDb != nullptr ? designDb->GetById(rewardDescId).get() : nullptr;
+    });
 }
 
 }  // namespace tolvan

@@ -1,7 +1,7 @@
 #pragma once
 
-// One level row of the event pass: its number, dimmed once owned, the trophy reached at it,
-// and the parent of its reward cells.
+// One level row of the event pass: its number, dimmed once owned, the trophy reached at it
+// (held, it describes its reward), and the parent of its reward cells.
 
 #include <cstdint>
 #include <vector>
@@ -36,6 +36,10 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    // Holding the trophy describes the record of the reward it stands for.
+    static void AttachTrophyTooltip(engine::GameObject& trophy, int32_t rewardDescId);
 };
 
 }  // namespace tolvan

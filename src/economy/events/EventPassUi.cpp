@@ -16,6 +16,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "ui/icons/RenderToTextureUi.h"
+#include "ui/widgets/PanelRotation.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "net/time/ServerTime.h"
@@ -72,7 +74,11 @@ void EventPassUi::RegisterType() {
             .FieldWith("rewardItemTemplate", templateField(&EventPassUi::rewardItemTemplate))
             .FieldWith("bonusRewardItemTemplate", templateField(&EventPassUi::bonusRewardItemTemplate))
             .FieldWith("itemLevelProtoype", templateField(&EventPassUi::itemLevelProtoype))
-            .Field("rewardsScrollRect", &EventPassUi::rewardsScrollRect);
+            .Field("rewardsScrollRect", &EventPassUi::rewardsScrollRect)
+            .Field("rotator", &EventPassUi::rotator)
+            .FieldWith("characterTemplate", templateField(&EventPassUi::characterTemplate))
+            .Field("characterAnimatorController", &EventPassUi::characterAnimatorController)
+            .Field("renderToTextureUi", &EventPassUi::renderToTextureUi);
         return true;
     }();
     (void)registered;
@@ -154,6 +160,7 @@ void EventPassUi::Setup() {
             xpText->SetText(span == 0 ? LocalizableString::Get("events.screen.level.max")
                                       : std::to_string(reached) + " / " + std::to_string(span));
     }
+    preview.SetUp({&characterTemplate, characterAnimatorController, rotator.Get(), renderToTextureUi.Get()});
     lastTimeLeftSeconds = -1;
     RefreshTimeLeft();
     if (EventPassItemUi* selected = selectedItem.Get()) OnSelectReward(*selected);
@@ -243,9 +250,10 @@ void EventPassUi::OnSelectReward(EventPassItemUi& itemUi) {
     if (itemName) itemName->SetText(RewardName(itemUi.Reward));
     if (itemText) itemText->SetText(RunningEvent::GetRewardCategoryName(itemUi.itemDesc.get()));
     if (itemSubText) itemSubText->SetLocalizedText(itemUi.itemIsPremium ? "events.reward.withpass" : "events.reward.forfree");
+    const bool onCharacter = preview.Show(itemUi.itemDesc.get());
     if (itemImage) {
-        itemImage->gameObject()->SetActive(true);
-        itemImage->SetSprite(RunningEvent::GetRewardSprite(itemUi.Reward.descId, 256, 256));
+        itemImage->gameObject()->SetActive(!onCharacter);
+        if (!onCharacter) itemImage->SetSprite(RunningEvent::GetRewardSprite(itemUi.Reward.descId, 256, 256));
     }
 }
 

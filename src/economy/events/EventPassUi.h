@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "economy/events/EventRewardPreview.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/math/Math.h"
 #include "engine/math/Transform.h"
 #include "engine/scene/Handle.h"
@@ -26,6 +28,8 @@ namespace tolvan {
 
 class EventPassItemUi;
 class EventPassPurchaseUi;
+class PanelRotation;
+class RenderToTextureUi;
 class RunningEvent;
 
 class EventPassUi : public BaseWindow {
@@ -58,12 +62,18 @@ public:
     engine::Template bonusRewardItemTemplate;
     engine::Template itemLevelProtoype;
     engine::Handle<engine::ScrollRect> rewardsScrollRect;
+    engine::Handle<PanelRotation> rotator;
+    engine::Template characterTemplate;
+    std::shared_ptr<engine::RuntimeAnimatorController> characterAnimatorController;
+    engine::Handle<RenderToTextureUi> renderToTextureUi;
 
     engine::Handle<EventPassItemUi> selectedItem;
     std::shared_ptr<RunningEvent> runningEvent;
     engine::Handle<EventPassPurchaseUi> eventPassPurchaseUi;
     int64_t lastTimeLeftSeconds = -1;
     bool lastIsPremium = false;
+    // The preview character and its part swapper, replaced on every set-up.
+    EventRewardPreview preview;
 
     // Registers "Tolvan.EventPassUi" (once).
     static void RegisterType();
