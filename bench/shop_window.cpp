@@ -2,14 +2,12 @@
 // <= 5 ms), and the cost of one product item: made from the tab's template and set up with
 // its product, picture, amount and buy button.
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "client/ClientTypes.h"
 #include "core/Game.h"
 #include "economy/ShopProducts.h"
 #include "economy/records/ProductDesc.h"
@@ -19,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Player.h"
+#include "support/AppPackageFrontEnd.h"
 #include "ui/kernel/UiManager.h"
 #include "world/design/DesignDB.h"
 #include "world/frontend/FrontEnd.h"
@@ -32,10 +31,10 @@ constexpr int kProducts = 200;
 
 struct ShopScene {
     ShopScene() {
-        RegisterClientTypes();
-        engine::Resources::SetContentRoot(std::filesystem::path(__FILE__).parent_path().parent_path() / "content");
+        // The app package's bundles hold the tab's product template; without them the tab is
+        // made of empty templates and shows nothing.
+        if (!FrontEnd::IsInstantiated()) bench::LoadAppPackageFrontEnd();
         UiManager::RegisterContentElementTemplates();
-        if (!FrontEnd::IsInstantiated()) FrontEnd::Create(std::make_shared<VisualDB>());
         DesignDB& db = FrontEnd::Instance()->DesignDB();
         std::vector<protocol::ServerProductModule> modules;
         for (int i = 0; i < kProducts; ++i) {
@@ -71,10 +70,13 @@ void BM_OpenShopTabOf200Products(benchmark::State& state) {
     ShopScene scene;
     for (auto _ : state) {
         ShopUi::OpenTab(ShopType::Coins);
+        // The shop comes through the window queue, which shows it on the next frame.
+        scene.player.RunFrames(2);
         ShopUi* shop = scene.manager->FindCachedUiElement<ShopUi>();
         state.PauseTiming();
-        if (shop->ActiveTab() == nullptr || shop->ActiveTab()->productUis.size() != kProducts) {
-            state.SkipWithError("the coins tab did not show every product");
+        const std::size_t shown = shop != nullptr && shop->ActiveTab() != nullptr ? shop->ActiveTab()->productUis.size() : 0;
+        if (shown < kProducts) {
+            state.SkipWithError(("the coins tab showed " + std::to_string(shown) + " products").c_str());
             break;
         }
         shop->ActiveTab()->HideContent();
@@ -89,6 +91,7 @@ BENCHMARK(BM_OpenShopTabOf200Products)->Unit(benchmark::kMillisecond);
 void BM_ProductItemFromTemplate(benchmark::State& state) {
     ShopScene scene;
     ShopUi::OpenTab(ShopType::Coins);
+    scene.player.RunFrames(2);
     ShopUi* shop = scene.manager->FindCachedUiElement<ShopUi>();
     ShopProductsTabUi* tab = shop->ActiveTab();
     const Product product = tab->products.front();

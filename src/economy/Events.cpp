@@ -1,93 +1,127 @@
 #include "economy/Events.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/DuplicateEntries.h"
+#include "core/Game.h"
+#include "core/events/EventBus.h"
 #include "economy/records/EventDesc.h"
+#include "economy/records/ProductDesc.h"
 #include "engine/app/Log.h"
-#include "world/frontend/FrontEnd.h"
 #include "net/time/ServerTime.h"
 
 namespace tolvan {
 
-void Events::Apply(RunningEventState& state, const protocol::EventResponseModule& message) {
-    state.DescId = message.descId;
-    state.UniqueId = message.uniqueId;
-    if (!message.experienceModule.empty()) state.Experience = message.experienceModule->amount;
-    state.IsPremium = message.isPremium;
-    state.ClaimedOrderboardRewardsCount = message.claimedOrderboardRewardsCount;
-    state.AvailableOffers = message.availableOffers;
+bool Events::Take(std::vector<int32_t>& awaiting, int32_t uniqueId) {
+    const auto found = std::find(awaiting.begin(), awaiting.end(), uniqueId);
+    if (found == awaiting.end()) return false;
+    awaiting.erase(found);
+    return true;
+}
+
+void Events::Remember(std::vector<int32_t>& awaiting, int32_t uniqueId) {
+    if (std::find(awaiting.begin(), awaiting.end(), uniqueId) == awaiting.end()) awaiting.push_back(uniqueId);
+}
+
+void Events::Create(const protocol::EventListEntryResponseModule& entry) {
+    auto event = std::make_shared<RunningEvent>(entry.uniqueId, entry.descId, entry.isPremium, entry.experienceModule,
+                                                entry.endTime, entry.availableOffers,
+                                                entry.claimedOrderboardRewardsCount);
+    RunningEvents.push_back(event);
+    Game::EventBus().Post<TolvanEvent::OnEventOffersUpdate>(event);
 }
 
 void Events::UpdateList(const protocol::EventListResponseModule& message) {
-    std::map<int32_t, RunningEventState> next;
+    engine::Debug::Log("Received EventListResponseModule with " + std::to_string(message.events.size()) +
+                       " entries.");
+    std::set<int32_t> listed;
     DuplicateEntries duplicates("Events", "event");
     for (const auto& entry : message.events) {
-        if (next.count(entry.uniqueId) > 0) {
-            // A second entry would overwrite the first and lose the start or end already remembered for it.
-            duplicates.Add(entry.uniqueId);
-            continue;
-        }
-        RunningEventState state;
-        if (auto held = RunningEvents.find(entry.uniqueId); held != RunningEvents.end()) state = held->second;
-        Apply(state, entry);
-        state.EndTime = entry.endTime;
-        if (pendingStarted.erase(entry.uniqueId) > 0) state.Started = true;
-        if (auto ending = pendingAboutToEnd.find(entry.uniqueId); ending != pendingAboutToEnd.end()) {
-            state.AboutToEnd = true;
-            state.EndTime = ending->second;
-            pendingAboutToEnd.erase(ending);
-        }
-        next[entry.uniqueId] = state;
+        // A second entry would apply the first one's state twice and consume a notice meant for
+        // a later list.
+        if (!listed.insert(entry.uniqueId).second) duplicates.Add(entry.uniqueId);
     }
     duplicates.Report();
-    RunningEvents = std::move(next);
+    // Left out means gone: no end is posted, no popup, no reload.
+    std::erase_if(RunningEvents, [&listed](const std::shared_ptr<RunningEvent>& event) {
+        return !listed.contains(event->UniqueId);
+    });
+    std::set<int32_t> applied;
+    for (const auto& entry : message.events) {
+        if (!applied.insert(entry.uniqueId).second) continue;
+        if (Listed(entry.uniqueId) == nullptr) Create(entry);
+        const std::shared_ptr<RunningEvent> event = Listed(entry.uniqueId);
+        // The server may move an event's end; its latest list says where.
+        event->EndTime = entry.endTime;
+        if (Take(awaitingEventStarted, entry.uniqueId)) event->OnBeginEvent();
+        if (Take(awaitingEventAboutToEnd, entry.uniqueId)) {
+            if (auto end = awaitingEndTimes.find(entry.uniqueId); end != awaitingEndTimes.end()) {
+                event->EndTime = end->second;
+                awaitingEndTimes.erase(end);
+            }
+            event->OnEventAboutToEnd();
+        }
+        Update(entry);
+    }
 }
 
 void Events::Update(const protocol::EventResponseModule& message) {
-    if (auto held = RunningEvents.find(message.uniqueId); held != RunningEvents.end()) Apply(held->second, message);
-}
-
-void Events::SetEventStarted(const protocol::EventStartedResponseModule& message) {
-    if (auto held = RunningEvents.find(message.uniqueId); held != RunningEvents.end()) {
-        held->second.Started = true;
-    } else {
-        pendingStarted.insert(message.uniqueId);
+    RunningEvent* event = Listed(message.uniqueId).get();
+    if (event == nullptr) return;
+    if (event->Experience && !message.experienceModule.empty()) {
+        const int32_t difference = message.experienceModule->amount - event->Experience->CurrentExperience();
+        // A level-up is handled with the pass flag as it was before this message.
+        if (difference != 0) event->Experience->AddExperience(difference);
+    }
+    event->IsPremium = message.isPremium;
+    // Bought or refused, the server's word on the event ends the wait for it.
+    event->PassPurchasePending = false;
+    event->ClaimedOrderboardRewardsCount = message.claimedOrderboardRewardsCount;
+    // Compared by content: the server may swap one offer for another and keep the count.
+    if (message.availableOffers != event->AvailableOffers) {
+        event->AvailableOffers = message.availableOffers;
+        Game::EventBus().Post<TolvanEvent::OnEventOffersUpdate>(Listed(message.uniqueId));
     }
 }
 
+void Events::SetEventStarted(const protocol::EventStartedResponseModule& message) {
+    engine::Debug::Log("Received EventStartedResponseModule ...");
+    if (const auto event = Listed(message.uniqueId)) event->OnBeginEvent();
+    else Remember(awaitingEventStarted, message.uniqueId);
+}
+
 void Events::SetEventAboutToEnd(const protocol::EventAboutToEndResponseModule& message) {
-    if (auto held = RunningEvents.find(message.uniqueId); held != RunningEvents.end()) {
-        held->second.AboutToEnd = true;
-        held->second.EndTime = message.endTime;
+    engine::Debug::Log("Received EventAboutToEndResponseModule ...");
+    if (const auto event = Listed(message.uniqueId)) {
+        event->EndTime = message.endTime;
+        event->OnEventAboutToEnd();
     } else {
-        pendingAboutToEnd[message.uniqueId] = message.endTime;
+        Remember(awaitingEventAboutToEnd, message.uniqueId);
+        awaitingEndTimes[message.uniqueId] = message.endTime;
     }
 }
 
 void Events::SetEventEnded(const protocol::EventEndedResponseModule& message) {
-    auto held = RunningEvents.find(message.uniqueId);
-    if (held == RunningEvents.end()) {
-        RunningEventState state;
-        Apply(state, message);
-        state.EndTime = ServerTime::GetCurrentServerTime();
-        held = RunningEvents.emplace(message.uniqueId, state).first;
+    engine::Debug::Log("Received EventEndedResponseModule ...");
+    std::erase_if(endedUnlisted, [](const std::shared_ptr<RunningEvent>& event) { return !event->WaitsForSceneSync(); });
+    std::shared_ptr<RunningEvent> event = Listed(message.uniqueId);
+    if (event == nullptr) {
+        event = std::make_shared<RunningEvent>(message.uniqueId, message.descId, message.isPremium,
+                                               message.experienceModule, ServerTime::GetCurrentServerTime(),
+                                               message.availableOffers, message.claimedOrderboardRewardsCount);
+        endedUnlisted.push_back(event);
     }
-    held->second.Ended = true;
+    event->OnEndEvent(message);
 }
 
-std::shared_ptr<const EventDesc> Events::EventDescOf(const RunningEventState& state) {
-    FrontEnd* frontEnd = FrontEnd::Instance();
-    auto desc = frontEnd != nullptr ? frontEnd->DesignDB().GetById<EventDesc>(state.DescId) : nullptr;
-    if (desc == nullptr) engine::Debug::LogError("Events: there is no event record " + std::to_string(state.DescId));
-    return desc;
-}
+std::shared_ptr<const EventDesc> Events::EventDescOf(const RunningEvent& event) { return event.EventDesc(); }
 
 std::set<int32_t> Events::Collect(const std::function<std::set<int32_t>(const EventDesc&)>& query) const {
     std::set<int32_t> found;
-    for (const auto& [uniqueId, state] : RunningEvents) {
-        if (state.Ended) continue;
-        if (const auto desc = EventDescOf(state)) found.merge(query(*desc));
+    for (const auto& event : RunningEvents) {
+        if (event->Ended) continue;
+        if (const auto desc = event->EventDesc()) found.merge(query(*desc));
     }
     return found;
 }
@@ -101,39 +135,62 @@ std::set<int32_t> Events::GetCropCyclesForPlot(int32_t plotDescId) const {
 }
 
 bool Events::AnyRunningEventForbidsRainOnFarms() const {
-    for (const auto& [uniqueId, state] : RunningEvents) {
-        if (state.Ended) continue;
-        if (const auto desc = EventDescOf(state); desc != nullptr && desc->noRainOnFarmDuringEvent) return true;
+    for (const auto& event : RunningEvents) {
+        if (event->Ended) continue;
+        if (const auto desc = event->EventDesc(); desc != nullptr && desc->noRainOnFarmDuringEvent) return true;
     }
     return false;
 }
 
 bool Events::HasAnyOfferAvailable() const {
-    for (const auto& [uniqueId, state] : RunningEvents)
-        if (!state.Ended && !state.AvailableOffers.empty()) return true;
-    return false;
+    return std::any_of(RunningEvents.begin(), RunningEvents.end(),
+                       [](const auto& event) { return !event->Ended && !event->AvailableOffers.empty(); });
 }
 
 int64_t Events::MostRecentEventOfferTime() const {
-    int64_t earliest = 0;
-    for (const auto& [uniqueId, state] : RunningEvents) {
-        if (state.Ended || state.AvailableOffers.empty()) continue;
-        if (earliest == 0 || state.EndTime < earliest) earliest = state.EndTime;
+    const RunningEvent* earliest = nullptr;
+    for (const auto& event : RunningEvents) {
+        if (event->Ended || event->AvailableOffers.empty()) continue;
+        if (earliest == nullptr || event->EndTime < earliest->EndTime) earliest = event.get();
     }
-    return earliest;
+    return earliest != nullptr ? earliest->EndTime : 0;
 }
 
-const RunningEventState* Events::GetFirstRunningEventWithEventPass() const {
-    for (const auto& [uniqueId, state] : RunningEvents) {
-        if (state.Ended) continue;
-        if (const auto desc = EventDescOf(state); desc != nullptr && desc->HasEventExperience()) return &state;
+int64_t Events::GetEventOfferEndTime(const ProductDesc& eventProductDesc) const {
+    for (const auto& event : RunningEvents) {
+        const auto& offers = event->AvailableOffers;
+        if (std::find(offers.begin(), offers.end(), eventProductDesc.id) == offers.end()) continue;
+        const auto desc = event->EventDesc();
+        const int64_t early =
+            desc != nullptr && !eventProductDesc.externalProductId.empty()
+                ? static_cast<int64_t>(desc->eventOfferEarlyEndMinutes) * 60000
+                : 0;
+        return event->EndTime - early;
     }
+    engine::Debug::LogError("No product was found in the runningEvents for product descId: " +
+                            std::to_string(eventProductDesc.id));
+    return -1;
+}
+
+RunningEvent* Events::GetFirstRunningEventWithEventPass() const {
+    for (const auto& event : RunningEvents)
+        if (!event->Ended && event->Experience) return event.get();
     return nullptr;
 }
 
-const RunningEventState* Events::Find(int32_t uniqueId) const {
-    auto held = RunningEvents.find(uniqueId);
-    return held == RunningEvents.end() ? nullptr : &held->second;
+RunningEvent* Events::Find(int32_t uniqueId) const { return FindShared(uniqueId).get(); }
+
+std::shared_ptr<RunningEvent> Events::FindShared(int32_t uniqueId) const {
+    if (auto listed = Listed(uniqueId)) return listed;
+    for (const auto& event : endedUnlisted)
+        if (event->UniqueId == uniqueId) return event;
+    return nullptr;
+}
+
+std::shared_ptr<RunningEvent> Events::Listed(int32_t uniqueId) const {
+    for (const auto& event : RunningEvents)
+        if (event->UniqueId == uniqueId) return event;
+    return nullptr;
 }
 
 }  // namespace tolvan

@@ -16,6 +16,16 @@
 
 namespace tolvan {
 
+namespace {
+
+// Whether the running events' end for the product (early for a real-money one) has passed.
+bool EndsEarlyBy(const Product& product, int64_t now) {
+    const ProductDesc* desc = product.Desc();
+    return desc != nullptr && Game::Events().GetEventOfferEndTime(*desc) <= now;
+}
+
+}  // namespace
+
 void ShopProducts::SetProducts(const std::vector<protocol::ServerProductModule>& modules) {
     products.clear();
     DuplicateEntries duplicates("ShopProducts", "product");
@@ -67,7 +77,7 @@ std::vector<Product> ShopProducts::GetAvailableProducts(ShopType shopType) const
 std::vector<Product> ShopProducts::PrivateOfferProducts(const std::vector<Product>& sorted) const {
     std::vector<Product> shown;
     const int64_t now = ServerTime::GetCurrentServerTime();
-    for (const protocol::PrivateOfferModule& offer : Game::PrivateOffer().ActiveOffers) {
+    for (const protocol::PrivateOfferModule& offer : Game::PrivateOffer().currentOffers) {
         const std::shared_ptr<PrivateOfferDesc> offerDesc = RecordExtensionMethods::PrivateOfferDesc(offer);
         if (!offerDesc || RecordExtensionMethods::EndTime(offer) <= now) continue;
         const auto match = std::find_if(sorted.begin(), sorted.end(), [&](const Product& product) {
@@ -86,12 +96,13 @@ std::vector<Product> ShopProducts::PrivateOfferProducts(const std::vector<Produc
 std::vector<Product> ShopProducts::EventProducts(const std::vector<Product>& sorted) const {
     std::vector<Product> shown;
     const int64_t now = ServerTime::GetCurrentServerTime();
-    for (const auto& [uniqueId, event] : Game::Events().RunningEvents) {
+    for (const auto& event : Game::Events().RunningEvents) {
         // An ended event sells nothing more, whatever the currency.
-        if (event.Ended || event.EndTime <= now) continue;
-        for (const int32_t offerId : event.AvailableOffers) {
+        if (event->Ended || event->EndTime <= now) continue;
+        for (const int32_t offerId : event->AvailableOffers) {
             for (const Product& product : sorted) {
-                if (product.DescId == offerId) shown.push_back(product);
+                // A real-money offer stops before its event does.
+                if (product.DescId == offerId && !EndsEarlyBy(product, now)) shown.push_back(product);
             }
         }
     }

@@ -37,7 +37,7 @@ TEST(EventsTest, EventListedTwiceKeepsWhatWasRememberedForIt) {
     list.events = {Entry(5, 1000), Entry(5, 2000)};
     events.UpdateList(list);
 
-    const RunningEventState* held = events.Find(5);
+    const RunningEvent* held = events.Find(5);
     ASSERT_NE(held, nullptr);
     EXPECT_TRUE(held->Started);
     EXPECT_TRUE(held->AboutToEnd);

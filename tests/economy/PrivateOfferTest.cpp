@@ -8,7 +8,9 @@
 #include <memory>
 #include <optional>
 
+#include "economy/IEventWindows.h"
 #include "economy/records/PrivateOfferDesc.h"
+#include "support/ScopedPort.h"
 #include "engine/EngineTestSupport.h"
 #include "net/time/ServerTime.h"
 #include "support/TestIsolation.h"
@@ -74,6 +76,42 @@ TEST_F(PrivateOfferTest, AProductsOfferIsTheFirstListedEvenWhenItHasEnded) {
     EXPECT_EQ(model.GetPrivateOfferModule(7)->descId, 71);
     EXPECT_EQ(model.GetPrivateOfferModule(8)->descId, 73);
     EXPECT_FALSE(model.GetPrivateOfferModule(9).has_value());
+}
+
+// Queues each offer's popup and lets a test say when the queue shows it.
+class QueuedOffers : public IEventWindows {
+public:
+    EventSceneKind CurrentScene() const override { return EventSceneKind::None; }
+    void OpenStartedPopup(const EventStartedPopupContent&) override {}
+    void QueueStartedPopup(const EventStartedPopupContent&) override {}
+    void QueueEndedPopup(const EventEndedPopupContent&) override {}
+    void QueueCompensationPopup(const protocol::EventEndedResponseModule&) override {}
+    void OpenClaimWindow(const std::shared_ptr<RunningEvent>&, const std::vector<EventPassItemReward>&, bool, bool,
+                         int32_t) override {}
+    void QueuePrivateOffer(const protocol::PrivateOfferModule& offer, std::function<void()> shown) override {
+        queued.push_back(offer.descId);
+        onShown.push_back(std::move(shown));
+    }
+    std::vector<int32_t> queued;
+    std::vector<std::function<void()>> onShown;
+};
+
+// An offer's popup shows once a run: repeating the offer while its popup waits or after it
+// showed queues nothing more; an offer that left the list keeps its queued popup.
+TEST_F(PrivateOfferTest, EachOffersPopupShowsOnceARunHoweverOftenTheServerRepeatsIt) {
+    QueuedOffers windows;
+    testing::ScopedPort<IEventWindows> port(&windows);
+    Offer({{71, now}});
+    Offer({{71, now}, {72, now}});
+    EXPECT_EQ(windows.queued, (std::vector<int32_t>{71, 72}));
+    windows.onShown[0]();
+    EXPECT_TRUE(model.sessionOffers.contains(71));
+    EXPECT_FALSE(model.queuedOffers.contains(71));
+    EXPECT_TRUE(model.queuedOffers.contains(72));
+    Offer({{73, now}});
+    Offer({{71, now}, {72, now}, {73, now}});
+    EXPECT_EQ(windows.queued, (std::vector<int32_t>{71, 72, 73}));
+    EXPECT_EQ(model.ActiveOffers().size(), 3u);
 }
 
 // A discount names what was taken off the former price; 100 % or more leaves no price to

@@ -89,10 +89,8 @@ protected:
         Game::PrivateOffer().Update(message);
     }
     void RunEvent(int32_t uniqueId, std::vector<int32_t> offers, int64_t endTime) {
-        RunningEventState& event = Game::Events().RunningEvents[uniqueId];
-        event.UniqueId = uniqueId;
-        event.AvailableOffers = std::move(offers);
-        event.EndTime = endTime;
+        Game::Events().RunningEvents.push_back(std::make_shared<RunningEvent>(
+            uniqueId, 0, false, protocol::Nested<protocol::ExperienceModule>(), endTime, std::move(offers), 0));
     }
 
     int64_t now = 0;
@@ -155,7 +153,7 @@ TEST_F(ShopProductsTest, TheEventTabListsEachRunningEventsOffersInOrderAndDropsT
     RunEvent(1, {9, 8}, now + 60000);
     RunEvent(2, {8}, now - 1);
     EXPECT_THAT(Shown(ShopType::Event), ElementsAre(9, 8));
-    Game::Events().RunningEvents[1].Ended = true;
+    Game::Events().Find(1)->Ended = true;
     EXPECT_THAT(Shown(ShopType::Event), IsEmpty());
 }
 

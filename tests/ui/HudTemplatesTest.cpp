@@ -10,6 +10,8 @@
 #include "support/TestBundles.h"
 #include "ui/hud/CurrenciesUi.h"
 #include "ui/hud/CurrencyBarUi.h"
+#include "ui/hud/EventButtonUi.h"
+#include "ui/hud/TimedOfferHudButtonBase.h"
 #include "ui/HudTestSupport.h"
 #include "economy/ui/PlayerLevelUpBarUi.h"
 #include "ui/hud/PlayerStatusUi.h"
@@ -58,8 +60,13 @@ TEST_F(HudTemplatesTest, EveryKindOfSceneBuildsItsHudFromTheShippedTemplates) {
     EXPECT_EQ(c.PlayerLevelUpBarUi.Instance()->transform()->parent(), c.MenuUpperLeft.Instance()->Containers[0].Get());
     ASSERT_TRUE(c.CurrenciesUi.IsCreated());
     EXPECT_EQ(c.CurrenciesUi.Instance()->CurrencyBars().size(), 2u);
+    // The event button and the timed offers' buttons show only while an event or an offer
+    // runs, and nothing runs here.
     for (engine::Component* element : manager->CollectHudList()) {
-        if (element != nullptr) EXPECT_TRUE(element->gameObject()->activeInHierarchy()) << element->name();
+        if (element == nullptr) continue;
+        const bool whileSomethingRuns = dynamic_cast<EventButtonUi*>(element) != nullptr ||
+                                        dynamic_cast<TimedOfferHudButtonBase*>(element) != nullptr;
+        EXPECT_EQ(element->gameObject()->activeInHierarchy(), !whileSomethingRuns) << element->name();
     }
     // The button labels look their texts up in tables this test does not load; every other
     // error would be the templates'.

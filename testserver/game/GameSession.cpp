@@ -7,6 +7,7 @@
 #include "protocol/PathRequestResponseModule.h"
 #include "testserver/game/EnergyRecord.h"
 #include "testserver/game/SceneLoader.h"
+#include "testserver/game/TimedEvents.h"
 #include "testserver/game/Visitor.h"
 #include "testserver/game/Weather.h"
 
@@ -60,7 +61,10 @@ std::int32_t GameSession::SceneForGroup(std::int32_t sceneGroupDescId) const {
     return 0;
 }
 
-void GameSession::Start() { SceneLoader(*this).SendOpening(); }
+void GameSession::Start() {
+    SceneLoader(*this).SendOpening();
+    TimedEvents::Schedule(*this);
+}
 
 void GameSession::LoadScene(std::int32_t sceneDescId, std::int64_t ownerId) {
     SceneLoader(*this).SendScene(sceneDescId, ownerId);

@@ -59,9 +59,12 @@ struct CraftingSlots {
 };
 
 struct RunningEvent {
+    std::int32_t uniqueId = 0;
     std::int32_t descId = 0;
     std::int64_t endsAt = 0;
     bool passBought = false;
+    std::int32_t experience = 0;
+    std::vector<std::int32_t> offers;
 };
 
 // The four decorations of one room, by room desc.

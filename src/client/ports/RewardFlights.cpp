@@ -15,6 +15,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Time.h"
+#include "ui/hud/EventButtonUi.h"
 #include "ui/hud/PlayerStatusUi.h"
 #include "engine/ui/UiPresenter.h"
 #include "ui/hud/StorageButtonUi.h"
@@ -94,6 +95,12 @@ void RewardFlights::ShowChestRewardPopup(const RewardData& reward, engine::Trans
     popup->Open();
 }
 
+namespace {
+
+constexpr int32_t EventExperienceDescId = 90004;
+
+}  // namespace
+
 void RewardFlights::HandleEnergyAndExp(const std::vector<RewardData>& rewards, bool levelUp) {
     UiManager* ui = Game::UI().Get();
     PlayerStatusUi* energy = ui != nullptr ? ui->Catalogue().PlayerStatusUi.NonCreateInstance().Get() : nullptr;
@@ -104,8 +111,14 @@ void RewardFlights::HandleEnergyAndExp(const std::vector<RewardData>& rewards, b
     }
     for (const RewardData& reward : rewards) {
         if (dynamic_cast<const EnergyDesc*>(reward.desc.get()) != nullptr) energy->HandleEnergyReward(reward, levelUp);
-        else if (dynamic_cast<const ExperienceDesc*>(reward.desc.get()) != nullptr)
-            levelBar->HandleXpReward(reward, levelUp);
+        else if (dynamic_cast<const ExperienceDesc*>(reward.desc.get()) != nullptr) {
+            // Event experience flies to the event button when there is one, else to the level bar.
+            EventButtonUi* eventButton = reward.desc->id == EventExperienceDescId
+                                             ? ui->Catalogue().EventButtonUi.NonCreateInstance().Get()
+                                             : nullptr;
+            if (eventButton != nullptr) eventButton->HandleXpReward(reward, levelUp);
+            else levelBar->HandleXpReward(reward, levelUp);
+        }
         NotifyRewardSpawn(reward);
     }
 }

@@ -47,6 +47,7 @@ class InteractionProgressBar;
 class Minigame;
 class ObjDesc;
 class ObjView;
+class RunningEvent;
 class SceneView;
 class WorldMapUiEntry;
 struct BuildDurationData;

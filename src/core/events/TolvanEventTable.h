@@ -123,10 +123,10 @@
     X(GiftsRemainingUpdated, 105, std::int32_t) \
     X(AvailableFertilizersUpdated, 106, std::int32_t) \
     X(ClientNewerRedirect, 107, void) \
-    X(OnBeginEvent, 108, UnfixedPayload) \
-    X(OnEndEvent, 109, UnfixedPayload) \
+    X(OnBeginEvent, 108, std::shared_ptr<RunningEvent>) \
+    X(OnEndEvent, 109, std::shared_ptr<RunningEvent>) \
     X(OnEventsUpdated, 110, void) \
-    X(LoadingFarmForEvent, 111, UnfixedPayload) \
+    X(LoadingFarmForEvent, 111, std::shared_ptr<RunningEvent>) \
     X(OnDescProgressionListUpdate, 112, void) \
     X(OnPlayerJoinedCoopInteraction, 113, SimpleAnnouncementData) \
     X(OnNewsPopupClosed, 114, void) \
@@ -159,7 +159,7 @@
     X(OnExpeditionsUpdate, 141, void) \
     X(OnFirstFreeEnergyRefill, 142, void) \
     X(OnShopUiTrigger, 143, bool) \
-    X(OnEventOffersUpdate, 144, UnfixedPayload) \
+    X(OnEventOffersUpdate, 144, std::shared_ptr<RunningEvent>) \
     X(OnFarmBuffUpdate, 145, void) \
     X(OnEVoucherResponseUpdate, 146, protocol::EVoucherRedeemResponseModule) \
     X(OnFirstFlexibleInteraction, 147, void) \

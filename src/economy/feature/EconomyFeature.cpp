@@ -6,6 +6,7 @@
 #include "core/FeatureRegistry.h"
 #include "economy/EconomyMessageHandlers.h"
 #include "economy/feature/EconomyTypes.h"
+#include "economy/feature/EventFeature.h"
 #include "economy/feature/EconomyWindowTemplates.h"
 #include "core/Game.h"
 #include "economy/Events.h"
@@ -104,6 +105,8 @@ void RegisterEconomy(FeatureRegistry& registry) {
 
     // Window templates.
     registry.AddWindowTemplates(&RegisterEconomyWindowTemplates);
+
+    RegisterEventFeature(registry);
 }
 
 }  // namespace tolvan

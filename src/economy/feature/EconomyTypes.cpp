@@ -131,10 +131,7 @@ void RegisterEconomyTypes() {
     TypeRegistry::Register<CurrencyDesc>("Tolvan.CurrencyDesc")
         .Base<ExchangeableDesc>()
         .Field("locaDescription", &CurrencyDesc::locaDescription);
-    TypeRegistry::Register<PrivateOfferDesc>("Tolvan.PrivateOfferDesc")
-        .Base<ObjDesc>()
-        .Field("productDescId", &PrivateOfferDesc::productDescId)
-        .Field("timeLimit", &PrivateOfferDesc::timeLimit);
+    PrivateOfferDesc::RegisterType();
     EventDesc::RegisterType();
     PlayerLevelUpBarUi::RegisterType();
     ShopTabUi::RegisterType();

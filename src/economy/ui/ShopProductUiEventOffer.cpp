@@ -1,7 +1,5 @@
 #include "economy/ui/ShopProductUiEventOffer.h"
 
-#include <algorithm>
-
 #include "core/Game.h"
 #include "economy/Events.h"
 #include "economy/records/ProductDesc.h"
@@ -22,11 +20,9 @@ void ShopProductUiEventOffer::RegisterType() {
 }
 
 int64_t ShopProductUiEventOffer::GetProductEndTime(const ProductDesc& desc) {
-    for (const auto& [uniqueId, event] : Game::Events().RunningEvents) {
-        const auto& offers = event.AvailableOffers;
-        if (std::find(offers.begin(), offers.end(), desc.id) != offers.end()) return event.EndTime;
-    }
-    return ServerTime::GetCurrentServerTime();
+    // A product no running event offers any more has ended now, not at the epoch's -1.
+    const int64_t end = Game::Events().GetEventOfferEndTime(desc);
+    return end < 0 ? ServerTime::GetCurrentServerTime() : end;
 }
 
 }  // namespace tolvan

@@ -24,7 +24,7 @@ void ShopProductUiPrivateOffer::RegisterType() {
 void ShopProductUiPrivateOffer::SetContent(const ProductDesc& desc) {
     privateOfferModule.reset();
     privateOfferDesc.reset();
-    for (const protocol::PrivateOfferModule& offer : Game::PrivateOffer().ActiveOffers) {
+    for (const protocol::PrivateOfferModule& offer : Game::PrivateOffer().currentOffers) {
         const auto offerDesc = RecordExtensionMethods::PrivateOfferDesc(offer);
         if (offerDesc && offerDesc->productDescId == desc.id) {
             privateOfferModule = offer;

@@ -49,11 +49,11 @@ void RegisterHudButtonTypes() {
         RegisterKind<FriendlistButtonUi>("Tolvan.FriendlistButtonUi");
         RegisterKind<GoToMyFarmUi>("Tolvan.GoToMyFarmUi");
         FarmBuffUiHud::RegisterType();
-        RegisterKind<EventButtonUi>("Tolvan.EventButtonUi");
+        EventButtonUi::RegisterType();
         StorageButtonUi::RegisterType();
         RegisterKind<WardrobeButtonUi>("Tolvan.WardrobeButtonUi");
-        RegisterKind<PrivateTimedOfferHudButton>("Tolvan.PrivateTimedOfferHudButton");
-        RegisterKind<EventTimedOfferHudButton>("Tolvan.EventTimedOfferHudButton");
+        PrivateTimedOfferHudButton::RegisterType();
+        EventTimedOfferHudButton::RegisterType();
         RegisterKind<MapQuestHUDButton>("Tolvan.MapQuestHUDButton");
         RegisterKind<DailyQuestsHudButton>("Tolvan.DailyQuestsHudButton");
         RegisterKind<MinigameHUD>("Tolvan.MinigameHUD");

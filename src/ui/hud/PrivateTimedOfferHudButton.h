@@ -1,12 +1,25 @@
 #pragma once
 
-// The head-up display's button of a private timed offer. Only a kind here: the corner menus
-// sort it, the HUD fades it, and the feature that owns its window gives it its behaviour.
+// The head-up display's button of the private offers: shown while private offers alone run
+// (an event offer takes its place), counting down to the offer that ends last, and opening
+// the shop on its private-offer tab.
 
-#include "ui/kernel/BaseUi.h"
+#include "ui/hud/TimedOfferHudButtonBase.h"
 
 namespace tolvan {
 
-class PrivateTimedOfferHudButton : public BaseUi {};
+class PrivateTimedOfferHudButton : public TimedOfferHudButtonBase {
+public:
+    // Registers "Tolvan.PrivateTimedOfferHudButton" (once).
+    static void RegisterType();
+
+    bool IsButtonActive() const override;
+    void OnClick() override;
+    int64_t GetEndTime() const override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
 
 }  // namespace tolvan

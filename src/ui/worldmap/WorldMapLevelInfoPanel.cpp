@@ -299,8 +299,9 @@ void WorldMapLevelInfoPanel::ApplyUnlockAnimatorState(bool hasQuest) {
 
 std::vector<std::int32_t> WorldMapLevelInfoPanel::PreviewDescIds() const {
     std::vector<std::int32_t> ids = sceneGroup->itemPreviews;
-    for (const auto& [eventId, state] : Game::Events().RunningEvents) {
-        const std::shared_ptr<const EventDesc> event = Events::EventDescOf(state);
+    for (const std::shared_ptr<RunningEvent>& running : Game::Events().RunningEvents) {
+        if (running == nullptr) continue;
+        const std::shared_ptr<const EventDesc> event = Events::EventDescOf(*running);
         if (event == nullptr) continue;
         for (const EventDescEntry& resource : event->sceneGroupResources) {
             if (resource.keyDescId != sceneGroup->id) continue;

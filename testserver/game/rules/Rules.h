@@ -40,6 +40,7 @@ void RegisterFarmBuffRules(RuleTable& table);
 void RegisterHarvestRules(RuleTable& table);
 void RegisterStorageRules(RuleTable& table);
 void RegisterProgressionRules(RuleTable& table);
+void RegisterEventRules(RuleTable& table);
 
 // One request class has one rule; the interaction request's (buildings) hands harvestable
 // objects to the harvest rule first: false when the object is none.

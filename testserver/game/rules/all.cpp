@@ -32,6 +32,7 @@ void RegisterAllRules(RuleTable& table) {
     RegisterNpcRules(table);
     RegisterProgressionRules(table);
     RegisterPlotRules(table);
+    RegisterEventRules(table);
 }
 
 }  // namespace tolvan::testserver
