@@ -101,7 +101,7 @@ void RegisterCreatureAnimTypes() {
         .Field("randomSpeedVariance", &IdleRandomizerForLegacyAnim::randomSpeedVariance);
     TypeRegistry::Register<AnimalTapBehaviour>("Tolvan.AnimalTapBehaviour")
         .Base<engine::Component>()
-        .Field("Sound", &AnimalTapBehaviour::Sound);
+        .Field("tapReactionPlayer", &AnimalTapBehaviour::tapReactionPlayer);
 }
 
 }  // namespace tolvan
