@@ -286,9 +286,9 @@ TEST_F(AnimalBuildingTest, AnimalsFollowTheirSlotsToTheFeederAndBack) {
     EXPECT_TRUE(fed->IsTriggerSet("TriggerRunToFeedingSpot"));
     EXPECT_EQ(fed->cullingMode, engine::Animator::CullingMode::CullUpdateTransforms);
     EXPECT_EQ(animals[1].AnimalObject.Get()->GetComponent<MoveTo>()->Target.Get(), coop.spots[1]);
-    EXPECT_TRUE(animals[1].ApproachFeederBehaviour->HasFinalOrientation);
+    EXPECT_TRUE(animals[1].ApproachFeederBehaviour->UseFinalOrientation);
     EXPECT_NEAR(animals[1].ApproachFeederBehaviour->FinalOrientation.y, 180.0f, 1e-3f);
-    EXPECT_NEAR(animals[1].KeepRotationBehaviour->Orientation.y, 180.0f, 1e-3f);
+    EXPECT_NEAR(animals[1].KeepRotationBehaviour->OrientationToKeep.y, 180.0f, 1e-3f);
     // The feeder drains while a slot is busy.
     EXPECT_TRUE(coop.feeder->grainPlane.Get()->activeSelf());
 

@@ -2,7 +2,9 @@
 // and says whether there is a way to go; a stop state drops the path when it is asked to; a
 // rotate state turns by its angle and always completes the turn; a speed state takes the
 // controller's walk or run pace; a tool state makes the farmer's tool play along; a gadget
-// state makes one joint per animator and takes it away again.
+// state makes one joint per animator and takes it away again; a reach state fires its
+// trigger on arrival or after a second without progress, turning to its final orientation
+// on the way in; a keep state eases the body towards its orientation.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +13,9 @@
 
 #include "avatars/FarmerView.h"
 #include "creatures/anim/CharacterGadgetSpawnBehaviour.h"
+#include "creatures/anim/KeepRotationAnimatorBehaviour.h"
 #include "creatures/anim/MoveTo.h"
+#include "creatures/anim/NavMeshReachTarget.h"
 #include "creatures/anim/NavMeshStop.h"
 #include "creatures/anim/SetNavMeshAgentSpeed.h"
 #include "creatures/anim/StateMoveTo.h"
@@ -46,7 +50,8 @@ protected:
                                                            {"AgentWalkSpeed", P::Float},
                                                            {"AgentWalkAcceleration", P::Float},
                                                            {"AgentRunSpeed", P::Float},
-                                                           {"AgentRunAcceleration", P::Float}}));
+                                                           {"AgentRunAcceleration", P::Float},
+                                                           {"Arrived", P::Trigger}}));
     }
     void TearDown() override {
         engine::Object::DestroyImmediate(character);
@@ -182,6 +187,77 @@ TEST_F(AgentStateBehavioursTest, AGadgetStateEnteredTwiceMakesOneJointAndLeaving
     EXPECT_TRUE(log.AnyContains("CharacterGadgetSpawnBehaviour: no gadget to spawn for "));
     empty.OnStateExit(*animator, At(1), 0);
     EXPECT_TRUE(CharacterGadgetSpawnBehaviour::SpawnedJoints().empty());
+}
+
+TEST_F(AgentStateBehavioursTest, TheReachStateFiresItsTriggerOnArrivalFacingItsFinalOrientation) {
+    const struct {
+        bool useFinalOrientation;
+        float yawOnArrival;  // walking along +z faces 0
+    } cases[] = {{false, 0.0f}, {true, 90.0f}};
+    for (const auto& c : cases) {
+        agent->Warp({0, 0, 0});
+        character->transform()->SetRotation(engine::Quaternion::identity);
+        auto* moveTo = character->GetOrAddComponent<MoveTo>();
+        moveTo->SetTarget(engine::Vector3(0, 0, 6));
+        NavMeshReachTarget reach;
+        reach.TriggerParam = "Arrived";
+        // The agent halts exactly at its stopping distance; a little slack counts that as there.
+        reach.IsReachedWhenDistance = 0.05f;
+        if (c.useFinalOrientation) reach.SetFinalOrientation({0, 90, 0});
+        animator->SetTrigger("Arrived");
+        reach.OnStateEnter(*animator, At(0), 0);
+        EXPECT_FALSE(animator->IsTriggerSet("Arrived")) << "reset on entry";
+        int frames = 0;
+        while (!reach.Triggered() && frames++ < 60) {
+            Step();
+            reach.OnStateUpdate(*animator, At(0.5f), 0);
+        }
+        ASSERT_TRUE(reach.Triggered()) << c.useFinalOrientation;
+        EXPECT_TRUE(animator->IsTriggerSet("Arrived"));
+        EXPECT_LT(engine::Vector3::Distance(agent->destination(), {0, 0, 6}), 0.01f) << "arrived, not stuck";
+        EXPECT_LT(engine::Vector3::Distance(character->transform()->position(), {0, 0, 6}), 0.6f);
+        // The leaving frame turns no further, so the last few degrees of the turn stay open.
+        EXPECT_NEAR(character->transform()->eulerAngles().y, c.yawOnArrival, 5.0f) << c.useFinalOrientation;
+        EXPECT_TRUE(agent->updateRotation) << "the agent turns by itself again";
+    }
+}
+
+TEST_F(AgentStateBehavioursTest, TheReachStateCountsASecondWithoutProgressAsStuckAcrossVisits) {
+    NavMeshReachTarget reach;  // no trigger: never tests arrival, only the stuck case
+    agent->SetDestination({0, 0, 8});
+    agent->SetIsStopped(true);  // blocked where it stands
+    reach.OnStateEnter(*animator, At(0), 0);
+    for (int i = 0; i < 3; ++i) {
+        Step(0.3);
+        reach.OnStateUpdate(*animator, At(0.5f), 0);
+        EXPECT_FALSE(reach.Triggered()) << i;
+    }
+    Step(0.3);
+    reach.OnStateUpdate(*animator, At(0.5f), 0);
+    ASSERT_TRUE(reach.Triggered());
+    const engine::Vector3 ahead = character->transform()->position() + character->transform()->forward() * 0.01f;
+    EXPECT_LT(engine::Vector3::Distance(agent->destination(), ahead), 1e-3f) << "the destination moved just ahead";
+
+    // A later visit goes on from the old tracking start: still on the spot, it leaves at once.
+    Step(0.5);
+    reach.OnStateEnter(*animator, At(0), 0);
+    EXPECT_FALSE(reach.Triggered());
+    reach.OnStateUpdate(*animator, At(0), 0);
+    EXPECT_TRUE(reach.Triggered());
+}
+
+TEST_F(AgentStateBehavioursTest, TheKeepStateEasesTheBodyTowardsItsOrientationByTheFrameTime) {
+    KeepRotationAnimatorBehaviour keep;
+    keep.OrientationToKeep = {0, 90, 0};
+    character->transform()->SetRotation(engine::Quaternion::identity);
+    Step(0.25);
+    keep.OnStateUpdate(*animator, At(0.5f), 0);
+    EXPECT_NEAR(character->transform()->eulerAngles().y, 22.5f, 0.5f);
+    for (int i = 0; i < 40; ++i) {
+        Step(0.25);
+        keep.OnStateUpdate(*animator, At(0.5f), 0);
+    }
+    EXPECT_NEAR(character->transform()->eulerAngles().y, 90.0f, 0.1f);
 }
 
 }  // namespace

@@ -249,6 +249,16 @@ TEST_F(HarvestableObjViewTest, AConfirmingUpdateChangesNothingAndADifferentOneCo
     EXPECT_EQ(view->RunningProcedure(), nullptr) << "a correction ends the running procedure";
 }
 
+TEST_F(HarvestableObjViewTest, SettingTheEnergyAloneLeavesTheRunningHarvestAndTheLookAsTheyAre) {
+    HarvestableObjView* view = Spawn(10, 2);
+    view->JoinInteraction(nullptr);
+    ASSERT_NE(view->RunningProcedure(), nullptr);
+    view->UpdateInteractionEnergy(0);
+    EXPECT_FLOAT_EQ(view->Stats()->Energy, 0.0f);
+    EXPECT_NE(view->RunningProcedure(), nullptr);
+    EXPECT_TRUE(view->gameObject()->activeSelf()) << "a used-up look waits for the harvest state";
+}
+
 TEST_F(HarvestableObjViewTest, ALaterSpawnOfAKnownObjectTakesItsEnergyAndItsRemainingUses) {
     HarvestableObjView* view = Spawn(10, 2);
     ASSERT_TRUE(view->IsHarvestable());

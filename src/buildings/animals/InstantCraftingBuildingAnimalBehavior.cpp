@@ -283,7 +283,7 @@ void InstantCraftingBuildingAnimalBehavior::SendAnimalToFeeder(int32_t slotIndex
     stateMachine->ResetTrigger("TriggerChoseRandomRunTarget");
     stateMachine->SetTrigger("TriggerRunToFeedingSpot");
     animal.ApproachFeederBehaviour->SetFinalOrientation(spot->eulerAngles());
-    animal.KeepRotationBehaviour->SetOrientation(spot->eulerAngles());
+    animal.KeepRotationBehaviour->OrientationToKeep = spot->eulerAngles();
 }
 
 void InstantCraftingBuildingAnimalBehavior::LetAnimalRoam(int32_t slotIndex, bool wasFeeding) {

@@ -54,7 +54,7 @@ void InstantCraftingBuildingAnimalParameters::ApplyParameters() {
         walk->MaxDistance = MaxRoamingDistance(isAttachedToBuilding);
         walk->DontStopOnAnimalRepellentAreas = dontStopOnAnimalRepellentAreas;
     }
-    if (AnimalTapBehaviour* tap = tapBehaviour.Get()) tap->Sound = tapReactionSounds;
+    if (AnimalTapBehaviour* tap = tapBehaviour.Get()) tap->tapReactionPlayer = tapReactionSounds;
 }
 
 float InstantCraftingBuildingAnimalParameters::MinRoamingDistance(bool attached) const {

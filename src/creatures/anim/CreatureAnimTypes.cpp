@@ -33,9 +33,15 @@ void RegisterCreatureAnimTypes() {
         .Field("RepathDistance", &MoveTo::RepathDistance);
     TypeRegistry::Register<NavMeshReachTarget>("Tolvan.NavMeshReachTarget")
         .Base<engine::StateMachineBehaviour>()
-        .Field("ComponentId", &NavMeshReachTarget::ComponentId);
+        .Field("ComponentId", &NavMeshReachTarget::ComponentId)
+        .Field("FinalOrientation", &NavMeshReachTarget::FinalOrientation)
+        .Field("UseFinalOrientation", &NavMeshReachTarget::UseFinalOrientation)
+        .Field("FinalOrientationStartDistance", &NavMeshReachTarget::FinalOrientationStartDistance)
+        .Field("IsReachedWhenDistance", &NavMeshReachTarget::IsReachedWhenDistance)
+        .Field("TriggerParam", &NavMeshReachTarget::TriggerParam);
     TypeRegistry::Register<KeepRotationAnimatorBehaviour>("Tolvan.KeepRotationAnimatorBehaviour")
-        .Base<engine::StateMachineBehaviour>();
+        .Base<engine::StateMachineBehaviour>()
+        .Field("OrientationToKeep", &KeepRotationAnimatorBehaviour::OrientationToKeep);
     TypeRegistry::Register<NavMeshStop>("Tolvan.NavMeshStop")
         .Base<engine::StateMachineBehaviour>()
         .Field("onEnter", &NavMeshStop::onEnter)
@@ -95,7 +101,7 @@ void RegisterCreatureAnimTypes() {
         .Field("randomSpeedVariance", &IdleRandomizerForLegacyAnim::randomSpeedVariance);
     TypeRegistry::Register<AnimalTapBehaviour>("Tolvan.AnimalTapBehaviour")
         .Base<engine::Component>()
-        .Field("Sound", &AnimalTapBehaviour::Sound);
+        .Field("tapReactionPlayer", &AnimalTapBehaviour::tapReactionPlayer);
 }
 
 }  // namespace tolvan

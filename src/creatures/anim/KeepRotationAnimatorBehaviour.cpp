@@ -1,21 +1,20 @@
 #include "creatures/anim/KeepRotationAnimatorBehaviour.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 
 namespace tolvan {
 
-void KeepRotationAnimatorBehaviour::SetOrientation(const engine::Vector3& eulerAngles) {
-    HasOrientation = true;
-    Orientation = eulerAngles;
-}
-
 void KeepRotationAnimatorBehaviour::OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo&, int) {
-    if (!HasOrientation) return;
+    // The agent's object is the body that turns; the animator may sit on a rig below it.
     auto* agent = animator.GetComponentInParent<engine::NavMeshAgent>();
-    engine::Transform* root = agent != nullptr ? agent->transform() : animator.transform();
-    root->SetRotation(engine::Quaternion::Euler(Orientation));
+    engine::Transform* body = agent != nullptr ? agent->transform() : animator.transform();
+    const float fraction = std::clamp(engine::Time::deltaTime(), 0.0f, 1.0f);
+    body->SetRotation(engine::Quaternion::Slerp(body->rotation(), engine::Quaternion::Euler(OrientationToKeep), fraction));
 }
 
 }  // namespace tolvan

@@ -1,7 +1,8 @@
 #pragma once
 
 // A state that holds its animal in one orientation while it plays (eating at the feeder
-// while the agent would otherwise turn it).
+// while the agent would otherwise turn it). It eases there frame by frame, so an animal that
+// arrives a little askew settles instead of snapping round.
 
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/math/Math.h"
@@ -10,10 +11,7 @@ namespace tolvan {
 
 class KeepRotationAnimatorBehaviour : public engine::StateMachineBehaviour {
 public:
-    bool HasOrientation = false;
-    engine::Vector3 Orientation{};  // Euler angles, degrees
-
-    void SetOrientation(const engine::Vector3& eulerAngles);
+    engine::Vector3 OrientationToKeep{};  // Euler angles, degrees
 
     void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
 };

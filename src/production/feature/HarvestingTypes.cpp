@@ -14,6 +14,7 @@
 #include "production/harvesting/CoopHarvestableObjView.h"
 #include "production/harvesting/CoopObjInfoComponent.h"
 #include "production/harvesting/FallingFruitsAnimator.h"
+#include "production/harvesting/FishableObjDesc.h"
 #include "production/harvesting/HarvestableObjSimpleAnimationDirector.h"
 #include "production/harvesting/NoIHarvestableObjAnimationDirectorNeeded.h"
 #include "production/harvesting/HarvestableAnimatorDirector.h"
@@ -36,6 +37,7 @@ void RegisterHarvestingTypes() {
     HarvestableObjView::RegisterType();
     CoopHarvestableObjDesc::RegisterType();
     CoopHarvestableObjView::RegisterType();
+    FishableObjDesc::RegisterType();
     CoopObjInfoComponent::RegisterType();
     HarvestableAnimatorDirector::RegisterType();
     FallingFruitsAnimator::RegisterType();

@@ -376,9 +376,11 @@ void HarvestableObjView::ObjectInteractionUpdateResponseModule(int32_t /*objId*/
 }
 
 void HarvestableObjView::UpdateEnergy(int32_t energy) {
-    harvestStats.Energy = static_cast<float>(energy);
+    UpdateInteractionEnergy(energy);
     SetHarvestState(energy, false);
 }
+
+void HarvestableObjView::UpdateInteractionEnergy(int32_t energy) { harvestStats.Energy = static_cast<float>(energy); }
 
 void HarvestableObjView::ApplyPredictedEnergy(int32_t energy) {
     UpdateEnergy(energy);

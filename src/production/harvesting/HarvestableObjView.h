@@ -96,6 +96,8 @@ public:
 
     // Sets the energy and shows the harvest state that follows (the server's or predicted).
     void UpdateEnergy(int32_t energy);
+    // Sets the energy alone: a running harvest goes on and the object keeps how it looks.
+    void UpdateInteractionEnergy(int32_t energy);
     // Ends a running procedure, then shows the object interactive or used up: at once on a
     // spawn, with the director's finish animation and sound otherwise.
     void SetHarvestState(int32_t energy, bool syncImmediately);

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "core/Game.h"
 #include "core/events/EventBus.h"
 #include "core/loca/LocalizableString.h"
@@ -187,8 +189,7 @@ void StorageUi::SetupCapacityBar() {
     const std::string colour =
         UiUtils::ColorToHex(FillColour(FillState(occupied, storage.Capacity, CapacityThreshold())).ToColor32());
     if (TolvanText* text = capacityText.Get())
-        text->SetText("<color=#" + colour + ">" + std::to_string(occupied) + "</color>/" +
-                      std::to_string(storage.Capacity));
+        text->SetText(fmt::format("<color=#{0}>{1}</color>/{2}", colour, occupied, storage.Capacity));
 }
 
 void StorageUi::OnItemSelected(const Item& item, TooltipSide side) {

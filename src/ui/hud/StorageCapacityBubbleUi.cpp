@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "core/Game.h"
 #include "core/events/EventBus.h"
 #include "engine/animation/Animator.h"
@@ -127,7 +129,7 @@ void StorageCapacityBubbleUi::UpdateVisuals(int32_t currentValue, int32_t maxVal
     if (engine::Text* text = capacityText.Get()) {
         const std::string colour =
             UiUtils::ColorToHex(ColourOf(Colours(&StorageUiColors::HudButtonBubbleText), state).ToColor32());
-        text->SetText("<color=#" + colour + ">" + std::to_string(currentValue) + "</color>/" + std::to_string(maxValue));
+        text->SetText(fmt::format("<color=#{0}>{1}</color>/{2}", colour, currentValue, maxValue));
     }
 }
 
