@@ -2,6 +2,7 @@
 // records ask for has a text in every shipped language: a missing one shows on screen as
 // the raw key.
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -69,7 +70,9 @@ KeyUses KeysInCode() {
 // A record field that holds a text key: a template's "LocaKey", or a design record's
 // "locaName", "locaDescription", "locaTabNames" and the like.
 bool NamesTextKeys(const std::string& field) {
-    return field == "LocaKey" || (field.starts_with("loca") && field != "locaKeyPrefix");
+    return field == "LocaKey" ||
+           (field.size() > 4 && field.starts_with("loca") && std::isupper(static_cast<unsigned char>(field[4])) &&
+            field != "locaKeyPrefix");
 }
 
 void CollectKeysOf(const nlohmann::json& value, const std::string& where, KeyUses& keys) {

@@ -215,6 +215,26 @@ TEST_F(TouchTargetTest, ATargetThatNeverComesIsLoggedAndItsTouchLeftOutToItsEnd)
     EXPECT_GE(player->RealtimeSinceStart(), 5.4);
 }
 
+TEST_F(TouchTargetTest, AfterOneMissTheNextTargetsAreNotAwaitedUntilOneIsFound) {
+    LogCapture log;
+    Place("Here", canvasObject, Vector2(700, 300), Vector2(80, 40));
+    std::string error;
+    auto script = TouchScript::Parse("0.1 on Nowhere began\n0.2 on Nowhere/Either began\n0.3 on Nowhere/Else ended\n"
+                                     "0.4 on Here began\n0.5 on Here ended\n0.6 on Later began\n", error);
+    ASSERT_TRUE(script) << error;
+    const auto pressed = RunToPress(*script, 6.0);
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(*pressed, RectTransformUtility::ScreenCenter(testing::RectOf(GameObject::Find("Canvas/Here"))));
+    EXPECT_LT(player->RealtimeSinceStart(), 5.6) << "one wait for the first miss, none for the second";
+    EXPECT_TRUE(log.Contains(LogType::Error, "touches: line 2: \"Nowhere/Either\" is not on screen either"));
+    // Found again: the next missing target is waited for once more.
+    const double before = player->RealtimeSinceStart();
+    Place("Later", canvasObject, Vector2(200, 200), Vector2(80, 40));
+    GameObject::Find("Canvas/Later")->SetActive(false);
+    RunToPress(*script, before + 2.0);
+    EXPECT_FALSE(script->Finished()) << "the touch on Later waits";
+}
+
 TEST_F(TouchTargetTest, AWorldPointLandsWhereTheMainCameraShowsItAndIsAwaitedBehindIt) {
     GameObject* object = GameObject::Create("Main Camera");
     object->SetTag("MainCamera");

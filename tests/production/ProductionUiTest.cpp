@@ -7,6 +7,7 @@
 
 #include "economy/Events.h"
 #include "economy/PlayerExp.h"
+#include "economy/RunningEvent.h"
 #include "economy/records/EventDesc.h"
 #include "economy/Wallet.h"
 #include "engine/scene/GameObject.h"
@@ -316,9 +317,8 @@ TEST_F(ProductionUiTest, RunningEventsAddTheirRecipesForTheBuildingAndAMissingOn
     Record<RecipeDesc>(31002, R"({"levelRequirement": 2, "isEvent": true, "result": {"descId": 21001, "amount": 1}})");
     Record<EventDesc>(700001, R"({"additionalRecipes": [{"keyDescId": 230301, "valueDescId": 31002},
         {"keyDescId": 230301, "valueDescId": 39999}, {"keyDescId": 230999, "valueDescId": 31005}]})");
-    RunningEventState& event = Game::Events().RunningEvents[1];
-    event.UniqueId = 1;
-    event.DescId = 700001;
+    Game::Events().RunningEvents.push_back(std::make_shared<RunningEvent>(
+        1, 700001, false, protocol::Nested<protocol::ExperienceModule>(), 4'000'000'000'000, std::vector<int32_t>{}, 0));
     Bakery({Empty()});
     std::vector<int32_t> ids;
     for (const auto& recipe : window->Recipes()) ids.push_back(recipe->id);

@@ -183,15 +183,24 @@ bool TouchScript::InjectEntry(const Entry& entry, double seconds) {
         const std::optional<Vector2> point = entry.target->ScreenPoint();
         if (point) {
             placed.position = *point;
+            missedLast_ = false;
         } else if (!began) {
             placed.position = last_[finger];
-        } else if (seconds - (entry.seconds + delay_) < kTargetWait) {
+        } else if (!missedLast_ && seconds - (entry.seconds + delay_) < kTargetWait) {
             waiting_ = true;
             return false;
         } else {
-            Debug::LogErrorFormat("touches: line {}: \"{}\" is not on screen after {} s; the touch is left out",
-                                  entry.line, entry.target->Describe(), kTargetWait);
-            delay_ = seconds - entry.seconds;
+            // After one miss the next targets are not waited for: a block whose first step
+            // went wrong would otherwise hold the whole script back a wait for each step.
+            if (missedLast_) {
+                Debug::LogErrorFormat("touches: line {}: \"{}\" is not on screen either; the touch is left out",
+                                      entry.line, entry.target->Describe());
+            } else {
+                Debug::LogErrorFormat("touches: line {}: \"{}\" is not on screen after {} s; the touch is left out",
+                                      entry.line, entry.target->Describe(), kTargetWait);
+                delay_ = seconds - entry.seconds;
+            }
+            missedLast_ = true;
             waiting_ = false;
             lost_[finger] = !ends;
             return true;

@@ -16,8 +16,9 @@
 //                                                     path with blanks goes in double quotes
 // A touch down on a target that is not there yet waits for it, up to kTargetWait seconds
 // of frames, and everything after it in the script waits as long; a target that never
-// comes is logged, and that finger's touch is left out to its end. A later phase of a
-// touch whose target went away lands where the touch last was.
+// comes is logged, and that finger's touch is left out to its end. Once one has not come,
+// the next touches down on targets do not wait, until a target is found again. A later
+// phase of a touch whose target went away lands where the touch last was.
 
 #include <cstddef>
 #include <filesystem>
@@ -74,6 +75,8 @@ private:
     std::size_t next_ = 0;
     double delay_ = 0.0;
     bool waiting_ = false;
+    // The last touch on a target found nothing: the next ones are not waited for.
+    bool missedLast_ = false;
     bool lost_[kFingers] = {};
     Vector2 last_[kFingers] = {};
 };
