@@ -24,16 +24,17 @@ std::optional<TouchPhase> PhaseNamed(const std::string& name) {
 
 constexpr int kMaxFinger = 9;
 
-void Inject(const TouchScript::Entry& entry) {
+// The entry's touch at `position`, where its target was found (or its own pixels).
+void Inject(const TouchScript::Entry& entry, const Vector2& position) {
     if (entry.typed) {
         Input::InjectText(*entry.typed);
         return;
     }
     switch (entry.phase) {
-        case TouchPhase::Began: Input::InjectPointerDown(entry.position, entry.finger); break;
+        case TouchPhase::Began: Input::InjectPointerDown(position, entry.finger); break;
         case TouchPhase::Moved:
-        case TouchPhase::Stationary: Input::InjectPointerMove(entry.position, entry.finger); break;
-        case TouchPhase::Ended: Input::InjectPointerUp(entry.position, entry.finger); break;
+        case TouchPhase::Stationary: Input::InjectPointerMove(position, entry.finger); break;
+        case TouchPhase::Ended: Input::InjectPointerUp(position, entry.finger); break;
         case TouchPhase::Canceled: Input::InjectPointerCancel(entry.finger); break;
     }
 }
@@ -47,7 +48,6 @@ bool ReadFinger(std::istringstream& fields, int& finger) {
     std::string rest;
     return !(fields >> rest);
 }
-
 
 // The rest of the line after one blank, as the keyboard would type it.
 std::string ReadTyped(TouchScript::Entry& entry, std::istringstream& fields) {
@@ -167,7 +167,7 @@ std::size_t TouchScript::InjectDue(double seconds) {
 
 bool TouchScript::InjectEntry(const Entry& entry, double seconds) {
     if (entry.typed) {
-        Inject(entry);
+        Inject(entry, entry.position);
         return true;
     }
     const int finger = entry.finger;
@@ -178,14 +178,14 @@ bool TouchScript::InjectEntry(const Entry& entry, double seconds) {
         return true;
     }
     lost_[finger] = false;
-    Entry placed = entry;
+    Vector2 position = entry.position;
     if (entry.target) {
         const std::optional<Vector2> point = entry.target->ScreenPoint();
         if (point) {
-            placed.position = *point;
+            position = *point;
             missedLast_ = false;
         } else if (!began) {
-            placed.position = last_[finger];
+            position = last_[finger];
         } else if (!missedLast_ && seconds - (entry.seconds + delay_) < kTargetWait) {
             waiting_ = true;
             return false;
@@ -209,8 +209,8 @@ bool TouchScript::InjectEntry(const Entry& entry, double seconds) {
         if (waiting_) delay_ = seconds - entry.seconds;
         waiting_ = false;
     }
-    last_[finger] = placed.position;
-    Inject(placed);
+    last_[finger] = position;
+    Inject(entry, position);
     return true;
 }
 

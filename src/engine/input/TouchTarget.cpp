@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace tolvan::engine {
 
@@ -44,14 +45,14 @@ std::optional<Vector2> ThroughCamera(const Vector3& world) {
 
 // A UI element's centre: in pixels already under an overlay canvas, else through the camera.
 std::optional<Vector2> ElementCentre(const GameObject& object, const RectTransform& rect) {
-    const auto corners = rect.GetWorldCorners();
-    const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
     Canvas* canvas = object.GetComponentInParent<Canvas>();
     if (canvas != nullptr) canvas = canvas->rootCanvas();
     if (canvas == nullptr || canvas->renderMode == RenderMode::ScreenSpaceOverlay) {
+        const Vector2 centre = RectTransformUtility::ScreenCenter(&rect);
         return OnScreen(Vector3(centre.x, centre.y, 1.0f));
     }
-    return ThroughCamera(centre);
+    const Vector2 centre = rect.rect().center();
+    return ThroughCamera(rect.TransformPoint(Vector3(centre.x, centre.y, 0.0f)));
 }
 
 }  // namespace
