@@ -3,12 +3,13 @@
 
 #include "engine/assets/AssetRefCheck.h"
 
-#include <chrono>
+#include <optional>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/AssetRefScanner.h"
 #include "engine/assets/FilteredAssetBundle.h"
 #include "engine/assets/MemoryAssetBundle.h"
 
@@ -83,17 +84,16 @@ TEST(AssetRefCheckTest, AnUnknownBundleIsAnErrorOnlyWhenEveryBundleIsInSight) {
 }
 
 // Each link of the chain refers to the next, which comes after it in the set's order, and
-// the last one dangles: a check that repeats whole passes needs one pass a link.
-TEST(AssetRefCheckTest, ALongChainIsWithheldWholeInTimeProportionalToItsLength) {
+// the last one dangles: a check that repeats whole passes needs one pass a link (its cost is
+// bench/asset_ref_check.cpp's).
+TEST(AssetRefCheckTest, ALongChainIsWithheldWhole) {
     constexpr int kLinks = 20000;
     MemoryAssetBundle chain("chain");
     const auto name = [](int i) { return fmt::format("L{:06}", i); };
     for (int i = 0; i < kLinks; ++i) chain.Add(name(i), Doc({{"next", Ref("chain", name(i + 1))}}));
     chain.Add("Free", Doc({{"self", Ref("chain", "Free")}}));
 
-    const auto started = std::chrono::steady_clock::now();
     const auto report = AssetRefCheck::Run({&chain}, nullptr, true);
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
 
     ASSERT_EQ(report.withheld.at("chain").size(), static_cast<std::size_t>(kLinks));
     EXPECT_EQ(report.withheld.at("chain").count("Free"), 0u);
@@ -102,8 +102,48 @@ TEST(AssetRefCheckTest, ALongChainIsWithheldWholeInTimeProportionalToItsLength) 
                                      "which does not exist");
     EXPECT_EQ(report.errors.back(), "asset 'L000000' of bundle 'chain' refers to 'L000001' of bundle 'chain', "
                                     "which is withheld");
-    // The quadratic check took minutes here, even unsanitized; a linear one well under this.
-    EXPECT_LT(elapsed.count(), 20.0);
+}
+
+// The streaming reader must find what a reader of the whole tree finds.
+TEST(AssetRefScannerTest, FindsTheReferencesATreeReaderFinds) {
+    const AssetRef a{"b", "A"}, c{"b", "C"};
+    struct Case {
+        const char* text;
+        std::optional<std::vector<AssetRef>> refs;
+        std::size_t malformed = 0;
+    };
+    const Case cases[] = {
+        {R"({"x": [1, {"$ref": {"bundle": "b", "path": "A"}}, null], "y": {"z": {"$ref": {"path": "C", "bundle": "b"}}}})",
+         std::vector{a, c}},
+        // An object holding "$ref" is the reference; what its other keys hold is not.
+        {R"({"inner": {"$ref": {"bundle": "b", "path": "C"}}, "$ref": {"bundle": "b", "path": "A"}})", std::vector{a}},
+        {R"({"$ref": {"bundle": "b", "path": "A"}, "after": [{"$ref": 1}]})", std::vector{a}},
+        {R"({"\u0024ref": {"bundle": "b", "path": "A"}})", std::vector{a}},
+        {R"({"$ref": {"bundle": "b", "path": "C"}, "$ref": {"bundle": "b", "path": "A"}})", std::vector{a}},
+        {R"([{"$ref": 7}, {"$ref": {"bundle": "b"}}, {"$ref": {"bundle": "b", "path": "A"}}])", std::vector{a}, 2},
+        {R"({"$ref_like": 1, "name": "$ref"})", std::vector<AssetRef>{}},
+        {R"({"$ref": {"bundle": "b", "path": "A"})", std::nullopt},
+        {"not json at all, though it says $ref", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> malformed;
+        EXPECT_EQ(AssetRefScanner::Scan(c.text, malformed), c.refs) << c.text;
+        EXPECT_EQ(malformed.size(), c.malformed) << c.text;
+    }
+}
+
+TEST(AssetRefScannerTest, RefusesWhatTheAssetReaderRefuses) {
+    std::vector<std::string> malformed;
+    const std::string deep = std::string(AssetRefScanner::kMaxDepth, '[') + "{\"$ref\": 1}" +
+                             std::string(AssetRefScanner::kMaxDepth, ']');
+    EXPECT_EQ(AssetRefScanner::Scan(deep, malformed), std::nullopt);
+    const std::string fits = std::string(AssetRefScanner::kMaxDepth - 1, '[') + "{\"$ref\": 1}" +
+                             std::string(AssetRefScanner::kMaxDepth - 1, ']');
+    EXPECT_EQ(AssetRefScanner::Scan(fits, malformed), std::vector<AssetRef>{});
+    EXPECT_EQ(malformed.size(), 1u);
+    EXPECT_EQ(malformed.front().rfind("an ill-formed \"$ref\" (", 0), 0u) << malformed.front();
+    const std::string huge = "[\"$ref\"" + std::string(AssetRefScanner::kMaxBytes, ' ') + "]";
+    EXPECT_EQ(AssetRefScanner::Scan(huge, malformed), std::nullopt);
 }
 
 }  // namespace

@@ -6,16 +6,12 @@
 #include <utility>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
-#include "engine/io/BoundedJson.h"
+#include "engine/assets/AssetRefScanner.h"
 
 namespace tolvan::engine {
 
 namespace {
-
-// The same bound as the asset reader's: what it would refuse is not looked into.
-constexpr BoundedJson::Limits kAssetLimits{16 * 1024 * 1024, 64};
 
 // A bundle name and an asset path in one string (neither holds a NUL), for hashing.
 using Key = std::string;
@@ -42,23 +38,6 @@ struct Edge {
 
 std::string Because(const AssetRef& ref, std::string_view why) {
     return fmt::format("refers to '{}' of bundle '{}', {}", ref.path, ref.bundle, why);
-}
-
-void Collect(const nlohmann::json& node, std::vector<AssetRef>& refs, std::vector<std::string>& malformed) {
-    if (node.is_array()) {
-        for (const nlohmann::json& item : node) Collect(item, refs, malformed);
-        return;
-    }
-    if (!node.is_object()) return;
-    if (node.contains("$ref")) {
-        try {
-            refs.push_back(node.get<AssetRef>());
-        } catch (const nlohmann::json::exception& e) {
-            malformed.push_back(fmt::format("an ill-formed \"$ref\" ({})", e.what()));
-        }
-        return;
-    }
-    for (const auto& [key, value] : node.items()) Collect(value, refs, malformed);
 }
 
 class SetCheck {
@@ -112,10 +91,10 @@ private:
             for (std::string& path : bundle->AssetPaths()) {
                 const std::optional<std::string_view> text = bundle->ReadText(path);
                 if (!text) continue;
-                BoundedJson::Result parsed = BoundedJson::Parse(*text, kAssetLimits);
-                if (!parsed.Ok()) continue;
                 std::vector<std::string> malformed;
-                Referrer referrer{bundle, std::move(path), AssetRefCheck::RefsOf(parsed.Value, malformed)};
+                std::optional<std::vector<AssetRef>> refs = AssetRefScanner::Scan(*text, malformed);
+                if (!refs) continue;
+                Referrer referrer{bundle, std::move(path), std::move(*refs)};
                 if (!malformed.empty()) {
                     Withhold(referrer, "holds " + malformed.front());
                     continue;
@@ -163,12 +142,6 @@ private:
 };
 
 }  // namespace
-
-std::vector<AssetRef> AssetRefCheck::RefsOf(const nlohmann::json& document, std::vector<std::string>& malformed) {
-    std::vector<AssetRef> refs;
-    Collect(document, refs, malformed);
-    return refs;
-}
 
 AssetRefCheck::Report AssetRefCheck::Run(const std::vector<const AssetBundle*>& set, const Lookup& outside,
                                          bool unknownBundlesAreErrors) {

@@ -13,8 +13,6 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetRef.h"
 
@@ -39,9 +37,6 @@ public:
     // not JSON are left to the asset reader, which refuses them.
     static Report Run(const std::vector<const AssetBundle*>& set, const Lookup& outside, bool unknownBundlesAreErrors);
 
-    // Every "$ref" object anywhere in `document`; a "$ref" that is not a well-formed
-    // reference adds its error text to `malformed`.
-    static std::vector<AssetRef> RefsOf(const nlohmann::json& document, std::vector<std::string>& malformed);
 };
 
 }  // namespace tolvan::engine
