@@ -206,7 +206,7 @@ private:
     std::unique_ptr<Stream> stream;
     http::request<http::empty_body> request;
     beast::flat_buffer buffer;
-    http::response_parser<http::vector_body<std::uint8_t>> parser;
+    http::response_parser<http::string_body> parser;
     std::size_t maxBodySize;
 };
 

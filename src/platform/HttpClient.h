@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,9 +23,13 @@ class IoService;
 struct HttpResponse {
     int StatusCode = 0;
     std::string StatusMessage;
-    std::vector<std::uint8_t> Body;
+    // Held as text so that a large body (a bundle) can be moved on whole, never copied.
+    std::string Body;
 
-    std::string BodyText() const { return std::string(Body.begin(), Body.end()); }
+    const std::string& BodyText() const { return Body; }
+    std::span<const std::uint8_t> Bytes() const {
+        return {reinterpret_cast<const std::uint8_t*>(Body.data()), Body.size()};
+    }
 };
 
 struct HttpResult {
@@ -45,7 +50,8 @@ struct HttpSettings {
     std::size_t MaxBodySize = 64 * 1024 * 1024;
 };
 
-using HttpCallback = std::function<void(const HttpResult&)>;
+// The result is the callback's to take from (a body may be moved out of it).
+using HttpCallback = std::function<void(HttpResult&)>;
 
 // A pending request; empty once it has finished or was aborted.
 class HttpRequest {

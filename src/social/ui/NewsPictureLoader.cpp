@@ -57,7 +57,7 @@ void NewsPictureLoader::OnAnswer(int targetKey, const platform::HttpResult& resu
     }
     std::string error;
     const std::shared_ptr<engine::Texture2D> texture =
-        engine::ImageConversion::LoadImage(response.Body, MaxPicturePixels, error);
+        engine::ImageConversion::LoadImage(response.Bytes(), MaxPicturePixels, error);
     if (!texture) {
         engine::Debug::LogError("News picture " + std::to_string(targetKey) + " not loaded: " + error);
         return;

@@ -31,22 +31,23 @@ void AssetBundleDownloadTask::Run() {
         errorString.clear();
     }
     request = http.Get(
-        BundleUrl, [this](const platform::HttpResult& result) { OnResponse(result); }, kTimeout, kMaxBundleSize);
+        BundleUrl, [this](platform::HttpResult& result) { OnResponse(result); }, kTimeout, kMaxBundleSize);
 }
 
-void AssetBundleDownloadTask::OnResponse(const platform::HttpResult& result) {
+void AssetBundleDownloadTask::OnResponse(platform::HttpResult& result) {
     if (!result.HasResponse()) {
         done = true;
         errorString = "no answer: " + result.Error;
         return;
     }
-    const platform::HttpResponse& response = *result.Response;
+    platform::HttpResponse& response = *result.Response;
     if (response.StatusCode < 200 || response.StatusCode > 299) {
         done = true;
         errorString = fmt::format("HTTP {} {}", response.StatusCode, response.StatusMessage);
         return;
     }
-    std::string bytes(response.Body.begin(), response.Body.end());
+    // Moved, not copied: a bundle near the size limit must not be held twice.
+    std::string bytes = std::move(response.Body);
     // Checked and opened before the cache keeps it: a copy that matches its CRC but does
     // not open would otherwise be read back on every retry and never fetched again.
     done = true;

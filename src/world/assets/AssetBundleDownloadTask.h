@@ -29,7 +29,7 @@ public:
 
 private:
     void Open(std::string bytes, std::string_view where);
-    void OnResponse(const platform::HttpResult& result);
+    void OnResponse(platform::HttpResult& result);
 
     BundleCache& cache;
     platform::HttpClient& http;
