@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <deque>
 #include <vector>
 
 #include "core/GameManagers.h"
@@ -111,7 +112,9 @@ public:
     static engine::Handle<FarmerView>& Me();
     static std::vector<engine::Handle<FarmerView>>& PlayersInScene();
     static std::vector<engine::Handle<ObstacleView>>& ObstaclesInScene();
-    static std::vector<engine::Handle<ObjView>>& ViewsInScene();
+    // A deque: views leave mostly in the order they came (a scene change removes them by
+    // id), and leaving from near either end must not move every view after it.
+    static std::deque<engine::Handle<ObjView>>& ViewsInScene();
     static engine::Handle<SceneView>& GameLevel();
     static engine::Handle<::tolvan::LevelController>& LevelController();
     static engine::Handle<::tolvan::CameraController>& CameraController();

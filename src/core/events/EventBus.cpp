@@ -137,7 +137,13 @@ std::size_t EventBus::GetSubscriberCount(TolvanEvent eventType) const {
 }
 
 void EventBus::UpdatePendingSubscribers() {
+    // Every marked container is queued here once, so each list that lost some is swept in
+    // one pass: a teardown that unsubscribes thousands of views costs the list's length,
+    // not its length once for each of them.
+    std::vector<TolvanEvent> swept;
     for (const auto& pair : pendingRemoves) {
+        if (std::find(swept.begin(), swept.end(), pair.Key) != swept.end()) continue;
+        swept.push_back(pair.Key);
         const auto list = subscribers.find(pair.Key);
         if (list == subscribers.end()) {
             // Lists are never removed, so a queued removal always has one. Should it not,
@@ -146,11 +152,7 @@ void EventBus::UpdatePendingSubscribers() {
             engine::Debug::LogError("UpdatePending: Tried to unsubscribe unknown handler!");
             continue;
         }
-        auto& containers = list->second;
-        const auto at = std::find(containers.begin(), containers.end(), pair.Value);
-        if (at != containers.end()) {
-            containers.erase(at);
-        }
+        std::erase_if(list->second, [](const auto& container) { return container->PendingRemove; });
     }
     for (auto& pair : pendingAdds) {
         subscribers[pair.Key].push_back(std::make_shared<EventHandlerContainer>(std::move(pair.Value)));
