@@ -494,7 +494,7 @@ TEST_F(GameSessionTest, TheClockGivesEnergyBackAndTheServerSaysSo) {
     EXPECT_EQ(session.Player().Energy.current, 20);
 }
 
-TEST_F(GameSessionTest, TheScenariosRainBeginsAndEndsOnceEachOnTheClock) {
+TEST_F(GameSessionTest, TheScenariosShowersBeginAndEndOnceEachOnTheClock) {
     const auto switchesAfter = [this](std::int64_t ms) {
         sent.clear();
         world.Clock().Advance(ms);
@@ -507,6 +507,10 @@ TEST_F(GameSessionTest, TheScenariosRainBeginsAndEndsOnceEachOnTheClock) {
     EXPECT_THAT(switchesAfter(1000), ElementsAre(16));
     EXPECT_EQ(LastLine(), "weather: rain begins");
     EXPECT_THAT(switchesAfter(45000), ElementsAre(0));
+    // A second shower falls in the harvest fair, which keeps rain off the farms.
+    EXPECT_THAT(switchesAfter(492000), ElementsAre());
+    EXPECT_THAT(switchesAfter(1000), ElementsAre(16));
+    EXPECT_THAT(switchesAfter(62000), ElementsAre(0));
     EXPECT_THAT(switchesAfter(600000), ElementsAre()) << "each change is sent once";
 }
 
