@@ -1,9 +1,12 @@
-// The codec beside a peer: the same logical messages as the codec benchmark's server mix,
-// encoded and decoded by protobuf (heap objects, and an arena per pass), in the same run as
-// ours and a memcpy of our bytes, so the ratio between them stays visible as the codec
-// changes. Only this program uses protobuf.
+// The codec beside its peers: the same logical messages as the codec benchmark's server
+// mix, encoded and decoded by protobuf (heap objects, and an arena per pass) and by
+// FlatBuffers (read in place after verification, and unpacked into its object API), in the
+// same run as ours and a memcpy of our bytes, so the ratios between them stay visible as
+// the codec changes. Only this program uses protobuf and FlatBuffers.
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -12,97 +15,43 @@
 #include <benchmark/benchmark.h>
 #include <google/protobuf/arena.h>
 
-#include "PeerMix.pb.h"
 #include "protocol/AllModules.h"
 #include "protocol/BigEndianBinaryReader.h"
 #include "protocol/Catalogue.h"
 #include "protocol/ModuleCodec.h"
+#include "support/PeerFlat.h"
+#include "support/PeerProtobuf.h"
 #include "support/ServerMix.h"
 
 namespace {
 
 using namespace tolvan::protocol;
 namespace peer = tolvan::bench::peer;
+namespace flat = tolvan::bench::flat;
 
-void Fill(peer::Vector3f* out, const Nested<Vector3fModule>& v) {
-    if (!v) return;
-    out->set_x(v->x);
-    out->set_y(v->y);
-    out->set_z(v->z);
-}
-
-void FillSpawn(const SpawnableObjectSpawnModule& m, peer::Vector3f* rotation, peer::Vector3f* position,
-               peer::Vector3f* scale) {
-    Fill(rotation, m.rotation);
-    Fill(position, m.position);
-    Fill(scale, m.scale);
-}
-
-// The peer's frame carrying the same values as our module.
-peer::Frame ToPeer(const IModule& module) {
-    peer::Frame frame;
-    if (const auto* m = moduleCast<PingPongModule>(&module)) {
-        frame.mutable_ping_pong()->set_type(static_cast<int32_t>(m->type));
-    } else if (const auto* m = moduleCast<TimeResponseModule>(&module)) {
-        frame.mutable_time_response()->set_client_time(m->clientTime);
-        frame.mutable_time_response()->set_server_time(m->serverTime);
-    } else if (const auto* m = moduleCast<FarmPlotUpdateResponseModule>(&module)) {
-        auto* p = frame.mutable_farm_plot_update();
-        p->set_obj_id(m->objId);
-        p->set_state_desc_id(m->stateDescId);
-        p->set_start_time(m->startTime);
-        p->set_fertilized_by(m->fertilizedBy);
-    } else if (const auto* m = moduleCast<ObjectInteractionUpdateResponseModule>(&module)) {
-        auto* p = frame.mutable_object_interaction_update();
-        p->set_obj_id(m->objId);
-        p->set_energy(m->energy);
-        p->set_remaining_interactions(m->remainingInteractions);
-    } else if (const auto* m = moduleCast<FarmPlotSpawnModule>(&module)) {
-        auto* p = frame.mutable_farm_plot_spawn();
-        p->set_obj_id(m->objId);
-        p->set_desc_id(m->descId);
-        FillSpawn(*m, p->mutable_rotation(), p->mutable_position(), p->mutable_scale());
-        p->set_variant(m->variant);
-        p->set_owner_id(m->ownerId);
-        p->set_start_time(m->startTime);
-        p->set_state_desc_id(m->stateDescId);
-        p->set_fertilized_by(m->fertilizedBy);
-    } else if (const auto* m = moduleCast<FarmerSpawnModule>(&module)) {
-        auto* p = frame.mutable_farmer_spawn();
-        p->set_obj_id(m->objId);
-        p->set_desc_id(m->descId);
-        FillSpawn(*m, p->mutable_rotation(), p->mutable_position(), p->mutable_scale());
-        p->set_name(m->name);
-        p->set_player_level(m->playerLevel);
-        auto* parts = p->mutable_part_selection();
-        parts->mutable_mouth_config()->set_mouth_x01(m->partSelection->mouthConfig->mouthX01);
-        parts->mutable_eye_config()->set_eye_size01(m->partSelection->eyeConfig->eyeSize01);
-        parts->set_hair_color(m->partSelection->hairColor);
-        parts->set_skin_color(m->partSelection->skinColor);
-        for (int32_t id : m->partSelection->partIds) parts->add_part_ids(id);
-        p->set_active_tool_desc_id(m->activeToolDescId);
-        p->set_player_id(m->playerId);
-    } else if (const auto* m = moduleCast<RunPathActivityModule>(&module)) {
-        auto* p = frame.mutable_run_path_activity();
-        p->set_obj_id(m->objId);
-        p->set_start_time(m->startTime);
-        p->set_speed(m->speed);
-        p->set_duration(m->duration);
-        for (const auto& point : m->path->points) {
-            auto* q = p->mutable_path()->add_points();
-            q->set_x(point.x);
-            q->set_y(point.y);
-            q->set_z(point.z);
-        }
-    }
-    return frame;
+// A field a peer leaves off the wire would make it look cheaper than it is, so the program
+// refuses to measure such a mix.
+void RequireEverySent(const std::vector<std::string>& missing, const char* peerName, std::size_t frame) {
+    if (missing.empty()) return;
+    std::fprintf(stderr, "bench_protocol_peer: %s frame %zu leaves out:", peerName, frame);
+    for (const auto& name : missing) std::fprintf(stderr, " %s", name.c_str());
+    std::fprintf(stderr, "\n");
+    std::exit(1);
 }
 
 struct Mixes {
     Mixes() : modules(tolvan::bench::ServerMix()), ours(tolvan::bench::EncodeAll(modules)) {
+        flatbuffers::FlatBufferBuilder builder;
         for (const auto& m : modules) {
-            frames.push_back(ToPeer(*m));
+            frames.push_back(tolvan::bench::ToProtobuf(*m));
             theirs.push_back(frames.back().SerializeAsString());
+            RequireEverySent(tolvan::bench::UnsentFields(frames.back()), "protobuf", frames.size() - 1);
+
+            flatObjects.push_back(tolvan::bench::ToFlat(*m));
+            builder.Clear();
+            flat::FinishFrameBuffer(builder, flat::Frame::Pack(builder, &flatObjects.back()));
+            flats.emplace_back(builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize());
+            RequireEverySent(tolvan::bench::AbsentFields(flats.back().data()), "flatbuffers", flats.size() - 1);
         }
     }
     std::size_t TheirBytes() const {
@@ -115,6 +64,8 @@ struct Mixes {
     std::vector<std::vector<std::uint8_t>> ours;
     std::vector<peer::Frame> frames;
     std::vector<std::string> theirs;
+    std::vector<flat::FrameT> flatObjects;
+    std::vector<std::vector<std::uint8_t>> flats;
 };
 
 const Mixes& TheMixes() {
@@ -219,12 +170,56 @@ void BM_ProtobufEncodeServerMix(benchmark::State& state) {
     Report(state, mixes.TheirBytes());
 }
 
+void BM_FlatbuffersReadServerMixInPlace(benchmark::State& state) {
+    const Mixes& mixes = TheMixes();
+    for (auto _ : state) {
+        for (const auto& f : mixes.flats) {
+            auto folded = tolvan::bench::ReadFlatInPlace(f.data(), f.size());
+            benchmark::DoNotOptimize(folded);
+        }
+    }
+    Report(state, tolvan::bench::TotalBytes(mixes.flats));
+}
+
+void BM_FlatbuffersUnpackServerMix(benchmark::State& state) {
+    const Mixes& mixes = TheMixes();
+    for (auto _ : state) {
+        for (const auto& f : mixes.flats) {
+            flatbuffers::Verifier verifier(f.data(), f.size());
+            if (!flat::VerifyFrameBuffer(verifier)) {
+                state.SkipWithError("a FlatBuffers frame fails verification");
+                return;
+            }
+            std::unique_ptr<flat::FrameT> frame(flat::GetFrame(f.data())->UnPack());
+            benchmark::DoNotOptimize(frame.get());
+        }
+    }
+    Report(state, tolvan::bench::TotalBytes(mixes.flats));
+}
+
+// The builder is kept between messages, as a sender would keep it.
+void BM_FlatbuffersEncodeServerMix(benchmark::State& state) {
+    const Mixes& mixes = TheMixes();
+    flatbuffers::FlatBufferBuilder builder;
+    for (auto _ : state) {
+        for (const auto& frame : mixes.flatObjects) {
+            builder.Clear();
+            flat::FinishFrameBuffer(builder, flat::Frame::Pack(builder, &frame));
+            benchmark::DoNotOptimize(builder.GetBufferPointer());
+        }
+    }
+    Report(state, tolvan::bench::TotalBytes(mixes.flats));
+}
+
 BENCHMARK(BM_OursDecodeServerMix);
 BENCHMARK(BM_OursDecodeServerMixReused);
 BENCHMARK(BM_ProtobufDecodeServerMix);
 BENCHMARK(BM_ProtobufDecodeServerMixArena);
+BENCHMARK(BM_FlatbuffersReadServerMixInPlace);
+BENCHMARK(BM_FlatbuffersUnpackServerMix);
 BENCHMARK(BM_MemcpyServerMix);
 BENCHMARK(BM_OursEncodeServerMix);
 BENCHMARK(BM_ProtobufEncodeServerMix);
+BENCHMARK(BM_FlatbuffersEncodeServerMix);
 
 }  // namespace
