@@ -174,11 +174,27 @@ int main(int argc, char** argv) {
         // stage, the farm with its records and its sync; then the rules judge its requests
         // and the visitor walks the farm. Each farm lives a little once its opening went
         // out: updates after 3 s, then some removals after 6 s.
+        // A first-login player has no farm until its character exists: the farm's life waits
+        // for the creation, and its clock starts there.
         struct Session {
             std::unique_ptr<NewPlayerScenario> scenario;
             std::chrono::steady_clock::time_point opened;
             int phase = 0;
             bool rewardsSent = false;
+            bool farmLive = false;
+        };
+        const auto bringFarmToLife = [&world](Session& entry) {
+            NewPlayerScenario& session = *entry.scenario;
+            std::cout << "opening sent: login answer, asset stage, farm scene 60001 with " << session.FarmSize()
+                      << " objects, records, scene sync" << std::endl;
+            session.SendVisitorWalk();
+            session.SendHarvestDrop();
+            std::cout << "resource drop " << world.Scenario().Drop().objId << " spawned" << std::endl;
+            session.SendVisitorEmote();
+            session.SendDailyLoginAndAchievements();
+            std::cout << "daily login day and achievements sent" << std::endl;
+            entry.opened = std::chrono::steady_clock::now();
+            entry.farmLive = true;
         };
         std::vector<Session> sessions;
         std::size_t pings = 0;
@@ -197,27 +213,22 @@ int main(int argc, char** argv) {
                 auto session = std::make_unique<NewPlayerScenario>(world, connection);
                 session->SetFarmSize(farmSize);
                 session->Start();
-                std::cout << "opening sent: login answer, asset stage, farm scene 60001 with " << session->FarmSize()
-                          << " objects, records, scene sync" << std::endl;
-                session->SendVisitorWalk();
-                session->SendHarvestDrop();
-                std::cout << "resource drop " << world.Scenario().Drop().objId << " spawned" << std::endl;
-                session->SendVisitorEmote();
-                session->SendDailyLoginAndAchievements();
-                std::cout << "daily login day and achievements sent" << std::endl;
                 sessions.push_back(Session{std::move(session), std::chrono::steady_clock::now()});
+                if (sessions.back().scenario->Session().Player().CharacterCreated) bringFarmToLife(sessions.back());
             }
             while (server.WaitForTcpConnection(std::chrono::milliseconds(0))) {
                 std::cout << "tcp connection" << std::endl;
             }
-            for (auto& [session, opened, phase, rewardsSent] : sessions) {
+            for (Session& entry : sessions) {
+                auto& [session, opened, phase, rewardsSent, farmLive] = entry;
+                if (!farmLive && session->Session().Player().CharacterCreated) bringFarmToLife(entry);
                 const auto age = std::chrono::steady_clock::now() - opened;
-                if (!rewardsSent && age >= std::chrono::seconds(4)) {
+                if (farmLive && !rewardsSent && age >= std::chrono::seconds(4)) {
                     session->SendRewardLevelUpAndAnnouncement();
                     std::cout << "reward, level-up and announcement sent" << std::endl;
                     rewardsSent = true;
                 }
-                if (phase == 0 && age >= std::chrono::seconds(3)) {
+                if (farmLive && phase == 0 && age >= std::chrono::seconds(3)) {
                     session->SendFarmUpdates();
                     std::cout << "farm updates sent" << std::endl;
                     phase = 1;

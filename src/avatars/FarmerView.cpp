@@ -131,7 +131,14 @@ void FarmerView::OnStateSync(const protocol::ObjectSpawnModule& state) {
 
 void FarmerView::SetupNameTagDisplay() {
     if (IsMe()) return;
-    if (IActorBubbles* bubbles = IActorBubbles::Reach("FarmerView")) bubbles->AttachNamePlate(*this);
+    SkinSwapper* model = FindSwapper();
+    if (model == nullptr) return;
+    // A model that names no plate of its own wears the window manager's.
+    if (model->namePlatePrefab.empty())
+        if (IActorBubbles* bubbles = IActorBubbles::Reach("FarmerView")) model->namePlatePrefab = bubbles->NamePlateTemplate();
+    model->CreateNamePlate(*this);
+    model->SetDisplayName(PlayerName);
+    model->SetDisplayLevel(RemotePlayerLevel);
 }
 
 void FarmerView::HandleJoinAnnouncement() {
@@ -355,16 +362,17 @@ float FarmerView::GetWalkSpeed() const {
 
 void FarmerView::PlayerLevelUpdatedResponseModule(int32_t, int32_t level) {
     RemotePlayerLevel = level;
-    if (IActorBubbles* bubbles = IActorBubbles::Reach("FarmerView")) bubbles->RefreshNamePlate(*this);
     if (!IsMe()) {
+        if (SkinSwapper* model = FindSwapper()) model->SetDisplayLevel(level);
         Game::EventBus().Post<TolvanEvent::RemotePlayerLevelUpdated>(engine::Handle<FarmerView>(this));
     }
 }
 
 void FarmerView::FarmerNameChanged(int32_t, std::string name) {
     PlayerName = std::move(name);
-    if (FindSwapper() == nullptr) engine::Debug::LogError("SkinSwapper is NULL on FarmerView");
-    if (IActorBubbles* bubbles = IActorBubbles::Reach("FarmerView")) bubbles->RefreshNamePlate(*this);
+    SkinSwapper* model = FindSwapper();
+    if (model == nullptr) engine::Debug::LogError("SkinSwapper is NULL on FarmerView");
+    else model->SetDisplayName(PlayerName);
 }
 
 void FarmerView::Remove(int32_t reason) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The bubbles over the actors: the emote an actor plays, and the name plate and off-screen
-// marker of another player's farmer. The bubbles are windows and sit above the avatars, so
+// marker of another player's farmer (whose part swapper carries the plate). The bubbles are windows and sit above the avatars, so
 // an actor shows them through this port; the client implements it on the window manager's
 // bubbles (client/ActorBubbles) and installs it at start-up (client/InstallPorts).
 
@@ -9,6 +9,7 @@
 
 #include "core/Port.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Template.h"
 
 namespace tolvan {
 
@@ -30,10 +31,9 @@ public:
                                                       std::function<void()> onGone) = 0;
     // Hides and destroys an emote's bubble; its `onGone` runs.
     virtual void DestroyEmoteBubble(const engine::Handle<BubbleUi>& bubble) = 0;
-    // A name plate with the farmer's name and level over it; a farmer keeps one plate.
-    virtual void AttachNamePlate(FarmerView& farmer) = 0;
-    // The farmer's plate, if it has one, follows its name and level.
-    virtual void RefreshNamePlate(FarmerView& farmer) = 0;
+    // The window manager's name-plate template, for a farmer whose model names none; empty
+    // without a window manager.
+    virtual engine::Template NamePlateTemplate() = 0;
     // A marker at the screen's edge while the farmer is off screen (FarmerView::playerBubbleUi).
     virtual void SpawnDirectionMarker(FarmerView& farmer) = 0;
     // The farmer's marker, if it has one, shows the farmer's new looks.

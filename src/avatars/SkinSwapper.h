@@ -32,6 +32,8 @@ class Renderer;
 class Transform;
 }
 class CustomizationDesc;
+class FarmerView;
+class INamePlate;
 class SkinColorInfo;
 
 enum class SkinSwapperCustomizationShaderId : int32_t { Unknown = 0, UvTransformedDecal = 1 };
@@ -120,6 +122,28 @@ public:
 
     // Shown in the editor only; nothing reads it.
     bool WasCombined = false;
+
+    // The farmer's name plate: the template the character template (or, lacking one, the
+    // window manager) gives, and once made, its instance under the swapper. A swapper keeps
+    // one plate; the display calls do nothing before it exists.
+    engine::Template namePlatePrefab;
+    engine::Handle<INamePlate> namePlate;
+    void CreateNamePlate(FarmerView& farmer);
+    void SetDisplayName(const std::string& name);
+    void SetDisplayNameVisible(bool visible);
+    void SetDisplayLevel(int level);
+
+    // The wardrobe is a scene of its own, loaded beside the current one.
+    static constexpr const char* FinalUISceneName = "CharacterUI";
+    void CreateFinalUI();
+
+    // Authoring steps of the character templates; a running client has nothing to do there.
+    void AddAnimator() {}
+    static void SetFallback(SkinSwapper&) {}
+    static void SetMaleDefault(SkinSwapper&) {}
+    static void SetFemaleDefault(SkinSwapper&) {}
+    static void SaveSetup(SkinSwapper&, const std::vector<std::string>&, bool /*allowMultiPart*/) {}
+    void CheckStandaloneScene() {}
 
     // "hair Hair_Short (150020), body Body_Shirt (150030), skin 1, hair colour 2".
     std::string DescribeWorn() const;

@@ -22,6 +22,7 @@ SkinSwapper& SkinSwapper::operator=(const SkinSwapper& other) {
     defaultFemaleKeys = other.defaultFemaleKeys;
     descLookup = other.descLookup;
     colorTable = other.colorTable;
+    namePlatePrefab = other.namePlatePrefab;
     return *this;
 }
 
@@ -62,6 +63,9 @@ void SkinSwapper::RegisterType() {
             })
             .FieldWith("dropdownPrefab", [](SkinSwapper& s, const nlohmann::json& j, engine::ReadContext& context) {
                 TemplateAsset::ReadField(s.dropdownPrefab, j, context);
+            })
+            .FieldWith("namePlate", [](SkinSwapper& s, const nlohmann::json& j, engine::ReadContext& context) {
+                TemplateAsset::ReadField(s.namePlatePrefab, j, context);
             });
         return true;
     }();

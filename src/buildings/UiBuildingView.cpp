@@ -1,5 +1,7 @@
 #include "buildings/UiBuildingView.h"
 
+#include "avatars/FarmerView.h"
+#include "avatars/SkinSwapper.h"
 #include "buildings/IBuildingWindow.h"
 #include "core/events/EventBus.h"
 #include "core/Game.h"
@@ -121,7 +123,11 @@ void UiBuildingView::LoadFullscreenUi(const UiBuildingDesc& desc) {
         if (UiBuildingView* view = self.Get()) view->OnSceneUnloaded(sceneName);
     });
     IsFullscreenUiShown = true;
-    engine::SceneManager::LoadSceneAsync(desc.FullscreenUiSceneToShow, engine::LoadSceneMode::Additive);
+    // The wardrobe's scene belongs to the own farmer's part swapper, which opens it.
+    FarmerView* me = Game::Me().Get();
+    SkinSwapper* swapper = me != nullptr ? me->swapper.Get() : nullptr;
+    if (swapper != nullptr && desc.FullscreenUiSceneToShow == SkinSwapper::FinalUISceneName) swapper->CreateFinalUI();
+    else engine::SceneManager::LoadSceneAsync(desc.FullscreenUiSceneToShow, engine::LoadSceneMode::Additive);
     Game::EventBus().Post<TolvanEvent::UiBuildingUiOpened>(DescId());
 }
 

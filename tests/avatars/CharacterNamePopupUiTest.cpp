@@ -118,6 +118,14 @@ TEST_F(CharacterNamePopupUiTest, TheFirstNamingSendsTheChosenLookWithTheName) {
     EXPECT_EQ(sent[0]->name, "Anna");
     EXPECT_EQ(sent[0]->customization->partIds, swapper->GetCurrentCustomization().partIds);
     EXPECT_TRUE(sender.Sent<protocol::SetNameRequestModule>().empty());
+
+    // The new farmer is not on its farm yet: the notice names the name that was accepted.
+    Game::EventBus().Post<TolvanEvent::NameSetValid>(protocol::SetNameSuccessResponseModule());
+    Step();
+    Step();
+    NotificationPopup* note = manager->FindCachedUiElement<NotificationPopup>();
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->messageText->text(), "You are Anna now");
 }
 
 TEST_F(CharacterNamePopupUiTest, AcceptanceClosesAndTheNotificationFollowsAFrameLater) {

@@ -14,10 +14,14 @@
 #include "avatars/ui/CharacterNamePopupUi.h"
 #include "avatars/ui/CharacterSelectionEntry.h"
 #include "avatars/CharacterWindowRig.h"
+#include "engine/scene/ContentSceneSource.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "net/SystemMessageHandlers.h"
 #include "protocol/CharacterPartSelectionRequestModule.h"
 #include "ui/ShippedWindowTest.h"
+#include "world/frontend/FrontEnd.h"
+#include "world/visual/VisualDB.h"
 
 namespace tolvan {
 namespace {
@@ -176,6 +180,33 @@ TEST_F(CharacterSelectionUiTest, TheFirstLoginHookMakesTheScreenOnceAndItAnnounc
     Game::EventBus().Post<TolvanEvent::Login>(protocol::LoginState::Success);
     Step();
     EXPECT_EQ(CharacterSelectionUi::Existing(), nullptr) << "a login closes the screen";
+}
+
+// A new player's intro film, as the app ships it, runs to its end by itself; its end takes
+// the film down, unloads its scene and brings the character selection.
+TEST_F(CharacterSelectionUiTest, TheShippedIntroFilmEndsByItselfInTheCharacterSelection) {
+    testing::RegisterCharacterWindowRig();
+    std::ifstream file(ShippedContent / "Config" / "VisualDB.json");
+    const std::string scene = nlohmann::json::parse(file).value("StartCinematicSceneName", "");
+    ASSERT_FALSE(scene.empty());
+    std::string& named = FrontEnd::Instance()->VisualDB().StartCinematicSceneName;
+    const std::string before = named;
+    named = scene;
+    engine::SceneManager::AddSceneSource(std::make_shared<engine::ContentSceneSource>());
+    engine::SceneManager::LoadSceneAsync(scene, engine::LoadSceneMode::Additive);
+    for (int i = 0; i < 5 && !engine::SceneManager::IsSceneLoaded(scene); ++i) Step(0.05);
+    ASSERT_TRUE(engine::SceneManager::IsSceneLoaded(scene));
+    for (int i = 0; i < 50; ++i) Step(0.1);
+    EXPECT_TRUE(engine::SceneManager::IsSceneLoaded(scene)) << "the film runs its length";
+    EXPECT_EQ(CharacterSelectionUi::Existing(), nullptr);
+    for (int i = 0; i < 60 && engine::SceneManager::IsSceneLoaded(scene); ++i) Step(0.1);
+    EXPECT_FALSE(engine::SceneManager::IsSceneLoaded(scene));
+    EXPECT_NE(CharacterSelectionUi::Existing(), nullptr);
+    named = before;
+    engine::SceneManager::ClearSceneSources();
+    Game::ShowLoadingScreenTransitionOnMapChange() = false;
+    Game::EventBus().Post<TolvanEvent::Login>(protocol::LoginState::Success);
+    Step();
 }
 
 }  // namespace

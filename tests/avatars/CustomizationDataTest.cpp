@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "avatars/CustomizableCharacterEditorDataContainer.h"
 #include "avatars/PartConfig.h"
+#include "avatars/records/ICustomizableCharacter.h"
 #include "avatars/records/CustomizationHelper.h"
 #include "avatars/records/SkinColorInfo.h"
 #include "engine/render/MaterialPropertyBlock.h"
@@ -11,6 +13,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "support/SwapperRig.h"
+#include "world/desc/ObjDesc.h"
 
 namespace tolvan {
 namespace {
@@ -111,6 +114,34 @@ TEST_F(ColourTableTest, AGroupWithoutColoursLeavesThePartAsItIs) {
     const int indices[] = {0, 1};
     table->ApplyMaterialColor(*part, indices);
     EXPECT_EQ(Colour(hair, 0), engine::Color(0, 0, 0, 0));
+}
+
+// An authoring object hands out only records that carry an appearance, and keeps only records.
+struct DressedRecord : ObjDesc, ICustomizableCharacter {
+    CharacterPartSelection selection;
+    CharacterPartSelection GetCharacterPartSelection() const override { return selection; }
+    void SetCharacterPartSelection(const CharacterPartSelection& value) override { selection = value; }
+};
+struct LooseLooks : ICustomizableCharacter {
+    CharacterPartSelection GetCharacterPartSelection() const override { return {}; }
+    void SetCharacterPartSelection(const CharacterPartSelection&) override {}
+};
+
+TEST(CustomizationDataTest, TheEditorContainerHandsOutOnlyRecordsWithAnAppearance) {
+    engine::GameObject* object = engine::GameObject::Create("Authoring");
+    auto* container = object->AddComponent<CustomizableCharacterEditorDataContainer>();
+    container->scriptableObjectData = std::make_shared<ObjDesc>();
+    EXPECT_EQ(container->CustomizableCharacter(), nullptr) << "a record without an appearance";
+
+    const auto dressed = std::make_shared<DressedRecord>();
+    container->SetCustomizableCharacter(dressed);
+    EXPECT_EQ(container->CustomizableCharacter(), dressed);
+    EXPECT_EQ(container->scriptableObjectData, dressed);
+
+    container->SetCustomizableCharacter(std::make_shared<LooseLooks>());
+    EXPECT_EQ(container->scriptableObjectData, nullptr) << "not a record: nothing is kept";
+    EXPECT_EQ(container->CustomizableCharacter(), nullptr);
+    engine::Object::DestroyImmediate(object);
 }
 
 }  // namespace

@@ -86,10 +86,13 @@ protected:
         view->Swapper();
         Game::Me() = view;
     }
-    // The scene loaded and its first tab filled.
+    // The scene loaded and its first tab filled: the own farmer's part swapper opens it, as
+    // the wardrobe does; without an own farmer the scene is loaded as it stands.
     CustomizeCharacterUi* Open() {
-        auto load = engine::SceneManager::LoadSceneAsync(CustomizeCharacterUi::UISceneName, engine::LoadSceneMode::Additive);
-        for (int i = 0; i < 5 && !load->isDone(); ++i) Step(0.05);
+        FarmerView* me = Game::Me().Get();
+        if (me != nullptr && me->swapper) me->swapper->CreateFinalUI();
+        else engine::SceneManager::LoadSceneAsync(CustomizeCharacterUi::UISceneName, engine::LoadSceneMode::Additive);
+        for (int i = 0; i < 5 && !SceneLoaded(); ++i) Step(0.05);
         CustomizeCharacterUi* window = nullptr;
         for (engine::GameObject* root : engine::SceneManager::GetSceneByName(CustomizeCharacterUi::UISceneName).GetRootGameObjects())
             if (auto* found = root->GetComponent<CustomizeCharacterUi>()) window = found;

@@ -3,6 +3,7 @@
 // handler table.
 
 #include "avatars/FarmerView.h"
+#include "avatars/SkinSwapper.h"
 
 #include <gtest/gtest.h>
 
@@ -59,9 +60,15 @@ protected:
                                      EventHandler(this, &FarmerViewTest::OnRemoteLevel));
     }
 
-    FarmerView* Spawn(int32_t objId, int64_t playerId, const std::string& name) {
+    // `dressed`: the farmer has a model with a part swapper, as the shipped farmer has.
+    FarmerView* Spawn(int32_t objId, int64_t playerId, const std::string& name, bool dressed = false) {
         engine::GameObject* object = engine::GameObject::Create(name);
         spawned.push_back(object);
+        if (dressed) {
+            engine::GameObject* model = engine::GameObject::Create("Model");
+            model->transform()->SetParent(object->transform(), false);
+            model->AddComponent<SkinSwapper>();
+        }
         auto* view = object->AddComponent<FarmerView>();
         ObjViewRegistry::Instance().RegisterView(objId, view);
         protocol::FarmerSpawnModule spawn;
@@ -167,24 +174,37 @@ protected:
 };
 
 TEST_F(FarmerNamePlateTest, AnotherPlayersFarmerShowsItsNameAndLevelTheOwnFarmerNone) {
-    FarmerView* other = Spawn(1, 555, "Visitor");
-    FarmerView* me = Spawn(2, kMyId, "Me");
+    FarmerView* other = Spawn(1, 555, "Visitor", true);
+    FarmerView* me = Spawn(2, kMyId, "Me", true);
     NamePlateUi* plate = PlateOf(other);
     ASSERT_NE(plate, nullptr);
+    // The swapper carries the plate, over the model's head as the template places it.
+    EXPECT_EQ(other->swapper->namePlate.Get(), static_cast<INamePlate*>(plate));
+    EXPECT_EQ(plate->transform()->parent(), other->swapper->transform());
+    EXPECT_FLOAT_EQ(plate->transform()->localPosition().y, 2.2f);
     EXPECT_TRUE(plate->canvasEnabled()) << "on a farm the plate stays up";
     EXPECT_EQ(plate->text->text(), "Visitor");
     EXPECT_EQ(plate->level->text(), "7");
     EXPECT_EQ(PlateOf(me), nullptr);
+    EXPECT_FALSE(me->swapper->namePlate.Exists());
 
     other->FarmerNameChanged(1, "Renamed");
     other->PlayerLevelUpdatedResponseModule(1, 8);
     EXPECT_EQ(plate->text->text(), "Renamed");
     EXPECT_EQ(plate->level->text(), "8");
-    EXPECT_EQ(NamePlateUi::AttachTo(*other), plate) << "one plate per farmer";
+    other->swapper->CreateNamePlate(*other);
+    EXPECT_EQ(other->swapper->GetComponentsInChildren<NamePlateUi>(true).size(), 1u) << "one plate per farmer";
+}
+
+TEST_F(FarmerNamePlateTest, AFarmerWithoutAModelGetsNoPlate) {
+    FarmerView* other = Spawn(1, 555, "Visitor");
+    EXPECT_EQ(PlateOf(other), nullptr);
+    other->PlayerLevelUpdatedResponseModule(1, 8);
+    EXPECT_EQ(other->RemotePlayerLevel, 8);
 }
 
 TEST_F(FarmerNamePlateTest, ANameThatLooksLikeMarkupIsShownAsTyped) {
-    FarmerView* other = Spawn(1, 555, "<color=red>Boss</color>");
+    FarmerView* other = Spawn(1, 555, "<color=red>Boss</color>", true);
     NamePlateUi* plate = PlateOf(other);
     ASSERT_NE(plate, nullptr);
     EXPECT_FALSE(plate->text->richText);

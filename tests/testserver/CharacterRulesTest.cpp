@@ -2,7 +2,8 @@
 // name and the looks arrive together and are refused, with a reason, for a name against the
 // rules or of another player, for parts not offered and for colours outside the table, and
 // once taken the name is confirmed and the farm follows with the new look. A rename later
-// keeps to the same rules and costs the farmer record's price, taken before the name changes.
+// keeps to the same rules and costs the farmer record's price, taken before the name changes
+// (after the account's one free change).
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,20 @@ TEST_F(CharacterRulesTest, TheOpeningAsksForACharacterAndSendsNoFarm) {
     EXPECT_EQ(Sent<protocol::InitialCharacterSelectionResponseModule>().size(), 1u);
     EXPECT_TRUE(Sent<protocol::LoadSceneResponseModule>().empty());
     EXPECT_EQ(Sent<protocol::LoginResponseModule>().size(), 1u);
+    // The new player's name popup offers the first name for free.
+    ASSERT_EQ(Sent<protocol::SetFreeNameChangeResponseModule>().size(), 1u);
+    EXPECT_TRUE(Sent<protocol::SetFreeNameChangeResponseModule>()[0]->freeNameChange);
+}
+
+TEST_F(CharacterRulesTest, BeforeTheCharacterExistsNoFarmerIsAnsweredAndNoEnergyComesBack) {
+    sent.clear();
+    session.Handle(protocol::CharacterPartSelectionRequestModule(true, Look({150001, 150004, 150002}, 2, 3)));
+    EXPECT_TRUE(Sent<protocol::CharacterPartSelectionResponseModule>().empty()) << "no farmer stands anywhere yet";
+    EXPECT_EQ(session.Player().Looks.appearance.partIds, (std::vector<std::int32_t>{150001, 150004, 150002}));
+    session.Player().Energy.current = 0;
+    world.Clock().Advance(24 * 3600 * 1000);
+    session.Update();
+    EXPECT_TRUE(Sent<protocol::EnergyUpdateResponseModule>().empty());
 }
 
 TEST_F(CharacterRulesTest, BadNamesAndLooksAreRefusedWithAReason) {
@@ -138,6 +153,18 @@ TEST_F(RenameRulesTest, ARefusedRenameKeepsTheNameAndTheGems) {
     EXPECT_EQ(Sent<protocol::SetNameFailedResponseModule>()[0]->reason, Reason::CANT_AFFORD);
     EXPECT_EQ(Gems(), 3);
     EXPECT_EQ(session.Player().Name, before);
+}
+
+TEST_F(RenameRulesTest, TheFreeNameChangeIsTakenOnceThenTheRenameIsPaid) {
+    session.Player().FreeNameChange = true;
+    const std::int64_t gems = Gems();
+    session.Handle(protocol::SetNameRequestModule("Rosalind"));
+    EXPECT_EQ(session.Player().Name, "Rosalind");
+    EXPECT_EQ(Gems(), gems) << "the free change costs nothing";
+    ASSERT_EQ(Sent<protocol::SetFreeNameChangeResponseModule>().size(), 1u);
+    EXPECT_FALSE(Sent<protocol::SetFreeNameChangeResponseModule>()[0]->freeNameChange);
+    session.Handle(protocol::SetNameRequestModule("Rosamund"));
+    EXPECT_EQ(Gems(), gems - 5);
 }
 
 TEST_F(RenameRulesTest, ARenameIsPaidThenTheFarmerHearsItsNameBeforeThePopupHearsOfTheSuccess) {

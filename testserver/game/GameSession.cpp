@@ -28,6 +28,7 @@ GameSession::GameSession(GameWorld& world_, std::shared_ptr<GameConnection> conn
       farmSize(kDefaultFarmSize) {
     if (world.FirstLogin()) {
         player.CharacterCreated = false;
+        player.FreeNameChange = true;
         player.Name.clear();
         player.Looks.appearance = protocol::CharacterPartSelectionModule();
     }
@@ -110,7 +111,8 @@ void GameSession::Later(std::int64_t delayMs, std::function<void()> action) {
 
 // The server's clock gives the energy back, and says so as the real server does.
 void GameSession::RestoreEnergy() {
-    if (player.RestoreEnergy(Now()) <= 0) return;
+    // The energy of a player without a character has not been sent yet.
+    if (!player.CharacterCreated || player.RestoreEnergy(Now()) <= 0) return;
     Send(protocol::EnergyUpdateResponseModule(protocol::EnergyUpdateResponseModule::Reason::AUTOREGENERATION,
                                               player.Energy.current));
     Log("energy restored to " + std::to_string(player.Energy.current) + " of " + std::to_string(player.Energy.max));

@@ -160,6 +160,8 @@ public:
     Wardrobe Looks;
     // False until a first-login player has named its character and chosen its looks.
     bool CharacterCreated = true;
+    // The account's one free name change; a new player has it, a rename takes it.
+    bool FreeNameChange = false;
 
     std::int64_t Balance(std::int32_t currencyDescId) const;
     bool CanAfford(const std::vector<Amount>& price) const;

@@ -54,6 +54,7 @@ void SceneLoader::SendOpening() {
     session.Send(stage);
 
     if (!player.CharacterCreated) {
+        session.Send(protocol::SetFreeNameChangeResponseModule(player.FreeNameChange));
         session.Send(protocol::InitialCharacterSelectionResponseModule());
         session.Log("a new player: character creation first");
         return;

@@ -3,6 +3,8 @@
 #include "avatars/ActorMovementBehaviour.h"
 #include "avatars/ActorView.h"
 #include "avatars/FarmerMovementBehaviour.h"
+#include "avatars/CharacterSetGenerator.h"
+#include "avatars/CustomizableCharacterEditorDataContainer.h"
 #include "avatars/FarmerIdleObject.h"
 #include "avatars/FarmerTorch.h"
 #include "avatars/FarmerView.h"
@@ -48,6 +50,9 @@ void RegisterAvatarsTypes() {
         .Field("idleProbability", &IdleAnimSwitcherStateMachineBehaviour::idleProbability);
     SnapshotSetup::RegisterType();
     SkinPartInfo::RegisterType();
+    CharacterSetGenerator::RegisterType();
+    MaskCombiner::RegisterType();
+    CustomizableCharacterEditorDataContainer::RegisterType();
     FarmerTorch::RegisterType();
     FarmerIdleObject::RegisterType();
     CharacterNamePopupUi::RegisterType();

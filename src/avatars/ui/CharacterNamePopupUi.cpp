@@ -45,7 +45,7 @@ void CharacterNamePopupUi::Setup(bool initial, SkinSwapper* selectedSwapper) {
 
 std::string CharacterNamePopupUi::GetName() const {
     const FarmerView* me = Game::Me().Get();
-    return me ? me->PlayerName : std::string();
+    return me ? me->PlayerName : firstName;
 }
 
 void CharacterNamePopupUi::SendConfirmRequestModule(const std::string& inputName) {
@@ -61,6 +61,7 @@ void CharacterNamePopupUi::SendConfirmRequestModule(const std::string& inputName
     }
     const CharacterPartSelection appearance = chosen->GetCurrentCustomization();
     for (const int32_t id : appearance.partIds) Game::DescProgression().SetDesc(id, 2);
+    firstName = inputName;
     ModuleSender::SendToServer(protocol::InitialCharacterSelectionRequestModule(appearance.ToNetworkModule(), inputName));
 }
 

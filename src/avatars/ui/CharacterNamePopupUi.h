@@ -32,6 +32,9 @@ private:
     std::string descriptionLocaKey;
     bool isInitialNameChange = false;
     engine::Handle<SkinSwapper> swapper;
+    // The first name sent: before the new farmer stands on its farm, the notice of the
+    // accepted name has no farmer to read it from.
+    std::string firstName;
 };
 
 }  // namespace tolvan

@@ -55,9 +55,7 @@ void ActorBubbles::DestroyEmoteBubble(const engine::Handle<BubbleUi>& bubble) {
     ui->BubbleManager().DestroyBubble(bubble.Get());
 }
 
-void ActorBubbles::AttachNamePlate(FarmerView& farmer) { NamePlateUi::AttachTo(farmer); }
-
-void ActorBubbles::RefreshNamePlate(FarmerView& farmer) { NamePlateUi::Refresh(farmer); }
+engine::Template ActorBubbles::NamePlateTemplate() { return UiManager::ElementTemplate<NamePlateUi>(); }
 
 void ActorBubbles::SpawnDirectionMarker(FarmerView& farmer) {
     if (DirectionBubblesManagerUi* markers = DirectionMarkers())

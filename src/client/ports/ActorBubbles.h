@@ -12,8 +12,7 @@ public:
     engine::Handle<BubbleUi> SpawnEmoteBubble(ActorView& actor, const EmoteDesc& emote,
                                               std::function<void()> onGone) override;
     void DestroyEmoteBubble(const engine::Handle<BubbleUi>& bubble) override;
-    void AttachNamePlate(FarmerView& farmer) override;
-    void RefreshNamePlate(FarmerView& farmer) override;
+    engine::Template NamePlateTemplate() override;
     void SpawnDirectionMarker(FarmerView& farmer) override;
     void UpdateDirectionMarker(FarmerView& farmer) override;
 };

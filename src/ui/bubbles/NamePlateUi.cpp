@@ -32,31 +32,6 @@ void NamePlateUi::RegisterType() {
     (void)registered;
 }
 
-NamePlateUi* NamePlateUi::AttachTo(FarmerView& farmer) {
-    if (auto* existing = farmer.gameObject()->GetComponentInChildren<NamePlateUi>(true)) return existing;
-    const engine::Template plateTemplate = UiManager::ElementTemplate<NamePlateUi>();
-    if (plateTemplate.empty()) return nullptr;
-    engine::GameObject* object = engine::Object::Instantiate(plateTemplate, farmer.transform());
-    auto* plate = object != nullptr ? object->GetComponent<NamePlateUi>() : nullptr;
-    if (plate == nullptr) {
-        engine::Debug::LogError("NamePlateUi: the name-plate template has no NamePlateUi");
-        if (object != nullptr) engine::Object::Destroy(object);
-        return nullptr;
-    }
-    object->transform()->SetLocalPosition(engine::Vector3(0.0f, HeightAboveFarmer, 0.0f));
-    plate->SetName(farmer.PlayerName);
-    plate->SetLevel(farmer.RemotePlayerLevel);
-    plate->SetFarmer(&farmer);
-    return plate;
-}
-
-void NamePlateUi::Refresh(FarmerView& farmer) {
-    auto* plate = farmer.gameObject()->GetComponentInChildren<NamePlateUi>(true);
-    if (plate == nullptr) return;
-    plate->SetName(farmer.PlayerName);
-    plate->SetLevel(farmer.RemotePlayerLevel);
-}
-
 void NamePlateUi::Awake() {
     canvas = GetComponent<engine::Canvas>();
     if (canvas) canvas->SetEnabled(false);

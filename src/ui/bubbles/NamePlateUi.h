@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "avatars/INamePlate.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -17,12 +19,10 @@ namespace tolvan {
 
 class FarmerView;
 
-class NamePlateUi : public engine::Component, public IIconSnapshotHidden {
+class NamePlateUi : public engine::Component, public INamePlate, public IIconSnapshotHidden {
 public:
     // The share of the view at each edge that counts as off screen.
     static constexpr float ScreenMargin = 0.1f;
-    // Where the plate sits over the farmer's feet, in world units.
-    static constexpr float HeightAboveFarmer = 2.2f;
 
     engine::Handle<engine::RectTransform> panel;
     engine::Handle<TolvanText> text;
@@ -33,19 +33,17 @@ public:
 
     // Registers "Tolvan.NamePlateUi" (once).
     static void RegisterType();
-    // Puts a plate from the window manager's name-plate template over the farmer, with its
-    // name and level; none (quietly) without a template. A farmer keeps one plate.
-    static NamePlateUi* AttachTo(FarmerView& farmer);
-    // The farmer's plate follows its name and level.
-    static void Refresh(FarmerView& farmer);
 
     void Awake() override;
     void Update() override;
 
-    void SetName(const std::string& newName);
-    void SetLevel(int newLevel);
-    void SetFarmer(const FarmerView* farmer);
-    void SetVisible(bool visible, bool skipAnimation);
+    void SetName(const std::string& newName) override;
+    void SetLevel(int newLevel) override;
+    void SetFarmer(const FarmerView* farmer) override;
+    void SetVisible(bool visible, bool skipAnimation) override;
+    void DisableCanvas() override {
+        if (canvas) canvas->SetEnabled(false);
+    }
     // An icon of the farmer shows the farmer alone: the canvas is off while the picture is taken.
     void HideForIconSnapshot() override {
         if (canvas) canvas->SetEnabled(false);

@@ -8,6 +8,7 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiPresenter.h"
 #include "net/SystemMessageHandlers.h"
 #include "services/analytics/Tracking.h"
 #include "ui/kernel/UiManager.h"
@@ -34,7 +35,10 @@ void CinematicBehavior::RegisterType() {
         .Field("keyToPress", &CinematicBehavior::keyToPress);
 }
 
-void CinematicBehavior::Start() { Tracking::TrackFunnel("IntroOpened", kFunnelStepType); }
+void CinematicBehavior::Start() {
+    Tracking::TrackFunnel("IntroOpened", kFunnelStepType);
+    engine::UiPresenter::Notice("intro film: plays (a held touch skips it)");
+}
 
 void CinematicBehavior::Update() {
     if (engine::Input::GetMouseButtonDown(keyToPress)) {
@@ -48,6 +52,7 @@ void CinematicBehavior::Update() {
     isSkipped = true;
     if (engine::Animator* film = animator.Get()) film->SetTrigger(onSkipTrigger);
     Tracking::TrackFunnel("IntroSkipped", kFunnelStepType);
+    engine::UiPresenter::Notice("intro film: skipped");
 }
 
 void CinematicBehavior::OnDisableUi() {
@@ -55,6 +60,7 @@ void CinematicBehavior::OnDisableUi() {
     FrontEnd* frontEnd = FrontEnd::Instance();
     const std::string scene = frontEnd != nullptr ? frontEnd->VisualDB().StartCinematicSceneName : std::string();
     if (scene.empty() || !engine::SceneManager::IsSceneLoaded(scene)) return;
+    engine::UiPresenter::Notice("intro film: over, the character selection comes");
     IDelayedActions::AfterFramesOrNow(
         "CinematicBehavior",
         [scene] {

@@ -23,6 +23,9 @@ void ChangeLooks(GameSession& session, const protocol::CharacterPartSelectionReq
     } else {
         session.Log("appearance refused: " + refusal);
     }
+    // Before the character exists no farmer stands on a scene to show it; the look is kept
+    // for the creation.
+    if (!session.Player().CharacterCreated) return;
     protocol::CharacterPartSelectionResponseModule answer;
     answer.objId = session.FarmerObjectId();
     answer.selection = looks.appearance;

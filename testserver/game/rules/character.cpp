@@ -2,9 +2,9 @@
 // pass the name rules and belong to nobody else; the looks may wear only the player's parts
 // (those offered at creation among them) in colours of the table. Once both are taken the
 // name is confirmed and the player is sent to its farm. A later rename keeps to the same
-// name rules and costs the farmer record's name-change price, paid before the name changes;
-// the farmer on the scene is told its new name before the popup hears of the success, so the
-// notice the popup opens shows it.
+// name rules and costs the farmer record's name-change price, paid before the name changes
+// (the account's one free change is taken first); the farmer on the scene is told its new
+// name before the popup hears of the success, so the notice the popup opens shows it.
 
 #include <algorithm>
 #include <cctype>
@@ -13,6 +13,7 @@
 
 #include "protocol/FarmerNameChangeResponseModule.h"
 #include "protocol/InitialCharacterSelectionRequestModule.h"
+#include "protocol/SetFreeNameChangeResponseModule.h"
 #include "protocol/SetNameFailedResponseModule.h"
 #include "protocol/SetNameRequestModule.h"
 #include "protocol/SetNameSuccessResponseModule.h"
@@ -83,10 +84,15 @@ void Rename(GameSession& session, const protocol::SetNameRequestModule& request)
     if (IsTaken(session, request.name))
         return Refuse(session, Reason::NAME_ALREADY_IN_USE, "the name \"" + request.name + "\" is taken");
     std::string why;
-    const std::vector<Amount> price = NameChangePrice(session);
+    const bool free = player.FreeNameChange;
+    const std::vector<Amount> price = free ? std::vector<Amount>{} : NameChangePrice(session);
     const std::vector<Amount> settled = price.empty() ? price : Payment::Settled(session, price, why);
     if (!why.empty()) return Refuse(session, Reason::CANT_AFFORD, "the rename to \"" + request.name + "\": " + why);
     Payment::Charge(session, settled);
+    if (free) {
+        player.FreeNameChange = false;
+        session.Send(protocol::SetFreeNameChangeResponseModule(false));
+    }
     player.Name = request.name;
     session.Send(protocol::FarmerNameChangeResponseModule(session.FarmerObjectId(), player.Name));
     session.Send(protocol::SetNameSuccessResponseModule());
