@@ -61,11 +61,11 @@ TEST_F(BubbleWidgetsTest, ANewEnergyWidgetEndsTheOneBeforeIt) {
     BubbleUi* now = Bubbles().SpawnEnergyBubble(second, 5);
     Step();
     EXPECT_FALSE(old) << "at most one energy widget is alive";
-    ASSERT_EQ(manager->ActiveEnergyBubbles.size(), 1u);
-    EXPECT_EQ(manager->ActiveEnergyBubbles[0].Get(), Widget(now));
+    ASSERT_EQ(WidgetEnergyBubbleUi::ActiveEnergyBubbles().size(), 1u);
+    EXPECT_EQ(WidgetEnergyBubbleUi::ActiveEnergyBubbles()[0].Get(), Widget(now));
     Bubbles().DestroyBubble(now);
     Step();
-    EXPECT_TRUE(manager->ActiveEnergyBubbles.empty()) << "a destroyed widget leaves the list";
+    EXPECT_TRUE(WidgetEnergyBubbleUi::ActiveEnergyBubbles().empty()) << "a destroyed widget leaves the list";
 }
 
 TEST_F(BubbleWidgetsTest, ThePlantingBubbleHidesOnADragAndLetsGoOfTheHandlerWhenItEnds) {

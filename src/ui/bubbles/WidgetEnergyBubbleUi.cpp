@@ -31,24 +31,26 @@ void WidgetEnergyBubbleUi::RegisterType() {
     (void)registered;
 }
 
+std::vector<engine::Handle<WidgetEnergyBubbleUi>>& WidgetEnergyBubbleUi::ActiveEnergyBubbles() {
+    static std::vector<engine::Handle<WidgetEnergyBubbleUi>> alive;
+    return alive;
+}
+
 void WidgetEnergyBubbleUi::Init() {
+    std::vector<engine::Handle<WidgetEnergyBubbleUi>> listed = std::move(ActiveEnergyBubbles());
+    ActiveEnergyBubbles().clear();
     UiManager* ui = Game::UI().Get();
-    if (ui == nullptr) return;
-    std::vector<engine::Handle<WidgetEnergyBubbleUi>> alive = std::move(ui->ActiveEnergyBubbles);
-    ui->ActiveEnergyBubbles.clear();
-    for (const engine::Handle<WidgetEnergyBubbleUi>& widget : alive) {
+    for (const engine::Handle<WidgetEnergyBubbleUi>& widget : listed) {
         WidgetEnergyBubbleUi* old = widget.Get();
-        if (old == nullptr || old == this) continue;
+        if (old == nullptr || old == this || ui == nullptr) continue;
         if (BubbleUi* bubble = old->GetComponent<BubbleUi>()) ui->BubbleManager().DestroyBubble(bubble);
     }
-    ui->ActiveEnergyBubbles.emplace_back(this);
+    ActiveEnergyBubbles().emplace_back(this);
     if (engine::GameObject* content = coopContent.Get()) content->SetActive(false);
 }
 
 void WidgetEnergyBubbleUi::OnDestroy() {
-    UiManager* ui = Game::UI().Get();
-    if (ui == nullptr) return;
-    std::erase_if(ui->ActiveEnergyBubbles,
+    std::erase_if(ActiveEnergyBubbles(),
                   [this](const engine::Handle<WidgetEnergyBubbleUi>& entry) { return entry.Get() == this || !entry; });
 }
 

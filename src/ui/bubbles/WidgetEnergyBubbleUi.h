@@ -23,7 +23,11 @@ public:
     // Registers "Tolvan.WidgetEnergyBubbleUi" (once).
     static void RegisterType();
 
-    // Ends every energy widget the window manager still lists and becomes its only one.
+    // The energy widgets alive: at most one, the newest. Kept here rather than on the window
+    // manager, whose header every window includes.
+    static std::vector<engine::Handle<WidgetEnergyBubbleUi>>& ActiveEnergyBubbles();
+
+    // Ends every energy widget still listed and becomes the only one.
     void Init();
     // The cost, or the localized "popup.confirmpurchase.free" for 0 or less.
     void SetEnergyCostText(int32_t cost);

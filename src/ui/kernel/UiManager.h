@@ -34,7 +34,6 @@ class UiCatalogue;
 class FairParticleCacheManager;
 class LoadingIndicatorUi;
 class UiFadeContainer;
-class WidgetEnergyBubbleUi;
 namespace engine {
 class RectTransform;
 }
@@ -206,8 +205,6 @@ public:
     UiCatalogue& Catalogue() const { return *catalogue_; }
     // The factory and registry of the world bubbles.
     ::tolvan::BubbleManager& BubbleManager() const { return *bubbleManager_; }
-    // The energy-cost widgets alive: at most one, the newest.
-    std::vector<engine::Handle<WidgetEnergyBubbleUi>> ActiveEnergyBubbles;
     // Where flying reward icons and UI particle effects live; made on first use, emptied by
     // a scene change (icons still flying then end without their callback).
     engine::Transform* EffectsTransform();
