@@ -1,6 +1,7 @@
 // Harvestable objects of the app's farm records (the pine tree with its falling cones):
 // 5,000 of them standing idle, one frame at a time; and one harvest's client work from the
-// arrival to the loot: the arrival's tests and request, the procedure's start, its frames
+// tap to the loot: the tap's chain of checks twice (the energy cost, then the walk's tap), the
+// arrival's tests and request, the procedure's start, its frames
 // over the three seconds of the harvest with the prediction at the end, the server's
 // confirming update and the storage message with the loot.
 
@@ -90,7 +91,7 @@ void BM_HarvestablesIdle(benchmark::State& state) {
     rig.player.RunFrames(1, kFrame);
 }
 
-void BM_OneHarvestArrivalToLoot(benchmark::State& state) {
+void BM_OneHarvestTapToLoot(benchmark::State& state) {
     Rig& rig = TheRig();
     std::int32_t objId = 20000;
     for (auto _ : state) {
@@ -99,6 +100,8 @@ void BM_OneHarvestArrivalToLoot(benchmark::State& state) {
         HarvestableObjView* tree = rig.Spawn(++objId, 0.0f, 0.0f);
         rig.player.RunFrames(1, kFrame);
         state.ResumeTiming();
+        tree->OnTap();
+        tree->OnTap();
         tree->Interact(nullptr);
         tree->JoinInteraction(nullptr);
         // Three seconds of frames: the procedure's step, then the prediction.
@@ -116,6 +119,6 @@ void BM_OneHarvestArrivalToLoot(benchmark::State& state) {
 }
 
 BENCHMARK(BM_HarvestablesIdle)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_OneHarvestArrivalToLoot)->Iterations(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OneHarvestTapToLoot)->Iterations(50)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -109,7 +109,7 @@ TEST_F(CoopHarvestableObjViewTest, TheFirstJoinerWaitsWithOneOfTwoSlotsFilled) {
     ASSERT_NE(view, nullptr);
     view->HarvestParticipantsUpdate(9, {Participant(kMe, 0)});
     ASSERT_NE(Widget(*view), nullptr);
-    EXPECT_EQ(Widget(*view)->RequiredPlayers(), 2);
+    EXPECT_EQ(Widget(*view)->SlotCount(), 2);
     EXPECT_EQ(Widget(*view)->FilledSlots(), 1);
     ASSERT_EQ(shown.size(), 1u) << "the waiting toast";
     EXPECT_EQ(view->RunningProcedure(), nullptr);

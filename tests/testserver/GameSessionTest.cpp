@@ -59,16 +59,16 @@ TEST_F(GameSessionTest, TheOpeningComesFromTheScenarioAndTheFarmSizeScalesIt) {
     EXPECT_EQ(names[1], "AssetStageModule");
     EXPECT_EQ(names[2], "LoadSceneResponseModule");
     EXPECT_EQ(names.back(), "SceneSyncCompletedResponseModule");
-    // The farm's 29 grid objects and 11 places: the harvestables among them (six pine trees,
-    // the wild wheat and the great oak) spawn with their harvest state.
+    // The farm's 29 grid objects and 12 places: the harvestables among them (six pine trees,
+    // the wild wheat, the compost heap and the great oak) spawn with their harvest state.
     EXPECT_EQ(std::count(names.begin(), names.end(), "SpawnableObjectSpawnModule") +
                   std::count(names.begin(), names.end(), "HarvestableObjectSpawnModule") +
                   std::count(names.begin(), names.end(), "CoopHarvestableObjectSpawnModule"),
-              29 + 11);
-    EXPECT_EQ(std::count(names.begin(), names.end(), "HarvestableObjectSpawnModule"), 7);
-    // The scene object, the farmer, 29 farm objects, 11 places, the scenario's 17 buildings and
+              29 + 12);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "HarvestableObjectSpawnModule"), 8);
+    // The scene object, the farmer, 29 farm objects, 12 places, the scenario's 17 buildings and
     // its 2 NPCs.
-    EXPECT_EQ(other.Scene().size(), 61u);
+    EXPECT_EQ(other.Scene().size(), 62u);
     EXPECT_EQ(other.Player().Balance(50001), 500);
 }
 

@@ -22,6 +22,10 @@ constexpr std::int32_t kTree = 2;
 constexpr std::int32_t kOak = 3000009;
 constexpr std::int32_t kAxe = 40002;
 constexpr std::int32_t kWood = 20010;
+// The compost heap, the scenario's twelfth place, takes 2 wheat a use and gives 1-2 corn.
+constexpr std::int32_t kHeap = 3000012;
+constexpr std::int32_t kWheat = 20001;
+constexpr std::int32_t kCorn = 20002;
 
 class HarvestRulesTest : public SessionTest {
 protected:
@@ -82,7 +86,7 @@ TEST_F(HarvestRulesTest, EveryRefusalNamesItsReasonAndStartsNothing) {
         {"level", [](PlayerState& p) { p.Level = 0; }, -1},
         {"storage is full", [](PlayerState& p) { p.StorageCapacity = p.StorageUsed(); }, -1},
         {"no energy", [](PlayerState& p) { p.Energy.current = 0; p.Energy.lastRestore = 1LL << 62; }, -1},
-        {"takes no items", [](PlayerState&) {}, kWood},
+        {"takes no item", [](PlayerState&) {}, kWood},
     };
     for (const Case& c : cases) {
         const PlayerState before = session.Player();
@@ -94,6 +98,42 @@ TEST_F(HarvestRulesTest, EveryRefusalNamesItsReasonAndStartsNothing) {
         EXPECT_NE(LastLine().find(c.why), std::string::npos) << LastLine();
         session.Player() = before;
     }
+}
+
+TEST_F(HarvestRulesTest, AnObjectWithIngredientsTakesTheGivenItemAndTheGemsForWhatIsMissing) {
+    struct Case {
+        const char* what;
+        int wheat;
+        std::int64_t gemsTaken;
+        int wheatLeft;
+    };
+    const std::vector<Case> cases = {
+        {"enough wheat: two go", 12, 0, 10},
+        {"one short: the one there and a gem for the other (0.2 rounded up)", 1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        const PlayerState before = session.Player();
+        session.Player().Storage[kWheat] = c.wheat;
+        const std::int64_t gems = session.Player().Balance(50002);
+        sent.clear();
+        session.Handle(protocol::InteractionRequestModule(kHeap, kWheat));
+        ASSERT_EQ(Sent<protocol::ObjectInteractionModule>().size(), 1u) << c.what << ": " << LastLine();
+        EXPECT_EQ(session.Player().Storage[kWheat], c.wheatLeft) << c.what;
+        EXPECT_EQ(gems - session.Player().Balance(50002), c.gemsTaken) << c.what;
+        Advance(2000);
+        EXPECT_GE(session.Player().Storage[kCorn], 1) << c.what << ": the harvest gives corn";
+        session.Player() = before;
+    }
+}
+
+TEST_F(HarvestRulesTest, AnObjectWithIngredientsRefusesAPlainHarvestAndOtherItems) {
+    for (const std::int32_t used : {-1, kWood}) {
+        sent.clear();
+        session.Handle(protocol::InteractionRequestModule(kHeap, used));
+        EXPECT_TRUE(Sent<protocol::ObjectInteractionModule>().empty()) << used;
+        EXPECT_EQ(Sent<protocol::InteractionFailedResponseModule>().size(), 1u) << used;
+    }
+    EXPECT_EQ(session.Player().Storage[kWheat], 12) << "nothing was taken";
 }
 
 TEST_F(HarvestRulesTest, AUsedUpObjectIsRefusedUntilItRegrows) {

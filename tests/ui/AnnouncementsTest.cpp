@@ -17,7 +17,10 @@
 #include "ui/kernel/UiElementsQueueManager.h"
 #include "ui/popups/ZoneNameGrabberUi.h"
 #include "ui/popups/ServerAnnouncementUi.h"
+#include "ui/popups/StorageFullAnnouncementUi.h"
 #include "ui/popups/ToolLevelTooLowAnnouncementUi.h"
+#include "buildings/records/BuildingDesc.h"
+#include "core/loca/Loca.h"
 #include "economy/Wallet.h"
 #include "support/TestBundles.h"
 #include "world/assets/AssetManager.h"
@@ -114,6 +117,29 @@ TEST_F(AnnouncementsTest, ADroppableToastIsDroppedOnlyWhileAnotherToastShows) {
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"first", "queued behind", "kept"}))
         << "each toast closes itself after its time-out and the queue goes on";
+}
+
+TEST_F(AnnouncementsTest, AFullStorageShowsItsToastWithTheBuildingOnlyWhenTheEventNamesOne) {
+    UiManager::RegisterElementTemplate<StorageFullAnnouncementUi>(engine::Template(Toast(
+        "Tolvan.StorageFullAnnouncementUi", {{"descriptionText", {{"$path", "Message"}}}, {"storageIcon", {{"$path", "Icon"}}}},
+        {"Message"})));
+    int opened = 0;
+    StorageFullAnnouncementUi::StorageWindowOpener = [&opened] { ++opened; };
+    auto barn = std::make_shared<BuildingDesc>();
+    barn->id = 230061;
+    auto item = std::make_shared<ObjDesc>();
+    for (const auto& [payload, named] : std::vector<std::pair<std::shared_ptr<ObjDesc>, bool>>{{barn, true}, {item, false}}) {
+        Game::EventBus().Post(TolvanEvent::OnStorageFull, payload);
+        Step();
+        auto* toast = dynamic_cast<StorageFullAnnouncementUi*>(Showing());
+        ASSERT_NE(toast, nullptr);
+        EXPECT_EQ(toast->descriptionText->text(), Loca::GetExternal("storage.full"));
+        toast->OpenStorageUi();
+        Run(AnnouncementUiBase::DefaultTimeOut + 0.5);
+        EXPECT_EQ(Showing(), nullptr) << "gone after its time-out, " << (named ? "with" : "without") << " a building";
+    }
+    EXPECT_EQ(opened, 2);
+    StorageFullAnnouncementUi::StorageWindowOpener = nullptr;
 }
 
 class ServerAnnouncementTest : public testing::HudTest {

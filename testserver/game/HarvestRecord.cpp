@@ -12,6 +12,17 @@ int HarvestRecord::EnergyCost() const { return record != nullptr ? record->value
 int HarvestRecord::DurationMs() const { return record != nullptr ? record->value("harvestDuration", 0) : 0; }
 int HarvestRecord::RequiredLevel() const { return record != nullptr ? record->value("requiredPlayerLevel", 0) : 0; }
 
+bool HarvestRecord::TakesIngredients() const {
+    return record != nullptr && !record->value("ingredients", nlohmann::json::array()).empty();
+}
+
+std::optional<Amount> HarvestRecord::Ingredient(std::int32_t descId) const {
+    if (record == nullptr) return std::nullopt;
+    for (const nlohmann::json& entry : record->value("ingredients", nlohmann::json::array()))
+        if (entry.value("descId", 0) == descId) return Amount{descId, entry.value("amount", 0)};
+    return std::nullopt;
+}
+
 int HarvestRecord::UsesOf(const SceneObject& object) const {
     // -1 in the scene means never worked: the record's count, or the default without one.
     if (object.harvestsLeft >= 0) return object.harvestsLeft;

@@ -4,6 +4,7 @@
 // the scene: energy still needed (the full cost until first worked) and uses left.
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -35,6 +36,10 @@ public:
     // Full storage refuses only objects that can really drop an item.
     bool StorageHasRoom(const PlayerState& player) const;
     std::vector<Amount> RollLoot(SeededRandom& random) const;
+    // Objects with ingredients are worked by giving one of them, not by energy alone.
+    bool TakesIngredients() const;
+    // The amount of `descId` one harvest takes; none when it is no ingredient of the object.
+    std::optional<Amount> Ingredient(std::int32_t descId) const;
 
 private:
     const DesignRecords& records;

@@ -10,6 +10,8 @@
 #include "npc/npcs/AssignedNpcs.h"
 #include "npc/npcs/NpcDialogUi.h"
 #include "npc/npcs/NpcView.h"
+#include "npc/npcs/QuestNpcBubbleBehaviour.h"
+#include "ui/bubbles/BubbleManager.h"
 #include "ui/kernel/UiManager.h"
 #include "npc/records/CompanionDesc.h"
 #include "world/views/SceneView.h"
@@ -37,6 +39,7 @@ void RegisterNpc(FeatureRegistry& registry) {
         BindHandler(npc, &H::HandleCompanionEquipResponse));
 
     registry.AddWindowTemplates([] { UiManager::RegisterContentTemplate<NpcDialogUi>("NpcDialogUi"); });
+    BubbleManager::NpcQuestBubbleBehaviour() = [] { return std::make_shared<QuestNpcBubbleBehaviour>(); };
     // The buildings tell the NPCs assigned to them of their news.
     static AssignedNpcs assignedNpcs;
     IAssignedNpcs::Install(&assignedNpcs);

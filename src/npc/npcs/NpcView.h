@@ -142,6 +142,8 @@ private:
     void RemoveRewardBubble();
     void SetMinigameListening(bool listen);
     void DestroyMinigameBubble();
+    // The quest bubble of the first active quest this NPC gives, when there is one.
+    void ShowQuestBubble();
 
     std::unique_ptr<::tolvan::NpcHomeBehaviour> homeBehaviour;
     engine::Handle<::tolvan::CreatureBehaviour> creatureBehaviour;

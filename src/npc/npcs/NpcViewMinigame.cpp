@@ -12,6 +12,7 @@
 #include "minigames/Minigame.h"
 #include "minigames/MinigameDesc.h"
 #include "npc/npcs/NpcView.h"
+#include "quests/Quests.h"
 #include "quests/records/QuestDesc.h"
 #include "ui/bubbles/BubbleManager.h"
 #include "ui/bubbles/BubbleUi.h"
@@ -81,6 +82,23 @@ void NpcView::OnMinigameProgressUpdate(const Minigame* minigame) {
 void NpcView::OnMinigameEnded(const Minigame* /*minigame*/) {
     if (BubbleUi* bubble = minigameBubble.Get()) bubble->Hide();
     DestroyMinigameBubble();
+    const engine::Handle<NpcView> self(this);
+    Game::IsSceneSyncCompleted().AddHandler([self] {
+        if (NpcView* view = self.Get()) view->ShowQuestBubble();
+    });
+}
+
+void NpcView::ShowQuestBubble() {
+    UiManager* ui = Game::UI().Get();
+    if (ui == nullptr) return;
+    for (const protocol::QuestModule& active : Game::Quests().ActiveQuests) {
+        const std::shared_ptr<QuestDesc> quest = Record<QuestDesc>(active.descId);
+        if (quest == nullptr || quest->npcDescId != DescId()) continue;
+        DestroyMinigameBubble();
+        minigameBubble = ui->BubbleManager().SpawnNpcQuestBubble(this);
+        if (BubbleUi* bubble = minigameBubble.Get(); bubble != nullptr && gameObject()->activeInHierarchy()) bubble->Show();
+        return;
+    }
 }
 
 void NpcView::DestroyMinigameBubble() {

@@ -13,6 +13,11 @@ bool TraderNpc::IsTapValid() const {
     return scene == nullptr || !scene->IsFriendsFarm();
 }
 
+void TraderNpc::Start() {
+    if (traderStand) return;
+    if (auto* stand = GetComponentInParent<OrderboardVisualBehaviour>(true)) Spawn(stand);
+}
+
 void TraderNpc::Spawn(OrderboardVisualBehaviour* stand) {
     traderStand = engine::Handle<OrderboardVisualBehaviour>(stand);
     if (auto* collider = gameObject()->GetComponentInChildren<engine::Collider>(true)) collider->SetEnabled(true);

@@ -22,6 +22,7 @@
 #include "production/harvesting/HarvestableObjView.h"
 #include "production/ui/StorageUi.h"
 #include "ui/hud/StorageButtonUi.h"
+#include "ui/popups/StorageFullAnnouncementUi.h"
 #include "ui/bubbles/BubbleUi.h"
 #include "ui/bubbles/InteractionProgressBar.h"
 #include "ui/kernel/UiCatalogue.h"
@@ -84,6 +85,9 @@ void RegisterHarvesting(FeatureRegistry& registry) {
         } else {
             ui->OpenElement<StorageUi>();
         }
+    };
+    StorageFullAnnouncementUi::StorageWindowOpener = [] {
+        if (UiManager* ui = Game::UI().Get()) ui->OpenElement<StorageUi>();
     };
     InteractionProcedure::ProgressBarRemover() = [](engine::Component& bar) {
         if (auto* progress = dynamic_cast<InteractionProgressBar*>(&bar)) progress->RemoveGracefully();

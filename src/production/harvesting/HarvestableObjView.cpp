@@ -215,8 +215,7 @@ void HarvestableObjView::OnTap() {
     }
     if (!PassesRequirementChecks()) return;
     if (desc->HasIngredients()) {
-        // The ingredient menu belongs to the drag menu's flexible-interaction entries.
-        engine::Debug::LogWarningFormat("{}: the ingredient menu is not available; nothing to drag", name());
+        ShowInteractionItemMenu();
         Game::EventBus().Post<TolvanEvent::OnFirstFlexibleInteraction>();
         Game::EventBus().Post<TolvanEvent::ObjectViewTapped>(engine::Handle<ObjView>(this));
         return;

@@ -23,9 +23,14 @@ namespace tolvan {
 
 class CoopObjInfoComponent;
 class HarvestableObjDesc;
+class ItemDesc;
 class IHarvestableObjAnimationDirector;
 class InteractionProcedure;
 struct TimeDelayedAction;
+
+namespace engine {
+class MeshCollider;
+}
 
 class HarvestableObjView : public InteractiveObjectView, public IHarvestable {
 public:
@@ -86,6 +91,11 @@ public:
     void SpawnLootFx();
 
     void ShowEnergyBubble();
+    // The drag menu of the object's ingredients: one dropped on the object is given for the
+    // harvest, the part the storage lacks offered in premium currency.
+    void ShowInteractionItemMenu();
+    void OnDropInteractionItem(const ItemDesc& item);
+    engine::MeshCollider* BigDragTargetHelperCollider() const;
     // The tutorial's setting that keeps the energy bubble without its time-out.
     static bool& EnergyBubbleKeptByTutorial();
     void DestroyEnergyBubble(bool delayed);
@@ -128,8 +138,13 @@ protected:
     engine::Handle<BubbleUi> activeRequirementBubble;
     engine::Handle<BubbleUi> energyBubble;
     std::shared_ptr<TimeDelayedAction> destructionDelay;
+    engine::Handle<engine::MeshCollider> bigDragTargetHelperCollider;
 
 private:
+    void AddBigDragTarget();
+    void AddDropTrigger();
+    // Walks the own farmer here to give one unit of `itemDescId` for the harvest.
+    void WalkToFlexibleInteraction(int32_t itemDescId);
     void ReplaceRequirementBubble(BubbleUi* bubble);
     void OpenEnergyRefill();
     void SubscribeBubbleToNewAction();

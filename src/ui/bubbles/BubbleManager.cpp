@@ -79,6 +79,20 @@ BubbleUi* BubbleManager::SpawnSpeechBubble(ObjView* view, const std::string& loc
     return bubble;
 }
 
+BubbleUi* BubbleManager::SpawnNpcQuestBubble(ObjView* view) {
+    const auto& make = NpcQuestBubbleBehaviour();
+    if (!make) {
+        engine::Debug::LogError("BubbleManager: no NPC quest bubble behaviour is installed");
+        return nullptr;
+    }
+    return Spawn(false, view, make(), BubbleContent::Sprite, BubbleBackground::Round, "npc quest");
+}
+
+std::function<std::shared_ptr<BubbleBehaviourBase>()>& BubbleManager::NpcQuestBubbleBehaviour() {
+    static std::function<std::shared_ptr<BubbleBehaviourBase>()> make;
+    return make;
+}
+
 BubbleUi* BubbleManager::SpawnSimpleBubble(ObjView* view, const engine::SpriteRef& iconSprite) {
     BubbleUi* bubble = Spawn(false, view, std::make_shared<SimpleBubbleBehaviour>(), BubbleContent::Sprite,
                              BubbleBackground::Round, "simple");
@@ -99,6 +113,7 @@ BubbleUi* BubbleManager::SpawnEnergyBubble(ObjView* view, int32_t cost) {
     if (bubble == nullptr) return nullptr;
     auto* widget = bubble->GetComponent<WidgetEnergyBubbleUi>();
     if (widget == nullptr) widget = bubble->gameObject()->AddComponent<WidgetEnergyBubbleUi>();
+    widget->Init();
     widget->SetEnergyCostText(cost);
     return bubble;
 }

@@ -5,6 +5,7 @@
 // every bubble on scene change.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -45,6 +46,9 @@ public:
                                            bool isPermanent);
     BubbleUi* SpawnEmoteBubble(ObjView* view, const EmoteDesc& emoteDesc);
     BubbleUi* SpawnAggroBubble(ObjView* view);
+    // The quest bubble over an NPC, its icon kept by the behaviour the NPC feature installs.
+    BubbleUi* SpawnNpcQuestBubble(ObjView* view);
+    static std::function<std::shared_ptr<BubbleBehaviourBase>()>& NpcQuestBubbleBehaviour();
     // The energy-cost bubble over a harvestable, with its cost widget set to `cost`.
     BubbleUi* SpawnEnergyBubble(ObjView* view, int32_t cost);
     BubbleUi* SpawnGeneratedIconBubble(ObjView* view, BubbleDisplayMode displayMode);

@@ -12,7 +12,7 @@ void QuickNotifyBubbleBehaviour::ExternalOnEnable() {
     BubbleUi* bubble = Bubble();
     if (bubble == nullptr) return;
     bubble->Show();
-    if (OwnerObjView() != nullptr) PlaceAtRoot(HeightShare * objectHeight);
+    if (OwnerObjView() != nullptr) UpdatePos();
     UiManager* ui = Game::UI().Get();
     if (ui == nullptr) return;
     ui->AddTimeDelayedAction(
@@ -26,7 +26,7 @@ void QuickNotifyBubbleBehaviour::ExternalOnEnable() {
 
 void QuickNotifyBubbleBehaviour::ExternalUpdate() {
     BubbleBehaviourBase::ExternalUpdate();
-    PlaceAtRoot(HeightShare * objectHeight);
+    UpdatePos();
 }
 
 }  // namespace tolvan

@@ -15,6 +15,8 @@ public:
 
     void ExternalOnEnable() override;
     void ExternalUpdate() override;
+    // Over the root of the object, raised by 0.6 of its height.
+    void UpdatePos() { PlaceAtRoot(HeightShare * objectHeight); }
 };
 
 }  // namespace tolvan

@@ -3,6 +3,7 @@
 #include "ui/bubbles/BubbleUi.h"
 #include "ui/bubbles/ConstructionBubbleUi.h"
 #include "ui/bubbles/InteractionProgressBar.h"
+#include "ui/bubbles/BubbleRepairToolUi.h"
 #include "ui/bubbles/WidgetEnergyBubbleUi.h"
 #include "ui/bubbles/NamePlateUi.h"
 #include "ui/drag/DragAndDropHandler.h"
@@ -59,6 +60,7 @@ void RegisterUiHudTypes() {
     RenderToTextureUi::RegisterType();
     InteractionProgressBar::RegisterType();
     WidgetEnergyBubbleUi::RegisterType();
+    BubbleRepairToolUi::RegisterType();
     NamePlateUi::RegisterType();
     BubbleUi::RegisterType();
     ConstructionBubbleUi::RegisterType();

@@ -3,12 +3,14 @@
 // Turns the events that call for a toast into the right toast on the popup queue, so that
 // toasts show one at a time between other popups. Features only post events.
 
+#include <memory>
 #include <typeinfo>
 
 #include "ui/kernel/BaseUi.h"
 
 namespace tolvan {
 
+class ObjDesc;
 struct SimpleAnnouncementData;
 struct ToolLevelTooLowAnnouncementData;
 
@@ -33,6 +35,8 @@ private:
     void HandleEnergyExhausted();
     // Shows the tool toast, then tells that a missing tool was met.
     void HandleToolLevelTooLow(const ToolLevelTooLowAnnouncementData& announcement);
+    // The storage-full toast, with the storage building's icon when the event names it.
+    void HandleStorageFull(const std::shared_ptr<ObjDesc>& storage);
     void HandleSceneSynced();
     static bool ToastIsShowing();
 };

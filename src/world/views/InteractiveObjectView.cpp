@@ -34,7 +34,6 @@ void InteractiveObjectView::OnSpawn(const protocol::ObjectSpawnModule& state) {
 
 void InteractiveObjectView::OnTap() {
     SpawnableObjectView::OnTap();
-    FarmerView* me = Me();
     if (InteractFromDistance()) {
         Interact(MeAsActor());
         return;
@@ -55,6 +54,11 @@ void InteractiveObjectView::OnTap() {
         ModuleSender::SendToServer(protocol::CoopHarvestableReserveSlotRequestModule(ObjectId));
         return;
     }
+    WalkOwnFarmerHere();
+}
+
+void InteractiveObjectView::WalkOwnFarmerHere() {
+    FarmerView* me = Me();
     ISceneLevel* level = ISceneLevel::Reach("InteractiveObjectView");
     LocalEvent<>* newPlayerAction = level != nullptr ? level->NewPlayerActionStarted() : nullptr;
     if (newPlayerAction == nullptr || me == nullptr) return;

@@ -41,6 +41,9 @@ public:
 
     // Set by the first walking tap, cleared by the next player action.
     std::function<void()> OnDestinationReached;
+    // Walks the own farmer to the interaction position, drawing the path, with
+    // `OnDestinationReached` as what happens there until the next player action.
+    void WalkOwnFarmerHere();
 
 private:
     void TurnFarmerTowards(FarmerView& farmer, const engine::Vector3& target);

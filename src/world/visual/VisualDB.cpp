@@ -11,6 +11,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "world/assets/AssetManager.h"
 #include "world/visual/MaterialAsset.h"
+#include "world/visual/MeshAsset.h"
 #include "world/visual/VisualRecordFields.h"
 
 namespace tolvan {
@@ -153,6 +154,7 @@ void VisualDB::RegisterTypes() {
         ::tolvan::UiColorDefinitions::RegisterType();
         RegisterVisualRecords();
         MaterialAsset::RegisterType();
+        MeshAsset::RegisterType();
         VisualRecordFields<VisualDB>("Tolvan.VisualDB")
             .Value("UiColorDefinitions", &VisualDB::UiColorDefinitions)
             .Asset("SkinColorInfo", &VisualDB::SkinColorInfo)

@@ -11,6 +11,7 @@
 // on the farm comes to help with one that still needs a player.
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "testserver/game/CoopHarvest.h"
 #include "testserver/game/GameSession.h"
 #include "testserver/game/HarvestRecord.h"
+#include "testserver/game/Payment.h"
 #include "testserver/game/Visitor.h"
 #include "testserver/game/rules/Rules.h"
 
@@ -132,9 +134,19 @@ void Interact(GameSession& session, const protocol::InteractionRequestModule& re
         if (object != nullptr && record.IsHarvestable()) SendObjectState(session, *object, record);
         session.Log("interaction with " + std::to_string(request.objId) + " refused: " + why);
     };
-    if (request.usedDescId != -1)
-        return refuse("the object takes no items", protocol::InteractionFailReason::UNKNOWN);
     std::string why;
+    std::vector<Amount> given;
+    if (request.usedDescId != -1) {
+        const std::optional<Amount> ingredient = record.Ingredient(request.usedDescId);
+        if (!ingredient)
+            return refuse("the object takes no item " + std::to_string(request.usedDescId),
+                          protocol::InteractionFailReason::UNKNOWN);
+        // What the storage lacks is paid in gems, as the client's substitution offer said.
+        given = Payment::Settled(session, {*ingredient}, why);
+        if (given.empty()) return refuse(why, protocol::InteractionFailReason::UNKNOWN);
+    } else if (record.TakesIngredients()) {
+        return refuse("the object is worked by giving an ingredient", protocol::InteractionFailReason::UNKNOWN);
+    }
     protocol::InteractionFailReason reason{};
     std::int32_t tool = 0;
     if (Refused(session, *object, record, why, reason, tool)) return refuse(why, reason);
@@ -147,6 +159,10 @@ void Interact(GameSession& session, const protocol::InteractionRequestModule& re
         session.Log("player " + std::to_string(session.Player().PlayerId) + " stands at " +
                     std::to_string(request.objId));
         return;
+    }
+    if (!given.empty()) {
+        Payment::Charge(session, given);
+        session.Log("player gives " + std::to_string(request.usedDescId) + " for " + std::to_string(request.objId));
     }
     const std::int32_t farmer = session.World().Scenario().Farmer().objId;
     session.Send(protocol::ObjectInteractionModule(farmer, request.objId, tool));

@@ -6,6 +6,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/MaterialReader.h"
+#include "engine/render/MeshReader.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/scene/TypeBuilder.h"
@@ -134,5 +135,7 @@ namespace tolvan::engine {
 std::shared_ptr<Material> ReadMaterial(const nlohmann::json& json, ReadContext& context) {
     return ReadMaterialJson(json, context);
 }
+
+std::shared_ptr<Mesh> ReadMesh(const nlohmann::json& json, ReadContext& context) { return ReadMeshJson(json, context); }
 
 }  // namespace tolvan::engine
