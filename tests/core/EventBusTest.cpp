@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -228,6 +229,31 @@ TEST_F(EventBusTest, UnsubscribingAHandlerAlreadyBeingRemovedIsQuiet) {
     // Once it is gone, a further unsubscribe is an unknown handler again.
     bus.Unsubscribe(TolvanEvent::Login, a.FirstHandler());
     EXPECT_EQ(Errors(log), std::vector<std::string>{"Unsubscribe: Tried to unsubscribe unknown handler! Login"});
+}
+
+// Views torn down in the order they came unsubscribe from the front of a list; the list
+// keeps exactly the right handlers through that, the removals' application and new ones.
+TEST_F(EventBusTest, UnsubscribingFromTheFrontThenAnewKeepsTheRightHandlers) {
+    std::vector<std::unique_ptr<Subscriber>> views;
+    for (int i = 0; i < 5; ++i) {
+        views.push_back(std::make_unique<Subscriber>("v" + std::to_string(i), calls));
+        bus.Subscribe(TolvanEvent::Login, views.back()->FirstHandler());
+    }
+    bus.Post(TolvanEvent::FriendNew);
+    for (int i = 0; i < 3; ++i) bus.Unsubscribe(TolvanEvent::Login, views[i]->FirstHandler());
+    bus.Unsubscribe(TolvanEvent::Login, views[0]->FirstHandler());  // already being removed: quiet
+    bus.Unsubscribe(TolvanEvent::Login, views[4]->FirstHandler());  // behind one still listening
+    bus.Post(TolvanEvent::Login);
+    EXPECT_EQ(calls, Calls{"v3.First"});
+    EXPECT_EQ(bus.GetSubscriberCount(TolvanEvent::Login), 1u);
+
+    bus.Subscribe(TolvanEvent::Login, views[0]->FirstHandler());
+    bus.Post(TolvanEvent::FriendNew);
+    bus.Unsubscribe(TolvanEvent::Login, views[3]->FirstHandler());
+    calls.clear();
+    bus.Post(TolvanEvent::Login);
+    EXPECT_EQ(calls, Calls{"v0.First"});
+    EXPECT_TRUE(Errors(log).empty());
 }
 
 TEST_F(EventBusTest, HandlerThatThrowsStopsThePostAndLeavesTheBusUsable) {

@@ -44,19 +44,19 @@ void EventBus::Unsubscribe(TolvanEvent eventType, const EventHandler& handler) {
     // The first equal registration not yet marked: a handler subscribed twice and
     // unsubscribed twice must lose both, or its target would still be called after it
     // believes itself gone. One that is only already marked is being removed: quiet.
-    bool alreadyBeingRemoved = false;
-    for (const auto& container : list->second) {
-        if (!(container->EventHandler == handler)) {
-            continue;
-        }
-        if (container->PendingRemove) {
-            alreadyBeingRemoved = true;
-            continue;
-        }
+    ContainerList& containers = list->second;
+    std::size_t& marked = leadingMarked[eventType];
+    for (std::size_t i = marked; i < containers.size(); ++i) {
+        const auto& container = containers[i];
+        if (container->PendingRemove || !(container->EventHandler == handler)) continue;
         pendingRemoves.emplace_back(eventType, container);
         container->PendingRemove = true;
+        while (marked < containers.size() && containers[marked]->PendingRemove) ++marked;
         return;
     }
+    const bool alreadyBeingRemoved = std::any_of(containers.begin(), containers.end(), [&](const auto& container) {
+        return container->PendingRemove && container->EventHandler == handler;
+    });
     if (alreadyBeingRemoved) {
         return;
     }
@@ -153,6 +153,7 @@ void EventBus::UpdatePendingSubscribers() {
             continue;
         }
         std::erase_if(list->second, [](const auto& container) { return container->PendingRemove; });
+        leadingMarked[pair.Key] = 0;
     }
     for (auto& pair : pendingAdds) {
         subscribers[pair.Key].push_back(std::make_shared<EventHandlerContainer>(std::move(pair.Value)));
