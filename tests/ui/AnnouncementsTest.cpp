@@ -13,7 +13,9 @@
 #include "support/LogCapture.h"
 #include "support/TestIsolation.h"
 #include "ui/HudTestSupport.h"
+#include "buildings/records/BuildingDesc.h"
 #include "ui/popups/SimpleAnnouncementUi.h"
+#include "ui/popups/StorageFullAnnouncementUi.h"
 #include "ui/kernel/UiElementsQueueManager.h"
 #include "ui/popups/ZoneNameGrabberUi.h"
 #include "ui/popups/ServerAnnouncementUi.h"
@@ -114,6 +116,26 @@ TEST_F(AnnouncementsTest, ADroppableToastIsDroppedOnlyWhileAnotherToastShows) {
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"first", "queued behind", "kept"}))
         << "each toast closes itself after its time-out and the queue goes on";
+}
+
+// A full storage is told once while its toast shows, with the storage building when the
+// poster named one.
+TEST_F(AnnouncementsTest, AFullStorageIsToldOnceWhileItsToastShows) {
+    UiManager::RegisterElementTemplate<StorageFullAnnouncementUi>(engine::Template(
+        Toast("Tolvan.StorageFullAnnouncementUi", {{"messageText", {{"$path", "Message"}}}}, {"Message"})));
+    testing::LogCapture log;
+    auto storage = std::make_shared<BuildingDesc>();
+    Game::EventBus().Post<TolvanEvent::OnStorageFull>(storage);
+    Step();
+    auto* toast = dynamic_cast<StorageFullAnnouncementUi*>(Showing());
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->messageText->text(), "storage.full");
+    Game::EventBus().Post<TolvanEvent::OnStorageFull>(std::shared_ptr<ObjDesc>());
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                             "A notification is already being shown, not showing new notification of type: "
+                             "StorageFullAnnouncementData"));
+    Run(AnnouncementUiBase::DefaultTimeOut + 0.5);
+    EXPECT_EQ(Showing(), nullptr) << "the second was dropped, not queued";
 }
 
 class ServerAnnouncementTest : public testing::HudTest {

@@ -18,6 +18,8 @@
 #include "ui/hud/CurrenciesUi.h"
 #include "ui/hud/EmptySpaceHud.h"
 #include "ui/hud/HUDMenuUi.h"
+#include "ui/hud/HudSidebarLeft.h"
+#include "ui/hud/SidebarButton.h"
 #include "ui/hud/HudButtonTypes.h"
 #include "ui/hud/PlayerStatusUi.h"
 #include "ui/settings/SettingsButtonUi.h"
@@ -30,6 +32,7 @@
 #include "ui/icons/RenderToTextureUi.h"
 #include "ui/icons/UiParticleEffect.h"
 #include "ui/kernel/UiFadeContainer.h"
+#include "ui/tooltips/TooltipGiftboxEntryUi.h"
 #include "ui/tooltips/TooltipUi.h"
 #include "ui/widgets/ItemSlotPreviewUi.h"
 #include "ui/widgets/ItemSlotPurchaseOverlayUi.h"
@@ -40,6 +43,8 @@ namespace tolvan {
 
 void RegisterUiHudTypes() {
     HUDMenuUi::RegisterType();
+    HudSidebarLeft::RegisterType();
+    SidebarButton::RegisterType();
     EmptySpaceHud::RegisterType();
     RegisterHudButtonTypes();
     CurrenciesUi::RegisterType();
@@ -49,6 +54,7 @@ void RegisterUiHudTypes() {
     ItemSlotPurchaseOverlayUi::RegisterType();
     UiFadeContainer::RegisterType();
     TooltipUi::RegisterType();
+    TooltipGiftboxEntryUi::RegisterType();
     WorldMapUi::RegisterType();
     FlyingItemUi::RegisterType();
     ZoneNameGrabberUi::RegisterType();

@@ -15,6 +15,7 @@
 #include "ui/popups/RateMePopup.h"
 #include "ui/popups/ServerAnnouncementUi.h"
 #include "ui/popups/SimpleAnnouncementUi.h"
+#include "ui/popups/StorageFullAnnouncementUi.h"
 #include "ui/popups/ToolLevelTooLowAnnouncementUi.h"
 #include "ui/popups/SimpleTextPopup.h"
 #include "ui/popups/VoucherPopupUi.h"
@@ -37,6 +38,7 @@ void RegisterUiWindowTypes() {
     ServerAnnouncementUi::RegisterType();
     SimpleAnnouncementUi::RegisterType();
     ToolLevelTooLowAnnouncementUi::RegisterType();
+    StorageFullAnnouncementUi::RegisterType();
     NotificationPopup::RegisterType();
     SimpleTextPopup::RegisterType();
     ConfirmPopup::RegisterType();

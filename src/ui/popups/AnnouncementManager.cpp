@@ -11,6 +11,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "ui/popups/AnnouncementUiBase.h"
 #include "ui/popups/SimpleAnnouncementUi.h"
+#include "ui/popups/StorageFullAnnouncementUi.h"
 #include "ui/popups/ToolLevelTooLowAnnouncementUi.h"
 #include "ui/kernel/UiElementsQueueManager.h"
 #include "ui/kernel/UiManager.h"
@@ -35,6 +36,7 @@ void AnnouncementManager::OnSubscribe() {
     bus.Listen<TolvanEvent::EnergyExhausted>(this, &AnnouncementManager::HandleEnergyExhausted);
     bus.Listen<TolvanEvent::SceneSynced>(this, &AnnouncementManager::HandleSceneSynced);
     bus.Listen<TolvanEvent::ToolLevelTooLow>(this, &AnnouncementManager::HandleToolLevelTooLow);
+    bus.Listen<TolvanEvent::OnStorageFull>(this, &AnnouncementManager::HandleStorageFull);
 }
 
 void AnnouncementManager::OnUnsubscribe() {
@@ -45,6 +47,7 @@ void AnnouncementManager::OnUnsubscribe() {
     bus.Unlisten<TolvanEvent::EnergyExhausted>(this, &AnnouncementManager::HandleEnergyExhausted);
     bus.Unlisten<TolvanEvent::SceneSynced>(this, &AnnouncementManager::HandleSceneSynced);
     bus.Unlisten<TolvanEvent::ToolLevelTooLow>(this, &AnnouncementManager::HandleToolLevelTooLow);
+    bus.Unlisten<TolvanEvent::OnStorageFull>(this, &AnnouncementManager::HandleStorageFull);
 }
 
 bool AnnouncementManager::ToastIsShowing() {
@@ -83,6 +86,21 @@ void AnnouncementManager::HandleToolLevelTooLow(const ToolLevelTooLowAnnouncemen
     }
     // Told even when the toast was dropped: the tutorial listens for the missing tool itself.
     Game::EventBus().Post<TolvanEvent::MissingToolInteracted>();
+}
+
+void AnnouncementManager::HandleStorageFull(const std::shared_ptr<ObjDesc>& storage) {
+    if (StorageFullAnnouncementData::OnlyShowIfNoOtherAnnouncementShown && ToastIsShowing()) {
+        engine::Debug::LogWarning(
+            "A notification is already being shown, not showing new notification of type: "
+            "StorageFullAnnouncementData");
+        return;
+    }
+    UiManager* ui = Game::UI().Get();
+    if (ui == nullptr) return;
+    StorageFullAnnouncementData data{std::dynamic_pointer_cast<const BuildingDesc>(storage),
+                                     Loca::GetExternal("storage.full")};
+    ui->EnqueueUiElement<StorageFullAnnouncementUi>(
+        [data = std::move(data)](StorageFullAnnouncementUi& toast) { toast.SetContent(data); }, 0.0f);
 }
 
 void AnnouncementManager::HandleEnergyExhausted() {

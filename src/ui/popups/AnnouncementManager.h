@@ -3,12 +3,14 @@
 // Turns the events that call for a toast into the right toast on the popup queue, so that
 // toasts show one at a time between other popups. Features only post events.
 
+#include <memory>
 #include <typeinfo>
 
 #include "ui/kernel/BaseUi.h"
 
 namespace tolvan {
 
+class ObjDesc;
 struct SimpleAnnouncementData;
 struct ToolLevelTooLowAnnouncementData;
 
@@ -34,6 +36,8 @@ private:
     // Shows the tool toast, then tells that a missing tool was met.
     void HandleToolLevelTooLow(const ToolLevelTooLowAnnouncementData& announcement);
     void HandleSceneSynced();
+    // The payload names the storage building when it is one; the toast goes without it else.
+    void HandleStorageFull(const std::shared_ptr<ObjDesc>& storage);
     static bool ToastIsShowing();
 };
 
