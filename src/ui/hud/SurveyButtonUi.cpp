@@ -18,6 +18,8 @@
 
 namespace tolvan {
 
+const std::int32_t SurveyButtonUi::BoolBounceNameHash = engine::Animator::StringToHash(BoolBounceName);
+
 void SurveyButtonUi::RegisterType() {
     static const bool registered = [] {
         BaseUi::RegisterType();
@@ -62,8 +64,8 @@ void SurveyButtonUi::OnUnsubscribe() {
 }
 
 void SurveyButtonUi::SetBounce(bool bounce) {
-    if (engine::Animator* own = animator.Get(); own != nullptr && own->HasParameter(BoolBounceName))
-        own->SetBool(BoolBounceName, bounce);
+    if (engine::Animator* own = animator.Get(); own != nullptr && own->HasParameter(BoolBounceNameHash))
+        own->SetBool(BoolBounceNameHash, bounce);
 }
 
 void SurveyButtonUi::OnSurveyUpdate() {
