@@ -7,6 +7,7 @@
 #include "buildings/BuildingStatistics.h"
 #include "buildings/IBuildingCustomInteractionBehaviour.h"
 #include "buildings/IBuildingCustomVisualBehaviour.h"
+#include "buildings/LockedByLevelModelBehavior.h"
 #include "core/Account.h"
 #include "core/events/EventBus.h"
 #include "core/Game.h"
@@ -255,8 +256,13 @@ void BuildingView::SetUnlockedByLevel(bool unlocked) {
         if (variant != nullptr && !variant->LockedByLevelModel.empty()) {
             instantiatedLockedModel = engine::Handle<engine::GameObject>(
                 variant->LockedByLevelModel.Instantiate(Position(), Rotation()));
-            // The level-required popup on tapping the lock model comes with the lock
-            // model's behaviour; until then the model only stands there.
+        }
+        // Only the own player is told what unlocks it; on a friend's farm it just stands there.
+        engine::GameObject* lock = instantiatedLockedModel.Get();
+        if (lock != nullptr && OwnerId == Game::Account().MyPlayerId) {
+            auto* behaviour = lock->GetComponent<LockedByLevelModelBehavior>();
+            if (behaviour == nullptr) behaviour = lock->AddComponent<LockedByLevelModelBehavior>();
+            behaviour->Init(std::dynamic_pointer_cast<const BuildingDesc>(ObjDesc));
         }
     }
     ToggleVisibility(unlocked);

@@ -37,6 +37,7 @@
 #include "client/ports/TravelSceneRecord.h"
 #include "client/ports/WindowManagerParts.h"
 #include "client/ports/WindowManagerDelayedActions.h"
+#include "client/ports/ObjectDragging.h"
 #include "client/ports/UiSoundPlayer.h"
 #include "client/ports/WorldObjectWindows.h"
 #include "client/ports/WorldTapRefusal.h"
@@ -70,6 +71,7 @@ void InstallPorts() {
     static SceneLevel sceneLevel;
     static WindowManagerParts windowManagerParts;
     static WorldTapRefusal worldTapRefusal;
+    static ObjectDragging objectDragging;
     static CurrentSceneOwnership sceneOwnership;
     static WindowManagerDelayedActions delayedActions;
     static AssetLoadingScreen assetLoadingScreen;
@@ -104,6 +106,7 @@ void InstallPorts() {
     ISceneLevel::Install(&sceneLevel);
     IWindowManagerParts::Install(&windowManagerParts);
     IWorldTapRefusal::Install(&worldTapRefusal);
+    IObjectDragging::Install(&objectDragging);
     ICurrentSceneOwnership::Install(&sceneOwnership);
     IDelayedActions::Install(&delayedActions);
     IAssetLoadingScreen::Install(&assetLoadingScreen);
@@ -162,6 +165,7 @@ std::vector<std::string> MissingPorts() {
     NoteIfMissing<ISceneLevel>(missing);
     NoteIfMissing<IWindowManagerParts>(missing);
     NoteIfMissing<IWorldTapRefusal>(missing);
+    NoteIfMissing<IObjectDragging>(missing);
     NoteIfMissing<ICurrentSceneOwnership>(missing);
     NoteIfMissing<IDelayedActions>(missing);
     NoteIfMissing<IAssetLoadingScreen>(missing);

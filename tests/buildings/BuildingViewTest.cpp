@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "buildings/BuildingRequestLog.h"
@@ -13,6 +16,7 @@
 #include "buildings/ChangingRoomView.h"
 #include "buildings/DecorationBuildingView.h"
 #include "buildings/IBuildingCustomInteractionBehaviour.h"
+#include "buildings/LockedByLevelModelBehavior.h"
 #include "buildings/UiBuildingDataModel.h"
 #include "buildings/UiBuildingView.h"
 #include "buildings/UpgradableBuildingView.h"
@@ -41,8 +45,10 @@
 #include "ui/kernel/UiManager.h"
 #include "support/BuildingSpawn.h"
 #include "support/LogCapture.h"
+#include "support/ScopedPort.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/views/ObjViewFactory.h"
+#include "world/views/IWorldObjectWindows.h"
 #include "world/views/ObjViewRegistry.h"
 
 namespace tolvan {
@@ -152,6 +158,55 @@ TEST_F(BuildingViewTest, ALockedBuildingMovesItsDefaultLayerRenderersToLayer31An
     view->SetUnlockedByLevel(true);
     EXPECT_EQ(seat->layer(), 0);
     EXPECT_FALSE(view->HasLockModel());
+}
+
+// Records the level-required popups of locked buildings (name|level line|description).
+struct RecordingLevelPopup final : IWorldObjectWindows {
+    std::function<void()> ConfirmExpansionSpend(FarmExpansionView&, const Price&, std::function<void()>,
+                                                std::function<void()>, std::function<void()>) override {
+        return {};
+    }
+    bool ExpansionSubstitution(FarmExpansionView&, const Price&, int, std::function<void()>) override { return false; }
+    bool ExpansionLevelRequired(FarmExpansionView&, int32_t, std::function<void()>) override { return false; }
+    bool ExpansionWorldText(FarmExpansionView&, const std::string&, std::function<void()>) override { return false; }
+    bool DoorLockedPopup(RoomViewDoor&, const std::string&, const std::string&, const std::string&,
+                         std::function<void()>) override {
+        return false;
+    }
+    engine::GameObject* TravelPostBubble(MatchmakeTravelPost&) override { return nullptr; }
+    bool OpenMatchmakingFriendlist(int32_t, bool, std::optional<bool>) override { return false; }
+    bool BuildingLevelRequired(const std::string& name, const std::string& level, const std::string& description,
+                               std::function<void()>) override {
+        popups.push_back(name + "|" + level + "|" + description);
+        return true;
+    }
+    std::vector<std::string> popups;
+};
+
+// Only the own player's lock model explains itself; a drag over it that ends there opens
+// nothing, the next tap does.
+TEST_F(BuildingViewTest, TheOwnLockModelOpensTheLevelPopupOnATapButNotAtTheEndOfADrag) {
+    RecordingLevelPopup windows;
+    const testing::ScopedPort<IWorldObjectWindows> port(&windows);
+    auto* mine = dynamic_cast<BuildingView*>(Spawn(Bench(5), 10, kMe));
+    auto* theirs = dynamic_cast<BuildingView*>(Spawn(Bench(5), 11, kNeighbour));
+    ASSERT_NE(mine, nullptr);
+    ASSERT_NE(theirs, nullptr);
+    mine->OnSceneSyncCompleted();
+    theirs->SetUnlockedByLevel(true);
+    theirs->SetUnlockedByLevel(false);
+    ASSERT_TRUE(mine->HasLockModel() && theirs->HasLockModel());
+    EXPECT_EQ(theirs->LockModel()->GetComponent<LockedByLevelModelBehavior>(), nullptr);
+    auto* lock = mine->LockModel()->GetComponent<LockedByLevelModelBehavior>();
+    ASSERT_NE(lock, nullptr);
+    ASSERT_NE(lock->lockedDesc, nullptr);
+    EXPECT_EQ(lock->lockedDesc->levelRequirement, 5);
+    engine::PointerEventData pointer;
+    lock->OnDrag(pointer);
+    lock->OnPointerClick(pointer);
+    EXPECT_TRUE(windows.popups.empty());
+    lock->OnPointerClick(pointer);
+    EXPECT_EQ(windows.popups.size(), 1u);
 }
 
 // A building hidden for a move that the server then teleports is shown at its new place.

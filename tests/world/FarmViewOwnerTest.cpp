@@ -13,6 +13,10 @@
 #include "engine/scene/Object.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPort.h"
+#include "core/events/EventBus.h"
+#include "engine/ui/Text.h"
+#include "protocol/SetNameSuccessResponseModule.h"
+#include "world/views/FarmNameSign.h"
 #include "world/views/FarmView.h"
 #include "world/views/IFarmOwners.h"
 
@@ -86,6 +90,24 @@ TEST_F(FarmViewOwnerTest, TheFriendIsLookedUpOnceAndNamesTheOwnerInTexts) {
     EXPECT_EQ(owners.lookups, 1);
     Game::GameLevel().Reset();
     EXPECT_EQ(texts.FarmOwnerName(), std::nullopt) << "off farms the own name stands in";
+}
+
+// The sign names the farm's owner, again after the player's own name changed, and keeps
+// its text where no farm is shown.
+TEST_F(FarmViewOwnerTest, TheFarmNameSignShowsTheOwnerOfTheFarmShown) {
+    engine::GameObject* signObject = engine::GameObject::Create("Sign");
+    auto* sign = signObject->AddComponent<FarmNameSign>();
+    sign->NameText = engine::Handle<engine::Text>(signObject->AddComponent<engine::Text>());
+    sign->ShowOwnerName();
+    EXPECT_EQ(sign->NameText->text(), "") << "no farm shown";
+    FarmView* farm = Farm(kFriend);
+    Game::GameLevel() = engine::Handle<SceneView>(farm);
+    sign->ShowOwnerName();
+    EXPECT_EQ(sign->NameText->text(), "Farah");
+    farm->OwnerId = kMe;
+    Game::EventBus().Post<TolvanEvent::NameSetValid>(protocol::SetNameSuccessResponseModule{});
+    EXPECT_EQ(sign->NameText->text(), "Me");
+    engine::Object::DestroyImmediate(signObject);
 }
 
 }  // namespace

@@ -1,15 +1,20 @@
 // The sheet reader's quoting rules, the parser state's columns and output paths, and
 // version strings.
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "support/TempFolder.h"
 #include "world/design/CSVImporter.h"
 #include "world/design/ParserData.h"
+#include "world/design/SheetImportUseAsSubfolder.h"
+#include "world/design/SheetSourceData.h"
 #include "world/assets/VersionEditor.h"
 
 namespace tolvan {
@@ -92,6 +97,39 @@ TEST_F(ParserDataTest, AssetPathsStayInsideTheOutputFolder) {
     EXPECT_THROW(parser.GetAssetPath(14667), std::invalid_argument);
     parser.Row = 4;  // a sub-folder that does
     EXPECT_THROW(parser.GetAssetPath(14668), std::invalid_argument);
+}
+
+// The file lives below the working folder, as the import tool runs it from the project.
+TEST_F(ParserDataTest, ADescsTextsGoToTheirOwnFileOnceAndAreForgotten) {
+    ParserData& parser = data.parser;
+    testing::TempFolder folder;
+    std::filesystem::create_directories(folder / "Localization/en-US");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    parser.SheetName = "Quests";
+    EXPECT_THROW(parser.WriteSingleIdLocalization(), std::logic_error) << "no desc yet";
+    parser.Desc = std::make_shared<ObjDesc>();
+    parser.Desc->id = 14666;
+    parser.AddLoca("quest.14666.name", "Intro", "title");
+    parser.WriteSingleIdLocalization();
+    parser.SheetName = "../Quests";
+    parser.AddLoca("quest.14666.name", "Intro");
+    EXPECT_THROW(parser.WriteSingleIdLocalization(), std::invalid_argument);
+    std::filesystem::current_path(before);
+    const std::string written = testing::TempFolder::Read(folder / "Localization/en-US/balancing.quests.14666.xml");
+    EXPECT_NE(written.find("<item name=\"quest.14666.name\" comment=\"title\"><![CDATA[Intro]]></item>"),
+              std::string::npos)
+        << written;
+    EXPECT_EQ(parser.LocaData.size(), 1u) << "a refused write keeps the texts";
+}
+
+TEST(SheetSourceData, ATableWithoutItsOwnSheetLivesInTheDefaultOne) {
+    const SheetSourceData source("Balancing", ExportSource::Office365Excel, "site", "main", {{"quests", "q-sheet"}});
+    EXPECT_EQ(source.GetSheetIdForTable("quests"), "q-sheet");
+    EXPECT_EQ(source.GetSheetIdForTable("items"), "main");
+    std::vector<SheetImportUseAsSubfolder> columns{{"b", 2}, {"a", 1}};
+    std::sort(columns.begin(), columns.end());
+    EXPECT_EQ(columns.front().ColumnName, "a");
 }
 
 TEST(VersionEditor, ReadsFourNumbersAndAnOptionalSuffix) {

@@ -1,3 +1,4 @@
+#include "buildings/LockedByLevelModelBehavior.h"
 #include "buildings/AnimalHouseDataModel.h"
 #include "buildings/ObjViewUIProxy.h"
 #include "buildings/PlayerCustomizationDataModel.h"
@@ -54,6 +55,7 @@ void RegisterBuildingViewTypes() {
     PlantingIndicatorUi::RegisterType();
     TypeRegistry::Register<ConstructionSiteView>("Tolvan.ConstructionSiteView").Base<InteractiveObjectView>();
     ConstructionSprite::RegisterType();
+    LockedByLevelModelBehavior::RegisterType();
     ConstructionSiteEffectInfo::RegisterType();
     TypeRegistry::Register<ObjectInteractionPositions>("Tolvan.ObjectInteractionPositions")
         .Base<engine::Component>()

@@ -14,7 +14,7 @@ void BuildingMoveButtonUi::RegisterType() {
     static const bool registered = [] {
         BaseUi::RegisterType();
         TolvanButton::RegisterType();
-        engine::TypeRegistry::Register<SidebarButton>("Tolvan.SidebarButton").Base<BaseUi>();
+        SidebarButton::RegisterType();
         engine::TypeRegistry::Register<BuildingMoveButtonUi>("Tolvan.BuildingMoveButtonUi")
             .Base<SidebarButton>()
             .Field("button", &BuildingMoveButtonUi::button);

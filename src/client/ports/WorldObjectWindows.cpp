@@ -80,6 +80,11 @@ bool WorldObjectWindows::DoorLockedPopup(RoomViewDoor&, const std::string& heade
     return LevelRequiredPopup::Show(header, shortBody, longBody, std::move(closed));
 }
 
+bool WorldObjectWindows::BuildingLevelRequired(const std::string& buildingName, const std::string& requiredLevel,
+                                               const std::string& description, std::function<void()> closed) {
+    return LevelRequiredPopup::Show(buildingName, requiredLevel, description, std::move(closed));
+}
+
 engine::GameObject* WorldObjectWindows::TravelPostBubble(MatchmakeTravelPost& post) {
     UiManager* ui = Game::UI().Get();
     DirectionBubblesManagerUi* markers =

@@ -16,6 +16,8 @@ public:
     bool ExpansionLevelRequired(FarmExpansionView& view, int32_t requiredLevel, std::function<void()> closed) override;
     bool ExpansionWorldText(FarmExpansionView& view, const std::string& locaKey,
                             std::function<void()> finished) override;
+    bool BuildingLevelRequired(const std::string& buildingName, const std::string& requiredLevel,
+                               const std::string& description, std::function<void()> closed) override;
     bool DoorLockedPopup(RoomViewDoor& door, const std::string& header, const std::string& shortBody,
                          const std::string& longBody, std::function<void()> closed) override;
     engine::GameObject* TravelPostBubble(MatchmakeTravelPost& post) override;

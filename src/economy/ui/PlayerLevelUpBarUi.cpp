@@ -8,6 +8,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/tooltips/TooltipHelper.h"
+#include "ui/tooltips/TooltipUi.h"
 #include "world/desc/ObjDesc.h"
 
 namespace tolvan {
@@ -15,7 +16,12 @@ namespace tolvan {
 void PlayerLevelUpBarUi::RegisterType() {
     static const bool registered = [] {
         BaseExperienceBarUi::RegisterType();
-        engine::TypeRegistry::Register<PlayerLevelUpBarUi>("Tolvan.PlayerLevelUpBarUi").Base<BaseExperienceBarUi>();
+        engine::TypeRegistry::Register<PlayerLevelUpBarUi>("Tolvan.PlayerLevelUpBarUi")
+            .Base<BaseExperienceBarUi>()
+            .Field("leveltext", &PlayerLevelUpBarUi::leveltext)
+            .Field("experienceText", &PlayerLevelUpBarUi::experienceText)
+            .Field("experienceSlider", &PlayerLevelUpBarUi::experienceSlider)
+            .Field("experienceBarArea", &PlayerLevelUpBarUi::experienceBarArea);
         return true;
     }();
     (void)registered;
@@ -24,8 +30,13 @@ void PlayerLevelUpBarUi::RegisterType() {
 void PlayerLevelUpBarUi::OnCreate() {
     BaseExperienceBarUi::OnCreate();
     SetExperienceDesc(PlayerExp::ExpDesc());
-    TooltipHelper::AttachHudDescriptionTooltip(GetComponent<engine::RectTransform>(),
-                                               [] { return dynamic_cast<const ObjDesc*>(PlayerExp::ExpDesc().get()); });
+    engine::RectTransform* area = experienceBarArea ? experienceBarArea.Get() : GetComponent<engine::RectTransform>();
+    // Without a panel to show (no window manager or template yet) the bar works on alone.
+    if (area != nullptr && TooltipUi::CanCreate()) {
+        TooltipHelper::SetupAsDescriptionTooltip(
+            TooltipUi::GetInstance(), area, [] { return dynamic_cast<const ObjDesc*>(PlayerExp::ExpDesc().get()); },
+            TooltipOffset, TooltipSide::Bottom);
+    }
 }
 
 void PlayerLevelUpBarUi::OnSubscribe() {
@@ -43,10 +54,11 @@ void PlayerLevelUpBarUi::OnExpBarFinished() { CheckForMaxLevel(); }
 void PlayerLevelUpBarUi::CheckForMaxLevel() {
     const std::shared_ptr<const IExperienceDesc> desc = PlayerExp::ExpDesc();
     if (desc == nullptr || Game::PlayerExp().Level() != desc->MaxLevel()) return;
-    if (engine::Text* level = levelLabel.Get()) level->SetText(std::to_string(desc->MaxLevel()));
-    if (engine::Text* text = progressBarLabel.Get())
+    if (engine::Text* level = leveltext ? leveltext.Get() : levelLabel.Get())
+        level->SetText(std::to_string(desc->MaxLevel()));
+    if (engine::Text* text = experienceText ? experienceText.Get() : progressBarLabel.Get())
         text->SetText(Loca::GetExternal("friendship_xp_bar.max_level_reached"));
-    if (engine::Slider* slider = progressBar.Get()) slider->SetValue(1.0f);
+    if (engine::Slider* slider = experienceSlider ? experienceSlider.Get() : progressBar.Get()) slider->SetValue(1.0f);
 }
 
 }  // namespace tolvan

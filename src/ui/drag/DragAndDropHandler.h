@@ -51,6 +51,8 @@ public:
     void Consume();
     void ConsumeItemAmount(int32_t amount);
     void OnDrop();
+    // The overlay's drop animation.
+    void PerformDropAnimation();
     bool CanDehighlight(int64_t /*objId*/) const { return true; }
     void Activate(bool activate);
 

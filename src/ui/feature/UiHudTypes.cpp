@@ -19,6 +19,8 @@
 #include "ui/hud/CurrenciesUi.h"
 #include "ui/hud/EmptySpaceHud.h"
 #include "ui/hud/HUDMenuUi.h"
+#include "ui/hud/HudSidebarLeft.h"
+#include "ui/hud/SidebarButton.h"
 #include "ui/hud/HudButtonTypes.h"
 #include "ui/hud/PlayerStatusUi.h"
 #include "ui/settings/SettingsButtonUi.h"
@@ -31,6 +33,7 @@
 #include "ui/icons/RenderToTextureUi.h"
 #include "ui/icons/UiParticleEffect.h"
 #include "ui/kernel/UiFadeContainer.h"
+#include "ui/tooltips/TooltipGiftboxEntryUi.h"
 #include "ui/tooltips/TooltipUi.h"
 #include "ui/widgets/ItemSlotPreviewUi.h"
 #include "ui/widgets/ItemSlotPurchaseOverlayUi.h"
@@ -41,6 +44,8 @@ namespace tolvan {
 
 void RegisterUiHudTypes() {
     HUDMenuUi::RegisterType();
+    HudSidebarLeft::RegisterType();
+    SidebarButton::RegisterType();
     EmptySpaceHud::RegisterType();
     RegisterHudButtonTypes();
     CurrenciesUi::RegisterType();
@@ -50,6 +55,7 @@ void RegisterUiHudTypes() {
     ItemSlotPurchaseOverlayUi::RegisterType();
     UiFadeContainer::RegisterType();
     TooltipUi::RegisterType();
+    TooltipGiftboxEntryUi::RegisterType();
     WorldMapUi::RegisterType();
     FlyingItemUi::RegisterType();
     ZoneNameGrabberUi::RegisterType();

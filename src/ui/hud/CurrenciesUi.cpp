@@ -262,9 +262,9 @@ void CurrenciesUi::FlyRewardIcons(const CurrencyChangeNotification& notification
     const std::string barName = TryFindCurrencyBar(descId, bar) && bar != nullptr ? bar->gameObject()->name()
                                                                                   : gameObject()->name();
     const int icons = static_cast<int>(FlyingElementEffect::SplitAmounts(reward.amount, true).size());
+    // The bar counts the amount once the icons land, so the icons carry no label of their own.
     flights->SpawnFlyingRewardIcon(
-        // Each icon shows the share of the amount it carries.
-        reward, target->position(), true, true, 1.0f, FlyingItemUi::DefaultBounceDistanceFactor,
+        reward, target->position(), true, false, 1.0f, FlyingItemUi::DefaultBounceDistanceFactor,
         [descId, icons, amount = reward.amount, barName] {
             if (descId == Wallet::HardCurrencyDescId) {
                 FrontEnd* frontEnd = FrontEnd::Instance();

@@ -17,6 +17,8 @@
 
 namespace tolvan {
 
+std::int32_t CurrencyBarUi::addResourceHash = engine::Animator::StringToHash("AddResource");
+
 void CurrencyBarUi::RegisterType() {
     static const bool registered = [] {
         BaseUi::RegisterType();
@@ -27,6 +29,7 @@ void CurrencyBarUi::RegisterType() {
             .Field("currencyAmount", &CurrencyBarUi::currencyAmount)
             .Field("currencyBuyBtn", &CurrencyBarUi::currencyBuyBtn)
             .Field("canvasGroup", &CurrencyBarUi::canvasGroup)
+            .Field("regenerationTimerContainer", &CurrencyBarUi::regenerationTimerContainer)
             .Field("AnimationDuration", &CurrencyBarUi::AnimationDuration)
             .Field("AnimationUseLinearBelow", &CurrencyBarUi::AnimationUseLinearBelow);
         return true;
@@ -77,7 +80,7 @@ void CurrencyBarUi::UpdateCurrencyAmount(int amount, bool destroyOnComplete) {
     if (delta > 0) {
         currencyCounter->AddPackage(CounterPackage(delta));
         if (destroyOnComplete) SubscribeVanishOnFinish();
-        if (wobbleAnimator) wobbleAnimator->Play("AddResource", 0, 0.0f);
+        if (wobbleAnimator) wobbleAnimator->Play(addResourceHash, 0, 0.0f);
         return;
     }
     currencyCounter->ResetCounter(amount);

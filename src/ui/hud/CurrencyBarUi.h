@@ -3,11 +3,13 @@
 // One currency of the head-up display's currency row: icon, amount and buy button. A rise
 // counts up in steps; a fall shows at once.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "engine/animation/Animator.h"
 #include "engine/math/Math.h"
+#include "engine/math/Transform.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -27,6 +29,8 @@ public:
     engine::Handle<engine::Text> currencyAmount;
     engine::Handle<TolvanButton> currencyBuyBtn;
     engine::Handle<engine::CanvasGroup> canvasGroup;
+    // Kept for templates that place a timer beside the amount; nothing drives it.
+    engine::Handle<engine::Transform> regenerationTimerContainer;
     // Seconds of one count-up step, and the change up to which a step counts linearly.
     float AnimationDuration = 1.0f;
     int AnimationUseLinearBelow = 10;
@@ -68,6 +72,8 @@ private:
     engine::Handle<CurrenciesUi> currenciesUi;
     bool isInitialized = false;
     bool vanishing = false;
+    // The wobble state's hash, shared by all bars and computed once.
+    static std::int32_t addResourceHash;
     Delegate<> vanishOnFinish;
 };
 

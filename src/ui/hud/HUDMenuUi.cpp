@@ -53,7 +53,7 @@ void HUDMenuUi::SortContainer(int containerIndex) {
             engine::Debug::LogWarning(fmt::format(
                 "HudMenuUi: Was supposed to sort-in 1 element of type {} but found {}. Add a "
                 "IHudMenuButtonWithUniqueId interface to the button script and provide a uniqueId in the order list",
-                entry.ComponentTypeName(), found.size()));
+                entry.ComponentType(), found.size()));
         }
     }
     for (engine::Component* element : placed) element->transform()->SetAsLastSibling();

@@ -27,7 +27,7 @@ public:
 
     int UniqueId() const override { return uniqueId; }
     // Read when asked: the kind may register its name after the table was built.
-    std::string ComponentTypeName() const { return nameOf(); }
+    std::string ComponentType() const { return nameOf(); }
     // Every element of the kind at or below `root`, inactive ones included, in hierarchy order.
     std::vector<engine::Component*> Collect(engine::Transform* root) const { return collect(root); }
 

@@ -2,6 +2,8 @@
 
 #include "core/events/EventBus.h"
 #include "core/Game.h"
+#include "core/loca/Loca.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeBuilder.h"
@@ -10,9 +12,13 @@
 #include "ui/widgets/ExternalLink.h"
 #include "ui/kernel/PointerEventsTrigger.h"
 #include "ui/kernel/UiManager.h"
+#include "ui/tooltips/TooltipHelper.h"
+#include "ui/tooltips/TooltipUi.h"
 #include "world/visual/VisualDB.h"
 
 namespace tolvan {
+
+const std::int32_t SurveyButtonUi::BoolBounceNameHash = engine::Animator::StringToHash(BoolBounceName);
 
 void SurveyButtonUi::RegisterType() {
     static const bool registered = [] {
@@ -39,6 +45,9 @@ void SurveyButtonUi::Start() {
             [self = engine::Handle<SurveyButtonUi>(this)](engine::PointerEventData*) {
                 if (SurveyButtonUi* survey = self.Get()) survey->ShowSurvey();
             });
+        // Holding the button says what it is for; without a panel to show it works on alone.
+        if (auto* rect = own->gameObject()->GetComponent<engine::RectTransform>(); rect != nullptr && TooltipUi::CanCreate())
+            TooltipHelper::SetupAsSimpleTooltip(TooltipUi::GetInstance(), rect, {}, Loca::GetExternal("survey.tooltip"));
     }
     const bool display = ShouldDisplay();
     gameObject()->SetActive(display);
@@ -55,11 +64,15 @@ void SurveyButtonUi::OnUnsubscribe() {
 }
 
 void SurveyButtonUi::SetBounce(bool bounce) {
-    if (engine::Animator* own = animator.Get(); own != nullptr && own->HasParameter(BoolBounceName))
-        own->SetBool(BoolBounceName, bounce);
+    if (engine::Animator* own = animator.Get(); own != nullptr && own->HasParameter(BoolBounceNameHash))
+        own->SetBool(BoolBounceNameHash, bounce);
 }
 
 void SurveyButtonUi::OnSurveyUpdate() {
+    if (IsDestroyRequested() || gameObject() == nullptr || gameObject()->IsDestroyRequested()) {
+        engine::Debug::LogError("Trying to update survey state, but survey button was already destroyed!");
+        return;
+    }
     gameObject()->SetActive(ShouldDisplay());
     if (Game::SurveyURL().empty()) return;
     SetBounce(true);

@@ -3,6 +3,8 @@
 // The head-up display's survey button: shown while the server has given a survey link and
 // the tutorial is completed; it bounces for a while when a link arrives and opens the link.
 
+#include <cstdint>
+
 #include "engine/animation/Animator.h"
 #include "engine/scene/Handle.h"
 #include "ui/kernel/BaseUi.h"
@@ -13,6 +15,7 @@ namespace tolvan {
 class SurveyButtonUi : public BaseUi {
 public:
     static constexpr const char* BoolBounceName = "Bounce";
+    static const std::int32_t BoolBounceNameHash;
     float BounceDurationOnUpdate = 30.0f;
     engine::Handle<TolvanButton> button;
     engine::Handle<engine::Animator> animator;

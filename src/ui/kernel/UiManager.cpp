@@ -210,11 +210,11 @@ void UiManager::TrackCreated(engine::GameObject* created) {
     createdElements_.emplace_back(created);
 }
 
-std::shared_ptr<FrameDelayedAction> UiManager::AddFrameDelayedAction(std::function<void()> action, int frames,
+std::shared_ptr<FrameDelayedAction> UiManager::AddFrameDelayedAction(std::function<void()> action, int delayedFrames,
                                                                      bool removeOnSceneChange) {
     if (!action) return nullptr;
     auto entry = std::make_shared<FrameDelayedAction>(
-        FrameDelayedAction{std::move(action), engine::Time::frameCount() + frames, removeOnSceneChange});
+        FrameDelayedAction{std::move(action), engine::Time::frameCount() + delayedFrames, removeOnSceneChange});
     // Before the first later action, after any due in the same frame.
     const auto at = std::upper_bound(
         frameDelayedActionsList.begin(), frameDelayedActionsList.end(), entry->ExecutionFrame,

@@ -29,7 +29,8 @@ void ContentSizeFitterLimitedWidth::RegisterType() {
 }
 
 engine::RectTransform* ContentSizeFitterLimitedWidth::Rect() {
-    return dynamic_cast<engine::RectTransform*>(transform());
+    if (m_Rect == nullptr) m_Rect = dynamic_cast<engine::RectTransform*>(transform());
+    return m_Rect;
 }
 
 void ContentSizeFitterLimitedWidth::SetVerticalFit(FitMode mode) {

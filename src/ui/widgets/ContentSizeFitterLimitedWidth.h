@@ -47,6 +47,7 @@ private:
 
     FitMode verticalFit_ = FitMode::Unconstrained;
     int groupChildrenLastUpdate_ = -1;
+    engine::RectTransform* m_Rect = nullptr;
 };
 
 }  // namespace tolvan

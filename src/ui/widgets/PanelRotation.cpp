@@ -28,13 +28,13 @@ void PanelRotation::SetRotatingObject(engine::GameObject* model) {
 }
 
 void PanelRotation::SetAngle(float angle) {
-    newAngle_ = angle;
+    newAngle = angle;
     Apply();
 }
 
 void PanelRotation::OnBeginDrag(engine::PointerEventData& data) {
     startPos_ = data.position;
-    curRotationAngle_ = newAngle_;
+    curRotationAngle = newAngle;
 }
 
 void PanelRotation::OnDrag(engine::PointerEventData& data) {
@@ -42,7 +42,7 @@ void PanelRotation::OnDrag(engine::PointerEventData& data) {
     const float width = panel ? panel->rect().width : 0.0f;
     // A panel of no width has no drag distance to turn by.
     if (!(width > 0.0f)) return;
-    SetAngle(curRotationAngle_ + (data.position.x - startPos_.x) / width * -360.0f);
+    SetAngle(curRotationAngle + (data.position.x - startPos_.x) / width * -360.0f);
 }
 
 void PanelRotation::Apply() {
@@ -50,7 +50,7 @@ void PanelRotation::Apply() {
     if (!model) return;
     // The start rotation's tilt about x and z stays; the turn about the vertical axis is the angle.
     const engine::Vector3 euler = startRotation_.eulerAngles();
-    model->transform()->SetLocalRotation(engine::Quaternion::Euler(euler.x, newAngle_, euler.z));
+    model->transform()->SetLocalRotation(engine::Quaternion::Euler(euler.x, newAngle, euler.z));
 }
 
 }  // namespace tolvan

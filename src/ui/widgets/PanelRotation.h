@@ -24,8 +24,8 @@ public:
     void Start() override;
     void SetRotatingObject(engine::GameObject* model);
     void SetAngle(float angle);
-    void Snapshot() { curRotationAngle_ = newAngle_; }
-    float angle() const { return newAngle_; }
+    void Snapshot() { curRotationAngle = newAngle; }
+    float angle() const { return newAngle; }
 
     void OnBeginDrag(engine::PointerEventData& data) override;
     void OnDrag(engine::PointerEventData& data) override;
@@ -34,8 +34,8 @@ public:
 private:
     void Apply();
 
-    float curRotationAngle_ = 0.0f;
-    float newAngle_ = 0.0f;
+    float curRotationAngle = 0.0f;
+    float newAngle = 0.0f;
     engine::Quaternion startRotation_ = engine::Quaternion::identity;
     engine::Vector2 startPos_;
 };

@@ -18,10 +18,10 @@ std::vector<char32_t> Letters(const std::string& text) {
 }  // namespace
 
 void TypewriterEffect::Progress(float deltaTime) {
-    timeElapsed_ += deltaTime;
+    timeElapsed += deltaTime;
     if (!TargetText) return;
     const auto length = static_cast<int>(Letters(*TargetText).size());
-    const double due = std::trunc(static_cast<double>(timeElapsed_) * LettersPerSecond);
+    const double due = std::trunc(static_cast<double>(timeElapsed) * LettersPerSecond);
     // Wide, so a skipped line's huge count cannot wrap.
     if (!(due <= static_cast<double>(length)) || due < 0) {
         VisibleLetters = length;
@@ -41,7 +41,7 @@ std::optional<std::string> TypewriterEffect::GetCurrentText() const {
 void TypewriterEffect::Reset() {
     Completed = false;
     VisibleLetters = 0;
-    timeElapsed_ = 0.0f;
+    timeElapsed = 0.0f;
 }
 
 }  // namespace tolvan

@@ -19,11 +19,11 @@ public:
     // The first VisibleLetters characters; nothing without a target text.
     std::optional<std::string> GetCurrentText() const;
     // The next Progress completes the line.
-    void SkipToEnd() { timeElapsed_ = 100000.0f; }
+    void SkipToEnd() { timeElapsed = 100000.0f; }
     void Reset();
 
 private:
-    float timeElapsed_ = 0.0f;
+    float timeElapsed = 0.0f;
 };
 
 }  // namespace tolvan

@@ -4,6 +4,11 @@
 #include <cctype>
 #include <charconv>
 #include <stdexcept>
+#include <vector>
+
+#include "core/loca/LocalizationExportData.h"
+#include "core/loca/LocalizationSerializer.h"
+#include "net/config/TolvanPaths.h"
 
 namespace tolvan {
 
@@ -95,6 +100,18 @@ std::string ParserData::GetAssetPath(int32_t id) const {
         if (found != ColumnMap.end()) name = Data->Get(found->second, Row);
     }
     return path + "/" + CheckedSegment(FormatFileName(SheetSettings.AssetFileName, id, name));
+}
+
+void ParserData::WriteSingleIdLocalization() {
+    if (Desc == nullptr) throw std::logic_error("WriteSingleIdLocalization without a desc of sheet '" + SheetName + "'");
+    const std::string sheet = Lower(SheetName);
+    CheckedSegment(sheet);
+    std::vector<LocalizationExportData> rows;
+    rows.reserve(LocaData.size());
+    for (const LocaRow& row : LocaData) rows.emplace_back(row.key, row.value, row.comment);
+    LocalizationSerializer::WriteLocalization(
+        TolvanPaths::GetLocalizationSourceFilePath(sheet, "." + std::to_string(Desc->id)), rows);
+    LocaData.clear();
 }
 
 std::string ParserData::AddLoca(const std::string& key, const std::string& value, const std::string& comment) {

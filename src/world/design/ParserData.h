@@ -32,6 +32,8 @@ public:
     std::shared_ptr<CSVImporter> Data;
     int Column = 0;
     int Row = 0;
+    // The last rows of the nested blocks being read, innermost on top.
+    std::vector<int> LastRowWithDataStack;
     int LastRow = 0;
     std::string Value;
     int ArrayIndex = 0;
@@ -67,6 +69,11 @@ public:
     std::string GetAssetPath(int32_t id) const;
 
     std::string AddLoca(const std::string& key, const std::string& value, const std::string& comment = {});
+    // Writes the texts gathered for the current desc into its own localization source file
+    // ("balancing.<sheet>.<id>.xml", the sheet's name in lower case), then forgets them.
+    // Throws std::logic_error without a desc, std::invalid_argument for a sheet name that
+    // is no plain file name, and the serializer's error when the file cannot be written.
+    void WriteSingleIdLocalization();
 };
 
 }  // namespace tolvan

@@ -9,6 +9,7 @@
 #include "world/views/AdventureView.h"
 #include "world/views/AreaView.h"
 #include "world/views/FarmExpansionView.h"
+#include "world/views/FarmNameSign.h"
 #include "world/views/FarmView.h"
 #include "world/views/InteractiveObjectView.h"
 #include "world/views/MapExitArea.h"
@@ -42,6 +43,7 @@ void RegisterWorldViewTypes() {
     MapExitArea::RegisterType();
     MatchmakeTravelPost::RegisterType();
     FarmExpansionView::RegisterType();
+    FarmNameSign::RegisterType();
     // House rooms and their doors.
     RoomView::RegisterType();
     LevelController::RegisterType();

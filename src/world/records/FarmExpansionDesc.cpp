@@ -13,7 +13,8 @@ void FarmExpansionDesc::RegisterType() {
         .Field("levelRequirement", &FarmExpansionDesc::levelRequirement)
         .Field("buildPrice", &FarmExpansionDesc::buildPrice)
         .Field("unlockRewards", &FarmExpansionDesc::unlockRewards)
-        .Field("sourceDescId", &FarmExpansionDesc::sourceDescId);
+        .Field("sourceDescId", &FarmExpansionDesc::sourceDescId)
+        .Field("unlockablePersistentSpawners", &FarmExpansionDesc::unlockablePersistentSpawners);
 }
 
 }  // namespace tolvan

@@ -7,6 +7,7 @@
 #include "economy/records/Price.h"
 #include "world/desc/DescAmount.h"
 #include "world/desc/SpawnableObjectDesc.h"
+#include "world/records/ObjectSpawnerData.h"
 
 namespace tolvan {
 
@@ -25,6 +26,8 @@ public:
     // Granted by the server's reward flow.
     std::vector<DescAmount> unlockRewards;
     int32_t sourceDescId = 0;
+    // What appears with the unlock; the server spawns it, the client only carries it.
+    std::vector<PersistentObjectSpawnerData> unlockablePersistentSpawners;
 
     std::string ViewType() const override { return "Tolvan.FarmExpansionView"; }
 };

@@ -21,6 +21,10 @@ enum class DropCondition : int32_t {
     DayClear = 34,
     NightClear = 40,
     All = 58,
+    // Both carry 0 in the design data; no drop reads them, and how they combine with the
+    // bits above is the design data's to settle.
+    DayRain = 0,
+    NightRain = 0,
 };
 
 // Goods that sit in storage.

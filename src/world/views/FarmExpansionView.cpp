@@ -136,9 +136,18 @@ void FarmExpansionView::OnTap() {
             if (FarmExpansionView* view = self.Get()) view->OpenSubstitution();
         },
         [self] {
-            if (FarmExpansionView* view = self.Get()) view->SetBorderVisibility(false);
+            if (FarmExpansionView* view = self.Get()) view->OnCloseUnlockConfirmPopup();
         });
     if (!closeSpendConfirmation) SetBorderVisibility(false);
+}
+
+void FarmExpansionView::OnCloseUnlockConfirmPopup() {
+    SetBorderVisibility(false);
+}
+
+void FarmExpansionView::OnCloseLevelLockedPopup() {
+    if (UiManager* ui = Game::UI().Get()) ui->ToggleHud(true);
+    SetBorderVisibility(false);
 }
 
 void FarmExpansionView::OpenSubstitution() {
@@ -169,8 +178,8 @@ void FarmExpansionView::ShowLevelLockedPopup(bool isPrerequisiteLocked) {
     const engine::Handle<FarmExpansionView> self(this);
     // Whatever becomes of the expansion meanwhile, the head-up display comes back.
     const auto feedbackOver = [self] {
-        if (UiManager* ui = Game::UI().Get()) ui->ToggleHud(true);
-        if (FarmExpansionView* view = self.Get()) view->SetBorderVisibility(false);
+        if (FarmExpansionView* view = self.Get()) view->OnCloseLevelLockedPopup();
+        else if (UiManager* ui = Game::UI().Get()) ui->ToggleHud(true);
     };
     IWorldObjectWindows* windows = IWorldObjectWindows::Reach("FarmExpansionView.ShowLevelLockedPopup");
     const FarmExpansionDesc* desc = ExpansionDesc();

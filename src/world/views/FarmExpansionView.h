@@ -51,6 +51,10 @@ public:
     // The camera moves to the expansion and the head-up display hides while the border shows
     // what is locked, until the explanation (a floating text or the level popup) is over.
     void ShowLevelLockedPopup(bool isPrerequisiteLocked);
+    // The explanation is over: the head-up display returns and the border hides.
+    void OnCloseLevelLockedPopup();
+    // The spend confirmation has fully closed, confirmed or not.
+    void OnCloseUnlockConfirmPopup();
 
     bool IsBorderVisible() const;
     bool IsSignpostVisible() const;

@@ -49,6 +49,13 @@ public:
     // short and long body; `closed` runs once it has fully closed.
     virtual bool DoorLockedPopup(RoomViewDoor& door, const std::string& header, const std::string& shortBody,
                                  const std::string& longBody, std::function<void()> closed) = 0;
+    // The level-required popup of a building the player's level does not unlock yet, with
+    // its localized name, required-level line and description; `closed` runs once it has
+    // fully closed. False when it could not open.
+    virtual bool BuildingLevelRequired(const std::string& /*buildingName*/, const std::string& /*requiredLevel*/,
+                                       const std::string& /*description*/, std::function<void()> /*closed*/) {
+        return false;
+    }
     // The bubble that points at the post (a direction bubble with its travel icon); null
     // when none could be made.
     virtual engine::GameObject* TravelPostBubble(MatchmakeTravelPost& post) = 0;
