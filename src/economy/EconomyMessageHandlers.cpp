@@ -8,6 +8,7 @@
 #include "core/Game.h"
 #include "economy/Achievements.h"
 #include "economy/DailyLogin.h"
+#include "economy/Payment.h"
 #include "economy/Energy.h"
 #include "economy/Events.h"
 #include "economy/LimitedShops.h"
@@ -96,6 +97,7 @@ void EconomyMessageHandlers::HandleDailyLoginResponse(const protocol::DailyLogin
 }
 
 void EconomyMessageHandlers::HandlePaymentSuccessResponse(const protocol::PaymentSuccessResponseModule& message) {
+    Game::Payment().FinishTransaction(message.transactionId);
     Game::EventBus().Post<TolvanEvent::PaymentSuccess>(message);
     if (message.isFirstPayment) Game::EventBus().Post<TolvanEvent::FirstPaymentSuccess>();
 }

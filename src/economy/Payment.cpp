@@ -1,9 +1,16 @@
 #include "economy/Payment.h"
 
+#include <random>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "core/ModuleSender.h"
 #include "engine/app/Log.h"
 #include "engine/io/Resources.h"
+#include "engine/io/Utf8.h"
+#include "net/time/ServerTime.h"
+#include "protocol/PaymentReceiptRequestModule.h"
 
 namespace tolvan {
 
@@ -40,10 +47,39 @@ std::optional<StoreProduct> Payment::GetStoreProduct(const std::string& external
     return found->second;
 }
 
-bool Payment::Purchase(const std::string& externalProductId) {
-    engine::Debug::LogError("Payment: the store does not sell \"" + externalProductId +
-                            "\": the game server has no receipt check to grant it");
-    return false;
+namespace {
+
+// A store transaction id: unique across the app's runs, as the server grants each once.
+std::string NewTransactionId() {
+    std::random_device device;
+    std::string id = "stand-in.";
+    for (int i = 0; i < 4; ++i) id += fmt::format("{:08x}", device());
+    return id;
+}
+
+}  // namespace
+
+bool Payment::Purchase(int32_t productDescId, const std::string& externalProductId) {
+    if (!GetStoreProduct(externalProductId)) {
+        engine::Debug::LogError("Payment: the store does not sell \"" + externalProductId + "\"");
+        return false;
+    }
+    const std::string transactionId = NewTransactionId();
+    const nlohmann::json receipt = {{"productId", externalProductId},
+                                    {"transactionId", transactionId},
+                                    {"purchaseTime", ServerTime::GetCurrentServerTime()}};
+    pending[transactionId] = productDescId;
+    engine::Debug::Log("Payment: the store sold \"" + externalProductId + "\"; its receipt goes to the server for product " +
+                       std::to_string(productDescId));
+    if (!ModuleSender::SendToServer(protocol::PaymentReceiptRequestModule(productDescId, transactionId, receipt.dump())))
+        engine::Debug::LogError("Payment: no connection to send the receipt of product " + std::to_string(productDescId));
+    return true;
+}
+
+void Payment::FinishTransaction(const std::string& transactionId) {
+    if (pending.erase(transactionId) == 0)
+        engine::Debug::LogWarning("Payment: the server granted a transaction this store did not start: " +
+                                  engine::Utf8::EscapeForLog(transactionId));
 }
 
 }  // namespace tolvan

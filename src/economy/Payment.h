@@ -1,10 +1,13 @@
 #pragma once
 
-// The store's products and whether purchasing data is available. The client has no store
-// of its own on this platform: the service is ready at once and knows the products of the
-// app package's store list (Config/StoreProducts: id, price, price text), so their prices
-// show; nothing is sold, since no receipt could be checked by the game server.
+// The store's products and whether purchasing data is available, and the store's side of a
+// real-money purchase. This platform has no store app: the service stands in for one. It is
+// ready at once, knows the products of the app package's store list (Config/StoreProducts:
+// id, price, price text) and completes a purchase at once. The client never grants anything
+// itself: the store's receipt goes to the game server, which checks it and grants the
+// content; its payment notice then finishes the store's transaction.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -33,12 +36,19 @@ public:
     // The store's price of a product; none when the store does not know it. The list is read
     // on the first question, and again when the app package moved.
     std::optional<StoreProduct> GetStoreProduct(const std::string& externalProductId) const;
-    // Starts the store's purchase; false, logged, when the store cannot sell the product.
-    bool Purchase(const std::string& externalProductId);
+    // Buys the product of that desc id and store id in the store and sends the receipt to
+    // the game server; false, logged, when the store cannot sell the product.
+    bool Purchase(int32_t productDescId, const std::string& externalProductId);
+    // The game server granted the purchase of that transaction: the store's part is done.
+    void FinishTransaction(const std::string& transactionId);
+    // Store transactions whose receipt the game server has not granted yet: transaction id
+    // to product desc id.
+    const std::map<std::string, int32_t>& PendingTransactions() const { return pending; }
 
 private:
     void LoadCatalogue() const;
 
+    std::map<std::string, int32_t> pending;
     mutable std::optional<std::map<std::string, StoreProduct>> catalogue;
     mutable std::filesystem::path catalogueRoot;
 };

@@ -7,6 +7,7 @@
 #include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "economy/Events.h"
+#include "economy/Payment.h"
 #include "economy/PrivateOffer.h"
 #include "economy/records/PrivateOfferDesc.h"
 #include "economy/records/ProductDesc.h"
@@ -25,6 +26,11 @@ bool EndsEarlyBy(const Product& product, int64_t now) {
 }
 
 }  // namespace
+
+ShopProducts::ShopProducts()
+    : IsOfferedByStore([](const std::string& externalProductId) {
+          return Game::Payment().GetStoreProduct(externalProductId).has_value();
+      }) {}
 
 void ShopProducts::SetProducts(const std::vector<protocol::ServerProductModule>& modules) {
     products.clear();

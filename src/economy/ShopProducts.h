@@ -16,7 +16,7 @@ namespace tolvan {
 
 class ShopProducts {
 public:
-    ShopProducts() = default;
+    ShopProducts();
 
     // One product per desc id, in list order (a repeated id is logged and skipped); posts
     // `OnShopProductsSet`.
@@ -29,8 +29,8 @@ public:
     // out, so that a tab rebuilt at an offer's end does not show it again.
     std::vector<Product> GetAvailableProducts(ShopType shopType) const;
 
-    // Whether the real-money store offers a product of that store id. No store is built into
-    // this client, so by default it offers none and real-money products stay unlisted.
+    // Whether the real-money store offers a product of that store id: by default, whether the
+    // store knows its price (`Payment`), so a product the store cannot sell is never listed.
     std::function<bool(const std::string& externalProductId)> IsOfferedByStore;
 
     std::vector<Product> products;

@@ -11,10 +11,12 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "client/ports/ShopPopups.h"
 #include "core/events/EventBus.h"
 #include "economy/EconomyMessageHandlers.h"
+#include "economy/Payment.h"
 #include "economy/PrivateOffer.h"
 #include "economy/ShopProducts.h"
 #include "economy/records/PrivateOfferDesc.h"
@@ -23,6 +25,8 @@
 #include "economy/ui/ShopProductUiLimitedTimeProduct.h"
 #include "economy/ui/ShopProductUiSimple.h"
 #include "net/time/ServerTime.h"
+#include "protocol/PaymentReceiptRequestModule.h"
+#include "protocol/PaymentSuccessResponseModule.h"
 #include "protocol/ShopBuyProductRequestModule.h"
 #include "protocol/ShopBuyProductResponseModule.h"
 #include "support/LogCapture.h"
@@ -44,6 +48,8 @@ constexpr int32_t kCoinsForGems = 7003;     // coins tab: 4 gems -> 100 coins
 constexpr int32_t kCoinsForMoreGems = 7004;  // coins tab: 20 gems -> 600 coins, shown first
 constexpr int32_t kOfferProduct = 7005;     // offers tab: 2 gems
 constexpr int32_t kOffer = 7100;            // the private offer selling it, 60 minutes
+constexpr int32_t kStoreGems = 7006;        // gems tab: real money, the store sells it
+constexpr int32_t kNotInStore = 7007;       // gems tab: real money, the store does not sell it
 
 std::shared_ptr<ProductDesc> Product(int32_t id, ShopType type, int32_t priority, DescAmount price, DescAmount content) {
     auto desc = std::make_shared<ProductDesc>();
@@ -68,6 +74,12 @@ protected:
         db.Register(Product(kCoinsForGems, ShopType::Coins, 2, {Gems, 4}, {Coins, 100}));
         db.Register(Product(kCoinsForMoreGems, ShopType::Coins, 1, {Gems, 20}, {Coins, 600}));
         db.Register(Product(kOfferProduct, ShopType::PrivateOffer, 0, {Gems, 2}, {Coins, 50}));
+        for (const auto& [id, storeId] : {std::pair{kStoreGems, "gems_pack_50"}, std::pair{kNotInStore, "not_sold"}}) {
+            auto realMoney = Product(id, ShopType::Gems, 0, {Gems, 1}, {Gems, 50});
+            realMoney->purchasePrice = Price();
+            realMoney->externalProductId = storeId;
+            db.Register(realMoney);
+        }
         auto offer = std::make_shared<PrivateOfferDesc>();
         offer->id = kOffer;
         offer->productDescId = kOfferProduct;
@@ -193,6 +205,34 @@ TEST_F(ShopWindowTest, MissingCoinsAreOfferedForTheirOwnGemValueAndConfirmingCon
     Tap(popup->okButton.Get());
     EXPECT_EQ(Requests(), (std::vector<std::pair<int32_t, bool>>{{kGemsForCoins, true}}));
     EXPECT_FALSE(Shown<ShopUi>());
+}
+
+TEST_F(ShopWindowTest, ARealMoneyProductShowsTheStoresPriceAndItsTapSendsTheStoresReceiptAndGrantsNothing) {
+    Own({{Coins, 0}, {Gems, 0}});
+    Serve({kGemsForCoins, kGemsForWheat, kStoreGems, kNotInStore});
+    ShopUi* shop = Open(ShopType::Gems);
+    EXPECT_THAT(Items(shop), ElementsAre(kStoreGems, kGemsForWheat, kGemsForCoins)) << "the store does not sell one";
+    EXPECT_EQ(Item(shop, 0)->buttonBuy->Button->TextComponent->text(), "4.99 €");
+    Buy(shop, 0);
+    EXPECT_TRUE(Requests().empty()) << "no game-currency purchase";
+    EXPECT_FALSE(Shown<ShopUi>());
+    const auto receipts = sender.Sent<protocol::PaymentReceiptRequestModule>();
+    ASSERT_EQ(receipts.size(), 1u);
+    EXPECT_EQ(receipts[0]->productDescId, kStoreGems);
+    const auto receipt = nlohmann::json::parse(receipts[0]->receipt, nullptr, false);
+    EXPECT_EQ(receipt.value("productId", ""), "gems_pack_50");
+    EXPECT_EQ(receipt.value("transactionId", ""), receipts[0]->transactionId);
+    EXPECT_EQ(Game::Wallet().GetAmount(Gems), 0) << "only the server grants";
+    const std::string transaction = receipts[0]->transactionId;
+    EXPECT_TRUE(Game::Payment().PendingTransactions().contains(transaction));
+    EconomyMessageHandlers().HandlePaymentSuccessResponse(
+        protocol::PaymentSuccessResponseModule(transaction, kStoreGems, true, "EUR", 4.99));
+    EXPECT_FALSE(Game::Payment().PendingTransactions().contains(transaction));
+
+    testing::LogCapture log;
+    EXPECT_FALSE(Game::Payment().Purchase(kNotInStore, "not_sold"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "the store does not sell \"not_sold\""));
+    EXPECT_EQ(sender.Sent<protocol::PaymentReceiptRequestModule>().size(), 1u);
 }
 
 struct ShortCase {

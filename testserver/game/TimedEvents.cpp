@@ -17,7 +17,8 @@ namespace tolvan::testserver {
 void TimedEvents::Schedule(GameSession& session) {
     session.Later(StartMs, [&session] { Start(session); });
     session.Later(PrivateOfferMs, [&session] {
-        session.Send(protocol::PrivateOfferResponseModule({protocol::PrivateOfferModule(PrivateOfferDescId, session.Now())}));
+        session.Player().PrivateOffers[PrivateOfferDescId] = session.Now();
+        SendPrivateOffers(session);
         session.Log("a private offer for the player: offer " + std::to_string(PrivateOfferDescId));
     });
     session.Later(PointsMs, [&session] { AddPoints(session); });
@@ -26,6 +27,13 @@ void TimedEvents::Schedule(GameSession& session) {
             session.Send(protocol::EventAboutToEndResponseModule(DescId, event->endsAt, UniqueId));
     });
     session.Later(EndMs, [&session] { End(session); });
+}
+
+void TimedEvents::SendPrivateOffers(GameSession& session) {
+    protocol::PrivateOfferResponseModule list;
+    for (const auto& [offerDescId, startTime] : session.Player().PrivateOffers)
+        list.activeOffers.emplace_back(offerDescId, startTime);
+    session.Send(list);
 }
 
 protocol::EventListEntryResponseModule TimedEvents::Entry(const RunningEvent& event) {

@@ -35,6 +35,8 @@ public:
     static protocol::EventListEntryResponseModule Entry(const RunningEvent& event);
     static void SendState(GameSession& session, const RunningEvent& event);
     static RunningEvent* Find(GameSession& session, std::int32_t uniqueId);
+    // The private offers the player has now, as the client's list.
+    static void SendPrivateOffers(GameSession& session);
 
 private:
     static void Start(GameSession& session);

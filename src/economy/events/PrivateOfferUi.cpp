@@ -138,7 +138,7 @@ void PrivateOfferUi::RequestBuyOffer() {
         return;
     }
     if (const auto product = RecordExtensionMethods::ProductDesc(*offer))
-        Game::Payment().Purchase(product->externalProductId);
+        Game::Payment().Purchase(product->id, product->externalProductId);
     Close();
 }
 

@@ -40,7 +40,7 @@ std::vector<const IExperienceLevel*> EventDesc::Levels() const {
 
 std::vector<DescAmount> EventDesc::GetLevelRewards(int32_t level, bool passRewards) const {
     if (level < 0 || static_cast<std::size_t>(level) >= levels.size()) {
-        engine::Debug::LogError(fmt::format("Trying to fetch invalid level ({}) for {}", level, descName()));
+        engine::Debug::LogError(fmt::format("Trying to fetch invalid level ({0}) for {1}", level, descName()));
         return {};
     }
     const EventExperienceLevel& row = levels[static_cast<std::size_t>(level)];

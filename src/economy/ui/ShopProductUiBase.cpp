@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "core/ModuleSender.h"
 #include "economy/IShopPopups.h"
+#include "economy/Payment.h"
 #include "economy/Wallet.h"
 #include "economy/records/ProductDesc.h"
 #include "economy/ui/ShopUi.h"
@@ -33,6 +34,13 @@ void BuyById(int32_t descId, bool substituteWithRc) {
     FrontEnd* frontEnd = FrontEnd::Instance();
     const auto desc = frontEnd != nullptr ? frontEnd->DesignDB().GetById<ProductDesc>(descId) : nullptr;
     if (desc) ShopProductUiBase::BuyGameCurrencyProduct(substituteWithRc, *desc);
+}
+
+void BuyRealMoneyById(int32_t descId) {
+    FrontEnd* frontEnd = FrontEnd::Instance();
+    const auto desc = frontEnd != nullptr ? frontEnd->DesignDB().GetById<ProductDesc>(descId) : nullptr;
+    if (!desc || !Game::Payment().Purchase(desc->id, desc->externalProductId)) return;
+    if (ShopUi* shop = ShopUi::Shown()) shop->Close();
 }
 
 }  // namespace
@@ -73,8 +81,16 @@ void ShopProductUiBase::CreateBuyButton(const ProductDesc& desc) {
                                                    buyButtonParent.Get());
     if (button == nullptr) return;
     buttonBuy = engine::Handle<ButtonBuy>(button);
-    // Real-money products are never listed while this client has no store to sell them.
-    if (realMoney || !button->Button) return;
+    if (realMoney) {
+        // The store's own price text; the store sells it and the server grants the content.
+        const auto store = Game::Payment().GetStoreProduct(desc.externalProductId);
+        button->SetValue(store ? store->localizedPrice : "<ERROR>");
+        button->EnableIcon(false);
+        const int32_t descId = desc.id;
+        if (button->Button) button->Button->AddListener([descId] { BuyRealMoneyById(descId); });
+        return;
+    }
+    if (!button->Button) return;
     button->Setup(desc.purchasePrice);
     const int32_t descId = desc.id;
     button->Button->AddListener([descId] { BuyById(descId, false); });

@@ -33,6 +33,7 @@ void RegisterPlacementRules(RuleTable& table);
 void RegisterShopRules(RuleTable& table);
 void RegisterLimitedShopRules(RuleTable& table);
 void RegisterSlotShopRules(RuleTable& table);
+void RegisterPaymentRules(RuleTable& table);
 void RegisterCharacterRules(RuleTable& table);
 void RegisterProductionRules(RuleTable& table);
 void RegisterCraftingRules(RuleTable& table);

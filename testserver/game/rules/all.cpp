@@ -23,6 +23,7 @@ void RegisterAllRules(RuleTable& table) {
     RegisterShopRules(table);
     RegisterLimitedShopRules(table);
     RegisterSlotShopRules(table);
+    RegisterPaymentRules(table);
     RegisterCharacterRules(table);
     RegisterProductionRules(table);
     RegisterCraftingRules(table);

@@ -1,8 +1,8 @@
 // Shop purchases for game currency. The server prices the product from its own record and
 // decides alone: `substituteWithRc` is only the player's consent to pay what is missing in
 // soft currency with premium currency at the record's replacement cost, rounded up per entry.
-// Real-money products are never sold here: their content comes only with a store receipt,
-// which this server does not take.
+// Real-money products are never sold here: their content comes only with a store receipt
+// (rules/payment.cpp).
 
 #include <cmath>
 #include <string>
