@@ -385,6 +385,8 @@ void HarvestableObjView::ObjectInteractionUpdateResponseModule(int32_t /*objId*/
     if (static_cast<float>(energy) == harvestStats.Energy && remainingInteractions == harvestStats.RemainingInteractions)
         return;
     harvestStats.RemainingInteractions = remainingInteractions;
+    // The answer ends the running interaction; the local farmer's counts as completed.
+    if (InteractionProcedure* procedure = RunningProcedure()) procedure->CompleteFromServer();
     UpdateEnergy(energy);
 }
 
