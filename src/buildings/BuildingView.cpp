@@ -159,7 +159,7 @@ void BuildingView::OnRemove() {
     InteractiveObjectView::OnRemove();
     Game::BuildingStatistics().UnregisterBuilding(*this);
     if (engine::GameObject* lock = instantiatedLockedModel.Get()) engine::Object::Destroy(lock);
-    instantiatedLockedModel = {};
+    instantiatedLockedModel.Clear();
     DestroyNotification();
 }
 
@@ -250,7 +250,7 @@ void BuildingView::SetUnlockedByLevel(bool unlocked) {
     isUnlocked = unlocked;
     if (unlocked) {
         if (engine::GameObject* lock = instantiatedLockedModel.Get()) engine::Object::Destroy(lock);
-        instantiatedLockedModel = {};
+        instantiatedLockedModel.Clear();
     } else if (!instantiatedLockedModel) {
         const BuildingVariant* variant = Variant();
         if (variant != nullptr && !variant->LockedByLevelModel.empty()) {
@@ -287,7 +287,7 @@ void BuildingView::CreateNotification() {
 
 void BuildingView::DestroyNotification() {
     if (engine::GameObject* badge = newContentNotificationUi.Get()) engine::Object::Destroy(badge);
-    newContentNotificationUi = {};
+    newContentNotificationUi.Clear();
 }
 
 void BuildingView::LateUpdate() {

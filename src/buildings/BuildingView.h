@@ -14,6 +14,7 @@
 #include "buildings/records/BuildingDesc.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "core/util/PerInstance.h"
 #include "engine/scene/Handle.h"
 #include "protocol/BuildingSpawnModule.h"
 #include "world/views/InteractiveObjectView.h"
@@ -115,9 +116,11 @@ private:
     void FollowOnCanvas(engine::GameObject* element, float height) const;
 
     engine::Handle<engine::Animator> animator;
-    engine::Handle<engine::GameObject> instantiatedLockedModel;
-    engine::Handle<engine::GameObject> newContentNotificationUi;
-    engine::Handle<engine::GameObject> customBubble;
+    // What this view put beside its model or on the canvas; a copy of it (a move's preview)
+    // owns none of it.
+    PerInstance<engine::Handle<engine::GameObject>> instantiatedLockedModel;
+    PerInstance<engine::Handle<engine::GameObject>> newContentNotificationUi;
+    PerInstance<engine::Handle<engine::GameObject>> customBubble;
     engine::Handle<engine::Component> customVisualBehaviour;
     engine::Handle<engine::Component> customInteractionBehaviour;
     float buildingHeight = -1.0f;

@@ -23,6 +23,7 @@ class AudioSource;
 
 class FarmerView;
 class IHarvestable;
+struct InteractionCompletedEvent;
 
 class InteractionProcedure : public engine::Component {
 public:
@@ -63,8 +64,15 @@ public:
     // The object's energy and remaining interactions after the local farmer's harvest, as
     // the server will work them out; the player's own energy is the server's to send.
     void PredictInteractionDone();
+    // The server's update of the object can arrive before this procedure's own clock runs
+    // out; the local farmer's interaction is then done all the same, and what the object
+    // does when it is done (its critters, say) must still show.
+    void CompleteFromServer();
 
 private:
+    // The object and the local farmer that finished working it; the bus hears of it.
+    InteractionCompletedEvent CompletedEvent() const;
+    static void PostCompleted(const InteractionCompletedEvent& completed);
     void SpawnProgressBar();
     void StartLoopSound();
     // Only a started procedure keeps time.

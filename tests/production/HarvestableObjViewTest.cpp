@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "avatars/FarmerView.h"
+#include "avatars/InteractionCompletedEvent.h"
 #include "avatars/records/FarmerDesc.h"
 #include "buildings/ToolBelt.h"
 #include "core/Game.h"
@@ -247,6 +248,31 @@ TEST_F(HarvestableObjViewTest, AConfirmingUpdateChangesNothingAndADifferentOneCo
     view->ObjectInteractionUpdateResponseModule(7, 4, 2);
     EXPECT_FLOAT_EQ(view->Stats()->Energy, 4.0f);
     EXPECT_EQ(view->RunningProcedure(), nullptr) << "a correction ends the running procedure";
+}
+
+// The server's answer can come before the procedure's own clock runs out: the own farmer's
+// harvest is done all the same and is posted once (critters and the like wait for it).
+TEST_F(HarvestableObjViewTest, AnAnswerBeforeTheClockEndsStillCompletesTheOwnHarvestOnce) {
+    auto* me = engine::GameObject::Create("Me")->AddComponent<FarmerView>();
+    me->ObjectId = 1;
+    Game::Me() = engine::Handle<FarmerView>(me);
+    std::vector<InteractionCompletedEvent> completed;
+    auto listening = tolvan::testing::TestIsolation::Listen<TolvanEvent::InteractionCompleted>(
+        [&completed](const InteractionCompletedEvent& done) { completed.push_back(done); });
+    HarvestableObjView* view = Spawn(10, 2);
+    view->JoinInteraction(me);
+    Step(0.5);
+    ASSERT_NE(view->RunningProcedure(), nullptr);
+    EXPECT_TRUE(completed.empty());
+    view->ObjectInteractionUpdateResponseModule(7, 10, 1);
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0].Interactive.Get(), view);
+    EXPECT_EQ(completed[0].Farmer.Get(), me);
+    for (int i = 0; i < 40; ++i) Step(0.1);
+    EXPECT_EQ(completed.size(), 1u) << "the procedure's own end does not post again";
+    listening.Reset();
+    Game::Me() = {};
+    engine::Object::Destroy(me->gameObject());
 }
 
 TEST_F(HarvestableObjViewTest, SettingTheEnergyAloneLeavesTheRunningHarvestAndTheLookAsTheyAre) {

@@ -3,6 +3,8 @@
 // the state as it was and tell the client so; a tool raised one level with the whole list
 // sent again; the farmer putting its tool away.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -64,8 +66,12 @@ TEST_F(UpgradeRulesTest, EachPaymentIsAnsweredAndTheLastOneRaisesTheTierThatTheN
 
     sent.clear();
     session.LoadScene(60001, session.Player().PlayerId);
-    ASSERT_EQ(Sent<protocol::UpgradableBuildingSpawnModule>().size(), 1u);
-    EXPECT_EQ(Sent<protocol::UpgradableBuildingSpawnModule>()[0]->upgradeTier, 2);
+    // The silo and the house are the farm's upgradable buildings; the silo shows its new tier.
+    const auto spawns = Sent<protocol::UpgradableBuildingSpawnModule>();
+    ASSERT_EQ(spawns.size(), 2u);
+    const auto silo = std::find_if(spawns.begin(), spawns.end(), [](const auto* spawn) { return spawn->objId == kSilo; });
+    ASSERT_NE(silo, spawns.end());
+    EXPECT_EQ((*silo)->upgradeTier, 2);
 }
 
 TEST_F(UpgradeRulesTest, AMissingAmountIsSettledInGemsAtItsReplacementCost) {

@@ -12,6 +12,7 @@
 #include "world/scene/RoomView.h"
 #include "world/visual/MaterialAsset.h"
 #include "world/visual/VisualDB.h"
+#include "world/views/IPlacementBlocker.h"
 #include "world/views/ObjViewRegistry.h"
 #include "world/views/SceneView.h"
 
@@ -39,6 +40,13 @@ bool PlacementGridSource::CheckBlockingView(const ObjView& view, engine::Vector2
                                          : site->Building() != nullptr ? site->Building()->GetVariant(site->BuildingVariantId)
                                                                        : nullptr;
         if (variant != nullptr) size = variant->size;
+        objTilePosition = PlacementHelper::GetTilePosition(view.Position() - PlacementHelper::GetBlockingCenterOffset(size));
+        return true;
+    }
+    if (const auto* blocker = dynamic_cast<const IPlacementBlocker*>(&view)) {
+        int32_t side = 1;
+        if (!blocker->GetPlacementBlockingSide(side)) return false;
+        size = {side, side};
         objTilePosition = PlacementHelper::GetTilePosition(view.Position() - PlacementHelper::GetBlockingCenterOffset(size));
         return true;
     }

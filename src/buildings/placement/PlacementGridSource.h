@@ -1,8 +1,9 @@
 #pragma once
 
 // The scene as a placement grid sees it, read from the registered views: the placeable
-// areas open to the own player, and what blocks. Buildings block their footprint, anything
-// else that is neither a character, an area, the scene nor a room blocks the tile under it.
+// areas open to the own player, and what blocks. Buildings block their footprint, a view
+// that judges itself (NPCs, harvestables) what it says, anything else that is neither a
+// character, an area, the scene nor a room the tile under it.
 // Its grids wear the visual database's grid material.
 
 #include "engine/assets/AssetRef.h"

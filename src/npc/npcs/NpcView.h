@@ -19,6 +19,7 @@
 #include "engine/scene/Handle.h"
 #include "npc/npcs/NpcItemSocket.h"
 #include "ui/bubbles/BubbleUi.h"
+#include "world/views/IPlacementBlocker.h"
 #include "world/views/InteractiveObjectView.h"
 
 namespace tolvan {
@@ -32,7 +33,7 @@ class NpcHomeBehaviour;
 class PointOfInterestBase;
 struct CreatureMoveToInfo;
 
-class NpcView : public InteractiveObjectView {
+class NpcView : public InteractiveObjectView, public IPlacementBlocker {
 public:
     using BaseView = InteractiveObjectView;
     static constexpr const char* ViewClassName = "NpcView";
@@ -71,6 +72,8 @@ public:
     void OnDestroy() override;
     void Update() override;
     void Interact(ActorView* interactor) override;
+    // An NPC walks off whatever is built where it stands.
+    bool GetPlacementBlockingSide(int32_t& /*side*/) const override { return false; }
 
     void SetPosition(const engine::Vector3& position) override { SetPosition(position, true); }
     void SetPosition(const engine::Vector3& position, bool updateNavMeshAgent);

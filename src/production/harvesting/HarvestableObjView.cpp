@@ -1,6 +1,8 @@
 #include "production/harvesting/HarvestableObjView.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <string>
 
 #include "avatars/ActorView.h"
@@ -27,6 +29,7 @@
 #include "production/harvesting/FallingFruitsAnimator.h"
 #include "production/harvesting/HarvestableAnimatorDirector.h"
 #include "production/harvesting/HarvestableObjDesc.h"
+#include "world/desc/SpawnableObjectDesc.h"
 #include "production/harvesting/IHarvestableObjAnimationDirector.h"
 #include "production/harvesting/NoIHarvestableObjAnimationDirectorNeeded.h"
 #include "protocol/HarvestableObjectSpawnModule.h"
@@ -74,6 +77,16 @@ void HarvestableObjView::RegisterType() {
 
 const HarvestableObjDesc* HarvestableObjView::HarvestDesc() const {
     return dynamic_cast<const HarvestableObjDesc*>(ObjDesc.get());
+}
+
+bool HarvestableObjView::GetPlacementBlockingSide(int32_t& side) const {
+    if (!IsHarvestable()) return false;
+    const auto* desc = dynamic_cast<const SpawnableObjectDesc*>(ObjDesc.get());
+    const double radius = desc != nullptr ? static_cast<double>(desc->GetRadius()) : 0.0;
+    // Clamped before the conversion: a design radius out of range must not overflow it.
+    const double tiles = std::clamp(std::floor(2.0 * radius), 1.0, static_cast<double>(INT32_MAX));
+    side = static_cast<int32_t>(tiles);
+    return true;
 }
 
 IHarvestableObjAnimationDirector* HarvestableObjView::AnimationDirector() const {
@@ -371,6 +384,8 @@ void HarvestableObjView::ObjectInteractionUpdateResponseModule(int32_t /*objId*/
     if (static_cast<float>(energy) == harvestStats.Energy && remainingInteractions == harvestStats.RemainingInteractions)
         return;
     harvestStats.RemainingInteractions = remainingInteractions;
+    // The answer ends the running interaction; the local farmer's counts as completed.
+    if (InteractionProcedure* procedure = RunningProcedure()) procedure->CompleteFromServer();
     UpdateEnergy(energy);
 }
 

@@ -17,6 +17,7 @@
 #include "production/IHarvestable.h"
 #include "production/InteractionStats.h"
 #include "ui/bubbles/BubbleUi.h"
+#include "world/views/IPlacementBlocker.h"
 #include "world/views/InteractiveObjectView.h"
 
 namespace tolvan {
@@ -32,7 +33,7 @@ namespace engine {
 class MeshCollider;
 }
 
-class HarvestableObjView : public InteractiveObjectView, public IHarvestable {
+class HarvestableObjView : public InteractiveObjectView, public IHarvestable, public IPlacementBlocker {
 public:
     using BaseView = InteractiveObjectView;
     static constexpr const char* ViewClassName = "HarvestableObjView";
@@ -87,6 +88,8 @@ public:
     virtual bool HandleCoopShowEnergyBubble() { return false; }
 
     bool IsHarvestable() const { return harvestStats.IsInteractive(); }
+    // A used-up object leaves its ground open; until then a square as wide as the object.
+    bool GetPlacementBlockingSide(int32_t& side) const override;
     void TriggerFinishHarvestingAnim();
     void SpawnLootFx();
 

@@ -65,18 +65,29 @@ void InteractionProcedure::Update() {
     const int64_t remaining = startTimeMs + duration - ServerTime::GetCurrentServerTime();
     if (remaining <= 0) {
         const bool local = IsLocalPlayerHarvesting();
-        InteractionCompletedEvent completed{engine::Handle<ObjView>(dynamic_cast<ObjView*>(interactiveObj.Get())),
-                                            LocalFarmer()};
+        const InteractionCompletedEvent completed = CompletedEvent();
         DestroyProcedure();
         if (!local) return;
         PredictInteractionDone();
-        // What the object does when it is done (critters, say) shows where the farmer worked.
-        if (completed.Interactive && completed.Farmer)
-            Game::EventBus().Post<TolvanEvent::InteractionCompleted>(completed);
+        PostCompleted(completed);
         return;
     }
     Stats.Progress = static_cast<float>(remaining) / static_cast<float>(duration);
     if (stats != nullptr) stats->Progress = Stats.Progress;
+}
+
+InteractionCompletedEvent InteractionProcedure::CompletedEvent() const {
+    return {engine::Handle<ObjView>(dynamic_cast<ObjView*>(interactiveObj.Get())), LocalFarmer()};
+}
+
+void InteractionProcedure::PostCompleted(const InteractionCompletedEvent& completed) {
+    // What the object does when it is done (critters, say) shows where the farmer worked.
+    if (completed.Interactive && completed.Farmer) Game::EventBus().Post<TolvanEvent::InteractionCompleted>(completed);
+}
+
+void InteractionProcedure::CompleteFromServer() {
+    if (!started || destroyed || !IsLocalPlayerHarvesting()) return;
+    PostCompleted(CompletedEvent());
 }
 
 engine::Handle<FarmerView> InteractionProcedure::LocalFarmer() const {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "core/util/PerInstance.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/EventSystemHandlers.h"
@@ -143,7 +144,8 @@ public:
 private:
     int32_t bubbleState = 0;
     bool dragged = false;
-    bool subscribed = false;
+    // A copy of a view (a building's preview) never subscribed and must not unsubscribe.
+    PerInstance<bool> subscribed = false;
 };
 
 }  // namespace tolvan

@@ -6,6 +6,10 @@
 #include "avatars/FarmerView.h"
 #include "buildings/records/ConstructionSiteDesc.h"
 #include "buildings/sites/ConstructionSiteView.h"
+#include "npc/npcs/NpcView.h"
+#include "production/harvesting/HarvestableObjDesc.h"
+#include "production/harvesting/HarvestableObjView.h"
+#include "protocol/HarvestableObjectSpawnModule.h"
 #include "protocol/ConstructionSiteSpawnModule.h"
 #include "quests/records/DescListDesc.h"
 #include "buildings/placement/PlacementTestScene.h"
@@ -111,6 +115,51 @@ TEST_F(PlaceableAreaTest, CharactersAreasAndTheSceneNeverBlockOtherViewsBlockThe
     ASSERT_TRUE(PlacementGridSource::CheckBlockingView(*view, tile, size));
     EXPECT_EQ(tile, engine::Vector2Int(-3, 7));
     EXPECT_EQ(size, engine::Vector2Int(2, 2));
+}
+
+// A harvestable stands in the way only while it can still be harvested, on a square as wide
+// as it is (at least one tile); an NPC walks off and never blocks.
+TEST_F(PlaceableAreaTest, HarvestablesBlockTheirWidthWhileHarvestableAndNpcsNothing) {
+    struct Case {
+        float width;  // of the model, twice the radius
+        int32_t remaining;
+        bool blocks;
+        int32_t side;
+    };
+    const Case cases[] = {{0.4f, 1, true, 1}, {3.2f, 2, true, 3}, {3.2f, -1, true, 3}, {3.2f, 0, false, 0}};
+    int32_t objId = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << " " << c.remaining);
+        ++objId;
+        const nlohmann::json model = {
+            {"name", "Stone"},
+            {"children",
+             {{{"name", "Body"},
+               {"transform", {{"scale", {c.width, 1.0f, c.width}}}},
+               {"components", {{{"$type", "Engine.MeshFilter"}, {"mesh", "Cube"}}, {{"$type", "Engine.MeshRenderer"}}}}}}}};
+        const auto desc = Register<HarvestableObjDesc>(380100 + objId, nlohmann::json{{"Model", model}}.dump());
+        protocol::HarvestableObjectSpawnModule spawn;
+        spawn.objId = objId;
+        spawn.descId = desc->id;
+        const engine::Vector3 at = PlacementHelper::GetWorldPositionWithOffset({4, 4}, {c.side, c.side});
+        spawn.position = protocol::Vector3fModule(at.x, 0.0f, at.z);
+        spawn.rotation = protocol::Vector3fModule(0.0f, 0.0f, 0.0f);
+        spawn.scale = protocol::Vector3fModule(1.0f, 1.0f, 1.0f);
+        spawn.remainingInteractions = c.remaining;
+        auto* view = dynamic_cast<HarvestableObjView*>(ObjViewFactory::CreateView(desc, objId, spawn).Get());
+        ASSERT_NE(view, nullptr);
+        engine::Vector2Int tile;
+        engine::Vector2Int size;
+        ASSERT_EQ(PlacementGridSource::CheckBlockingView(*view, tile, size), c.blocks);
+        if (!c.blocks) continue;
+        EXPECT_EQ(tile, engine::Vector2Int(4, 4));
+        EXPECT_EQ(size, engine::Vector2Int(c.side, c.side));
+    }
+    auto* npc = engine::GameObject::Create("Miller")->AddComponent<NpcView>();
+    engine::Vector2Int tile;
+    engine::Vector2Int size;
+    EXPECT_FALSE(PlacementGridSource::CheckBlockingView(*npc, tile, size));
+    engine::Object::Destroy(npc->gameObject());
 }
 
 // A site stands for the building it becomes: the footprint of that building's variant, in

@@ -181,6 +181,30 @@ TEST_F(PlacementHandlerTest, StashSendsTheRequestAndLeavesTheMode) {
     EXPECT_FALSE(PlacementHandler::IsPlacingOrMoving());
 }
 
+// The preview of a move is a copy of the building's object, view included: the copy must not
+// believe it holds the building's subscriptions, so ending the move (confirm or stash)
+// leaves the bus as it was and the building still hears level changes.
+TEST_F(PlacementHandlerTest, TheMovesPreviewCopiesNoneOfTheBuildingsSubscriptions) {
+    BuildingView* bench = Building(Decoration(230080, -1), 10, {2, 2});
+    player.RunFrames(1);
+    const std::size_t listeners = Game::EventBus().GetSubscriberCount(TolvanEvent::PlayerLevelUp);
+    for (const bool stash : {false, true}) {
+        SCOPED_TRACE(stash);
+        BuildingMover::Instance().EnterMovementMode(bench);
+        ASSERT_NE(Handler().Grid(), nullptr);
+        if (stash) {
+            Handler().OnStashClicked();
+        } else {
+            Handler().UpdatePlacementFromGroundPosition({5.0f, 5.0f});
+            PlacementHandler::isLongTapped = true;
+            Handler().ConfirmPlacement();
+        }
+        player.RunFrames(2);
+        EXPECT_FALSE(log.AnyContains("unsubscribe unknown handler")) << log.Output();
+    }
+    EXPECT_EQ(Game::EventBus().GetSubscriberCount(TolvanEvent::PlayerLevelUp), listeners);
+}
+
 TEST_F(PlacementHandlerTest, TheMoveButtonWithoutABuildingStartsNothing) {
     BuildingMover::Instance().EnterMovementMode(nullptr);
     EXPECT_FALSE(PlacementHandler::IsPlacingOrMoving());
