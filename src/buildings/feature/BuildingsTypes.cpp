@@ -28,6 +28,7 @@
 #include "buildings/ui/BuildingMenuUi.h"
 #include "buildings/ui/BuildingMoveButtonUi.h"
 #include "buildings/ui/BuildingUpgradeUi.h"
+#include "buildings/ui/ConstructionSiteRepairUi.h"
 #include "buildings/ui/EnterHomeInteriorConfirmationUi.h"
 #include "buildings/ui/RoomDecorationUi.h"
 #include "buildings/ui/ToolUpgradeUi.h"
@@ -91,6 +92,7 @@ void RegisterBuildingsTypes() {
     RegisterBuildingViewTypes();
     UiBuildingWindow::RegisterType();
     BuildingUpgradeUi::RegisterType();
+    ConstructionSiteRepairUi::RegisterType();
     RoomDecorationUi::RegisterType();
     BuildingMoveButtonUi::RegisterType();
     EnterHomeInteriorConfirmationUi::RegisterType();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "economy/records/Price.h"
 #include "engine/scene/GameObject.h"
@@ -23,6 +24,8 @@
 namespace tolvan {
 
 class CraftingBuildingView;
+class DragAndDropHandler;
+class StorageFullBubbleUi;
 class CraftingSlotData;
 class BaseWindow;
 
@@ -79,8 +82,17 @@ public:
 
     void Awake() override;
     void Update() override;
+    // The storage-full hint a drag start shows on the slot, while it is shown.
+    bool IsStorageHintShown() const;
+
+protected:
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
 
 private:
+    void OnItemDragStart();
+    void OnItemDragEnd();
+    void HideStorageHint();
     void OnPurchasePressed();
     void SetCooldownVisual();
     // Makes the item visual when there is none; its animator shows the cooldown.
@@ -100,6 +112,9 @@ private:
     BaseWindow* parentWindow = nullptr;
     // The item visual made from the building's backer, while the slot has one.
     engine::Handle<engine::GameObject> craftingItem;
+    engine::Handle<StorageFullBubbleUi> storageFullBubbleUi;
+    DragAndDropHandler* subscribedDrag = nullptr;
+    std::string registeredTarget;
 };
 
 }  // namespace tolvan

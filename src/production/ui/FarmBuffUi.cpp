@@ -13,6 +13,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/UiPresenter.h"
 #include "production/FarmBuffs.h"
+#include "production/Storage.h"
 #include "production/records/FarmBuffDesc.h"
 #include "production/ui/DraggableFarmBuffUi.h"
 #include "production/ui/ProductionPopups.h"
@@ -22,6 +23,8 @@
 #include "ui/kernel/UiManager.h"
 #include "protocol/FarmBuffActivateRequestModule.h"
 #include "services/audio/AudioEvent.h"
+#include "world/desc/DesignDBConstants.h"
+#include "world/desc/IconDesc.h"
 #include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
@@ -47,7 +50,12 @@ void FarmBuffUi::RegisterType() {
                        [](FarmBuffUi& owner, const nlohmann::json& json, engine::ReadContext& context) {
                            ReadTemplateTree(owner.slotTemplate, json, context);
                        })
-            .Field("dropArea", &FarmBuffUi::dropArea);
+            .Field("dropArea", &FarmBuffUi::dropArea)
+            .Field("ingredientsParent", &FarmBuffUi::ingredientsParent)
+            .FieldWith("ingredientItemTemplate",
+                       [](FarmBuffUi& owner, const nlohmann::json& json, engine::ReadContext& context) {
+                           ReadTemplateTree(owner.ingredientItemTemplate, json, context);
+                       });
         return true;
     }();
     (void)registered;
@@ -85,16 +93,20 @@ void FarmBuffUi::Open() {
     subscribed = std::make_shared<bool>(true);
     farmBuffUpdates = std::make_shared<EventSubscription>(EventSubscription::Listen<TolvanEvent::OnFarmBuffUpdate>(
         Game::EventBus(), [this] { UpdateFarmBuffs(); }));
+    storageUpdates = std::make_shared<EventSubscription>(EventSubscription::Listen<TolvanEvent::StorageDataChanged>(
+        Game::EventBus(), [this] { UpdateInventory(); }));
     if (DragMenuUi* menu = DragMenuUi::GetInstance()) {
         menu->Setup(DragMenuSaveSlot, UiBuildingView.Get(), false);
         menu->transform()->SetAsLastSibling();
     }
     UpdateFarmBuffs();
+    UpdateInventory();
 }
 
 void FarmBuffUi::Close() {
     subscribed.reset();
     farmBuffUpdates.reset();
+    storageUpdates.reset();
     UiBuildingWindow::Close();
     if (DragMenuUi* menu = DragMenuUi::GetInstance(); menu != nullptr && menu->IsShown) menu->Close();
     DehighlightAvailableSlots();
@@ -113,10 +125,48 @@ void FarmBuffUi::InitialSetup(std::vector<std::shared_ptr<const FarmBuffDesc>> d
         if (FarmBuffUiSlot* made = slot.Get()) engine::Object::Destroy(made->gameObject());
     slots.clear();
     for (int index = 0; index < UiSlotCount; ++index) slots.emplace_back(CreateSlot());
+    CreateIngredientItems();
     farmBuffDescs = std::move(descs);
     std::stable_sort(farmBuffDescs.begin(), farmBuffDescs.end(),
                      [](const auto& a, const auto& b) { return a->ingredients.size() < b->ingredients.size(); });
     initialSetup = true;
+}
+
+void FarmBuffUi::CreateIngredientItems() {
+    if (engine::RectTransform* parent = ingredientsParent.Get()) {
+        for (int index = parent->childCount() - 1; index >= 0; --index)
+            engine::Object::Destroy(parent->GetChild(index)->gameObject());
+    }
+    ownedIngredients.clear();
+    engine::Transform* parent = ingredientsParent ? ingredientsParent.Get() : transform();
+    UiManager* ui = Game::UI().Get();
+    for (const int32_t descId : DesignDBConstants::displayedFarmBuffPartDescIds) {
+        IconTextUi* item = nullptr;
+        if (ui != nullptr && !ingredientItemTemplate.empty()) item = ui->CreateChild<IconTextUi>(ingredientItemTemplate, parent);
+        // Without the item's template a bare item keeps the amount.
+        if (item == nullptr)
+            item = engine::GameObject::Create("FarmBuffIngredient " + std::to_string(descId), parent)->AddComponent<IconTextUi>();
+        const std::shared_ptr<IconDesc> desc =
+            FrontEnd::IsInstantiated() ? FrontEnd::Instance()->DesignDB().GetById<IconDesc>(descId) : nullptr;
+        if (desc != nullptr) {
+            if (item->HasImageComponent()) {
+                item->SetIcon(desc->Icon);
+                item->SetupTooltip(desc.get(), TooltipSide::Left);
+            }
+        } else {
+            engine::Debug::LogWarning("FarmBuffUi: no record for the buff part " + std::to_string(descId));
+        }
+        ownedIngredients.emplace_back(item);
+    }
+}
+
+void FarmBuffUi::UpdateInventory() {
+    const std::size_t count = std::min(ownedIngredients.size(), DesignDBConstants::displayedFarmBuffPartDescIds.size());
+    for (std::size_t index = 0; index < count; ++index) {
+        IconTextUi* item = ownedIngredients[index].Get();
+        if (item == nullptr || !item->HasTextComponent()) continue;
+        item->SetText(std::to_string(Game::Items().GetItemAmount(DesignDBConstants::displayedFarmBuffPartDescIds[index])));
+    }
 }
 
 std::vector<std::shared_ptr<const FarmBuffDesc>> FarmBuffUi::OfferedBuffs() const {
