@@ -21,6 +21,7 @@
 #include "production/buildings/CraftingBuildingView.h"
 #include "production/buildings/ProductionBuildingDesc.h"
 #include "production/buildings/ProductionBuildingView.h"
+#include "production/buildings/ProductionItemCollectBacker.h"
 #include "production/ui/CraftingUi.h"
 #include "production/ui/CraftingUiSlot.h"
 #include "production/ui/ProductionQueueUi.h"
@@ -141,6 +142,24 @@ TEST_F(ShippedProductionWindowsTest, ADragIntoAFreeCraftingSlotCraftsThereAndThe
     EXPECT_TRUE(Shown(slots[0].Get(), "Cooldown"));
     EXPECT_FALSE(slots[0]->CooldownTime->text().empty());
     drag->IsDraggingObject = false;
+}
+
+TEST_F(ShippedProductionWindowsTest, AReadyGoodsRowMadeWhileAWindowIsOpenStaysBehindTheWindow) {
+    auto bakery = Record<ProductionBuildingDesc>(230301, R"({"slots": 1, "maxSlots": 1, "recipes": [31001],
+        "variants": [{"variant": 1, "size": [2, 2], "Model": {"name": "Bakery"}}]})");
+    ProductionUi* window = OpenBakery(bakery, {ProductionSlotModule(31001, Now() - 70'000, 60'000)});
+    ASSERT_NE(window, nullptr);
+    Step();
+    const auto view = ObjViewRegistry::Instance().GetView<ProductionBuildingView>(40);
+    ASSERT_TRUE(view);
+    const ProductionItemCollectBacker* row = view->CollectIconBacker();
+    ASSERT_NE(row, nullptr);
+    // The window may sit deeper in the tree: compare the branches under their common parent.
+    const engine::Transform* windowBranch = window->transform();
+    while (windowBranch->parent() != nullptr && windowBranch->parent() != row->transform()->parent())
+        windowBranch = windowBranch->parent();
+    ASSERT_EQ(windowBranch->parent(), row->transform()->parent());
+    EXPECT_LT(row->transform()->GetSiblingIndex(), windowBranch->GetSiblingIndex());
 }
 
 TEST_F(ShippedProductionWindowsTest, EachProductionEntryShowsItsStateAndItsButtonsCollectAndSkip) {

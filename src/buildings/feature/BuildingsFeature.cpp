@@ -6,8 +6,6 @@
 #include "buildings/BuildingsMessageHandlers.h"
 #include "buildings/feature/BuildingsTypes.h"
 #include "buildings/feature/BuildingsWindowTemplates.h"
-#include "buildings/sites/ConstructionSiteView.h"
-#include "buildings/ui/ConstructionSiteRepairUi.h"
 #include "buildings/UiBuildingView.h"
 #include "buildings/UpgradableBuildingView.h"
 #include "core/BindHandler.h"
@@ -45,14 +43,6 @@ void RegisterBuildings(FeatureRegistry& registry) {
 
     // Window templates.
     registry.AddWindowTemplates(&RegisterBuildingsWindowTemplates);
-
-    // The sites sit below their repair window: it keeps the list and opens on a site's tap.
-    ConstructionSiteView::RepairWindowOpener() = [](ConstructionSiteView& site) {
-        ConstructionSiteRepairUi::OpenFor(site);
-    };
-    ConstructionSiteView::RepairWindowList() = [](ConstructionSiteView& site, bool listed) {
-        listed ? ConstructionSiteRepairUi::AddBuilding(site) : ConstructionSiteRepairUi::RemoveBuilding(site);
-    };
 }
 
 }  // namespace tolvan

@@ -77,6 +77,13 @@ void RegisterBuildingViewTypes() {
 void RegisterBuildingsTypes() {
     using engine::TypeRegistry;
     RegisterBuildingRecordTypes();
+    // The sites sit below their repair window: it keeps the list and opens on a site's tap.
+    ConstructionSiteView::RepairWindowOpener() = [](ConstructionSiteView& site) {
+        ConstructionSiteRepairUi::OpenFor(site);
+    };
+    ConstructionSiteView::RepairWindowList() = [](ConstructionSiteView& site, bool listed) {
+        listed ? ConstructionSiteRepairUi::AddBuilding(site) : ConstructionSiteRepairUi::RemoveBuilding(site);
+    };
     ConstructionSiteDesc::FindBuilding = [](int32_t descId) -> std::shared_ptr<const BuildingDesc> {
         FrontEnd* front = FrontEnd::Instance();
         return front != nullptr ? front->DesignDB().GetById<BuildingDesc>(descId) : nullptr;

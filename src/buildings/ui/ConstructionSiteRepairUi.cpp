@@ -73,10 +73,13 @@ void ConstructionSiteRepairUi::RemoveBuilding(ConstructionSiteView& site) {
     Refresh();
 }
 
+engine::Handle<ConstructionSiteRepairUi>& ConstructionSiteRepairUi::shownWindow() {
+    static engine::Handle<ConstructionSiteRepairUi> window;
+    return window;
+}
+
 void ConstructionSiteRepairUi::Refresh() {
-    UiManager* ui = Game::UI().Get();
-    if (ui == nullptr || !UiManager::HasElementTemplate<ConstructionSiteRepairUi>()) return;
-    ConstructionSiteRepairUi* window = ui->GetUiElementInstance<ConstructionSiteRepairUi>();
+    ConstructionSiteRepairUi* window = shownWindow().Get();
     if (window != nullptr && window->IsShown && !window->IsClosing) window->FilterAndSort();
 }
 
@@ -101,6 +104,7 @@ void ConstructionSiteRepairUi::OnCreate() {
 
 void ConstructionSiteRepairUi::Open() {
     ConfirmSpendUi::Open();
+    shownWindow() = engine::Handle<ConstructionSiteRepairUi>(this);
     FilterAndSort();
 }
 

@@ -54,6 +54,7 @@ protected:
 
 private:
     static std::vector<SiteHandle>& constructionSiteViews();
+    static engine::Handle<ConstructionSiteRepairUi>& shownWindow();
     static void Refresh();
     void FilterAndSort();
     void ShowSiteAt(int index);
