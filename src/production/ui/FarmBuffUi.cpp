@@ -232,12 +232,14 @@ void FarmBuffUi::OnDropBuff(const FarmBuffDesc& desc) {
         return;
     }
     const Price price = Price::CreatePrice(desc.ingredients);
-    if (Game::Wallet().CanAfford(price)) {
-        ProductionPopups::Instance().Simple("farmbuffui.popup.header.confirm", "farmbuffui.popup.message.confirm",
-                                            "farmbuffui.popup.button.confirm", [id] { SendActivate(id); });
+    // The ingredients are items: the storage's amounts count, not only the currencies.
+    if (Game::CanAfford(price)) {
+        ProductionPopups::Instance().SimpleWithItems("farmbuffui.popup.header.confirm", "farmbuffui.popup.message.confirm",
+                                                     "farmbuffui.popup.button.confirm", desc.ingredients,
+                                                     [id] { SendActivate(id); });
         return;
     }
-    ProductionPopups::Instance().Substitution(Price::GetDeltaPriceFromOwned(price), [id] { SendActivate(id); }, this);
+    ProductionPopups::Instance().Substitution(Game::SubtractAffordedPrice(price), [id] { SendActivate(id); }, this);
 }
 
 void FarmBuffUi::ShowSimplePopup(std::string_view suffix, std::function<void()> action) {

@@ -111,7 +111,9 @@ void DragAndDropHandler::ConsumeItemAmount(int32_t amount) {
     SetCount(std::to_string(StackSize));
 }
 
-void DragAndDropHandler::OnDrop() {
+void DragAndDropHandler::OnDrop() { PerformDropAnimation(); }
+
+void DragAndDropHandler::PerformDropAnimation() {
     if (animator) animator->SetTrigger("Drop");
 }
 

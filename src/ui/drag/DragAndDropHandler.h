@@ -51,6 +51,7 @@ public:
     void Consume();
     void ConsumeItemAmount(int32_t amount);
     void OnDrop();
+    void PerformDropAnimation();
     bool CanDehighlight(int64_t /*objId*/) const { return true; }
     void Activate(bool activate);
 

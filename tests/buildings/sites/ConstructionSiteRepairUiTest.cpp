@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "buildings/records/ConstructionSiteDesc.h"
+#include "core/Account.h"
 #include "buildings/records/DecorationBuildingDesc.h"
 #include "buildings/sites/ConstructionSiteView.h"
 #include "buildings/ui/ConstructionSiteRepairUi.h"
