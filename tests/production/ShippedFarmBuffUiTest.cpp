@@ -36,6 +36,8 @@ TEST_F(ShippedFarmBuffUiTest, ThePartsRowShowsTheStoredAmountsAndFollowsTheStora
     ASSERT_NE(window, nullptr);
     window->Open();
     Step(0.1);
+    ASSERT_TRUE(window->header);
+    EXPECT_TRUE(window->header->HelpButton);
     ASSERT_EQ(window->OwnedIngredients().size(), 4u);
     EXPECT_EQ(Amounts(*window), (std::vector<std::string>{"3", "0", "1", "0"}));
     ASSERT_NE(window->OwnedIngredients()[0]->image, nullptr);

@@ -5,6 +5,7 @@
 
 #include "core/Game.h"
 #include "core/ModuleSender.h"
+#include "core/loca/LocalizableString.h"
 #include "core/events/EventBus.h"
 #include "economy/Wallet.h"
 #include "engine/app/Log.h"
@@ -23,6 +24,8 @@
 #include "ui/kernel/UiManager.h"
 #include "protocol/FarmBuffActivateRequestModule.h"
 #include "services/audio/AudioEvent.h"
+#include "tutorial/ContextTutorialManager.h"
+#include "world/views/ObjView.h"
 #include "world/desc/DesignDBConstants.h"
 #include "world/desc/IconDesc.h"
 #include "world/frontend/FrontEnd.h"
@@ -51,6 +54,7 @@ void FarmBuffUi::RegisterType() {
                            ReadTemplateTree(owner.slotTemplate, json, context);
                        })
             .Field("dropArea", &FarmBuffUi::dropArea)
+            .Field("header", &FarmBuffUi::header)
             .Field("ingredientsParent", &FarmBuffUi::ingredientsParent)
             .FieldWith("ingredientItemTemplate",
                        [](FarmBuffUi& owner, const nlohmann::json& json, engine::ReadContext& context) {
@@ -95,6 +99,9 @@ void FarmBuffUi::Open() {
         Game::EventBus(), [this] { UpdateFarmBuffs(); }));
     storageUpdates = std::make_shared<EventSubscription>(EventSubscription::Listen<TolvanEvent::StorageDataChanged>(
         Game::EventBus(), [this] { UpdateInventory(); }));
+    subscribedDrag = DragAndDropHandler::Instance();
+    if (subscribedDrag != nullptr)
+        subscribedDrag->OnDragStart.Subscribe(LocalEvent<>::Handler(this, &FarmBuffUi::OnItemDragStart));
     if (DragMenuUi* menu = DragMenuUi::GetInstance()) {
         menu->Setup(DragMenuSaveSlot, UiBuildingView.Get(), false);
         menu->transform()->SetAsLastSibling();
@@ -107,6 +114,9 @@ void FarmBuffUi::Close() {
     subscribed.reset();
     farmBuffUpdates.reset();
     storageUpdates.reset();
+    if (subscribedDrag != nullptr)
+        subscribedDrag->OnDragStart.Unsubscribe(LocalEvent<>::Handler(this, &FarmBuffUi::OnItemDragStart));
+    subscribedDrag = nullptr;
     UiBuildingWindow::Close();
     if (DragMenuUi* menu = DragMenuUi::GetInstance(); menu != nullptr && menu->IsShown) menu->Close();
     DehighlightAvailableSlots();
@@ -126,10 +136,31 @@ void FarmBuffUi::InitialSetup(std::vector<std::shared_ptr<const FarmBuffDesc>> d
     slots.clear();
     for (int index = 0; index < UiSlotCount; ++index) slots.emplace_back(CreateSlot());
     CreateIngredientItems();
+    SetupHeader();
     farmBuffDescs = std::move(descs);
     std::stable_sort(farmBuffDescs.begin(), farmBuffDescs.end(),
                      [](const auto& a, const auto& b) { return a->ingredients.size() < b->ingredients.size(); });
     initialSetup = true;
+}
+
+void FarmBuffUi::SetupHeader() {
+    PopupHeader* shown = header.Get();
+    if (shown == nullptr) return;
+    const ObjView* building = UiBuildingView.Get();
+    if (shown->HeaderText && building != nullptr && building->ObjDesc)
+        shown->HeaderText->SetText(LocalizableString::Get(building->ObjDesc->locaName));
+    const engine::Handle<FarmBuffUi> self(this);
+    if (shown->CloseButton)
+        shown->CloseButton->AddListener([self] {
+            if (FarmBuffUi* window = self.Get()) window->Close();
+        });
+    if (shown->HelpButton)
+        shown->HelpButton->AddListener([] { ContextTutorialManager::ShowContextTutorialPopup(HelpTutorialDataDescId); });
+}
+
+void FarmBuffUi::OnItemDragStart() {
+    const DragAndDropHandler* drag = DragAndDropHandler::Current();
+    if (drag != nullptr) HighlightAvailableSlots(drag->Draggable);
 }
 
 void FarmBuffUi::CreateIngredientItems() {

@@ -19,10 +19,12 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectTransform.h"
 #include "production/ui/FarmBuffUiSlot.h"
+#include "ui/kernel/PopupHeader.h"
 #include "ui/widgets/IconTextUi.h"
 
 namespace tolvan {
 
+class DragAndDropHandler;
 class FarmBuffDesc;
 class IDraggable;
 
@@ -41,6 +43,10 @@ public:
     engine::Template slotTemplate;
     // Receives the dropped buffs; the window's whole area when the template names none.
     engine::Handle<engine::EventTrigger> dropArea;
+    // The building's name and the help button (the window closes through `closeButton`,
+    // or the header's own close button where the template gives one).
+    engine::Handle<PopupHeader> header;
+    static constexpr int32_t HelpTutorialDataDescId = 370022;
     // The row of the buff parts the player owns: one icon-with-text item per displayed part.
     engine::Handle<engine::RectTransform> ingredientsParent;
     engine::Template ingredientItemTemplate;
@@ -83,6 +89,9 @@ private:
     // Shared so that a copy made from a template starts unsubscribed of its own accord.
     std::shared_ptr<EventSubscription> farmBuffUpdates;
     std::shared_ptr<EventSubscription> storageUpdates;
+    DragAndDropHandler* subscribedDrag = nullptr;
+    void OnItemDragStart();
+    void SetupHeader();
 };
 
 }  // namespace tolvan
