@@ -14,6 +14,7 @@
 #include "production/ui/FarmBuffUi.h"
 #include "production/ui/ProductionPopups.h"
 #include "protocol/FarmBuffActivateRequestModule.h"
+#include "world/records/ItemDesc.h"
 
 namespace tolvan {
 namespace {
@@ -102,6 +103,7 @@ TEST_F(FarmBuffUiTest, ADroppedBuffIsRefusedForFullSlotsOrARunningTypeAndProceed
 }
 
 TEST_F(FarmBuffUiTest, AnAffordableBuffIsConfirmedWithItsIngredientsListedAndSentOnlyOnTheConfirmation) {
+    Record<ItemDesc>(20319, R"({"itemType": 4})");
     Game::Items().Update({{20319, 2}}, 50, 0);
     Active({});
     window->OnDropBuff(*crop2);

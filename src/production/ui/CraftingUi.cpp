@@ -90,8 +90,12 @@ void CraftingUi::ShowBuildingImage(const CraftingBuildingView& view) {
 }
 
 void CraftingUi::DestroySlotUis() {
-    for (const auto& slot : cachedSlotUis)
-        if (CraftingUiSlot* widget = slot.Get()) engine::Object::Destroy(widget->gameObject());
+    for (const auto& slot : cachedSlotUis) {
+        CraftingUiSlot* widget = slot.Get();
+        if (widget == nullptr) continue;
+        widget->UnregisterTutorialTarget();
+        engine::Object::Destroy(widget->gameObject());
+    }
     cachedSlotUis.clear();
 }
 

@@ -54,10 +54,27 @@ void CraftingUiSlot::Awake() {
         skip->Button->AddListener([this] { OnSkipPressed(); });
 }
 
-void CraftingUiSlot::OnSubscribe() {
-    BaseUi::OnSubscribe();
+void CraftingUiSlot::SetSlotIndex(int32_t index) {
+    slotIndex = index;
+    if (registeredTarget.empty()) return;
+    UnregisterTutorialTarget();
+    RegisterTutorialTarget();
+}
+
+void CraftingUiSlot::RegisterTutorialTarget() {
     registeredTarget = std::string(TutorialIdPrefix) + std::to_string(slotIndex);
     Game::TutorialManager().UiRegistry.RegisterIdentifier(registeredTarget, *gameObject());
+}
+
+void CraftingUiSlot::UnregisterTutorialTarget() {
+    if (!registeredTarget.empty())
+        Game::TutorialManager().UiRegistry.UnregisterIdentifier(registeredTarget, *gameObject(), true);
+    registeredTarget.clear();
+}
+
+void CraftingUiSlot::OnSubscribe() {
+    BaseUi::OnSubscribe();
+    RegisterTutorialTarget();
     subscribedDrag = DragAndDropHandler::Instance();
     if (subscribedDrag != nullptr) {
         subscribedDrag->OnDragStart.Subscribe(LocalEvent<>::Handler(this, &CraftingUiSlot::OnItemDragStart));
@@ -66,9 +83,7 @@ void CraftingUiSlot::OnSubscribe() {
 }
 
 void CraftingUiSlot::OnUnsubscribe() {
-    if (!registeredTarget.empty())
-        Game::TutorialManager().UiRegistry.UnregisterIdentifier(registeredTarget, *gameObject(), true);
-    registeredTarget.clear();
+    UnregisterTutorialTarget();
     if (subscribedDrag != nullptr) {
         subscribedDrag->OnDragStart.Unsubscribe(LocalEvent<>::Handler(this, &CraftingUiSlot::OnItemDragStart));
         subscribedDrag->OnDragEnd.Unsubscribe(LocalEvent<>::Handler(this, &CraftingUiSlot::OnItemDragEnd));

@@ -63,7 +63,11 @@ public:
     // A slot of the view (by its index), or none for the slot on sale.
     void SetData(std::optional<int32_t> slotIndex, CraftingBuildingView* view);
     void SetPurchaseData(const Price& unlockPrice);
-    void SetSlotIndex(int32_t index) { slotIndex = index; }
+    // A widget already registered as a tutorial target moves to its new index.
+    void SetSlotIndex(int32_t index);
+    // Gives the tutorial target up at once: the widget is about to go, and its successor
+    // takes the same identifier in the same frame.
+    void UnregisterTutorialTarget();
     int32_t SlotIndex() const { return slotIndex; }
     // The view's own record of the shown slot; none for the slot on sale or a gone view.
     CraftingSlotData* Slot() const;
@@ -90,6 +94,7 @@ protected:
     void OnUnsubscribe() override;
 
 private:
+    void RegisterTutorialTarget();
     void OnItemDragStart();
     void OnItemDragEnd();
     void HideStorageHint();
