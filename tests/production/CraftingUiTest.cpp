@@ -15,6 +15,7 @@
 #include "production/buildings/CraftingBuildingView.h"
 #include "production/ui/CraftingUi.h"
 #include "production/ui/CraftingUiSlot.h"
+#include "tutorial/TutorialManager.h"
 #include "production/ui/ProductionPopups.h"
 #include "protocol/CraftingBuildingSpawnModule.h"
 #include "protocol/CraftingBuildingUpdateResponseModule.h"
@@ -172,6 +173,30 @@ TEST_F(CraftingUiTest, AFullStorageRefusesOnlyARecipeThatMakesMoreThanItTakes) {
         player.RunFrames(1);
     }
     EXPECT_EQ(popups.storageFull, 1);
+}
+
+TEST_F(CraftingUiTest, ADragStartShowsTheStorageHintWhereTheResultWouldNotFitAndEachSlotIsATutorialTarget) {
+    Game::Items().Update({{kWheat, 10}}, 10, 0);
+    const struct {
+        int take;
+        int make;
+        bool hint;
+    } cases[] = {{3, 1, false}, {1, 2, true}};
+    for (const auto& c : cases) {
+        Mill(2, c.take, c.make);
+        CraftingUiSlot* first = window->SlotUis()[0].Get();
+        ASSERT_NE(first, nullptr);
+        drag->StartObjDragging(*wheat);
+        EXPECT_EQ(first->IsStorageHintShown(), c.hint) << c.take << " for " << c.make;
+        EXPECT_EQ(window->SlotUis()[1]->IsStorageHintShown(), c.hint);
+        drag->StopObjDragging();
+        EXPECT_FALSE(first->IsStorageHintShown()) << "the drag's end hides it";
+        auto& registry = Game::TutorialManager().UiRegistry;
+        EXPECT_EQ(registry.GetElementByIdentifier("CraftingMenu.Slot.0"), first->gameObject());
+        EXPECT_EQ(registry.GetElementByIdentifier("CraftingMenu.Slot.1"), window->SlotUis()[1]->gameObject());
+        ObjViewRegistry::Instance().DestroyAllViews();
+        player.RunFrames(1);
+    }
 }
 
 TEST_F(CraftingUiTest, SomethingThatIsNoIngredientIsLoggedAndLeftAlone) {

@@ -8,11 +8,13 @@
 
 #include "engine/scene/GameObject.h"
 #include "production/FarmBuffs.h"
+#include "production/Storage.h"
 #include "production/ProductionFixture.h"
 #include "production/records/FarmBuffDesc.h"
 #include "production/ui/FarmBuffUi.h"
 #include "production/ui/ProductionPopups.h"
 #include "protocol/FarmBuffActivateRequestModule.h"
+#include "world/records/ItemDesc.h"
 
 namespace tolvan {
 namespace {
@@ -25,12 +27,19 @@ public:
         headers.emplace_back(header);
         actions.push_back(std::move(action));
     }
+    void SimpleWithItems(std::string_view header, std::string_view, std::string_view, const std::vector<DescAmount>& rows,
+                         std::function<void()> action) override {
+        headers.emplace_back(header);
+        items = rows;
+        actions.push_back(std::move(action));
+    }
     void Substitution(const Price& missing, std::function<void()> purchase, BaseWindow*) override {
         substitutions.push_back(missing);
         actions.push_back(std::move(purchase));
     }
     std::vector<std::string> headers;
     std::vector<Price> substitutions;
+    std::vector<DescAmount> items;
     std::vector<std::function<void()>> actions;
 };
 
@@ -91,6 +100,20 @@ TEST_F(FarmBuffUiTest, ADroppedBuffIsRefusedForFullSlotsOrARunningTypeAndProceed
     const auto sent = sender.Sent<protocol::FarmBuffActivateRequestModule>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->descId, 2403);
+}
+
+TEST_F(FarmBuffUiTest, AnAffordableBuffIsConfirmedWithItsIngredientsListedAndSentOnlyOnTheConfirmation) {
+    Record<ItemDesc>(20319, R"({"itemType": 4})");
+    Game::Items().Update({{20319, 2}}, 50, 0);
+    Active({});
+    window->OnDropBuff(*crop2);
+    ASSERT_EQ(popups.headers, std::vector<std::string>{"farmbuffui.popup.header.confirm"});
+    EXPECT_EQ(popups.items, (std::vector<DescAmount>{{20319, 2}}));
+    EXPECT_TRUE(sender.Sent<protocol::FarmBuffActivateRequestModule>().empty());
+    popups.actions.back()();
+    ASSERT_EQ(sender.Sent<protocol::FarmBuffActivateRequestModule>().size(), 1u);
+    EXPECT_EQ(sender.Sent<protocol::FarmBuffActivateRequestModule>()[0]->descId, 2402);
+    Game::Items().Update({}, 0, 0);
 }
 
 TEST_F(FarmBuffUiTest, ABuffInStockIsOfferedFreeAndOnlyBuffsWithIngredientsOrStockAreOffered) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/loca/LocalizableString.h"
 #include "economy/Wallet.h"
 #include "production/Storage.h"
 #include "engine/scene/TypeBuilder.h"
@@ -21,6 +22,7 @@
 #include "production/buildings/CraftingBuildingView.h"
 #include "production/buildings/ProductionBuildingDesc.h"
 #include "production/buildings/ProductionBuildingView.h"
+#include "production/buildings/ProductionItemCollectBacker.h"
 #include "production/ui/CraftingUi.h"
 #include "production/ui/CraftingUiSlot.h"
 #include "production/ui/ProductionQueueUi.h"
@@ -141,6 +143,44 @@ TEST_F(ShippedProductionWindowsTest, ADragIntoAFreeCraftingSlotCraftsThereAndThe
     EXPECT_TRUE(Shown(slots[0].Get(), "Cooldown"));
     EXPECT_FALSE(slots[0]->CooldownTime->text().empty());
     drag->IsDraggingObject = false;
+}
+
+TEST_F(ShippedProductionWindowsTest, TheCraftingWindowsHeaderNamesTheBuildingAndItsCloseButtonClosesIt) {
+    auto mill = Record<CraftingBuildingDesc>(230401, R"({"locaName": "building.mill", "numStartSlots": 1,
+        "slotCooldownTime": 60000, "resultingItem": {"descId": 21001, "amount": 1},
+        "ingredients": [{"descId": 21002, "amountRequired": 2}],
+        "variants": [{"variant": 1, "size": [2, 2], "Model": {"name": "Mill"}}]})");
+    protocol::CraftingBuildingSpawnModule spawn;
+    spawn.slots = {CraftingSlotModule(0, Now() - 120'000)};
+    auto* view = Spawn<CraftingBuildingView>(mill, 60, spawn);
+    ASSERT_NE(view, nullptr);
+    CraftingUi* window = manager->OpenElement<CraftingUi>([view](CraftingUi& ui) { ui.SetCraftingBuildingView(view); });
+    ASSERT_NE(window, nullptr);
+    Step();
+    ASSERT_TRUE(window->header);
+    ASSERT_TRUE(window->header->HeaderText);
+    EXPECT_EQ(window->header->HeaderText->text(), LocalizableString::Get("building.mill"));
+    Tap(window->header->CloseButton.Get());
+    Step(1.0);
+    EXPECT_FALSE(window->IsShown);
+}
+
+TEST_F(ShippedProductionWindowsTest, AReadyGoodsRowMadeWhileAWindowIsOpenStaysBehindTheWindow) {
+    auto bakery = Record<ProductionBuildingDesc>(230301, R"({"slots": 1, "maxSlots": 1, "recipes": [31001],
+        "variants": [{"variant": 1, "size": [2, 2], "Model": {"name": "Bakery"}}]})");
+    ProductionUi* window = OpenBakery(bakery, {ProductionSlotModule(31001, Now() - 70'000, 60'000)});
+    ASSERT_NE(window, nullptr);
+    Step();
+    const auto view = ObjViewRegistry::Instance().GetView<ProductionBuildingView>(40);
+    ASSERT_TRUE(view);
+    const ProductionItemCollectBacker* row = view->CollectIconBacker();
+    ASSERT_NE(row, nullptr);
+    // The window may sit deeper in the tree: compare the branches under their common parent.
+    const engine::Transform* windowBranch = window->transform();
+    while (windowBranch->parent() != nullptr && windowBranch->parent() != row->transform()->parent())
+        windowBranch = windowBranch->parent();
+    ASSERT_EQ(windowBranch->parent(), row->transform()->parent());
+    EXPECT_LT(row->transform()->GetSiblingIndex(), windowBranch->GetSiblingIndex());
 }
 
 TEST_F(ShippedProductionWindowsTest, EachProductionEntryShowsItsStateAndItsButtonsCollectAndSkip) {

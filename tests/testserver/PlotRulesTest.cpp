@@ -1,9 +1,11 @@
 // The test server's plots and construction sites: a seed is planted on the player's own
 // empty plot once paid, grows on the server clock into its ripe step, and is harvested into
 // storage while it has room; fertilizing the own plot is refused; a site completes only
-// once its build time is over and then stands as its building.
+// once its build time is over and then stands as its building, and one that asks for goods
+// only once they are delivered or bought.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 
@@ -111,6 +113,52 @@ TEST_F(PlotRulesTest, ASiteCompletesOnlyOnceItsBuildTimeIsOverAndThenStandsAsIts
     ASSERT_FALSE(built.empty());
     EXPECT_EQ(built.back()->descId, kScarecrow);
     EXPECT_EQ(session.Scene().Find(kSite), nullptr);
+}
+
+}  // namespace
+}  // namespace tolvan::testserver
+
+namespace tolvan::testserver {
+namespace {
+
+// The scarecrow as a building that asks 2 wheat once its 45 s are over.
+class SiteDeliveryRulesTest : public PlotRulesTest {
+protected:
+    void SetUp() override {
+        PlotRulesTest::SetUp();
+        nlohmann::json record = *world.Records().Find(kScarecrow);
+        record["scalingProps"][0]["buildResources"] = {{"entries", {{{"descId", kWheat}, {"amount", 2}}}}};
+        world.Records().AddBundle({{"name", "test"}, {"assets", {{"scarecrow", record}}}});
+    }
+    bool Finished() const { return !Sent<protocol::ConstructionSiteFinishedResponseModule>().empty(); }
+    std::size_t IndexOf(const protocol::IModule* module) const {
+        for (std::size_t index = 0; index < sent.size(); ++index)
+            if (sent[index].get() == module) return index;
+        return sent.size();
+    }
+};
+
+TEST_F(SiteDeliveryRulesTest, ASiteThatAsksForGoodsCompletesOnlyWhenTheyAreDeliveredOrTheMissingPartIsBought) {
+    session.Player().Storage[kWheat] = 1;
+    session.Player().Wallet[50002] = 0;
+    Advance(45'000);
+    session.Handle(protocol::InteractionRequestModule(kSite, -1));
+    EXPECT_FALSE(Finished()) << "a plain completion skips no goods";
+    session.Handle(protocol::BuildingRepairRequestModule(kSite));
+    EXPECT_FALSE(Finished()) << "one wheat short";
+    session.Handle(protocol::ConstructionSiteSkipRequestModule(kSite, false));
+    EXPECT_FALSE(Finished()) << "no gems for the missing wheat";
+    EXPECT_EQ(session.Player().Storage[kWheat], 1);
+
+    session.Player().Storage[kWheat] = 3;
+    session.Handle(protocol::BuildingRepairRequestModule(kSite));
+    ASSERT_TRUE(Finished());
+    EXPECT_EQ(session.Player().Storage[kWheat], 1);
+    const auto finished = Sent<protocol::ConstructionSiteFinishedResponseModule>();
+    const auto removed = Sent<protocol::ObjectRemoveModule>();
+    ASSERT_EQ(removed.size(), 1u);
+    // The finish reaches the site before the site goes.
+    EXPECT_LT(IndexOf(finished.front()), IndexOf(removed.front()));
 }
 
 }  // namespace

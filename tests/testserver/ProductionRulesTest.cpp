@@ -21,7 +21,7 @@ namespace {
 // The scenario's bakery and mill, eighth and ninth of its buildings.
 constexpr std::int32_t kBakery = 3200008;
 constexpr std::int32_t kMill = 3200009;
-constexpr std::int32_t kCoop = 3200017;  // the chicken coop, the scenario's last building
+constexpr std::int32_t kCoop = 3200017;  // the chicken coop
 constexpr std::int32_t kBarn = 3200001;
 constexpr std::int32_t kQuickFlour = 80004;  // 2 wheat, 20 s, level 1
 constexpr std::int32_t kFlour = 80003;       // 3 wheat, level 3

@@ -2,6 +2,8 @@
 // colour, resource rows, and which plot's bubble is shown.
 
 #include <gtest/gtest.h>
+
+#include "engine/animation/Animator.h"
 #include <nlohmann/json.hpp>
 
 #include <memory>
@@ -135,6 +137,19 @@ TEST_F(ConstructionBubblesTest, AResourceRowShowsHaveInTheColourOfWhetherItIsEno
     EXPECT_EQ(row->TextNeed->text(), "/5");
     row->SetContent(5, 5);
     EXPECT_EQ(row->TextHave->color(), row->CompleteColor);
+}
+
+TEST_F(ConstructionBubblesTest, ABubbleWithoutAnAnimationLeavesTheScreenWhenHiddenSoItsButtonTakesNoTap) {
+    std::vector<int> reported;
+    ConstructionBubbleUi* bubble = MakeBubble(MakeView("Plot", Vector3()), nullptr);
+    ASSERT_NE(MakeBuy(bubble, reported), nullptr);
+    ASSERT_EQ(bubble->GetComponent<engine::Animator>(), nullptr);
+    bubble->Hide();
+    EXPECT_FALSE(bubble->gameObject()->activeSelf());
+    EXPECT_FALSE(bubble->BuyUi()->gameObject()->activeInHierarchy());
+    bubble->Show();
+    EXPECT_TRUE(bubble->gameObject()->activeSelf());
+    EXPECT_TRUE(bubble->IsShown());
 }
 
 TEST_F(ConstructionBubblesTest, TappingASecondGrowingPlotHidesTheFirstPlotsBubble) {

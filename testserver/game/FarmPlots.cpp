@@ -119,6 +119,18 @@ std::string FarmPlots::Harvest(GameSession& session, const SceneObject& plot) {
     return {};
 }
 
+std::vector<Amount> FarmPlots::BuildResources(GameSession& session, std::int32_t buildingDescId) {
+    std::vector<Amount> resources;
+    const nlohmann::json* building = session.World().Records().Find(buildingDescId);
+    if (building == nullptr) return resources;
+    const nlohmann::json rows = building->value("scalingProps", nlohmann::json::array());
+    if (rows.empty()) return resources;
+    const nlohmann::json entries =
+        rows.front().value("buildResources", nlohmann::json::object()).value("entries", nlohmann::json::array());
+    for (const nlohmann::json& entry : entries) resources.push_back(Amount{entry.value("descId", 0), entry.value("amount", 0)});
+    return resources;
+}
+
 std::string FarmPlots::Finish(GameSession& session, const SceneObject& site) {
     SiteState& state = session.Player().Sites[site.objId];
     if (state.finished) return "the site is finished already";
@@ -129,8 +141,9 @@ std::string FarmPlots::Finish(GameSession& session, const SceneObject& site) {
     const SceneObject done = site;
     const std::int32_t buildingId = done.objId + FinishedBuildingIdOffset;
     const Point at = done.walk.PositionAt(session.Now());
-    session.Send(protocol::ObjectRemoveModule(done.objId, protocol::ObjectRemoveModule::Reason::HARD_REMOVE));
+    // The finish is addressed to the site, so it goes out while the site still stands.
     session.Send(protocol::ConstructionSiteFinishedResponseModule(done.objId, buildingId));
+    session.Send(protocol::ObjectRemoveModule(done.objId, protocol::ObjectRemoveModule::Reason::HARD_REMOVE));
     session.Scene().Remove(done.objId);
     session.Send(protocol::DecorationBuildingSpawnModule(
         buildingId, state.buildingDescId, protocol::Vector3fModule(0.0f, 0.0f, 0.0f), ToWire(at),

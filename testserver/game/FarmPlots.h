@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "protocol/Vector3fModule.h"
 #include "testserver/game/PlayerState.h"
@@ -38,6 +39,8 @@ public:
     static std::string Harvest(GameSession& session, const SceneObject& plot);
     // The site's completion; why not, empty when granted.
     static std::string Finish(GameSession& session, const SceneObject& site);
+    // The goods the site's building asks before it completes (its first scaling row).
+    static std::vector<Amount> BuildResources(GameSession& session, std::int32_t buildingDescId);
 };
 
 }  // namespace tolvan::testserver

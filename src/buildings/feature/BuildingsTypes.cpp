@@ -29,6 +29,7 @@
 #include "buildings/ui/BuildingMenuUi.h"
 #include "buildings/ui/BuildingMoveButtonUi.h"
 #include "buildings/ui/BuildingUpgradeUi.h"
+#include "buildings/ui/ConstructionSiteRepairUi.h"
 #include "buildings/ui/EnterHomeInteriorConfirmationUi.h"
 #include "buildings/ui/RoomDecorationUi.h"
 #include "buildings/ui/ToolUpgradeUi.h"
@@ -78,6 +79,13 @@ void RegisterBuildingViewTypes() {
 void RegisterBuildingsTypes() {
     using engine::TypeRegistry;
     RegisterBuildingRecordTypes();
+    // The sites sit below their repair window: it keeps the list and opens on a site's tap.
+    ConstructionSiteView::RepairWindowOpener() = [](ConstructionSiteView& site) {
+        ConstructionSiteRepairUi::OpenFor(site);
+    };
+    ConstructionSiteView::RepairWindowList() = [](ConstructionSiteView& site, bool listed) {
+        listed ? ConstructionSiteRepairUi::AddBuilding(site) : ConstructionSiteRepairUi::RemoveBuilding(site);
+    };
     ConstructionSiteDesc::FindBuilding = [](int32_t descId) -> std::shared_ptr<const BuildingDesc> {
         FrontEnd* front = FrontEnd::Instance();
         return front != nullptr ? front->DesignDB().GetById<BuildingDesc>(descId) : nullptr;
@@ -93,6 +101,7 @@ void RegisterBuildingsTypes() {
     RegisterBuildingViewTypes();
     UiBuildingWindow::RegisterType();
     BuildingUpgradeUi::RegisterType();
+    ConstructionSiteRepairUi::RegisterType();
     RoomDecorationUi::RegisterType();
     BuildingMoveButtonUi::RegisterType();
     EnterHomeInteriorConfirmationUi::RegisterType();

@@ -3,6 +3,7 @@
 #include "buildings/placement/PlacementHandler.h"
 #include "buildings/ui/BuildingMenuUi.h"
 #include "buildings/ui/BuildingUpgradeUi.h"
+#include "buildings/ui/ConstructionSiteRepairUi.h"
 #include "buildings/ui/RoomDecorationUi.h"
 #include "ui/kernel/UiManager.h"
 
@@ -13,6 +14,7 @@ void RegisterBuildingsWindowTemplates() {
     UiManager::RegisterContentTemplate<BuildingMenuUi>("BuildingMenuUi");
     UiManager::RegisterContentTemplate<PlacementHandler>("PlacementHandler");
     UiManager::RegisterContentTemplate<RoomDecorationUi>("RoomDecorationUi");
+    UiManager::RegisterContentTemplate<ConstructionSiteRepairUi>("ConstructionSiteRepairUi");
 }
 
 }  // namespace tolvan

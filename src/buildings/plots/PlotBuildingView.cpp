@@ -223,7 +223,8 @@ void PlotBuildingView::UpdateBubble() {
         if (ConstructionBubbleUi* bubble = Bubble()) bubble->EnableBuyUi(true);
         return;
     }
-    if (ConstructionBubbleUi* bubble = Bubble(); bubble != nullptr && bubble->IsShown()) bubble->Hide();
+    // A bubble that came up with its growing step is on screen though nothing showed it.
+    if (ConstructionBubbleUi* bubble = Bubble()) bubble->Hide();
 }
 
 void PlotBuildingView::CreateBubble() {

@@ -6,12 +6,14 @@
 #include "avatars/FarmerView.h"
 #include "buildings/BuildingRequestLog.h"
 #include "buildings/BuildingStatistics.h"
+#include "buildings/records/ConstructionSiteDesc.h"
 #include "core/Account.h"
 #include "core/Game.h"
 #include "core/ModuleSender.h"
 #include "core/events/EventBus.h"
 #include "economy/PlayerExp.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/TweenManager.h"
 #include "engine/app/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
@@ -27,8 +29,14 @@
 #include "services/notifications/NotificationTriggerData.h"
 #include "ui/bubbles/ConstructionBubbleBehaviour.h"
 #include "ui/bubbles/ConstructionBubbleProgressBar.h"
+#include "ui/bubbles/ConstructionBubbleResourceUi.h"
 #include "ui/bubbles/ConstructionBubbleSpawner.h"
 #include "ui/bubbles/ConstructionBubbleUi.h"
+#include "ui/kernel/UiManager.h"
+#include "production/Storage.h"
+#include "core/util/GameObjectUtils.h"
+#include "world/visual/UiPrefabContainers.h"
+#include "world/visual/UiPrefabsGeneral.h"
 #include "world/design/DesignDB.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/navigation/PlacementHelper.h"
@@ -59,6 +67,11 @@ void ConstructionSiteView::RegisterHandlers(ObjViewHandlers::Registrar<Construct
 std::function<void(ConstructionSiteView&)>& ConstructionSiteView::RepairWindowOpener() {
     static std::function<void(ConstructionSiteView&)> opener;
     return opener;
+}
+
+std::function<void(ConstructionSiteView&, bool)>& ConstructionSiteView::RepairWindowList() {
+    static std::function<void(ConstructionSiteView&, bool)> list;
+    return list;
 }
 
 const ScalingBuildingProps* ConstructionSiteView::Props() const {
@@ -126,10 +139,11 @@ void ConstructionSiteView::OnSpawn(const protocol::ObjectSpawnModule& state) {
                                 std::to_string(BuildingCount) + "; the site counts as built at once");
     repairRequestSentTime = 0;
     constructionSiteType = renderInWorndownState ? ConstructionSiteType::WorndownBuilding : ConstructionSiteType::NewBuilding;
+    CreateResourceUis();
     if (!renderInWorndownState || (buildingDesc && buildingDesc->showRepairBubble)) CreateBubble();
     if (const int64_t left = GetBuildDurationLeftMillis(); left > 0) {
-        Game::EventBus().Post<TolvanEvent::BuildDurationRunning>(
-            BuildDurationData{BuildingDescId, buildingDesc ? buildingDesc->locaName : std::string(), left});
+        Game::EventBus().Post<TolvanEvent::BuildDurationRunning>(BuildDurationStartedEventData{
+            BuildingDescId, buildingDesc ? buildingDesc->locaName : std::string(), left, buildingDesc});
     }
     if (engine::Animator* machine = GetComponentInChildren<engine::Animator>(true)) machine->SetTrigger("Tap");
     inDoneState = false;
@@ -144,6 +158,7 @@ void ConstructionSiteView::OnSpawn(const protocol::ObjectSpawnModule& state) {
             audio->Play(audio->AudioLinker->CustomInteractionSounds.PlaceConstructionSite);
     }
     UpdateLevelLock();
+    if (auto& list = RepairWindowList()) list(*this, true);
     levelUp = EventSubscription::Listen<TolvanEvent::PlayerLevelUp>(Game::EventBus(), this,
                                                                     &ConstructionSiteView::UpdateLevelLock);
     engine::UiPresenter::Notice(Label() + ": " + std::to_string(GetBuildDurationLeftMillis() / 1000) + " s of building left");
@@ -274,6 +289,7 @@ void ConstructionSiteView::Remove(int32_t /*reason*/) {
     auto& views = Game::ViewsInScene();
     const auto listed = std::find(views.begin(), views.end(), engine::Handle<ObjView>(this));
     if (listed != views.end()) views.erase(listed);
+    if (auto& list = RepairWindowList()) list(*this, false);
     Game::BuildingStatistics().UnregisterContructionSite(BuildingDescId, OwnerId);
     levelUp = EventSubscription();
     HasCompleted = true;
@@ -290,9 +306,37 @@ void ConstructionSiteView::Remove(int32_t /*reason*/) {
 void ConstructionSiteView::PlayFarmerFinish() {
     FarmerView* me = Game::Me().Get();
     if (me == nullptr || me->State() != ActorState::Idle) return;
+    const auto* site = dynamic_cast<const ConstructionSiteDesc*>(ObjDesc.get());
+    engine::Animator* machine = me->Animator();
+    if (site != nullptr && machine != nullptr) {
+        const engine::AnimationClipRef& clip = me->CurrentToolType == ToolType::HANDS ? site->FarmerFinishNoToolAnimation
+                                                                                      : site->FarmerFinishWithToolAnimation;
+        if (clip != nullptr) GameObjectUtils::ReplaceAnimClip(machine, ToolUsePlaceholder, clip, true, true);
+    }
     me->SetState(ActorState::InteractingWithObject);
-    me->SetRotation(engine::Quaternion::Euler(0.0f, FinishYaw, 0.0f));
-    if (engine::Animator* machine = me->Animator()) machine->SetTrigger("TriggerHarvest");
+    engine::TweenManager::RotateLocal(me->transform(), engine::Quaternion::Euler(0.0f, FinishYaw, 0.0f),
+                                      FinishTurnSeconds);
+    if (machine != nullptr) machine->SetTrigger("TriggerHarvest");
+}
+
+void ConstructionSiteView::CreateResourceUis() {
+    resourceUis.clear();
+    const ScalingBuildingProps* props = Props();
+    if (props == nullptr) return;
+    const std::shared_ptr<UiPrefabsGeneral> prefabs = UiManager::GetUiPrefabsGeneral();
+    UiManager* ui = Game::UI().Get();
+    const bool templated = ui != nullptr && prefabs && prefabs->Bubbles && !prefabs->Bubbles->ConstructionBubbleResourceUi.empty();
+    for (const DescAmount& resource : props->buildResources.entries) {
+        ConstructionBubbleResourceUi* slot = nullptr;
+        if (templated) slot = ui->CreateChild<ConstructionBubbleResourceUi>(prefabs->Bubbles->ConstructionBubbleResourceUi.Template);
+        // Without the slot's template a bare slot keeps the count of what is needed.
+        if (slot == nullptr)
+            slot = engine::GameObject::Create("ConstructionBubbleResourceUi", nullptr)->AddComponent<ConstructionBubbleResourceUi>();
+        slot->SetContent(Game::Items().GetItemAmount(resource.descId), resource.amount);
+        // The slots show only in the repair window's rows; over the world they stay hidden.
+        slot->gameObject()->SetActive(false);
+        resourceUis.emplace_back(slot);
+    }
 }
 
 void ConstructionSiteView::SetTilePosition(const engine::Vector2Int& tile) {
@@ -310,6 +354,9 @@ void ConstructionSiteView::OnDestroy() {
     levelUp = EventSubscription();
     ConstructionBubbleSpawner::Destroy(Bubble());
     constructionBubble = {};
+    for (const auto& slot : resourceUis)
+        if (ConstructionBubbleResourceUi* made = slot.Get()) engine::Object::Destroy(made->gameObject());
+    resourceUis.clear();
     InteractiveObjectView::OnDestroy();
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "buildings/IMovableObject.h"
 #include "buildings/records/BuildingDesc.h"
@@ -22,6 +23,7 @@
 namespace tolvan {
 
 class ConstructionBubbleProgressBar;
+class ConstructionBubbleResourceUi;
 class ConstructionBubbleUi;
 class SkipTimersDesc;
 enum class BuildingRequestType : int32_t;
@@ -39,6 +41,10 @@ public:
     static void RegisterHandlers(ObjViewHandlers::Registrar<ConstructionSiteView>& registrar);
     // Opens the repair window for a site that waits for resources; installed by the window.
     static std::function<void(ConstructionSiteView&)>& RepairWindowOpener();
+    // Tells the repair window that a site came (true) or went (false); installed by the window.
+    static std::function<void(ConstructionSiteView&, bool)>& RepairWindowList();
+    static constexpr float FinishTurnSeconds = 0.15f;
+    static constexpr const char* ToolUsePlaceholder = "ph_use_tool_farmeranim";
 
     std::shared_ptr<protocol::ConstructionSiteSpawnModule> LastState;
     int32_t BuildingDescId = 0;
@@ -60,6 +66,8 @@ public:
     bool IsInDoneState() const { return inDoneState; }
     bool IsBuildTimeSkipped() const { return buildTimeSkipped; }
     bool IsLockedByLevel() const { return lockedByLevel; }
+    // One slot per build resource of the site's scaling row.
+    const std::vector<engine::Handle<ConstructionBubbleResourceUi>>& ResourceUis() const { return resourceUis; }
     ConstructionBubbleUi* Bubble() const;
     float ShownProgress() const { return shownProgress; }
 
@@ -90,6 +98,7 @@ public:
 
 private:
     void CreateBubble();
+    void CreateResourceUis();
     void UpdateLevelLock();
     void UpdateTimer();
     void PlayFarmerFinish();
@@ -99,6 +108,7 @@ private:
     std::shared_ptr<const BuildingDesc> buildingDesc;
     engine::Handle<engine::GameObject> constructionBubble;
     engine::Handle<ConstructionBubbleProgressBar> constructionProgressBar;
+    std::vector<engine::Handle<ConstructionBubbleResourceUi>> resourceUis;
     int64_t startTimestampMillis = 0;
     int64_t repairRequestSentTime = 0;
     bool inDoneState = false;

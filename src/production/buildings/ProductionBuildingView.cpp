@@ -359,6 +359,9 @@ void ProductionBuildingView::CreateCollectIconBacker() {
         row = engine::GameObject::Create("ProductionItemCollectBacker", nullptr)->AddComponent<ProductionItemCollectBacker>();
     }
     if (row == nullptr) return;
+    // A row over the world stays behind every window: one made while a popup is open
+    // would otherwise catch the popup's taps wherever the building stands on screen.
+    row->transform()->SetAsFirstSibling();
     row->Setup(this);
     collectIconBacker = engine::Handle<ProductionItemCollectBacker>(row);
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "production/buildings/CraftingBuildingCustomBubble.h"
+#include "production/buildings/CraftingReadyHoveringBacker.h"
 #include "production/buildings/CraftingBuildingDesc.h"
 #include "production/buildings/CraftingBuildingView.h"
 #include "production/buildings/ProductionBuildingDesc.h"
@@ -13,6 +14,7 @@
 #include "production/ui/DraggableFarmBuffUi.h"
 #include "production/ui/FarmBuffBuildingCustomBubble.h"
 #include "production/ui/FarmBuffUi.h"
+#include "production/ui/FarmBuffUiPopupPurchase.h"
 #include "production/ui/ProductionUi.h"
 #include "production/ui/StorageFullBubbleUi.h"
 
@@ -38,8 +40,10 @@ void RegisterProductionTypes() {
     ProductionUi::RegisterType();
     StorageFullBubbleUi::RegisterType();
     FarmBuffUi::RegisterType();
+    FarmBuffUiPopupPurchase::RegisterType();
     DraggableFarmBuffUi::RegisterType();
     CraftingBuildingCustomBubble::RegisterType();
+    CraftingReadyHoveringBacker::RegisterType();
     FarmBuffBuildingCustomBubble::RegisterType();
 }
 

@@ -22,6 +22,8 @@
 #include "ui/drag/DragMenuUi.h"
 #include "ui/drag/DraggableItemSlotUi.h"
 #include "ui/kernel/UiManager.h"
+#include "core/loca/LocalizableString.h"
+#include "world/visual/DescIconGenerator.h"
 #include "world/visual/UiPrefabContainers.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/desc/ExchangeableDesc.h"
@@ -37,6 +39,8 @@ void CraftingUi::RegisterType() {
             .Field("slotContainer", &CraftingUi::slotContainer)
             .Field("buildingImg", &CraftingUi::buildingImg)
             .Field("buildingImgController", &CraftingUi::buildingImgController)
+            .Field("header", &CraftingUi::header)
+            .Field("backgroundImage", &CraftingUi::backgroundImage)
             .FieldWith("craftingUiSlot",
                        [](CraftingUi& owner, const nlohmann::json& json, engine::ReadContext& context) {
                            ReadTemplateTree(owner.craftingUiSlot, json, context);
@@ -55,13 +59,43 @@ void CraftingUi::SetCraftingBuildingView(CraftingBuildingView* view) {
                             ? FrontEnd::Instance()->DesignDB().GetById<ExchangeableDesc>(
                                   craftingBuildingDesc->resultingItem.descId)
                             : nullptr;
-    if (engine::Image* picture = buildingImg.Get(); picture != nullptr && craftingBuildingDesc)
+    if (view != nullptr) ShowBuildingImage(*view);
+}
+
+void CraftingUi::OnCreate() {
+    BaseWindow::OnCreate();
+    if (header && header->CloseButton) {
+        const engine::Handle<CraftingUi> self(this);
+        header->CloseButton->AddListener([self] {
+            if (CraftingUi* window = self.Get()) window->Close();
+        });
+    }
+}
+
+void CraftingUi::ShowBuildingImage(const CraftingBuildingView& view) {
+    engine::Image* picture = buildingImg.Get();
+    if (picture == nullptr || !craftingBuildingDesc) return;
+    if (craftingBuildingDesc->OverrideIcon != nullptr) {
         picture->SetSprite(craftingBuildingDesc->OverrideIcon);
+        return;
+    }
+    DescIconGenerator* icons = DescIconGenerator::Installed();
+    if (icons == nullptr) return;
+    engine::Vector2 size = picture->rectTransform() != nullptr ? picture->rectTransform()->rect().size()
+                                                               : engine::Vector2(0.0f, 0.0f);
+    // An image not laid out yet has no size: the picture is made at the default one.
+    if (size.x < 1.0f || size.y < 1.0f) size = engine::Vector2(DefaultBuildingImageSize, DefaultBuildingImageSize);
+    picture->SetSprite(icons->CreateIconFromBuilding(*craftingBuildingDesc, view.VariantId, static_cast<int>(size.x),
+                                                     static_cast<int>(size.y)));
 }
 
 void CraftingUi::DestroySlotUis() {
-    for (const auto& slot : cachedSlotUis)
-        if (CraftingUiSlot* widget = slot.Get()) engine::Object::Destroy(widget->gameObject());
+    for (const auto& slot : cachedSlotUis) {
+        CraftingUiSlot* widget = slot.Get();
+        if (widget == nullptr) continue;
+        widget->UnregisterTutorialTarget();
+        engine::Object::Destroy(widget->gameObject());
+    }
     cachedSlotUis.clear();
 }
 
@@ -89,6 +123,8 @@ void CraftingUi::Open() {
         Game::EventBus(), [this](const CraftingUpdateData&) { HandleCraftingUpdate(craftingBuildingView.Get()); }));
     if (view != nullptr) engine::UiPresenter::Notice("The crafting window of " + view->name() + " opens");
     if (view != nullptr) ShowIngredients(*view);
+    if (engine::Image* background = backgroundImage.Get(); background != nullptr && craftingBuildingDesc)
+        background->SetSprite(craftingBuildingDesc->backgroundImage);
     RefreshData();
 }
 
@@ -118,6 +154,8 @@ void CraftingUi::Close() {
 
 void CraftingUi::RefreshData() {
     if (!craftingBuildingView || IsClosing) return;
+    if (header && header->HeaderText && craftingBuildingDesc)
+        header->HeaderText->SetText(LocalizableString::Get(craftingBuildingDesc->locaName));
     UpdateRecipes();
 }
 

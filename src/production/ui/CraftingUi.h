@@ -19,6 +19,7 @@
 #include "production/ui/CraftingUiSlot.h"
 #include "ui/kernel/BaseWindow.h"
 #include "ui/kernel/IRewardPositionWindow.h"
+#include "ui/kernel/PopupHeader.h"
 
 namespace tolvan {
 
@@ -38,6 +39,11 @@ public:
     // The building's picture, and the animator that moves it.
     engine::Handle<engine::Image> buildingImg;
     engine::Handle<engine::Animator> buildingImgController;
+    // The building's name and the close button.
+    engine::Handle<PopupHeader> header;
+    engine::Handle<engine::Image> backgroundImage;
+    // A picture made from the model takes this size when the image has none yet.
+    static constexpr float DefaultBuildingImageSize = 200.0f;
 
     static void RegisterType();
 
@@ -63,7 +69,12 @@ public:
     bool IsRewardSourceActive(int index) override;
     void OnRewardSpawn() override;
 
+protected:
+    void OnCreate() override;
+
 private:
+    // The override icon, else a picture of the building's model in its current variant.
+    void ShowBuildingImage(const CraftingBuildingView& view);
     // The ingredients in the drag menu, each with its amount per crafting.
     void ShowIngredients(CraftingBuildingView& view);
     void UpdateRecipes();

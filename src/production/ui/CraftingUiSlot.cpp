@@ -12,6 +12,8 @@
 #include "production/buildings/CraftingBuildingDesc.h"
 #include "production/buildings/CraftingBuildingView.h"
 #include "production/ui/ProductionPopups.h"
+#include "production/ui/StorageFullBubbleUi.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/drag/DragAndDropHandler.h"
 #include "world/desc/IconDesc.h"
 #include "world/frontend/FrontEnd.h"
@@ -50,6 +52,74 @@ void CraftingUiSlot::Awake() {
     if (TolvanButton* button = PurchaseButton.Get()) button->AddListener([this] { OnPurchasePressed(); });
     if (ButtonBuy* skip = SkipCooldownUi.Get(); skip != nullptr && skip->Button)
         skip->Button->AddListener([this] { OnSkipPressed(); });
+}
+
+void CraftingUiSlot::SetSlotIndex(int32_t index) {
+    slotIndex = index;
+    if (registeredTarget.empty()) return;
+    UnregisterTutorialTarget();
+    RegisterTutorialTarget();
+}
+
+void CraftingUiSlot::RegisterTutorialTarget() {
+    registeredTarget = std::string(TutorialIdPrefix) + std::to_string(slotIndex);
+    Game::TutorialManager().UiRegistry.RegisterIdentifier(registeredTarget, *gameObject());
+}
+
+void CraftingUiSlot::UnregisterTutorialTarget() {
+    if (!registeredTarget.empty())
+        Game::TutorialManager().UiRegistry.UnregisterIdentifier(registeredTarget, *gameObject(), true);
+    registeredTarget.clear();
+}
+
+void CraftingUiSlot::OnSubscribe() {
+    BaseUi::OnSubscribe();
+    RegisterTutorialTarget();
+    subscribedDrag = DragAndDropHandler::Instance();
+    if (subscribedDrag != nullptr) {
+        subscribedDrag->OnDragStart.Subscribe(LocalEvent<>::Handler(this, &CraftingUiSlot::OnItemDragStart));
+        subscribedDrag->OnDragEnd.Subscribe(LocalEvent<>::Handler(this, &CraftingUiSlot::OnItemDragEnd));
+    }
+}
+
+void CraftingUiSlot::OnUnsubscribe() {
+    UnregisterTutorialTarget();
+    if (subscribedDrag != nullptr) {
+        subscribedDrag->OnDragStart.Unsubscribe(LocalEvent<>::Handler(this, &CraftingUiSlot::OnItemDragStart));
+        subscribedDrag->OnDragEnd.Unsubscribe(LocalEvent<>::Handler(this, &CraftingUiSlot::OnItemDragEnd));
+    }
+    subscribedDrag = nullptr;
+    HideStorageHint();
+    BaseUi::OnUnsubscribe();
+}
+
+void CraftingUiSlot::OnItemDragStart() {
+    const DragAndDropHandler* drag = DragAndDropHandler::Current();
+    const CraftingBuildingView* building = view.Get();
+    const CraftingBuildingDesc* desc = building != nullptr ? building->CraftingDesc() : nullptr;
+    std::optional<CraftingIngredient> ingredient;
+    if (drag != nullptr && drag->Draggable != nullptr && desc != nullptr)
+        ingredient = building->GetIngredientFromDescId(drag->Draggable->GetDescId());
+    if (!ingredient || HasRoomForItem(ingredient->amountRequired, desc->resultingItem.descId, desc->resultingItem.amount)) {
+        HideStorageHint();
+        return;
+    }
+    if (!storageFullBubbleUi) {
+        engine::Transform* parent = Reward ? Reward->transform() : transform();
+        storageFullBubbleUi = engine::Handle<StorageFullBubbleUi>(StorageFullBubbleUi::CreateBubble(parent));
+    }
+    if (StorageFullBubbleUi* bubble = storageFullBubbleUi.Get()) bubble->gameObject()->SetActive(true);
+}
+
+void CraftingUiSlot::OnItemDragEnd() { HideStorageHint(); }
+
+void CraftingUiSlot::HideStorageHint() {
+    if (StorageFullBubbleUi* bubble = storageFullBubbleUi.Get()) bubble->gameObject()->SetActive(false);
+}
+
+bool CraftingUiSlot::IsStorageHintShown() const {
+    const StorageFullBubbleUi* bubble = storageFullBubbleUi.Get();
+    return bubble != nullptr && bubble->gameObject()->activeInHierarchy();
 }
 
 void CraftingUiSlot::OnPurchasePressed() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "economy/records/Price.h"
 #include "engine/scene/GameObject.h"
@@ -23,6 +24,8 @@
 namespace tolvan {
 
 class CraftingBuildingView;
+class DragAndDropHandler;
+class StorageFullBubbleUi;
 class CraftingSlotData;
 class BaseWindow;
 
@@ -60,7 +63,11 @@ public:
     // A slot of the view (by its index), or none for the slot on sale.
     void SetData(std::optional<int32_t> slotIndex, CraftingBuildingView* view);
     void SetPurchaseData(const Price& unlockPrice);
-    void SetSlotIndex(int32_t index) { slotIndex = index; }
+    // A widget already registered as a tutorial target moves to its new index.
+    void SetSlotIndex(int32_t index);
+    // Gives the tutorial target up at once: the widget is about to go, and its successor
+    // takes the same identifier in the same frame.
+    void UnregisterTutorialTarget();
     int32_t SlotIndex() const { return slotIndex; }
     // The view's own record of the shown slot; none for the slot on sale or a gone view.
     CraftingSlotData* Slot() const;
@@ -79,8 +86,18 @@ public:
 
     void Awake() override;
     void Update() override;
+    // The storage-full hint a drag start shows on the slot, while it is shown.
+    bool IsStorageHintShown() const;
+
+protected:
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
 
 private:
+    void RegisterTutorialTarget();
+    void OnItemDragStart();
+    void OnItemDragEnd();
+    void HideStorageHint();
     void OnPurchasePressed();
     void SetCooldownVisual();
     // Makes the item visual when there is none; its animator shows the cooldown.
@@ -100,6 +117,9 @@ private:
     BaseWindow* parentWindow = nullptr;
     // The item visual made from the building's backer, while the slot has one.
     engine::Handle<engine::GameObject> craftingItem;
+    engine::Handle<StorageFullBubbleUi> storageFullBubbleUi;
+    DragAndDropHandler* subscribedDrag = nullptr;
+    std::string registeredTarget;
 };
 
 }  // namespace tolvan

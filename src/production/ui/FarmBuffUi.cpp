@@ -5,6 +5,7 @@
 
 #include "core/Game.h"
 #include "core/ModuleSender.h"
+#include "core/loca/LocalizableString.h"
 #include "core/events/EventBus.h"
 #include "economy/Wallet.h"
 #include "engine/app/Log.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/UiPresenter.h"
 #include "production/FarmBuffs.h"
+#include "production/Storage.h"
 #include "production/records/FarmBuffDesc.h"
 #include "production/ui/DraggableFarmBuffUi.h"
 #include "production/ui/ProductionPopups.h"
@@ -22,6 +24,10 @@
 #include "ui/kernel/UiManager.h"
 #include "protocol/FarmBuffActivateRequestModule.h"
 #include "services/audio/AudioEvent.h"
+#include "tutorial/ContextTutorialManager.h"
+#include "world/views/ObjView.h"
+#include "world/desc/DesignDBConstants.h"
+#include "world/desc/IconDesc.h"
 #include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
@@ -47,7 +53,13 @@ void FarmBuffUi::RegisterType() {
                        [](FarmBuffUi& owner, const nlohmann::json& json, engine::ReadContext& context) {
                            ReadTemplateTree(owner.slotTemplate, json, context);
                        })
-            .Field("dropArea", &FarmBuffUi::dropArea);
+            .Field("dropArea", &FarmBuffUi::dropArea)
+            .Field("header", &FarmBuffUi::header)
+            .Field("ingredientsParent", &FarmBuffUi::ingredientsParent)
+            .FieldWith("ingredientItemTemplate",
+                       [](FarmBuffUi& owner, const nlohmann::json& json, engine::ReadContext& context) {
+                           ReadTemplateTree(owner.ingredientItemTemplate, json, context);
+                       });
         return true;
     }();
     (void)registered;
@@ -85,16 +97,26 @@ void FarmBuffUi::Open() {
     subscribed = std::make_shared<bool>(true);
     farmBuffUpdates = std::make_shared<EventSubscription>(EventSubscription::Listen<TolvanEvent::OnFarmBuffUpdate>(
         Game::EventBus(), [this] { UpdateFarmBuffs(); }));
+    storageUpdates = std::make_shared<EventSubscription>(EventSubscription::Listen<TolvanEvent::StorageDataChanged>(
+        Game::EventBus(), [this] { UpdateInventory(); }));
+    subscribedDrag = DragAndDropHandler::Instance();
+    if (subscribedDrag != nullptr)
+        subscribedDrag->OnDragStart.Subscribe(LocalEvent<>::Handler(this, &FarmBuffUi::OnItemDragStart));
     if (DragMenuUi* menu = DragMenuUi::GetInstance()) {
         menu->Setup(DragMenuSaveSlot, UiBuildingView.Get(), false);
         menu->transform()->SetAsLastSibling();
     }
     UpdateFarmBuffs();
+    UpdateInventory();
 }
 
 void FarmBuffUi::Close() {
     subscribed.reset();
     farmBuffUpdates.reset();
+    storageUpdates.reset();
+    if (subscribedDrag != nullptr)
+        subscribedDrag->OnDragStart.Unsubscribe(LocalEvent<>::Handler(this, &FarmBuffUi::OnItemDragStart));
+    subscribedDrag = nullptr;
     UiBuildingWindow::Close();
     if (DragMenuUi* menu = DragMenuUi::GetInstance(); menu != nullptr && menu->IsShown) menu->Close();
     DehighlightAvailableSlots();
@@ -113,10 +135,69 @@ void FarmBuffUi::InitialSetup(std::vector<std::shared_ptr<const FarmBuffDesc>> d
         if (FarmBuffUiSlot* made = slot.Get()) engine::Object::Destroy(made->gameObject());
     slots.clear();
     for (int index = 0; index < UiSlotCount; ++index) slots.emplace_back(CreateSlot());
+    CreateIngredientItems();
+    SetupHeader();
     farmBuffDescs = std::move(descs);
     std::stable_sort(farmBuffDescs.begin(), farmBuffDescs.end(),
                      [](const auto& a, const auto& b) { return a->ingredients.size() < b->ingredients.size(); });
     initialSetup = true;
+}
+
+void FarmBuffUi::SetupHeader() {
+    PopupHeader* shown = header.Get();
+    if (shown == nullptr) return;
+    const ObjView* building = UiBuildingView.Get();
+    if (shown->HeaderText && building != nullptr && building->ObjDesc)
+        shown->HeaderText->SetText(LocalizableString::Get(building->ObjDesc->locaName));
+    const engine::Handle<FarmBuffUi> self(this);
+    if (shown->CloseButton)
+        shown->CloseButton->AddListener([self] {
+            if (FarmBuffUi* window = self.Get()) window->Close();
+        });
+    if (shown->HelpButton)
+        shown->HelpButton->AddListener([] { ContextTutorialManager::ShowContextTutorialPopup(HelpTutorialDataDescId); });
+}
+
+void FarmBuffUi::OnItemDragStart() {
+    const DragAndDropHandler* drag = DragAndDropHandler::Current();
+    if (drag != nullptr) HighlightAvailableSlots(drag->Draggable);
+}
+
+void FarmBuffUi::CreateIngredientItems() {
+    if (engine::RectTransform* parent = ingredientsParent.Get()) {
+        for (int index = parent->childCount() - 1; index >= 0; --index)
+            engine::Object::Destroy(parent->GetChild(index)->gameObject());
+    }
+    ownedIngredients.clear();
+    engine::Transform* parent = ingredientsParent ? ingredientsParent.Get() : transform();
+    UiManager* ui = Game::UI().Get();
+    for (const int32_t descId : DesignDBConstants::displayedFarmBuffPartDescIds) {
+        IconTextUi* item = nullptr;
+        if (ui != nullptr && !ingredientItemTemplate.empty()) item = ui->CreateChild<IconTextUi>(ingredientItemTemplate, parent);
+        // Without the item's template a bare item keeps the amount.
+        if (item == nullptr)
+            item = engine::GameObject::Create("FarmBuffIngredient " + std::to_string(descId), parent)->AddComponent<IconTextUi>();
+        const std::shared_ptr<IconDesc> desc =
+            FrontEnd::IsInstantiated() ? FrontEnd::Instance()->DesignDB().GetById<IconDesc>(descId) : nullptr;
+        if (desc != nullptr) {
+            if (item->HasImageComponent()) {
+                item->SetIcon(desc->Icon);
+                item->SetupTooltip(desc.get(), TooltipSide::Left);
+            }
+        } else {
+            engine::Debug::LogWarning("FarmBuffUi: no record for the buff part " + std::to_string(descId));
+        }
+        ownedIngredients.emplace_back(item);
+    }
+}
+
+void FarmBuffUi::UpdateInventory() {
+    const std::size_t count = std::min(ownedIngredients.size(), DesignDBConstants::displayedFarmBuffPartDescIds.size());
+    for (std::size_t index = 0; index < count; ++index) {
+        IconTextUi* item = ownedIngredients[index].Get();
+        if (item == nullptr || !item->HasTextComponent()) continue;
+        item->SetText(std::to_string(Game::Items().GetItemAmount(DesignDBConstants::displayedFarmBuffPartDescIds[index])));
+    }
 }
 
 std::vector<std::shared_ptr<const FarmBuffDesc>> FarmBuffUi::OfferedBuffs() const {
@@ -182,12 +263,14 @@ void FarmBuffUi::OnDropBuff(const FarmBuffDesc& desc) {
         return;
     }
     const Price price = Price::CreatePrice(desc.ingredients);
-    if (Game::Wallet().CanAfford(price)) {
-        ProductionPopups::Instance().Simple("farmbuffui.popup.header.confirm", "farmbuffui.popup.message.confirm",
-                                            "farmbuffui.popup.button.confirm", [id] { SendActivate(id); });
+    // The ingredients are items: the storage's amounts count, not only the currencies.
+    if (Game::CanAfford(price)) {
+        ProductionPopups::Instance().SimpleWithItems("farmbuffui.popup.header.confirm", "farmbuffui.popup.message.confirm",
+                                                     "farmbuffui.popup.button.confirm", desc.ingredients,
+                                                     [id] { SendActivate(id); });
         return;
     }
-    ProductionPopups::Instance().Substitution(Price::GetDeltaPriceFromOwned(price), [id] { SendActivate(id); }, this);
+    ProductionPopups::Instance().Substitution(Game::SubtractAffordedPrice(price), [id] { SendActivate(id); }, this);
 }
 
 void FarmBuffUi::ShowSimplePopup(std::string_view suffix, std::function<void()> action) {

@@ -19,9 +19,12 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectTransform.h"
 #include "production/ui/FarmBuffUiSlot.h"
+#include "ui/kernel/PopupHeader.h"
+#include "ui/widgets/IconTextUi.h"
 
 namespace tolvan {
 
+class DragAndDropHandler;
 class FarmBuffDesc;
 class IDraggable;
 
@@ -40,6 +43,13 @@ public:
     engine::Template slotTemplate;
     // Receives the dropped buffs; the window's whole area when the template names none.
     engine::Handle<engine::EventTrigger> dropArea;
+    // The building's name and the help button (the window closes through `closeButton`,
+    // or the header's own close button where the template gives one).
+    engine::Handle<PopupHeader> header;
+    static constexpr int32_t HelpTutorialDataDescId = 370022;
+    // The row of the buff parts the player owns: one icon-with-text item per displayed part.
+    engine::Handle<engine::RectTransform> ingredientsParent;
+    engine::Template ingredientItemTemplate;
 
     static void RegisterType();
 
@@ -49,6 +59,8 @@ public:
     void InitialSetup();
     void InitialSetup(std::vector<std::shared_ptr<const FarmBuffDesc>> descs);
     void UpdateFarmBuffs();
+    // Each part's owned amount, as the storage holds it.
+    void UpdateInventory();
     // The buffs the drag menu offers, in the sorted order.
     std::vector<std::shared_ptr<const FarmBuffDesc>> OfferedBuffs() const;
     void OnDropEvent(const IDraggable* dropped);
@@ -59,6 +71,7 @@ public:
     void ShowSimplePopup(std::string_view suffix, std::function<void()> action = [] {});
 
     const std::vector<engine::Handle<FarmBuffUiSlot>>& Slots() const { return slots; }
+    const std::vector<engine::Handle<IconTextUi>>& OwnedIngredients() const { return ownedIngredients; }
 
 protected:
     void OnCreate() override;
@@ -66,13 +79,19 @@ protected:
 private:
     FarmBuffUiSlot* FirstEmptySlot() const;
     FarmBuffUiSlot* CreateSlot();
+    void CreateIngredientItems();
 
     std::vector<engine::Handle<FarmBuffUiSlot>> slots;
+    std::vector<engine::Handle<IconTextUi>> ownedIngredients;
     std::vector<std::shared_ptr<const FarmBuffDesc>> farmBuffDescs;
     bool initialSetup = false;
     std::shared_ptr<bool> subscribed;
     // Shared so that a copy made from a template starts unsubscribed of its own accord.
     std::shared_ptr<EventSubscription> farmBuffUpdates;
+    std::shared_ptr<EventSubscription> storageUpdates;
+    DragAndDropHandler* subscribedDrag = nullptr;
+    void OnItemDragStart();
+    void SetupHeader();
 };
 
 }  // namespace tolvan

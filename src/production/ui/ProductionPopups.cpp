@@ -54,10 +54,16 @@ void ProductionPopups::OpenPremiumShop() { ShopUi::OpenTab(PremiumCurrencyDescId
 
 void ProductionPopups::Simple(std::string_view headerKey, std::string_view bodyKey, std::string_view buttonKey,
                               std::function<void()> action) {
+    SimpleWithItems(headerKey, bodyKey, buttonKey, {}, std::move(action));
+}
+
+void ProductionPopups::SimpleWithItems(std::string_view headerKey, std::string_view bodyKey, std::string_view buttonKey,
+                                       const std::vector<DescAmount>& items, std::function<void()> action) {
     UiManager* ui = Game::UI().Get();
     if (ui == nullptr) return;
     ui->OpenElement<NotificationPopup>([&](NotificationPopup& popup) {
         popup.Setup(headerKey, bodyKey);
+        for (const DescAmount& item : items) popup.SetupNewItem(item);
         popup.SetupNewButton(NotificationPopup::ButtonType::TextButtonGreen, buttonKey, std::move(action));
     });
 }

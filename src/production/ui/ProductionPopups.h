@@ -8,6 +8,9 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
+
+#include "world/desc/DescAmount.h"
 
 #include "economy/records/Price.h"
 
@@ -35,6 +38,9 @@ public:
     // A notice with one green button: header, body and button keys of one family.
     virtual void Simple(std::string_view headerKey, std::string_view bodyKey, std::string_view buttonKey,
                         std::function<void()> action);
+    // The same notice with one item row per entry of `items` above its button.
+    virtual void SimpleWithItems(std::string_view headerKey, std::string_view bodyKey, std::string_view buttonKey,
+                                 const std::vector<DescAmount>& items, std::function<void()> action);
 };
 
 }  // namespace tolvan

@@ -14,13 +14,16 @@
 
 namespace tolvan {
 
+class BuildingDesc;
 class ProductionBuildingDesc;
 
 struct BuildDurationData {
     int32_t BuildingDescId = 0;
     std::string BuildingName;  // localized
-    int64_t RemainingMillis = 0;
+    int64_t BuildDurationLeft = 0;
+    std::shared_ptr<const ::tolvan::BuildingDesc> BuildingDesc;
 };
+using BuildDurationStartedEventData = BuildDurationData;
 
 // The reminder reads the result and the duration; the slot and the building ride along for
 // the event's other listeners.

@@ -252,7 +252,7 @@ void TolvanNotificationsManager::OnCargoFilled(const protocol::CargoModule& carg
 void TolvanNotificationsManager::OnBuildDurationRunning(const BuildDurationData& build) {
     CancelNotification(build.BuildingDescId);
     ScheduleRule(NotificationGroup::BuildingFinished, build.BuildingDescId, "notifications.builddurationfinished.title",
-                 "notifications.builddurationfinished.text", GetTimeInFuture(build.RemainingMillis, Hour),
+                 "notifications.builddurationfinished.text", GetTimeInFuture(build.BuildDurationLeft, Hour),
                  build.BuildingName);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "economy/Wallet.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "ui/bubbles/ConstructionBubbleBuyUi.h"
@@ -52,12 +53,17 @@ void ConstructionBubbleUi::OnPointerClick(engine::PointerEventData& /*eventData*
 void ConstructionBubbleUi::Show() {
     if (!isShown)
         if (engine::Animator* a = animator.Get()) a->SetTrigger("Start");
+    // Without an animation to bring it in, the bubble comes back at once.
+    if (!animator) gameObject()->SetActive(true);
     isShown = true;
 }
 
 void ConstructionBubbleUi::Hide() {
     if (isShown)
         if (engine::Animator* a = animator.Get()) a->SetTrigger("End");
+    // Without an animation to take it out, a hidden bubble would stay on screen and keep
+    // taking the taps meant for what lies under it.
+    if (!animator) gameObject()->SetActive(false);
     isShown = false;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "buildings/BuildingStatistics.h"
 #include "buildings/records/BuildingDesc.h"
@@ -21,6 +22,7 @@
 #include "protocol/ConstructionSiteSpawnModule.h"
 #include "protocol/ConstructionSiteUpdateResponseModule.h"
 #include "protocol/InteractionRequestModule.h"
+#include "services/notifications/NotificationTriggerData.h"
 #include "world/views/ObjViewFactory.h"
 
 namespace tolvan {
@@ -93,6 +95,19 @@ TEST_F(ConstructionSiteViewTest, ProgressIsTheShareOfTheBuildTimeAndAZeroOrMissi
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "has no scaling props row for copy -1"));
 }
 
+TEST_F(ConstructionSiteViewTest, TheRunningBuildTimeIsAnnouncedWithWhatIsLeftAndTheBuilding) {
+    std::vector<BuildDurationStartedEventData> announced;
+    const auto running = TestIsolation::Subscribe(
+        TolvanEvent::BuildDurationRunning, EventHandler([&](const EventPayload& data) {
+            if (const auto* started = data.As<BuildDurationStartedEventData>()) announced.push_back(*started);
+        }));
+    SpawnSite(0, Now() - 15'000);
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0].BuildDurationLeft, 45'000);
+    ASSERT_NE(announced[0].BuildingDesc, nullptr);
+    EXPECT_EQ(announced[0].BuildingDesc->id, kCoop);
+}
+
 TEST_F(ConstructionSiteViewTest, ASkipIsAnnouncedOnceAndTheBuyButtonSendsTheSkip) {
     int skips = 0;
     const auto skipped = TestIsolation::Subscribe(TolvanEvent::BuildDurationSkipped,
@@ -121,6 +136,7 @@ TEST_F(ConstructionSiteViewTest, ATapAsksForCompletionOnlyOnceTheTimeIsOverAndNo
     EXPECT_EQ(sender.Sent<protocol::InteractionRequestModule>().front()->objId, 73);
     ConstructionSiteView* waiting = SpawnSite(3, Now() - 31'000, false, 74);
     EXPECT_TRUE(waiting->IsAcceptingBuildResources());
+    EXPECT_EQ(waiting->ResourceUis().size(), 1u) << "one slot per build resource";
     waiting->Interact(nullptr);
     EXPECT_EQ(sender.Sent<protocol::InteractionRequestModule>().size(), 1u) << "resources go through the repair window";
 }

@@ -3,12 +3,14 @@
 // asked for that); a harvest needs a ready plot of the player's and room in storage; a
 // fertilizer goes only on another player's planted plot; skips cost the skip tables' price,
 // never more than the client expected for a plot; a site completes once its build time is
-// over. Every refusal is logged and the client gets the true state back.
+// over and, where its building asks for goods, once they are delivered (or the missing part
+// bought with gems). Every refusal is logged and the client gets the true state back.
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "protocol/BuildingRepairRequestModule.h"
 #include "protocol/ConstructionSiteSkipRequestModule.h"
 #include "protocol/ConstructionSiteUpdateResponseModule.h"
 #include "protocol/FarmPlotInteractionFailedResponseModule.h"
@@ -109,10 +111,48 @@ void SkipGrowing(GameSession& session, const protocol::PlotBuildingSkipGrowingRe
     session.Log("plot " + std::to_string(request.objId) + ": growth skipped for " + std::to_string(cost) + " gems");
 }
 
+const SceneObject* OwnSite(GameSession& session, std::int32_t objId) {
+    const SceneObject* site = session.Scene().Find(objId);
+    if (site == nullptr || site->kind != "site" || site->ownerId != session.Player().PlayerId) return nullptr;
+    return site;
+}
+
+// Takes the building's goods, the owned part and (when asked) the rest in gems, then
+// completes the site; why not, empty when done.
+std::string DeliverResources(GameSession& session, const SceneObject& site, bool buyMissing) {
+    const SiteState& state = session.Player().Sites[site.objId];
+    if (FarmPlots::BuildTimeLeft(session, site.objId, state.buildingDescId) > 0) return "the build time is not over";
+    const std::vector<Amount> resources = FarmPlots::BuildResources(session, state.buildingDescId);
+    if (resources.empty()) return "the building asks for no goods";
+    std::vector<Amount> settled = resources;
+    if (buyMissing) {
+        std::string why;
+        settled = Payment::Settled(session, resources, why);
+        if (!why.empty()) return why;
+    } else if (!session.Player().CanAfford(resources)) {
+        return "goods are missing";
+    }
+    Payment::Charge(session, settled);
+    return FarmPlots::Finish(session, site);
+}
+
+void RepairSite(GameSession& session, const protocol::BuildingRepairRequestModule& request) {
+    const SceneObject* site = OwnSite(session, request.objId);
+    if (site == nullptr)
+        return session.Log("repair of " + std::to_string(request.objId) + " ignored: no site of the player's");
+    const std::string why = DeliverResources(session, *site, false);
+    session.Log("site " + std::to_string(request.objId) + (why.empty() ? ": goods delivered, finished" : ": repair refused: " + why));
+}
+
 void SkipBuildTime(GameSession& session, const protocol::ConstructionSiteSkipRequestModule& request) {
-    const SceneObject* site = session.Scene().Find(request.objId);
-    if (site == nullptr || site->kind != "site" || site->ownerId != session.Player().PlayerId)
+    const SceneObject* site = OwnSite(session, request.objId);
+    if (site == nullptr)
         return session.Log("site skip for " + std::to_string(request.objId) + " ignored: no site of the player's");
+    if (!request.skipBuildDuration) {
+        const std::string why = DeliverResources(session, *site, true);
+        return session.Log("site " + std::to_string(request.objId) +
+                           (why.empty() ? ": missing goods bought, finished" : ": resource purchase refused: " + why));
+    }
     SiteState& state = session.Player().Sites[request.objId];
     const std::int64_t left = FarmPlots::BuildTimeLeft(session, request.objId, state.buildingDescId);
     const std::vector<Amount> price{Amount{Payment::Gems, Payment::SkipCost(session, FarmPlots::BuildingSkipTable, left)}};
@@ -135,7 +175,11 @@ bool PlotOrSiteInteraction(GameSession& session, const protocol::InteractionRequ
         if (plot) FarmPlots::SendPlot(session, request.objId);
         return true;
     }
-    const std::string why = plot ? FarmPlots::Harvest(session, *object) : FarmPlots::Finish(session, *object);
+    std::string why;
+    if (plot) why = FarmPlots::Harvest(session, *object);
+    else if (!FarmPlots::BuildResources(session, session.Player().Sites[object->objId].buildingDescId).empty())
+        why = "the building asks for goods first";
+    else why = FarmPlots::Finish(session, *object);
     if (!why.empty() && plot) return Refuse(session, request.objId, why), true;
     session.Log((plot ? "plot " : "site ") + std::to_string(request.objId) +
                 (why.empty() ? (plot ? ": harvested" : ": finished into its building") : ": refused: " + why));
@@ -147,6 +191,7 @@ void RegisterPlotRules(RuleTable& table) {
     table.Add<protocol::FertilizePlotRequestModule>(&Fertilize);
     table.Add<protocol::PlotBuildingSkipGrowingRequestModule>(&SkipGrowing);
     table.Add<protocol::ConstructionSiteSkipRequestModule>(&SkipBuildTime);
+    table.Add<protocol::BuildingRepairRequestModule>(&RepairSite);
 }
 
 }  // namespace tolvan::testserver
