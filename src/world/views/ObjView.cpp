@@ -70,14 +70,19 @@ void ObjView::Dehighlight() {
 
 void ObjView::OnTap() { Game::EventBus().Post<TolvanEvent::ObjectViewTapped>(engine::Handle<ObjView>(this)); }
 
-engine::Vector3 ObjView::Position() const { return transform()->position(); }
-void ObjView::SetPosition(const engine::Vector3& position) { transform()->SetPosition(position); }
-void ObjView::SetPositionAndRotation(const engine::Vector3& position, const engine::Quaternion& rotation) {
-    transform()->SetPositionAndRotation(position, rotation);
+engine::Transform* ObjView::CachedTransform() const {
+    if (transformCached == nullptr || transformCached->gameObject() != gameObject()) transformCached = transform();
+    return transformCached;
 }
-engine::Quaternion ObjView::Rotation() const { return transform()->rotation(); }
-void ObjView::SetRotation(const engine::Quaternion& rotation) { transform()->SetRotation(rotation); }
-engine::Vector3 ObjView::VisualPosition() const { return transform()->position(); }
+
+engine::Vector3 ObjView::Position() const { return CachedTransform()->position(); }
+void ObjView::SetPosition(const engine::Vector3& position) { CachedTransform()->SetPosition(position); }
+void ObjView::SetPositionAndRotation(const engine::Vector3& position, const engine::Quaternion& rotation) {
+    CachedTransform()->SetPositionAndRotation(position, rotation);
+}
+engine::Quaternion ObjView::Rotation() const { return CachedTransform()->rotation(); }
+void ObjView::SetRotation(const engine::Quaternion& rotation) { CachedTransform()->SetRotation(rotation); }
+engine::Vector3 ObjView::VisualPosition() const { return CachedTransform()->position(); }
 
 void ObjView::InteractionFailedResponseModule(int32_t /*objId*/, protocol::InteractionFailReason /*reason*/) {}
 

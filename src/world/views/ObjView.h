@@ -142,6 +142,11 @@ public:
     static void Dispatch(const protocol::IModule& message, int32_t objId);
 
 private:
+    // The scene object's transform, looked up once: views move every frame. A copy of a view
+    // (a building's preview) sits on another object and looks its own up again.
+    engine::Transform* CachedTransform() const;
+
+    mutable engine::Transform* transformCached = nullptr;
     int32_t bubbleState = 0;
     bool dragged = false;
     // A copy of a view (a building's preview) never subscribed and must not unsubscribe.
