@@ -5,8 +5,6 @@
 #include <unordered_set>
 #include <utility>
 
-#include <fmt/format.h>
-
 #include "engine/assets/AssetRefScanner.h"
 
 namespace tolvan::engine {
@@ -36,8 +34,13 @@ struct Edge {
     const AssetRef* ref = nullptr;
 };
 
+// Report lines are built by hand: a chain of withheld assets writes one a link.
 std::string Because(const AssetRef& ref, std::string_view why) {
-    return fmt::format("refers to '{}' of bundle '{}', {}", ref.path, ref.bundle, why);
+    std::string line;
+    line.reserve(32 + ref.path.size() + ref.bundle.size() + why.size());
+    line.append("refers to '").append(ref.path).append("' of bundle '").append(ref.bundle).append("', ");
+    line.append(why);
+    return line;
 }
 
 class SetCheck {
@@ -51,6 +54,7 @@ public:
         // withheld before it); whatever leans on a withheld asset is then reached through
         // the reverse edges, each edge once, so a long chain costs its length and no more.
         std::unordered_map<Key, std::vector<Edge>> dependents;
+        dependents.reserve(referrers.size());
         for (std::size_t i = 0; i < referrers.size(); ++i) {
             for (const AssetRef& ref : referrers[i].refs) {
                 if (!ref.IsEmpty()) dependents[KeyOf(ref.bundle, ref.path)].push_back(Edge{i, &ref});
@@ -75,9 +79,10 @@ public:
             if (found == dependents.end()) continue;
             for (const Edge& edge : found->second) {
                 const Referrer& referrer = referrers[edge.referrer];
-                if (IsWithheld(referrer.bundle->Name(), referrer.path)) continue;
-                Withhold(referrer, Because(*edge.ref, "which is withheld"));
-                reached.push_back(KeyOf(referrer.bundle->Name(), referrer.path));
+                Key withheld = KeyOf(referrer.bundle->Name(), referrer.path);
+                if (!withheldKeys_.insert(withheld).second) continue;
+                Report(referrer, Because(*edge.ref, "which is withheld"));
+                reached.push_back(std::move(withheld));
             }
             dependents.erase(found);
         }
@@ -128,9 +133,18 @@ private:
 
     void Withhold(const Referrer& referrer, const std::string& why) {
         withheldKeys_.insert(KeyOf(referrer.bundle->Name(), referrer.path));
+        Report(referrer, why);
+    }
+
+    // Files an asset already counted in withheldKeys_ under report_.
+    void Report(const Referrer& referrer, std::string_view why) {
         report_.withheld[referrer.bundle->Name()].insert(referrer.path);
-        report_.errors.push_back(
-            fmt::format("asset '{}' of bundle '{}' {}", referrer.path, referrer.bundle->Name(), why));
+        const std::string_view bundle = referrer.bundle->Name();
+        std::string line;
+        line.reserve(24 + referrer.path.size() + bundle.size() + why.size());
+        line.append("asset '").append(referrer.path).append("' of bundle '").append(bundle).append("' ");
+        line.append(why);
+        report_.errors.push_back(std::move(line));
     }
 
     const std::vector<const AssetBundle*>& set_;
