@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/Utf8.h"
+
 namespace tolvan::engine {
 
 namespace {
@@ -39,24 +41,6 @@ int Hex4(std::string_view text, std::size_t at) {
     return value;
 }
 
-void AppendUtf8(std::string& out, unsigned codepoint) {
-    if (codepoint < 0x80) {
-        out.push_back(static_cast<char>(codepoint));
-    } else if (codepoint < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (codepoint >> 6)));
-        out.push_back(static_cast<char>(0x80 | (codepoint & 0x3F)));
-    } else if (codepoint < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (codepoint >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((codepoint >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (codepoint & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (codepoint >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((codepoint >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((codepoint >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (codepoint & 0x3F)));
-    }
-}
-
 // The value of a string the scanner has already accepted.
 std::string Decode(const RawString& string) {
     if (!string.escaped) return std::string(string.raw);
@@ -83,7 +67,7 @@ std::string Decode(const RawString& string) {
                     codepoint = 0x10000 + ((codepoint - 0xD800) << 10) + (low - 0xDC00);
                     i += 6;
                 }
-                AppendUtf8(out, codepoint);
+                out += Utf8::Encode(static_cast<char32_t>(codepoint)).value_or("");
                 break;
             }
             default: out.push_back(kind); break;  // '"', '\\', '/'
@@ -122,7 +106,9 @@ bool Finite(std::string_view number, bool exponent, std::size_t integerDigits) {
 class Scanner {
 public:
     Scanner(std::string_view text, std::vector<AssetRef>& refs, std::vector<std::string>& malformed)
-        : text_(text), refs_(refs), malformed_(malformed) {}
+        : text_(text), refs_(refs), malformed_(malformed), members_(Scratch()) {
+        members_.clear();
+    }
 
     bool Document() {
         if (!text_.empty() && static_cast<unsigned char>(text_[0]) == 0xEF) {
@@ -206,33 +192,42 @@ private:
         return true;
     }
 
-    bool Object() {
+    // The members of the object at pos_, each handed to `member` once its key and colon
+    // are read; `member` reads the value.
+    template <class OnMember>
+    bool Members(OnMember&& member) {
         if (!Enter()) return false;
-        const std::size_t refsAt = refs_.size(), malformedAt = malformed_.size(), membersAt = members_.size();
-        std::optional<Found> found;
         SkipSpace();
         if (Peek() != '}') {
             do {
                 RawString key;
                 SkipSpace();
-                if (Peek() != '"' || !String(key) || !Expect(':')) return false;
-                if (Is(key, "$ref")) {
-                    found.emplace();
-                    if (!RefValue(*found)) return false;
-                    continue;
-                }
-                Forget(key, membersAt);
-                const std::size_t memberRefsAt = refs_.size(), memberMalformedAt = malformed_.size();
-                if (!Value()) return false;
-                if (refs_.size() != memberRefsAt || malformed_.size() != memberMalformedAt) {
-                    members_.push_back(
-                        Member{key, memberRefsAt, refs_.size(), memberMalformedAt, malformed_.size()});
-                }
+                if (Peek() != '"' || !String(key) || !Expect(':') || !member(key)) return false;
             } while (Expect(','));
             if (Peek() != '}') return false;
         }
         ++pos_;
         --depth_;
+        return true;
+    }
+
+    bool Object() {
+        const std::size_t refsAt = refs_.size(), malformedAt = malformed_.size(), membersAt = members_.size();
+        std::optional<Found> found;
+        const bool read = Members([&](const RawString& key) {
+            if (Is(key, "$ref")) {
+                found.emplace();
+                return RefValue(*found);
+            }
+            Forget(key, membersAt);
+            const std::size_t memberRefsAt = refs_.size(), memberMalformedAt = malformed_.size();
+            if (!Value()) return false;
+            if (refs_.size() != memberRefsAt || malformed_.size() != memberMalformedAt) {
+                members_.push_back(Member{key, memberRefsAt, refs_.size(), memberMalformedAt, malformed_.size()});
+            }
+            return true;
+        });
+        if (!read) return false;
         members_.resize(membersAt);
         if (found) {
             // The reference stands for its whole object: what its other keys hold is not read.
@@ -272,39 +267,22 @@ private:
         found.from = pos_;
         std::string bundle, path;
         Field bundleField = Field::kAbsent, pathField = Field::kAbsent;
-        if (Peek() != '{') {
-            if (!Value()) return false;
-        } else {
-            if (!Enter()) return false;
+        const bool read = Peek() != '{' ? Value() : Members([&](const RawString& key) {
+            const bool isBundle = Is(key, "bundle");
+            if (!isBundle && !Is(key, "path")) return Value();
             SkipSpace();
-            if (Peek() != '}') {
-                do {
-                    RawString key;
-                    SkipSpace();
-                    if (Peek() != '"' || !String(key) || !Expect(':')) return false;
-                    const bool isBundle = Is(key, "bundle");
-                    if (!isBundle && !Is(key, "path")) {
-                        if (!Value()) return false;
-                        continue;
-                    }
-                    std::string& target = isBundle ? bundle : path;
-                    Field& field = isBundle ? bundleField : pathField;
-                    SkipSpace();
-                    if (Peek() == '"') {
-                        RawString value;
-                        if (!String(value)) return false;
-                        target = Decode(value);
-                        field = Field::kString;
-                    } else {
-                        if (!Value()) return false;
-                        field = Field::kOther;
-                    }
-                } while (Expect(','));
-                if (Peek() != '}') return false;
+            Field& field = isBundle ? bundleField : pathField;
+            if (Peek() != '"') {
+                field = Field::kOther;
+                return Value();
             }
-            ++pos_;
-            --depth_;
-        }
+            RawString value;
+            if (!String(value)) return false;
+            (isBundle ? bundle : path) = Decode(value);
+            field = Field::kString;
+            return true;
+        });
+        if (!read) return false;
         found.to = pos_;
         if (bundleField == Field::kString && pathField == Field::kString) {
             found.ref = AssetRef{std::move(bundle), std::move(path)};
@@ -444,7 +422,13 @@ private:
     int depth_ = 0;
     std::vector<AssetRef>& refs_;
     std::vector<std::string>& malformed_;
-    std::vector<Member> members_;
+    std::vector<Member>& members_;
+
+    // Kept between texts, so a check over thousands of assets does not allocate it for each.
+    static std::vector<Member>& Scratch() {
+        thread_local std::vector<Member> members;
+        return members;
+    }
 };
 
 // "$ref" may be written with escapes ("\u0024ref"); a text with neither holds no reference.
