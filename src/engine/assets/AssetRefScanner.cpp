@@ -1,5 +1,6 @@
 #include "engine/assets/AssetRefScanner.h"
 
+#include <array>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -99,6 +100,13 @@ bool Finite(std::string_view number, bool exponent, std::size_t integerDigits) {
     }
     return std::isfinite(std::strtod(copy.c_str(), nullptr));
 }
+
+// The bytes a string holds as they are: printable ASCII but the quote and the backslash.
+constexpr auto kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
 
 // A strict JSON reader of one document that keeps only the references: one pass over the
 // bytes, which refuses exactly what the tree reader refuses (its grammar, its UTF-8 check,
@@ -347,6 +355,9 @@ private:
         const std::size_t from = ++pos_;
         out.escaped = false;
         while (pos_ < text_.size()) {
+            // Plain ASCII is nearly all of a document: skip it in a tight loop.
+            while (pos_ < text_.size() && kPlain[static_cast<unsigned char>(text_[pos_])]) ++pos_;
+            if (pos_ == text_.size()) break;
             const auto c = static_cast<unsigned char>(text_[pos_]);
             if (c == '"') {
                 out.raw = text_.substr(from, pos_ - from);
