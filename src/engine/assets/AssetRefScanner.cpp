@@ -304,9 +304,9 @@ private:
             return;
         }
         // Rare, so the tree reader judges it, and the error reads as the asset reader's would.
-        Json holder = Json::object();
-        holder["$ref"] = Json::parse(text_.substr(found.from, found.to - found.from));
         try {
+            Json holder = Json::object();
+            holder["$ref"] = Json::parse(text_.substr(found.from, found.to - found.from));
             refs_.push_back(holder.get<AssetRef>());
         } catch (const Json::exception& e) {
             malformed_.push_back(std::string("an ill-formed \"$ref\" (") + e.what() + ")");
