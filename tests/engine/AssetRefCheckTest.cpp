@@ -12,6 +12,7 @@
 #include "engine/assets/AssetRefScanner.h"
 #include "engine/assets/FilteredAssetBundle.h"
 #include "engine/assets/MemoryAssetBundle.h"
+#include "support/AssetRefTreeReader.h"
 
 namespace tolvan::engine {
 namespace {
@@ -129,6 +130,59 @@ TEST(AssetRefScannerTest, FindsTheReferencesATreeReaderFinds) {
         std::vector<std::string> malformed;
         EXPECT_EQ(AssetRefScanner::Scan(c.text, malformed), c.refs) << c.text;
         EXPECT_EQ(malformed.size(), c.malformed) << c.text;
+    }
+}
+
+// Texts at the edges of the grammar: the scanner must refuse what the tree reader refuses
+// and find what it finds, errors included.
+TEST(AssetRefScannerTest, AgreesWithATreeReaderOnTrickyTexts) {
+    const std::string ref = R"({"$ref": {"bundle": "b", "path": "p"}})";
+    const auto in = [&](const std::string& value) { return "[" + value + ", " + ref + "]"; };
+    const auto named = [](const std::string& string) {
+        return R"({"$ref": {"bundle": "b", "path": ")" + string + "\"}}";
+    };
+    const auto nested = [&](int depth) { return std::string(depth, '[') + ref + std::string(depth, ']'); };
+    std::vector<std::string> texts = {
+        ref,
+        // Escapes, surrogate pairs and what a string may not hold.
+        named(R"(\"\\\/\b\f\n\r\t)"), named(R"(\u00e9\u20AC\u0000x)"), named(R"(\ud83d\ude00)"),
+        named(R"(\ud83d)"), named(R"(\ud83d\n)"), named(R"(\ude00)"), named(R"(\ud83d\ud83d)"),
+        named(R"(\ud83d\u0041)"), named(R"(\u12g4)"), named(R"(\u12)"), named(R"(\x)"), named("tab\there"),
+        named("nul\x01"), named("del\x7f"), named("\xE2\x82\xAC"), named("\xF0\x9F\x98\x80"), named("\xC0\x80"),
+        named("\xC2"), named("\xED\xA0\x80"), named("\xED\x9F\xBF"), named("\xF4\x90\x80\x80"),
+        named("\xF4\x8F\xBF\xBF"), named("\xE0\x80\x80"), named("\xE0\xA0\x80"), named("\xF0\x8F\xBF\xBF"),
+        named("\xE2\x82"), named("\xFF"), named("\x80"), named("\xF5\x80\x80\x80"),
+        // Numbers.
+        in("-0"), in("1e5"), in("01"), in("1."), in(".5"), in("-"), in("1e"), in("1e+"), in("1E-5"), in("+1"),
+        in("-01"), in("1e400"), in("-1e400"), in("1e-400"), in("18446744073709551616"), in("1" + std::string(400, '0')),
+        in("1" + std::string(300, '0') + ".5"), in("1.7976931348623157e308"), in("1.8e308"), in("0.0e0"), in("2.."),
+        // Literals, whitespace, what may follow the value.
+        in("true"), in("false"), in("null"), in("tru"), in("nul"), in("True"), in("truex"), in("[1,]"), in("{\"a\":1,}"),
+        ref + " x", ref + "}", ref + std::string("\0junk", 5), ref + std::string(" \0", 2), std::string("\0", 1) + ref,
+        "\xEF\xBB\xBF" + ref, "\xEF\xBB" + ref, " \t\r\n" + ref + " \t\r\n", "\f" + ref, "", " ", "\"$ref\"",
+        "/* $ref */ " + ref, ref + ref, "[" + ref + "," + ref + "]",
+        // Depth, the reference's own object included.
+        nested(AssetRefScanner::kMaxDepth - 2), nested(AssetRefScanner::kMaxDepth - 1),
+        std::string(AssetRefScanner::kMaxDepth, '[') + "1" + std::string(AssetRefScanner::kMaxDepth, ']') + "$ref",
+        std::string(AssetRefScanner::kMaxDepth + 1, '[') + std::string(AssetRefScanner::kMaxDepth + 1, ']') + "$ref",
+        // A later member of the same name replaces the earlier one.
+        R"({"a": )" + ref + R"(, "a": 1})", R"({"a": )" + ref + R"(, "b": [)" + ref + R"(], "a": {"x": )" + ref + "}}",
+        R"({"a": )" + ref + R"(, "\u0061": 2})", R"({"a": [{"$ref": 7}], "a": 0, "c": {"$ref": 8}})",
+        R"({"a": 1, "a": )" + ref + "}", R"({"a": {"a": )" + ref + R"(, "a": 2}, "b": )" + ref + "}",
+        R"({"$ref": {"bundle": "x", "bundle": 1, "path": "p"}})", R"({"$ref": {"bundle": 1, "bundle": "x", "path": "p"}})",
+        R"({"$ref": 1, "$ref": {"bundle": "b", "path": "p"}})", R"({"$ref": {"bundle": "b", "path": "p"}, "$ref": 1})",
+        // "$ref" spelled in other places and other ways.
+        R"({"name": "{\"$ref\": {\"bundle\": \"b\", \"path\": \"p\"}}"})", R"({"\u0024ref": {"bundle": "b", "path": "p"}})",
+        R"({"$re\u0066": {"b\u0075ndle": "b", "pat\u0068": "p"}})", R"({"$ref ": 1, "$REF": 2})",
+        R"({"x": {"$ref": 1}, "$ref": {"bundle": "b", "path": "p"}})",
+        // The shapes a reference's value may take.
+        R"({"$ref": null})", R"({"$ref": []})", R"({"$ref": "s"})", R"({"$ref": {"bundle": "b"}})",
+        R"({"$ref": {"path": "p"}})", R"({"$ref": {"bundle": "b", "path": 1}})", R"({"$ref": {}})",
+        R"({"$ref": {"bundle": "b", "path": "p", "extra": [1, {"$ref": 1}]}})", R"({"$ref": )" + ref + "}",
+        R"({"$ref": {"bundle": "", "path": ""}})", R"({"$ref": {"bundle": null, "path": "p"}})",
+    };
+    for (const std::string& text : texts) {
+        EXPECT_EQ(testing::ScanRefs(text), testing::ReadTreeRefs(text)) << ::testing::PrintToString(text);
     }
 }
 
