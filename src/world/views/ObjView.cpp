@@ -71,7 +71,10 @@ void ObjView::Dehighlight() {
 void ObjView::OnTap() { Game::EventBus().Post<TolvanEvent::ObjectViewTapped>(engine::Handle<ObjView>(this)); }
 
 engine::Transform* ObjView::CachedTransform() const {
-    if (transformCached == nullptr || transformCached->gameObject() != gameObject()) transformCached = transform();
+    if (transformCached == nullptr || transformCachedOn != gameObject()) {
+        transformCached = transform();
+        transformCachedOn = gameObject();
+    }
     return transformCached;
 }
 

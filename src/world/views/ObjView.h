@@ -147,6 +147,9 @@ private:
     engine::Transform* CachedTransform() const;
 
     mutable engine::Transform* transformCached = nullptr;
+    // The object the cache was taken on: compared, never followed, since a copy's original
+    // (and its transform) may be gone.
+    mutable const engine::GameObject* transformCachedOn = nullptr;
     int32_t bubbleState = 0;
     bool dragged = false;
     // A copy of a view (a building's preview) never subscribed and must not unsubscribe.
