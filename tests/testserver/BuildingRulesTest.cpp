@@ -32,8 +32,10 @@ TEST_F(BuildingRulesTest, TheFarmSpawnsEachBuildingKindWithItsOwnSpawnMessage) {
     // buff shrine and the wardrobe.
     EXPECT_EQ(Sent<protocol::UiBuildingSpawnModule>().size(), 7u);
     EXPECT_EQ(Sent<protocol::DecorationBuildingSpawnModule>().size(), 2u);
-    ASSERT_EQ(Sent<protocol::UpgradableBuildingSpawnModule>().size(), 1u);
+    // The silo, upgraded once, and the farmer's house, not yet.
+    ASSERT_EQ(Sent<protocol::UpgradableBuildingSpawnModule>().size(), 2u);
     EXPECT_EQ(Sent<protocol::UpgradableBuildingSpawnModule>()[0]->upgradeTier, 1);
+    EXPECT_EQ(Sent<protocol::UpgradableBuildingSpawnModule>()[1]->upgradeTier, 0);
     for (const auto* building : Sent<protocol::BuildingSpawnModule>()) EXPECT_EQ(building->ownerId, 1001);
 }
 
