@@ -194,8 +194,11 @@ void SlotShopUi::OnSelectCustomization(bool isSelected, const PartConfig& partCo
         }
         return;
     }
-    swapper->PickPart(partConfig);
+    // The swapper keeps a pointer to the configuration it wears: hand it the shop's own copy,
+    // which lives until the next choice takes the part off again, not the toggle's, which a
+    // rebuilt tile frees.
     selectedCustomization = partConfig;
+    swapper->PickPart(*selectedCustomization);
     selectedDesc = Part(partConfig.descId);
     const CustomizationDesc* desc = SelectedDesc();
     UpdatePrice(desc);
