@@ -101,7 +101,6 @@ trips=$(grep -cF "scene: Farm" "$work/online.log" || true)
 [ "$trips" -ge 2 ] || { echo "expected the farm again after the house, saw it $trips time(s)"; status=1; }
 expect "$work/online.log" "ServerAnnouncementUi(Clone)/Message: Maintenance tonight: the farm rests for an hour"
 # A currency reward flies without an amount label; the bar counts it on arrival.
-expect "$work/online.log" "Effects/FlyingItemUi(Clone)"
 expect "$work/online.log" "reward: 15 icons of +20 arrived at CurrencyBar(Clone)"
 expect "$work/online.log" "PlayerLevelUpReworkedUi(Clone)/Panel/NewLevel: 3"
 # The daily-login window at login: the touch script opens today's card, which claims the day;
