@@ -1,7 +1,9 @@
 // The reference check over one bundle whose assets form a chain of references that ends in
 // a missing asset, each link later in the bundle's order than the one that refers to it:
 // the shape that made a check of repeated passes quadratic. The whole chain is withheld;
-// the figure to watch is the time per check at 100,000 links (goal: 50 ms at most).
+// the figure to watch is the time per check at 100,000 links (goal: 50 ms at most). A
+// downloaded bundle is a bundle file (the shape of the fault); the bundle in memory is what
+// the tests build.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +14,8 @@
 
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/AssetRefCheck.h"
+#include "engine/assets/BundleFile.h"
+#include "engine/assets/FileAssetBundle.h"
 #include "engine/assets/MemoryAssetBundle.h"
 
 namespace {
@@ -26,10 +30,7 @@ void Fill(engine::MemoryAssetBundle& chain, int links) {
     }
 }
 
-void BM_RefChain(benchmark::State& state) {
-    const auto links = static_cast<int>(state.range(0));
-    engine::MemoryAssetBundle chain("chain");
-    Fill(chain, links);
+void Check(benchmark::State& state, const engine::AssetBundle& chain, int links) {
     for (auto _ : state) {
         const auto report = engine::AssetRefCheck::Run({&chain}, nullptr, true);
         if (report.errors.size() != static_cast<std::size_t>(links)) state.SkipWithError("chain not withheld whole");
@@ -37,6 +38,26 @@ void BM_RefChain(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * links);
 }
-BENCHMARK(BM_RefChain)->Arg(5000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_RefChainFile(benchmark::State& state) {
+    const auto links = static_cast<int>(state.range(0));
+    engine::MemoryAssetBundle chain("chain");
+    Fill(chain, links);
+    const auto opened = engine::FileAssetBundle::FromBytes(engine::BundleFile::Write(chain), "chain");
+    if (!opened.bundle) {
+        state.SkipWithError(opened.error.c_str());
+        return;
+    }
+    Check(state, *opened.bundle, links);
+}
+BENCHMARK(BM_RefChainFile)->Arg(5000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_RefChainMemory(benchmark::State& state) {
+    const auto links = static_cast<int>(state.range(0));
+    engine::MemoryAssetBundle chain("chain");
+    Fill(chain, links);
+    Check(state, chain, links);
+}
+BENCHMARK(BM_RefChainMemory)->Arg(5000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetRefScanner.h"
+#include "engine/assets/BundleFile.h"
+#include "engine/assets/FileAssetBundle.h"
 #include "engine/assets/FilteredAssetBundle.h"
 #include "engine/assets/MemoryAssetBundle.h"
 #include "support/AssetRefTreeReader.h"
@@ -71,6 +73,30 @@ TEST(AssetRefCheckTest, ADanglingReferenceWithholdsItsAssetAndWhatLeansOnIt) {
     EXPECT_FALSE(left.Contains("Farm"));
     EXPECT_FALSE(left.ReadText("House"));
     EXPECT_TRUE(left.ReadText("Shed"));
+    std::vector<std::string> walked;
+    left.ForEachText([&](std::string_view path, std::string_view text) {
+        EXPECT_EQ(left.ReadText(path), text);
+        walked.emplace_back(path);
+    });
+    EXPECT_EQ(walked, left.AssetPaths());
+}
+
+// A downloaded bundle is read as a bundle file, whose texts are walked in the file's order:
+// its check must report what the bundle it was written from reports.
+TEST(AssetRefCheckTest, ABundleFileChecksAsTheBundleItWasWrittenFrom) {
+    MemoryAssetBundle scenes("scenes");
+    scenes.Add("Yard", Json{{"$type", "Tolvan.SceneDesc"}, {"next", AssetRef{"scenes", "House"}}});
+    scenes.Add("House", Json{{"$type", "Tolvan.SceneDesc"}, {"next", AssetRef{"scenes", "Gone"}}});
+    scenes.Add("Shed", Json{{"$type", "Tolvan.SceneDesc"}, {"next", AssetRef{"scenes", "Yard"}}});
+    scenes.Add("Plain", Json{{"$type", "Tolvan.SceneDesc"}});
+    const auto file = FileAssetBundle::FromBytes(BundleFile::Write(scenes), "scenes");
+    ASSERT_TRUE(file.bundle) << file.error;
+    EXPECT_EQ(file.bundle->AssetCount(), 4u);
+    const auto fromFile = AssetRefCheck::Run({file.bundle.get()}, nullptr, true);
+    const auto fromMemory = AssetRefCheck::Run({&scenes}, nullptr, true);
+    EXPECT_EQ(fromFile.errors, fromMemory.errors);
+    EXPECT_EQ(fromFile.withheld, fromMemory.withheld);
+    EXPECT_EQ(Paths(fromFile.withheld.at("scenes")), (std::vector<std::string>{"House", "Shed", "Yard"}));
 }
 
 TEST(AssetRefCheckTest, AnUnknownBundleIsAnErrorOnlyWhenEveryBundleIsInSight) {
@@ -181,6 +207,13 @@ TEST(AssetRefScannerTest, AgreesWithATreeReaderOnTrickyTexts) {
         R"({"$ref": {"bundle": "b", "path": "p", "extra": [1, {"$ref": 1}]}})", R"({"$ref": )" + ref + "}",
         R"({"$ref": {"bundle": "", "path": ""}})", R"({"$ref": {"bundle": null, "path": "p"}})",
     };
+    // Long strings are skipped a block at a time: every byte that ends or breaks a plain run,
+    // at every place in and across a block.
+    for (const char* stop : {"\"", "\\n", "\x01", "\x7f", "\xC3\xA9", "\xC3", "\x80", "\xFF"}) {
+        for (std::size_t at = 0; at < 40; ++at) {
+            texts.push_back(named(std::string(at, 'a') + stop + std::string(40 - at, 'z')));
+        }
+    }
     for (const std::string& text : texts) {
         EXPECT_EQ(testing::ScanRefs(text), testing::ReadTreeRefs(text)) << ::testing::PrintToString(text);
     }

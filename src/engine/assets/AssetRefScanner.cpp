@@ -7,6 +7,10 @@
 #include <optional>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Utf8.h"
@@ -77,13 +81,18 @@ std::string Decode(const RawString& string) {
     return out;
 }
 
+[[gnu::noinline]] bool SameDecoded(const RawString& a, const RawString& b) { return Decode(a) == Decode(b); }
+
 bool SameKey(const RawString& a, const RawString& b) {
     if (a.raw == b.raw) return true;
-    return (a.escaped || b.escaped) && Decode(a) == Decode(b);
+    return (a.escaped || b.escaped) && SameDecoded(a, b);
 }
 
-bool Is(const RawString& key, std::string_view name) {
-    return key.escaped ? Decode(key) == name : key.raw == name;
+[[gnu::noinline]] bool DecodesTo(const RawString& key, std::string_view name) { return Decode(key) == name; }
+
+// Keys are nearly always written plainly: that case stays a compare of a few bytes.
+inline bool Is(const RawString& key, std::string_view name) {
+    return key.escaped ? DecodesTo(key, name) : key.raw == name;
 }
 
 // Whether a number the grammar accepted reads as a finite double, as the tree reader
@@ -107,6 +116,26 @@ constexpr auto kPlain = [] {
     for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
     return plain;
 }();
+
+// The first position from `pos` on that is not plain, or where fewer than a block remain.
+inline std::size_t SkipPlain(const char* data, std::size_t pos, std::size_t size) {
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\'), space = _mm_set1_epi8(0x20);
+    while (size - pos >= 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
+        // Signed bytes: a control character and every byte from 0x80 on are below the space.
+        const __m128i stop = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, quote), _mm_cmpeq_epi8(block, backslash)),
+                                          _mm_cmplt_epi8(block, space));
+        const int mask = _mm_movemask_epi8(stop);
+        if (mask != 0) return pos + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+        pos += 16;
+    }
+#else
+    (void)data;
+    (void)size;
+#endif
+    return pos;
+}
 
 // A strict JSON reader of one document that keeps only the references: one pass over the
 // bytes, which refuses exactly what the tree reader refuses (its grammar, its UTF-8 check,
@@ -352,28 +381,35 @@ private:
     // A string at the quote: escapes, control characters and UTF-8 checked as the tree
     // reader checks them; `out` gets the text between the quotes.
     bool String(RawString& out) {
+        // The position lives in a local: a member would be reloaded after every byte read,
+        // as a char may alias anything.
+        const char* const data = text_.data();
+        const std::size_t size = text_.size();
         const std::size_t from = ++pos_;
+        std::size_t pos = from;
         out.escaped = false;
-        while (pos_ < text_.size()) {
-            // Plain ASCII is nearly all of a document: skip it in a tight loop.
-            while (pos_ < text_.size() && kPlain[static_cast<unsigned char>(text_[pos_])]) ++pos_;
-            if (pos_ == text_.size()) break;
-            const auto c = static_cast<unsigned char>(text_[pos_]);
+        while (pos < size) {
+            // Plain ASCII is nearly all of a document: skip it a block at a time, then byte by byte.
+            pos = SkipPlain(data, pos, size);
+            while (pos < size && kPlain[static_cast<unsigned char>(data[pos])]) ++pos;
+            if (pos == size) break;
+            const auto c = static_cast<unsigned char>(data[pos]);
             if (c == '"') {
-                out.raw = text_.substr(from, pos_ - from);
-                ++pos_;
+                out.raw = text_.substr(from, pos - from);
+                pos_ = pos + 1;
                 return true;
             }
+            pos_ = pos;
             if (c < 0x20) return false;
             if (c == '\\') {
                 out.escaped = true;
                 if (!Escape()) return false;
-            } else if (c < 0x80) {
-                ++pos_;
             } else if (!Utf8(c)) {
                 return false;
             }
+            pos = pos_;
         }
+        pos_ = pos;
         return false;
     }
 
@@ -451,18 +487,23 @@ bool MayHoldRef(std::string_view text) {
 
 std::optional<std::vector<AssetRef>> AssetRefScanner::Scan(std::string_view text,
                                                            std::vector<std::string>& malformed) {
-    if (text.size() > kMaxBytes) return std::nullopt;
     std::vector<AssetRef> refs;
-    if (!MayHoldRef(text)) return refs;
-    const std::size_t malformedBefore = malformed.size();
+    if (!ScanInto(text, refs, malformed)) return std::nullopt;
+    return refs;
+}
+
+bool AssetRefScanner::ScanInto(std::string_view text, std::vector<AssetRef>& refs, std::vector<std::string>& malformed) {
+    if (text.size() > kMaxBytes) return false;
+    if (!MayHoldRef(text)) return true;
+    const std::size_t refsBefore = refs.size();
     // Errors are gathered apart, as a later member of the same name may drop them again.
     std::vector<std::string> errors;
     if (!Scanner(text, refs, errors).Document()) {
-        malformed.resize(malformedBefore);
-        return std::nullopt;
+        refs.resize(refsBefore);
+        return false;
     }
     malformed.insert(malformed.end(), std::make_move_iterator(errors.begin()), std::make_move_iterator(errors.end()));
-    return refs;
+    return true;
 }
 
 }  // namespace tolvan::engine

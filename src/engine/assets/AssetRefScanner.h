@@ -28,6 +28,9 @@ public:
     // nullopt when the text is not JSON or is beyond the bounds. A text that spells "$ref"
     // nowhere (not even escaped) holds none and is not parsed.
     static std::optional<std::vector<AssetRef>> Scan(std::string_view text, std::vector<std::string>& malformed);
+    // The same, appending to `refs`, which a check over a whole bundle keeps for all of its
+    // assets; false, with `refs` and `malformed` as they were, where Scan gives nullopt.
+    static bool ScanInto(std::string_view text, std::vector<AssetRef>& refs, std::vector<std::string>& malformed);
 };
 
 }  // namespace tolvan::engine

@@ -42,4 +42,11 @@ std::optional<std::string_view> FileAssetBundle::ReadText(std::string_view asset
     return std::string_view(bytes_).substr(entry.offset, entry.length);
 }
 
+void FileAssetBundle::ForEachText(const TextVisitor& visit) const {
+    const std::string_view bytes(bytes_);
+    for (const BundleFile::Entry& entry : entries_) visit(entry.path, bytes.substr(entry.offset, entry.length));
+}
+
+std::size_t FileAssetBundle::AssetCount() const { return entries_.size(); }
+
 }  // namespace tolvan::engine

@@ -26,8 +26,10 @@ public:
     static OpenResult FromBytes(std::string bytes, std::string_view where);
 
     std::vector<std::string> AssetPaths() const override;
+    std::size_t AssetCount() const override;
     bool Contains(std::string_view assetPath) const override;
     std::optional<std::string_view> ReadText(std::string_view assetPath) const override;
+    void ForEachText(const TextVisitor& visit) const override;
 
     // The table of contents, in the file's order.
     const std::vector<BundleFile::Entry>& Entries() const { return entries_; }

@@ -21,4 +21,12 @@ std::optional<std::string_view> FilteredAssetBundle::ReadText(std::string_view a
     return inner_->ReadText(assetPath);
 }
 
+void FilteredAssetBundle::ForEachText(const TextVisitor& visit) const {
+    inner_->ForEachText([&](std::string_view path, std::string_view text) {
+        if (withheld_.find(path) == withheld_.end()) visit(path, text);
+    });
+}
+
+std::size_t FilteredAssetBundle::AssetCount() const { return inner_->AssetCount(); }
+
 }  // namespace tolvan::engine

@@ -16,8 +16,10 @@ public:
     FilteredAssetBundle(std::shared_ptr<const AssetBundle> inner, std::set<std::string, std::less<>> withheld);
 
     std::vector<std::string> AssetPaths() const override;
+    std::size_t AssetCount() const override;
     bool Contains(std::string_view assetPath) const override;
     std::optional<std::string_view> ReadText(std::string_view assetPath) const override;
+    void ForEachText(const TextVisitor& visit) const override;
 
 private:
     std::shared_ptr<const AssetBundle> inner_;

@@ -28,4 +28,10 @@ std::optional<std::string_view> MemoryAssetBundle::ReadText(std::string_view ass
     return std::string_view(found->second);
 }
 
+void MemoryAssetBundle::ForEachText(const TextVisitor& visit) const {
+    for (const auto& [path, text] : assets_) visit(path, text);
+}
+
+std::size_t MemoryAssetBundle::AssetCount() const { return assets_.size(); }
+
 }  // namespace tolvan::engine

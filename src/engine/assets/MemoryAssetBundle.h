@@ -20,8 +20,10 @@ public:
     MemoryAssetBundle& Add(std::string assetPath, const nlohmann::json& document);
 
     std::vector<std::string> AssetPaths() const override;
+    std::size_t AssetCount() const override;
     bool Contains(std::string_view assetPath) const override;
     std::optional<std::string_view> ReadText(std::string_view assetPath) const override;
+    void ForEachText(const TextVisitor& visit) const override;
 
 private:
     std::map<std::string, std::string, std::less<>> assets_;
