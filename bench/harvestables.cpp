@@ -1,7 +1,7 @@
 // Harvestable objects of the app's farm records (the pine tree with its falling cones):
-// 5,000 of them standing idle, one frame at a time; and one harvest's client work from the
-// tap to the loot: the tap's chain of checks twice (the energy cost, then the walk's tap), the
-// arrival's tests and request, the procedure's start, its frames
+// 5,000 of them standing idle, one frame at a time, beside the same frame empty; and one
+// harvest's client work from the tap to the loot: the tap's chain of checks twice (the energy
+// cost, then the walk's tap), the arrival's tests and request, the procedure's start, its frames
 // over the three seconds of the harvest with the prediction at the end, the server's
 // confirming update and the storage message with the loot.
 
@@ -76,6 +76,18 @@ Rig& TheRig() {
     return *rig;
 }
 
+// The baseline in the same run: the same frame with no view at all.
+void BM_EmptyFrame(benchmark::State& state) {
+    Rig& rig = TheRig();
+    rig.player.RunFrames(2, kFrame);
+    for (auto _ : state) {
+        const auto started = std::chrono::steady_clock::now();
+        rig.player.RunFrames(1, kFrame);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    }
+    state.counters["views"] = static_cast<double>(ObjViewRegistry::Instance().size());
+}
+
 void BM_HarvestablesIdle(benchmark::State& state) {
     Rig& rig = TheRig();
     for (int i = 0; i < kTrees; ++i)
@@ -118,6 +130,7 @@ void BM_OneHarvestTapToLoot(benchmark::State& state) {
     }
 }
 
+BENCHMARK(BM_EmptyFrame)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HarvestablesIdle)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OneHarvestTapToLoot)->Iterations(50)->Unit(benchmark::kMicrosecond);
 
