@@ -76,9 +76,8 @@ Rig& TheRig() {
     return *rig;
 }
 
-// The baseline in the same run: the same frame with no view at all.
-void BM_EmptyFrame(benchmark::State& state) {
-    Rig& rig = TheRig();
+// One frame an iteration, timed alone, with whatever views stand.
+void TimeFrames(benchmark::State& state, Rig& rig) {
     rig.player.RunFrames(2, kFrame);
     for (auto _ : state) {
         const auto started = std::chrono::steady_clock::now();
@@ -88,17 +87,14 @@ void BM_EmptyFrame(benchmark::State& state) {
     state.counters["views"] = static_cast<double>(ObjViewRegistry::Instance().size());
 }
 
+// The baseline in the same run: the same frame with no view at all.
+void BM_EmptyFrame(benchmark::State& state) { TimeFrames(state, TheRig()); }
+
 void BM_HarvestablesIdle(benchmark::State& state) {
     Rig& rig = TheRig();
     for (int i = 0; i < kTrees; ++i)
         rig.Spawn(100 + i, static_cast<float>(i % 100) * 2.0f, static_cast<float>(i / 100) * 2.0f);
-    rig.player.RunFrames(2, kFrame);
-    for (auto _ : state) {
-        const auto started = std::chrono::steady_clock::now();
-        rig.player.RunFrames(1, kFrame);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
-    }
-    state.counters["views"] = static_cast<double>(ObjViewRegistry::Instance().size());
+    TimeFrames(state, rig);
     ObjViewRegistry::Instance().DestroyAllViews();
     rig.player.RunFrames(1, kFrame);
 }
