@@ -1,7 +1,7 @@
 // Harvestable objects of the app's farm records (the pine tree with its falling cones):
-// 5,000 of them standing idle, one frame at a time; and one harvest's client work from the
-// tap to the loot: the tap's chain of checks twice (the energy cost, then the walk's tap), the
-// arrival's tests and request, the procedure's start, its frames
+// 5,000 of them standing idle, one frame at a time, beside the same frame empty; and one
+// harvest's client work from the tap to the loot: the tap's chain of checks twice (the energy
+// cost, then the walk's tap), the arrival's tests and request, the procedure's start, its frames
 // over the three seconds of the harvest with the prediction at the end, the server's
 // confirming update and the storage message with the loot.
 
@@ -76,10 +76,8 @@ Rig& TheRig() {
     return *rig;
 }
 
-void BM_HarvestablesIdle(benchmark::State& state) {
-    Rig& rig = TheRig();
-    for (int i = 0; i < kTrees; ++i)
-        rig.Spawn(100 + i, static_cast<float>(i % 100) * 2.0f, static_cast<float>(i / 100) * 2.0f);
+// One frame an iteration, timed alone, with whatever views stand.
+void TimeFrames(benchmark::State& state, Rig& rig) {
     rig.player.RunFrames(2, kFrame);
     for (auto _ : state) {
         const auto started = std::chrono::steady_clock::now();
@@ -87,6 +85,16 @@ void BM_HarvestablesIdle(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     }
     state.counters["views"] = static_cast<double>(ObjViewRegistry::Instance().size());
+}
+
+// The baseline in the same run: the same frame with no view at all.
+void BM_EmptyFrame(benchmark::State& state) { TimeFrames(state, TheRig()); }
+
+void BM_HarvestablesIdle(benchmark::State& state) {
+    Rig& rig = TheRig();
+    for (int i = 0; i < kTrees; ++i)
+        rig.Spawn(100 + i, static_cast<float>(i % 100) * 2.0f, static_cast<float>(i / 100) * 2.0f);
+    TimeFrames(state, rig);
     ObjViewRegistry::Instance().DestroyAllViews();
     rig.player.RunFrames(1, kFrame);
 }
@@ -118,6 +126,7 @@ void BM_OneHarvestTapToLoot(benchmark::State& state) {
     }
 }
 
+BENCHMARK(BM_EmptyFrame)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HarvestablesIdle)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OneHarvestTapToLoot)->Iterations(50)->Unit(benchmark::kMicrosecond);
 

@@ -50,8 +50,9 @@ void DuplicateEntries::Report() {
         count = 0;
         return;
     }
-    engine::Debug::LogErrorFormat("{}: {} duplicate {} in one list (first: {} {}); keeping the first of each", owner,
-                                  count, count == 1 ? "entry" : "entries", what, firstId);
+    engine::Debug::LogErrorFormat("{}: {} duplicate {} in one list (first: {} {}); keeping the {} of each", owner,
+                                  count, count == 1 ? "entry" : "entries", what, firstId,
+                                  keep == Keep::Last ? "last" : "first");
     count = 0;
 }
 

@@ -19,9 +19,10 @@ std::shared_ptr<FarmBuffDesc> FindBuffDesc(int32_t descId) {
 
 void FarmBuffs::Update(const protocol::FarmBuffResponseModule& response) {
     StoredBuffs.clear();
-    DuplicateEntries duplicates("FarmBuffs", "stored buff");
+    // As the storage: a buff listed twice counts its last amount.
+    DuplicateEntries duplicates("FarmBuffs", "stored buff", DuplicateEntries::Keep::Last);
     for (const auto& entry : response.storedBuffs) {
-        if (!StoredBuffs.emplace(entry.descId, entry.amount).second) duplicates.Add(entry.descId);
+        if (!StoredBuffs.insert_or_assign(entry.descId, entry.amount).second) duplicates.Add(entry.descId);
     }
     duplicates.Report();
     active = response.activeBuffs;

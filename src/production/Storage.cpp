@@ -37,14 +37,15 @@ int32_t Storage::GetItemAmount(int32_t descId) const {
 void Storage::Update(const protocol::StorageResponseModule& response) {
     std::vector<std::pair<int32_t, int32_t>> ordered;
     ordered.reserve(response.items.size());
-    // As every list of the client: the first entry of a desc counts, the repeats are named in
-    // one line, so the fill level agrees with the listed amounts.
-    DuplicateEntries duplicates("StorageResponseModule", "desc");
+    // A desc listed twice keeps its first place and its last amount, the newest the server
+    // wrote; the fill level then agrees with the amounts shown.
+    DuplicateEntries duplicates("StorageResponseModule", "desc", DuplicateEntries::Keep::Last);
     for (const auto& entry : response.items) {
-        const bool seen = std::any_of(ordered.begin(), ordered.end(),
-                                      [&](const auto& kept) { return kept.first == entry.descId; });
-        if (seen) {
+        const auto seen = std::find_if(ordered.begin(), ordered.end(),
+                                       [&](const auto& kept) { return kept.first == entry.descId; });
+        if (seen != ordered.end()) {
             duplicates.Add(entry.descId);
+            seen->second = entry.amount;
             continue;
         }
         ordered.emplace_back(entry.descId, entry.amount);

@@ -235,6 +235,25 @@ TEST_F(TouchTargetTest, AfterOneMissTheNextTargetsAreNotAwaitedUntilOneIsFound) 
     EXPECT_FALSE(script->Finished()) << "the touch on Later waits";
 }
 
+// "if-on" taps what an earlier step may have left open: a target that is there is tapped as
+// "on" taps it; one that is not costs no wait, no line and no miss for the touches after it.
+TEST_F(TouchTargetTest, AnIfOnTouchTapsItsTargetWhenShownAndIsLeftOutAtOnceWhenNot) {
+    LogCapture log;
+    GameObject* open = Place("Open", canvasObject, Vector2(300, 300), Vector2(80, 40));
+    std::string error;
+    auto script = TouchScript::Parse("0.1 if-on Closed began\n0.2 if-on Closed ended\n"
+                                     "0.3 if-on Open began\n0.4 if-on Open ended\n0.6 on Later began\n", error);
+    ASSERT_TRUE(script) << error;
+    const auto pressed = RunToPress(*script, 1.0);
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(*pressed, RectTransformUtility::ScreenCenter(testing::RectOf(open)));
+    EXPECT_LT(player->RealtimeSinceStart(), 0.5) << "no wait for the closed one";
+    EXPECT_EQ(script->Delay(), 0.0);
+    EXPECT_FALSE(log.Contains(LogType::Error, "Closed"));
+    RunToPress(*script, 1.5);
+    EXPECT_FALSE(script->Finished()) << "the plain touch after them still waits for its target";
+}
+
 TEST_F(TouchTargetTest, AWorldPointLandsWhereTheMainCameraShowsItAndIsAwaitedBehindIt) {
     GameObject* object = GameObject::Create("Main Camera");
     object->SetTag("MainCamera");

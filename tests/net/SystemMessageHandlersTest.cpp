@@ -1091,31 +1091,34 @@ TEST(SystemMessageHandlersTest, CannotJoinForAStrangerMarksNoFriendAndAnnouncesN
 
 // ---- Lists that repeat one id ----
 
-// Each list the server sends as 255 entries of id 7: the first entry is kept, as it always
-// was, and the 254 repeats cost one error line rather than one each.
+// Each list the server sends as 255 entries of id 7: one entry is kept (the first, as it
+// always was, or the last where the newest amount counts: the storage and the stored buffs),
+// and the 254 repeats cost one error line rather than one each.
 struct RepeatedIdRow {
     std::string name;
     std::function<std::unique_ptr<IModule>()> make;
     std::string owner;
     std::string what;
-    std::function<void()> checkFirstKept;
+    std::function<void()> checkKept;
+    std::string kept;
 };
 
 // `add` puts entry i (0 … 254) into the module's list.
 template <class T, class F>
-RepeatedIdRow Repeats(std::string owner, std::string what, F add, std::function<void()> checkFirstKept) {
+RepeatedIdRow Repeats(std::string owner, std::string what, F add, std::function<void()> checkKept,
+                      std::string kept = "first") {
     return RepeatedIdRow{T::kInfo.name,
                          [add] {
                              auto module = std::make_unique<T>();
                              for (int32_t i = 0; i < 255; ++i) add(*module, i);
                              return std::unique_ptr<IModule>(std::move(module));
                          },
-                         std::move(owner), std::move(what), std::move(checkFirstKept)};
+                         std::move(owner), std::move(what), std::move(checkKept), std::move(kept)};
 }
 
 constexpr int32_t kId = 7;
 
-TEST(SystemMessageHandlersTest, ListRepeatingOneIdKeepsTheFirstAndLogsOneLineWithTheCount) {
+TEST(SystemMessageHandlersTest, ListRepeatingOneIdKeepsOneEntryAndLogsOneLineWithTheCount) {
     using namespace protocol;
     const std::vector<RepeatedIdRow> rows = {
         Repeats<CurrencyListResponseModule>(
@@ -1123,7 +1126,7 @@ TEST(SystemMessageHandlersTest, ListRepeatingOneIdKeepsTheFirstAndLogsOneLineWit
             [] { EXPECT_EQ(Game::Wallet().GetAmount(kId), 1); }),
         Repeats<StorageResponseModule>(
             "StorageResponseModule", "desc", [](auto& m, int32_t i) { m.items.emplace_back(kId, i + 1); },
-            [] { EXPECT_EQ(Game::Items().GetItemAmount(kId), 1); }),
+            [] { EXPECT_EQ(Game::Items().GetItemAmount(kId), 255); }, "last"),
         Repeats<BuildingStashResponseModule>(
             "BuildingStashResponseModule", "desc", [](auto& m, int32_t i) { m.stash.emplace_back(kId, i + 1); },
             [] { EXPECT_EQ(Game::BuildingStash().GetAmount(kId), 1); }),
@@ -1132,7 +1135,7 @@ TEST(SystemMessageHandlersTest, ListRepeatingOneIdKeepsTheFirstAndLogsOneLineWit
             [] { EXPECT_TRUE(Game::UnlockInventory().Has(kId)); }),
         Repeats<FarmBuffResponseModule>(
             "FarmBuffs", "stored buff", [](auto& m, int32_t i) { m.storedBuffs.emplace_back(kId, i + 1); },
-            [] { EXPECT_EQ(Game::FarmBuffs().StoredBuffs.at(kId), 1); }),
+            [] { EXPECT_EQ(Game::FarmBuffs().StoredBuffs.at(kId), 255); }, "last"),
         Repeats<ServerAvailableProductsResponseModule>(
             "ShopProducts", "product", [](auto& m, int32_t) { m.products.emplace_back(kId); },
             [] {
@@ -1206,10 +1209,10 @@ TEST(SystemMessageHandlersTest, ListRepeatingOneIdKeepsTheFirstAndLogsOneLineWit
         SCOPED_TRACE(row.name);
         log.Clear();
         fixture.Receive(*row.make());
-        row.checkFirstKept();
+        row.checkKept();
         EXPECT_THAT(log.Messages(engine::LogType::Error),
                     ElementsAre(row.owner + ": 254 duplicate entries in one list (first: " + row.what + " 7); " +
-                                "keeping the first of each"));
+                                "keeping the " + row.kept + " of each"));
         EXPECT_THAT(log.Messages(engine::LogType::Warning), IsEmpty());
     }
 }

@@ -8,6 +8,7 @@
 #include "production/FarmBuffs.h"
 #include "production/ProductionFixture.h"
 #include "production/records/FarmBuffDesc.h"
+#include "protocol/DescAmountModule.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "ui/hud/FarmBuffUiHud.h"
@@ -73,6 +74,14 @@ TEST_F(FarmBuffsTest, MagnitudesOfOneTypeAddUpAndUnknownBuffsAreLeftOutWithAnErr
     EXPECT_FALSE(buffs.isBuffTypeActive(FarmBuffType::ORDERBOARD_COINS));
     ASSERT_EQ(buffs.ActiveBuffs().size(), 2u);
     EXPECT_TRUE(log.AnyContains("Invalid FarmBuffDesc with descId '9999' sent by server"));
+}
+
+TEST_F(FarmBuffsTest, AStoredBuffListedTwiceCountsItsLastAmountAndSaysSo) {
+    buffs.Update(protocol::FarmBuffResponseModule(
+        {}, {protocol::DescAmountModule(2401, 3), protocol::DescAmountModule(2402, 1), protocol::DescAmountModule(2401, 5)}));
+    EXPECT_EQ(buffs.StoredBuffs.at(2401), 5);
+    EXPECT_EQ(buffs.StoredBuffs.at(2402), 1);
+    EXPECT_TRUE(log.AnyContains("FarmBuffs: 1 duplicate entry in one list (first: stored buff 2401); keeping the last of each"));
 }
 
 TEST_F(FarmBuffsTest, TheDescriptionShowsTheMagnitudeInPercent) {

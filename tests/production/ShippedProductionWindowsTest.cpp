@@ -35,6 +35,7 @@
 #include "support/BuildingSpawn.h"
 #include "ui/ShippedWindowTest.h"
 #include "ui/drag/DragAndDropHandler.h"
+#include "ui/kernel/UiFadeContainer.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/records/ItemDesc.h"
 #include "world/records/RecipeDesc.h"
@@ -165,7 +166,16 @@ TEST_F(ShippedProductionWindowsTest, TheCraftingWindowsHeaderNamesTheBuildingAnd
     EXPECT_FALSE(window->IsShown);
 }
 
-TEST_F(ShippedProductionWindowsTest, AReadyGoodsRowMadeWhileAWindowIsOpenStaysBehindTheWindow) {
+// The row lives with the world bubbles in the head-up display's fading layer, which sorts
+// under the windows' layer: a window, a popup or a full-screen scene over the farm (the
+// wardrobe hides the head-up display) keeps its taps, wherever the building stands.
+TEST_F(ShippedProductionWindowsTest, AReadyGoodsRowLivesWithTheBubblesAndTakesNoTapsWhileTheHudIsHidden) {
+    engine::GameObject* layer = engine::GameObject::CreateWithRectTransform("HudFade", manager->transform());
+    engine::GameObject* fadeRoot = engine::GameObject::CreateWithRectTransform("FadeRoot", layer->transform());
+    auto* fade = layer->AddComponent<UiFadeContainer>();
+    fade->fadeRoot = fadeRoot->transform();
+    fade->canvasGroup = layer->AddComponent<engine::CanvasGroup>();
+    manager->FadeContainer = fade;
     auto bakery = Record<ProductionBuildingDesc>(230301, R"({"slots": 1, "maxSlots": 1, "recipes": [31001],
         "variants": [{"variant": 1, "size": [2, 2], "Model": {"name": "Bakery"}}]})");
     ProductionUi* window = OpenBakery(bakery, {ProductionSlotModule(31001, Now() - 70'000, 60'000)});
@@ -175,12 +185,14 @@ TEST_F(ShippedProductionWindowsTest, AReadyGoodsRowMadeWhileAWindowIsOpenStaysBe
     ASSERT_TRUE(view);
     const ProductionItemCollectBacker* row = view->CollectIconBacker();
     ASSERT_NE(row, nullptr);
-    // The window may sit deeper in the tree: compare the branches under their common parent.
-    const engine::Transform* windowBranch = window->transform();
-    while (windowBranch->parent() != nullptr && windowBranch->parent() != row->transform()->parent())
-        windowBranch = windowBranch->parent();
-    ASSERT_EQ(windowBranch->parent(), row->transform()->parent());
-    EXPECT_LT(row->transform()->GetSiblingIndex(), windowBranch->GetSiblingIndex());
+    EXPECT_EQ(row->transform()->parent(), fadeRoot->transform());
+    EXPECT_FALSE(window->transform()->IsChildOf(layer->transform()));
+
+    manager->ToggleHud(false);
+    Step(1.0);
+    EXPECT_FALSE(fade->canvasGroup->blocksRaycasts);
+    EXPECT_FLOAT_EQ(fade->canvasGroup->alpha(), 0.0f);
+    manager->FadeContainer = {};
 }
 
 TEST_F(ShippedProductionWindowsTest, EachProductionEntryShowsItsStateAndItsButtonsCollectAndSkip) {

@@ -138,12 +138,12 @@ TEST_F(StorageRoomTest, RewardPoolRowsCountOnlyWithinTheirLevelsBothEndsIncluded
     }
 }
 
-TEST_F(StorageRoomTest, AMessageNamingADescTwiceCountsItsFirstAmountOnceAndSaysSo) {
+TEST_F(StorageRoomTest, AMessageNamingADescTwiceCountsItsLastAmountAtItsFirstPlaceAndSaysSo) {
     Storage storage;
     storage.Update(Message({{kWood, 4}, {kWheat, 2}, {kWood, 7}}, 50));
-    EXPECT_EQ(storage.GetItemAmount(kWood), 4);
-    EXPECT_EQ(storage.OccupiedCapacity(), 6) << "the fill level agrees with the amounts listed";
-    EXPECT_TRUE(log.AnyContains("1 duplicate entry in one list (first: desc 20010)"));
+    EXPECT_EQ(storage.GetItemAmount(kWood), 7);
+    EXPECT_EQ(storage.OccupiedCapacity(), 9) << "the fill level agrees with the amounts listed";
+    EXPECT_TRUE(log.AnyContains("1 duplicate entry in one list (first: desc 20010); keeping the last of each"));
     const std::vector<Item> listed = storage.GetFilteredItems();
     ASSERT_EQ(listed.size(), 2u);
     EXPECT_EQ(listed[0].Desc->id, kWood) << "in the message's order";

@@ -529,7 +529,11 @@ TEST(NewPlayerScenarioTest, TheLevelUpGoesByTheCurve) {
 TEST(GameSessionVisitorTest, TheVisitorWalksWavesAndHelpsHarvestOverAFewMinutes) {
     GameWorld world(ManualWorld(3));
     GameSession session(world, nullptr);
-    session.SetOutbox([](const protocol::IModule&) {});
+    std::size_t walksOfNoLength = 0;
+    session.SetOutbox([&](const protocol::IModule& module) {
+        const auto* walk = dynamic_cast<const protocol::RunPathActivityModule*>(&module);
+        if (walk != nullptr && walk->duration == 0) ++walksOfNoLength;
+    });
     session.SetFarmSize(30);
     session.Start();
     session.TheVisitor().Enter();
@@ -541,6 +545,10 @@ TEST(GameSessionVisitorTest, TheVisitorWalksWavesAndHelpsHarvestOverAFewMinutes)
     EXPECT_GE(session.SentCount("EmoteResponseModule"), 1u);
     EXPECT_GE(session.SentCount("ObjectInteractionUpdateResponseModule"), 1u);
     EXPECT_GE(world.Log().Count("visitor harvests"), 1u);
+    // A waypoint picked again while the visitor stands on it is no walk: the client would
+    // re-join a path that starts where it ends.
+    EXPECT_GE(world.Log().Count("stays at"), 1u);
+    EXPECT_EQ(walksOfNoLength, 0u);
 }
 
 TEST_F(GameSessionTest, AVisitorThatAsksTheClientForItsPathWalksTheAnswerOrItsOwnWayWhenNoneComes) {

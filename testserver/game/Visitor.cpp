@@ -18,6 +18,9 @@ namespace {
 // The energy one harvest step of a bush costs the harvesting farmer.
 constexpr std::int32_t kHarvestEnergy = 5;
 constexpr std::int32_t kHarvestsPerBush = 3;
+// Closer than this to where it is going, the visitor is already there: a walk of no length
+// would only make the client re-join a path that starts where it ends.
+constexpr float kArrivedDistance = 0.05f;
 
 }  // namespace
 
@@ -90,6 +93,13 @@ void Visitor::ScheduleAfter(const ActorWalk& walk) {
 void Visitor::WalkTo(const Point& destination) {
     const SceneObject* self = session.Scene().Find(ObjectId());
     if (self == nullptr) return;
+    if (Distance(self->walk.PositionAt(session.Now()), destination) < kArrivedDistance) {
+        const ScenarioVisitor& script = session.World().Scenario().Visitor();
+        const float pause = session.Random().Between(script.pauseMin, script.pauseMax);
+        nextActAt = session.Now() + static_cast<std::int64_t>(pause * 1000.0f);
+        session.Log("visitor " + std::to_string(ObjectId()) + " stays at " + Where(destination));
+        return;
+    }
     if (askClient) {
         // The client finds the way on its navigation mesh; the movement rule checks it.
         awaitingPath = true;

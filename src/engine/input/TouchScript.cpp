@@ -91,9 +91,10 @@ std::string ReadPlace(const std::string& word, std::istringstream& fields, Touch
         entry.target = TouchTarget::AtWorld(world);
         return {};
     }
-    if (word == "on") {
+    if (word == "on" || word == "if-on") {
         entry.target = ReadPath(fields);
-        return entry.target ? std::string() : "not \"<seconds> on <path>[#n] <phase> [finger]\"";
+        entry.ifShown = word == "if-on";
+        return entry.target ? std::string() : "not \"<seconds> " + word + " <path>[#n] <phase> [finger]\"";
     }
     std::istringstream pixels(word);
     if (!(pixels >> entry.position.x) || !(fields >> entry.position.y)) {
@@ -186,6 +187,10 @@ bool TouchScript::InjectEntry(const Entry& entry, double seconds) {
             missedLast_ = false;
         } else if (!began) {
             position = last_[finger];
+        } else if (entry.ifShown) {
+            // A touch for something only an earlier step may have left open: nothing to do.
+            lost_[finger] = !ends;
+            return true;
         } else if (!missedLast_ && seconds - (entry.seconds + delay_) < kTargetWait) {
             waiting_ = true;
             return false;

@@ -19,6 +19,10 @@
 // comes is logged, and that finger's touch is left out to its end. Once one has not come,
 // the next touches down on targets do not wait, until a target is found again. A later
 // phase of a touch whose target went away lands where the touch last was.
+//     <seconds> if-on <path>[#n] <phase> [finger]     as "on", for something that may or may
+//                                                     not be open: when it is not on screen
+//                                                     the touch is left out at once, with no
+//                                                     wait, no line and no miss counted
 
 #include <cstddef>
 #include <filesystem>
@@ -46,6 +50,8 @@ public:
         std::optional<std::string> typed;
         // A named place instead of `position`.
         std::optional<TouchTarget> target;
+        // "if-on": a missing target is no miss.
+        bool ifShown = false;
         int line = 0;
     };
 

@@ -26,6 +26,7 @@
 #include "ui/bubbles/ConstructionBubbleSpawner.h"
 #include "ui/bubbles/ConstructionBubbleUi.h"
 #include "ui/bubbles/ProductionBubbleBehaviour.h"
+#include "ui/kernel/UiFadeContainer.h"
 #include "ui/kernel/UiManager.h"
 #include "ui/kernel/UiUtils.h"
 #include "world/desc/DesignDBConstants.h"
@@ -352,16 +353,15 @@ void ProductionBuildingView::CreateCollectIconBacker() {
     const std::shared_ptr<UiPrefabsGeneral> prefabs = UiManager::GetUiPrefabsGeneral();
     ProductionItemCollectBacker* row = nullptr;
     if (ui != nullptr && prefabs && prefabs->MiscElements && !prefabs->MiscElements->ProductionItemCollectBacker.empty()) {
-        row = ui->CreateChild<ProductionItemCollectBacker>(prefabs->MiscElements->ProductionItemCollectBacker.Template);
+        // With the world bubbles: under every window and popup, and hidden with the head-up
+        // display, so a full-screen scene over the farm never hands its taps to the row.
+        row = ui->CreateChildWithFade<ProductionItemCollectBacker>(prefabs->MiscElements->ProductionItemCollectBacker.Template);
         if (row != nullptr) ui->FadeInUi(row->gameObject(), {}, CollectRowFadeSeconds);
     } else {
         // Without the row's template a bare row keeps track of the goods.
         row = engine::GameObject::Create("ProductionItemCollectBacker", nullptr)->AddComponent<ProductionItemCollectBacker>();
     }
     if (row == nullptr) return;
-    // A row over the world stays behind every window: one made while a popup is open
-    // would otherwise catch the popup's taps wherever the building stands on screen.
-    row->transform()->SetAsFirstSibling();
     row->Setup(this);
     collectIconBacker = engine::Handle<ProductionItemCollectBacker>(row);
 }
