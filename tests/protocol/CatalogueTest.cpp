@@ -24,7 +24,7 @@ int countDerivedFrom(const ClassInfo& base) {
 }
 
 TEST(CatalogueTest, HoldsEveryClassOnceWithItsOwnId) {
-    EXPECT_EQ(allClasses().size(), 375u);
+    EXPECT_EQ(allClasses().size(), 376u);
     std::set<int16_t> ids;
     std::set<std::string> names;
     for (const ClassInfo* c : allClasses()) {
