@@ -35,6 +35,7 @@
 #include "protocol/EventResponseModule.h"
 #include "protocol/EventStartedResponseModule.h"
 #include "protocol/LimitedShopListResponseModule.h"
+#include "protocol/PaymentReceiptRefusedResponseModule.h"
 #include "protocol/PaymentSuccessResponseModule.h"
 #include "protocol/PlayerExpGainedResponseModule.h"
 #include "protocol/PlayerExpResponseModule.h"
@@ -100,6 +101,13 @@ void EconomyMessageHandlers::HandlePaymentSuccessResponse(const protocol::Paymen
     Game::Payment().FinishTransaction(message.transactionId);
     Game::EventBus().Post<TolvanEvent::PaymentSuccess>(message);
     if (message.isFirstPayment) Game::EventBus().Post<TolvanEvent::FirstPaymentSuccess>();
+}
+
+// The refusal itself reaches the player as the shop's refusal notice; this one only tells the
+// store which transaction to give back.
+void EconomyMessageHandlers::HandlePaymentReceiptRefusedResponse(
+    const protocol::PaymentReceiptRefusedResponseModule& message) {
+    Game::Payment().RefundTransaction(message.transactionId);
 }
 
 void EconomyMessageHandlers::HandleEVoucherUpdateResponse(const protocol::EVoucherRedeemResponseModule& message) {

@@ -18,6 +18,7 @@ class EnergyInitResponseModule;
 class UnlockInventoryResponseModule;
 class RewardListResponseModule;
 class DailyLoginRewardResponseModule;
+class PaymentReceiptRefusedResponseModule;
 class PaymentSuccessResponseModule;
 class EVoucherRedeemResponseModule;
 class ServerAvailableProductsResponseModule;
@@ -47,6 +48,7 @@ public:
     void HandleRewardList(const protocol::RewardListResponseModule& message);
     void HandleDailyLoginResponse(const protocol::DailyLoginRewardResponseModule& message);
     void HandlePaymentSuccessResponse(const protocol::PaymentSuccessResponseModule& message);
+    void HandlePaymentReceiptRefusedResponse(const protocol::PaymentReceiptRefusedResponseModule& message);
     void HandleEVoucherUpdateResponse(const protocol::EVoucherRedeemResponseModule& message);
     // Shops and offers.
     void HandleServerAvailableProductsResponse(const protocol::ServerAvailableProductsResponseModule& message);

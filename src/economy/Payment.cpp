@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "core/Game.h"
 #include "core/ModuleSender.h"
+#include "core/events/EventBus.h"
 #include "engine/app/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Utf8.h"
@@ -13,6 +15,16 @@
 #include "protocol/PaymentReceiptRequestModule.h"
 
 namespace tolvan {
+
+// A login after a lost connection may follow a payment notice that never arrived, so every
+// login asks again for what is still open. The registry keeps its managers for the whole run;
+// the destructor runs when a test makes its own instance.
+Payment::Payment() {
+    IsReady.Set();
+    Game::EventBus().Listen<TolvanEvent::Login>(this, &Payment::ResendPendingReceipts);
+}
+
+Payment::~Payment() { Game::EventBus().Unlisten<TolvanEvent::Login>(this, &Payment::ResendPendingReceipts); }
 
 // A missing list leaves the store empty; a malformed entry is logged and left out.
 void Payment::LoadCatalogue() const {
@@ -68,18 +80,47 @@ bool Payment::Purchase(int32_t productDescId, const std::string& externalProduct
     const nlohmann::json receipt = {{"productId", externalProductId},
                                     {"transactionId", transactionId},
                                     {"purchaseTime", ServerTime::GetCurrentServerTime()}};
-    pending[transactionId] = productDescId;
+    const PendingReceipt& open = pending[transactionId] = PendingReceipt{productDescId, receipt.dump()};
     engine::Debug::Log("Payment: the store sold \"" + externalProductId + "\"; its receipt goes to the server for product " +
                        std::to_string(productDescId));
-    if (!ModuleSender::SendToServer(protocol::PaymentReceiptRequestModule(productDescId, transactionId, receipt.dump())))
-        engine::Debug::LogError("Payment: no connection to send the receipt of product " + std::to_string(productDescId));
+    SendReceipt(transactionId, open);
     return true;
+}
+
+bool Payment::SendReceipt(const std::string& transactionId, const PendingReceipt& pendingReceipt) {
+    if (ModuleSender::SendToServer(
+            protocol::PaymentReceiptRequestModule(pendingReceipt.productDescId, transactionId, pendingReceipt.receipt)))
+        return true;
+    engine::Debug::LogError("Payment: no connection to send the receipt of product " +
+                            std::to_string(pendingReceipt.productDescId) + "; it goes again at the next login");
+    return false;
+}
+
+void Payment::ResendPendingReceipts() {
+    for (const auto& [transactionId, open] : pending) {
+        engine::Debug::Log("Payment: the receipt of transaction " + transactionId + " (product " +
+                           std::to_string(open.productDescId) + ") goes to the server again");
+        SendReceipt(transactionId, open);
+    }
 }
 
 void Payment::FinishTransaction(const std::string& transactionId) {
     if (pending.erase(transactionId) == 0)
         engine::Debug::LogWarning("Payment: the server granted a transaction this store did not start: " +
                                   engine::Utf8::EscapeForLog(transactionId));
+}
+
+void Payment::RefundTransaction(const std::string& transactionId) {
+    const auto found = pending.find(transactionId);
+    if (found == pending.end()) {
+        engine::Debug::LogWarning("Payment: the server refused a transaction this store has not open: " +
+                                  engine::Utf8::EscapeForLog(transactionId));
+        return;
+    }
+    engine::Debug::LogWarning("Payment: the server refused the receipt of transaction " + transactionId +
+                              " (product " + std::to_string(found->second.productDescId) +
+                              "); the store refunds it");
+    pending.erase(found);
 }
 
 }  // namespace tolvan

@@ -5,7 +5,10 @@
 // ready at once, knows the products of the app package's store list (Config/StoreProducts:
 // id, price, price text) and completes a purchase at once. The client never grants anything
 // itself: the store's receipt goes to the game server, which checks it and grants the
-// content; its payment notice then finishes the store's transaction.
+// content; its payment notice then finishes the store's transaction. A transaction stays
+// open until the server answers for it: each new login sends its receipt again (the server
+// grants a transaction once and confirms it again when asked twice), and a receipt the
+// server refuses is refunded by the store.
 
 #include <cstdint>
 #include <filesystem>
@@ -22,9 +25,16 @@ struct StoreProduct {
     std::string localizedPrice;
 };
 
+// A store transaction whose content the game server has not granted yet.
+struct PendingReceipt {
+    int32_t productDescId = 0;
+    std::string receipt;
+};
+
 class Payment {
 public:
-    Payment() { IsReady.Set(); }
+    Payment();
+    ~Payment();
     Payment(const Payment&) = delete;
     Payment& operator=(const Payment&) = delete;
 
@@ -41,14 +51,19 @@ public:
     bool Purchase(int32_t productDescId, const std::string& externalProductId);
     // The game server granted the purchase of that transaction: the store's part is done.
     void FinishTransaction(const std::string& transactionId);
-    // Store transactions whose receipt the game server has not granted yet: transaction id
-    // to product desc id.
-    const std::map<std::string, int32_t>& PendingTransactions() const { return pending; }
+    // The game server refused the receipt of that transaction: nothing was granted, and the
+    // store gives the money back.
+    void RefundTransaction(const std::string& transactionId);
+    // Sends the receipt of every open transaction to the game server again.
+    void ResendPendingReceipts();
+    // Store transactions whose receipt the game server has not answered yet, by transaction id.
+    const std::map<std::string, PendingReceipt>& PendingTransactions() const { return pending; }
 
 private:
     void LoadCatalogue() const;
+    static bool SendReceipt(const std::string& transactionId, const PendingReceipt& pendingReceipt);
 
-    std::map<std::string, int32_t> pending;
+    std::map<std::string, PendingReceipt> pending;
     mutable std::optional<std::map<std::string, StoreProduct>> catalogue;
     mutable std::filesystem::path catalogueRoot;
 };

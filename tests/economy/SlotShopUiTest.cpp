@@ -5,16 +5,22 @@
 
 #include "economy/shops/SlotShopUi.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "avatars/records/CustomizationDesc.h"
 #include "economy/SlotShops.h"
+#include "economy/Wallet.h"
+#include "economy/records/Price.h"
 #include "protocol/SlotShopBuyRequestModule.h"
 #include "support/LogCapture.h"
 #include "ui/ShippedRecordsTest.h"
+#include "ui/popups/ConfirmPopup.h"
+#include "ui/popups/ConfirmPurchaseSubstitutionPopup.h"
 #include "ui/popups/ItemReceivedPopup.h"
 #include "ui/widgets/ButtonBuy.h"
 #include "ui/widgets/EquipmentItemUi.h"
@@ -77,7 +83,14 @@ TEST_F(SlotShopUiTest, ATileShowsPerOfferAnInvalidOneIsDeactivatedAndTilesAreReu
 
 TEST_F(SlotShopUiTest, APartWithoutAPriceShowsAnErrorPriceAndIsNeverBought) {
     testing::LogCapture log;
-    Offer({kBob, kCrop, kBeard});
+    // A design error: the crop's record without its price.
+    constexpr int32_t kPricelessCrop = 159901;
+    auto priceless =
+        std::make_shared<CustomizationDesc>(*FrontEnd::Instance()->DesignDB().GetById<CustomizationDesc>(kCrop));
+    priceless->id = kPricelessCrop;
+    priceless->unlockPrice = Price::CreateEmpty();
+    FrontEnd::Instance()->DesignDB().Register(priceless);
+    Offer({kBob, kPricelessCrop, kBeard});
     OpenWindow();
     window->BuyItem();
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "Cannot buy customization, as nothing is selected!"));
@@ -86,7 +99,7 @@ TEST_F(SlotShopUiTest, APartWithoutAPriceShowsAnErrorPriceAndIsNeverBought) {
     const PartConfig* crop = swapper->GetConfig("Hair_Crop");
     ASSERT_NE(crop, nullptr);
     PartConfig chosen = *crop;
-    chosen.descId = kCrop;
+    chosen.descId = kPricelessCrop;
     window->OnSelectCustomization(true, chosen);
     EXPECT_EQ(window->buyButton->Button->TextComponent->text(), SlotShopUi::ErrorPriceText);
     EXPECT_FALSE(window->buyButton->Button->interactable());
@@ -95,6 +108,42 @@ TEST_F(SlotShopUiTest, APartWithoutAPriceShowsAnErrorPriceAndIsNeverBought) {
     EXPECT_TRUE(sender.Sent<protocol::SlotShopBuyRequestModule>().empty());
     window->OnSelectCustomization(false, chosen);
     EXPECT_FALSE(window->selectedCustomization) << "a part taken off is no longer the one to buy";
+}
+
+// The beard's 40 coins: a player with 40 is asked first, and the OK sends the part with the
+// preview's look, which wears it; a player with 39 is offered the missing coins instead.
+TEST_F(SlotShopUiTest, APricedPartIsAskedForAndItsOkSendsThePartWithThePreviewsLook) {
+    Game::Wallet().SetWalletData({{50001, 40}, {50002, 0}});
+    Offer({kBeard, kBob, kCrop});
+    OpenWindow();
+    SkinSwapper* swapper = window->PreviewSwapper();
+    ASSERT_NE(swapper, nullptr);
+    const PartConfig* beard = swapper->GetConfig("Beard_Short");
+    ASSERT_NE(beard, nullptr);
+    PartConfig chosen = *beard;
+    chosen.descId = kBeard;
+    window->OnSelectCustomization(true, chosen);
+    EXPECT_EQ(window->buyButton->Button->TextComponent->text(), "40");
+    ASSERT_TRUE(window->buyButton->Button->interactable());
+    window->BuyItem();
+    auto* confirm = manager->FindCachedUiElement<ConfirmPopup>();
+    ASSERT_TRUE(confirm != nullptr && confirm->IsShown);
+    EXPECT_TRUE(sender.Sent<protocol::SlotShopBuyRequestModule>().empty()) << "nothing before the OK";
+    Tap(confirm->okButton.Get());
+    const auto requests = sender.Sent<protocol::SlotShopBuyRequestModule>();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0]->offerDescId, kBeard);
+    EXPECT_EQ(requests[0]->shopDescId, kShop);
+    ASSERT_TRUE(requests[0]->equippedParts);
+    const auto& parts = requests[0]->equippedParts->partIds;
+    EXPECT_NE(std::find(parts.begin(), parts.end(), kBeard), parts.end()) << "the look tried on";
+
+    Game::Wallet().SetWalletData({{50001, 39}, {50002, 0}});
+    window->BuyItem();
+    const auto* substitution = manager->FindCachedUiElement<ConfirmPurchaseSubstitutionPopup>();
+    ASSERT_NE(substitution, nullptr);
+    EXPECT_TRUE(substitution->IsShown && !substitution->IsClosing);
+    EXPECT_EQ(sender.Sent<protocol::SlotShopBuyRequestModule>().size(), 1u);
 }
 
 TEST_F(SlotShopUiTest, RewardsShowAtOnceWhileOpenAndTheServersNextListClosesTheWindow) {

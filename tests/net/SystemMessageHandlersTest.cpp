@@ -410,6 +410,7 @@ std::vector<Row> Rows() {
         R<PaymentSuccessResponseModule>(
             [](auto& m) { m.isFirstPayment = true; },
             [](const Observed& o) { EXPECT_THAT(o.Events(), ElementsAre(E::PaymentSuccess, E::FirstPaymentSuccess)); }),
+        R<PaymentReceiptRefusedResponseModule>({}, [](const Observed& o) { EXPECT_TRUE(o.posts.empty()); }),
         Posts<EVoucherRedeemResponseModule>(E::OnEVoucherResponseUpdate),
         // Shops and offers.
         Posts<ServerAvailableProductsResponseModule>(E::OnShopProductsSet, [](auto& m) { m.products.resize(2); }),
@@ -702,11 +703,11 @@ TEST_P(SystemMessageHandlersRowTest, ReachesItsHandlerWithItsEffect) {
 INSTANTIATE_TEST_SUITE_P(AllRegistrations, SystemMessageHandlersRowTest, ::testing::ValuesIn(Rows()),
                          [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
 
-TEST(SystemMessageHandlersTest, RegistersEachOfTheNinetyThreeClassesOnceAndTheTableCoversThem) {
+TEST(SystemMessageHandlersTest, RegistersEachOfTheNinetyFourClassesOnceAndTheTableCoversThem) {
     testing::LogCapture log;
     SystemMessageHandlersFixture fixture;
     const auto& classes = SystemMessageHandlers::RegisteredClasses();
-    EXPECT_EQ(classes.size(), 93u);
+    EXPECT_EQ(classes.size(), 94u);
     std::set<std::string> registered;
     for (const protocol::ClassInfo* info : classes) {
         EXPECT_TRUE(fixture.dispatcher->HasSystemMessageHandler(*info)) << info->name;

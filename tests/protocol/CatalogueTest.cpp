@@ -24,7 +24,7 @@ int countDerivedFrom(const ClassInfo& base) {
 }
 
 TEST(CatalogueTest, HoldsEveryClassOnceWithItsOwnId) {
-    EXPECT_EQ(allClasses().size(), 375u);
+    EXPECT_EQ(allClasses().size(), 376u);
     std::set<int16_t> ids;
     std::set<std::string> names;
     for (const ClassInfo* c : allClasses()) {
@@ -49,7 +49,7 @@ TEST(CatalogueTest, FactoryMakesAnEmptyModuleOfEachClassAndNothingElse) {
         EXPECT_EQ(m->getLibcomModuleId(), id);
         EXPECT_EQ(&m->getClassInfo(), c);
     }
-    EXPECT_EQ(made, 375u);
+    EXPECT_EQ(made, 376u);
     EXPECT_EQ(factory.createInstance(0), nullptr);
     // Ids of 32768 and above arrive with the top bit set.
     auto console = factory.createInstance(static_cast<int16_t>(0x8A50));
@@ -121,7 +121,7 @@ TEST(CatalogueTest, EveryRotatedFieldHasAnAmountWithinItsWidth) {
             ++rotated;
             EXPECT_LT(f.rotation, width) << c->name << "." << f.name;
         }
-    EXPECT_EQ(rotated, 244);
+    EXPECT_EQ(rotated, 245);
 }
 
 TEST(CatalogueTest, NamesAreKeptAsSpelt) {

@@ -94,9 +94,17 @@ TEST_F(LimitedShopRulesTest, ASlotShopSellsOnlyAnOfferedPartNotYetOwnedAndCloses
     session.Handle(protocol::SlotShopBuyRequestModule(999, kTailorShop, session.Player().Looks.appearance));
     EXPECT_EQ(session.Player().Unlocks.count(999), 0u);
     EXPECT_EQ(Sent<protocol::SlotShopListResponseModule>().size(), 1u) << "a refusal is answered with the list too";
-    // The offered parts carry no price in the records: never sold for nothing.
+    // The bob costs 60 coins.
+    session.Player().Wallet[kCoins] = 59;
     session.Handle(protocol::SlotShopBuyRequestModule(kBob, kTailorShop, session.Player().Looks.appearance));
-    EXPECT_EQ(session.Player().Unlocks.count(kBob), 0u);
+    EXPECT_EQ(session.Player().Unlocks.count(kBob), 0u) << "too dear";
+    session.Player().Wallet[kCoins] = 60;
+    session.Handle(protocol::SlotShopBuyRequestModule(kBob, kTailorShop, session.Player().Looks.appearance));
+    EXPECT_EQ(session.Player().Unlocks.count(kBob), 1u);
+    EXPECT_EQ(session.Player().Balance(kCoins), 0);
+    session.Player().Wallet[kCoins] = 60;
+    session.Handle(protocol::SlotShopBuyRequestModule(kBob, kTailorShop, session.Player().Looks.appearance));
+    EXPECT_EQ(session.Player().Balance(kCoins), 60) << "owned already";
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // The server's judgement of store receipts: only a receipt that is the store's record of the
 // product and of a transaction not granted before grants a real-money product's content, and
-// a private offer's product only while the offer runs; the price reported is the store's.
+// a private offer's product only while the offer runs; the price reported is the store's. A
+// refusal names its transaction, and a granted transaction sent again, in this session or a
+// later one, is confirmed again and never granted twice.
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -33,10 +37,12 @@ protected:
         const nlohmann::json receipt = {{"productId", storeId}, {"transactionId", transaction}, {"purchaseTime", 1}};
         return protocol::PaymentReceiptRequestModule(product, transaction, receipt.dump());
     }
+    // Refusals, each told to the player and, naming its transaction, to the store.
     std::size_t Refusals() const {
         std::size_t n = 0;
         for (const auto* answer : Sent<protocol::ShopBuyProductResponseModule>())
             n += answer->response == Response::INVALID_PRODUCT ? 1 : 0;
+        EXPECT_EQ(Sent<protocol::PaymentReceiptRefusedResponseModule>().size(), n);
         return n;
     }
 };
@@ -55,8 +61,13 @@ TEST_F(PaymentRulesTest, AReceiptGrantsTheContentOnceWithTheStoresPrice) {
     sent.clear();
     session.Handle(Receipt(kStoreGems, "gems_pack_50", "t-1"));
     EXPECT_EQ(session.Player().Balance(kGems), 50) << "a replayed receipt";
-    EXPECT_EQ(Refusals(), 1u);
+    EXPECT_EQ(Refusals(), 0u);
+    ASSERT_EQ(Sent<protocol::PaymentSuccessResponseModule>().size(), 1u) << "confirmed again, so the store finishes it";
+    EXPECT_EQ(Sent<protocol::PaymentSuccessResponseModule>()[0]->transactionId, "t-1");
+    EXPECT_TRUE(Sent<protocol::CurrencyListResponseModule>().empty() && Sent<protocol::RewardListResponseModule>().empty())
+        << "nothing granted, nothing to show";
 
+    sent.clear();
     session.Handle(Receipt(kStoreGems, "gems_pack_50", "t-2"));
     EXPECT_EQ(session.Player().Balance(kGems), 100);
     ASSERT_EQ(Sent<protocol::PaymentSuccessResponseModule>().size(), 1u);
@@ -80,11 +91,41 @@ TEST_F(PaymentRulesTest, ReceiptsThatAreNotTheStoresRecordOfTheProductGrantNothi
         sent.clear();
         session.Handle(c.request);
         EXPECT_EQ(Refusals(), 1u) << c.name;
+        ASSERT_EQ(Sent<protocol::PaymentReceiptRefusedResponseModule>().size(), 1u) << c.name;
+        EXPECT_EQ(Sent<protocol::PaymentReceiptRefusedResponseModule>()[0]->transactionId, c.request.transactionId);
         EXPECT_TRUE(Sent<protocol::PaymentSuccessResponseModule>().empty()) << c.name;
         EXPECT_TRUE(Sent<protocol::RewardListResponseModule>().empty()) << c.name;
         EXPECT_EQ(session.Player().Balance(kGems), 0) << c.name;
     }
-    EXPECT_TRUE(session.Player().PaymentTransactions.empty());
+    EXPECT_EQ(world.Ledger().Count(), 0u);
+}
+
+// The client sends its open receipts again after a reconnect; a new session is a new login
+// with the scenario's player, and still the server grants a transaction once.
+TEST_F(PaymentRulesTest, AReceiptSentAgainAfterAReconnectIsConfirmedAndNotGrantedTwice) {
+    session.Handle(Receipt(kStoreGems, "gems_pack_50", "t-1"));
+    ASSERT_EQ(session.Player().Balance(kGems), 50);
+
+    GameSession again(world, nullptr);
+    std::vector<std::unique_ptr<protocol::IModule>> answers;
+    again.SetOutbox([&](const protocol::IModule& module) { answers.push_back(module.clone()); });
+    again.Start();
+    const std::int32_t gemsAtLogin = again.Player().Balance(kGems);
+    answers.clear();
+    again.Handle(Receipt(kStoreGems, "gems_pack_50", "t-1"));
+    EXPECT_EQ(again.Player().Balance(kGems), gemsAtLogin) << "granted in the first session";
+    ASSERT_EQ(answers.size(), 1u);
+    const auto* success = protocol::moduleCast<protocol::PaymentSuccessResponseModule>(answers[0].get());
+    ASSERT_NE(success, nullptr);
+    EXPECT_EQ(success->transactionId, "t-1");
+    EXPECT_FALSE(success->isFirstPayment);
+
+    answers.clear();
+    again.Handle(protocol::PaymentReceiptRequestModule(
+        kStarterBundle, "t-1", R"({"productId":"starter_bundle","transactionId":"t-1"})"));
+    ASSERT_EQ(answers.size(), 2u) << "another product under a granted transaction is refused";
+    EXPECT_NE(protocol::moduleCast<protocol::PaymentReceiptRefusedResponseModule>(answers[1].get()), nullptr);
+    EXPECT_EQ(world.Ledger().Count(), 1u);
 }
 
 TEST_F(PaymentRulesTest, APrivateOffersProductIsSoldWhileTheOfferRunsAndEndsIt) {

@@ -25,6 +25,8 @@
 #include "economy/ui/ShopProductUiLimitedTimeProduct.h"
 #include "economy/ui/ShopProductUiSimple.h"
 #include "net/time/ServerTime.h"
+#include "protocol/LoginState.h"
+#include "protocol/PaymentReceiptRefusedResponseModule.h"
 #include "protocol/PaymentReceiptRequestModule.h"
 #include "protocol/PaymentSuccessResponseModule.h"
 #include "protocol/ShopBuyProductRequestModule.h"
@@ -233,6 +235,43 @@ TEST_F(ShopWindowTest, ARealMoneyProductShowsTheStoresPriceAndItsTapSendsTheStor
     EXPECT_FALSE(Game::Payment().Purchase(kNotInStore, "not_sold"));
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "the store does not sell \"not_sold\""));
     EXPECT_EQ(sender.Sent<protocol::PaymentReceiptRequestModule>().size(), 1u);
+}
+
+// A lost connection may have taken the server's answer with it: every login sends the open
+// receipts again, unchanged, until the server grants one (finished) or refuses it (refunded).
+TEST_F(ShopWindowTest, OpenReceiptsGoAgainAtEachLoginUntilTheServerGrantsOrRefusesThem) {
+    Own({{Coins, 0}, {Gems, 0}});
+    ASSERT_TRUE(Game::Payment().Purchase(kStoreGems, "gems_pack_50"));
+    ASSERT_TRUE(Game::Payment().Purchase(kStoreGems, "gems_pack_50"));
+    const auto first = sender.Sent<protocol::PaymentReceiptRequestModule>();
+    ASSERT_EQ(first.size(), 2u);
+    ASSERT_NE(first[0]->transactionId, first[1]->transactionId);
+    const std::string granted = first[0]->transactionId;
+    const std::string refused = first[1]->transactionId;
+
+    Game::EventBus().Post<TolvanEvent::Login>(protocol::LoginState::Success);
+    auto all = sender.Sent<protocol::PaymentReceiptRequestModule>();
+    ASSERT_EQ(all.size(), 4u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto again = std::find_if(all.begin() + 2, all.end(),
+                                        [&](const auto* r) { return r->transactionId == first[i]->transactionId; });
+        ASSERT_NE(again, all.end()) << i;
+        EXPECT_EQ((*again)->receipt, first[i]->receipt) << "the store's own receipt, unchanged";
+        EXPECT_EQ((*again)->productDescId, kStoreGems);
+    }
+
+    testing::LogCapture log;
+    EconomyMessageHandlers handlers;
+    handlers.HandlePaymentSuccessResponse(protocol::PaymentSuccessResponseModule(granted, kStoreGems, false, "EUR", 4.99));
+    handlers.HandlePaymentReceiptRefusedResponse(protocol::PaymentReceiptRefusedResponseModule(refused, kStoreGems));
+    EXPECT_TRUE(Game::Payment().PendingTransactions().empty());
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "the store refunds it"));
+    handlers.HandlePaymentReceiptRefusedResponse(protocol::PaymentReceiptRefusedResponseModule(refused, kStoreGems));
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "the server refused a transaction this store has not open"));
+
+    Game::EventBus().Post<TolvanEvent::Login>(protocol::LoginState::Success);
+    EXPECT_EQ(sender.Sent<protocol::PaymentReceiptRequestModule>().size(), 4u) << "nothing is open any more";
+    EXPECT_EQ(Game::Wallet().GetAmount(Gems), 0) << "the client grants nothing itself";
 }
 
 struct ShortCase {

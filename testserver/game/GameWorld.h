@@ -1,8 +1,9 @@
 #pragma once
 
 // What every session of one game server shares: the server clock, the seed, the design
-// records, the scenario data, the rule table and the log. Sessions read it from their own
-// thread; only the clock and the log are written to while sessions run.
+// records, the scenario data, the rule table, the log and the store's ledger. Sessions read it
+// from their own thread; only the clock, the log and the ledger are written to while sessions
+// run.
 
 #include <atomic>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "testserver/game/RuleTable.h"
 #include "testserver/game/ServerClock.h"
 #include "testserver/game/ServerLog.h"
+#include "testserver/game/StoreLedger.h"
 
 namespace tolvan::testserver {
 
@@ -45,6 +47,7 @@ public:
     RuleTable& Rules() { return rules; }
     ServerLog& Log() { return log; }
     const ServerLog& Log() const { return log; }
+    StoreLedger& Ledger() { return ledger; }
     std::uint64_t Seed() const { return seed; }
     bool FirstLogin() const { return firstLogin; }
 
@@ -59,6 +62,7 @@ private:
     FarmScenario scenario;
     RuleTable rules;
     ServerLog log;
+    StoreLedger ledger;
     std::uint64_t seed;
     bool firstLogin = false;
     std::atomic<int> sessions{0};

@@ -139,8 +139,6 @@ public:
     std::vector<RunningEvent> Events;
     // Private offers made to the player: offer desc -> server milliseconds it started.
     std::map<std::int32_t, std::int64_t> PrivateOffers;
-    // The store transactions whose receipts were granted; a receipt is granted once.
-    std::set<std::string> PaymentTransactions;
     std::map<std::int32_t, std::map<std::int32_t, int>> ShopPurchases;  // shop -> product -> bought
     // Limited shops: shop -> offer unique id -> window start and bought in it; and how often
     // each reward desc was bought there.

@@ -28,6 +28,7 @@
 #include "protocol/EventResponseModule.h"
 #include "protocol/EventStartedResponseModule.h"
 #include "protocol/LimitedShopListResponseModule.h"
+#include "protocol/PaymentReceiptRefusedResponseModule.h"
 #include "protocol/PaymentSuccessResponseModule.h"
 #include "protocol/PlayerExpGainedResponseModule.h"
 #include "protocol/PlayerExpResponseModule.h"
@@ -75,6 +76,8 @@ void RegisterEconomy(FeatureRegistry& registry) {
         BindHandler(economy, &H::HandleDailyLoginResponse));
     registry.AddMessageHandler<protocol::PaymentSuccessResponseModule>(
         BindHandler(economy, &H::HandlePaymentSuccessResponse));
+    registry.AddMessageHandler<protocol::PaymentReceiptRefusedResponseModule>(
+        BindHandler(economy, &H::HandlePaymentReceiptRefusedResponse));
     registry.AddMessageHandler<protocol::EVoucherRedeemResponseModule>(
         BindHandler(economy, &H::HandleEVoucherUpdateResponse));
     registry.AddMessageHandler<protocol::ServerAvailableProductsResponseModule>(

@@ -3,8 +3,11 @@
 // this product (its store id) and of a transaction no receipt named before, and the product
 // must be on sale to the player now (a private offer's product only while the offer runs,
 // an event's only while a running event offers it). What was paid comes from the store's
-// price list (the app package's), never from the client. A refused receipt grants nothing
-// and is answered as an invalid product.
+// price list (the app package's), never from the client. A refused receipt grants nothing:
+// the player hears it as an invalid product and the store, by the refusal notice that names
+// the transaction, refunds it. A receipt of a transaction granted before (a client that lost
+// the payment notice sends it again) grants nothing either, but is confirmed again, so the
+// store finishes it.
 
 #include <algorithm>
 #include <filesystem>
@@ -14,12 +17,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "protocol/PaymentReceiptRefusedResponseModule.h"
 #include "protocol/PaymentReceiptRequestModule.h"
 #include "protocol/PaymentSuccessResponseModule.h"
 #include "protocol/ShopBuyProductResponseModule.h"
 #include "testserver/game/GameSession.h"
 #include "testserver/game/RuleTable.h"
 #include "testserver/game/ShopGrants.h"
+#include "testserver/game/StoreLedger.h"
 #include "testserver/game/TimedEvents.h"
 #include "testserver/game/rules/Rules.h"
 
@@ -68,8 +73,7 @@ bool OfferedByRunningEvent(GameSession& session, std::int32_t productDescId) {
     return false;
 }
 
-std::string Refusal(GameSession& session, const protocol::PaymentReceiptRequestModule& request, StorePrice& paid,
-                    std::int32_t& privateOffer) {
+std::string Refusal(GameSession& session, const protocol::PaymentReceiptRequestModule& request, StorePrice& paid) {
     const DesignRecords& records = session.World().Records();
     const nlohmann::json* product = records.Find(request.productDescId);
     const std::string id = std::to_string(request.productDescId);
@@ -80,29 +84,53 @@ std::string Refusal(GameSession& session, const protocol::PaymentReceiptRequestM
     if (!receipt.is_object() || receipt.value("productId", std::string()) != storeId ||
         receipt.value("transactionId", std::string()) != request.transactionId || request.transactionId.empty())
         return "the receipt is not the store's record of product " + id;
-    if (session.Player().PaymentTransactions.contains(request.transactionId))
-        return "the receipt of transaction " + request.transactionId + " was granted before";
+    if (const auto granted = session.World().Ledger().GrantedProduct(request.transactionId);
+        granted && *granted != request.productDescId)
+        return "transaction " + request.transactionId + " was granted for another product";
     if (!StoreSells(storeId, paid)) return "the store does not sell " + storeId;
-    const int shopType = product->value("shopType", -1);
-    privateOffer = shopType == kPrivateOfferShop ? RunningPrivateOffer(session, request.productDescId) : 0;
+    return {};
+}
+
+// Whether the player may buy the product now: a private offer's only while the offer runs
+// (`privateOffer` names it), an event's only while a running event offers it.
+std::string OnSale(GameSession& session, std::int32_t productDescId, std::int32_t& privateOffer) {
+    const nlohmann::json* product = session.World().Records().Find(productDescId);
+    const int shopType = product != nullptr ? product->value("shopType", -1) : -1;
+    const std::string id = std::to_string(productDescId);
+    privateOffer = shopType == kPrivateOfferShop ? RunningPrivateOffer(session, productDescId) : 0;
     if (shopType == kPrivateOfferShop && privateOffer == 0) return "no private offer sells product " + id + " now";
-    if (shopType == kEventShop && !OfferedByRunningEvent(session, request.productDescId))
+    if (shopType == kEventShop && !OfferedByRunningEvent(session, productDescId))
         return "no running event offers product " + id;
     return {};
+}
+
+void Refuse(GameSession& session, const protocol::PaymentReceiptRequestModule& request, const std::string& refusal) {
+    session.Send(protocol::ShopBuyProductResponseModule(protocol::ShopBuyProductResponseModule::Response::INVALID_PRODUCT));
+    session.Send(protocol::PaymentReceiptRefusedResponseModule(request.transactionId, request.productDescId));
+    session.Log("store receipt refused: " + refusal);
+}
+
+void ConfirmAgain(GameSession& session, const protocol::PaymentReceiptRequestModule& request, const StorePrice& paid) {
+    session.Send(protocol::PaymentSuccessResponseModule(request.transactionId, request.productDescId, false,
+                                                        paid.currency, paid.price));
+    session.Log("store receipt of transaction " + request.transactionId +
+                " was granted before: confirmed again, nothing granted");
 }
 
 void Receipt(GameSession& session, const protocol::PaymentReceiptRequestModule& request) {
     StorePrice paid;
     std::int32_t privateOffer = 0;
-    const std::string refusal = Refusal(session, request, paid, privateOffer);
-    if (!refusal.empty()) {
-        session.Send(protocol::ShopBuyProductResponseModule(protocol::ShopBuyProductResponseModule::Response::INVALID_PRODUCT));
-        session.Log("store receipt refused: " + refusal);
-        return;
-    }
-    PlayerState& player = session.Player();
-    const bool first = player.PaymentTransactions.empty();
-    player.PaymentTransactions.insert(request.transactionId);
+    const std::string refusal = Refusal(session, request, paid);
+    if (!refusal.empty()) return Refuse(session, request, refusal);
+    StoreLedger& ledger = session.World().Ledger();
+    if (ledger.GrantedProduct(request.transactionId)) return ConfirmAgain(session, request, paid);
+    // The private offer and the event are judged only for a transaction not yet granted: the
+    // repeated receipt of a granted one may come after the offer that sold it ended.
+    if (const std::string late = OnSale(session, request.productDescId, privateOffer); !late.empty())
+        return Refuse(session, request, late);
+    const bool first = ledger.Count() == 0;
+    // Another session may have granted the same receipt meanwhile.
+    if (!ledger.Record(request.transactionId, request.productDescId)) return ConfirmAgain(session, request, paid);
     std::vector<Amount> content;
     const nlohmann::json* product = session.World().Records().Find(request.productDescId);
     for (const auto& entry : product->value("content", nlohmann::json::array()))
@@ -110,7 +138,7 @@ void Receipt(GameSession& session, const protocol::PaymentReceiptRequestModule& 
     ShopGrants::Grant(session, content);
     ShopGrants::SendBalances(session);
     if (privateOffer != 0) {
-        player.PrivateOffers.erase(privateOffer);
+        session.Player().PrivateOffers.erase(privateOffer);
         TimedEvents::SendPrivateOffers(session);
     }
     session.Send(protocol::PaymentSuccessResponseModule(request.transactionId, request.productDescId, first,
