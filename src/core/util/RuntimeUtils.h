@@ -7,6 +7,9 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <string_view>
+
+#include "core/util/ReflectionUtilsTolvan.h"
 
 namespace tolvan {
 
@@ -27,6 +30,11 @@ public:
         return GetHashCodeFromFields(
             std::span<const std::optional<std::int32_t>>(fieldHashCodes.begin(), fieldHashCodes.size()));
     }
+
+    // The value on `instance` (a pointer to exactly `type`) of the field `fieldName` that
+    // `type` itself declares; none when it declares no such field registered by member.
+    static std::optional<ReflectedValue> GetInstanceField(const engine::TypeInfo& type, void* instance,
+                                                          std::string_view fieldName);
 };
 
 }  // namespace tolvan
