@@ -9,14 +9,12 @@
 #include <vector>
 
 #include "core/util/RuntimeUtils.h"
-#include "engine/scene/TypeBuilder.h"
 
 namespace tolvan {
 namespace {
 
 struct Leaf {
     std::string name;
-    void Ping() {}
 };
 struct Bag {
     virtual ~Bag() = default;
@@ -29,9 +27,9 @@ struct NamedBag : Bag {
 
 void RegisterTestTypes() {
     static const bool once = [] {
-        engine::TypeRegistry::Register<Leaf>("Test.ReflectionLeaf").Field("name", &Leaf::name).Method("Ping", &Leaf::Ping);
-        engine::TypeRegistry::Register<Bag>("Test.ReflectionBag").Field("items", &Bag::items).Field("count", &Bag::count);
-        engine::TypeRegistry::Register<NamedBag>("Test.ReflectionNamedBag").Base<Bag>().Field("label", &NamedBag::label);
+        ReflectionUtilsTolvan::Expose<Leaf>().Field("name", &Leaf::name).Method("Ping");
+        ReflectionUtilsTolvan::Expose<Bag>().Field("items", &Bag::items).Field("count", &Bag::count);
+        ReflectionUtilsTolvan::Expose<NamedBag>().Base<Bag>().Field("label", &NamedBag::label);
         return true;
     }();
     (void)once;
@@ -76,7 +74,7 @@ TEST_F(ReflectionUtilsTolvanTest, APathReachesTheFieldOfAListElement) {
     EXPECT_EQ(*name->As<std::string>(), "z");
     EXPECT_FALSE(ReflectionUtilsTolvan::GetFieldValueFromPath(ReflectedValue::Of(base), "items.Array.data[0].missing"));
 
-    const engine::FieldInfo* field = ReflectionUtilsTolvan::GetFieldInfoFromPath(ReflectedValue::Of(base), "items.Array.data[1].name");
+    const ReflectedField* field = ReflectionUtilsTolvan::GetFieldInfoFromPath(ReflectedValue::Of(base), "items.Array.data[1].name");
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->name, "name");
     EXPECT_EQ(ReflectionUtilsTolvan::s_FieldInfoFromPaths().count({&base, "items.Array.data[1].name"}), 1u);
@@ -94,7 +92,7 @@ TEST_F(ReflectionUtilsTolvanTest, AFieldIsFoundOnABaseAndAnIndexNeedsAList) {
     EXPECT_THROW(ReflectionUtilsTolvan::GetFieldValue(source, "count", 0), std::logic_error);
     EXPECT_FALSE(ReflectionUtilsTolvan::GetFieldValue(source, "nothing", -1).has_value());
 
-    const engine::TypeInfo& named = engine::TypeRegistry::Of<NamedBag>();
+    const std::type_index named = typeid(NamedBag);
     EXPECT_EQ(*RuntimeUtils::GetInstanceField(named, &bag, "label")->As<std::string>(), "spring");
     EXPECT_FALSE(RuntimeUtils::GetInstanceField(named, &bag, "count").has_value()) << "declared by the base";
 }

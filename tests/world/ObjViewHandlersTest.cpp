@@ -16,6 +16,7 @@
 #include "support/LogCapture.h"
 #include "world/views/ObjView.h"
 #include "world/views/ObjViewRegistry.h"
+#include "world/views/RPCAttribute.h"
 
 namespace tolvan {
 
@@ -117,7 +118,7 @@ TEST_F(ObjViewHandlersTest, DispatchFillsParametersByFieldName) {
 }
 
 TEST_F(ObjViewHandlersTest, AMethodWithTwoMarksHandlesBothMessageClasses) {
-    const std::vector<RPCAttribute> marks = ObjViewHandlers::Table().MarkersOf("TwoMarkView", "OnGone");
+    const std::vector<RPCAttribute> marks = RPCAttribute::Of(ObjViewHandlers::Table(), "TwoMarkView", "OnGone");
     ASSERT_EQ(marks.size(), 2u);
     EXPECT_STREQ(marks[0].ModuleType().name, "BuildingRepairRequestModule");
     EXPECT_STREQ(marks[1].ModuleType().name, "CancelActivityResponseModule");
@@ -127,7 +128,7 @@ TEST_F(ObjViewHandlersTest, AMethodWithTwoMarksHandlesBothMessageClasses) {
     ObjView::Dispatch(protocol::CancelActivityResponseModule(9), 9);
     ObjView::Dispatch(protocol::BuildingRepairRequestModule(9), 9);
     EXPECT_EQ(view->gone, (std::vector<int32_t>{9, 9}));
-    EXPECT_TRUE(ObjViewHandlers::Table().MarkersOf("TwoMarkView", "OnLevel").empty());
+    EXPECT_TRUE(RPCAttribute::Of(ObjViewHandlers::Table(), "TwoMarkView", "OnLevel").empty());
 }
 
 TEST_F(ObjViewHandlersTest, DerivedClassKeepsTheBaseHandler) {

@@ -29,22 +29,37 @@ std::vector<std::string> Split(const std::string& text) {
     return items;
 }
 
-// The field of that name declared by the type itself (not its bases).
-const engine::FieldInfo* OwnField(std::type_index type, std::string_view name) {
-    const engine::TypeInfo* info = engine::TypeRegistry::Find(type);
-    if (info == nullptr) return nullptr;
-    for (const engine::FieldInfo& field : info->fields())
-        if (field.name == name && field.valueType) return &field;
-    return nullptr;
+// The field of that name declared by the class itself (not its bases).
+const ReflectedField* OwnField(std::type_index type, std::string_view name) {
+    const ReflectedType* info = ReflectionUtilsTolvan::Find(type);
+    return info != nullptr ? info->OwnField(name) : nullptr;
 }
 
 // A field's value type, or its element type when it is a vector.
-std::type_index WalkedType(const engine::FieldInfo& field) { return field.elementType ? *field.elementType : *field.valueType; }
+std::type_index WalkedType(const ReflectedField& field) { return field.elementType ? *field.elementType : field.valueType; }
 
 }  // namespace
 
-std::map<std::pair<const void*, std::string>, const engine::FieldInfo*>& ReflectionUtilsTolvan::s_FieldInfoFromPaths() {
-    static std::map<std::pair<const void*, std::string>, const engine::FieldInfo*> cache;
+const ReflectedField* ReflectedType::OwnField(std::string_view name) const {
+    for (const ReflectedField& field : fields)
+        if (field.name == name) return &field;
+    return nullptr;
+}
+
+ReflectedType& ReflectionUtilsTolvan::Entry(std::type_index type) {
+    static std::map<std::type_index, ReflectedType> types;
+    auto [it, created] = types.try_emplace(type);
+    if (created) it->second.type = type;
+    return it->second;
+}
+
+const ReflectedType* ReflectionUtilsTolvan::Find(std::type_index type) {
+    const ReflectedType& entry = Entry(type);
+    return entry.fields.empty() && entry.methods.empty() && entry.base == nullptr ? nullptr : &entry;
+}
+
+std::map<std::pair<const void*, std::string>, const ReflectedField*>& ReflectionUtilsTolvan::s_FieldInfoFromPaths() {
+    static std::map<std::pair<const void*, std::string>, const ReflectedField*> cache;
     return cache;
 }
 
@@ -67,28 +82,28 @@ bool ReflectionUtilsTolvan::GetArrayInfo(std::string_view item, std::string& ele
 
 std::optional<ReflectedValue> ReflectionUtilsTolvan::GetFieldValue(const ReflectedValue& source, std::string_view name,
                                                                    int arrayIndex) {
-    const engine::TypeInfo* type = engine::TypeRegistry::Find(source.type);
+    const ReflectedType* type = Find(source.type);
     void* part = source.address;
-    for (; type != nullptr && part != nullptr; type = type->base()) {
-        for (const engine::FieldInfo& field : type->fields()) {
-            if (field.name != name || !field.address) continue;
-            ReflectedValue value{field.address(part), *field.valueType};
+    for (; type != nullptr && part != nullptr; type = type->base) {
+        if (const ReflectedField* field = type->OwnField(name)) {
+            const ReflectedValue value{field->address(part), field->valueType};
             if (arrayIndex == -1) return value;
-            if (!field.element) throw std::logic_error("Field '" + field.name + "' is not a list");
-            return ReflectedValue{field.element(value.address, static_cast<std::size_t>(arrayIndex)), *field.elementType};
+            if (!field->element) throw std::logic_error("Field '" + field->name + "' is not a list");
+            return ReflectedValue{field->element(value.address, static_cast<std::size_t>(arrayIndex)),
+                                  *field->elementType};
         }
-        part = type->ToBase(part);
+        part = type->toBase != nullptr ? type->toBase(part) : nullptr;
     }
     return std::nullopt;
 }
 
-const engine::FieldInfo* ReflectionUtilsTolvan::GetFieldInfoFromPath(const ReflectedValue& source,
+const ReflectedField* ReflectionUtilsTolvan::GetFieldInfoFromPath(const ReflectedValue& source,
                                                                      const std::string& path) {
     auto& cache = s_FieldInfoFromPaths();
     const std::pair<const void*, std::string> key{source.address, path};
     if (const auto cached = cache.find(key); cached != cache.end()) return cached->second;
     std::type_index type = source.type;
-    const engine::FieldInfo* found = nullptr;
+    const ReflectedField* found = nullptr;
     for (const std::string& item : Split(Replace(path, ".Array.data", ""))) {
         std::string element;
         int index = -1;
@@ -130,9 +145,10 @@ std::optional<ReflectedMethod> ReflectionUtilsTolvan::GetMethodFromPath(const Re
         if (!next) return std::nullopt;
         methodTarget = *next;
     }
-    const engine::TypeInfo* type = engine::TypeRegistry::Find(methodTarget.type);
-    if (type == nullptr || !type->HasMethod(items.back())) return std::nullopt;
-    return ReflectedMethod{type, items.back()};
+    for (const ReflectedType* type = Find(methodTarget.type); type != nullptr; type = type->base) {
+        if (type->methods.contains(items.back())) return ReflectedMethod{type, items.back()};
+    }
+    return std::nullopt;
 }
 
 }  // namespace tolvan

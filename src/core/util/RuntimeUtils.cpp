@@ -36,12 +36,12 @@ std::int32_t RuntimeUtils::GetHashCodeFromFields(std::span<const std::optional<s
     return static_cast<std::int32_t>(hash);
 }
 
-std::optional<ReflectedValue> RuntimeUtils::GetInstanceField(const engine::TypeInfo& type, void* instance,
+std::optional<ReflectedValue> RuntimeUtils::GetInstanceField(std::type_index type, void* instance,
                                                             std::string_view fieldName) {
-    for (const engine::FieldInfo& field : type.fields()) {
-        if (field.name == fieldName && field.address) return ReflectedValue{field.address(instance), *field.valueType};
-    }
-    return std::nullopt;
+    const ReflectedType* exposed = ReflectionUtilsTolvan::Find(type);
+    const ReflectedField* field = exposed != nullptr ? exposed->OwnField(fieldName) : nullptr;
+    if (field == nullptr) return std::nullopt;
+    return ReflectedValue{field->address(instance), field->valueType};
 }
 
 }  // namespace tolvan

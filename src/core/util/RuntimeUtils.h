@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <typeindex>
 
 #include "core/util/ReflectionUtilsTolvan.h"
 
@@ -32,8 +33,8 @@ public:
     }
 
     // The value on `instance` (a pointer to exactly `type`) of the field `fieldName` that
-    // `type` itself declares; none when it declares no such field registered by member.
-    static std::optional<ReflectedValue> GetInstanceField(const engine::TypeInfo& type, void* instance,
+    // the exposed class `type` itself declares; none when it declares no such field.
+    static std::optional<ReflectedValue> GetInstanceField(std::type_index type, void* instance,
                                                           std::string_view fieldName);
 };
 

@@ -368,17 +368,6 @@ TypeBuilder<T>& TypeBuilder<T>::Field(std::string name, M T::*member) {
             };
         }
     }
-    field.valueType = std::type_index(typeid(M));
-    field.address = [member](void* instance) -> void* { return &(static_cast<T*>(instance)->*member); };
-    if constexpr (detail::IsVector<M>::value) {
-        if constexpr (!std::is_same_v<typename M::value_type, bool>) {
-            field.elementType = std::type_index(typeid(typename M::value_type));
-            field.count = [](void* vector) { return static_cast<M*>(vector)->size(); };
-            field.element = [](void* vector, std::size_t index) -> void* {
-                return &static_cast<M*>(vector)->at(index);
-            };
-        }
-    }
     info_.fields_.push_back(std::move(field));
     TypeRegistry::Changed();
     return *this;

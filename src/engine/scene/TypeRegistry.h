@@ -101,15 +101,6 @@ struct FieldInfo {
     std::function<void(void* instance, const nlohmann::json& value, ReadContext& context)> read;
     // Present for fields holding handles: points them at the copies.
     std::function<void(void* instance, const ReferenceMap& map)> remap;
-    // Fields registered by member (not those with a custom reader): the member's C++ type
-    // and its address inside an instance, for walking field paths.
-    std::optional<std::type_index> valueType;
-    std::function<void*(void* instance)> address;
-    // Members that are vectors: the element type, the count and an element's address, each
-    // taking the vector's address.
-    std::optional<std::type_index> elementType;
-    std::function<std::size_t(void* vector)> count;
-    std::function<void*(void* vector, std::size_t index)> element;
 };
 
 class TypeInfo {

@@ -34,8 +34,8 @@ void DirectionBubbleBehaviourTrackClosestObjects::CollectCandidates() {
     const engine::Vector3 from = me != nullptr ? me->Position() : engine::Vector3();
     for (const int32_t descId : objDescIds) {
         for (const engine::Handle<ObjView>& view : ObjViewRegistry::Instance().GetViewsWithDescId<ObjView>(descId)) {
-            const engine::Vector3 offset = view->Position() - from;
-            closestHarvestableObjViews.push_back({view, glm::dot(offset, offset)});
+            const float distance = engine::Vector3::Distance(view->Position(), from);
+            closestHarvestableObjViews.push_back(ObjectViewDistance{view, distance * distance});
         }
     }
     std::stable_sort(closestHarvestableObjViews.begin(), closestHarvestableObjViews.end(),

@@ -46,9 +46,9 @@ void AdvancedParticleUi::Setup() {
     hidden.a = 0.0f;
     if (engine::Image* image = iconImage.Get()) image->SetColor(hidden);
     const float r = engine::Random::Value();
-    const engine::Vector3 direction = minMovementDirection + (maxMovementDirection - minMovementDirection) * r;
-    const float length = glm::length(direction);
-    movementVector = (length > 0.0f ? direction / length : direction) * engine::Random::Range(minSpeed, maxSpeed);
+    const engine::Vector3 direction =
+        engine::Vector3::LerpUnclamped(minMovementDirection, maxMovementDirection, r).normalized();
+    movementVector = direction * engine::Random::Range(minSpeed, maxSpeed);
 }
 
 bool AdvancedParticleUi::UpdateInternal() {

@@ -44,15 +44,4 @@ bool ObjViewHandlers::Add(const protocol::ClassInfo& messageClass, std::string m
     return true;
 }
 
-std::vector<RPCAttribute> ObjViewHandlers::MarkersOf(std::string_view viewTypeName, std::string_view methodName) const {
-    std::vector<RPCAttribute> markers;
-    for (const auto& [messageClass, entry] : entries_) {
-        if (entry.viewTypeName == viewTypeName && entry.methodName == methodName) markers.emplace_back(*messageClass);
-    }
-    std::sort(markers.begin(), markers.end(), [](const RPCAttribute& a, const RPCAttribute& b) {
-        return std::string_view(a.ModuleType().name) < std::string_view(b.ModuleType().name);
-    });
-    return markers;
-}
-
 }  // namespace tolvan

@@ -92,15 +92,6 @@ void AppendViewAncestry(std::vector<std::type_index>& out) {
 
 }  // namespace detail
 
-// The mark a handler registration leaves on a view method: the message class it handles.
-// One method may carry several (it then handles each of their classes).
-struct RPCAttribute {
-    explicit RPCAttribute(const protocol::ClassInfo& moduleType) : moduleType(&moduleType) {}
-    const protocol::ClassInfo& ModuleType() const { return *moduleType; }
-
-    const protocol::ClassInfo* moduleType;
-};
-
 class ObjViewHandlers {
 public:
     // Calls the handler on `view` with the parameters taken from `message`. False when
@@ -227,9 +218,6 @@ public:
 
     // The handler for that exact message class, or none.
     const Entry* Find(const protocol::ClassInfo& messageClass) const;
-    // The marks of a view class's method, as its registered handlers carry them (by message
-    // class name).
-    std::vector<RPCAttribute> MarkersOf(std::string_view viewTypeName, std::string_view methodName) const;
 
     std::size_t Count() const { return entries_.size(); }
 
