@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "avatars/FarmerView.h"
+#include "core/Flag.h"
 #include "core/events/EventBus.h"
 #include "engine/ui/Text.h"
 #include "support/ScopedPort.h"

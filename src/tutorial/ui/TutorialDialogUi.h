@@ -18,6 +18,9 @@ enum class DialogPositions : int32_t { Top = 0, Bottom = 1, Right = 2, Left = 3 
 
 class TutorialDialogUi : public BaseUi {
 public:
+    // Four holders, four boxes: the kind stays out of the window manager's type cache.
+    static constexpr bool HeldByManyHolders = true;
+
     static void RegisterType();
 
     // The box of that position, made on first use; none (logged) for another value.
