@@ -9,6 +9,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "protocol/BuildingRepairRequestModule.h"
+#include "protocol/FertilizePlotRequestModule.h"
 #include "protocol/CancelActivityResponseModule.h"
 #include "protocol/EmoteResponseModule.h"
 #include "protocol/FarmerNameChangeResponseModule.h"
@@ -76,7 +77,7 @@ public:
     using BaseView = ObjView;
     void OnGone(int32_t id) { gone.push_back(id); }
     static void RegisterHandlers(ObjViewHandlers::Registrar<TwoMarkView>& r) {
-        r.Handle<protocol::CancelActivityResponseModule>("OnGone", &TwoMarkView::OnGone, {"objId"});
+        r.Handle<protocol::FertilizePlotRequestModule>("OnGone", &TwoMarkView::OnGone, {"objId"});
         r.Handle<protocol::BuildingRepairRequestModule>("OnGone", &TwoMarkView::OnGone, {"objId"});
     }
     std::vector<int32_t> gone;
@@ -121,13 +122,13 @@ TEST_F(ObjViewHandlersTest, AMethodWithTwoMarksHandlesBothMessageClasses) {
     const std::vector<RPCAttribute> marks = RPCAttribute::Of(ObjViewHandlers::Table(), "TwoMarkView", "OnGone");
     ASSERT_EQ(marks.size(), 2u);
     EXPECT_STREQ(marks[0].ModuleType().name, "BuildingRepairRequestModule");
-    EXPECT_STREQ(marks[1].ModuleType().name, "CancelActivityResponseModule");
+    EXPECT_STREQ(marks[1].ModuleType().name, "FertilizePlotRequestModule");
     engine::GameObject* object = engine::GameObject::Create("two marks");
     auto* view = object->AddComponent<TwoMarkView>();
-    ObjViewRegistry::Instance().RegisterView(9, view);
-    ObjView::Dispatch(protocol::CancelActivityResponseModule(9), 9);
-    ObjView::Dispatch(protocol::BuildingRepairRequestModule(9), 9);
-    EXPECT_EQ(view->gone, (std::vector<int32_t>{9, 9}));
+    ObjViewRegistry::Instance().RegisterView(909, view);
+    ObjView::Dispatch(protocol::FertilizePlotRequestModule(909), 909);
+    ObjView::Dispatch(protocol::BuildingRepairRequestModule(909), 909);
+    EXPECT_EQ(view->gone, (std::vector<int32_t>{909, 909}));
     EXPECT_TRUE(RPCAttribute::Of(ObjViewHandlers::Table(), "TwoMarkView", "OnLevel").empty());
 }
 
