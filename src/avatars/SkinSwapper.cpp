@@ -344,7 +344,8 @@ void SkinSwapper::SetCurrentCustomization(const CharacterPartSelection& newCusto
     if (newCustomization.mouthConfig) SetMouthConfig(*newCustomization.mouthConfig);
     // The swapper may be gone by the next frame; only a living one tells its listeners.
     ScriptingUtils::InvokeNextFrame([self = engine::Handle<SkinSwapper>(this)] {
-        if (self && self->onDelayedMeshUpdate) self->onDelayedMeshUpdate();
+        // Called through a copy: a listener may hand the slot back while it runs.
+        if (self && self->onDelayedMeshUpdate) std::function<void()>(self->onDelayedMeshUpdate)();
     });
 }
 

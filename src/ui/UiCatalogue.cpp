@@ -35,6 +35,8 @@
 #include "ui/hud/WardrobeButtonUi.h"
 #include "ui/popups/ServerAnnouncementUi.h"
 #include "ui/screens/QuickTransitionUi.h"
+#include "tutorial/ui/TutorialDialogUi.h"
+#include "tutorial/ui/TutorialGiftingUi.h"
 #include "ui/tooltips/TooltipUi.h"
 #include "ui/worldmap/WorldMapButtonUi.h"
 #include "ui/kernel/UiFadeContainer.h"
@@ -150,7 +152,13 @@ UiCatalogue::UiCatalogue()
       ServerAnnouncementUi(FROM(MiscElements, ServerAnnouncementUi)),
       DragMenuUi(FROM(MiscElements, DragMenuUi)),
       DragAndDropHandler(FROM(MiscElements, DragAndDropHandler)),
-      QuickTransitionUi(FROM(MiscElements, QuickTransitionUi)) {}
+      QuickTransitionUi(FROM(MiscElements, QuickTransitionUi)),
+      TutorialDialogHelpMessageUiTop(FROM(Tutorialements, TutorialDialogSmallUiTop)),
+      TutorialDialogHelpMessageUiBottom(FROM(Tutorialements, TutorialDialogSmallUiBottom)),
+      TutorialDialogHelpMessageUiRight(FROM(Tutorialements, TutorialDialogSmallUiRight)),
+      TutorialDialogHelpMessageUiLeft(FROM(Tutorialements, TutorialDialogSmallUiLeft)),
+      TutorialWorldMapUi(FROM(Tutorialements, TutorialWorldMapGiftingUi)),
+      TutorialQuestLogUi(FROM(Tutorialements, TutorialQuestLogGiftingUi)) {}
 
 namespace {
 

@@ -99,6 +99,22 @@ TEST_F(NpcHomeBehaviourTest, AProducingHomeIsPreferredAndOtherwiseTheNearest) {
     EXPECT_TRUE(log.AnyContains("NpcView.TryGetHomePosition(): Couldn't find activeHomeView! (objId:-1)"));
 }
 
+// The building's own view finds the set-up on its object, keeps it, and finds one added
+// late to an object that had none.
+TEST_F(NpcHomeBehaviourTest, TheViewFindsItsProductionAnimationSetupOnceItIsThere) {
+    ProductionBuildingView* busy = SpawnMill(41, {2, 0, 0}, true);
+    auto* setup = busy->gameObject()->GetComponent<ProductionAnimationSetup>();
+    ASSERT_NE(setup, nullptr);
+    EXPECT_EQ(busy->GetProductionAnimationSetup(), setup);
+    EXPECT_EQ(busy->GetProductionAnimationSetup(), setup);
+
+    ProductionBuildingView* bare = SpawnMill(42, {6, 0, 0}, false);
+    engine::Object::DestroyImmediate(bare->gameObject()->GetComponent<ProductionAnimationSetup>());
+    EXPECT_EQ(bare->GetProductionAnimationSetup(), nullptr);
+    auto* added = bare->gameObject()->AddComponent<ProductionAnimationSetup>();
+    EXPECT_EQ(bare->GetProductionAnimationSetup(), added);
+}
+
 TEST_F(NpcHomeBehaviourTest, WorkStartsAtTheWorkPointWithHiddenItemsAndEndsWhenTheHomeStops) {
     ProductionBuildingView* busy = SpawnMill(41, {2, 0, 0}, true);
     NpcView* npc = OwnedNpcAfterSync();

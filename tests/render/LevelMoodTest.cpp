@@ -20,7 +20,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "render/AlphaControl.h"
+#include "render/mood/DayNightUi.h"
 #include "render/mood/LevelMoodFilteredObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "render/mood/MoodPresenter.h"
 #include "services/AudioTestSupport.h"
 #include "support/LogCapture.h"
@@ -264,6 +267,45 @@ TEST_F(LevelMoodTest, ThePlayersLineSaysThePhaseWhatIsShownAndTheRain) {
     EXPECT_EQ(MoodPresenter::Summary(), "night by the server clock; shown as day; rain held back");
     LevelMoodController::DestroyInstance();
     EXPECT_EQ(MoodPresenter::Summary(), "");
+}
+
+// The clock starts at sunrise (before it, it is late on the previous day) and the indicator
+// changes colour only when the mood crosses into or out of the night.
+TEST_F(LevelMoodTest, TheDayNightClockCountsFromSunriseAndColoursTheNight) {
+    engine::GameObject* object = engine::GameObject::Create("DayNight");
+    auto* slider = engine::GameObject::Create("Cycle", object->transform())->AddComponent<engine::Slider>();
+    auto* indicator = engine::GameObject::Create("Indicator", object->transform())->AddComponent<engine::Image>();
+    object->SetActive(false);
+    auto* clock = object->AddComponent<DayNightUi>();
+    clock->dayNightCycleSlider = slider;
+    clock->timeIndicatorImage = indicator;
+    clock->dayColor = engine::Color::yellow;
+    clock->nightColor = engine::Color::blue;
+    object->SetActive(true);
+    EXPECT_EQ(indicator->color(), engine::Color::yellow);
+
+    mood->SunriseStartGameTime = 6.0f;
+    mood->DayProgress01 = 0.5f;
+    mood->currentLevelMoodCustomized = LevelMood::Day;
+    clock->Update();
+    EXPECT_NEAR(slider->value(), 0.25f, 1e-5f);
+    EXPECT_FALSE(clock->isNight);
+
+    mood->DayProgress01 = 0.125f;  // 3 o'clock, before the 6 o'clock sunrise
+    mood->currentLevelMoodCustomized = LevelMood::Night;
+    clock->Update();
+    EXPECT_NEAR(clock->GetUiProgress(), 0.875f, 1e-5f);
+    EXPECT_TRUE(clock->isNight);
+    EXPECT_EQ(indicator->color(), engine::Color::blue);
+    indicator->SetColor(engine::Color::red);
+    clock->Update();
+    EXPECT_EQ(indicator->color(), engine::Color::red) << "no change of mood, no new colour";
+
+    mood->currentLevelMoodCustomized = LevelMood::Sunrise;
+    clock->Update();
+    EXPECT_FALSE(clock->isNight);
+    EXPECT_EQ(indicator->color(), engine::Color::yellow);
+    engine::Object::DestroyImmediate(object);
 }
 
 TEST_F(LevelMoodTest, TheDebugShiftMovesTheClockToAnHourAndBack) {

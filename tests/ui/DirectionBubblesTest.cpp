@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "BubbleTestSupport.h"
 #include "avatars/FarmerView.h"
 #include "support/SnapshotRig.h"
+#include "ui/bubbles/DirectionBubbleBehaviours.h"
 #include "ui/bubbles/DirectionBubbleUi.h"
+#include "world/views/ObjViewRegistry.h"
 #include "ui/bubbles/DirectionBubblesManagerUi.h"
 
 namespace tolvan::testing {
@@ -136,22 +140,74 @@ TEST_F(DirectionBubblesTest, ATapOnAMarkerOfAnObjectTapsTheObject) {
     EXPECT_EQ(gate->taps, 1);
 }
 
-TEST_F(DirectionBubblesTest, AFarmersMarkersShareOneHeadPictureUntilItsLooksChange) {
+// The nearest views of the tracked kinds get the markers; a marker that is no longer needed
+// moves to the view that came in, and a failed condition takes every marker away.
+TEST_F(DirectionBubblesTest, TheClosestObjectsKeepTheMarkersAndAFailedConditionEndsThem) {
+    FarmerView* me = MakeFarmer("Me", Vector3(0, 0, 0), 1);
+    Game::Me() = engine::Handle<FarmerView>(me);
+    auto tree = std::make_shared<ObjDesc>();
+    tree->id = 7001;
+    auto rock = std::make_shared<ObjDesc>();
+    rock->id = 7002;
+    std::vector<ObjView*> views;
+    for (const auto& [id, x, desc] : {std::tuple{41, 1.0f, tree}, std::tuple{42, 5.0f, tree}, std::tuple{43, 3.0f, rock}}) {
+        ObjView* view = MakeView("View", Vector3(x, 0, 0));
+        view->ObjDesc = desc;
+        ObjViewRegistry::Instance().RegisterView(id, view);
+        views.push_back(view);
+    }
+    bool wanted = true;
+    auto tracker = std::make_shared<DirectionBubbleBehaviourTrackClosestObjects>(
+        *directions, std::vector<int32_t>{7001, 7002}, 2, [&wanted] { return wanted; });
+    directions->AddBubbleBehaviour(tracker);
+    const auto targets = [&] {
+        std::vector<ObjView*> shown;
+        for (DirectionBubbleUi* bubble : directions->Bubbles())
+            if (!bubble->IsRemoved()) shown.push_back(bubble->TargetView.Get());
+        std::sort(shown.begin(), shown.end());
+        return shown;
+    };
+    const auto sorted = [](std::vector<ObjView*> list) {
+        std::sort(list.begin(), list.end());
+        return list;
+    };
+    EXPECT_EQ(targets(), sorted({views[0], views[2]}));
+    ASSERT_EQ(tracker->closestHarvestableObjViews.size(), 3u);
+    EXPECT_EQ(tracker->closestHarvestableObjViews[0].SqrDistance, 1.0f);
+
+    DirectionBubbleUi* onRock = nullptr;
+    for (DirectionBubbleUi* bubble : directions->Bubbles())
+        if (bubble->TargetView.Get() == views[2]) onRock = bubble;
+    views[1]->transform()->SetPosition(Vector3(0.5f, 0, 0));
+    Step();
+    EXPECT_EQ(targets(), sorted({views[0], views[1]}));
+    EXPECT_EQ(onRock->TargetView.Get(), views[1]) << "the rock's marker moved to the tree that came near";
+
+    wanted = false;
+    Step();
+    EXPECT_TRUE(targets().empty());
+    directions->ClearBubbleBehaviours();
+    Game::Me() = {};
+    ObjViewRegistry::Instance().DestroyAllViews();
+}
+
+// A farmer's looks change, so every marker takes a fresh head picture and none is kept.
+TEST_F(DirectionBubblesTest, AFarmersMarkerTakesAFreshHeadPictureEveryTime) {
     InstallSnapshotRigs();
     FarmerView* friendFarmer = MakeFarmer("Friend", Vector3(30, 0, 0), 12);
     DirectionBubbleUi* marker = directions->SpawnDirectionBubble(friendFarmer, true);
     ASSERT_NE(marker->MainIcon(), nullptr);
     const std::weak_ptr<engine::Sprite> old = marker->MainIcon();
-    EXPECT_EQ(directions->SpawnDirectionBubble(friendFarmer, true)->MainIcon(), marker->MainIcon())
-        << "one snapshot per farmer, not one per marker";
-    engine::Object::DestroyImmediate(directions->Bubbles().back()->gameObject());
+    DirectionBubbleUi* second = directions->SpawnDirectionBubble(friendFarmer, true);
+    ASSERT_NE(second->MainIcon(), nullptr);
+    EXPECT_NE(second->MainIcon(), marker->MainIcon()) << "a picture per call, not one per farmer";
+    engine::Object::DestroyImmediate(second->gameObject());
 
     directions->UpdateBubbleIcon(marker, friendFarmer);
     ASSERT_NE(marker->MainIcon(), nullptr);
     EXPECT_NE(marker->MainIcon(), old.lock()) << "new looks, new picture";
     EXPECT_TRUE(old.expired()) << "the replaced picture is let go";
-    EXPECT_EQ(directions->SpawnDirectionBubble(friendFarmer, true)->MainIcon(), marker->MainIcon());
-    EXPECT_EQ(directions->CachedIcons(), 1u);
+    EXPECT_EQ(directions->CachedIcons(), 0u);
 }
 
 }  // namespace

@@ -10,6 +10,13 @@
 #include "economy/RewardData.h"
 #include "support/LogCapture.h"
 #include "ui/popups/ItemReceivedPopup.h"
+#include "ui/popups/BackpackInventoryItemReceivedNotifierUi.h"
+#include "economy/records/ChestDesc.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "world/records/ItemDesc.h"
 #include "ui/PopupTestSupport.h"
 #include "world/records/ConsumableDesc.h"
 #include "world/records/ToolDesc.h"
@@ -136,6 +143,44 @@ TEST_F(ItemReceivedPopupTest, ARewardOfAKindItCannotShowIsLoggedAndSkipped) {
 
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "This desc is not handled in ItemReceivedPopup.4242 Mystery"));
     EXPECT_FALSE(Shown<ItemReceivedPopup>());
+
+    // A chest is an icon record too, and still not this popup's to show.
+    auto chest = std::make_shared<ChestDesc>();
+    chest->id = 4243;
+    chest->descName("Chest");
+    ItemReceivedPopup::EnqueueRewardPopup(RewardData(chest, 1));
+    Step();
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "This desc is not handled in ItemReceivedPopup.4243 Chest"));
+    EXPECT_FALSE(Shown<ItemReceivedPopup>());
+    EXPECT_FALSE(ItemReceivedPopup::CanHandleDesc(nullptr));
+}
+
+// Lines come one at a time, at most one per 1.6 s of real time; one of an item is singular.
+TEST(BackpackInventoryItemReceivedNotifierUiTest, LinesShowOneAtATimeWithTheRightNumber) {
+    engine::GameObject* object = engine::GameObject::Create("Backpack");
+    auto* notifier = object->AddComponent<BackpackInventoryItemReceivedNotifierUi>();
+    notifier->text = engine::GameObject::Create("Line", object->transform())->AddComponent<engine::Text>();
+    auto* barn = engine::GameObject::Create("Barn", object->transform())->AddComponent<engine::Image>();
+    notifier->destinationIcon = barn;
+    auto wheat = std::make_shared<ItemDesc>();
+    wheat->locaName = "Wheat";
+    wheat->locaNamePlural = "Wheats";
+    notifier->PlayItemReceiveAnim({{wheat, 1, false}, {wheat, 3, true}});
+    notifier->timeLastNotification = engine::Time::realtimeSinceStartup() - 2.0f;
+
+    notifier->Update();
+    EXPECT_EQ(notifier->text->text(), "+1 Wheat");
+    EXPECT_FALSE(barn->gameObject()->activeSelf());
+    notifier->Update();
+    EXPECT_EQ(notifier->text->text(), "+1 Wheat") << "the next line waits";
+    ASSERT_EQ(notifier->descAmountsToShow.size(), 1u);
+
+    notifier->timeLastNotification -= 1.7f;
+    notifier->Update();
+    EXPECT_EQ(notifier->text->text(), "+3 Wheats");
+    EXPECT_TRUE(barn->gameObject()->activeSelf());
+    EXPECT_TRUE(notifier->descAmountsToShow.empty());
+    engine::Object::DestroyImmediate(object);
 }
 
 }  // namespace

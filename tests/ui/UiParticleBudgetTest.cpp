@@ -10,6 +10,9 @@
 #include "engine/EngineTestSupport.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "ui/icons/AdvancedParticleUi.h"
 #include "ui/icons/ParticleUi.h"
 #include "ui/kernel/UiManager.h"
 
@@ -102,6 +105,36 @@ TEST_F(UiParticleBudgetTest, ParticlesDestroyedWithTheirEffectLeaveTheCount) {
     Ask(0, got);
     Step();
     EXPECT_EQ(got, 1) << "the destroyed particles no longer block the budget";
+}
+
+// Equal bounds send every particle the same way at its speed; the colour follows the
+// gradient over the lifetime, starting hidden.
+TEST_F(UiParticleBudgetTest, AnAdvancedParticleFliesItsDirectionAndTakesItsGradient) {
+    engine::GameObject* object = engine::GameObject::CreateWithRectTransform("Advanced");
+    auto* image = object->AddComponent<engine::Image>();
+    auto* particle = object->AddComponent<AdvancedParticleUi>();
+    particle->iconImage = image;
+    particle->lifeTime = 2.0f;
+    particle->minSpeed = particle->maxSpeed = 4.0f;
+    particle->minMovementDirection = particle->maxMovementDirection = {0.0f, 3.0f, 0.0f};
+    particle->alphaCurve.keys = {{0.0f, engine::Color(1, 1, 1, 0)}, {1.0f, engine::Color(1, 0, 0, 1)}};
+    for (int i = 0; i < 3; ++i) {
+        particle->Setup();
+        EXPECT_NEAR(particle->movementVector.x, 0.0f, 1e-5f);
+        EXPECT_NEAR(particle->movementVector.y, 4.0f, 1e-5f);
+        EXPECT_EQ(image->color().a, 0.0f);
+    }
+    Step(0.1);
+    particle->age = 1.0f - engine::Time::deltaTime();  // this step ends half-way through its life
+    ASSERT_TRUE(particle->UpdateInternal());
+    EXPECT_NEAR(image->color().g, 0.5f, 1e-4f) << "half-way down the gradient";
+    EXPECT_NEAR(image->color().a, 0.5f, 1e-4f);
+    particle->age = 2.0f;
+    EXPECT_FALSE(particle->UpdateInternal()) << "its lifetime is over";
+
+    const ParticleColorGradient none;
+    EXPECT_EQ(none.Evaluate(0.3f), engine::Color::white);
+    engine::Object::DestroyImmediate(object);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include "BubbleTestSupport.h"
 #include "avatars/ActorView.h"
+#include "avatars/SkinSwapper.h"
+#include "support/SnapshotRig.h"
 #include "social/records/EmoteDesc.h"
 #include "support/LogCapture.h"
 #include "ui/bubbles/BubbleBehaviourBase.h"
@@ -333,6 +335,30 @@ TEST_F(WorldBubblesTest, ATapOnTheBubbleIsATapOnItsObject) {
     engine::PointerEventData click;
     bubble->clickTrigger->OnPointerClick(click);
     EXPECT_EQ(gift->taps, 1);
+}
+
+// A mesh built late, as a dressed character's, makes the bubble measure its view once more.
+class LateMesh : public engine::Component, public IDelayedMeshUpdate {
+public:
+    std::function<void()>& OnDelayedMeshUpdate() override { return listeners; }
+    std::function<void()> listeners;
+};
+
+TEST_F(WorldBubblesTest, AMeshBuiltLateIsMeasuredOnceMore) {
+    ObjView* view = MakeView("Late", Vector3(0, 0, 0));
+    auto* late = view->gameObject()->AddComponent<LateMesh>();
+    int earlier = 0;
+    late->listeners = [&earlier] { ++earlier; };
+    BubbleUi* bubble = Bubbles().SpawnSimpleBubble(view, Sprite("Leaf"));
+    ASSERT_NE(bubble, nullptr);
+    const float before = bubble->Behaviour()->ObjectHeight();
+
+    AddMeshChild(view->gameObject(), "Body", RectangleMesh(-1, 0, 1, 3));
+    std::function<void()>(late->listeners)();
+    EXPECT_GT(bubble->Behaviour()->ObjectHeight(), before);
+    EXPECT_EQ(earlier, 1) << "who listened before is still told";
+    std::function<void()>(late->listeners)();
+    EXPECT_EQ(earlier, 2) << "and keeps the slot once the bubble let go";
 }
 
 }  // namespace

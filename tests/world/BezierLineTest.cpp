@@ -7,6 +7,9 @@
 
 #include "world/navigation/BezierLine.h"
 #include "world/navigation/BezierSegment3D.h"
+#include "world/navigation/ClipperUVPoint.h"
+#include "core/util/ExtensionMethods.h"
+#include "engine/scene/GameObject.h"
 
 namespace tolvan {
 namespace {
@@ -92,6 +95,20 @@ TEST(BezierSegment3DTest, LimitsOfZeroOrBelowStillEnd) {
     EXPECT_LE(points.size(), std::size_t{1} << BezierSegment3D::MaxDepth);
     BezierSegment3D::minDist = 1.0f;
     BezierSegment3D::minAngle = 10.0f;
+}
+
+
+// A textured outline point rounds as a plain clipping point and keeps its area and uv.
+TEST(BezierLineTest, AnOutlinePointRoundsLikeAClippingPointAndKeepsItsAreaAndUv) {
+    engine::GameObject* object = engine::GameObject::Create("Outline");
+    auto* area = object->AddComponent<ClipperArea>();
+    const ClipperUVPoint point = ClipperAreaExtensionMethods::ToIntUV(Vector3(1.234f, 9.0f, -0.125f), area, Vector2(0.5f, 1.0f));
+    EXPECT_EQ(point.point.X, 123);
+    EXPECT_EQ(point.point.Y, -12) << "halves to even, as ToInt";
+    EXPECT_EQ(point.point, ExtensionMethods::ToInt(Vector3(1.234f, 9.0f, -0.125f)));
+    EXPECT_EQ(point.area.Get(), area);
+    ExpectNear(point.uv, Vector2(0.5f, 1.0f));
+    engine::Object::DestroyImmediate(object);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "protocol/BuildingRepairRequestModule.h"
+#include "protocol/FertilizePlotRequestModule.h"
 #include "protocol/CancelActivityResponseModule.h"
 #include "protocol/EmoteResponseModule.h"
 #include "protocol/FarmerNameChangeResponseModule.h"
@@ -15,6 +17,7 @@
 #include "support/LogCapture.h"
 #include "world/views/ObjView.h"
 #include "world/views/ObjViewRegistry.h"
+#include "world/views/RPCAttribute.h"
 
 namespace tolvan {
 
@@ -68,6 +71,18 @@ public:
     }
 };
 
+// One method marked for two message classes.
+class TwoMarkView : public ObjView {
+public:
+    using BaseView = ObjView;
+    void OnGone(int32_t id) { gone.push_back(id); }
+    static void RegisterHandlers(ObjViewHandlers::Registrar<TwoMarkView>& r) {
+        r.Handle<protocol::FertilizePlotRequestModule>("OnGone", &TwoMarkView::OnGone, {"objId"});
+        r.Handle<protocol::BuildingRepairRequestModule>("OnGone", &TwoMarkView::OnGone, {"objId"});
+    }
+    std::vector<int32_t> gone;
+};
+
 class BadBindingView : public ObjView {
 public:
     void TooFew(int32_t) { ++calls; }
@@ -82,6 +97,7 @@ protected:
     static void SetUpTestSuite() {
         ObjView::RegisterModules<LevelView>("LevelView");
         ObjView::RegisterModules<DerivedLevelView>("DerivedLevelView");
+        ObjView::RegisterModules<TwoMarkView>("TwoMarkView");
     }
 
     LevelView* Spawn(int32_t objId) {
@@ -100,6 +116,20 @@ TEST_F(ObjViewHandlersTest, DispatchFillsParametersByFieldName) {
     EXPECT_EQ(view->calls, 1);
     EXPECT_EQ(view->lastLevel, 12);
     EXPECT_EQ(view->lastId, 7);
+}
+
+TEST_F(ObjViewHandlersTest, AMethodWithTwoMarksHandlesBothMessageClasses) {
+    const std::vector<RPCAttribute> marks = RPCAttribute::Of(ObjViewHandlers::Table(), "TwoMarkView", "OnGone");
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_STREQ(marks[0].ModuleType().name, "BuildingRepairRequestModule");
+    EXPECT_STREQ(marks[1].ModuleType().name, "FertilizePlotRequestModule");
+    engine::GameObject* object = engine::GameObject::Create("two marks");
+    auto* view = object->AddComponent<TwoMarkView>();
+    ObjViewRegistry::Instance().RegisterView(909, view);
+    ObjView::Dispatch(protocol::FertilizePlotRequestModule(909), 909);
+    ObjView::Dispatch(protocol::BuildingRepairRequestModule(909), 909);
+    EXPECT_EQ(view->gone, (std::vector<int32_t>{909, 909}));
+    EXPECT_TRUE(RPCAttribute::Of(ObjViewHandlers::Table(), "TwoMarkView", "OnLevel").empty());
 }
 
 TEST_F(ObjViewHandlersTest, DerivedClassKeepsTheBaseHandler) {

@@ -130,6 +130,14 @@ TEST(SheetSourceData, ATableWithoutItsOwnSheetLivesInTheDefaultOne) {
     std::vector<SheetImportUseAsSubfolder> columns{{"b", 2}, {"a", 1}};
     std::sort(columns.begin(), columns.end());
     EXPECT_EQ(columns.front().ColumnName, "a");
+    for (const auto& [className, column] : {std::pair<const char*, const char*>{"QuestDesc", "questType"},
+                                            {"MapQuestSlotDesc", "dailyQuestType"}}) {
+        const std::vector<SheetImportUseAsSubfolder> marked = SheetImportUseAsSubfolder::For(className);
+        ASSERT_EQ(marked.size(), 1u) << className;
+        EXPECT_EQ(marked[0].ColumnName, column);
+        EXPECT_EQ(marked[0].SortPriority, 1);
+    }
+    EXPECT_TRUE(SheetImportUseAsSubfolder::For("AreaDesc").empty());
 }
 
 TEST(VersionEditor, ReadsFourNumbersAndAnOptionalSuffix) {

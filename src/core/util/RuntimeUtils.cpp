@@ -36,4 +36,12 @@ std::int32_t RuntimeUtils::GetHashCodeFromFields(std::span<const std::optional<s
     return static_cast<std::int32_t>(hash);
 }
 
+std::optional<ReflectedValue> RuntimeUtils::GetInstanceField(std::type_index type, void* instance,
+                                                            std::string_view fieldName) {
+    const ReflectedType* exposed = ReflectionUtilsTolvan::Find(type);
+    const ReflectedField* field = exposed != nullptr ? exposed->OwnField(fieldName) : nullptr;
+    if (field == nullptr) return std::nullopt;
+    return ReflectedValue{field->address(instance), field->valueType};
+}
+
 }  // namespace tolvan

@@ -7,6 +7,10 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <string_view>
+#include <typeindex>
+
+#include "core/util/ReflectionUtilsTolvan.h"
 
 namespace tolvan {
 
@@ -27,6 +31,11 @@ public:
         return GetHashCodeFromFields(
             std::span<const std::optional<std::int32_t>>(fieldHashCodes.begin(), fieldHashCodes.size()));
     }
+
+    // The value on `instance` (a pointer to exactly `type`) of the field `fieldName` that
+    // the exposed class `type` itself declares; none when it declares no such field.
+    static std::optional<ReflectedValue> GetInstanceField(std::type_index type, void* instance,
+                                                          std::string_view fieldName);
 };
 
 }  // namespace tolvan

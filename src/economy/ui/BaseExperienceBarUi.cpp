@@ -28,7 +28,8 @@ void BaseExperienceBarUi::RegisterType() {
             .Base<BaseUiElement>()
             .Field("progressBarLabel", &BaseExperienceBarUi::progressBarLabel)
             .Field("levelLabel", &BaseExperienceBarUi::levelLabel)
-            .Field("progressBar", &BaseExperienceBarUi::progressBar);
+            .Field("progressBar", &BaseExperienceBarUi::progressBar)
+            .Field("DefaultBarFillDuration", &BaseExperienceBarUi::DefaultBarFillDuration);
         return true;
     }();
     (void)registered;

@@ -23,6 +23,8 @@ public:
     engine::Handle<engine::Text> progressBarLabel;
     engine::Handle<engine::Text> levelLabel;
     engine::Handle<engine::Slider> progressBar;
+    // The template's fill time; the steps keep StepSeconds whatever it says.
+    float DefaultBarFillDuration = 1.0f;
 
     static constexpr float StepSeconds = 1.0f;
     static constexpr float RewardArrivalSeconds = 2.3f;

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "core/util/ColorUtils.h"
 #include "engine/math/Math.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
@@ -24,8 +25,8 @@ public:
     engine::Handle<TolvanText> amountText;
     engine::Handle<engine::GameObject> gemIconOnButton;
     std::shared_ptr<const EnergyDesc> energyDesc;
-    engine::Color CanAffordColor{0x17 / 255.0f, 0x33 / 255.0f, 0x57 / 255.0f, 1.0f};
-    engine::Color CantAffordColor{1.0f, 0x64 / 255.0f, 0.0f, 1.0f};
+    engine::Color CanAffordColor = ColorUtils::FromHexString("#173357FF");
+    engine::Color CantAffordColor = ColorUtils::FromHexString("#FF6400FF");
     int amountToRefill = 0;
     int price = 0;
 

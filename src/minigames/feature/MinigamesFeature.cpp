@@ -5,9 +5,11 @@
 #include "core/BindHandler.h"
 #include "core/FeatureRegistry.h"
 #include "core/Game.h"
+#include "world/views/ObjView.h"
 #include "minigames/Minigame.h"
 #include "minigames/MinigameDesc.h"
 #include "minigames/MinigamesMessageHandlers.h"
+#include "minigames/actors/MinigameActorView.h"
 #include "minigames/fishing/FishingMiniGameBehaviourOtherPlayer.h"
 #include "minigames/fishing/FishingMiniGameBehaviourPlayer.h"
 #include "protocol/ComboMinigameListResponseModule.h"
@@ -22,7 +24,9 @@ void RegisterMinigames(FeatureRegistry& registry) {
         FishingMiniGameBehaviourPlayer::RegisterType();
         FishingMiniGameBehaviourOtherPlayer::RegisterType();
         MinigameDesc::RegisterType();
+        MinigameActorView::RegisterType();
     });
+    registry.AddViewHandlers([] { ObjView::RegisterModules<MinigameActorView>("MinigameActorView"); });
 
     // System-message handlers.
     using H = MinigamesMessageHandlers;

@@ -125,7 +125,7 @@ void NpcHomeBehaviour::GetHomePosition(SpawnableObjectView& homeView, engine::Ve
                                        float& buildingRadius) const {
     const SpawnableObjectDesc* desc = homeView.Desc();
     buildingRadius = desc != nullptr ? desc->radius : 0.0f;
-    if (auto* setup = homeView.gameObject()->GetComponent<ProductionAnimationSetup>()) {
+    if (auto* setup = dynamic_cast<ProductionAnimationSetup*>(homeView.GetProductionAnimationSetup())) {
         if (const std::optional<ProductionAnimationPoint> point =
                 setup->GetClosestProductionAnimationPoint(npcView.Position())) {
             homePosition = point->AnimationStartPoint->position();

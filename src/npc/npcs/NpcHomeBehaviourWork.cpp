@@ -45,7 +45,7 @@ void NpcHomeBehaviour::TryStartProductionBehaviour() {
 }
 
 void NpcHomeBehaviour::StartNpcProductionBehaviour(SpawnableObjectView& homeView) {
-    auto* setup = homeView.gameObject()->GetComponent<ProductionAnimationSetup>();
+    auto* setup = dynamic_cast<ProductionAnimationSetup*>(homeView.GetProductionAnimationSetup());
     // Already at work here (the arrival and the building's own news can both ask).
     if (npcIsPlayingProductionAnim && setup != nullptr && currentProductionAnimationSetup.Get() == setup) return;
     currentProductionAnimationSetup = engine::Handle<ProductionAnimationSetup>(setup);

@@ -20,6 +20,7 @@ void QuestDesc::RegisterType() {
             .Field("targetCount", &QuestConditionDesc::targetCount);
         engine::TypeRegistry::Register<QuestDesc>("Tolvan.QuestDesc")
             .Base<ObjDesc>()
+            .Field("questType", &QuestDesc::questType)
             .Field("conditions", &QuestDesc::conditions)
             .Field("npcDescId", &QuestDesc::npcDescId)
             .Field("rewards", &QuestDesc::rewards);

@@ -24,9 +24,15 @@ struct QuestConditionDesc {
     int32_t targetCount = 0;
 };
 
+// The kind of a quest; its number is the sheet's and the server's.
+enum class QuestTypes : int32_t { NPC = 0, Order = 1, Shipment = 2, Map = 3, Tutorial = 4, Minigame = 5, Daily = 6, Journal = 7 };
+
 class QuestDesc : public ObjDesc {
 public:
     static void RegisterType();
+
+    // Also the sub-folder its record is imported into.
+    QuestTypes questType = QuestTypes::NPC;
 
     std::vector<QuestConditionDesc> conditions;
     // The quest giver; -1 for none.

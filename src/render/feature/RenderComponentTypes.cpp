@@ -30,6 +30,7 @@
 #include "render/mesh/StaticBatchThisV3.h"
 #include "render/mesh/StaticBatchThisV4.h"
 #include "render/mesh/StaticBatcher.h"
+#include "render/mood/DayNightUi.h"
 #include "render/mood/LevelMoodController.h"
 #include "render/mood/LevelMoodFilteredObject.h"
 #include "render/mood/NightHiddenObject.h"
@@ -79,6 +80,7 @@ void RegisterRenderComponentTypes() {
     TVRaycaster::RegisterType();
     LevelMoodController::RegisterType();
     LevelMoodFilteredObject::RegisterType();
+    DayNightUi::RegisterType();
     NightHiddenObject::RegisterType();
     HighlightingControl::RegisterType();
     OutlineExcluder::RegisterType();

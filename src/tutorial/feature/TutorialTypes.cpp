@@ -2,12 +2,17 @@
 
 #include "tutorial/records/TutorialDataDesc.h"
 #include "tutorial/ui/TutorialContextPopupUi.h"
+#include "tutorial/ui/TutorialDialogUi.h"
+#include "tutorial/ui/TutorialGiftingUi.h"
 
 namespace tolvan {
 
 void RegisterTutorialTypes() {
     TutorialDataDesc::RegisterType();
     TutorialContextPopupUi::RegisterType();
+    TutorialDialogUi::RegisterType();
+    TutorialWorldMapGiftingUi::RegisterType();
+    TutorialQuestLogGiftingUi::RegisterType();
 }
 
 }  // namespace tolvan

@@ -1,5 +1,9 @@
 #include "ui/bubbles/BubbleBehaviourBase.h"
 
+#include <functional>
+
+#include "avatars/SkinSwapper.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -20,8 +24,31 @@ BubbleBehaviourBase::~BubbleBehaviourBase() = default;
 
 void BubbleBehaviourBase::Init(BubbleUi* bubble) {
     bubbleUi = engine::Handle<BubbleUi>(bubble);
-    if (OwnerObjView() != nullptr) UpdateObjectHeight();
+    if (ObjView* view = OwnerObjView()) {
+        UpdateObjectHeight();
+        WaitForDelayedMesh(*view);
+    }
     ExternalOnEnable();
+}
+
+void BubbleBehaviourBase::WaitForDelayedMesh(ObjView& view) {
+    for (engine::Component* component : view.gameObject()->GetComponentsInChildren<engine::Component>(true)) {
+        auto* delayed = dynamic_cast<IDelayedMeshUpdate*>(component);
+        if (delayed == nullptr) continue;
+        delayedMeshUpdate = engine::Handle<engine::Component>(component);
+        std::function<void()>& slot = delayed->OnDelayedMeshUpdate();
+        // Whoever listened before keeps being told, and gets the slot back after this once.
+        slot = [previous = slot, &slot, token = std::weak_ptr<bool>(alive), this] {
+            // The slot is handed back first, which ends this callback's own captures.
+            const std::function<void()> before = previous;
+            const std::weak_ptr<bool> still = token;
+            BubbleBehaviourBase* self = this;
+            slot = before;
+            if (before) before();
+            if (!still.expired()) self->UpdateObjectHeight();
+        };
+        return;
+    }
 }
 
 void BubbleBehaviourBase::UpdateObjectHeight() {

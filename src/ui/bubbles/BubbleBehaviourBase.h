@@ -3,7 +3,9 @@
 // Decides every frame where a world bubble stands: over its object's top while that is on
 // screen, or clipped to the screen's border and turned towards the object while it is not.
 
+#include <memory>
 #include "engine/math/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "ui/bubbles/BubbleTypes.h"
 
@@ -58,13 +60,19 @@ protected:
     void PlaceAt(const engine::Vector3& worldPosition, float height);
 
     engine::Handle<BubbleUi> bubbleUi;
+    // Lets a late mesh's callback see whether this behaviour still exists.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     engine::Handle<engine::RectTransform> parentRect;
     float objectHeight = -1.0f;
+    // The component of the target that builds its mesh late, while the height waits for it.
+    engine::Handle<engine::Component> delayedMeshUpdate;
     BubbleDisplayMode displayMode = BubbleDisplayMode::ScreenCenter;
     bool isObjectInScreen = false;
     bool wasObjectInScreen = false;
 
 private:
+    // Measures the target once more when its late mesh is there (once), then lets go.
+    void WaitForDelayedMesh(ObjView& view);
     void KeepContentUpright();
     void TurnRotatorTowards(const engine::Vector3& angles);
 

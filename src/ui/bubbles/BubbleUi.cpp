@@ -186,7 +186,7 @@ void BubbleUi::SetSize(float size) {
 
 void BubbleUi::SwitchToDangerController() {
     engine::Animator* a = animator.Get();
-    if (a != nullptr && DangerController) a->SetRuntimeAnimatorController(DangerController);
+    if (a != nullptr && controllers.DangerController) a->SetRuntimeAnimatorController(controllers.DangerController);
 }
 
 void BubbleUi::SetDisplayMode(BubbleDisplayMode mode) {

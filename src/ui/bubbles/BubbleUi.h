@@ -50,8 +50,13 @@ public:
     engine::Handle<engine::EventTrigger> clickTrigger;
     std::string tintedShapeMaterial;
     engine::Handle<engine::Text> levelRequirementText;
-    // The danger look's state machine; without one the standard controller stays.
-    std::shared_ptr<engine::RuntimeAnimatorController> DangerController;
+    // The bubble's two state machines: the standard look and the danger look (without a
+    // danger controller the standard one stays).
+    struct BubbleControllers {
+        std::shared_ptr<engine::RuntimeAnimatorController> StandardController;
+        std::shared_ptr<engine::RuntimeAnimatorController> DangerController;
+    };
+    BubbleControllers controllers;
 
     // Fired at most once, when the manager destroys the bubble.
     std::vector<std::function<void()>> OnDestroyEvent;

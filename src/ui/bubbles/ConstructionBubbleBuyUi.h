@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/util/ColorUtils.h"
 #include "engine/animation/Animator.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Handle.h"
@@ -20,8 +21,8 @@ class ConstructionBubbleBuyUi : public BaseUi {
 public:
     engine::Handle<TolvanButton> BuyButton;
     engine::Handle<TolvanText> BuyPriceText;
-    engine::Color CanAffordColor{0x17 / 255.0f, 0x33 / 255.0f, 0x57 / 255.0f, 1.0f};
-    engine::Color CantAffordColor{1.0f, 0x64 / 255.0f, 0.0f, 1.0f};
+    engine::Color CanAffordColor = ColorUtils::FromHexString("#173357FF");
+    engine::Color CantAffordColor = ColorUtils::FromHexString("#FF6400FF");
     engine::Handle<engine::Animator> animator;
     engine::Handle<engine::Animator> buttonAnimator;
     std::function<void(int32_t)> OnBuyPressed;

@@ -3,6 +3,7 @@
 // One row of the resources a building site still needs: what the player has of it against
 // what the site needs.
 
+#include "core/util/ColorUtils.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Image.h"
@@ -17,8 +18,8 @@ public:
     engine::Handle<TolvanText> TextHave;
     engine::Handle<TolvanText> TextNeed;
     engine::Handle<engine::Image> Icon;
-    engine::Color CompleteColor{0x17 / 255.0f, 0xE8 / 255.0f, 0x44 / 255.0f, 1.0f};
-    engine::Color IncompleteColor{1.0f, 0x64 / 255.0f, 0.0f, 1.0f};
+    engine::Color CompleteColor = ColorUtils::FromHexString("#17E844FF");
+    engine::Color IncompleteColor = ColorUtils::FromHexString("#FF6400FF");
 
     // Registers "Tolvan.ConstructionBubbleResourceUi" (once).
     static void RegisterType();

@@ -80,19 +80,16 @@ void DirectionBubblesManagerUi::SetupDirectionBubble(DirectionBubbleUi* bubble, 
 
 engine::SpriteRef DirectionBubblesManagerUi::GetBubbleIcon(ObjView* objView) {
     if (objView == nullptr) return nullptr;
+    // A farmer's looks change: its head is photographed anew every time and never kept.
+    if (dynamic_cast<const FarmerView*>(objView) != nullptr)
+        return UiUtils::CreateIconFromInstance(objView->gameObject(), IconSize, IconSize,
+                                               IconSnapshotMode::CharacterHead, IconSnapshotAlignment::Center);
     if (const auto cached = iconCache.find(objView->ObjectId); cached != iconCache.end()) return cached->second;
     engine::SpriteRef sprite;
-    if (dynamic_cast<const FarmerView*>(objView) != nullptr) {
-        // The live farmer as it looks now; the template cache would keep its old looks.
-        sprite = UiUtils::CreateIconFromInstance(objView->gameObject(), IconSize, IconSize,
-                                                 IconSnapshotMode::CharacterHead, IconSnapshotAlignment::Center);
-    } else {
-        if (const auto* spawnable = dynamic_cast<const SpawnableObjectDesc*>(objView->ObjDesc.get()))
-            sprite = spawnable->OverrideIcon;
-        if (!sprite)
-            sprite =
-                UiUtils::CreateIconFromCopy(objView->gameObject(), IconSize, IconSize, IconSnapshotMode::WholeObject);
-    }
+    if (const auto* spawnable = dynamic_cast<const SpawnableObjectDesc*>(objView->ObjDesc.get()))
+        sprite = spawnable->OverrideIcon;
+    if (!sprite)
+        sprite = UiUtils::CreateIconFromCopy(objView->gameObject(), IconSize, IconSize, IconSnapshotMode::WholeObject);
     iconCache[objView->ObjectId] = sprite;
     return sprite;
 }

@@ -46,9 +46,8 @@ public:
                                             bool appearOffscreenMode);
     DirectionBubbleUi* SpawnDirectionBubble(ObjView* objView, bool appearOffscreenMode);
     void SetupDirectionBubble(DirectionBubbleUi* bubble, ObjView* objView);
-    // The marker icon of a view. Every view's icon is made once and kept under its object
-    // id, a farmer's too: its head is photographed again only when its looks change
-    // (UpdateBubbleIcon), and the replaced picture is let go.
+    // The marker icon of a view: a farmer's head photographed anew on every call (its looks
+    // change), any other view's icon made once and kept under its object id.
     engine::SpriteRef GetBubbleIcon(ObjView* objView);
     void InvalidateCachedIcon(int32_t id) { iconCache.erase(id); }
     void UpdateBubbleIcon(DirectionBubbleUi* bubble, ObjView* objView);

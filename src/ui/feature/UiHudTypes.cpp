@@ -29,6 +29,7 @@
 #include "ui/icons/FairParticleCache.h"
 #include "ui/icons/FairParticleCacheManager.h"
 #include "ui/icons/FlyingItemUi.h"
+#include "ui/icons/AdvancedParticleUi.h"
 #include "ui/icons/ParticleUi.h"
 #include "ui/icons/RenderToTextureUi.h"
 #include "ui/icons/UiParticleEffect.h"
@@ -60,6 +61,7 @@ void RegisterUiHudTypes() {
     FlyingItemUi::RegisterType();
     ZoneNameGrabberUi::RegisterType();
     ParticleUi::RegisterType();
+    AdvancedParticleUi::RegisterType();
     UiParticleEffect::RegisterType();
     FairParticleCache::RegisterType();
     FairParticleCacheManager::RegisterType();

@@ -1,5 +1,6 @@
 #include "ui/feature/UiComponentTypes.h"
 
+#include "ui/popups/BackpackInventoryItemReceivedNotifierUi.h"
 #include "ui/popups/AnnouncementManager.h"
 #include "ui/popups/ConfirmPopup.h"
 #include "ui/popups/ConfirmPurchaseSubstitutionPopup.h"
@@ -38,6 +39,7 @@ void RegisterUiWindowTypes() {
     ServerAnnouncementUi::RegisterType();
     SimpleAnnouncementUi::RegisterType();
     ToolLevelTooLowAnnouncementUi::RegisterType();
+    BackpackInventoryItemReceivedNotifierUi::RegisterType();
     StorageFullAnnouncementUi::RegisterType();
     NotificationPopup::RegisterType();
     SimpleTextPopup::RegisterType();

@@ -59,7 +59,7 @@ void RegisterHudButtonTypes() {
         RegisterKind<MinigameHUD>("Tolvan.MinigameHUD");
         RegisterKind<CargoboardButtonUi>("Tolvan.CargoboardButtonUi");
         RegisterKind<JournalButtonUi>("Tolvan.JournalButtonUi");
-        RegisterKind<FriendFarmInfoUi>("Tolvan.FriendFarmInfoUi");
+        FriendFarmInfoUi::RegisterType();
         DirectionBubblesManagerUi::RegisterType();
         OrderboardHUDButton::RegisterType();
         OptionsButtonHud::RegisterType();

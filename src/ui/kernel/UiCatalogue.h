@@ -57,6 +57,9 @@ class QuickTransitionUi;
 class ServerAnnouncementUi;
 class StorageButtonUi;
 class TooltipUi;
+class TutorialDialogUi;
+class TutorialQuestLogGiftingUi;
+class TutorialWorldMapGiftingUi;
 class WardrobeButtonUi;
 class WorldMapButtonUi;
 
@@ -112,6 +115,13 @@ public:
     LazyUiInstance<::tolvan::DragMenuUi> DragMenuUi;
     LazyUiInstance<::tolvan::DragAndDropHandler> DragAndDropHandler;
     LazyUiInstance<::tolvan::QuickTransitionUi> QuickTransitionUi;
+    // The tutorial's speech boxes, one per screen position, and its gift windows.
+    LazyUiInstance<TutorialDialogUi> TutorialDialogHelpMessageUiTop;
+    LazyUiInstance<TutorialDialogUi> TutorialDialogHelpMessageUiBottom;
+    LazyUiInstance<TutorialDialogUi> TutorialDialogHelpMessageUiRight;
+    LazyUiInstance<TutorialDialogUi> TutorialDialogHelpMessageUiLeft;
+    LazyUiInstance<TutorialWorldMapGiftingUi> TutorialWorldMapUi;
+    LazyUiInstance<TutorialQuestLogGiftingUi> TutorialQuestLogUi;
 
     // The elements that hide and show with the head-up display, in their fixed order, from
     // what exists now: a holder whose element does not exist gives an empty entry, and

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "avatars/records/CustomizationDesc.h"
+#include "economy/records/ChestDesc.h"
 #include "buildings/records/BuildingDesc.h"
 #include "core/Game.h"
 #include "core/anim/AnimHashes.h"
@@ -131,8 +132,8 @@ void ItemReceivedPopup::RegisterType() {
 }
 
 bool ItemReceivedPopup::CanHandleDesc(const ObjDesc* desc) {
-    // This client knows no chest or mail records, so every other listed kind is shown.
-    if (desc == nullptr) return false;
+    // A chest opens in its own window; this client knows no mail records.
+    if (desc == nullptr || dynamic_cast<const ChestDesc*>(desc) != nullptr) return false;
     return dynamic_cast<const IconDesc*>(desc) != nullptr || dynamic_cast<const CustomizationDesc*>(desc) != nullptr ||
            dynamic_cast<const BuildingDesc*>(desc) != nullptr || dynamic_cast<const CompanionDesc*>(desc) != nullptr;
 }

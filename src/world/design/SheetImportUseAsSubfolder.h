@@ -4,7 +4,9 @@
 // with a lower priority come first in the path.
 
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace tolvan {
 
@@ -17,6 +19,13 @@ public:
     int SortPriority = 0;
 
     bool operator<(const SheetImportUseAsSubfolder& other) const { return SortPriority < other.SortPriority; }
+
+    // The marked fields of a desc class ("QuestDesc"), by priority; none for other classes.
+    static std::vector<SheetImportUseAsSubfolder> For(std::string_view className) {
+        if (className == "QuestDesc") return {{"questType", 1}};
+        if (className == "MapQuestSlotDesc") return {{"dailyQuestType", 1}};
+        return {};
+    }
 };
 
 }  // namespace tolvan

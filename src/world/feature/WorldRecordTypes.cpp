@@ -1,5 +1,6 @@
 #include "world/feature/WorldRecordTypes.h"
 
+#include "core/util/InspectorAttributes.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Sprite.h"
@@ -183,6 +184,10 @@ void RegisterDescBases() {
         .Base<ObjDesc>()
         .FieldWith("Icon", engine::SpriteFieldReader(&IconDesc::Icon))
         .FieldWith("BigIcon", engine::SpriteFieldReader(&IconDesc::BigIcon));
+    // Client-side parts of the records: the design-data export leaves them out.
+    for (const char* field : {"locaName", "locaNamePlural", "SourceSheetName"})
+        FieldMarkers::Mark("Tolvan.ObjDesc", field, NoJSONAttribute());
+    for (const char* field : {"Icon", "BigIcon"}) FieldMarkers::Mark("Tolvan.IconDesc", field, NoJSONAttribute());
     TypeRegistry::Register<ExchangeableDesc>("Tolvan.ExchangeableDesc")
         .Base<IconDesc>()
         .Field("replacementCost", &ExchangeableDesc::replacementCost)

@@ -1,6 +1,7 @@
 #include "world/views/SpawnableObjectView.h"
 
 #include <limits>
+#include <string_view>
 
 #include "core/Flag.h"
 #include "core/Game.h"
@@ -27,6 +28,9 @@ namespace {
 
 // Layer of colliders that belong to something else than the object's click area.
 constexpr int kLayerKeptByClickColliders = 18;
+
+// The registered name of the worker feature's set-up component.
+constexpr std::string_view kProductionAnimationSetupType = "Tolvan.ProductionAnimationSetup";
 
 }  // namespace
 
@@ -186,6 +190,13 @@ int SpawnableObjectView::GetProductionLoopClipLayer() const {
 engine::Animator* SpawnableObjectView::GetAnimator() {
     if (!_cachedAnimator) _cachedAnimator = gameObject()->GetComponent<engine::Animator>();
     return _cachedAnimator.Get();
+}
+
+engine::Component* SpawnableObjectView::GetProductionAnimationSetup() {
+    if (!_cachedProductionAnimationSetup)
+        _cachedProductionAnimationSetup = engine::Handle<engine::Component>(
+            gameObject()->GetComponent(kProductionAnimationSetupType));
+    return _cachedProductionAnimationSetup.Get();
 }
 
 engine::Handle<SpawnableObjectView> SpawnableObjectView::FindClosestView(

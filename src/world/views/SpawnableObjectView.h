@@ -64,6 +64,10 @@ public:
     // The animator on the view's own object, looked up on first use and again while
     // there is none.
     engine::Animator* GetAnimator();
+    // The production animation set-up on the view's own object (a component of the worker
+    // feature, found by its registered name: this layer cannot name its class), looked up
+    // on first use and again while there is none.
+    engine::Component* GetProductionAnimationSetup();
 
     // The candidate nearest to `origin` (the first of equals); none for an empty list.
     static engine::Handle<SpawnableObjectView> FindClosestView(
@@ -81,6 +85,7 @@ private:
 
     bool hasPendingPlayerInteractionRequest = false;
     engine::Handle<engine::Animator> _cachedAnimator;
+    engine::Handle<engine::Component> _cachedProductionAnimationSetup;
 };
 
 }  // namespace tolvan
