@@ -2,6 +2,7 @@
 #include "quests/records/QuestDesc.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "world/assets/TemplateAsset.h"
 
 namespace tolvan {
 
@@ -22,7 +23,10 @@ void QuestDesc::RegisterType() {
             .Base<ObjDesc>()
             .Field("conditions", &QuestDesc::conditions)
             .Field("npcDescId", &QuestDesc::npcDescId)
-            .Field("rewards", &QuestDesc::rewards);
+            .Field("rewards", &QuestDesc::rewards)
+            .FieldWith("prefab", [](QuestDesc& desc, const nlohmann::json& json, engine::ReadContext& context) {
+                TemplateAsset::ReadField(desc.prefab, json, context);
+            });
         return true;
     }();
     (void)registered;

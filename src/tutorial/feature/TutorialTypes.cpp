@@ -1,5 +1,8 @@
 #include "tutorial/feature/TutorialTypes.h"
 
+#include "tutorial/OpenUiAddonElement.h"
+#include "tutorial/TutorialAddon.h"
+#include "tutorial/TutorialAddonElement.h"
 #include "tutorial/records/TutorialDataDesc.h"
 #include "tutorial/ui/TutorialContextPopupUi.h"
 
@@ -8,6 +11,9 @@ namespace tolvan {
 void RegisterTutorialTypes() {
     TutorialDataDesc::RegisterType();
     TutorialContextPopupUi::RegisterType();
+    TutorialAddon::RegisterType();
+    TutorialAddonElement::RegisterType();
+    OpenUiAddonElement::RegisterType();
 }
 
 }  // namespace tolvan
