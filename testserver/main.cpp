@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
         // and the visitor walks the farm. Each farm lives a little once its opening went
         // out: updates after 3 s, then some removals after 6 s.
         // A first-login player has no farm until its character exists: the farm's life waits
-        // for the creation, and its clock starts there.
+        // for the creation and the shaping of its character, and its clock starts there.
         struct Session {
             std::unique_ptr<NewPlayerScenario> scenario;
             std::chrono::steady_clock::time_point opened;
@@ -214,14 +214,18 @@ int main(int argc, char** argv) {
                 session->SetFarmSize(farmSize);
                 session->Start();
                 sessions.push_back(Session{std::move(session), std::chrono::steady_clock::now()});
-                if (sessions.back().scenario->Session().Player().CharacterCreated) bringFarmToLife(sessions.back());
+                if (const PlayerState& player = sessions.back().scenario->Session().Player();
+                    player.CharacterCreated && !player.IsShapingCharacter())
+                    bringFarmToLife(sessions.back());
             }
             while (server.WaitForTcpConnection(std::chrono::milliseconds(0))) {
                 std::cout << "tcp connection" << std::endl;
             }
             for (Session& entry : sessions) {
                 auto& [session, opened, phase, rewardsSent, farmLive] = entry;
-                if (!farmLive && session->Session().Player().CharacterCreated) bringFarmToLife(entry);
+                if (const PlayerState& player = session->Session().Player();
+                    !farmLive && player.CharacterCreated && !player.IsShapingCharacter())
+                    bringFarmToLife(entry);
                 const auto age = std::chrono::steady_clock::now() - opened;
                 if (farmLive && !rewardsSent && age >= std::chrono::seconds(4)) {
                     session->SendRewardLevelUpAndAnnouncement();

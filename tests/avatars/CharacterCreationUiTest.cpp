@@ -211,6 +211,19 @@ TEST_F(CharacterCreationUiTest, TheWindowTracksItsStartAndItsLookWhenTheSceneCha
     EXPECT_FALSE(window->gameObject()->activeSelf()) << "closed";
 }
 
+TEST_F(CharacterCreationUiTest, TheTutorialsCreationStepOpensANewWindowEveryTime) {
+    MakeOwnFarmer(false);
+    CharacterCreationUi* first = CharacterCreationUi::CreateAndOpen();
+    CharacterCreationUi* second = CharacterCreationUi::CreateAndOpen();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second) << "a tutorial started again opens its own window";
+    Step();
+    EXPECT_TRUE(second->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(second->btnAccept->interactable()) << "opened: accept leads to the name";
+    EXPECT_TRUE(second->swapper) << "the own farmer's preview";
+}
+
 TEST_F(CharacterCreationUiTest, AGridHasAtLeastOnePageOfColumnsTimesSteps) {
     struct Case {
         int32_t children, columns, steps, pages;

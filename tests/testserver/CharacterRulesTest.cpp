@@ -1,7 +1,8 @@
 // A first-login player: the opening asks for a character instead of sending the farm; the
 // name and the looks arrive together and are refused, with a reason, for a name against the
 // rules or of another player, for parts not offered and for colours outside the table, and
-// once taken the name is confirmed and the farm follows with the new look. A rename later
+// once taken the name is confirmed and the farm follows with the new look and the tutorial
+// in which that character is shaped and named once more, by the same rules. A rename later
 // keeps to the same rules and costs the farmer record's price, taken before the name changes
 // (after the account's one free change).
 
@@ -97,11 +98,33 @@ TEST_F(CharacterRulesTest, AnAcceptedCharacterIsNamedOnceAndGoesToItsFarmInItsLo
     EXPECT_EQ(Sent<protocol::FarmerSpawnModule>()[0]->partSelection->partIds, (std::vector<std::int32_t>{150001, 150004, 150002}));
     EXPECT_EQ(Sent<protocol::FarmerSpawnModule>()[0]->partSelection->hairColor, 3);
 
+    // The farm lists the tutorial in which the chosen character is shaped and named again.
+    ASSERT_EQ(Sent<protocol::TutorialQuestListResponseModule>().size(), 1u);
+    ASSERT_EQ(Sent<protocol::TutorialQuestListResponseModule>()[0]->quests.size(), 1u);
+    EXPECT_EQ(Sent<protocol::TutorialQuestListResponseModule>()[0]->quests[0].descId, 71001);
+
+    sent.clear();
+    session.Handle(protocol::InitialCharacterSelectionRequestModule(Look({150003}), "anna"));
+    ASSERT_EQ(Sent<protocol::SetNameFailedResponseModule>().size(), 1u) << "the shaping keeps the name rules";
+    EXPECT_EQ(Sent<protocol::SetNameFailedResponseModule>()[0]->reason, Reason::NAME_ALREADY_IN_USE);
+    EXPECT_EQ(session.Player().Name, "Annabelle");
+
+    sent.clear();
+    session.Handle(protocol::InitialCharacterSelectionRequestModule(Look({150005, 150004, 150002}, 1, 2), "Annabel"));
+    ASSERT_EQ(Sent<protocol::SetNameSuccessResponseModule>().size(), 1u);
+    ASSERT_EQ(Sent<protocol::FarmerNameChangeResponseModule>().size(), 1u) << "the farmer standing there is renamed";
+    EXPECT_EQ(Sent<protocol::FarmerNameChangeResponseModule>()[0]->name, "Annabel");
+    ASSERT_EQ(Sent<protocol::FarmerSpawnModule>().size(), 1u) << "the farm again, with the shaped look";
+    EXPECT_EQ(Sent<protocol::FarmerSpawnModule>()[0]->name, "Annabel");
+    EXPECT_EQ(Sent<protocol::FarmerSpawnModule>()[0]->partSelection->partIds, (std::vector<std::int32_t>{150005, 150004, 150002}));
+    ASSERT_EQ(Sent<protocol::TutorialQuestListResponseModule>().size(), 1u);
+    EXPECT_TRUE(Sent<protocol::TutorialQuestListResponseModule>()[0]->quests.empty()) << "the shaping is over";
+
     sent.clear();
     session.Handle(protocol::InitialCharacterSelectionRequestModule(Look({150003}), "Other"));
     ASSERT_EQ(Sent<protocol::SetNameFailedResponseModule>().size(), 1u);
     EXPECT_EQ(Sent<protocol::SetNameFailedResponseModule>()[0]->reason, Reason::NAME_ALREADY_SET);
-    EXPECT_EQ(session.Player().Name, "Annabelle");
+    EXPECT_EQ(session.Player().Name, "Annabel");
 }
 
 TEST_F(CharacterRulesTest, NoRenameBeforeTheCharacterExists) {

@@ -59,6 +59,7 @@ PlayerState ReadPlayer(const json& data) {
         player.Quests.push_back(QuestState{quest.at("descId").get<std::int32_t>(),
                                            quest.value("conditionProgress", std::vector<std::int32_t>{})});
     player.TutorialQuests = data.value("tutorialQuests", std::vector<std::int32_t>{});
+    player.CreationTutorialQuest = data.value("creationTutorialQuest", 0);
     player.StoredFarmBuffs = ReadAmounts<std::int32_t>(data.value("storedFarmBuffs", json::object()));
     player.Looks = Wardrobe::Read(data);
     return player;

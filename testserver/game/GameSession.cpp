@@ -31,6 +31,10 @@ GameSession::GameSession(GameWorld& world_, std::shared_ptr<GameConnection> conn
         player.FreeNameChange = true;
         player.Name.clear();
         player.Looks.appearance = protocol::CharacterPartSelectionModule();
+        // The farm it first comes to lets it shape the chosen character; nothing else of the
+        // tutorial is scripted.
+        player.TutorialQuests.clear();
+        if (player.CreationTutorialQuest != 0) player.TutorialQuests.push_back(player.CreationTutorialQuest);
     }
     // The energy record, where there is one, sets the maximum and the restore clock.
     if (const EnergyRecord energy(world.Records()); energy.IsKnown()) {

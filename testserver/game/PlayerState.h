@@ -3,6 +3,7 @@
 // One player as the game server keeps it: everything a rule may check or change. The
 // server owns it; the client only ever sees it through the messages the rules send.
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -152,6 +153,15 @@ public:
     std::map<std::int32_t, std::int32_t> DescProgression;
     std::vector<QuestState> Quests;
     std::vector<std::int32_t> TutorialQuests;
+    // The tutorial quest in which a first-login player shapes the character it chose and
+    // names it once more; 0 for none.
+    std::int32_t CreationTutorialQuest = 0;
+    // While that tutorial is listed the chosen character may be shaped and named once more,
+    // and the farm's life waits for it.
+    bool IsShapingCharacter() const {
+        return CreationTutorialQuest != 0 &&
+               std::find(TutorialQuests.begin(), TutorialQuests.end(), CreationTutorialQuest) != TutorialQuests.end();
+    }
     // The daily-login calendar day (0-based) of this login and whether it was claimed.
     int LoginDay = 0;
     bool LoginDayClaimed = false;

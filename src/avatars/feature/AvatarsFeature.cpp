@@ -6,6 +6,7 @@
 #include "avatars/ui/CharacterSelectionUi.h"
 #include "core/FeatureRegistry.h"
 #include "net/SystemMessageHandlers.h"
+#include "tutorial/OpenUiAddonElement.h"
 #include "ui/kernel/UiManager.h"
 
 namespace tolvan {
@@ -17,6 +18,8 @@ void RegisterAvatars(FeatureRegistry& registry) {
 
     // System-message handlers: a new player's first login shows the character selection.
     SystemMessageHandlers::Hooks().SetupCharacterCreationUi = [] { CharacterSelectionUi::SetupCharacterCreationUi(); };
+    // The new player's tutorial shapes the chosen character in the creation window.
+    OpenUiAddonElement::CharacterCreationOpener() = [] { CharacterCreationUi::CreateAndOpen(); };
 
     // Scene hooks.
 

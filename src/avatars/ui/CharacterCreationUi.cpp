@@ -23,6 +23,7 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiPresenter.h"
 #include "npc/records/CompanionDesc.h"
 #include "services/analytics/Tracking.h"
 #include "ui/icons/RenderToTextureUi.h"
@@ -131,6 +132,20 @@ void CharacterCreationUi::OnCreate() {
     if (toggleHair) toggleHair->SetIsOn(true);
 }
 
+CharacterCreationUi* CharacterCreationUi::CreateAndOpen() {
+    UiManager* ui = Game::UI().Get();
+    const engine::Template prototype = UiManager::ElementTemplate<CharacterCreationUi>();
+    if (ui == nullptr || prototype.empty()) {
+        engine::Debug::LogError("CharacterCreationUi: no window manager or no template to open the window with");
+        return nullptr;
+    }
+    CharacterCreationUi* window = ui->CreateChild<CharacterCreationUi>(prototype);
+    if (window == nullptr) return nullptr;
+    const engine::Handle<CharacterCreationUi> alive(window);
+    window->Open();
+    return alive.Get();
+}
+
 void CharacterCreationUi::Open() {
     BaseWindow::Open();
     BringToFront();
@@ -153,6 +168,8 @@ void CharacterCreationUi::Confirm() {
         engine::Debug::LogError("CharacterCreationUi: no preview character, nothing to name");
         return;
     }
+    engine::UiPresenter::Notice(std::string("character shaped: ") + (isFemale ? "female, " : "male, ") +
+                                preview->DescribeWorn());
     characterNamePopupUi =
         engine::Handle<CharacterNamePopupUi>(CharacterPreviewParts::CreateFirstNamingPopup(preview, true));
 }
@@ -185,6 +202,9 @@ void CharacterCreationUi::Start() {
     MoveGridToPage(eyeStylesGrid.Get(), eyeStylesBrowseSteps, eyesPageIndex, 0);
     MoveGridToPage(mouthStylesGrid.Get(), mouthStylesBrowseSteps, mouthsPageIndex, 0);
     MoveGridToPage(hairStylesGrid.Get(), hairStylesBrowseSteps, hairPageIndex, 0);
+    engine::UiPresenter::Notice("character creation: " + std::to_string(hairItems.size()) + " hair styles, " +
+                                std::to_string(eyeItems.size()) + " eye styles, " +
+                                std::to_string(mouthItems.size()) + " mouth styles");
     if (UiManager* ui = Game::UI().Get()) {
         ui->WindowsStackManager().OnFocussedWindowChanged.Subscribe(
             Delegate<BaseWindow*, StackedWindowType>(this, &CharacterCreationUi::OnWindowFocusChanged));

@@ -94,6 +94,9 @@ public:
     int32_t runningTweenId = -1;
     float startupTime = 0.0f;
 
+    // A new window from the popup template under the window manager, opened; what the
+    // tutorial's creation step asks for. Null (logged) without manager or template.
+    static CharacterCreationUi* CreateAndOpen();
     void Open() override;
     void Confirm();
     void SetupPlayer(const CharacterPartSelection* customizationParts);

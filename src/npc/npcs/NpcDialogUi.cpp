@@ -19,6 +19,7 @@
 #include "npc/npcs/NpcDialogsDesc.h"
 #include "render/CameraBehaviourManager.h"
 #include "tutorial/TutorialHacks.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/icons/RenderToTextureUi.h"
 #include "ui/kernel/TolvanText.h"
 #include "ui/kernel/UiManager.h"
@@ -76,7 +77,8 @@ void NpcDialogUi::Setup(std::shared_ptr<NpcDialogsDesc> npcDialogsDesc) {
     }
     BringToFront();
     if (currentDialogDesc == nullptr) return;
-    if (ShouldToggleHud() && !currentDialogDesc->dialogData.empty())
+    // A running tutorial keeps the camera where its steps put it.
+    if (ShouldToggleHud() && !Game::TutorialManager().IsAnyAddonActive() && !currentDialogDesc->dialogData.empty())
         ApproachSpeaker(currentDialogDesc->dialogData.front().npcDescId);
     ShowLine(0);
 }

@@ -2,6 +2,7 @@
 #include "quests/records/QuestDesc.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "world/assets/TemplateAsset.h"
 
 namespace tolvan {
 
@@ -23,7 +24,10 @@ void QuestDesc::RegisterType() {
             .Field("questType", &QuestDesc::questType)
             .Field("conditions", &QuestDesc::conditions)
             .Field("npcDescId", &QuestDesc::npcDescId)
-            .Field("rewards", &QuestDesc::rewards);
+            .Field("rewards", &QuestDesc::rewards)
+            .FieldWith("prefab", [](QuestDesc& desc, const nlohmann::json& json, engine::ReadContext& context) {
+                TemplateAsset::ReadField(desc.prefab, json, context);
+            });
         return true;
     }();
     (void)registered;

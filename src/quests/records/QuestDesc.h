@@ -3,12 +3,13 @@
 // The part of a quest record the client reads so far: its conditions, of which an
 // "ObjectsInsideArea" one names the area its objects are brought into, each with how
 // often it has to be done and the text that may stand for its objective; its giver; and
-// the rewards of the finished quest.
+// the rewards of the finished quest; a tutorial quest's template.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/scene/Template.h"
 #include "world/desc/DescAmount.h"
 #include "world/desc/ObjDesc.h"
 
@@ -38,6 +39,8 @@ public:
     // The quest giver; -1 for none.
     int32_t npcDescId = -1;
     std::vector<DescAmount> rewards;
+    // A tutorial quest's tutorial: the template of its add-on and steps; empty for others.
+    engine::Template prefab;
 
     // The sum of the conditions' targets.
     int TargetProgress() const;

@@ -14,6 +14,7 @@
 #include "tutorial/ui/TutorialContextPopupUi.h"
 #include "world/design/DesignDB.h"
 #include "world/frontend/FrontEnd.h"
+#include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialMessageHandlers.h"
 #include "tutorial/Tutorials.h"
 
@@ -34,6 +35,8 @@ void RegisterTutorial(FeatureRegistry& registry) {
         name = desc->name;
         return ContextTutorialManager::RunTutorialStep(tutorialDataDescId);
     };
+    // No deep link takes the player away while a tutorial runs.
+    DeepLinkTargets::Instance().IsAnyTutorialActive = [] { return Game::TutorialManager().IsAnyAddonActive(); };
 
     // System-message handlers.
     using H = TutorialMessageHandlers;

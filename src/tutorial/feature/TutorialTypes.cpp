@@ -1,5 +1,8 @@
 #include "tutorial/feature/TutorialTypes.h"
 
+#include "tutorial/OpenUiAddonElement.h"
+#include "tutorial/TutorialAddon.h"
+#include "tutorial/TutorialAddonElement.h"
 #include "tutorial/records/TutorialDataDesc.h"
 #include "tutorial/ui/TutorialContextPopupUi.h"
 #include "tutorial/ui/TutorialDialogUi.h"
@@ -13,6 +16,9 @@ void RegisterTutorialTypes() {
     TutorialDialogUi::RegisterType();
     TutorialWorldMapGiftingUi::RegisterType();
     TutorialQuestLogGiftingUi::RegisterType();
+    TutorialAddon::RegisterType();
+    TutorialAddonElement::RegisterType();
+    OpenUiAddonElement::RegisterType();
 }
 
 }  // namespace tolvan

@@ -48,7 +48,9 @@ void Refuse(GameSession& session, Reason reason, const std::string& why) {
 
 void CreateCharacter(GameSession& session, const protocol::InitialCharacterSelectionRequestModule& request) {
     PlayerState& player = session.Player();
-    if (player.CharacterCreated) return Refuse(session, Reason::NAME_ALREADY_SET, "the player has a character");
+    const bool shaping = player.CharacterCreated && player.IsShapingCharacter();
+    if (player.CharacterCreated && !shaping)
+        return Refuse(session, Reason::NAME_ALREADY_SET, "the player has a character");
     if (const auto problem = NameRules::NameProblem(request.name))
         return Refuse(session, *problem, "the name \"" + request.name + "\" breaks the name rules");
     if (IsTaken(session, request.name))
@@ -60,9 +62,16 @@ void CreateCharacter(GameSession& session, const protocol::InitialCharacterSelec
     player.CharacterCreated = true;
     player.Name = request.name;
     player.Looks.appearance = *request.customization;
-    session.Log("character created: " + player.Name + ", " + std::to_string(player.Looks.appearance.partIds.size()) +
-                " parts, skin " + std::to_string(player.Looks.appearance.skinColor) + ", hair " +
+    if (shaping) {
+        auto& quests = player.TutorialQuests;
+        quests.erase(std::remove(quests.begin(), quests.end(), player.CreationTutorialQuest), quests.end());
+    }
+    session.Log(std::string(shaping ? "character shaped: " : "character created: ") + player.Name + ", " +
+                std::to_string(player.Looks.appearance.partIds.size()) + " parts, skin " +
+                std::to_string(player.Looks.appearance.skinColor) + ", hair " +
                 std::to_string(player.Looks.appearance.hairColor));
+    // The farmer standing on the farm hears its new name before the popup hears of the success.
+    if (shaping) session.Send(protocol::FarmerNameChangeResponseModule(session.FarmerObjectId(), player.Name));
     session.Send(protocol::SetNameSuccessResponseModule());
     SceneLoader(session).SendHome();
 }
