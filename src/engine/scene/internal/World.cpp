@@ -475,9 +475,13 @@ void World::RunDeferredDestroys() {
     // A detached root that outlived the batch goes back to the end of its scene's list
     // rather than out of every list.
     for (ObjectId id : detachedRoots_) {
-        GameObject* kept = ObjectOf(id);
-        if (kept == nullptr || !TakeDetachedMark(kept->transform_)) continue;
-        if (SceneData* scene = FindScene(kept->sceneId_)) scene->roots.push_back(kept->transform_);
+        if (rootMarks_[id.index] != kRootDetached) continue;
+        // Cleared even for a root freed some other way, so no later object in its slot
+        // reads as detached.
+        rootMarks_[id.index] = kRootListed;
+        auto* kept = static_cast<Transform*>(detail::LookupObject(id));
+        if (kept == nullptr) continue;
+        if (SceneData* scene = FindScene(kept->gameObject()->sceneId_)) scene->roots.push_back(kept);
     }
     detachedRoots_.clear();
     detachedCount_ = 0;
@@ -507,7 +511,7 @@ void World::DetachDeferredRoots() {
                 std::uint8_t& mark = rootMarks_[root->objectId().index];
                 if (mark != kRootLeaving) return false;
                 mark = kRootDetached;
-                detachedRoots_.push_back(root->gameObject()->objectId());
+                detachedRoots_.push_back(root->objectId());
                 ++detachedCount_;
                 return true;
             });
