@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <exception>
-#include <unordered_set>
+#include <typeinfo>
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Log.h"
@@ -220,7 +220,9 @@ void World::ActivateSubtree(GameObject* root) {
 }
 
 void World::DeactivateSubtree(GameObject* root) {
-    std::vector<ObjectId> order;
+    IdLease ordered(*this);
+    IdLease attached(*this);
+    std::vector<ObjectId>& order = ordered.ids;
     auto mark = [&](auto&& self, GameObject* object) -> void {
         if (!object->activeInHierarchy_) return;
         object->activeInHierarchy_ = false;
@@ -228,7 +230,7 @@ void World::DeactivateSubtree(GameObject* root) {
         for (Transform* child : object->transform_->children_) self(self, child->gameObject());
     };
     mark(mark, root);
-    std::vector<ObjectId> components;
+    std::vector<ObjectId>& components = attached.ids;
     for (ObjectId id : order) {
         GameObject* object = ObjectOf(id);
         if (object == nullptr || object->activeInHierarchy_) continue;
@@ -472,37 +474,80 @@ void World::RunDeferredDestroys() {
     deferredDestroys_.clear();
     // A detached root that outlived the batch goes back to the end of its scene's list
     // rather than out of every list.
-    for (Transform* kept : detachedRoots_) {
+    for (ObjectId id : detachedRoots_) {
+        if (rootMarks_[id.index] != kRootDetached) continue;
+        // Cleared even for a root freed some other way, so no later object in its slot
+        // reads as detached.
+        rootMarks_[id.index] = kRootListed;
+        auto* kept = static_cast<Transform*>(detail::LookupObject(id));
+        if (kept == nullptr) continue;
         if (SceneData* scene = FindScene(kept->gameObject()->sceneId_)) scene->roots.push_back(kept);
     }
     detachedRoots_.clear();
+    detachedCount_ = 0;
 }
 
 void World::DetachDeferredRoots() {
     // A few destroys cost little either way; a farm's worth would cost the list's length each.
     constexpr std::size_t kBatch = 64;
     if (deferredDestroys_.size() < kBatch) return;
-    std::unordered_set<const Transform*> leaving;
+    if (rootMarks_.size() < detail::objectSlots.size()) rootMarks_.resize(detail::objectSlots.size(), kRootListed);
+    std::vector<std::uint32_t> leaving;
     for (ObjectId id : deferredDestroys_) {
-        auto* object = dynamic_cast<GameObject*>(detail::LookupObject(id));
-        if (object == nullptr || object->destroying_ || object->transform_->parent_ != nullptr) continue;
-        leaving.insert(object->transform_);
+        Object* found = detail::LookupObject(id);
+        // Game objects are of one final class: comparing the type is enough, and far
+        // cheaper than a cast that searches the hierarchy.
+        if (found == nullptr || typeid(*found) != typeid(GameObject)) continue;
+        auto* object = static_cast<GameObject*>(found);
+        if (object->destroying_ || object->transform_->parent_ != nullptr) continue;
+        std::uint8_t& mark = rootMarks_[object->transform_->objectId().index];
+        if (mark != kRootListed) continue;
+        mark = kRootLeaving;
+        leaving.push_back(object->transform_->objectId().index);
     }
-    if (leaving.size() < kBatch) return;
-    auto take = [&](SceneData& scene) {
-        std::erase_if(scene.roots, [&](Transform* root) {
-            if (leaving.count(root) == 0) return false;
-            detachedRoots_.insert(root);
-            return true;
-        });
-    };
-    for (const auto& scene : scenes_) take(*scene);
-    take(persistent_);
+    if (leaving.size() >= kBatch) {
+        auto take = [&](SceneData& scene) {
+            std::erase_if(scene.roots, [&](Transform* root) {
+                std::uint8_t& mark = rootMarks_[root->objectId().index];
+                if (mark != kRootLeaving) return false;
+                mark = kRootDetached;
+                detachedRoots_.push_back(root->objectId());
+                ++detachedCount_;
+                return true;
+            });
+        };
+        for (const auto& scene : scenes_) take(*scene);
+        take(persistent_);
+    }
+    // Marked but not found on a list (or too few to bother): they stay as they were.
+    for (std::uint32_t index : leaving) {
+        if (rootMarks_[index] == kRootLeaving) rootMarks_[index] = kRootListed;
+    }
+}
+
+bool World::TakeDetachedMark(const Transform* root) {
+    if (detachedCount_ == 0) return false;
+    const std::uint32_t index = root->objectId().index;
+    if (index >= rootMarks_.size() || rootMarks_[index] != kRootDetached) return false;
+    rootMarks_[index] = kRootListed;
+    --detachedCount_;
+    return true;
+}
+
+World::IdLease::IdLease(World& owner) : world(owner) {
+    if (world.idScratch_.empty()) return;
+    ids = std::move(world.idScratch_.back());
+    world.idScratch_.pop_back();
+}
+
+World::IdLease::~IdLease() {
+    ids.clear();
+    world.idScratch_.push_back(std::move(ids));
 }
 
 void World::DestroyNow(Object* object) {
-    if (auto* go = dynamic_cast<GameObject*>(object)) {
-        DestroyGameObject(go);
+    if (typeid(*object) == typeid(GameObject)) {
+        DestroyGameObject(static_cast<GameObject*>(object));
     } else if (auto* component = dynamic_cast<Component*>(object)) {
         if (component->isTransform_) {
             Debug::LogErrorFormat("Destroying the transform component of '{}' is not allowed; destroy the object",
@@ -538,16 +583,19 @@ void World::DestroyComponent(Component* component) {
 
 void World::DestroyGameObject(GameObject* root) {
     if (root->destroying_) return;
-    std::vector<GameObject*> subtree = root->SubtreePreOrder(true);
-    std::vector<ObjectId> ids;
-    ids.reserve(subtree.size());
-    for (GameObject* object : subtree) {
+    // Leased lists: a farm's teardown destroys each of its objects through here.
+    IdLease subtree(*this);
+    IdLease attached(*this);
+    std::vector<ObjectId>& ids = subtree.ids;
+    std::vector<ObjectId>& components = attached.ids;
+    auto mark = [&](auto&& self, GameObject* object) -> void {
         object->destroying_ = true;
         object->destroyRequested_ = true;
         ids.push_back(object->objectId());
-    }
+        for (Transform* child : object->transform_->children_) self(self, child->gameObject());
+    };
+    mark(mark, root);
     if (root->activeInHierarchy_) DeactivateSubtree(root);
-    std::vector<ObjectId> components;
     for (ObjectId id : ids) {
         GameObject* object = ObjectOf(id);
         if (object == nullptr) continue;
@@ -572,9 +620,11 @@ void World::DestroyGameObject(GameObject* root) {
         RemoveRoot(t);
     }
     // Objects its callbacks created under it (never woken: it was already inactive) go too.
-    for (GameObject* object : liveRoot->SubtreePreOrder(true)) {
+    auto added = [&](auto&& self, GameObject* object) -> void {
         if (!object->destroying_) ids.push_back(object->objectId());
-    }
+        for (Transform* child : object->transform_->children_) self(self, child->gameObject());
+    };
+    added(added, liveRoot);
     // Children first, so no freed object is ever reachable from a live one.
     for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
         if (GameObject* object = ObjectOf(*it)) FreeGameObject(object);
@@ -638,7 +688,7 @@ World::SceneData& World::ActiveSceneForNewRoots() {
 }
 
 void World::RemoveRoot(Transform* root) {
-    if (!detachedRoots_.empty() && detachedRoots_.erase(root) != 0) return;
+    if (TakeDetachedMark(root)) return;
     SceneData* scene = FindScene(root->gameObject()->sceneId_);
     if (scene == nullptr) return;
     auto& roots = scene->roots;

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -174,8 +173,25 @@ private:
     };
     std::vector<TimedDestroy> timedDestroys_;
     std::vector<ObjectId> deferredDestroys_;
-    // Roots DetachDeferredRoots took off their scenes' lists, until their destruction.
-    std::unordered_set<Transform*> detachedRoots_;
+    // Roots DetachDeferredRoots took off their scenes' lists, until their destruction: a
+    // mark per slot index (so the many lookups of a farm's teardown are array reads, not
+    // hashing) and the roots taken, in their lists' order.
+    enum RootMark : std::uint8_t { kRootListed = 0, kRootLeaving = 1, kRootDetached = 2 };
+    std::vector<std::uint8_t> rootMarks_;
+    std::vector<ObjectId> detachedRoots_;
+    std::size_t detachedCount_ = 0;
+    bool TakeDetachedMark(const Transform* root);
+    // Scratch lists for destruction, reused so tearing down one object costs no allocation
+    // of its own; a callback that destroys more while one is in use takes another.
+    std::vector<std::vector<ObjectId>> idScratch_;
+    struct IdLease {
+        explicit IdLease(World& world);
+        ~IdLease();
+        IdLease(const IdLease&) = delete;
+        IdLease& operator=(const IdLease&) = delete;
+        World& world;
+        std::vector<ObjectId> ids;
+    };
 
     std::vector<std::unique_ptr<SceneData>> scenes_;
     SceneData persistent_;
