@@ -108,6 +108,8 @@ TEST_F(SlotShopUiTest, APartWithoutAPriceShowsAnErrorPriceAndIsNeverBought) {
     EXPECT_TRUE(sender.Sent<protocol::SlotShopBuyRequestModule>().empty());
     window->OnSelectCustomization(false, chosen);
     EXPECT_FALSE(window->selectedCustomization) << "a part taken off is no longer the one to buy";
+    EXPECT_EQ(window->buyButton->Button->TextComponent->text(), "") << "nothing chosen is not a price error";
+    EXPECT_FALSE(window->buyButton->Button->interactable());
 }
 
 // The beard's 40 coins: a player with 40 is asked first, and the OK sends the part with the

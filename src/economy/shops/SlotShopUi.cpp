@@ -215,8 +215,9 @@ void SlotShopUi::UpdatePrice(const CustomizationDesc* desc) {
     ButtonBuy* buy = buyButton.Get();
     if (buy == nullptr) return;
     const bool priced = desc != nullptr && !desc->unlockPrice.IsEmpty();
+    // Nothing chosen yet is no error: the button waits, blank, for a part.
     if (priced) buy->Setup(desc->unlockPrice);
-    else if (buy->Button && buy->Button->TextComponent) buy->Button->TextComponent->SetText(ErrorPriceText);
+    else if (buy->Button && buy->Button->TextComponent) buy->Button->TextComponent->SetText(desc ? ErrorPriceText : "");
     // A part without a price is a design error, never a free part: it cannot be bought.
     if (buy->Button) buy->Button->SetInteractable(priced && !Game::IsUnlocked(desc->id));
 }
