@@ -20,7 +20,8 @@ constexpr std::size_t kAhead = 8;
 struct Name {
     std::string_view bundle;
     std::string_view path;
-    bool operator==(const Name&) const = default;
+    // Paths tell names apart; the bundle is nearly always the same.
+    bool operator==(const Name& other) const { return path == other.path && bundle == other.bundle; }
 };
 
 // An asset that holds references, or one withheld for an ill-formed reference.

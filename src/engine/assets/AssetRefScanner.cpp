@@ -92,7 +92,9 @@ bool SameKey(const RawString& a, const RawString& b) {
 
 // Keys are nearly always written plainly: that case stays a compare of a few bytes.
 inline bool Is(const RawString& key, std::string_view name) {
-    return key.escaped ? DecodesTo(key, name) : key.raw == name;
+    if (key.escaped) return DecodesTo(key, name);
+    // The first byte settles most keys without a call to compare the rest.
+    return key.raw.size() == name.size() && !name.empty() && key.raw[0] == name[0] && key.raw == name;
 }
 
 // Whether a number the grammar accepted reads as a finite double, as the tree reader
