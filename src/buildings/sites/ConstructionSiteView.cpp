@@ -11,6 +11,7 @@
 #include "core/Game.h"
 #include "core/ModuleSender.h"
 #include "core/events/EventBus.h"
+#include "core/loca/LocalizableString.h"
 #include "economy/PlayerExp.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/TweenManager.h"
@@ -143,7 +144,7 @@ void ConstructionSiteView::OnSpawn(const protocol::ObjectSpawnModule& state) {
     if (!renderInWorndownState || (buildingDesc && buildingDesc->showRepairBubble)) CreateBubble();
     if (const int64_t left = GetBuildDurationLeftMillis(); left > 0) {
         Game::EventBus().Post<TolvanEvent::BuildDurationRunning>(BuildDurationStartedEventData{
-            BuildingDescId, buildingDesc ? buildingDesc->locaName : std::string(), left, buildingDesc});
+            BuildingDescId, buildingDesc ? LocalizableString::Get(buildingDesc->locaName) : std::string(), left, buildingDesc});
     }
     if (engine::Animator* machine = GetComponentInChildren<engine::Animator>(true)) machine->SetTrigger("Tap");
     inDoneState = false;
