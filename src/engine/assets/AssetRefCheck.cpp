@@ -1,9 +1,9 @@
 #include "engine/assets/AssetRefCheck.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <tuple>
-#include <cstdint>
 #include <utility>
 
 #include "engine/assets/AssetRefScanner.h"
@@ -40,7 +40,7 @@ struct Node {
 // map costs one a step. A slot keeps half the name's hash; the name itself is the node's.
 class NameTable {
 public:
-    NameTable(const std::vector<Node>& nodes) : nodes_(nodes) {
+    explicit NameTable(const std::vector<Node>& nodes) : nodes_(nodes) {
         std::size_t size = 16;
         while (size < nodes.size() * 2) size *= 2;
         slots_.resize(size);
