@@ -4,6 +4,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -90,11 +91,13 @@ bool SameKey(const RawString& a, const RawString& b) {
 
 [[gnu::noinline]] bool DecodesTo(const RawString& key, std::string_view name) { return Decode(key) == name; }
 
-// Keys are nearly always written plainly: that case stays a compare of a few bytes.
-inline bool Is(const RawString& key, std::string_view name) {
-    if (key.escaped) return DecodesTo(key, name);
-    // The first byte settles most keys without a call to compare the rest.
-    return key.raw.size() == name.size() && !name.empty() && key.raw[0] == name[0] && key.raw == name;
+// Keys are nearly always written plainly: that case stays a compare of a few bytes, of a
+// length known here, which the compiler does without a call.
+template <std::size_t N>
+inline bool Is(const RawString& key, const char (&name)[N]) {
+    static_assert(N > 1);
+    if (key.escaped) return DecodesTo(key, std::string_view(name, N - 1));
+    return key.raw.size() == N - 1 && std::memcmp(key.raw.data(), name, N - 1) == 0;
 }
 
 // Whether a number the grammar accepted reads as a finite double, as the tree reader
@@ -168,9 +171,11 @@ private:
         std::size_t malformedAt = 0, malformedEnd = 0;
     };
 
-    // The last "$ref" of an object: the reference, or where its ill-formed value lies.
+    // The last "$ref" of an object: the reference's two strings as written (decoded only
+    // once the object is done, straight into the list), or where its ill-formed value lies.
     struct Found {
-        std::optional<AssetRef> ref;
+        bool isRef = false;
+        RawString bundle, path;
         std::size_t from = 0, to = 0;
     };
 
@@ -304,7 +309,7 @@ private:
     bool RefValue(Found& found) {
         SkipSpace();
         found.from = pos_;
-        std::string bundle, path;
+        RawString bundle, path;
         Field bundleField = Field::kAbsent, pathField = Field::kAbsent;
         const bool read = Peek() != '{' ? Value() : Members([&](const RawString& key) {
             const bool isBundle = Is(key, "bundle");
@@ -315,23 +320,25 @@ private:
                 field = Field::kOther;
                 return Value();
             }
-            RawString value;
-            if (!String(value)) return false;
-            (isBundle ? bundle : path) = Decode(value);
+            if (!String(isBundle ? bundle : path)) return false;
             field = Field::kString;
             return true;
         });
         if (!read) return false;
         found.to = pos_;
-        if (bundleField == Field::kString && pathField == Field::kString) {
-            found.ref = AssetRef{std::move(bundle), std::move(path)};
+        found.isRef = bundleField == Field::kString && pathField == Field::kString;
+        if (found.isRef) {
+            found.bundle = bundle;
+            found.path = path;
         }
         return true;
     }
 
-    void Keep(Found& found) {
-        if (found.ref) {
-            refs_.push_back(std::move(*found.ref));
+    void Keep(const Found& found) {
+        if (found.isRef) {
+            AssetRef& ref = refs_.emplace_back();
+            Assign(ref.bundle, found.bundle);
+            Assign(ref.path, found.path);
             return;
         }
         // Rare, so the tree reader judges it, and the error reads as the asset reader's would.
@@ -341,6 +348,14 @@ private:
             refs_.push_back(holder.get<AssetRef>());
         } catch (const Json::exception& e) {
             malformed_.push_back(std::string("an ill-formed \"$ref\" (") + e.what() + ")");
+        }
+    }
+
+    static void Assign(std::string& to, const RawString& string) {
+        if (string.escaped) {
+            to = Decode(string);
+        } else {
+            to.assign(string.raw);
         }
     }
 
