@@ -3,7 +3,8 @@
 // the shape that made a check of repeated passes quadratic. The whole chain is withheld;
 // the figure to watch is the time per check at 100,000 links (goal: 50 ms at most). A
 // downloaded bundle is a bundle file (the shape of the fault); the bundle in memory is what
-// the tests build.
+// the tests build. The client writes only the first lines of what it withholds; the pack
+// tool, which shows its author every line, is the "EveryLine" case.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 #include "engine/assets/BundleFile.h"
 #include "engine/assets/FileAssetBundle.h"
 #include "engine/assets/MemoryAssetBundle.h"
+#include "world/assets/AssetManager.h"
 
 namespace {
 
@@ -30,16 +32,20 @@ void Fill(engine::MemoryAssetBundle& chain, int links) {
     }
 }
 
-void Check(benchmark::State& state, const engine::AssetBundle& chain, int links) {
+void Check(benchmark::State& state, const engine::AssetBundle& chain, int links,
+           std::size_t maxLines = AssetManager::MaxWithheldLines) {
     for (auto _ : state) {
-        const auto report = engine::AssetRefCheck::Run({&chain}, nullptr, true);
-        if (report.errors.size() != static_cast<std::size_t>(links)) state.SkipWithError("chain not withheld whole");
+        const auto report = engine::AssetRefCheck::Run({&chain}, nullptr, true, maxLines);
+        if (report.errors.size() + report.unwritten != static_cast<std::size_t>(links) ||
+            report.withheld.at("chain").size() != static_cast<std::size_t>(links)) {
+            state.SkipWithError("chain not withheld whole");
+        }
         benchmark::DoNotOptimize(report);
     }
     state.SetItemsProcessed(state.iterations() * links);
 }
 
-void BM_RefChainFile(benchmark::State& state) {
+void CheckFile(benchmark::State& state, std::size_t maxLines) {
     const auto links = static_cast<int>(state.range(0));
     engine::MemoryAssetBundle chain("chain");
     Fill(chain, links);
@@ -48,9 +54,14 @@ void BM_RefChainFile(benchmark::State& state) {
         state.SkipWithError(opened.error.c_str());
         return;
     }
-    Check(state, *opened.bundle, links);
+    Check(state, *opened.bundle, links, maxLines);
 }
+
+void BM_RefChainFile(benchmark::State& state) { CheckFile(state, AssetManager::MaxWithheldLines); }
 BENCHMARK(BM_RefChainFile)->Arg(5000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_RefChainFileEveryLine(benchmark::State& state) { CheckFile(state, engine::AssetRefCheck::kEveryLine); }
+BENCHMARK(BM_RefChainFileEveryLine)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_RefChainMemory(benchmark::State& state) {
     const auto links = static_cast<int>(state.range(0));

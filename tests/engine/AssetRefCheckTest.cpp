@@ -3,6 +3,7 @@
 
 #include "engine/assets/AssetRefCheck.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <fmt/format.h>
@@ -29,8 +30,6 @@ Json Doc(const Json& fields = Json::object()) {
 
 Json Ref(const std::string& bundle, const std::string& path) { return AssetRef{bundle, path}; }
 
-std::vector<std::string> Paths(const std::set<std::string, std::less<>>& paths) { return {paths.begin(), paths.end()}; }
-
 TEST(AssetRefCheckTest, ReferencesInsideTheSetOrToLoadedBundlesPass) {
     MemoryAssetBundle scenes("scenes"), loaded("loaded");
     scenes.Add("A", Doc({{"next", Ref("scenes", "B")}, {"list", Json::array({Ref("loaded", "X"), nullptr})}}));
@@ -54,8 +53,8 @@ TEST(AssetRefCheckTest, ADanglingReferenceWithholdsItsAssetAndWhatLeansOnIt) {
     items.Add("Rake", Doc({{"$ref_like", 1}, {"bad", {{"$ref", 7}}}}));
     const auto report = AssetRefCheck::Run({&scenes, &items}, nullptr, true);
 
-    EXPECT_EQ(Paths(report.withheld.at("scenes")), (std::vector<std::string>{"Farm", "House", "Yard"}));
-    EXPECT_EQ(Paths(report.withheld.at("items")), (std::vector<std::string>{"Rake"}));
+    EXPECT_EQ(report.withheld.at("scenes"), (std::vector<std::string>{"Farm", "House", "Yard"}));
+    EXPECT_EQ(report.withheld.at("items"), (std::vector<std::string>{"Rake"}));
     ASSERT_EQ(report.errors.size(), 4u);
     EXPECT_EQ(report.errors[0].rfind("asset 'Rake' of bundle 'items' holds an ill-formed \"$ref\"", 0), 0u)
         << report.errors[0];
@@ -79,6 +78,11 @@ TEST(AssetRefCheckTest, ADanglingReferenceWithholdsItsAssetAndWhatLeansOnIt) {
         walked.emplace_back(path);
     });
     EXPECT_EQ(walked, left.AssetPaths());
+
+    // Paths handed over out of order, and twice, are withheld all the same.
+    FilteredAssetBundle unsorted(shared, {"Yard", "Farm", "Yard", "House"});
+    EXPECT_EQ(unsorted.AssetPaths(), (std::vector<std::string>{"Shed"}));
+    EXPECT_FALSE(unsorted.Contains("Farm"));
 }
 
 // A downloaded bundle is read as a bundle file, whose texts are walked in the file's order:
@@ -96,7 +100,7 @@ TEST(AssetRefCheckTest, ABundleFileChecksAsTheBundleItWasWrittenFrom) {
     const auto fromMemory = AssetRefCheck::Run({&scenes}, nullptr, true);
     EXPECT_EQ(fromFile.errors, fromMemory.errors);
     EXPECT_EQ(fromFile.withheld, fromMemory.withheld);
-    EXPECT_EQ(Paths(fromFile.withheld.at("scenes")), (std::vector<std::string>{"House", "Shed", "Yard"}));
+    EXPECT_EQ(fromFile.withheld.at("scenes"), (std::vector<std::string>{"House", "Shed", "Yard"}));
 }
 
 TEST(AssetRefCheckTest, AnUnknownBundleIsAnErrorOnlyWhenEveryBundleIsInSight) {
@@ -123,12 +127,28 @@ TEST(AssetRefCheckTest, ALongChainIsWithheldWhole) {
     const auto report = AssetRefCheck::Run({&chain}, nullptr, true);
 
     ASSERT_EQ(report.withheld.at("chain").size(), static_cast<std::size_t>(kLinks));
-    EXPECT_EQ(report.withheld.at("chain").count("Free"), 0u);
+    EXPECT_FALSE(std::ranges::binary_search(report.withheld.at("chain"), std::string("Free")));
     ASSERT_EQ(report.errors.size(), static_cast<std::size_t>(kLinks));
     EXPECT_EQ(report.errors.front(), "asset 'L019999' of bundle 'chain' refers to 'L020000' of bundle 'chain', "
                                      "which does not exist");
     EXPECT_EQ(report.errors.back(), "asset 'L000000' of bundle 'chain' refers to 'L000001' of bundle 'chain', "
                                     "which is withheld");
+}
+
+// A caller that shows only the first lines still has every link withheld, and the rest
+// counted: a check that writes only its limit must not report the set sound.
+TEST(AssetRefCheckTest, ALineLimitCountsTheLinesItDoesNotWrite) {
+    MemoryAssetBundle chain("chain");
+    for (int i = 0; i < 5; ++i) chain.Add(fmt::format("L{}", i), Doc({{"next", Ref("chain", fmt::format("L{}", i + 1))}}));
+    for (const std::size_t limit : {std::size_t{0}, std::size_t{2}, std::size_t{5}, std::size_t{9}}) {
+        const auto report = AssetRefCheck::Run({&chain}, nullptr, true, limit);
+        EXPECT_EQ(report.errors.size(), std::min<std::size_t>(limit, 5)) << limit;
+        EXPECT_EQ(report.errors.size() + report.unwritten, 5u) << limit;
+        EXPECT_EQ(report.withheld.at("chain").size(), 5u) << limit;
+        EXPECT_FALSE(report.Ok()) << limit;
+    }
+    const auto first = AssetRefCheck::Run({&chain}, nullptr, true, 1);
+    EXPECT_EQ(first.errors[0], "asset 'L4' of bundle 'chain' refers to 'L5' of bundle 'chain', which does not exist");
 }
 
 // The streaming reader must find what a reader of the whole tree finds.

@@ -100,8 +100,9 @@ struct Edge {
 
 class SetCheck {
 public:
-    SetCheck(const std::vector<const AssetBundle*>& set, const AssetRefCheck::Lookup& outside, bool strict)
-        : set_(set), outside_(outside), strict_(strict) {}
+    SetCheck(const std::vector<const AssetBundle*>& set, const AssetRefCheck::Lookup& outside, bool strict,
+             std::size_t maxLines)
+        : set_(set), outside_(outside), strict_(strict), maxLines_(maxLines) {}
 
     AssetRefCheck::Report Run() {
         ReadNodes();
@@ -224,6 +225,10 @@ private:
     // a link, so each is built by hand in one piece.
     void Withhold(std::size_t node, const AssetRef* ref, std::string_view why) {
         withheld_[nodes_[node].same] = true;
+        if (report_.errors.size() >= maxLines_) {
+            ++report_.unwritten;
+            return;
+        }
         const std::string_view bundle = nodes_[node].bundle->Name();
         const std::string_view path = nodes_[node].path;
         std::string line;
@@ -236,21 +241,27 @@ private:
         report_.errors.push_back(std::move(line));
     }
 
-    // A bundle's paths come in its own order, usually sorted, so each goes in at the end.
+    // A bundle's paths come in its own order, usually sorted, so the sort is nearly always
+    // only a look; several nodes of one name file it once.
     void FileWithheld() {
         auto paths = report_.withheld.end();
         for (Node& node : nodes_) {
             if (!withheld_[node.same]) continue;
             if (paths == report_.withheld.end() || paths->first != node.bundle->Name()) {
-                paths = report_.withheld.try_emplace(node.bundle->Name()).first;
+                paths = report_.withheld.try_emplace(std::string(node.bundle->Name())).first;
             }
-            paths->second.emplace_hint(paths->second.end(), node.path);
+            paths->second.emplace_back(node.path);
+        }
+        for (auto& [bundle, withheld] : report_.withheld) {
+            if (!std::is_sorted(withheld.begin(), withheld.end())) std::sort(withheld.begin(), withheld.end());
+            withheld.erase(std::unique(withheld.begin(), withheld.end()), withheld.end());
         }
     }
 
     const std::vector<const AssetBundle*>& set_;
     const AssetRefCheck::Lookup& outside_;
     bool strict_;
+    std::size_t maxLines_;
     AssetRefCheck::Report report_;
     std::vector<Node> nodes_;
     // Every node's references, side by side.
@@ -269,8 +280,8 @@ private:
 }  // namespace
 
 AssetRefCheck::Report AssetRefCheck::Run(const std::vector<const AssetBundle*>& set, const Lookup& outside,
-                                         bool unknownBundlesAreErrors) {
-    return SetCheck(set, outside, unknownBundlesAreErrors).Run();
+                                         bool unknownBundlesAreErrors, std::size_t maxLines) {
+    return SetCheck(set, outside, unknownBundlesAreErrors, maxLines).Run();
 }
 
 }  // namespace tolvan::engine

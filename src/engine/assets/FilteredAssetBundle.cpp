@@ -1,29 +1,39 @@
 #include "engine/assets/FilteredAssetBundle.h"
 
+#include <algorithm>
+
 namespace tolvan::engine {
 
-FilteredAssetBundle::FilteredAssetBundle(std::shared_ptr<const AssetBundle> inner,
-                                         std::set<std::string, std::less<>> withheld)
-    : AssetBundle(inner->Name()), inner_(std::move(inner)), withheld_(std::move(withheld)) {}
+FilteredAssetBundle::FilteredAssetBundle(std::shared_ptr<const AssetBundle> inner, std::vector<std::string> withheld)
+    : AssetBundle(inner->Name()), inner_(std::move(inner)), withheld_(std::move(withheld)) {
+    if (!std::is_sorted(withheld_.begin(), withheld_.end())) std::sort(withheld_.begin(), withheld_.end());
+    withheld_.erase(std::unique(withheld_.begin(), withheld_.end()), withheld_.end());
+}
+
+bool FilteredAssetBundle::IsWithheld(std::string_view path) const {
+    const auto at = std::lower_bound(withheld_.begin(), withheld_.end(), path,
+                                     [](const std::string& held, std::string_view wanted) { return held < wanted; });
+    return at != withheld_.end() && *at == path;
+}
 
 std::vector<std::string> FilteredAssetBundle::AssetPaths() const {
     std::vector<std::string> paths = inner_->AssetPaths();
-    std::erase_if(paths, [this](const std::string& path) { return withheld_.count(path) != 0; });
+    std::erase_if(paths, [this](const std::string& path) { return IsWithheld(path); });
     return paths;
 }
 
 bool FilteredAssetBundle::Contains(std::string_view assetPath) const {
-    return withheld_.find(assetPath) == withheld_.end() && inner_->Contains(assetPath);
+    return !IsWithheld(assetPath) && inner_->Contains(assetPath);
 }
 
 std::optional<std::string_view> FilteredAssetBundle::ReadText(std::string_view assetPath) const {
-    if (withheld_.find(assetPath) != withheld_.end()) return std::nullopt;
+    if (IsWithheld(assetPath)) return std::nullopt;
     return inner_->ReadText(assetPath);
 }
 
 void FilteredAssetBundle::ForEachText(const TextVisitor& visit) const {
     inner_->ForEachText([&](std::string_view path, std::string_view text) {
-        if (withheld_.find(path) == withheld_.end()) visit(path, text);
+        if (!IsWithheld(path)) visit(path, text);
     });
 }
 

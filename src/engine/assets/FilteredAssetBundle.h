@@ -4,8 +4,8 @@
 // whose assets point at missing ones. A withheld asset reads as absent.
 
 #include <memory>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/assets/AssetBundle.h"
 
@@ -13,7 +13,8 @@ namespace tolvan::engine {
 
 class FilteredAssetBundle final : public AssetBundle {
 public:
-    FilteredAssetBundle(std::shared_ptr<const AssetBundle> inner, std::set<std::string, std::less<>> withheld);
+    // `withheld` in any order; a check hands its paths over sorted, which costs nothing more.
+    FilteredAssetBundle(std::shared_ptr<const AssetBundle> inner, std::vector<std::string> withheld);
 
     std::vector<std::string> AssetPaths() const override;
     std::size_t AssetCount() const override;
@@ -22,8 +23,12 @@ public:
     void ForEachText(const TextVisitor& visit) const override;
 
 private:
+    bool IsWithheld(std::string_view path) const;
+
     std::shared_ptr<const AssetBundle> inner_;
-    std::set<std::string, std::less<>> withheld_;
+    // Sorted, each once: a bundle of a hostile chain withholds hundreds of thousands, and a
+    // tree of them cost an allocation each.
+    std::vector<std::string> withheld_;
 };
 
 }  // namespace tolvan::engine

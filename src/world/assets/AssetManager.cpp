@@ -147,22 +147,19 @@ void AssetManager::AddBundleSet(const std::vector<std::shared_ptr<engine::AssetB
     for (const auto& bundle : bundles) {
         if (bundle) set.push_back(bundle.get());
     }
-    const engine::AssetRefCheck::Report report = engine::AssetRefCheck::Run(
-        set, [this](std::string_view name) { return FindBundle(name); }, false);
     // A chain of broken references in hostile content withholds every link; the first lines
     // name the cause, the rest are only counted.
-    const std::size_t written = std::min(report.errors.size(), MaxWithheldLines);
-    for (std::size_t i = 0; i < written; ++i) engine::Debug::LogError("AssetManager: withheld " + report.errors[i]);
-    if (written < report.errors.size()) {
-        engine::Debug::LogErrorFormat("AssetManager: withheld {} more assets", report.errors.size() - written);
-    }
+    engine::AssetRefCheck::Report report = engine::AssetRefCheck::Run(
+        set, [this](std::string_view name) { return FindBundle(name); }, false, MaxWithheldLines);
+    for (const std::string& line : report.errors) engine::Debug::LogError("AssetManager: withheld " + line);
+    if (report.unwritten > 0) engine::Debug::LogErrorFormat("AssetManager: withheld {} more assets", report.unwritten);
     for (const auto& bundle : bundles) {
         if (!bundle) continue;
         const auto withheld = report.withheld.find(bundle->Name());
         if (withheld == report.withheld.end()) {
             AddBundle(bundle);
         } else {
-            AddBundle(std::make_shared<engine::FilteredAssetBundle>(bundle, withheld->second));
+            AddBundle(std::make_shared<engine::FilteredAssetBundle>(bundle, std::move(withheld->second)));
         }
     }
 }
