@@ -4,12 +4,12 @@
 // directions. Received messages are decoded in the socket's event (inside the frame's
 // network poll) and queued; Read hands them to the dispatcher one by one, in arrival order.
 
-#include <deque>
 #include <memory>
 #include <span>
 #include <string>
 
 #include "net/transport/BaseNetworkLayer.h"
+#include "net/transport/ModuleQueue.h"
 #include "platform/WebSocketClient.h"
 
 namespace tolvan::platform {
@@ -62,7 +62,7 @@ protected:
     virtual void EnqueueModule(ModulePtr module);
 
     std::unique_ptr<platform::WebSocketClient> webSocket;
-    std::deque<ModulePtr> receivedModules;
+    ModuleQueue receivedModules;
     bool isApplicationQuitting = false;
     bool readPaused = false;
 
