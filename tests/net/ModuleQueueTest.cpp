@@ -25,7 +25,7 @@ TEST(ModuleQueueTest, KeepsArrivalOrderThroughWrapsAndGrowth) {
         int push;
         int pop;
     };
-    const Step steps[] = {{1, 1}, {63, 10}, {20, 50}, {200, 30}, {5, 180}, {1000, 999}, {700, 0}, {0, 709}};
+    const Step steps[] = {{1, 1}, {63, 10}, {20, 50}, {200, 30}, {5, 180}, {1000, 999}, {700, 0}, {0, 719}};
     ModuleQueue queue;
     std::deque<std::int64_t> expected;
     std::int64_t next = 0;
