@@ -1,8 +1,9 @@
 // The farm arriving and standing: a burst of 5,000 spawn modules in one frame through
 // decode, dispatch and the view factory (goal: at most 10 us a view), and the frame cost of
-// 5,000 views that do nothing (goal: at most 0.5 ms a frame). Records and models are those
-// of the app package's farm. The resident-set peak after the farm stands is reported as a
-// counter ("peak_rss_mb", the whole program's).
+// 5,000 views that do nothing (goal: at most 0.5 ms a frame), beside a frame of the same
+// player before the farm stands ("empty_frame_us"; "views_cost_us" is the difference).
+// Records and models are those of the app package's farm. The resident-set peak after the
+// farm stands is reported as a counter ("peak_rss_mb", the whole program's).
 
 #include <sys/resource.h>
 
@@ -98,14 +99,30 @@ void BM_SpawnBurst(benchmark::State& state) {
 // Each run also tears the farm down again (outside the measured time), so a few runs do.
 BENCHMARK(BM_SpawnBurst)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
+// A frame of the same player before the farm stands: what a frame costs without a view.
+double EmptyFrameMicroseconds(Rig& rig) {
+    constexpr int kFrames = 2000;
+    rig.player.RunFrames(2);
+    const auto started = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFrames; ++i) rig.player.Frame();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started).count() / kFrames;
+}
+
 void BM_IdleViewsFrame(benchmark::State& state) {
     Rig& rig = TheRig();
+    if (ObjViewRegistry::Instance().size() != 0) state.SkipWithError("views were left from an earlier run");
+    const double emptyFrameUs = EmptyFrameMicroseconds(rig);
     rig.Spawn();
     rig.player.RunFrames(2);
     const std::size_t views = ObjViewRegistry::Instance().size();
     if (views != static_cast<std::size_t>(kViews)) state.SkipWithError("the farm did not stand: fewer views than spawn modules");
+    const auto started = std::chrono::steady_clock::now();
     for (auto _ : state) rig.player.Frame();
+    const double idleFrameUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started).count() /
+                               static_cast<double>(state.iterations());
     state.counters["views"] = static_cast<double>(views);
+    state.counters["empty_frame_us"] = emptyFrameUs;
+    state.counters["views_cost_us"] = idleFrameUs - emptyFrameUs;
     state.counters["peak_rss_mb"] = PeakRssMegabytes();
     rig.Clear();
     ReleaseRig();

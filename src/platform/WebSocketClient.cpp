@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <deque>
+#include <new>
 #include <optional>
 #include <utility>
 
+#include <boost/asio/bind_allocator.hpp>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -399,6 +402,42 @@ private:
 
 namespace {
 
+// The memory of a session's one outstanding read. The context caches an operation's memory
+// only for a thread inside it, and a read resumed by the frame loop (after the receiver
+// paused it) starts outside it: every resume went to the allocator. A read that does not
+// fit, or a second one at the same time, still gets memory of its own.
+class ReadMemory {
+public:
+    void* Allocate(std::size_t size) {
+        if (inUse_ || size > sizeof(block_)) return ::operator new(size);
+        inUse_ = true;
+        return block_;
+    }
+    void Deallocate(void* memory) noexcept {
+        if (memory != block_) return ::operator delete(memory);
+        inUse_ = false;
+    }
+
+private:
+    alignas(std::max_align_t) unsigned char block_[512];
+    bool inUse_ = false;
+};
+
+template <typename T>
+struct ReadAllocator {
+    using value_type = T;
+    explicit ReadAllocator(ReadMemory& memory) noexcept : memory(&memory) {}
+    template <typename U>
+    ReadAllocator(const ReadAllocator<U>& other) noexcept : memory(other.memory) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(memory->Allocate(n * sizeof(T))); }
+    void deallocate(T* block, std::size_t) noexcept { memory->Deallocate(block); }
+    template <typename U>
+    bool operator==(const ReadAllocator<U>& other) const noexcept {
+        return memory == other.memory;
+    }
+    ReadMemory* memory;
+};
+
 template <bool Tls>
 class WebSocketSession final : public WebSocketClient::Session {
     // The context's own executor type rather than the type-erased default: every
@@ -505,7 +544,9 @@ private:
     }
 
     void ReadSome(net::mutable_buffer buffer) override {
-        transport->async_read_some(buffer, [self = Self()](error_code ec, std::size_t n) { self->Read(ec, n); });
+        transport->async_read_some(
+            buffer, net::bind_allocator(ReadAllocator<void>(readMemory),
+                                        [self = Self()](error_code ec, std::size_t n) { self->Read(ec, n); }));
     }
 
     void WriteFront() override {
@@ -555,6 +596,7 @@ private:
         LowestLayer().close(ignored);
     }
 
+    ReadMemory readMemory;                   // outlives every read of the stream
     std::shared_ptr<net::ssl::context> tls;  // outlives the stream that uses it
     net::ip::basic_resolver<tcp, Executor> resolver;
     std::unique_ptr<Transport> transport;

@@ -445,5 +445,24 @@ TEST_F(RoutineTest, PhaseCallbacksRunInFrameOrder) {
                                    "LateUpdate", "Render", "EndOfFrame", "Destroy", "Scenes"));
 }
 
+// A callback stays whole while it runs, whatever it does to the list it came from: it removes
+// itself, and adds more to its own phase (which may move the list), then still reads its
+// captures. Removed, it is not called again; those it added run in the same pass already.
+TEST_F(RoutineTest, PhaseCallbackOutlivesItsOwnRemovalWhileItRuns) {
+    std::vector<std::string> calls;
+    int self = 0;
+    const std::string label(40, 'x');  // held on the heap, so a freed capture shows
+    self = player->AddPhaseCallback(FramePhase::Input, [this, &calls, &self, label] {
+        player->RemovePhaseCallback(self);
+        for (int i = 0; i < 64; ++i) player->AddPhaseCallback(FramePhase::Input, [] {});
+        player->AddPhaseCallback(FramePhase::Input, [&calls] { calls.push_back("added"); });
+        calls.push_back(label);
+    });
+    Step();
+    Step();
+    Step();
+    EXPECT_THAT(calls, ElementsAre(label, "added", "added", "added"));
+}
+
 }  // namespace
 }  // namespace tolvan::engine::testing

@@ -44,8 +44,8 @@ void EventBus::Unsubscribe(TolvanEvent eventType, const EventHandler& handler) {
     // The first equal registration not yet marked: a handler subscribed twice and
     // unsubscribed twice must lose both, or its target would still be called after it
     // believes itself gone. One that is only already marked is being removed: quiet.
-    ContainerList& containers = list->second;
-    std::size_t& marked = leadingMarked[eventType];
+    ContainerList& containers = list->second.containers;
+    std::size_t& marked = list->second.leadingMarked;
     for (std::size_t i = marked; i < containers.size(); ++i) {
         const auto& container = containers[i];
         if (container->PendingRemove || !(container->EventHandler == handler)) continue;
@@ -67,7 +67,7 @@ void EventBus::UnsubscribeTarget(const void* target) {
     if (target == nullptr) return;
     std::erase_if(pendingAdds, [target](const auto& pair) { return pair.Value.Target() == target; });
     for (auto& [eventType, list] : subscribers) {
-        for (const auto& container : list) {
+        for (const auto& container : list.containers) {
             if (container->PendingRemove || container->EventHandler.Target() != target) continue;
             pendingRemoves.emplace_back(eventType, container);
             container->PendingRemove = true;
@@ -93,14 +93,14 @@ void EventBus::Post(TolvanEvent eventType, EventPayload data) {
     }
 
     const auto found = subscribers.find(eventType);
-    if (found == subscribers.end() || found->second.empty()) {
+    if (found == subscribers.end() || found->second.containers.empty()) {
         return;
     }
     data.SetEvent(eventType);
 
     // Map nodes keep their address, so this reference stays valid even if a handler
     // manages to change the map; the length check below catches a changed list.
-    ContainerList& list = found->second;
+    ContainerList& list = found->second.containers;
     const std::size_t length = list.size();
     for (std::size_t i = 0; i < length; ++i) {
         if (i < list.size()) {
@@ -133,7 +133,7 @@ bool EventBus::HasSubscriberList(TolvanEvent eventType) const {
 
 std::size_t EventBus::GetSubscriberCount(TolvanEvent eventType) const {
     const auto found = subscribers.find(eventType);
-    return found == subscribers.end() ? 0 : found->second.size();
+    return found == subscribers.end() ? 0 : found->second.containers.size();
 }
 
 void EventBus::UpdatePendingSubscribers() {
@@ -152,11 +152,11 @@ void EventBus::UpdatePendingSubscribers() {
             engine::Debug::LogError("UpdatePending: Tried to unsubscribe unknown handler!");
             continue;
         }
-        std::erase_if(list->second, [](const auto& container) { return container->PendingRemove; });
-        leadingMarked[pair.Key] = 0;
+        std::erase_if(list->second.containers, [](const auto& container) { return container->PendingRemove; });
+        list->second.leadingMarked = 0;
     }
     for (auto& pair : pendingAdds) {
-        subscribers[pair.Key].push_back(std::make_shared<EventHandlerContainer>(std::move(pair.Value)));
+        subscribers[pair.Key].containers.push_back(std::make_shared<EventHandlerContainer>(std::move(pair.Value)));
     }
     pendingRemoves.clear();
     pendingAdds.clear();

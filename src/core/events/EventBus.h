@@ -140,11 +140,14 @@ private:
 
     void UpdatePendingSubscribers();
 
-    std::unordered_map<TolvanEvent, ContainerList> subscribers;
-    // Per list, how many containers at its front are known to be marked for removal: views
-    // torn down in the order they came unsubscribe from the front, and a search that walked
-    // past every one marked before it would cost the square of their number.
-    std::unordered_map<TolvanEvent, std::size_t> leadingMarked;
+    struct SubscriberList {
+        ContainerList containers;
+        // How many containers at the front are known to be marked for removal: views torn
+        // down in the order they came unsubscribe from the front, and a search that walked
+        // past every one marked before it would cost the square of their number.
+        std::size_t leadingMarked = 0;
+    };
+    std::unordered_map<TolvanEvent, SubscriberList> subscribers;
     std::vector<Pair<TolvanEvent, std::shared_ptr<EventHandlerContainer>>> pendingRemoves;
     std::vector<Pair<TolvanEvent, EventHandler>> pendingAdds;
     bool isCurrentlyExecutingPost_ = false;

@@ -38,7 +38,8 @@ int Player::AddPhaseCallback(FramePhase phase, std::function<void()> callback) {
     const int index = static_cast<int>(phase);
     if (index < 1 || index >= PhaseCount || !callback) return 0;
     const int id = nextCallbackId_++;
-    phases_[static_cast<std::size_t>(index)].push_back({id, std::move(callback)});
+    phases_[static_cast<std::size_t>(index)].push_back(
+        {id, std::make_shared<const std::function<void()>>(std::move(callback))});
     return id;
 }
 
@@ -60,10 +61,9 @@ void Player::RunPhase(FramePhase phase) {
             removed = true;
             continue;
         }
-        // A copy, so a callback that removes itself stays valid while it runs.
-        std::function<void()> callback = list[i].callback;
+        const std::shared_ptr<const std::function<void()>> callback = list[i].callback;
         try {
-            callback();
+            (*callback)();
         } catch (const std::exception& error) {
             Debug::LogException(error);
         }

@@ -94,7 +94,10 @@ public:
 private:
     struct PhaseCallback {
         int id;
-        std::function<void()> callback;
+        // Shared, so a phase holds the callback it runs by a count, not by a copy: one that
+        // removes itself stays valid while it runs, and no frame copies a callable (a
+        // capture that is not trivially copyable made each copy an allocation).
+        std::shared_ptr<const std::function<void()>> callback;
     };
     void RunPhase(FramePhase phase);
     void DeliverAppEvents();

@@ -103,8 +103,7 @@ void WebSocketNetworkLayer::SendBytes(std::vector<std::uint8_t> bytes) {
 
 bool WebSocketNetworkLayer::Read() {
     if (receivedModules.empty()) return false;
-    ModulePtr module = std::move(receivedModules.front());
-    receivedModules.pop_front();
+    ModulePtr module = receivedModules.pop_front();
     if (readPaused && receivedModules.size() <= MaxQueuedModules / 2) SetReadPaused(false);
     dispatcher->Dispatch(std::move(module));
     return true;

@@ -4,12 +4,12 @@
 // directions. Received messages are decoded in the socket's event (inside the frame's
 // network poll) and queued; Read hands them to the dispatcher one by one, in arrival order.
 
-#include <deque>
 #include <memory>
 #include <span>
 #include <string>
 
 #include "net/transport/BaseNetworkLayer.h"
+#include "net/transport/ModuleQueue.h"
 #include "platform/WebSocketClient.h"
 
 namespace tolvan::platform {
@@ -47,10 +47,11 @@ public:
     bool HoldsSocket() const { return webSocket != nullptr; }
     // Decoded modules waiting for Read.
     std::size_t QueuedModules() const { return receivedModules.size(); }
-    // Decoded modules at which reading from the socket pauses; it resumes at half of it. No
-    // more than the blocks of one size the module memory keeps a thread (1,024), so a full
-    // stream recycles its modules' blocks instead of going to the allocator for most of them.
-    static constexpr std::size_t MaxQueuedModules = 1024;
+    // Decoded modules at which reading from the socket pauses; it resumes at half of it.
+    // With the one being dispatched, no more than the blocks of one size the module memory
+    // keeps a thread (1,024), so a full stream recycles its modules' blocks and never goes
+    // to the allocator for one.
+    static constexpr std::size_t MaxQueuedModules = 1023;
     bool ReadPaused() const { return readPaused; }
 
     // "0A FF 00": the bytes as upper-case hex pairs, for diagnostics.
@@ -62,7 +63,7 @@ protected:
     virtual void EnqueueModule(ModulePtr module);
 
     std::unique_ptr<platform::WebSocketClient> webSocket;
-    std::deque<ModulePtr> receivedModules;
+    ModuleQueue receivedModules;
     bool isApplicationQuitting = false;
     bool readPaused = false;
 
