@@ -58,7 +58,7 @@ protected:
     BaseUiElement* Showing() const { return manager->UiElementsQueueManager().CurrentlyShownElement.Get(); }
     static void Post(const std::string& header, bool droppable) {
         SimpleAnnouncementData data{header, "message"};
-        data.OnlyShowIfNoOtherAnnouncementShown = droppable;
+        data.onlyShowIfNoOtherAnnouncementShown = droppable;
         Game::EventBus().Post(TolvanEvent::SimpleAnnouncement, data);
     }
     testing::FixtureScene* scene = nullptr;

@@ -15,6 +15,7 @@
 #include "ui/popups/NotificationPopup.h"
 #include "ui/popups/RateMePopup.h"
 #include "ui/popups/ServerAnnouncementUi.h"
+#include "ui/popups/FriendInviteAnnouncementUi.h"
 #include "ui/popups/SimpleAnnouncementUi.h"
 #include "ui/popups/StorageFullAnnouncementUi.h"
 #include "ui/popups/ToolLevelTooLowAnnouncementUi.h"
@@ -38,6 +39,7 @@ void RegisterUiWindowTypes() {
     AnnouncementManager::RegisterType();
     ServerAnnouncementUi::RegisterType();
     SimpleAnnouncementUi::RegisterType();
+    FriendInviteAnnouncementUi::RegisterType();
     ToolLevelTooLowAnnouncementUi::RegisterType();
     BackpackInventoryItemReceivedNotifierUi::RegisterType();
     StorageFullAnnouncementUi::RegisterType();

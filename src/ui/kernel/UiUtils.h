@@ -184,6 +184,10 @@ public:
                                                const engine::GameObject* setupTemplate, float scale,
                                                float heightOffset);
     static engine::SpriteRef CreateIconFromCompanion(const engine::GameObject* companion, int pxWidth, int pxHeight);
+    // A cached portrait of the farmer model dressed in the appearance, undressed without one
+    // (friend and account portraits); none without the farmer record's model.
+    static engine::SpriteRef CreateIconFromPartSelection(int pxWidth, int pxHeight, IconSnapshotMode mode,
+                                                         const protocol::CharacterPartSelectionModule* selection);
     // A freshly dressed character still stands in its bind pose; a rebind and a tenth of a
     // second of animation put it into its first pose before a snapshot.
     static void SwapperTPoseFix(engine::Animator* animator);
