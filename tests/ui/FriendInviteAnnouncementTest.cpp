@@ -60,12 +60,14 @@ protected:
     }
     void SetUp() override {
         ShippedWindowTest::SetUp();
+        FriendlistController::MaxFriendsReachedPopup() = &FriendInviteAnnouncementUi::ShowMaxFriendsReached;
         manager->gameObject()->AddComponent<AnnouncementManager>();
         Game::Friendlist().UpdateFriendlist(protocol::FriendlistResponseModule());
         Step();
     }
     void TearDown() override {
         Game::Friendlist().UpdateFriendlist(protocol::FriendlistResponseModule());
+        FriendlistController::MaxFriendsReachedPopup() = nullptr;
         ShippedWindowTest::TearDown();
     }
     std::vector<StringPair> Texts() const override {

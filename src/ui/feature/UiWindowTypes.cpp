@@ -16,6 +16,7 @@
 #include "ui/popups/RateMePopup.h"
 #include "ui/popups/ServerAnnouncementUi.h"
 #include "ui/popups/FriendInviteAnnouncementUi.h"
+#include "ui/popups/GiftReceivedPopup.h"
 #include "ui/popups/SimpleAnnouncementUi.h"
 #include "ui/popups/StorageFullAnnouncementUi.h"
 #include "ui/popups/ToolLevelTooLowAnnouncementUi.h"
@@ -40,6 +41,7 @@ void RegisterUiWindowTypes() {
     ServerAnnouncementUi::RegisterType();
     SimpleAnnouncementUi::RegisterType();
     FriendInviteAnnouncementUi::RegisterType();
+    GiftReceivedPopup::RegisterType();
     ToolLevelTooLowAnnouncementUi::RegisterType();
     BackpackInventoryItemReceivedNotifierUi::RegisterType();
     StorageFullAnnouncementUi::RegisterType();

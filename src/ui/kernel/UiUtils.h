@@ -179,6 +179,10 @@ public:
     static engine::SpriteRef CreateIconFromCopy(const engine::GameObject* source, int pxWidth, int pxHeight,
                                                 IconSnapshotMode mode,
                                                 const protocol::CharacterPartSelectionModule* selection = nullptr);
+    // A scene object's view: an NPC dressed in its appearance and a farmer as he stands (both
+    // rendered every time), a quest object in the look of its window state, anything else
+    // as the object's cached copy.
+    static engine::SpriteRef CreateIconFromCopy(ObjView& view, int pxWidth, int pxHeight, IconSnapshotMode mode);
     // One render of a copy of a template in a rig, without framing. Not cached.
     static engine::SpriteRef CreateIconPrivate(const engine::GameObject* source, int pxWidth, int pxHeight,
                                                const engine::GameObject* setupTemplate, float scale,

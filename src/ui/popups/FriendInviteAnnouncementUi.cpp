@@ -13,6 +13,8 @@
 #include "social/FriendlistController.h"
 #include "ui/kernel/TolvanButton.h"
 #include "ui/kernel/TolvanText.h"
+#include "ui/kernel/UiManager.h"
+#include "ui/popups/NotificationPopup.h"
 #include "world/design/DesignDB.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/records/SocialConfigDescs.h"
@@ -31,6 +33,15 @@ void FriendInviteAnnouncementUi::RegisterType() {
         return true;
     }();
     (void)registered;
+}
+
+void FriendInviteAnnouncementUi::ShowMaxFriendsReached() {
+    UiManager* ui = Game::UI().Get();
+    if (ui == nullptr) return;
+    ui->OpenElement<NotificationPopup>([](NotificationPopup& popup) {
+        popup.Setup("popup.notification.friendlist.maxreached.header", "popup.notification.friendlist.maxreached.text");
+        popup.SetupNewButton(NotificationPopup::ButtonType::TextButtonGreen, "popup.notification.friendlist.maxreached.ok");
+    });
 }
 
 float FriendInviteAnnouncementUi::TimeOutFor(FriendInviteAnnouncementMode mode) {

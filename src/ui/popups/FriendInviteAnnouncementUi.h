@@ -26,6 +26,8 @@ public:
     engine::Handle<TolvanButton> declineButton;
 
     static void RegisterType();
+    // The notification that the friend list is full (an add or accept refused on the client).
+    static void ShowMaxFriendsReached();
 
     // A record of another kind is logged and shows nothing.
     void SetContent(const IAnnouncementData& data);
