@@ -17,6 +17,7 @@
 #include "ui/popups/ServerAnnouncementUi.h"
 #include "ui/popups/FriendInviteAnnouncementUi.h"
 #include "ui/popups/GiftReceivedPopup.h"
+#include "ui/popups/PlayerHighlightSlimUi.h"
 #include "ui/popups/SimpleAnnouncementUi.h"
 #include "ui/popups/StorageFullAnnouncementUi.h"
 #include "ui/popups/ToolLevelTooLowAnnouncementUi.h"
@@ -42,6 +43,7 @@ void RegisterUiWindowTypes() {
     SimpleAnnouncementUi::RegisterType();
     FriendInviteAnnouncementUi::RegisterType();
     GiftReceivedPopup::RegisterType();
+    PlayerHighlightSlimUi::RegisterType();
     ToolLevelTooLowAnnouncementUi::RegisterType();
     BackpackInventoryItemReceivedNotifierUi::RegisterType();
     StorageFullAnnouncementUi::RegisterType();

@@ -5,6 +5,7 @@
 
 #include "buildings/records/BuildingDesc.h"
 #include "core/events/EventBus.h"
+#include "core/Flag.h"
 #include "core/Game.h"
 #include "core/loca/Loca.h"
 #include "core/events/SimpleAnnouncementData.h"
@@ -12,9 +13,11 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "social/FriendInviteAnnouncementData.h"
+#include "social/NewPlayerMetAnnouncementData.h"
 #include "social/Friendlist.h"
 #include "ui/popups/AnnouncementUiBase.h"
 #include "ui/popups/FriendInviteAnnouncementUi.h"
+#include "ui/popups/PlayerHighlightSlimUi.h"
 #include "ui/popups/SimpleAnnouncementUi.h"
 #include "ui/popups/StorageFullAnnouncementUi.h"
 #include "ui/popups/ToolLevelTooLowAnnouncementUi.h"
@@ -24,6 +27,20 @@
 #include "world/views/SceneView.h"
 
 namespace tolvan {
+
+namespace {
+
+// A player met during a scene load is greeted once the scene has synchronised: the toast
+// would otherwise show over the loading screen.
+void HandleNewPlayerMet(const NewPlayerMetAnnouncementData& met) {
+    Game::IsSceneSyncCompleted().AddHandler([met] {
+        if (UiManager* ui = Game::UI().Get())
+            ui->EnqueueUiElement<PlayerHighlightSlimUi>([met](PlayerHighlightSlimUi& toast) { toast.SetContent(met); },
+                                                        0.0f);
+    });
+}
+
+}  // namespace
 
 void AnnouncementManager::RegisterType() {
     static const bool registered = [] {
@@ -45,6 +62,7 @@ void AnnouncementManager::OnSubscribe() {
     bus.Listen<TolvanEvent::FriendInviteReceived>(this, &AnnouncementManager::HandleFriendInviteReceived);
     bus.Listen<TolvanEvent::FriendInviteSent>(this, &AnnouncementManager::HandleFriendInviteSent);
     bus.Listen<TolvanEvent::FriendNew>(this, &AnnouncementManager::HandleFriendNew);
+    bus.Listen<TolvanEvent::NewPlayerMet>(&HandleNewPlayerMet);
 }
 
 void AnnouncementManager::OnUnsubscribe() {
@@ -59,6 +77,7 @@ void AnnouncementManager::OnUnsubscribe() {
     bus.Unlisten<TolvanEvent::FriendInviteReceived>(this, &AnnouncementManager::HandleFriendInviteReceived);
     bus.Unlisten<TolvanEvent::FriendInviteSent>(this, &AnnouncementManager::HandleFriendInviteSent);
     bus.Unlisten<TolvanEvent::FriendNew>(this, &AnnouncementManager::HandleFriendNew);
+    bus.Unlisten<TolvanEvent::NewPlayerMet>(&HandleNewPlayerMet);
 }
 
 
