@@ -44,6 +44,8 @@ public:
 
     const std::vector<std::shared_ptr<engine::RenderTexture>>& renderTextureList() const { return textures; }
     int renderLayer() const { return layer; }
+    const std::shared_ptr<const SkinColorInfo>& colorTable() const { return colors; }
+    const std::shared_ptr<const SnapshotGlobalConfig>& snapshotConfig() const { return rigs; }
 
 private:
     std::vector<std::shared_ptr<engine::RenderTexture>> textures;

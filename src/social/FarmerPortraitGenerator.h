@@ -2,12 +2,29 @@
 
 #include <cstdint>
 
+#include "engine/scene/Handle.h"
+#include "ui/kernel/IconSnapshotMode.h"
+
 namespace tolvan {
+
+namespace engine {
+class Image;
+}
+namespace protocol {
+class CharacterPartSelectionModule;
+}
 
 // Renders head portraits of appearances on request.
 class FarmerPortraitGenerator {
 public:
+    static constexpr int PortraitSize = 124;
+
     FarmerPortraitGenerator() = default;
+
+    // Puts the head portrait of the appearance into the image. Portraits are rendered at
+    // once and cached by appearance, so a list of friends costs one render per look.
+    void GeneratePortrait(const protocol::CharacterPartSelectionModule& selection, const engine::Handle<engine::Image>& image,
+                          IconSnapshotAlignment alignment);
 
     // Stops the running portrait task and empties the queue (portraits of the old scene's
     // farmers are not wanted after a scene change).

@@ -1,6 +1,8 @@
 #include "social/Friendlist.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "core/events/EventBus.h"
 #include "core/Game.h"
@@ -22,6 +24,12 @@ void RemoveById(List& list, int64_t playerId) {
                list.end());
 }
 }  // namespace
+
+Friend::Friend(int64_t playerId, std::string name, const protocol::CharacterPartSelectionModule& appearance) {
+    Data.playerId = playerId;
+    Data.name = std::move(name);
+    Data.appearance = appearance;
+}
 
 std::vector<Friend>& Friendlist::List(FriendType type) { return lists[type]; }
 
@@ -79,6 +87,9 @@ void Friendlist::AddFriend(const protocol::FriendAddResponseModule& message) {
         RemoveById(SentInvites, data.playerId);
     }
     Upsert(message.friendType, data);
+    if (message.friendType == FriendType::FRIEND) Game::EventBus().Post<TolvanEvent::FriendNew>(Friend(data));
+    if (message.friendType == FriendType::FRIEND_INVITE)
+        Game::EventBus().Post<TolvanEvent::FriendInviteReceived>(FriendInvite(data));
     Game::EventBus().Post<TolvanEvent::OnFriendlistUpdated>();
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "protocol/FriendAddResponseModule.h"
@@ -19,12 +20,28 @@ class Friend {
 public:
     Friend() = default;
     explicit Friend(const protocol::FriendModule& data_) : Data(data_) {}
+    // A player known only by what the caller has at hand (an invite just sent).
+    Friend(int64_t playerId, std::string name, const protocol::CharacterPartSelectionModule& appearance);
+    virtual ~Friend() = default;
+    Friend(const Friend&) = default;
+    Friend& operator=(const Friend&) = default;
 
     int64_t PlayerId() const { return Data.playerId; }
+    const std::string& Name() const { return Data.name; }
+    // Whether the server sent an appearance to draw the portrait from.
+    bool HasAppearance() const { return !Data.appearance.empty(); }
 
     protocol::FriendModule Data;
     // The friend's farm cannot be joined (the server refused once this run).
     bool FarmJoinBlocked = false;
+};
+
+// An invite on its way: received from another player, or sent by this one.
+class FriendInvite : public Friend {
+public:
+    using Friend::Friend;
+    // When the invite came, server ms.
+    int64_t Received() const { return Data.timestamp; }
 };
 
 class Friendlist {
@@ -38,6 +55,9 @@ public:
     // Replaces the entry with that player id on the named list (added when missing);
     // an empty friend record is logged and changes nothing.
     void UpdateFriend(const protocol::FriendUpdateResponseModule& message);
+    // A new friend goes to the friends (posting `FriendNew`), a new invite to the received
+    // invites (posting `FriendInviteReceived`), a recent player to its list; then
+    // `OnFriendlistUpdated`.
     void AddFriend(const protocol::FriendAddResponseModule& message);
     void RemoveFriend(const protocol::FriendRemoveResponseModule& message);
     // Replaces the search result; posts `OnFindPlayerResponse`.

@@ -60,7 +60,7 @@ TEST_F(AccountCardPortraitTest, WithoutAFarmerModelThePortraitStaysAndTheCardSti
     LogCapture log;
     card->SetData(Account(2));
     EXPECT_EQ(card->imagePortrait->sprite(), placeholder);
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "AccountCardUi: no farmer model to make the portrait from"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "UiUtils.CreateIconFromPartSelection: no farmer model to make the portrait from"));
 }
 
 TEST_F(AccountCardPortraitTest, TheFarmerIsPhotographedOncePerAppearance) {

@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "core/Flag.h"
 #include "core/events/EventBus.h"
 #include "net/ServerAnnouncementManager.h"
 #include "net/time/ServerTime.h"
 #include "support/LogCapture.h"
 #include "support/TestIsolation.h"
 #include "ui/HudTestSupport.h"
+#include "ui/popups/PlayerHighlightSlimUi.h"
 #include "ui/popups/SimpleAnnouncementUi.h"
 #include "ui/kernel/UiElementsQueueManager.h"
 #include "ui/popups/ZoneNameGrabberUi.h"
@@ -58,7 +60,7 @@ protected:
     BaseUiElement* Showing() const { return manager->UiElementsQueueManager().CurrentlyShownElement.Get(); }
     static void Post(const std::string& header, bool droppable) {
         SimpleAnnouncementData data{header, "message"};
-        data.OnlyShowIfNoOtherAnnouncementShown = droppable;
+        data.onlyShowIfNoOtherAnnouncementShown = droppable;
         Game::EventBus().Post(TolvanEvent::SimpleAnnouncement, data);
     }
     testing::FixtureScene* scene = nullptr;
@@ -92,6 +94,37 @@ TEST_F(AnnouncementsTest, APlayerJoiningACoopInteractionIsAnnouncedWithThePoster
     ASSERT_NE(toast, nullptr);
     EXPECT_EQ(toast->headerText->text(), "Mia joined");
     EXPECT_EQ(toast->messageText->text(), "the well");
+}
+
+TEST_F(AnnouncementsTest, APlayerMetDuringTheSceneLoadIsGreetedOnceTheSceneHasSynchronised) {
+    UiManager::RegisterElementTemplate<PlayerHighlightSlimUi>(engine::Template(
+        Toast("Tolvan.PlayerHighlightSlimUi",
+              {{"PlayerNameText", {{"$path", "Name"}}}, {"AnimalNameText", {{"$path", "Pet"}}}, {"AndText", {{"$path", "And"}}}},
+              {"Name", "Pet", "And"})));
+    Game::IsSceneSyncCompleted().Unset();
+    NewPlayerMetAnnouncementData met;
+    met.OtherPlayerId = 1002;
+    met.OtherPlayerName = "Mia";
+    Game::EventBus().Post<TolvanEvent::NewPlayerMet>(met);
+    Run(1.0);
+    EXPECT_EQ(Showing(), nullptr) << "not over the loading scene";
+    Game::IsSceneSyncCompleted().Set();
+    Step();
+    auto* toast = dynamic_cast<PlayerHighlightSlimUi*>(Showing());
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->PlayerNameText->text(), "Mia");
+    EXPECT_FALSE(toast->AnimalNameText->gameObject()->activeSelf()) << "no pet, no pet line";
+    EXPECT_FLOAT_EQ(toast->TimeOut, PlayerHighlightSlimUi::HighlightTimeOut);
+    Run(PlayerHighlightSlimUi::HighlightTimeOut + 0.5);
+    EXPECT_EQ(Showing(), nullptr);
+
+    met.OtherPlayerName = "Ben";
+    Game::EventBus().Post<TolvanEvent::NewPlayerMet>(met);
+    Step();
+    toast = dynamic_cast<PlayerHighlightSlimUi*>(Showing());
+    ASSERT_NE(toast, nullptr) << "a synchronised scene greets at once";
+    EXPECT_EQ(toast->PlayerNameText->text(), "Ben");
+    Game::IsSceneSyncCompleted().Unset();
 }
 
 TEST_F(AnnouncementsTest, ADroppableToastIsDroppedOnlyWhileAnotherToastShows) {

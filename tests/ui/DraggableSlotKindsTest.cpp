@@ -13,7 +13,10 @@
 #include "support/TestIsolation.h"
 #include "production/Storage.h"
 #include "ui/DragTestSupport.h"
+#include "buildings/records/CropCycleDesc.h"
+#include "ui/drag/DraggableCropCycleSlotUi.h"
 #include "ui/drag/DraggableItemSlotUi.h"
+#include "ui/kernel/PointerEventsTrigger.h"
 #include "ui/drag/DraggableRecipeSlotUi.h"
 #include "world/records/ItemDesc.h"
 #include "world/records/RecipeDesc.h"
@@ -82,6 +85,18 @@ TEST_F(DraggableSlotKindsTest, SlotsBelowTheirLevelAreGreyedAndCannotBeDragged) 
         EXPECT_EQ(items[index]->slotState, locked[index] ? SlotState::Locked : SlotState::Unlocked) << index;
     }
     EXPECT_EQ(items[1]->UiElementId(), "Draggable.ItemDesc.21002");
+}
+
+TEST_F(DraggableSlotKindsTest, ASeedSlotHoldsItsCropCycleTooltipOnItsIcon) {
+    auto seed = std::make_shared<CropCycleDesc>();
+    seed->id = 40001;
+    seed->levelRequirement = 1;
+    const auto slots = Show<DraggableCropCycleSlotUi>(std::vector<std::shared_ptr<const CropCycleDesc>>{seed},
+                                                      Misc().DragMenuCropCycleUi.Template);
+    ASSERT_EQ(slots.size(), 1u);
+    ASSERT_NE(slots[0], nullptr);
+    ASSERT_TRUE(slots[0]->icon);
+    EXPECT_NE(slots[0]->icon->GetComponent<PointerEventsTrigger>(), nullptr) << "a hold on the seed opens its tooltip";
 }
 
 TEST_F(DraggableSlotKindsTest, ARecipeSlotIsLockedBelowItsLevelAndShowsAnAmountAboveOne) {

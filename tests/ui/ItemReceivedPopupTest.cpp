@@ -12,6 +12,8 @@
 #include "ui/popups/ItemReceivedPopup.h"
 #include "ui/popups/BackpackInventoryItemReceivedNotifierUi.h"
 #include "economy/records/ChestDesc.h"
+#include "npc/npcs/NpcDesc.h"
+#include "social/records/MailDesc.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
@@ -50,7 +52,9 @@ protected:
                 {"popup.itemreceived.item.header", "New item"},
                 {"popup.itemreceived.haircolor.header", "New hair colour"},
                 {"popup.itemreceived.tool.header", "New tool"},
-                {"popup.itemreceived.currency.header", "Coins!"}};
+                {"popup.itemreceived.currency.header", "Coins!"},
+                {"popup.itemreceived.npc.header.Greta", "Meet Greta"},
+                {"popup.itemreceived.button.npc", "Meet"}};
     }
     static RewardData Reward(int32_t descId, int32_t amount, int32_t replaced = -1) {
         return RewardData(FrontEnd::Instance()->DesignDB().GetById(descId), amount, -1, replaced);
@@ -152,7 +156,31 @@ TEST_F(ItemReceivedPopupTest, ARewardOfAKindItCannotShowIsLoggedAndSkipped) {
     Step();
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "This desc is not handled in ItemReceivedPopup.4243 Chest"));
     EXPECT_FALSE(Shown<ItemReceivedPopup>());
+    // So is a mail: it arrives in the mailbox.
+    auto mail = std::make_shared<MailDesc>();
+    mail->id = 4244;
+    mail->descName("Letter");
+    ItemReceivedPopup::EnqueueRewardPopup(RewardData(mail, 1));
+    Step();
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "This desc is not handled in ItemReceivedPopup.4244 Letter"));
+    EXPECT_FALSE(Shown<ItemReceivedPopup>());
     EXPECT_FALSE(ItemReceivedPopup::CanHandleDesc(nullptr));
+}
+
+TEST_F(ItemReceivedPopupTest, AnNpcIsMetWithItsOwnHeaderTheMeetButtonItsPortraitAndNoAmount) {
+    auto npc = std::make_shared<NpcDesc>();
+    npc->id = 4245;
+    npc->descName("Greta");
+    npc->locaName = "item.wheat";
+    ASSERT_TRUE(ItemReceivedPopup::CanHandleDesc(npc.get()));
+    ItemReceivedPopup::EnqueueRewardPopup(RewardData(npc, 1));
+    Step();
+    ASSERT_TRUE(Shown<ItemReceivedPopup>());
+    EXPECT_EQ(Popup()->header->HeaderText->text(), "Meet Greta");
+    EXPECT_EQ(Popup()->itemAmountText->text(), "");
+    EXPECT_EQ(Popup()->collectButton->TextComponent->text(), "Meet");
+    EXPECT_TRUE(Popup()->itemIconImage->gameObject()->activeSelf()) << "the portrait goes into the icon image";
+    EXPECT_FALSE(Popup()->customizationIconImage->gameObject()->activeSelf());
 }
 
 // Lines come one at a time, at most one per 1.6 s of real time; one of an item is singular.

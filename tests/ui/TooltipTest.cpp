@@ -12,6 +12,7 @@
 #include "economy/PlayerExp.h"
 #include "economy/records/CurrencyDesc.h"
 #include "economy/Wallet.h"
+#include "buildings/records/CropCycleDesc.h"
 #include "economy/ui/LevelUpTooltip.h"
 #include "engine/UiTestSupport.h"
 #include "engine/math/Transform.h"
@@ -88,7 +89,9 @@ protected:
                          {"currency.soft.desc", "Shiny"},
                          {"tooltips.no_cost", "Free"},
                          {"inventory.item.levellimit", "From level {unlocklevel}"},
-                         {"production.recipe.locked.text", "Recipe at level {unlocklevel}"}});
+                         {"production.recipe.locked.text", "Recipe at level {unlocklevel}"},
+                         {"tooltips.requires_player_level_x", "Needs level {player_level}"},
+                         {"crop.wheat", "Wheat field"}});
         Game::Items().Update({{kWheat, 3}}, 50, 0);
         Game::Wallet().SetWalletData({{kSoft, 10}});
         SetPlayerLevel(10);
@@ -275,6 +278,47 @@ TEST_F(TooltipTest, AnItemAboveThePlayersLevelShowsItsUnlockLevelOnly) {
     EXPECT_EQ(tooltip->headerText->text(), "Wheat");
     EXPECT_EQ(tooltip->bodyText->text(), "From level 4");
     EXPECT_FALSE(Shown(tooltip->timeAndBarnAmountParent.Get()));
+}
+
+TEST_F(TooltipTest, ASeedShowsGrowTimeOwnedCropAndPriceOrBelowItsLevelOnlyTheLevelItNeeds) {
+    CropCycleDesc seed;
+    seed.locaName = "crop.wheat";
+    seed.levelRequirement = 5;
+    seed.growDuration = 12;
+    seed.resultItemDescId = kWheat;
+    struct Case {
+        const char* what;
+        int level;
+        std::vector<DescAmount> price;
+        std::vector<std::pair<std::string, std::string>> rows;
+    };
+    const Case cases[] = {
+        {"a price in one item: owned against it", 10, {DescAmount(kFlour, 2)}, {{"0/", "2"}}},
+        {"a price in coins", 10, {DescAmount(kSoft, 5)}, {{"", "5"}}},
+        {"free", 10, {}, {{"", "Free"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetPlayerLevel(c.level);
+        seed.price = Price::CreatePrice(c.price);
+        tooltip->Open([&](TooltipUi& panel) { TooltipArchetypes::AsDescriptionTooltip(&panel, &seed); });
+        EXPECT_EQ(tooltip->headerText->text(), "Wheat field");
+        EXPECT_FALSE(tooltip->time->text().empty());
+        EXPECT_EQ(tooltip->barnAmount->text(), "3") << "the owned crop";
+        if (c.price.empty()) {
+            ASSERT_EQ(tooltip->resourceCostEntries().size(), 1u);
+            EXPECT_EQ(tooltip->resourceCostEntries()[0]->text->text(), "Free");
+        } else {
+            EXPECT_EQ(CostRows(), c.rows);
+        }
+        tooltip->Close();
+    }
+    SetPlayerLevel(4);
+    tooltip->Open([&](TooltipUi& panel) { TooltipArchetypes::AsDescriptionTooltip(&panel, &seed); });
+    EXPECT_EQ(tooltip->bodyText->text(), "Needs level 5");
+    EXPECT_EQ(tooltip->bodyText->alignment, engine::TextAnchor::MiddleCenter);
+    EXPECT_FALSE(Shown(tooltip->timeAndBarnAmountParent.Get()));
+    EXPECT_TRUE(tooltip->resourceCostEntries().empty());
 }
 
 TEST_F(TooltipTest, ARecipeShowsTimeOwnedResultAndIngredientRowsWithCheckAgainstStorage) {

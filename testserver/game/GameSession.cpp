@@ -7,6 +7,7 @@
 #include "protocol/PathRequestResponseModule.h"
 #include "testserver/game/EnergyRecord.h"
 #include "testserver/game/SceneLoader.h"
+#include "testserver/game/Friends.h"
 #include "testserver/game/TimedEvents.h"
 #include "testserver/game/Visitor.h"
 #include "testserver/game/Weather.h"
@@ -69,6 +70,7 @@ std::int32_t GameSession::SceneForGroup(std::int32_t sceneGroupDescId) const {
 void GameSession::Start() {
     SceneLoader(*this).SendOpening();
     TimedEvents::Schedule(*this);
+    Friends::Schedule(*this);
 }
 
 void GameSession::LoadScene(std::int32_t sceneDescId, std::int64_t ownerId) {

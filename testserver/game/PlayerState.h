@@ -138,6 +138,11 @@ public:
     std::map<std::int32_t, std::int64_t> FarmBuffs;  // buff desc -> ends at
     std::map<std::int32_t, std::int32_t> StoredFarmBuffs;  // buff desc -> amount in stock
     std::vector<RunningEvent> Events;
+    // The friend graph by player id: friends, invites received and not answered, invites
+    // sent and not answered.
+    std::vector<std::int64_t> Friends;
+    std::vector<std::int64_t> FriendInvitesReceived;
+    std::vector<std::int64_t> FriendInvitesSent;
     // Private offers made to the player: offer desc -> server milliseconds it started.
     std::map<std::int32_t, std::int64_t> PrivateOffers;
     std::map<std::int32_t, std::map<std::int32_t, int>> ShopPurchases;  // shop -> product -> bought

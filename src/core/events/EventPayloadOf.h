@@ -47,6 +47,8 @@ class InteractionProgressBar;
 class Minigame;
 class ObjDesc;
 class ObjView;
+class Friend;
+class FriendInvite;
 class RunningEvent;
 class SceneView;
 class WorldMapUiEntry;

@@ -27,11 +27,11 @@
     X(PlayerLevelUp, 9, void) \
     X(PlayerLevelUpAnnouncement, 10, UnfixedPayload) \
     X(FriendLevelUp, 11, std::int32_t) \
-    X(FriendInviteReceived, 12, UnfixedPayload) \
-    X(FriendInviteSent, 13, UnfixedPayload) \
+    X(FriendInviteReceived, 12, FriendInvite) \
+    X(FriendInviteSent, 13, FriendInvite) \
     X(FriendAZInviteRecieved, 14, std::int32_t) \
     X(FriendAZInvitePopupClosed, 15, void) \
-    X(FriendNew, 16, UnfixedPayload) \
+    X(FriendNew, 16, Friend) \
     X(OnFriendlistUpdated, 17, void) \
     X(OnFindPlayerResponse, 18, void) \
     X(OnFriendInviteResponse, 19, protocol::FriendInviteResponseModule::InviteState) \

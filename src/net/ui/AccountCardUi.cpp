@@ -6,18 +6,14 @@
 
 #include <fmt/format.h>
 
-#include "avatars/records/FarmerDesc.h"
 #include "core/loca/LocalizableString.h"
 #include "engine/app/Culture.h"
 #include "engine/app/Log.h"
-#include "engine/scene/Template.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "net/time/ServerTime.h"
 #include "protocol/LinkedAccountDataModule.h"
 #include "ui/kernel/UiUtils.h"
-#include "world/design/DesignDB.h"
-#include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
 
@@ -54,25 +50,8 @@ void AccountCardUi::SetData(const protocol::LinkedAccountDataModule& data) {
 }
 
 engine::SpriteRef AccountCardUi::CreatePortrait(const protocol::CharacterPartSelectionModule* appearance) {
-    FrontEnd* frontEnd = FrontEnd::Instance();
-    const std::shared_ptr<FarmerDesc> farmer = frontEnd ? frontEnd->DesignDB().FarmerDesc() : nullptr;
-    const engine::Template* model = farmer ? farmer->GetMainModel() : nullptr;
-    if (model == nullptr) {
-        engine::Debug::LogError("AccountCardUi: no farmer model to make the portrait from");
-        return nullptr;
-    }
-    // The snapshot copies a live object: a copy of the template under an inactive holder
-    // stands in for it without waking.
-    engine::GameObject* holder = engine::GameObject::Create("PortraitSource");
-    holder->SetActive(false);
-    engine::SpriteRef portrait;
-    if (engine::GameObject* source = model->Instantiate(holder->transform())) {
-        source->SetActive(true);
-        portrait = UiUtils::CreateIconFromCopy(source, PortraitSize, PortraitSize, IconSnapshotMode::CharacterHead,
-                                               appearance);
-    }
-    engine::Object::DestroyImmediate(holder);
-    return portrait;
+    return UiUtils::CreateIconFromPartSelection(PortraitSize, PortraitSize, IconSnapshotMode::CharacterHead,
+                                                appearance);
 }
 
 std::string AccountCardUi::FormatShortDate(std::int64_t serverTimeMillis) {

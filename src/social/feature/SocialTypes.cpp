@@ -6,6 +6,7 @@
 #include "social/GiftObjectView.h"
 #include "social/records/EmoteDesc.h"
 #include "social/records/GiftObjectDesc.h"
+#include "social/records/MailDesc.h"
 #include "social/ui/MailboxPopup.h"
 #include "social/ui/MatchmakingFriendlistUi.h"
 #include "social/ui/NewsPopup.h"
@@ -16,6 +17,9 @@ namespace tolvan {
 void RegisterSocialTypes() {
     using engine::TypeRegistry;
     TypeRegistry::Register<GiftObjectDesc>("Tolvan.GiftObjectDesc").Base<StaticObjDesc>();
+    TypeRegistry::Register<MailDesc>("Tolvan.MailDesc")
+        .Base<IconDesc>()
+        .Field("locaDescription", &MailDesc::locaDescription);
     TypeRegistry::Register<GiftObjectView>("Tolvan.GiftObjectView").Base<InteractiveObjectView>();
     TypeRegistry::Register<EmoteDesc>("Tolvan.EmoteDesc")
         .Base<ObjDesc>()

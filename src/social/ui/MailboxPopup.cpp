@@ -11,6 +11,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "social/MailBox.h"
 #include "social/MailBoxContentItem.h"
+#include "social/records/MailDesc.h"
 #include "social/ui/MailboxDetailsPopupUI.h"
 #include "world/design/DesignDB.h"
 #include "world/desc/IconDesc.h"
@@ -45,7 +46,7 @@ void MailboxPopup::GetHeaderAndMessage(const protocol::MailDataModule& module, s
     message = module.message;
     if (module.mailDescId == -1 || (!header.empty() && !message.empty())) return;
     DesignDB* db = GetDesignDb();
-    const std::shared_ptr<ObjDesc> desc = db != nullptr ? db->GetById(module.mailDescId) : nullptr;
+    const auto desc = db != nullptr ? db->GetById<MailDesc>(module.mailDescId) : nullptr;
     if (!desc) return;
     if (header.empty()) header = LocalizableString::Get(desc->locaName);
     if (message.empty()) message = LocalizableString::Get(desc->LocaDescription());
@@ -54,7 +55,7 @@ void MailboxPopup::GetHeaderAndMessage(const protocol::MailDataModule& module, s
 engine::SpriteRef MailboxPopup::SetMailboxContentItemIcon(const protocol::MailDataModule& module) const {
     if (module.mailDescId != -1) {
         DesignDB* db = GetDesignDb();
-        const auto desc = db != nullptr ? db->GetById<IconDesc>(module.mailDescId) : nullptr;
+        const auto desc = db != nullptr ? db->GetById<MailDesc>(module.mailDescId) : nullptr;
         return desc ? desc->Icon : nullptr;
     }
     switch (module.type) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "avatars/FarmerView.h"
+#include "avatars/records/ICustomizableCharacter.h"
 #include "core/Game.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
@@ -88,8 +89,11 @@ engine::SpriteRef DirectionBubblesManagerUi::GetBubbleIcon(ObjView* objView) {
     engine::SpriteRef sprite;
     if (const auto* spawnable = dynamic_cast<const SpawnableObjectDesc*>(objView->ObjDesc.get()))
         sprite = spawnable->OverrideIcon;
+    // An NPC shows its head, dressed in its own appearance; anything else the whole object.
+    const bool npc = dynamic_cast<const ICustomizableCharacter*>(objView->ObjDesc.get()) != nullptr;
     if (!sprite)
-        sprite = UiUtils::CreateIconFromCopy(objView->gameObject(), IconSize, IconSize, IconSnapshotMode::WholeObject);
+        sprite = UiUtils::CreateIconFromCopy(*objView, IconSize, IconSize,
+                                             npc ? IconSnapshotMode::CharacterHead : IconSnapshotMode::WholeObject);
     iconCache[objView->ObjectId] = sprite;
     return sprite;
 }

@@ -17,6 +17,11 @@ public:
 
     std::string UiElementPrefix() const override { return "PlantingUi.Cycle."; }
     void SetDraggable(std::shared_ptr<const CropCycleDesc> data) override;
+
+private:
+    // A hold on the seed shows its grow time, the owned crop and the price, or the level it
+    // needs.
+    void SetupTooltip();
 };
 
 }  // namespace tolvan

@@ -8,6 +8,9 @@
 #include "ui/drag/DraggableFertilizeSlotUi.h"
 #include "ui/drag/DraggableSlotRegistration.h"
 #include "ui/drag/DraggableToolSlotUi.h"
+#include "ui/tooltips/TooltipArchetypes.h"
+#include "ui/tooltips/TooltipHelper.h"
+#include "ui/tooltips/TooltipUi.h"
 
 namespace tolvan {
 
@@ -35,6 +38,19 @@ void DraggableCropCycleSlotUi::RegisterType() {
 void DraggableCropCycleSlotUi::SetDraggable(std::shared_ptr<const CropCycleDesc> data) {
     DraggableSlotUi::SetDraggable(data);
     if (data) SetState(StateForLevel(data->levelRequirement), data->Icon);
+    SetupTooltip();
+}
+
+void DraggableCropCycleSlotUi::SetupTooltip() {
+    const std::shared_ptr<const CropCycleDesc> cycle = GetDraggable();
+    if (!cycle || !icon || !TooltipUi::CanCreate()) return;
+    auto* rect = dynamic_cast<engine::RectTransform*>(icon->transform());
+    TooltipHelper::SetupTooltip(
+        TooltipUi::GetInstance(), rect,
+        [cycle] {
+            if (TooltipUi* panel = TooltipUi::GetInstance()) TooltipArchetypes::AsDescriptionTooltip(panel, cycle.get());
+        },
+        {}, TooltipSide::Top);
 }
 
 void DraggableFertilizeSlotUi::RegisterType() {

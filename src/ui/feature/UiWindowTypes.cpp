@@ -15,6 +15,9 @@
 #include "ui/popups/NotificationPopup.h"
 #include "ui/popups/RateMePopup.h"
 #include "ui/popups/ServerAnnouncementUi.h"
+#include "ui/popups/FriendInviteAnnouncementUi.h"
+#include "ui/popups/GiftReceivedPopup.h"
+#include "ui/popups/PlayerHighlightSlimUi.h"
 #include "ui/popups/SimpleAnnouncementUi.h"
 #include "ui/popups/StorageFullAnnouncementUi.h"
 #include "ui/popups/ToolLevelTooLowAnnouncementUi.h"
@@ -38,6 +41,9 @@ void RegisterUiWindowTypes() {
     AnnouncementManager::RegisterType();
     ServerAnnouncementUi::RegisterType();
     SimpleAnnouncementUi::RegisterType();
+    FriendInviteAnnouncementUi::RegisterType();
+    GiftReceivedPopup::RegisterType();
+    PlayerHighlightSlimUi::RegisterType();
     ToolLevelTooLowAnnouncementUi::RegisterType();
     BackpackInventoryItemReceivedNotifierUi::RegisterType();
     StorageFullAnnouncementUi::RegisterType();

@@ -84,7 +84,7 @@ void PlayerStatusUi::HandleEnergySet(const EventPayload& data) {
     const auto* change = data.As<EnergyChangeData>();
     if (change == nullptr) {
         engine::Debug::LogError(fmt::format(
-            "Expected type StaminaChangeData as payload in TolvanEvent.StaminaDecreased event but received {}",
+            "Expected type StaminaChangeData as payload in TolvanEvent.StaminaDecreased event but received {0}",
             data.TypeName()));
         return;
     }

@@ -1,5 +1,7 @@
 #include "ui/icons/CustomizationIcon.h"
 
+#include <memory>
+
 #include "avatars/CustomizationPartRenderer.h"
 #include "avatars/FarmerView.h"
 #include "avatars/PartConfig.h"
@@ -10,8 +12,24 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "ui/kernel/UiUtils.h"
+#include "world/frontend/FrontEnd.h"
+#include "world/visual/VisualDB.h"
 
 namespace tolvan {
+
+std::unique_ptr<CustomizationPartRenderer> CustomizationIcon::_partRendererCached;
+
+CustomizationPartRenderer& CustomizationIcon::partRenderer() {
+    // The renderer keeps the colour table and rigs it was made with; a new visual database
+    // (a reload, another content set) makes it anew.
+    const auto colors = SkinSwapper::VisualDBColorTable();
+    const auto rigs = FrontEnd::IsInstantiated() ? FrontEnd::Instance()->VisualDB().CustomizationSnapshotConfig()
+                                                 : nullptr;
+    if (!_partRendererCached || _partRendererCached->colorTable() != colors ||
+        _partRendererCached->snapshotConfig() != rigs)
+        _partRendererCached = std::make_unique<CustomizationPartRenderer>(CameraCaptureUi, colors, rigs);
+    return *_partRendererCached;
+}
 
 engine::SpriteRef CustomizationIcon::CreateIconFromCustomizationAsSprite(const CustomizationDesc& desc, int width,
                                                                          int height) {
@@ -42,7 +60,7 @@ std::shared_ptr<engine::Texture2D> CustomizationIcon::CreateIconFromCustomizatio
                                                                                          int width, int height) {
     const SkinSwapper* swapper = farmer.swapper.Get();
     if (swapper == nullptr || width <= 0 || height <= 0) return nullptr;
-    CustomizationPartRenderer renderer(SkinSwapper::CameraCaptureCustomization);
+    CustomizationPartRenderer& renderer = partRenderer();
     const auto target = renderer.Render(config, swapper->GetSkinColor(), swapper->GetHairColor(), width, height);
     if (!target) return nullptr;
     const auto previous = engine::RenderTexture::active();

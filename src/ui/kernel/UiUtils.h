@@ -179,11 +179,19 @@ public:
     static engine::SpriteRef CreateIconFromCopy(const engine::GameObject* source, int pxWidth, int pxHeight,
                                                 IconSnapshotMode mode,
                                                 const protocol::CharacterPartSelectionModule* selection = nullptr);
+    // A scene object's view: an NPC dressed in its appearance and a farmer as he stands (both
+    // rendered every time), a quest object in the look of its window state, anything else
+    // as the object's cached copy.
+    static engine::SpriteRef CreateIconFromCopy(ObjView& view, int pxWidth, int pxHeight, IconSnapshotMode mode);
     // One render of a copy of a template in a rig, without framing. Not cached.
     static engine::SpriteRef CreateIconPrivate(const engine::GameObject* source, int pxWidth, int pxHeight,
                                                const engine::GameObject* setupTemplate, float scale,
                                                float heightOffset);
     static engine::SpriteRef CreateIconFromCompanion(const engine::GameObject* companion, int pxWidth, int pxHeight);
+    // A cached portrait of the farmer model dressed in the appearance, undressed without one
+    // (friend and account portraits); none without the farmer record's model.
+    static engine::SpriteRef CreateIconFromPartSelection(int pxWidth, int pxHeight, IconSnapshotMode mode,
+                                                         const protocol::CharacterPartSelectionModule* selection);
     // A freshly dressed character still stands in its bind pose; a rebind and a tenth of a
     // second of animation put it into its first pose before a snapshot.
     static void SwapperTPoseFix(engine::Animator* animator);

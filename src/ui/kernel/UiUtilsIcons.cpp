@@ -17,6 +17,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "ui/kernel/UiUtils.h"
+#include "world/design/DesignDB.h"
+#include "world/desc/SpawnableObjectDesc.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/visual/UiIconSnapshotSetups.h"
 #include "world/visual/VisualDB.h"
@@ -296,6 +298,30 @@ SpriteRef UiUtils::CreateIconPrivate(const GameObject* source, int pxWidth, int 
 
 SpriteRef UiUtils::CreateIconFromCompanion(const GameObject* companion, int pxWidth, int pxHeight) {
     return CreateIconPrivate(companion, pxWidth, pxHeight, Setups().CompanionSetup.Get(), 1.65f, 0.0f);
+}
+
+SpriteRef UiUtils::CreateIconFromPartSelection(int pxWidth, int pxHeight, IconSnapshotMode mode,
+                                               const protocol::CharacterPartSelectionModule* selection) {
+    FrontEnd* frontEnd = FrontEnd::Instance();
+    const auto farmer = frontEnd != nullptr ? frontEnd->DesignDB().GetById<SpawnableObjectDesc>(
+                                                  frontEnd->DesignDB().designDbConstants().playerDescId)
+                                            : nullptr;
+    const engine::Template* model = farmer != nullptr ? farmer->GetMainModel() : nullptr;
+    if (model == nullptr) {
+        Debug::LogError("UiUtils.CreateIconFromPartSelection: no farmer model to make the portrait from");
+        return nullptr;
+    }
+    // The snapshot copies a live object: a copy of the template under an inactive holder
+    // stands in for it without waking.
+    GameObject* holder = GameObject::Create("PortraitSource");
+    holder->SetActive(false);
+    SpriteRef portrait;
+    if (GameObject* source = model->Instantiate(holder->transform())) {
+        source->SetActive(true);
+        portrait = CreateIconFromCopy(source, pxWidth, pxHeight, mode, selection);
+    }
+    engine::Object::DestroyImmediate(holder);
+    return portrait;
 }
 
 }  // namespace tolvan

@@ -5,13 +5,19 @@
 
 #include "buildings/records/BuildingDesc.h"
 #include "core/events/EventBus.h"
+#include "core/Flag.h"
 #include "core/Game.h"
 #include "core/loca/Loca.h"
 #include "core/events/SimpleAnnouncementData.h"
 #include "engine/app/Log.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "social/FriendInviteAnnouncementData.h"
+#include "social/NewPlayerMetAnnouncementData.h"
+#include "social/Friendlist.h"
 #include "ui/popups/AnnouncementUiBase.h"
+#include "ui/popups/FriendInviteAnnouncementUi.h"
+#include "ui/popups/PlayerHighlightSlimUi.h"
 #include "ui/popups/SimpleAnnouncementUi.h"
 #include "ui/popups/StorageFullAnnouncementUi.h"
 #include "ui/popups/ToolLevelTooLowAnnouncementUi.h"
@@ -21,6 +27,20 @@
 #include "world/views/SceneView.h"
 
 namespace tolvan {
+
+namespace {
+
+// A player met during a scene load is greeted once the scene has synchronised: the toast
+// would otherwise show over the loading screen.
+void HandleNewPlayerMet(const NewPlayerMetAnnouncementData& met) {
+    Game::IsSceneSyncCompleted().AddHandler([met] {
+        if (UiManager* ui = Game::UI().Get())
+            ui->EnqueueUiElement<PlayerHighlightSlimUi>([met](PlayerHighlightSlimUi& toast) { toast.SetContent(met); },
+                                                        0.0f);
+    });
+}
+
+}  // namespace
 
 void AnnouncementManager::RegisterType() {
     static const bool registered = [] {
@@ -39,6 +59,10 @@ void AnnouncementManager::OnSubscribe() {
     bus.Listen<TolvanEvent::SceneSynced>(this, &AnnouncementManager::HandleSceneSynced);
     bus.Listen<TolvanEvent::ToolLevelTooLow>(this, &AnnouncementManager::HandleToolLevelTooLow);
     bus.Listen<TolvanEvent::OnStorageFull>(this, &AnnouncementManager::HandleStorageFull);
+    bus.Listen<TolvanEvent::FriendInviteReceived>(this, &AnnouncementManager::HandleFriendInviteReceived);
+    bus.Listen<TolvanEvent::FriendInviteSent>(this, &AnnouncementManager::HandleFriendInviteSent);
+    bus.Listen<TolvanEvent::FriendNew>(this, &AnnouncementManager::HandleFriendNew);
+    bus.Listen<TolvanEvent::NewPlayerMet>(&HandleNewPlayerMet);
 }
 
 void AnnouncementManager::OnUnsubscribe() {
@@ -50,7 +74,12 @@ void AnnouncementManager::OnUnsubscribe() {
     bus.Unlisten<TolvanEvent::SceneSynced>(this, &AnnouncementManager::HandleSceneSynced);
     bus.Unlisten<TolvanEvent::ToolLevelTooLow>(this, &AnnouncementManager::HandleToolLevelTooLow);
     bus.Unlisten<TolvanEvent::OnStorageFull>(this, &AnnouncementManager::HandleStorageFull);
+    bus.Unlisten<TolvanEvent::FriendInviteReceived>(this, &AnnouncementManager::HandleFriendInviteReceived);
+    bus.Unlisten<TolvanEvent::FriendInviteSent>(this, &AnnouncementManager::HandleFriendInviteSent);
+    bus.Unlisten<TolvanEvent::FriendNew>(this, &AnnouncementManager::HandleFriendNew);
+    bus.Unlisten<TolvanEvent::NewPlayerMet>(&HandleNewPlayerMet);
 }
+
 
 bool AnnouncementManager::ToastIsShowing() {
     UiManager* ui = Game::UI().Get();
@@ -58,34 +87,12 @@ bool AnnouncementManager::ToastIsShowing() {
     return dynamic_cast<AnnouncementUiBase*>(ui->UiElementsQueueManager().CurrentlyShownElement.Get()) != nullptr;
 }
 
-template <typename T>
-void AnnouncementManager::ShowAnnouncement(const SimpleAnnouncementData& data) {
-    if (data.OnlyShowIfNoOtherAnnouncementShown && ToastIsShowing()) {
-        engine::Debug::LogWarning(
-            "A notification is already being shown, not showing new notification of type: SimpleAnnouncementData");
-        return;
-    }
-    UiManager* ui = Game::UI().Get();
-    if (ui == nullptr) return;
-    ui->EnqueueUiElement<T>([data](T& toast) { toast.SetContent(data); }, 0.0f);
-}
-
-template void AnnouncementManager::ShowAnnouncement<SimpleAnnouncementUi>(const SimpleAnnouncementData&);
-template void AnnouncementManager::ShowAnnouncement<ZoneNameGrabberUi>(const SimpleAnnouncementData&);
-
 void AnnouncementManager::HandleSimpleAnnouncement(const SimpleAnnouncementData& announcement) {
     ShowAnnouncement<SimpleAnnouncementUi>(announcement);
 }
 
 void AnnouncementManager::HandleToolLevelTooLow(const ToolLevelTooLowAnnouncementData& announcement) {
-    if (ToolLevelTooLowAnnouncementData::OnlyShowIfNoOtherAnnouncementShown && ToastIsShowing()) {
-        engine::Debug::LogWarning(
-            "A notification is already being shown, not showing new notification of type: "
-            "ToolLevelTooLowAnnouncementData");
-    } else if (UiManager* ui = Game::UI().Get()) {
-        ui->EnqueueUiElement<ToolLevelTooLowAnnouncementUi>(
-            [announcement](ToolLevelTooLowAnnouncementUi& toast) { toast.SetContent(announcement); }, 0.0f);
-    }
+    ShowAnnouncement<ToolLevelTooLowAnnouncementUi>(announcement);
     // Told even when the toast was dropped: the tutorial listens for the missing tool itself.
     Game::EventBus().Post<TolvanEvent::MissingToolInteracted>();
 }
@@ -94,15 +101,20 @@ void AnnouncementManager::HandleStorageFull(const std::shared_ptr<ObjDesc>& stor
     StorageFullAnnouncementData announcement;
     if (std::dynamic_pointer_cast<const BuildingDesc>(storage) != nullptr) announcement.Desc = storage;
     announcement.Message = Loca::GetExternal("storage.full");
-    if (StorageFullAnnouncementData::OnlyShowIfNoOtherAnnouncementShown && ToastIsShowing()) {
-        engine::Debug::LogWarning(
-            "A notification is already being shown, not showing new notification of type: "
-            "StorageFullAnnouncementData");
-        return;
-    }
-    if (UiManager* ui = Game::UI().Get())
-        ui->EnqueueUiElement<StorageFullAnnouncementUi>(
-            [announcement](StorageFullAnnouncementUi& toast) { toast.SetContent(announcement); }, 0.0f);
+    ShowAnnouncement<StorageFullAnnouncementUi>(announcement);
+}
+
+void AnnouncementManager::HandleFriendInviteReceived(const FriendInvite& invite) {
+    ShowAnnouncement<FriendInviteAnnouncementUi>(
+        FriendInviteAnnouncementData(invite, FriendInviteAnnouncementMode::InviteReceived));
+}
+
+void AnnouncementManager::HandleFriendInviteSent(const FriendInvite& invite) {
+    ShowAnnouncement<FriendInviteAnnouncementUi>(FriendInviteAnnouncementData(invite, FriendInviteAnnouncementMode::InviteSent));
+}
+
+void AnnouncementManager::HandleFriendNew(const Friend& player) {
+    ShowAnnouncement<FriendInviteAnnouncementUi>(FriendInviteAnnouncementData(player, FriendInviteAnnouncementMode::NewFriend));
 }
 
 void AnnouncementManager::HandleEnergyExhausted() {

@@ -4,12 +4,18 @@
 // toasts show one at a time between other popups. Features only post events.
 
 #include <memory>
-#include <typeinfo>
+#include <string>
 
+#include "core/events/IAnnouncementData.h"
+#include "core/Game.h"
+#include "engine/app/Log.h"
 #include "ui/kernel/BaseUi.h"
+#include "ui/kernel/UiManager.h"
 
 namespace tolvan {
 
+class Friend;
+class FriendInvite;
 class ObjDesc;
 struct SimpleAnnouncementData;
 struct ToolLevelTooLowAnnouncementData;
@@ -23,8 +29,19 @@ public:
 
     // Queues toast T with the data, or drops it (with a warning) when the data asks to be
     // dropped while a toast is showing and one is.
-    template <typename T>
-    static void ShowAnnouncement(const SimpleAnnouncementData& data);
+    template <typename T, typename D>
+    static void ShowAnnouncement(const D& data) {
+        const IAnnouncementData& announcement = data;
+        if (announcement.OnlyShowIfNoOtherAnnouncementShown() && ToastIsShowing()) {
+            engine::Debug::LogWarning(
+                std::string("A notification is already being shown, not showing new notification of type: ") +
+                announcement.TypeName());
+            return;
+        }
+        UiManager* ui = Game::UI().Get();
+        if (ui == nullptr) return;
+        ui->EnqueueUiElement<T>([data](T& toast) { toast.SetContent(data); }, 0.0f);
+    }
 
 protected:
     void OnSubscribe() override;
@@ -38,6 +55,9 @@ private:
     // The storage-full toast, with the storage building's icon when the event names it.
     void HandleStorageFull(const std::shared_ptr<ObjDesc>& storage);
     void HandleSceneSynced();
+    void HandleFriendInviteReceived(const FriendInvite& invite);
+    void HandleFriendInviteSent(const FriendInvite& invite);
+    void HandleFriendNew(const Friend& player);
     static bool ToastIsShowing();
 };
 

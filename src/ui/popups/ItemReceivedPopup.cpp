@@ -3,7 +3,9 @@
 #include <string>
 #include <typeinfo>
 
+#include "avatars/records/CharacterPartSelection.h"
 #include "avatars/records/CustomizationDesc.h"
+#include "avatars/records/ICustomizableCharacter.h"
 #include "economy/records/ChestDesc.h"
 #include "buildings/records/BuildingDesc.h"
 #include "core/Game.h"
@@ -17,6 +19,10 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "npc/records/CompanionDesc.h"
+#include "protocol/CharacterPartSelectionModule.h"
+#include "social/FarmerPortraitGenerator.h"
+#include "social/records/MailDesc.h"
+#include "ui/icons/CustomizationIcon.h"
 #include "ui/kernel/UiManager.h"
 #include "world/records/ComboDesc.h"
 #include "world/records/ConsumableDesc.h"
@@ -53,6 +59,8 @@ bool LookOf(const ObjDesc& desc, ItemLook& look) {
         look = {Popup::locaKeyHeaderBuilding, Popup::locaKeyButtonDefault, false, true, false};
     else if (dynamic_cast<const CompanionDesc*>(&desc))
         look = {Popup::locaKeyHeaderCompanion, Popup::locaKeyButtonCompanion, false, true, true};
+    else if (dynamic_cast<const ICustomizableCharacter*>(&desc))
+        look = {Popup::locaKeyHeaderNpc, Popup::locaKeyButtonNpc, false, true, true};
     else if (const auto* consumable = dynamic_cast<const ConsumableDesc*>(&desc))
         look = {consumable->type == ConsumableType::SET_HAIR_COLOR ? Popup::locaKeyHeaderHairColor : nullptr};
     else if (dynamic_cast<const ToolDesc*>(&desc))
@@ -132,10 +140,12 @@ void ItemReceivedPopup::RegisterType() {
 }
 
 bool ItemReceivedPopup::CanHandleDesc(const ObjDesc* desc) {
-    // A chest opens in its own window; this client knows no mail records.
-    if (desc == nullptr || dynamic_cast<const ChestDesc*>(desc) != nullptr) return false;
+    // A chest opens in its own window and a mail arrives in the mailbox.
+    if (desc == nullptr || dynamic_cast<const ChestDesc*>(desc) != nullptr || dynamic_cast<const MailDesc*>(desc) != nullptr)
+        return false;
     return dynamic_cast<const IconDesc*>(desc) != nullptr || dynamic_cast<const CustomizationDesc*>(desc) != nullptr ||
-           dynamic_cast<const BuildingDesc*>(desc) != nullptr || dynamic_cast<const CompanionDesc*>(desc) != nullptr;
+           dynamic_cast<const BuildingDesc*>(desc) != nullptr || dynamic_cast<const CompanionDesc*>(desc) != nullptr ||
+           dynamic_cast<const ICustomizableCharacter*>(desc) != nullptr;
 }
 
 void ItemReceivedPopup::EnqueueRewardPopup(const RewardData& rewardData) {
@@ -168,6 +178,7 @@ void ItemReceivedPopup::EnqueueRewardPopupForced(const RewardData& rewardData) {
 
 void ItemReceivedPopup::OnCreate() {
     BasePopup::OnCreate();
+    startParameterTriggerNameHash = AnimHashes::Start;
     if (collectButton) {
         collectButton->AddListener([self = engine::Handle<ItemReceivedPopup>(this)] {
             if (ItemReceivedPopup* popup = self.Get()) popup->OnCollectButtonPress();
@@ -210,15 +221,35 @@ void ItemReceivedPopup::SetupItem(const ObjDesc& desc, int32_t amount) {
     }
     if (itemDescriptionText)
         itemDescriptionText->SetLocalizedText(look.descriptionLine ? desc.LocaDescription() : desc.locaName);
-    const bool customization = dynamic_cast<const CustomizationDesc*>(&desc) != nullptr;
-    if (customizationTypeIndicator) customizationTypeIndicator->SetActive(customization);
+    if (header && header->HeaderText && dynamic_cast<const ICustomizableCharacter*>(&desc) != nullptr)
+        header->HeaderText->SetText(LocalizableString::Get(std::string(locaKeyHeaderNpc) + desc.descName()));
+    ShowPicture(desc, look.rendered);
+}
+
+void ItemReceivedPopup::ShowPicture(const ObjDesc& desc, bool rendered) {
+    const auto* customization = dynamic_cast<const CustomizationDesc*>(&desc);
+    if (customizationTypeIndicator) customizationTypeIndicator->SetActive(customization != nullptr);
+    ReleaseCustomizationIcon();
     if (customizationIconImage) customizationIconImage->gameObject()->SetActive(false);
+    if (customization != nullptr && customizationIconImage) {
+        if (itemIconImage) itemIconImage->gameObject()->SetActive(false);
+        customizationIconTex = CustomizationIcon::CreateIconFromCustomizationAsTex2D(*customization, RenderedPictureWidth,
+                                                                                    RenderedPictureHeight);
+        customizationIconImage->runtimeTexture = customizationIconTex;
+        customizationIconImage->gameObject()->SetActive(customizationIconTex != nullptr);
+        return;
+    }
     if (!itemIconImage) return;
     itemIconImage->gameObject()->SetActive(true);
+    if (const auto* npc = dynamic_cast<const ICustomizableCharacter*>(&desc)) {
+        Game::FarmerPortraitGenerator().GeneratePortrait(npc->GetCharacterPartSelection().ToNetworkModule(),
+                                                         itemIconImage, IconSnapshotAlignment::Center);
+        return;
+    }
     bool generated = false;
     const auto* icon = dynamic_cast<const IconDesc*>(&desc);
     itemIconImage->SetSprite(
-        icon != nullptr && !look.rendered
+        icon != nullptr && !rendered
             ? icon->Icon
             : RecordExtensionMethods::GetIcon(&desc, generated, RenderedPictureWidth, RenderedPictureHeight));
 }
@@ -247,10 +278,10 @@ void ItemReceivedPopup::ShowButtons() {
 }
 
 void ItemReceivedPopup::Open() {
-    SetTrigger(animator, AnimHashes::Start);
+    SetTrigger(animator, startParameterTriggerNameHash);
     BasePopup::Open();
     // Without a show animation there is no event to wait for.
-    if (!HasTrigger(animator, AnimHashes::Start)) OnShowAnimationFinished();
+    if (!HasTrigger(animator, startParameterTriggerNameHash)) OnShowAnimationFinished();
 }
 
 void ItemReceivedPopup::OnShowAnimationFinished() {
@@ -267,6 +298,14 @@ void ItemReceivedPopup::OnShowAnimationFinished() {
     OnDuplicateAnimationFinished();
 }
 
-void ItemReceivedPopup::OnCloseCallback(BaseUiElement* element) { BasePopup::OnCloseCallback(element); }
+void ItemReceivedPopup::OnCloseCallback(BaseUiElement* element) {
+    ReleaseCustomizationIcon();
+    BasePopup::OnCloseCallback(element);
+}
+
+void ItemReceivedPopup::ReleaseCustomizationIcon() {
+    if (customizationIconImage) customizationIconImage->runtimeTexture.reset();
+    customizationIconTex.reset();
+}
 
 }  // namespace tolvan

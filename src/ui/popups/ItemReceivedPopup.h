@@ -10,6 +10,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
 #include "ui/kernel/BasePopup.h"
 #include "ui/kernel/PopupHeader.h"
@@ -50,11 +51,15 @@ public:
     engine::Handle<engine::GameObject> customizationTypeIndicator;
     engine::Handle<engine::GameObject> newNotification;
     engine::Handle<engine::Image> itemIconImage;
-    engine::Handle<engine::Image> customizationIconImage;
+    engine::Handle<engine::RawImage> customizationIconImage;
     engine::Handle<TolvanText> itemNameText;
     engine::Handle<TolvanText> itemDescriptionText;
     engine::Handle<TolvanText> itemAmountText;
     engine::Handle<TolvanButton> collectButton;
+    // The picture rendered for a customization, owned by the popup until the next one or
+    // the close.
+    std::shared_ptr<engine::Texture2D> customizationIconTex;
+    int startParameterTriggerNameHash = 0;
 
     ItemReceivedPopup() = default;
     // Pending data belongs to the original's showing.
@@ -88,6 +93,8 @@ protected:
 
 private:
     void SetupItem(const ObjDesc& desc, int32_t amount);
+    void ShowPicture(const ObjDesc& desc, bool rendered);
+    void ReleaseCustomizationIcon();
     void ShowButtons();
 };
 

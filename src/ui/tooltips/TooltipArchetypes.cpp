@@ -1,7 +1,9 @@
 #include "ui/tooltips/TooltipArchetypes.h"
 
 #include <memory>
+#include <string>
 
+#include "buildings/records/CropCycleDesc.h"
 #include "core/Game.h"
 #include "core/loca/LocalizableString.h"
 #include "core/loca/ResolverData.h"
@@ -48,6 +50,7 @@ void TooltipArchetypes::AsDescriptionTooltip(TooltipUi* tooltipUi, const ObjDesc
         tooltipUi->Close();
         return;
     }
+    if (const auto* crop = dynamic_cast<const CropCycleDesc*>(objDesc)) return AsCropCycleTooltip(tooltipUi, crop);
     if (const auto* item = dynamic_cast<const ItemDesc*>(objDesc)) return AsItemTooltip(tooltipUi, item);
     if (const auto* recipe = dynamic_cast<const RecipeDesc*>(objDesc)) return AsRecipeTooltip(tooltipUi, recipe);
     if (const auto* currency = dynamic_cast<const CurrencyDesc*>(objDesc))
@@ -72,6 +75,35 @@ void TooltipArchetypes::AsItemTooltip(TooltipUi* tooltipUi, const ItemDesc* item
     }
     tooltipUi->SetBodyText(itemDesc->GetLocalizedLocaDescription(true), engine::TextAnchor::UpperLeft);
     tooltipUi->SetTimeAndBarnAmount(std::string(), std::to_string(Game::GetOwnedAmount(itemDesc->id)));
+}
+
+void TooltipArchetypes::AsCropCycleTooltip(TooltipUi* tooltipUi, const CropCycleDesc* cropCycleDesc) {
+    if (tooltipUi == nullptr || cropCycleDesc == nullptr) return;
+    tooltipUi->SetHeaderText(LocalizableString::Get(cropCycleDesc->locaName));
+    if (BelowLevel(cropCycleDesc->levelRequirement)) {
+        tooltipUi->SetTimeAndBarnAmount(std::string(), std::string());
+        tooltipUi->ClearResources();
+        tooltipUi->SetResourcesVisible(false);
+        tooltipUi->SetBodyText(
+            LocalizableString::Get("tooltips.requires_player_level_x",
+                                   ResolverData({StringPair("player_level",
+                                                            std::to_string(cropCycleDesc->levelRequirement), false)})),
+            engine::TextAnchor::MiddleCenter, true);
+        return;
+    }
+    tooltipUi->SetTimeAndBarnAmount(cropCycleDesc->growDuration, cropCycleDesc->resultItemDescId);
+    const std::vector<DescAmount>& cost = cropCycleDesc->price.entries;
+    bool showOwned = false;
+    if (cost.size() == 1) {
+        DesignDB* designDb = BaseUi::GetDesignDb();
+        showOwned = designDb != nullptr && designDb->GetById<ItemDesc>(cost.front().descId) != nullptr;
+    } else if (cost.size() > 1) {
+        engine::Debug::LogError("AsCropCycleTooltip: Tried to setup entry cost for cropCycle + " +
+                                cropCycleDesc->name +
+                                " but it has more than one entry, this is not supported and might show up in the "
+                                "wrong format");
+    }
+    tooltipUi->SetResources(cost, showOwned, true);
 }
 
 void TooltipArchetypes::AsRecipeTooltip(TooltipUi* tooltipUi, const RecipeDesc* recipeDesc) {

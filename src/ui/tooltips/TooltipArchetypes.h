@@ -12,6 +12,7 @@ namespace tolvan {
 class AchievementDesc;
 class CurrencyDesc;
 class ItemDesc;
+class CropCycleDesc;
 class ObjDesc;
 class RecipeDesc;
 class TooltipUi;
@@ -21,6 +22,8 @@ public:
     // By the record's kind; for other records its name and description.
     static void AsDescriptionTooltip(TooltipUi* tooltipUi, const ObjDesc* objDesc);
     static void AsItemTooltip(TooltipUi* tooltipUi, const ItemDesc* itemDesc);
+    // A seed: grow time, owned crop and seed price; below its level only what level it needs.
+    static void AsCropCycleTooltip(TooltipUi* tooltipUi, const CropCycleDesc* cropCycleDesc);
     static void AsRecipeTooltip(TooltipUi* tooltipUi, const RecipeDesc* recipeDesc);
     static void AsIngredientTooltip(TooltipUi* tooltipUi, const DescAmount& ingredient);
     static void AsCurrencyTooltip(TooltipUi* tooltipUi, const CurrencyDesc* currencyDesc);

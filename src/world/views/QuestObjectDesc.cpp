@@ -2,6 +2,7 @@
 
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "world/assets/TemplateAsset.h"
 
 namespace tolvan {
 
@@ -25,7 +26,19 @@ void QuestObjectDesc::RegisterType() {
             .Base<SpawnableObjectDesc>()
             .Field("ObjAttachParams", &QuestObjectDesc::ObjAttachParams)
             .Field("locaDescription", &QuestObjectDesc::locaDescription)
-            .Field("locaSourceDescription", &QuestObjectDesc::locaSourceDescription);
+            .Field("locaSourceDescription", &QuestObjectDesc::locaSourceDescription)
+            .FieldWith("StateVisuals",
+                       [](QuestObjectDesc& desc, const nlohmann::json& value, engine::ReadContext& context) {
+                           desc.StateVisuals.clear();
+                           if (!value.is_array()) return context.Error("expected an array");
+                           for (const nlohmann::json& entry : value) {
+                               QuestObjectStateVisual visual;
+                               if (entry.is_object() && entry.contains("Model") && !entry["Model"].is_null())
+                                   TemplateAsset::ReadField(visual.Model, entry["Model"], context);
+                               desc.StateVisuals.push_back(std::move(visual));
+                           }
+                       })
+            .Field("StateIndexForUi", &QuestObjectDesc::StateIndexForUi);
         return true;
     }();
     (void)registered;

@@ -34,6 +34,7 @@ void RegisterAllRules(RuleTable& table) {
     RegisterProgressionRules(table);
     RegisterPlotRules(table);
     RegisterEventRules(table);
+    RegisterSocialRules(table);
 }
 
 }  // namespace tolvan::testserver
