@@ -31,6 +31,7 @@ extern "C" void OnStopSignal(int) { stopSignal = 1; }
 
 constexpr const char* Usage =
     "usage: tolvan-testserver [--ws-port N] [--tcp-port N] [--http-port N] [--tls CERT KEY] [--scenario FILE] [--seed N]\n"
+    "       [--level N]\n"
     "  --ws-port N     WebSocket game endpoint (default 0: a free port)\n"
     "  --tcp-port N    raw TCP game endpoint (default 0: a free port)\n"
     "  --http-port N   HTTP endpoint (default 0: a free port)\n"
@@ -40,6 +41,7 @@ constexpr const char* Usage =
     "  --farm-size N      objects on the new player's farm, the farmer included (default 240)\n"
     "  --scenario FILE    the new player's farm and house as JSON (default testserver/content/new-player.json)\n"
     "  --first-login      the player has no character yet: it creates and names one first\n"
+    "  --level N          the player starts at level N of its experience curve (default: the scenario's)\n"
     "  --seed N           the seed of the server's choices: one seed, one session (default 1)\n"
     "  --bundles DIR      the content server's bundle files (default: bundles beside the executable)\n"
     "  --fault NAME       a content-server fault: 404, 500, truncated, wrong-crc, slow, no-answer,\n"
@@ -125,6 +127,16 @@ int main(int argc, char** argv) {
             } else if (arg == "--scenario") {
                 if (next == nullptr) throw UsageError{"--scenario needs a file"};
                 worldOptions.ScenarioFile = next;
+                ++i;
+            } else if (arg == "--level") {
+                if (next == nullptr) throw UsageError{"--level needs a number"};
+                try {
+                    std::size_t used = 0;
+                    worldOptions.StartLevel = std::stoi(next, &used);
+                    if (used != std::string(next).size() || *worldOptions.StartLevel < 1) throw UsageError{};
+                } catch (...) {
+                    throw UsageError{"--level needs a level from 1"};
+                }
                 ++i;
             } else if (arg == "--seed") {
                 if (next == nullptr) throw UsageError{"--seed needs a number"};

@@ -11,6 +11,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/TypeBuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "support/LogCapture.h"
 
 namespace tolvan::engine::testing {
@@ -160,6 +161,32 @@ TEST_F(TemplateTest, InstantiateWithPoseAndParent) {
     EXPECT_NEAR(copy->transform()->eulerAngles().y, 45.0f, 1e-3f);
     GameObject* local = Windmill().Instantiate(parent->transform());
     EXPECT_NEAR(local->transform()->localPosition().x, 1.0f, 1e-5f) << "template values are local";
+}
+
+// A menu pinned to the lower-left corner (pivot there): an element the data gives no place
+// sits on its anchors, so a stretched container fills the menu and a corner badge sits on
+// its corner, instead of both sitting at the menu's pivot. A place in the data still holds.
+TEST_F(TemplateTest, AnElementWithoutAPlaceSitsOnItsAnchorsWhateverItsParentsPivot) {
+    GameObject* root = Template(nlohmann::json::parse(R"({
+        "name": "Menu",
+        "transform": {"$type": "Engine.RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                      "anchoredPosition": [24, 24], "sizeDelta": [600, 96]},
+        "children": [
+            {"name": "Container", "transform": {"$type": "Engine.RectTransform", "anchorMin": [0, 0],
+                                                "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+            {"name": "Badge", "transform": {"$type": "Engine.RectTransform", "anchorMin": [1, 1],
+                                            "anchorMax": [1, 1], "sizeDelta": [20, 20]}},
+            {"name": "Placed", "transform": {"$type": "Engine.RectTransform", "anchoredPosition": [5, 6]}}
+        ]})")).Instantiate();
+    ASSERT_NE(root, nullptr);
+    const auto rect = [root](const char* name) {
+        return dynamic_cast<RectTransform*>(root->transform()->Find(name));
+    };
+    ASSERT_NE(rect("Container"), nullptr);
+    EXPECT_EQ(rect("Container")->anchoredPosition(), Vector2(0, 0));
+    EXPECT_EQ(rect("Container")->localPosition(), Vector3(300, 48, 0)) << "the menu's middle, seen from its corner";
+    EXPECT_EQ(rect("Badge")->localPosition(), Vector3(600, 96, 0));
+    EXPECT_EQ(rect("Placed")->anchoredPosition(), Vector2(5, 6));
 }
 
 TEST_F(TemplateTest, CopyOfALiveObjectTakesCurrentValuesAndRemapsInsideReferences) {

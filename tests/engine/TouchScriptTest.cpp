@@ -10,6 +10,9 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchScript.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PhysicsRaycaster.h"
 #include "engine/time/Player.h"
 
 namespace tolvan::engine {
@@ -275,6 +278,53 @@ TEST_F(TouchTargetTest, AWorldPointLandsWhereTheMainCameraShowsItAndIsAwaitedBeh
         Step(0.05);
     }
     EXPECT_FALSE(script->Finished()) << "a point behind the camera is not on screen";
+}
+
+
+// A scene object is tapped where a tap reaches it: a button over its pivot, or a pivot on
+// the ground below the screen's edge while its body stands in sight, moves the touch onto
+// a part of it the pointer hits; with no part in sight it is awaited as before.
+TEST_F(TouchTargetTest, ASceneObjectIsTappedWhereATapReachesItNotUnderAButtonOrOffTheScreen) {
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    Camera* camera = eye->AddComponent<Camera>();
+    eye->AddComponent<PhysicsRaycaster>();
+    eye->transform()->SetPosition(Vector3(0, 10, -10));
+    eye->transform()->SetRotation(Quaternion::Euler(Vector3(45, 0, 0)));
+    const auto building = [](const char* name, const Vector3& at, float height) {
+        GameObject* root = GameObject::Create(name);
+        root->transform()->SetPosition(at);
+        GameObject* walls = GameObject::Create("Walls", root->transform());
+        walls->transform()->SetLocalPosition(Vector3(0, height * 0.5f, 0));
+        walls->transform()->SetLocalScale(Vector3(2, height, 2));
+        walls->AddComponent<BoxCollider>();
+        return root;
+    };
+    GameObject* house = building("House", Vector3(0, 0, 0), 2.0f);
+    const Vector3 pivot = camera->WorldToScreenPoint(Vector3::zero);
+    GameObject* button = Place("Button", canvasObject, Vector2(pivot.x, pivot.y), Vector2(60, 60));
+    button->AddComponent<Image>();
+    // Its pivot lies below the screen's lower edge; the top of its walls does not.
+    GameObject* tower = building("Tower", Vector3(2, 0, -8), 8.0f);
+    ASSERT_LT(camera->WorldToScreenPoint(tower->transform()->position()).y, 0.0f);
+
+    std::string error;
+    auto script = TouchScript::Parse("0.1 on House began\n0.2 on House ended\n0.4 on Tower began\n0.5 on Tower ended\n",
+                                     error);
+    ASSERT_TRUE(script) << error;
+    std::vector<RaycastResult> hits;
+    const auto topmostAt = [&](const Vector2& at) {
+        PointerEventData data;
+        data.position = at;
+        eventSystem->RaycastAll(data, hits);
+        return hits.empty() ? std::string() : hits.front().gameObject->transform()->parent()->gameObject()->name();
+    };
+    for (GameObject* target : {house, tower}) {
+        const auto pressed = RunToPress(*script, player->RealtimeSinceStart() + 1.0);
+        ASSERT_TRUE(pressed) << target->name();
+        EXPECT_EQ(topmostAt(*pressed), target->name());
+    }
+    EXPECT_EQ(script->Delay(), 0.0) << "neither was waited for";
 }
 
 }  // namespace

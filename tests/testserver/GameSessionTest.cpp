@@ -12,6 +12,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -524,6 +525,32 @@ TEST(NewPlayerScenarioTest, TheLevelUpGoesByTheCurve) {
     scenario.SendRewardLevelUpAndAnnouncement();
     EXPECT_EQ(scenario.Session().Player().Experience, 260);
     EXPECT_EQ(scenario.Session().Player().Level, 3);
+}
+
+// A start level puts the player where that level begins on the curve (0, 100, 150, 250,
+// 400, 600 ...: level 6 from 1500), so the forest opens and the login's 120 keep it there.
+TEST(NewPlayerScenarioTest, AStartLevelBeginsAtItsExperienceAndOpensWhatItUnlocks) {
+    GameWorldOptions options = ManualWorld();
+    options.StartLevel = 6;
+    GameWorld world(options);
+    NewPlayerScenario scenario(world, nullptr);
+    scenario.Session().SetOutbox([](const protocol::IModule&) {});
+    scenario.SetFarmSize(30);
+    scenario.Start();
+    EXPECT_EQ(scenario.Session().Player().Level, 6);
+    EXPECT_EQ(scenario.Session().Player().Experience, 1500);
+    scenario.SendRewardLevelUpAndAnnouncement();
+    EXPECT_EQ(scenario.Session().Player().Level, 6);
+    scenario.Session().Handle(protocol::LoadSceneRequestModule(210006, false));
+    EXPECT_EQ(scenario.Session().Scene().SceneDescId(), 60025);
+}
+
+TEST(NewPlayerScenarioTest, AStartLevelTheCurveDoesNotHaveIsRefusedAtTheStart) {
+    for (const int level : {0, 11}) {
+        GameWorldOptions options = ManualWorld();
+        options.StartLevel = level;
+        EXPECT_THROW(GameWorld{options}, std::runtime_error) << level;
+    }
 }
 
 TEST(GameSessionVisitorTest, TheVisitorWalksWavesAndHelpsHarvestOverAFewMinutes) {

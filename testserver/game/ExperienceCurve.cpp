@@ -22,4 +22,11 @@ int ExperienceCurve::LevelFor(std::int64_t total) const {
     return std::max(1, maxLevel);
 }
 
+std::optional<std::int64_t> ExperienceCurve::StartOf(int level) const {
+    if (level < 1 || level > maxLevel || static_cast<std::size_t>(level) > steps.size()) return std::nullopt;
+    std::int64_t sum = 0;
+    for (int k = 0; k < level; ++k) sum += steps[static_cast<std::size_t>(k)];
+    return sum;
+}
+
 }  // namespace tolvan::testserver

@@ -4,6 +4,7 @@
 // total reaches, by the same rule as the client's curve.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "testserver/game/DesignRecords.h"
@@ -19,6 +20,8 @@ public:
     // The first level whose running sum of steps exceeds the total; the highest level when
     // none does.
     int LevelFor(std::int64_t total) const;
+    // The least total at which `level` is reached; nullopt for a level the curve does not have.
+    std::optional<std::int64_t> StartOf(int level) const;
 
 private:
     bool known = false;

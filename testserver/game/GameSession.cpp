@@ -27,6 +27,10 @@ GameSession::GameSession(GameWorld& world_, std::shared_ptr<GameConnection> conn
       visitor(std::make_unique<Visitor>(*this)),
       weather(std::make_unique<Weather>(*this, world.Scenario().WeatherChanges(), world.Clock().Now())),
       farmSize(kDefaultFarmSize) {
+    if (const auto& start = world.StartLevel()) {
+        player.Level = start->Level;
+        player.Experience = start->Experience;
+    }
     if (world.FirstLogin()) {
         player.CharacterCreated = false;
         player.FreeNameChange = true;

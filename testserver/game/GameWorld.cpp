@@ -1,5 +1,9 @@
 #include "testserver/game/GameWorld.h"
 
+#include <stdexcept>
+#include <string>
+
+#include "testserver/game/ExperienceCurve.h"
 #include "testserver/game/GameServer.h"
 
 namespace tolvan::testserver {
@@ -11,6 +15,14 @@ GameWorld::GameWorld(GameWorldOptions options)
       seed(options.Seed),
       firstLogin(options.FirstLogin) {
     for (const auto& folder : options.RecordFolders) records.AddFolder(folder);
+    if (options.StartLevel) {
+        const ExperienceCurve curve(records, scenario.NewPlayer().ExperienceDescId);
+        const std::optional<std::int64_t> experience = curve.StartOf(*options.StartLevel);
+        if (!experience)
+            throw std::runtime_error("the player's experience curve has no level " +
+                                     std::to_string(*options.StartLevel));
+        startLevel = LevelStart{*options.StartLevel, *experience};
+    }
 }
 
 void GameWorld::ServeTimeOn(GameServer& server) {

@@ -31,11 +31,21 @@ struct GameWorldOptions {
     std::optional<std::int64_t> ManualClockStart;
     // The player logs in for the first time: no name and no looks until it creates its character.
     bool FirstLogin = false;
+    // The player starts at this level of its experience curve instead of the scenario's,
+    // with the least experience that level takes.
+    std::optional<int> StartLevel;
+};
+
+// Where a player starts on its experience curve.
+struct LevelStart {
+    int Level = 1;
+    std::int64_t Experience = 0;
 };
 
 class GameWorld {
 public:
-    // Reads the scenario and the records; throws std::runtime_error when they do not fit.
+    // Reads the scenario and the records; throws std::runtime_error when they do not fit, or
+    // when the player's experience curve has no such start level.
     explicit GameWorld(GameWorldOptions options = {});
 
     ServerClock& Clock() { return clock; }
@@ -50,6 +60,8 @@ public:
     StoreLedger& Ledger() { return ledger; }
     std::uint64_t Seed() const { return seed; }
     bool FirstLogin() const { return firstLogin; }
+    // The start level the options asked for; the scenario's own when none.
+    const std::optional<LevelStart>& StartLevel() const { return startLevel; }
 
     // Makes the server's own time answers read this world's clock.
     void ServeTimeOn(GameServer& server);
@@ -65,6 +77,7 @@ private:
     StoreLedger ledger;
     std::uint64_t seed;
     bool firstLogin = false;
+    std::optional<LevelStart> startLevel;
     std::atomic<int> sessions{0};
 };
 

@@ -6,8 +6,10 @@
 
 #include "engine/app/Screen.h"
 #include "engine/camera/Camera.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -55,6 +57,47 @@ std::optional<Vector2> ElementCentre(const GameObject& object, const RectTransfo
     return ThroughCamera(rect.TransformPoint(Vector3(centre.x, centre.y, 0.0f)));
 }
 
+// Whether a tap at this screen point reaches the object: the topmost thing under it is the
+// object or one of its parts.
+bool TapReaches(const GameObject& object, const Vector2& point) {
+    const EventSystem* events = EventSystem::current();
+    if (events == nullptr) return true;
+    PointerEventData data;
+    data.position = point;
+    std::vector<RaycastResult> results;
+    events->RaycastAll(data, results);
+    if (results.empty() || !results.front().gameObject.Exists()) return false;
+    for (const Transform* at = results.front().gameObject->transform(); at != nullptr; at = at->parent())
+        if (at == object.transform()) return true;
+    return false;
+}
+
+// Where a player would touch a scene object: its pivot, else the middle of one of its
+// colliders or a point half-way from there to a corner, whichever a tap reaches first. A
+// pivot on the ground below the screen's edge, or one a window or a button covers, is no
+// reason to miss a tree whose trunk or a house whose roof is in plain sight. The first point
+// on the screen serves when a tap reaches none; nothing when none is on the screen.
+std::optional<Vector2> SceneObjectPoint(const GameObject& object) {
+    std::vector<Vector3> candidates{object.transform()->position()};
+    for (const Collider* collider : object.GetComponentsInChildren<Collider>()) {
+        const Bounds bounds = collider->bounds();
+        if (bounds.extents == Vector3::zero) continue;
+        candidates.push_back(bounds.center);
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 toward((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f, (corner & 4) ? 0.5f : -0.5f);
+            candidates.push_back(bounds.center + Vector3::Scale(bounds.extents, toward));
+        }
+    }
+    std::optional<Vector2> firstOnScreen;
+    for (const Vector3& candidate : candidates) {
+        const std::optional<Vector2> point = ThroughCamera(candidate);
+        if (!point) continue;
+        if (TapReaches(object, *point)) return point;
+        if (!firstOnScreen) firstOnScreen = point;
+    }
+    return firstOnScreen;
+}
+
 }  // namespace
 
 TouchTarget TouchTarget::AtWorld(const Vector3& world) {
@@ -92,7 +135,7 @@ std::optional<Vector2> TouchTarget::ScreenPoint() const {
     if (found.size() < static_cast<std::size_t>(index_)) return std::nullopt;
     const GameObject& object = *found[static_cast<std::size_t>(index_ - 1)];
     if (const auto* rect = dynamic_cast<const RectTransform*>(object.transform())) return ElementCentre(object, *rect);
-    return ThroughCamera(object.transform()->position());
+    return SceneObjectPoint(object);
 }
 
 std::string TouchTarget::Describe() const {

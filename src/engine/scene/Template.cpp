@@ -8,6 +8,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/scene/internal/TemplatePlan.h"
 #include "engine/scene/internal/World.h"
+#include "engine/ui/RectTransform.h"
 
 namespace tolvan::engine {
 
@@ -207,6 +208,10 @@ GameObject* World::BuildFromPlan(const TemplatePlan::Node& node, Transform* pare
                                  ReadContext& context) {
     GameObject* object = CreateObject(node.name, node.transformType, parent, true, sceneHandle);
     if (context.root == nullptr) context.root = object;
+    // An element the data places nowhere sits on its anchors, as a stored layout means it:
+    // not at its parent's pivot, which for a menu pinned to a corner lies off its middle and
+    // would push the element that far out of the menu (and off the screen).
+    if (auto* rect = dynamic_cast<RectTransform*>(object->transform_)) rect->SetAnchoredPosition(Vector2(0.0f, 0.0f));
     for (const std::string& error : node.errors) {
         context.where = node.name;
         context.Error(error);
