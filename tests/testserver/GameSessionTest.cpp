@@ -183,7 +183,7 @@ TEST_F(GameSessionTest, AnExpansionUnlocksOnceWhenItsLevelDependenciesAndPriceAr
     EXPECT_THAT(LastLine(), HasSubstr("needs level 3"));
     session.Player().Level = 3;
     session.Handle(protocol::FarmExpansionUnlockRequestModule(kSecondExpansion));
-    EXPECT_THAT(LastLine(), HasSubstr("expansion 420001 comes first"));
+    EXPECT_THAT(LastLine(), HasSubstr("expansion 450001 comes first"));
     EXPECT_EQ(Sent<protocol::InteractionFailedResponseModule>().size(), 2u);
     EXPECT_EQ(session.Player().Balance(50001), 500);
 

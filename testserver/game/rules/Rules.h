@@ -42,6 +42,7 @@ void RegisterHarvestRules(RuleTable& table);
 void RegisterStorageRules(RuleTable& table);
 void RegisterProgressionRules(RuleTable& table);
 void RegisterEventRules(RuleTable& table);
+void RegisterOrderRules(RuleTable& table);
 
 // One request class has one rule; the interaction request's (buildings) hands harvestable
 // objects to the harvest rule first: false when the object is none.

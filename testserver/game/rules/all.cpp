@@ -34,6 +34,7 @@ void RegisterAllRules(RuleTable& table) {
     RegisterProgressionRules(table);
     RegisterPlotRules(table);
     RegisterEventRules(table);
+    RegisterOrderRules(table);
 }
 
 }  // namespace tolvan::testserver
