@@ -30,6 +30,7 @@
 #include "orders/records/OrderboardDesc.h"
 #include "orders/ui/OrderboardEventRewardsCounter.h"
 #include "orders/ui/OrderboardSlot.h"
+#include "orders/ui/OrderNotepadRewardItem.h"
 #include "orders/ui/OrderRequirementItem.h"
 #include "protocol/OrderboardDeclineSlotRequestModule.h"
 #include "protocol/OrderboardDeliverSlotRequestModule.h"
@@ -83,6 +84,7 @@ void OrderboardUi::RegisterType() {
     static const bool registered = [] {
         UiBuildingWindow::RegisterType();
         OrderboardSlot::RegisterType();
+        OrderNotepadRewardItem::RegisterType();
         OrderboardEventRewardsCounter::RegisterType();
         OrderRequirementItem::RegisterType();
         engine::TypeRegistry::Register<OrderboardUi>("Tolvan.OrderboardUi")
@@ -543,6 +545,8 @@ void OrderboardUi::PlayDeliveryEffect() {
 }
 
 void OrderboardUi::SetCollectButtonToNormalState() {
+    // The first opening resets the button before the window has woken up and read its text.
+    if (locaTextShipIt.empty()) locaTextShipIt = Loca::GetExternal("orderboards.button.shipit");
     if (collectButtonText) collectButtonText->SetText(locaTextShipIt);
     if (collectButtonImageColored) collectButtonImageColored->SetFillAmount(1.0f);
     if (collectButton) collectButton->SetInteractable(true);
