@@ -24,12 +24,16 @@
 #include "orders/ui/OrderboardSlot.h"
 #include "orders/ui/OrderRequirementItem.h"
 #include "orders/ui/SubtractiveRandom.h"
+#include "net/time/ServerTime.h"
+#include "protocol/OrderboardDeclineSlotRequestModule.h"
 #include "protocol/OrderboardDeliverSlotRequestModule.h"
+#include "protocol/OrderboardSkipSlotCooldownRequestModule.h"
 #include "protocol/OrderboardListResponseModule.h"
 #include "protocol/OrderboardSubstituteSlotRequestModule.h"
 #include "quests/records/QuestDesc.h"
 #include "render/UiShaderExposer.h"
 #include "support/LogCapture.h"
+#include "world/records/SkipTimersDesc.h"
 #include "ui/PopupTestSupport.h"
 #include "ui/popups/ConfirmPurchaseSubstitutionPopup.h"
 
@@ -262,6 +266,42 @@ TEST_F(OrderboardUiTest, AnOrderThatMayNotBeDeclinedGreysTheDeclineButton) {
     EXPECT_FALSE(window->declineButton->interactable());
     window->SelectOrderByIndex(1);
     EXPECT_TRUE(window->declineButton->interactable());
+}
+
+// A decline is a request and shows the wait panel at once; a slot waiting longer than its
+// solved cooldown is a declined one, whose skip pays the generic table's price for the wait.
+TEST_F(OrderboardUiTest, ADeclineShowsTheWaitAndASkipPaysTheTablesPrice) {
+    auto table = std::make_shared<SkipTimersDesc>();
+    table->id = 140001;
+    table->maxTime = {60, 600, 3600};
+    table->skipCost = {1, 5, 20};
+    FrontEnd::Instance()->DesignDB().Register(table);
+    protocol::OrderboardListResponseModule list;
+    list.orderboards = {Module(kEventBoard, {kWheatOrder, kBonusOrder, kFixedOrder})};
+    list.orderboards[0].orders[1].cooldownEndTimestamp = ServerTime::GetCurrentServerTime() + 100'000;
+    Game::Orderboards().UpdateData(list);
+    OrderboardUi* window = Open(kEventBoard);
+    ASSERT_EQ(window->currentlySelectedSlot->slotIndex, 0);
+    Tap(window->declineButton.Get());
+    const auto declines = sender.Sent<protocol::OrderboardDeclineSlotRequestModule>();
+    ASSERT_EQ(declines.size(), 1u);
+    EXPECT_EQ(declines[0]->slotIndex, 0);
+    EXPECT_TRUE(window->orderTimer->activeSelf());
+    EXPECT_FALSE(window->orderDetails->activeSelf());
+
+    window->SelectOrderByIndex(1);
+    OrderboardSlot* declined = window->currentlySelectedSlot.Get();
+    ASSERT_EQ(declined->slotIndex, 1);
+    EXPECT_TRUE(declined->isOnDeclineCooldown);
+    EXPECT_TRUE(declined->skippedState->activeSelf());
+    Tap(window->skipButton.Get());
+    const auto skips = sender.Sent<protocol::OrderboardSkipSlotCooldownRequestModule>();
+    ASSERT_EQ(skips.size(), 1u);
+    EXPECT_EQ(skips[0]->slotIndex, 1);
+    EXPECT_EQ(skips[0]->expectedSkipCost, 5) << "about 99 s left: the second step";
+    Frames(0.3);
+    EXPECT_TRUE(window->orderDetails->activeSelf()) << "the details come back 0.2 s after the skip";
+    FrontEnd::Instance()->DesignDB().Unregister(140001);
 }
 
 // The goods of an order list in the order of the seeded shuffle: seed Q in slot 0 and
