@@ -26,7 +26,6 @@ void Orderboards::UpdateData(const protocol::OrderboardListResponseModule& messa
             continue;
         }
         Game::EventBus().Post<TolvanEvent::OnOrderboardDataChanged>(board.descId);
-        (void)GetOrderboardDesc(board.descId);  // loaded now, while nothing waits for it
     }
     duplicates.Report();
     Game::EventBus().Post<TolvanEvent::OrderboardDataChanged>();

@@ -66,9 +66,9 @@ TEST_F(GameSessionTest, TheOpeningComesFromTheScenarioAndTheFarmSizeScalesIt) {
                   std::count(names.begin(), names.end(), "CoopHarvestableObjectSpawnModule"),
               29 + 12);
     EXPECT_EQ(std::count(names.begin(), names.end(), "HarvestableObjectSpawnModule"), 8);
-    // The scene object, the farmer, 29 farm objects, 12 places, the scenario's 19 buildings and
+    // The scene object, the farmer, 29 farm objects, 12 places, the scenario's 20 buildings and
     // its 2 NPCs.
-    EXPECT_EQ(other.Scene().size(), 64u);
+    EXPECT_EQ(other.Scene().size(), 65u);
     EXPECT_EQ(other.Player().Balance(50001), 500);
 }
 
