@@ -50,7 +50,7 @@ void UiBuildingView::Interact(ActorView* interactor) {
     const UiBuildingDesc* desc = UiDesc();
     if (desc == nullptr) return;
     if (!desc->HasFullscreenUiSceneToShow()) {
-        if (!desc->HasWindowUiToShow()) {
+        if (!desc->HasWindowUiToShow() && !(SharedWindow && SharedWindow(*desc) != nullptr)) {
             engine::Debug::LogError("No FullscreenUi scene or window ui to show set up for: " + desc->name);
             Dehighlight();
             return;
@@ -67,6 +67,10 @@ void UiBuildingView::OpenWindow(const UiBuildingDesc& desc) {
     // The window manager's own windows of the orderboard, shipments, storage, cargo board,
     // expedition and cooking kinds join with those windows; every other window is made from
     // the desc's template and kept for the next time.
+    if (opened == nullptr && SharedWindow) {
+        opened = SharedWindow(desc);
+        if (opened != nullptr) window = engine::Handle<engine::Component>(opened);
+    }
     if (opened == nullptr) {
         UiManager* ui = Game::UI().Get();
         engine::GameObject* made = ui != nullptr ? ui->CreateChild(desc.WindowUiToShow) : nullptr;

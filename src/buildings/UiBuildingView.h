@@ -7,6 +7,7 @@
 // new-content badge while its data model reports new content.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "buildings/BuildingView.h"
@@ -38,6 +39,10 @@ public:
 
     // A building's full-screen UI is showing; no such UI outlives its scene.
     static inline bool IsFullscreenUiShown = false;
+    // The window the window manager keeps for a building whose window is shared (the
+    // orderboard's), or null for one made from the desc's own template. The feature that
+    // owns such a window connects it.
+    static inline std::function<BaseWindow*(const UiBuildingDesc&)> SharedWindow;
 
     static void RegisterHandlers(ObjViewHandlers::Registrar<UiBuildingView>&) {}
 

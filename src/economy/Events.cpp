@@ -178,6 +178,28 @@ RunningEvent* Events::GetFirstRunningEventWithEventPass() const {
     return nullptr;
 }
 
+RunningEvent* Events::GetFirstRunningEventWithOrderboardBonus() const {
+    for (const auto& event : RunningEvents) {
+        if (event->Ended) continue;
+        if (const auto desc = event->EventDesc(); desc != nullptr && desc->orderboardBonusRewardPoolDescId != -1)
+            return event.get();
+    }
+    return nullptr;
+}
+
+engine::SpriteRef Events::GetOrderboardHeader(int32_t orderboardDescId) const {
+    for (const auto& event : RunningEvents) {
+        if (event->Ended) continue;
+        const auto desc = event->EventDesc();
+        if (desc == nullptr) continue;
+        const auto listed = std::find(desc->orderboards.begin(), desc->orderboards.end(), orderboardDescId);
+        if (listed == desc->orderboards.end()) continue;
+        const auto index = static_cast<std::size_t>(listed - desc->orderboards.begin());
+        return index < desc->orderboardHeaders.size() ? desc->orderboardHeaders[index] : engine::SpriteRef();
+    }
+    return {};
+}
+
 RunningEvent* Events::Find(int32_t uniqueId) const { return FindShared(uniqueId).get(); }
 
 std::shared_ptr<RunningEvent> Events::FindShared(int32_t uniqueId) const {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "economy/RunningEvent.h"
+#include "engine/ui/Sprite.h"
 #include "protocol/EventAboutToEndResponseModule.h"
 #include "protocol/EventEndedResponseModule.h"
 #include "protocol/EventListResponseModule.h"
@@ -55,6 +56,11 @@ public:
     int64_t GetEventOfferEndTime(const ProductDesc& eventProductDesc) const;
     // The first event with event experience (a level track and a pass), or null.
     RunningEvent* GetFirstRunningEventWithEventPass() const;
+    // The first event whose orders pay a bonus from its reward pool, or null.
+    RunningEvent* GetFirstRunningEventWithOrderboardBonus() const;
+    // The header picture the first event that lists the board gives it; none when that
+    // event has no picture for it, or no event lists the board.
+    engine::SpriteRef GetOrderboardHeader(int32_t orderboardDescId) const;
     // The design record of a listed event; null (logged) when the design data lacks it.
     static std::shared_ptr<const EventDesc> EventDescOf(const RunningEvent& event);
 

@@ -67,9 +67,9 @@ TEST_F(GameSessionTest, TheOpeningComesFromTheScenarioAndTheFarmSizeScalesIt) {
                   std::count(names.begin(), names.end(), "CoopHarvestableObjectSpawnModule"),
               29 + 12);
     EXPECT_EQ(std::count(names.begin(), names.end(), "HarvestableObjectSpawnModule"), 8);
-    // The scene object, the farmer, 29 farm objects, 12 places, the scenario's 19 buildings and
+    // The scene object, the farmer, 29 farm objects, 12 places, the scenario's 20 buildings and
     // its 2 NPCs.
-    EXPECT_EQ(other.Scene().size(), 64u);
+    EXPECT_EQ(other.Scene().size(), 65u);
     EXPECT_EQ(other.Player().Balance(50001), 500);
 }
 
@@ -184,7 +184,7 @@ TEST_F(GameSessionTest, AnExpansionUnlocksOnceWhenItsLevelDependenciesAndPriceAr
     EXPECT_THAT(LastLine(), HasSubstr("needs level 3"));
     session.Player().Level = 3;
     session.Handle(protocol::FarmExpansionUnlockRequestModule(kSecondExpansion));
-    EXPECT_THAT(LastLine(), HasSubstr("expansion 420001 comes first"));
+    EXPECT_THAT(LastLine(), HasSubstr("expansion 450001 comes first"));
     EXPECT_EQ(Sent<protocol::InteractionFailedResponseModule>().size(), 2u);
     EXPECT_EQ(session.Player().Balance(50001), 500);
 

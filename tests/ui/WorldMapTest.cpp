@@ -10,10 +10,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "economy/Events.h"
+#include "economy/records/EventDesc.h"
 #include "economy/records/ExperienceDesc.h"
 #include "economy/PlayerExp.h"
 #include "net/time/ServerTime.h"
 #include "protocol/CharacterAnimationRequestModule.h"
+#include "protocol/EventEndedResponseModule.h"
+#include "protocol/EventListResponseModule.h"
 #include "protocol/SceneNotificationsResponseModule.h"
 #include "net/time/TimeFormatter.h"
 #include "quests/DescProgression.h"
@@ -426,6 +430,39 @@ TEST_F(WorldMapTest, ALocationListsItsResourcesAndLogsAPreviewThatIsNoItem) {
                              "Trying to display preview for descId '777001' but this is no valid ItemDesc"));
     FrontEnd::Instance()->DesignDB().GetById<SceneGroupDesc>(Village)->itemPreviews.clear();
     map->Close();
+}
+
+// A running event adds its resource of the location to the list; once the server has ended
+// it, the list is the location's own again, though the event is still listed.
+TEST_F(WorldMapTest, ARunningEventAddsItsResourceOfTheLocationUntilItEnds) {
+    constexpr int Fair = 610201, FairRun = 51;
+    auto fair = std::make_shared<EventDesc>();
+    fair->id = Fair;
+    fair->sceneGroupResources = {EventDescEntry{Village, Crop}, EventDescEntry{Farm, Goods1}};
+    FrontEnd::Instance()->DesignDB().Register(fair);
+    FrontEnd::Instance()->DesignDB().GetById<SceneGroupDesc>(Village)->itemPreviews = {Goods1};
+    protocol::EventListResponseModule list;
+    list.events = {protocol::EventListEntryResponseModule(Fair, 0, FairRun, protocol::ExperienceModule(), {}, false,
+                                                          1LL << 50)};
+    Game::Events().UpdateList(list);
+    for (const bool ended : {false, true}) {
+        if (ended) {
+            protocol::EventEndedResponseModule end;
+            end.descId = Fair;
+            end.uniqueId = FairRun;
+            Game::Events().SetEventEnded(end);
+        }
+        map->Open();
+        Entry(Village)->selectionToggle->SetIsOn(true);
+        Step(0.1);  // a list shown before goes at the end of the frame
+        const auto shown = Panel()->availableResourcesList->GetComponentsInChildren<ItemSlotPreviewUi>(true);
+        EXPECT_EQ(shown.size(), ended ? 1u : 2u) << (ended ? "ended" : "running");
+        map->Close();
+        Step(0.1);  // the previews go at the end of the frame
+    }
+    Game::Events() = Events();
+    FrontEnd::Instance()->DesignDB().GetById<SceneGroupDesc>(Village)->itemPreviews.clear();
+    FrontEnd::Instance()->DesignDB().Unregister(Fair);
 }
 
 // The daily quest's unlock animation plays once per player: its record is marked seen.

@@ -35,9 +35,9 @@ namespace {
 
 constexpr int32_t kCoins = 50001;
 constexpr int32_t kGems = 50002;
-constexpr int32_t kFirst = 420001;
-constexpr int32_t kSecond = 420002;
-constexpr int32_t kHigh = 420003;
+constexpr int32_t kFirst = 450001;
+constexpr int32_t kSecond = 450002;
+constexpr int32_t kHigh = 450003;
 
 class RecordingSender : public ModuleSender {
 public:

@@ -66,6 +66,24 @@ struct RunningEvent {
     bool passBought = false;
     std::int32_t experience = 0;
     std::vector<std::int32_t> offers;
+    // Event bonuses paid on orders today.
+    std::int32_t claimedOrderboardRewards = 0;
+};
+
+// One slot of an orderboard: its order and until when it waits for the next.
+struct OrderSlotState {
+    std::int32_t questDescId = 0;
+    std::int64_t cooldownEnd = 0;
+    bool canDecline = true;
+    bool finished = false;
+};
+
+struct OrderboardState {
+    std::vector<OrderSlotState> slots;
+    std::int32_t progressCount = 0;
+    std::int32_t progressRewardIndex = 0;
+    // The next order of the board's rotation.
+    std::size_t nextOrder = 0;
 };
 
 // The four decorations of one room, by room desc.
@@ -143,6 +161,8 @@ public:
     std::vector<std::int64_t> Friends;
     std::vector<std::int64_t> FriendInvitesReceived;
     std::vector<std::int64_t> FriendInvitesSent;
+    // Orderboards by board desc id; filled when the farm is first loaded.
+    std::map<std::int32_t, OrderboardState> Orderboards;
     // Private offers made to the player: offer desc -> server milliseconds it started.
     std::map<std::int32_t, std::int64_t> PrivateOffers;
     std::map<std::int32_t, std::map<std::int32_t, int>> ShopPurchases;  // shop -> product -> bought

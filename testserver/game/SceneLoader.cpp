@@ -12,6 +12,7 @@
 #include "testserver/game/GameSession.h"
 #include "testserver/game/HarvestRecord.h"
 #include "testserver/game/Npcs.h"
+#include "testserver/game/OrderBoards.h"
 #include "testserver/game/ProductionQueues.h"
 #include "testserver/game/WireGeometry.h"
 
@@ -376,6 +377,8 @@ void SceneLoader::SendRecords() {
     for (const std::int32_t descId : player.Unlocks) unlocks.entries.emplace_back(descId, 1);
     session.Send(unlocks);
     Companions::SendList(session);
+    OrderBoards::Ensure(session);
+    OrderBoards::SendList(session);
 }
 
 }  // namespace tolvan::testserver

@@ -44,6 +44,7 @@ protocol::EventListEntryResponseModule TimedEvents::Entry(const RunningEvent& ev
     entry.availableOffers = event.offers;
     entry.isPremium = event.passBought;
     entry.endTime = event.endsAt;
+    entry.claimedOrderboardRewardsCount = event.claimedOrderboardRewards;
     return entry;
 }
 

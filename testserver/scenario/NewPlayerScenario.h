@@ -55,7 +55,7 @@ public:
     static constexpr std::int32_t kQuestAreaDesc = 400001;
     static constexpr std::int32_t kFieldDescs[] = {410001, 410002};
     // Two expansions, the second behind the first; an unlock request removes one softly.
-    static constexpr std::int32_t kExpansionDescs[] = {420001, 420002};
+    static constexpr std::int32_t kExpansionDescs[] = {450001, 450002};
     static constexpr std::int32_t kFirstPlaceObjectId = 3000001;
     // Where the farm's door and the house's door stand: where the touch script taps.
     static constexpr float kDoorX = -1.0f;

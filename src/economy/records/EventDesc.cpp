@@ -107,6 +107,13 @@ void EventDesc::RegisterType() {
             .FieldWith("eventStartedBackgroundImage", engine::SpriteFieldReader(&EventDesc::eventStartedBackgroundImage))
             .FieldWith("premiumDetailsLeftArtwork", engine::SpriteFieldReader(&EventDesc::premiumDetailsLeftArtwork))
             .Field("noRainOnFarmDuringEvent", &EventDesc::noRainOnFarmDuringEvent)
+            .FieldWith("orderboardHeaders",
+                       [](EventDesc& desc, const nlohmann::json& json, engine::ReadContext& context) {
+                           desc.orderboardHeaders.clear();
+                           if (!json.is_array()) return;
+                           for (const nlohmann::json& entry : json)
+                               desc.orderboardHeaders.push_back(engine::ReadSpriteReference(entry, context));
+                       })
             .FieldWith("OrderboadEventBonusRewardIcon",
                        engine::SpriteFieldReader(&EventDesc::OrderboadEventBonusRewardIcon));
         return true;

@@ -2,10 +2,17 @@
 
 #include <memory>
 
+#include "buildings/UiBuildingView.h"
 #include "core/BindHandler.h"
 #include "core/FeatureRegistry.h"
+#include "core/Game.h"
+#include "orders/Orderboards.h"
 #include "orders/OrdersMessageHandlers.h"
 #include "orders/feature/OrdersTypes.h"
+#include "orders/records/OrderboardDesc.h"
+#include "orders/ui/OrderboardUi.h"
+#include "ui/hud/OrderboardHUDButton.h"
+#include "ui/kernel/UiManager.h"
 #include "protocol/CargoEntryUpdateResponseModule.h"
 #include "protocol/CargoSetAnimationStartedResponseModule.h"
 #include "protocol/CargoboardUpdateResponseModule.h"
@@ -13,12 +20,51 @@
 #include "protocol/OrderboardListResponseModule.h"
 #include "protocol/OrderboardProgressRewardResponseModule.h"
 #include "protocol/RewardChestResponseModule.h"
+#include "engine/app/Log.h"
+#include "world/design/DesignDB.h"
+#include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
 
+namespace {
+
+void RegisterOrdersWindowTemplates() { UiManager::RegisterContentTemplate<OrderboardUi>("OrderboardUi"); }
+
+// The one order window every plain orderboard shares; null, logged, without a template.
+OrderboardUi* SharedOrderWindow() {
+    UiManager* ui = Game::UI().Get();
+    return ui != nullptr ? ui->GetUiElementInstance<OrderboardUi>() : nullptr;
+}
+
+BaseWindow* WindowOfBuilding(const UiBuildingDesc& desc) {
+    const auto board = Orderboards::GetOrderboardDesc(desc.UiDescId);
+    if (board == nullptr || board->uiType != OrderboardUITypes::Orderboard) return nullptr;
+    return SharedOrderWindow();
+}
+
+void OpenFromHud(int32_t uiBuildingDescId) {
+    FrontEnd* frontEnd = FrontEnd::Instance();
+    const auto building = frontEnd != nullptr ? frontEnd->DesignDB().GetById<UiBuildingDesc>(uiBuildingDescId) : nullptr;
+    const auto board = building != nullptr ? Orderboards::GetOrderboardDesc(building->UiDescId) : nullptr;
+    if (board == nullptr) return;
+    if (board->uiType != OrderboardUITypes::Orderboard) {
+        engine::Debug::LogWarning("OrderboardHUDButton: the shipment window of board " + std::to_string(board->id) +
+                                  " is not part of this client");
+        return;
+    }
+    if (OrderboardUi* window = SharedOrderWindow()) Game::Orderboards().OpenUi(board->id, *window);
+}
+
+}  // namespace
+
 void RegisterOrders(FeatureRegistry& registry) {
-    // Types.
+    // Types and the order window's template.
     registry.AddTypes(&RegisterOrdersTypes);
+    registry.AddWindowTemplates(&RegisterOrdersWindowTemplates);
+
+    // The order window opens from the board's building and from its HUD button.
+    UiBuildingView::SharedWindow = &WindowOfBuilding;
+    OrderboardHUDButton::OpenOrderboardWindow = &OpenFromHud;
 
     // System-message handlers.
     using H = OrdersMessageHandlers;

@@ -6,17 +6,43 @@
 #include "orders/records/CargoboardDesc.h"
 #include "orders/records/ExpeditionDesc.h"
 #include "orders/records/OrderboardDesc.h"
+#include "orders/ui/OrderboardUi.h"
 #include "orders/visuals/OrderboardVisualBehaviour.h"
+#include "world/assets/TemplateAsset.h"
 
 namespace tolvan {
 
 void RegisterOrdersTypes() {
     using engine::TypeRegistry;
     TypeRegistry::Register<CargoEntry>("Tolvan.CargoEntry").Field("rewards", &CargoEntry::rewards);
+    TypeRegistry::Register<OrderboardSlotEntry>("Tolvan.OrderboardSlotEntry")
+        .Field("linearQuestpoolDescId", &OrderboardSlotEntry::linearQuestpoolDescId)
+        .Field("sinkQuestpoolDescId", &OrderboardSlotEntry::sinkQuestpoolDescId)
+        .Field("randomQuestpoolDescId", &OrderboardSlotEntry::randomQuestpoolDescId)
+        .Field("requiredLevel", &OrderboardSlotEntry::requiredLevel)
+        .Field("declineCooldown", &OrderboardSlotEntry::declineCooldown)
+        .Field("solvedCooldown", &OrderboardSlotEntry::solvedCooldown);
+    TypeRegistry::Register<OrderboardProgressRewardEntry>("Tolvan.OrderboardProgressRewardEntry")
+        .Field("progressRequirement", &OrderboardProgressRewardEntry::progressRequirement)
+        .Field("chestDescId", &OrderboardProgressRewardEntry::chestDescId);
     TypeRegistry::Register<OrderboardDesc>("Tolvan.OrderboardDesc")
         .Base<ObjDesc>()
+        .Field("uiType", &OrderboardDesc::uiType)
+        .Field("slotEntries", &OrderboardDesc::slotEntries)
+        .Field("resetInterval", &OrderboardDesc::resetInterval)
         .Field("resetCooldown", &OrderboardDesc::resetCooldown)
-        .Field("completeCooldown", &OrderboardDesc::completeCooldown);
+        .Field("completeCooldown", &OrderboardDesc::completeCooldown)
+        .Field("progressRewards", &OrderboardDesc::progressRewards)
+        .Field("fulfillAllRewardNumSlots", &OrderboardDesc::fulfillAllRewardNumSlots)
+        .Field("fulfillAllRewardDescId", &OrderboardDesc::fulfillAllRewardDescId)
+        .Field("isEvent", &OrderboardDesc::isEvent)
+        .Field("associatedUiBuildingDescId", &OrderboardDesc::associatedUiBuildingDescId)
+        .Field("SpawnEffectOnDelivery", &OrderboardDesc::SpawnEffectOnDelivery)
+        .FieldWith("DeliveryEffectPrefab",
+                   [](OrderboardDesc& desc, const nlohmann::json& json, engine::ReadContext& context) {
+                       TemplateAsset::ReadField(desc.DeliveryEffectPrefab, json, context);
+                   })
+        .Field("DeliveryEffectSpawnLocation", &OrderboardDesc::DeliveryEffectSpawnLocation);
     TypeRegistry::Register<CargoEntryDesc>("Tolvan.CargoEntryDesc")
         .Base<ObjDesc>()
         .Field("entries", &CargoEntryDesc::entries);
@@ -24,7 +50,8 @@ void RegisterOrdersTypes() {
     TypeRegistry::Register<ExpeditionDesc>("Tolvan.ExpeditionDesc")
         .Base<ObjDesc>()
         .Field("sceneGroupDescId", &ExpeditionDesc::sceneGroupDescId);
-    TypeRegistry::Register<OrderboardVisualBehaviour>("Tolvan.OrderboardVisualBehaviour").Base<engine::Component>();
+    OrderboardVisualBehaviour::RegisterType();
+    OrderboardUi::RegisterType();
 }
 
 }  // namespace tolvan

@@ -12,11 +12,19 @@ int QuestDesc::TargetProgress() const {
     return sum;
 }
 
+std::vector<DescAmount> QuestDesc::GetRequiredItems() const {
+    std::vector<DescAmount> items;
+    for (const QuestConditionDesc& condition : conditions)
+        if (condition.type == QuestConditionDesc::ItemSilo) items.emplace_back(condition.targetDescId, condition.targetCount);
+    return items;
+}
+
 void QuestDesc::RegisterType() {
     static const bool registered = [] {
         engine::TypeRegistry::Register<QuestConditionDesc>("Tolvan.QuestConditionDesc")
             .Field("type", &QuestConditionDesc::type)
             .Field("areaDescId", &QuestConditionDesc::areaDescId)
+            .Field("targetDescId", &QuestConditionDesc::targetDescId)
             .Field("conditionLoca", &QuestConditionDesc::conditionLoca)
             .Field("targetCount", &QuestConditionDesc::targetCount);
         engine::TypeRegistry::Register<QuestDesc>("Tolvan.QuestDesc")
@@ -25,6 +33,7 @@ void QuestDesc::RegisterType() {
             .Field("conditions", &QuestDesc::conditions)
             .Field("npcDescId", &QuestDesc::npcDescId)
             .Field("rewards", &QuestDesc::rewards)
+            .Field("eventRewardPoolDropAmount", &QuestDesc::eventRewardPoolDropAmount)
             .FieldWith("prefab", [](QuestDesc& desc, const nlohmann::json& json, engine::ReadContext& context) {
                 TemplateAsset::ReadField(desc.prefab, json, context);
             });

@@ -17,9 +17,13 @@ namespace tolvan {
 
 struct QuestConditionDesc {
     static constexpr const char* ObjectsInsideArea = "ObjectsInsideArea";
+    // Goods held in the storage or the wallet: an order's goods.
+    static constexpr const char* ItemSilo = "ItemSilo";
 
     std::string type;
     int32_t areaDescId = 0;
+    // The desc the objective is about (the goods of an item-silo condition).
+    int32_t targetDescId = 0;
     // An optional text key that replaces the objective text; empty for none.
     std::string conditionLoca;
     int32_t targetCount = 0;
@@ -39,8 +43,13 @@ public:
     // The quest giver; -1 for none.
     int32_t npcDescId = -1;
     std::vector<DescAmount> rewards;
+    // How much an order adds to a running event's order bonus; 0 for none.
+    int32_t eventRewardPoolDropAmount = 0;
     // A tutorial quest's tutorial: the template of its add-on and steps; empty for others.
     engine::Template prefab;
+
+    // The goods the quest asks for: one entry per item-silo condition, in condition order.
+    std::vector<DescAmount> GetRequiredItems() const;
 
     // The sum of the conditions' targets.
     int TargetProgress() const;

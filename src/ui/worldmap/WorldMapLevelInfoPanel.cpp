@@ -300,7 +300,8 @@ void WorldMapLevelInfoPanel::ApplyUnlockAnimatorState(bool hasQuest) {
 std::vector<std::int32_t> WorldMapLevelInfoPanel::PreviewDescIds() const {
     std::vector<std::int32_t> ids = sceneGroup->itemPreviews;
     for (const std::shared_ptr<RunningEvent>& running : Game::Events().RunningEvents) {
-        if (running == nullptr) continue;
+        // An event the server has ended adds nothing more, though the list still holds it.
+        if (running == nullptr || running->Ended) continue;
         const std::shared_ptr<const EventDesc> event = Events::EventDescOf(*running);
         if (event == nullptr) continue;
         for (const EventDescEntry& resource : event->sceneGroupResources) {

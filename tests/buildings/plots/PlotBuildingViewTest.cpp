@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,9 @@
 #include "buildings/records/PlotBuildingDesc.h"
 #include "core/events/EventBus.h"
 #include "core/events/EventPayload.h"
+#include "economy/Events.h"
 #include "economy/PlayerExp.h"
+#include "economy/records/EventDesc.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "production/Fertilize.h"
@@ -221,6 +225,27 @@ TEST_F(PlotBuildingViewTest, ThePlantingMenuListsTheUnlockedCropsAndTheFirstOfTh
     std::vector<int32_t> listed;
     for (const auto& step : SpawnPlot(-1, 0)->PlantingMenuEntries()) listed.push_back(step->id);
     EXPECT_EQ(listed, (std::vector<int32_t>{110011, 110014}));
+}
+
+// A running event's crop for this plot joins the menu and may be planted there; once the
+// server has ended the event, neither.
+TEST_F(PlotBuildingViewTest, ARunningEventsCropIsOfferedAndPlantableUntilTheEventEnds) {
+    constexpr int32_t kFairCrop = 110021, kFair = 700011;
+    Record<CropCycleDesc>(kFairCrop, R"({"growDuration": 5})");
+    Record<EventDesc>(kFair, R"({"additionalCrops": [{"keyDescId": 230201, "valueDescId": 110021},
+        {"keyDescId": 230999, "valueDescId": 110003}]})");
+    auto fair = std::make_shared<RunningEvent>(1, kFair, false, protocol::Nested<protocol::ExperienceModule>(),
+                                               4'000'000'000'000, std::vector<int32_t>{}, 0);
+    Game::Events().RunningEvents.push_back(fair);
+    PlotBuildingView* plot = SpawnPlot(-1, 0);
+    for (const bool ended : {false, true}) {
+        fair->Ended = ended;
+        std::vector<int32_t> listed;
+        for (const auto& step : plot->PlantingMenuEntries()) listed.push_back(step->id);
+        EXPECT_EQ(std::count(listed.begin(), listed.end(), kFairCrop), ended ? 0 : 1) << "ended " << ended;
+        EXPECT_EQ(plot->IsValidCropCycleForThisPlot(kFairCrop), !ended) << "ended " << ended;
+    }
+    Game::Events() = Events();
 }
 
 TEST_F(PlotBuildingViewTest, AGrowingStepShowsTheStageOfItsElapsedShareAndStaysOnTheLastOnceTimeIsUp) {

@@ -43,6 +43,7 @@ void RegisterStorageRules(RuleTable& table);
 void RegisterProgressionRules(RuleTable& table);
 void RegisterEventRules(RuleTable& table);
 void RegisterSocialRules(RuleTable& table);
+void RegisterOrderRules(RuleTable& table);
 
 // One request class has one rule; the interaction request's (buildings) hands harvestable
 // objects to the harvest rule first: false when the object is none.

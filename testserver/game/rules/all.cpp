@@ -35,6 +35,7 @@ void RegisterAllRules(RuleTable& table) {
     RegisterPlotRules(table);
     RegisterEventRules(table);
     RegisterSocialRules(table);
+    RegisterOrderRules(table);
 }
 
 }  // namespace tolvan::testserver

@@ -1,0 +1,69 @@
+#include "orders/OrdersHelper.h"
+
+#include "core/Game.h"
+#include "net/time/ServerTime.h"
+#include "quests/records/QuestDesc.h"
+
+namespace tolvan {
+
+bool OrdersHelper::OrderConditionsMet(const QuestDesc* questDesc) {
+    if (questDesc == nullptr) return false;
+    for (std::size_t i = 0; i < questDesc->conditions.size(); ++i) {
+        const QuestConditionDesc& condition = questDesc->conditions[i];
+        // Goods are counted from what the player holds; any other objective of an order is
+        // met only once the server says so, which an order never needs.
+        if (condition.type != QuestConditionDesc::ItemSilo) return false;
+        if (!OrderConditionMet(questDesc, static_cast<int32_t>(i))) return false;
+    }
+    return true;
+}
+
+bool OrdersHelper::OrderConditionMet(const QuestDesc* questDesc, int32_t conditionIndex) {
+    if (questDesc == nullptr || conditionIndex < 0 ||
+        static_cast<std::size_t>(conditionIndex) >= questDesc->conditions.size())
+        return false;
+    const QuestConditionDesc& condition = questDesc->conditions[static_cast<std::size_t>(conditionIndex)];
+    if (condition.type != QuestConditionDesc::ItemSilo) return false;
+    return Game::GetOwnedAmount(condition.targetDescId) >= condition.targetCount;
+}
+
+Price OrdersHelper::GetPriceOfFulfillingQuest(const QuestDesc& questDesc) {
+    std::vector<DescAmount> sums;
+    for (const DescAmount& item : questDesc.GetRequiredItems()) {
+        auto found = std::find_if(sums.begin(), sums.end(), [&](const DescAmount& sum) { return sum.descId == item.descId; });
+        if (found != sums.end()) found->amount += item.amount;
+        else sums.push_back(item);
+    }
+    return Price::CreatePrice(sums);
+}
+
+std::vector<OrderboardBuildingSlotEntry> OrdersHelper::UnpackSlotsFromServer(
+    const std::vector<protocol::OrderboardSlotEntryModule>& slots) {
+    std::vector<OrderboardBuildingSlotEntry> unpacked;
+    unpacked.reserve(slots.size());
+    for (const protocol::OrderboardSlotEntryModule& slot : slots)
+        unpacked.emplace_back(slot.questDescId, slot.cooldownEndTimestamp, slot.finished, slot.canDecline);
+    return unpacked;
+}
+
+bool OrdersHelper::IsShipmentsStandOpen(const std::vector<OrderboardBuildingSlotEntry>& unlockedSlots,
+                                        int64_t resetTimestamp) {
+    if (resetTimestamp != -1 && ServerTime::GetCurrentServerTime() + 1000 >= resetTimestamp) return false;
+    if (unlockedSlots.empty()) return false;
+    return std::any_of(unlockedSlots.begin(), unlockedSlots.end(),
+                       [](const OrderboardBuildingSlotEntry& slot) { return !slot.Finished; });
+}
+
+bool OrdersHelper::IsShipmentsStandOpen(const std::vector<protocol::OrderboardSlotEntryModule>& unlockedSlots,
+                                        int64_t resetTimestamp) {
+    return IsShipmentsStandOpen(UnpackSlotsFromServer(unlockedSlots), resetTimestamp);
+}
+
+bool OrdersHelper::IsShipmentsOnCooldown(const protocol::OrderboardModule& module) {
+    if (module.resetTimestamp == -1) return false;
+    for (const protocol::OrderboardSlotEntryModule& order : module.orders)
+        if (!order.finished) return false;
+    return ServerTime::GetCurrentServerTime() + 1000 < module.resetTimestamp;
+}
+
+}  // namespace tolvan

@@ -1,0 +1,34 @@
+#pragma once
+
+// The order rules every order window shares: whether an order can be delivered from what the
+// player holds, what its goods cost, and whether a shipment stand is open.
+
+#include <cstdint>
+#include <vector>
+
+#include "economy/records/Price.h"
+#include "orders/OrderboardBuildingSlotEntry.h"
+#include "protocol/OrderboardModule.h"
+
+namespace tolvan {
+
+class QuestDesc;
+
+class OrdersHelper {
+public:
+    // Every condition of the order is met by what the player holds; false for no desc.
+    static bool OrderConditionsMet(const QuestDesc* questDesc);
+    // Condition `conditionIndex` is an item-silo condition whose goods the player holds.
+    static bool OrderConditionMet(const QuestDesc* questDesc, int32_t conditionIndex);
+    // All goods of the order, one entry an item at the place it first appears.
+    static Price GetPriceOfFulfillingQuest(const QuestDesc& questDesc);
+    static std::vector<OrderboardBuildingSlotEntry> UnpackSlotsFromServer(
+        const std::vector<protocol::OrderboardSlotEntryModule>& slots);
+    static bool IsShipmentsStandOpen(const std::vector<OrderboardBuildingSlotEntry>& unlockedSlots,
+                                     int64_t resetTimestamp);
+    static bool IsShipmentsStandOpen(const std::vector<protocol::OrderboardSlotEntryModule>& unlockedSlots,
+                                     int64_t resetTimestamp);
+    static bool IsShipmentsOnCooldown(const protocol::OrderboardModule& module);
+};
+
+}  // namespace tolvan
