@@ -1,5 +1,8 @@
 #include "testserver/game/GameWorld.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "testserver/game/GameServer.h"
 
 namespace tolvan::testserver {
@@ -11,6 +14,11 @@ GameWorld::GameWorld(GameWorldOptions options)
       seed(options.Seed),
       firstLogin(options.FirstLogin) {
     for (const auto& folder : options.RecordFolders) records.AddFolder(folder);
+    if (options.VisitSceneGroup != 0) {
+        visitScene = scenario.ForGroup(options.VisitSceneGroup);
+        if (visitScene == nullptr)
+            throw std::runtime_error("the scenario has no scene group " + std::to_string(options.VisitSceneGroup));
+    }
 }
 
 void GameWorld::ServeTimeOn(GameServer& server) {

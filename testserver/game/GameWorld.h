@@ -31,6 +31,9 @@ struct GameWorldOptions {
     std::optional<std::int64_t> ManualClockStart;
     // The player logs in for the first time: no name and no looks until it creates its character.
     bool FirstLogin = false;
+    // A scene group of the scenario the player is taken to as soon as it holds the assets
+    // (the zones' records come with the later download); 0: the player stays on its farm.
+    std::int32_t VisitSceneGroup = 0;
 };
 
 class GameWorld {
@@ -50,6 +53,8 @@ public:
     StoreLedger& Ledger() { return ledger; }
     std::uint64_t Seed() const { return seed; }
     bool FirstLogin() const { return firstLogin; }
+    // The scene of the visit scene group, or nullptr.
+    const ScenarioScene* VisitScene() const { return visitScene; }
 
     // Makes the server's own time answers read this world's clock.
     void ServeTimeOn(GameServer& server);
@@ -65,6 +70,7 @@ private:
     StoreLedger ledger;
     std::uint64_t seed;
     bool firstLogin = false;
+    const ScenarioScene* visitScene = nullptr;
     std::atomic<int> sessions{0};
 };
 
