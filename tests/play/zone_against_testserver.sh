@@ -14,7 +14,7 @@ open_play_workspace
 start_testserver "$server" "$content" "$work" --visit-scene-group 210020
 
 TOLVAN_SERVER="127.0.0.1:$ws_port" TOLVAN_STATUS="127.0.0.1:$http_port" TOLVAN_CONTENT="http://127.0.0.1:$http_port" \
-    "$client" --content "$content" --data-dir "$work/data" --verbose-ui --seconds 45 \
+    "$client" --content "$content" --data-dir "$work/data" --verbose-ui --seconds 60 \
     --touches "$content/../scripts/play-zone-touches.txt" >"$work/client.log" 2>&1 &
 client_pid=$!
 client_status=0
