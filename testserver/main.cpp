@@ -42,6 +42,7 @@ constexpr const char* Usage =
     "  --scenario FILE    the new player's farm and house as JSON (default testserver/content/new-player.json)\n"
     "  --first-login      the player has no character yet: it creates and names one first\n"
     "  --level N          the player starts at level N of its experience curve (default: the scenario's)\n"
+    "  --visit-scene-group N  once it holds the assets, the player is taken to this scene group\n"
     "  --seed N           the seed of the server's choices: one seed, one session (default 1)\n"
     "  --bundles DIR      the content server's bundle files (default: bundles beside the executable)\n"
     "  --fault NAME       a content-server fault: 404, 500, truncated, wrong-crc, slow, no-answer,\n"
@@ -124,6 +125,16 @@ int main(int argc, char** argv) {
                 ++i;
             } else if (arg == "--first-login") {
                 worldOptions.FirstLogin = true;
+            } else if (arg == "--visit-scene-group") {
+                if (next == nullptr) throw UsageError{"--visit-scene-group needs a scene group id"};
+                try {
+                    std::size_t used = 0;
+                    worldOptions.VisitSceneGroup = std::stoi(next, &used);
+                    if (used != std::string(next).size() || worldOptions.VisitSceneGroup <= 0) throw UsageError{};
+                } catch (...) {
+                    throw UsageError{"--visit-scene-group needs a positive scene group id"};
+                }
+                ++i;
             } else if (arg == "--scenario") {
                 if (next == nullptr) throw UsageError{"--scenario needs a file"};
                 worldOptions.ScenarioFile = next;

@@ -53,6 +53,7 @@
 #include "world/views/ObjViewRegistry.h"
 #include "production/IToolAddOn.h"
 #include "engine/animation/TweenManager.h"
+#include "world/assets/AnimationAssets.h"
 #include "world/assets/AssetManager.h"
 #include "world/assets/TemplateAsset.h"
 #include "world/scene/LevelController.h"
@@ -253,7 +254,10 @@ void FarmerView::ToolUpgradeResponseModule(int32_t, int32_t descId) {
 
 void FarmerView::ShowToolUpgrade(const ToolDesc& tool) {
     if (!tool.UpgradeToolAnimation.IsEmpty()) {
-        if (ActorMovementBehaviour* movement = Movement()) movement->TriggerHarvest();
+        if (FarmerMovementBehaviour* movement = GetMovement()) {
+            movement->SetToolUseAnim(AnimationAssets::LoadClip(tool.UpgradeToolAnimation), false);
+            movement->TriggerHarvest();
+        }
         engine::TweenManager::RotateLocalEuler(transform(), engine::Vector3(0.0f, ToolUpgradeYaw, 0.0f),
                                                ToolUpgradeTurnSeconds);
     }
@@ -311,6 +315,10 @@ void FarmerView::SwitchToolVisuals(int32_t toolDescId) {
     }
     CurrentToolType = tool->toolType;
     CurrentToolDesc = std::move(tool);
+    if (const auto controller = AnimationAssets::LoadController(CurrentToolDesc->FarmerAnimController)) {
+        const engine::Animator* own = Animator();
+        SwitchAnimController(controller->ControllerFor(own != nullptr ? own->runtimeAnimatorController() : nullptr));
+    }
     if (!toolSocket) {
         engine::Debug::LogError("SwitchToolMesh(): Didn't find tool socket");
         return;

@@ -24,12 +24,17 @@
 #include "protocol/FishingActivityModule.h"
 #include "protocol/FollowPathActivityModule.h"
 #include "protocol/ToolSwitchRequestModule.h"
+#include "protocol/ToolUpgradeResponseModule.h"
 #include "world/assets/AssetManager.h"
 #include "world/design/DesignDB.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/records/ToolDesc.h"
 #include "world/views/ObjView.h"
 #include "world/views/ObjViewRegistry.h"
+#include "world/visual/VisualDB.h"
+#include "world/visual/VisualRecords.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 
 namespace tolvan {
 namespace {
@@ -259,6 +264,72 @@ TEST_F(FarmerHandsTest, AnotherFarmerFishesFacingTheSpotAndStopsWhenItWalksOnWit
     EXPECT_EQ(Fishing(*other, FarmerView::OtherFishingBehaviourType), nullptr);
     EXPECT_EQ(other->CurrentToolDesc->id, kHands);
     EXPECT_TRUE(ToolRequests().empty()) << "another player's tool is not the own player's to switch";
+}
+
+// The farmer's state machine with the placeholders that tools, upgrades and fishing fill.
+json FarmerWithAnimator() {
+    return json::parse(R"({"name": "Farmer", "children": [{"name": "Body",
+        "components": [{"$type": "Engine.Animator", "controller": {"name": "FarmerBase",
+            "parameters": [{"name": "TriggerHarvest", "type": "Trigger"}, {"name": "TriggerIdle", "type": "Trigger"}],
+            "clips": [{"name": "farmer_idle", "length": 1, "loop": true}, {"name": "ph_use_tool_farmeranim", "length": 1}],
+            "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+                {"name": "Idle", "clip": "farmer_idle"}, {"name": "UseTool", "clip": "ph_use_tool_farmeranim"}]}]}}],
+        "children": [{"name": "axe_jnt"}]}]})");
+}
+
+TEST_F(FarmerHandsTest, ToolsUpgradesAndFishingRunTheControllersAndClipsTheirReferencesName) {
+    desc->Model = engine::Template(FarmerWithAnimator());
+    auto bundle = std::make_shared<engine::MemoryAssetBundle>("test/animation");
+    bundle->Add("AxeOverrides.asset", json::parse(R"({"$type": "Tolvan.AnimatorControllerAsset",
+        "Overrides": {"ph_use_tool_farmeranim": {"name": "axe_chop", "length": 0.8}}})"));
+    bundle->Add("AxeUpgrade.asset", json::parse(R"({"$type": "Tolvan.AnimationClipAsset",
+        "Clip": {"name": "axe_upgrade", "length": 1.5}})"));
+    bundle->Add("FishingPlayer.asset", json::parse(R"({"$type": "Tolvan.AnimatorControllerAsset",
+        "Controller": {"name": "FishingPlayer", "layers": [{"name": "Base Layer", "states": [{"name": "Cast"}]}]}})"));
+    AssetManager::Instance().AddBundle(bundle);
+    DesignDB& db = FrontEnd::Instance()->DesignDB();
+    auto axe = Tool(kAxe, ToolType::AXE, "Axe.asset", ToolParent::ToolSocket, "", false);
+    axe->FarmerAnimController = engine::AssetRef{"test/animation", "AxeOverrides.asset"};
+    axe->UpgradeToolAnimation = engine::AssetRef{"test/animation", "AxeUpgrade.asset"};
+    auto rod = Tool(kRod, ToolType::FISHING_ROD, "Rod.asset", ToolParent::ToolSocket, "", true);
+    rod->FarmerAnimController = engine::AssetRef{"test/animation", "Missing.asset"};
+    db.Unregister(kAxe);
+    db.Unregister(kRod);
+    db.Register(axe);
+    db.Register(rod);
+    VisualDB& visuals = FrontEnd::Instance()->VisualDB();
+    const AnimatorControllerLinks savedLinks = visuals.AnimatorControllers;
+    visuals.AnimatorControllers.FishingMiniGameControllerPlayer = engine::AssetRef{"test/animation", "FishingPlayer.asset"};
+
+    FarmerView* me = Spawn(1, kMyId, engine::Vector3::zero);
+    ASSERT_NE(me, nullptr);
+    ASSERT_NE(me->Animator(), nullptr);
+    const auto overrides = [&] {
+        return dynamic_cast<const engine::AnimatorOverrideController*>(me->Animator()->runtimeAnimatorController().get());
+    };
+
+    // The axe's overrides go over the farmer's own state machine.
+    me->SwitchToolVisuals(kAxe);
+    ASSERT_NE(overrides(), nullptr);
+    EXPECT_EQ(overrides()->runtimeAnimatorController()->name(), "FarmerBase");
+    ASSERT_NE(overrides()->Get("ph_use_tool_farmeranim"), nullptr);
+    EXPECT_EQ(overrides()->Get("ph_use_tool_farmeranim")->name, "axe_chop");
+
+    // The upgrade's clip becomes the tool-use clip, over the same state machine.
+    ObjView::Dispatch(protocol::ToolUpgradeResponseModule(1, kAxe), 1);
+    ASSERT_NE(overrides(), nullptr);
+    EXPECT_EQ(overrides()->runtimeAnimatorController()->name(), "FarmerBase");
+    ASSERT_NE(overrides()->Get("ph_use_tool_farmeranim"), nullptr);
+    EXPECT_EQ(overrides()->Get("ph_use_tool_farmeranim")->name, "axe_upgrade");
+
+    // A reference that does not load is logged and leaves the controller as it was; the
+    // fishing controller of the visual database takes over a frame after the rod.
+    ObjView::Dispatch(protocol::FishingActivityModule(1, kSpotId), 1);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "The animator controller test/animation:Missing.asset did not load"));
+    EXPECT_EQ(overrides()->runtimeAnimatorController()->name(), "FarmerBase");
+    player.RunFrames(2);
+    EXPECT_EQ(me->Animator()->runtimeAnimatorController()->name(), "FishingPlayer");
+    visuals.AnimatorControllers = savedLinks;
 }
 
 }  // namespace

@@ -11,11 +11,17 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/loca/LocalizableString.h"
+#include "engine/assets/MemoryAssetBundle.h"
 #include "engine/ui/Text.h"
 #include "npc/NpcFixture.h"
+#include "npc/npcs/NpcDesc.h"
 #include "npc/npcs/NpcDialogUi.h"
 #include "npc/npcs/NpcDialogsDesc.h"
+#include "support/LogCapture.h"
+#include "world/assets/AssetManager.h"
 
 namespace tolvan {
 namespace {
@@ -137,6 +143,27 @@ TEST(NpcDialogUiMeasuresTest, APortraitModelIsScaledTo122UnitsAndOneWithoutHeigh
         const engine::Vector3 scale = NpcDialogUi::PortraitScale(c.offset, c.height);
         for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(scale[axis], c.scale[axis], 1e-5f) << c.height;
     }
+}
+
+// A dressed portrait plays the speaker's own dialogue clip, named by reference; a reference
+// that does not load leaves the portrait on its state machine's own clip.
+TEST_F(NpcDialogUiTest, APortraitPlaysTheDialogueClipTheSpeakerNames) {
+    auto bundle = std::make_shared<engine::MemoryAssetBundle>("test/dialogue-clips");
+    bundle->Add("Wave.asset", nlohmann::json::parse(R"({"$type": "Tolvan.AnimationClipAsset",
+        "Clip": {"name": "npc_wave", "length": 2}})"));
+    AssetManager::Instance().AddBundle(bundle);
+    NpcDesc speaker;
+    speaker.OverrideDialogueAnim = engine::AssetRef{"test/dialogue-clips", "Wave.asset"};
+    const engine::AnimationClipRef clip = NpcDialogUi::DialogueClipOf(speaker);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->name, "npc_wave");
+    EXPECT_FLOAT_EQ(clip->length, 2.0f);
+
+    testing::LogCapture log;
+    speaker.OverrideDialogueAnim = engine::AssetRef{"test/dialogue-clips", "Missing.asset"};
+    EXPECT_EQ(NpcDialogUi::DialogueClipOf(speaker), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "The clip test/dialogue-clips:Missing.asset did not load"));
+    AssetManager::Instance().ClearBundles();
 }
 
 }  // namespace

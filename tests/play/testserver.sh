@@ -15,3 +15,22 @@ start_testserver() {  # server, content, work, [server options...]
     http_port=$(awk '/^http-port /{print $2}' "$3/server.log")
     [ -n "$ws_port" ] && [ -n "$http_port" ] || { cat "$3/server.log"; echo "no ports from the test server"; exit 1; }
 }
+
+# A folder for one play test's logs, and a cleanup at exit that stops the client and the
+# server when they still run (their ids in client_pid and server_pid) and removes the folder.
+open_play_workspace() {
+    work=$(mktemp -d)
+    server_pid=""
+    client_pid=""
+    trap close_play_workspace EXIT
+}
+close_play_workspace() {
+    [ -n "$client_pid" ] && kill "$client_pid" 2>/dev/null && wait "$client_pid" 2>/dev/null || true
+    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+
+# Checks that a log holds a fixed text; a miss is printed and sets status to 1.
+expect_in_log() {  # file, fixed text
+    grep -qF -- "$2" "$1" || { echo "missing in $(basename "$1"): $2"; status=1; }
+}

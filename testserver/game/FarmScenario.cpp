@@ -107,6 +107,12 @@ ScenarioScene ReadScene(const json& data) {
                                          npc.value("firstGiftSeconds", 0.0f), npc.value("giftCooldownSeconds", 0.0f),
                                          gift.value("descId", 0), gift.value("amount", 0)});
     }
+    scene.firstEnemyObjectId = data.value("firstEnemyObjectId", 0);
+    for (const json& enemy : data.value("enemies", json::array()))
+        scene.enemies.push_back(ScenarioEnemy{enemy.at("descId").get<std::int32_t>(), ReadPoint(enemy.at("position")),
+                                              enemy.value("yaw", 0.0f)});
+    if (!scene.enemies.empty() && scene.firstEnemyObjectId == 0)
+        throw std::runtime_error("a scene with enemies needs firstEnemyObjectId");
     return scene;
 }
 

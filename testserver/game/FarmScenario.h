@@ -61,6 +61,13 @@ struct ScenarioNpc {
     std::int32_t giftAmount = 0;
 };
 
+// An enemy of a zone, where it is spawned; its record gives its distances and speeds.
+struct ScenarioEnemy {
+    std::int32_t descId = 0;
+    Point position;
+    float yaw = 0.0f;
+};
+
 struct ScenarioRoom {
     std::int32_t descId = 0;
     Point position;
@@ -71,7 +78,7 @@ struct ScenarioRoom {
 struct ScenarioScene {
     std::int32_t sceneGroup = 0;
     std::int32_t scene = 0;
-    std::string kind;  // "farm", "house"
+    std::string kind;  // "farm", "house", "zone"
     SceneBounds bounds;
     // The farm's filler objects: a square grid around the farmer, as many as the farm size.
     std::vector<std::int32_t> gridDescs;
@@ -85,6 +92,8 @@ struct ScenarioScene {
     std::vector<ScenarioBuilding> buildings;
     std::int32_t firstNpcObjectId = 0;
     std::vector<ScenarioNpc> npcs;
+    std::int32_t firstEnemyObjectId = 0;
+    std::vector<ScenarioEnemy> enemies;
 };
 
 struct ScenarioVisitor {

@@ -5,6 +5,7 @@
 
 #include "protocol/EnergyUpdateResponseModule.h"
 #include "protocol/PathRequestResponseModule.h"
+#include "testserver/game/Enemies.h"
 #include "testserver/game/EnergyRecord.h"
 #include "testserver/game/SceneLoader.h"
 #include "testserver/game/Friends.h"
@@ -25,6 +26,7 @@ GameSession::GameSession(GameWorld& world_, std::shared_ptr<GameConnection> conn
       // Each session its own stream, the same one for the same seed and login order.
       random(world.Seed() * 1000003u + static_cast<std::uint64_t>(world.NextSessionNumber())),
       visitor(std::make_unique<Visitor>(*this)),
+      enemies(std::make_unique<Enemies>(*this)),
       weather(std::make_unique<Weather>(*this, world.Scenario().WeatherChanges(), world.Clock().Now())),
       farmSize(kDefaultFarmSize) {
     if (const auto& start = world.StartLevel()) {
@@ -105,6 +107,7 @@ bool GameSession::Handle(const protocol::IModule& request) {
 
 void GameSession::Update() {
     visitor->Update();
+    enemies->Update();
     weather->Update();
     RestoreEnergy();
     // Taken one at a time: an action may schedule another.

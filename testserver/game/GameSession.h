@@ -23,6 +23,7 @@
 
 namespace tolvan::testserver {
 
+class Enemies;
 class Visitor;
 class Weather;
 
@@ -41,6 +42,7 @@ public:
     SceneState& Scene() { return scene; }
     SeededRandom& Random() { return random; }
     Visitor& TheVisitor() { return *visitor; }
+    Enemies& TheEnemies() { return *enemies; }
     GameConnection* Connection() const { return connection.get(); }
     std::int64_t Now() const { return world.Clock().Now(); }
     std::int32_t FarmerObjectId() const { return world.Scenario().Farmer().objId; }
@@ -95,6 +97,7 @@ private:
     SceneState scene;
     SeededRandom random;
     std::unique_ptr<Visitor> visitor;
+    std::unique_ptr<Enemies> enemies;
     std::unique_ptr<Weather> weather;
     int farmSize;
     std::map<std::int32_t, std::int32_t> sceneOverrides;

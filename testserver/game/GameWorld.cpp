@@ -23,6 +23,11 @@ GameWorld::GameWorld(GameWorldOptions options)
                                      std::to_string(*options.StartLevel));
         startLevel = LevelStart{*options.StartLevel, *experience};
     }
+    if (options.VisitSceneGroup != 0) {
+        visitScene = scenario.ForGroup(options.VisitSceneGroup);
+        if (visitScene == nullptr)
+            throw std::runtime_error("the scenario has no scene group " + std::to_string(options.VisitSceneGroup));
+    }
 }
 
 void GameWorld::ServeTimeOn(GameServer& server) {

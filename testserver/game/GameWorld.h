@@ -31,6 +31,9 @@ struct GameWorldOptions {
     std::optional<std::int64_t> ManualClockStart;
     // The player logs in for the first time: no name and no looks until it creates its character.
     bool FirstLogin = false;
+    // A scene group of the scenario the player is taken to as soon as it holds the assets
+    // (the zones' records come with the later download); 0: the player stays on its farm.
+    std::int32_t VisitSceneGroup = 0;
     // The player starts at this level of its experience curve instead of the scenario's,
     // with the least experience that level takes.
     std::optional<int> StartLevel;
@@ -62,6 +65,8 @@ public:
     bool FirstLogin() const { return firstLogin; }
     // The start level the options asked for; the scenario's own when none.
     const std::optional<LevelStart>& StartLevel() const { return startLevel; }
+    // The scene of the visit scene group, or nullptr.
+    const ScenarioScene* VisitScene() const { return visitScene; }
 
     // Makes the server's own time answers read this world's clock.
     void ServeTimeOn(GameServer& server);
@@ -78,6 +83,7 @@ private:
     std::uint64_t seed;
     bool firstLogin = false;
     std::optional<LevelStart> startLevel;
+    const ScenarioScene* visitScene = nullptr;
     std::atomic<int> sessions{0};
 };
 

@@ -7,6 +7,7 @@
 #include "testserver/game/Companions.h"
 #include "testserver/game/CoopHarvest.h"
 #include "testserver/game/CraftingCooldowns.h"
+#include "testserver/game/Enemies.h"
 #include "testserver/game/FarmBuffStock.h"
 #include "testserver/game/FarmPlots.h"
 #include "testserver/game/GameSession.h"
@@ -81,11 +82,17 @@ void SceneLoader::SendScene(std::int32_t sceneDescId, std::int64_t ownerId) {
 void SceneLoader::SendContents(std::int32_t sceneDescId, std::int64_t ownerId) {
     const ScenarioScene* data = session.World().Scenario().ForScene(sceneDescId);
     session.Scene().Reset(sceneDescId, data != nullptr ? data->bounds : SceneBounds{});
+    session.TheEnemies().Clear();
     SendSceneObject(data, sceneDescId, ownerId);
     if (data != nullptr && data->kind == "house") {
         SendFarmer();
         SendPlaces(*data);
         SendRooms(*data);
+        return;
+    }
+    if (data != nullptr && data->kind == "zone") {
+        SendFarmer();
+        session.TheEnemies().Spawn(*data);
         return;
     }
     SendFarmer();
@@ -102,7 +109,7 @@ void SceneLoader::SendSceneObject(const ScenarioScene* data, std::int32_t sceneD
     const std::int32_t objId = session.World().Scenario().SceneObjectId();
     session.Scene().Add(SceneObject{objId, sceneDescId, "scene", data != nullptr ? ownerId : 0, ActorWalk(), 0.0f});
     // Farms and houses belong to a player; any other scene is an adventure of nobody's.
-    if (data != nullptr) {
+    if (data != nullptr && data->kind != "zone") {
         protocol::FarmSpawnModule scene;
         scene.objId = objId;
         scene.descId = sceneDescId;

@@ -6,6 +6,9 @@
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "world/assets/AnimationAssets.h"
+#include "world/frontend/FrontEnd.h"
+#include "world/visual/VisualDB.h"
 
 namespace tolvan {
 
@@ -50,6 +53,16 @@ void FishingMiniGameBehaviourBase::ShowTool(bool show) const {
 void FishingMiniGameBehaviourBase::SetTrigger(const char* trigger) const {
     const FarmerView* farmer = farmerView.Get();
     if (engine::Animator* animator = farmer != nullptr ? farmer->Animator() : nullptr) animator->SetTrigger(trigger);
+}
+
+void FishingMiniGameBehaviourBase::UseFishingController(engine::AssetRef AnimatorControllerLinks::*link) {
+    FarmerView* farmer = farmerView.Get();
+    FrontEnd* frontEnd = FrontEnd::Instance();
+    if (farmer == nullptr || frontEnd == nullptr) return;
+    const auto controller = AnimationAssets::LoadController(frontEnd->VisualDB().AnimatorControllers.*link);
+    if (controller == nullptr) return;
+    const engine::Animator* own = farmer->Animator();
+    farmer->SwitchAnimController(controller->ControllerFor(own != nullptr ? own->runtimeAnimatorController() : nullptr));
 }
 
 }  // namespace tolvan

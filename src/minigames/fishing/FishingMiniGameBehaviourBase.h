@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "avatars/IFishingBehaviour.h"
+#include "engine/assets/AssetRef.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/time/Routine.h"
@@ -15,6 +16,7 @@
 namespace tolvan {
 
 class FarmerView;
+struct AnimatorControllerLinks;
 
 class FishingMiniGameBehaviourBase : public engine::Component, public IFishingBehaviour {
 public:
@@ -34,6 +36,8 @@ protected:
     // The rod's model, hidden while the farmer takes it up and shown the next frame.
     void ShowTool(bool show) const;
     void SetTrigger(const char* trigger) const;
+    // The farmer runs the fishing controller the visual database links (when it loads).
+    void UseFishingController(engine::AssetRef AnimatorControllerLinks::*link);
 
 private:
     engine::Routine EndAfter(float remainingTime);

@@ -5,6 +5,7 @@
 #include "engine/animation/TweenManager.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "world/visual/VisualRecords.h"
 
 namespace tolvan {
 
@@ -28,7 +29,10 @@ void FishingMiniGameBehaviourOtherPlayer::SetUp() {
 
 engine::Routine FishingMiniGameBehaviourOtherPlayer::TakeUpTheRod() {
     co_await engine::NextFrame{};
-    ShowTool(true);
+    if (const FarmerView* holder = farmerView.Get(); holder != nullptr && holder->CurrentToolGameObject) {
+        ShowTool(true);
+        UseFishingController(&AnimatorControllerLinks::FishingMiniGameControllerOtherPlayer);
+    }
     FarmerView* farmer = farmerView.Get();
     if (farmer == nullptr) co_return;
     farmer->SetState(ActorState::InteractingWithObject);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "world/visual/VisualRecords.h"
 
 namespace tolvan {
 
@@ -18,6 +19,7 @@ void FishingMiniGameBehaviourPlayer::SetUp() {
 engine::Routine FishingMiniGameBehaviourPlayer::ShowToolNextFrame() {
     co_await engine::NextFrame{};
     ShowTool(true);
+    UseFishingController(&AnimatorControllerLinks::FishingMiniGameControllerPlayer);
 }
 
 }  // namespace tolvan

@@ -23,12 +23,14 @@
 #include "ui/icons/RenderToTextureUi.h"
 #include "ui/kernel/TolvanText.h"
 #include "ui/kernel/UiManager.h"
+#include "world/assets/AnimationAssets.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/navigation/LocalTransform.h"
 #include "world/views/ISceneLevel.h"
 #include "world/views/ObjViewRegistry.h"
 #include "world/views/SpawnableObjectView.h"
 #include "world/visual/VisualDB.h"
+#include "world/visual/VisualRecords.h"
 
 namespace tolvan {
 
@@ -180,8 +182,18 @@ void NpcDialogUi::UpdatePortrait(const NpcDesc& speaker, bool forceUpdate) {
     }
     engine::GameObject* model = renderObject.Get();
     if (!customizable || model == nullptr) return;
-    if (engine::Animator* machine = model->GetComponentInChildren<engine::Animator>(true))
+    if (engine::Animator* machine = model->GetComponentInChildren<engine::Animator>(true)) {
+        if (const engine::AnimationClipRef clip = DialogueClipOf(speaker))
+            GameObjectUtils::ReplaceAnimClip(machine, "ph_general_purpose", clip, true, true);
         machine->SetTrigger("TriggerGeneralPurposeAnim");
+    }
+}
+
+engine::AnimationClipRef NpcDialogUi::DialogueClipOf(const NpcDesc& speaker) {
+    if (!speaker.OverrideDialogueAnim.IsEmpty()) return AnimationAssets::LoadClip(speaker.OverrideDialogueAnim);
+    FrontEnd* frontEnd = FrontEnd::Instance();
+    const auto clips = frontEnd != nullptr ? frontEnd->VisualDB().AnimationClips() : nullptr;
+    return clips != nullptr ? AnimationAssets::LoadClip(clips->DefaultNpcDialogueAnimNoTool) : nullptr;
 }
 
 void NpcDialogUi::Update() {

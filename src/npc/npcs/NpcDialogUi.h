@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -56,6 +57,9 @@ public:
     // 1.22 / height - 1 so that the model shows 1.22 units tall; unchanged for a model
     // without height.
     static engine::Vector3 PortraitScale(const engine::Vector3& scaleOffset, float modelHeight);
+    // The clip a dressed portrait plays: the speaker's own dialogue clip, else the visual
+    // database's default one; none when neither loads.
+    static engine::AnimationClipRef DialogueClipOf(const NpcDesc& speaker);
 
     const NpcDialogsDesc* CurrentDialogDesc() const { return currentDialogDesc.get(); }
     int CurrentDialogIndex() const { return currentDialogIndex; }

@@ -15,6 +15,7 @@
 #include "protocol/RunPathActivityModule.h"
 #include "protocol/TeleportRequestModule.h"
 #include "protocol/TeleportResponseModule.h"
+#include "testserver/game/Enemies.h"
 #include "testserver/game/GameSession.h"
 #include "testserver/game/WireGeometry.h"
 #include "testserver/game/rules/Rules.h"
@@ -138,10 +139,10 @@ void PathFailed(GameSession& session, const protocol::PathFailedRequestModule& r
 }
 
 void Collision(GameSession& session, const protocol::ClientCollisionRequestModule& request) {
-    // The farm has no enemies; a hit by anything else is the client's mistake.
+    // Only a zone's enemies sting; a hit by anything else is the client's mistake.
     const SceneObject* enemy = session.Scene().Find(request.objId);
     const std::string type = enemy != nullptr ? session.World().Records().TypeOf(enemy->descId) : std::string();
-    if (type != "Tolvan.EnemyDesc") {
+    if (type != "Tolvan.EnemyDesc" || !session.TheEnemies().OnSting(request.objId)) {
         session.Log("collision refused: object " + std::to_string(request.objId) + " is not an enemy");
         return;
     }
