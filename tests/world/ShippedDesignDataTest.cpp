@@ -56,7 +56,8 @@ TEST_F(ShippedDesignDataTest, TheNineClassesCanBeEnumerated) {
     for (const engine::TypeInfo* type : DesignDBIndex::PreGeneratedTypeListTypes()) {
         EXPECT_TRUE(type->isRegistered()) << type->fullName();
     }
-    EXPECT_EQ(db.GetByType<SceneGroupDesc>().size(), 5u);
+    // The meadow of the wasp is the sixth.
+    EXPECT_EQ(db.GetByType<SceneGroupDesc>().size(), 6u);
     EXPECT_EQ(db.GetToolsOfType(ToolType::AXE).size(), 2u);
     EXPECT_EQ(db.GetItemsRecipeUnlockLevel(DesignDB::ItemBreadDescId), 3);
     EXPECT_TRUE(log.Messages(LogType::Error).empty()) << log.Output();
