@@ -6,15 +6,9 @@
 # Usage: player_log_against_testserver.sh CLIENT SERVER CONTENT
 set -euo pipefail
 client=$1 server=$2 content=$3
-work=$(mktemp -d)
-server_pid=""
-cleanup() {
-    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 . "$(dirname "$0")/testserver.sh"
+open_play_workspace
 start_testserver "$server" "$content" "$work"
 
 TOLVAN_SERVER="127.0.0.1:$ws_port" TOLVAN_STATUS="127.0.0.1:$http_port" TOLVAN_CONTENT="http://127.0.0.1:$http_port" \
