@@ -61,6 +61,8 @@ void Player::RunPhase(FramePhase phase) {
             removed = true;
             continue;
         }
+        // A share, so a callback that removes itself stays valid while it runs; copying the
+        // function itself would allocate each frame.
         const std::shared_ptr<const std::function<void()>> callback = list[i].callback;
         try {
             (*callback)();
