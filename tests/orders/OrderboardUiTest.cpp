@@ -23,7 +23,7 @@
 #include "orders/ui/OrderboardEventRewardsCounter.h"
 #include "orders/ui/OrderboardSlot.h"
 #include "orders/ui/OrderRequirementItem.h"
-#include "orders/ui/SubtractiveRandom.h"
+#include "engine/math/SubtractiveRandom.h"
 #include "net/time/ServerTime.h"
 #include "protocol/OrderboardDeclineSlotRequestModule.h"
 #include "protocol/OrderboardDeliverSlotRequestModule.h"
@@ -307,8 +307,8 @@ TEST_F(OrderboardUiTest, ADeclineShowsTheWaitAndASkipPaysTheTablesPrice) {
 // The goods of an order list in the order of the seeded shuffle: seed Q in slot 0 and
 // Q + 100000 in slot 1; a single good stays where it is.
 TEST_F(OrderboardUiTest, RequiredGoodsListInTheSeededOrder) {
-    EXPECT_EQ(SubtractiveRandom(0).Sample(), 1559595546) << "the generator's first value for seed 0";
-    EXPECT_EQ(SubtractiveRandom(1).Sample(), 534011718) << "and for seed 1";
+    EXPECT_EQ(engine::SubtractiveRandom(0).NextRaw(), 1559595546) << "the generator's first value for seed 0";
+    EXPECT_EQ(engine::SubtractiveRandom(1).NextRaw(), 534011718) << "and for seed 1";
     Boards({kBonusOrder, kBonusOrder, kWheatOrder});
     OrderboardUi* window = Open(kEventBoard);
     for (int32_t index : {0, 1}) {
