@@ -327,5 +327,44 @@ TEST_F(TouchTargetTest, ASceneObjectIsTappedWhereATapReachesItNotUnderAButtonOrO
     EXPECT_EQ(script->Delay(), 0.0) << "neither was waited for";
 }
 
+// A scene object on the screen but behind another is awaited as a missing one is: tapped
+// once it steps out, or, when it never does, where it shows after the wait, with a line.
+TEST_F(TouchTargetTest, ASceneObjectBehindAnotherIsAwaitedAndThenTappedWhereItShows) {
+    LogCapture log;
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<Camera>();
+    eye->AddComponent<PhysicsRaycaster>();
+    eye->transform()->SetPosition(Vector3(0, 10, -10));
+    eye->transform()->SetRotation(Quaternion::Euler(Vector3(45, 0, 0)));
+    const auto box = [](const char* name, const Vector3& at, const Vector3& size) {
+        GameObject* object = GameObject::Create(name);
+        object->transform()->SetPosition(at);
+        object->transform()->SetLocalScale(size);
+        object->AddComponent<BoxCollider>();
+        return object;
+    };
+    box("Worker", Vector3(0, 0.5f, 2), Vector3(0.5f, 1, 0.5f));
+    // A wide, tall mill between the camera and the worker hides every part of it.
+    GameObject* mill = box("Mill", Vector3(0, 2, -1), Vector3(8, 6, 1));
+    std::string error;
+    auto script = TouchScript::Parse("0.1 on Worker began\n0.2 on Worker ended\n"
+                                     "0.3 on Worker began\n0.4 on Worker ended\n", error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_FALSE(RunToPress(*script, 1.0)) << "no tap on the mill in its place";
+    mill->SetActive(false);
+    ASSERT_TRUE(RunToPress(*script, 2.0));
+    EXPECT_NEAR(script->Delay(), 0.9, 0.11);
+    EXPECT_FALSE(log.Contains(LogType::Warning, "behind something"));
+
+    mill->SetActive(true);
+    const double hiddenAt = player->RealtimeSinceStart();
+    const auto pressed = RunToPress(*script, hiddenAt + 8.0);
+    ASSERT_TRUE(pressed) << "tapped after all";
+    EXPECT_GE(player->RealtimeSinceStart() - hiddenAt, 4.9);
+    EXPECT_TRUE(log.Contains(LogType::Warning,
+                             "touches: line 3: \"Worker\" is behind something after 5 s; tapped where it shows"));
+}
+
 }  // namespace
 }  // namespace tolvan::engine

@@ -181,9 +181,19 @@ bool TouchScript::InjectEntry(const Entry& entry, double seconds) {
     lost_[finger] = false;
     Vector2 position = entry.position;
     if (entry.target) {
-        const std::optional<Vector2> point = entry.target->ScreenPoint();
-        if (point) {
-            position = *point;
+        const std::optional<TouchTarget::Aim> aim = entry.target->AimPoint();
+        const bool waited = seconds - (entry.seconds + delay_) >= kTargetWait;
+        if (aim && !aim->reaches && began && !entry.ifShown && !missedLast_ && !waited) {
+            // Behind another object, as a worker walking round its mill is now and then: a
+            // player waits till it steps out rather than tap the mill.
+            waiting_ = true;
+            return false;
+        }
+        if (aim) {
+            if (!aim->reaches && began && !entry.ifShown && !missedLast_)
+                Debug::LogWarningFormat("touches: line {}: \"{}\" is behind something after {} s; tapped where it shows",
+                                        entry.line, entry.target->Describe(), kTargetWait);
+            position = aim->point;
             missedLast_ = false;
         } else if (!began) {
             position = last_[finger];
@@ -191,7 +201,7 @@ bool TouchScript::InjectEntry(const Entry& entry, double seconds) {
             // A touch for something only an earlier step may have left open: nothing to do.
             lost_[finger] = !ends;
             return true;
-        } else if (!missedLast_ && seconds - (entry.seconds + delay_) < kTargetWait) {
+        } else if (!missedLast_ && !waited) {
             waiting_ = true;
             return false;
         } else {

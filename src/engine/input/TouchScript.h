@@ -18,7 +18,9 @@
 // of frames, and everything after it in the script waits as long; a target that never
 // comes is logged, and that finger's touch is left out to its end. Once one has not come,
 // the next touches down on targets do not wait, until a target is found again. A later
-// phase of a touch whose target went away lands where the touch last was.
+// phase of a touch whose target went away lands where the touch last was. A scene object
+// that is on the screen but behind another is awaited the same way, and tapped where it
+// shows when it does not step out.
 //     <seconds> if-on <path>[#n] <phase> [finger]     as "on", for something that may or may
 //                                                     not be open: when it is not on screen
 //                                                     the touch is left out at once, with no

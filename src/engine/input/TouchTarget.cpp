@@ -76,8 +76,8 @@ bool TapReaches(const GameObject& object, const Vector2& point) {
 // colliders or a point half-way from there to a corner, whichever a tap reaches first. A
 // pivot on the ground below the screen's edge, or one a window or a button covers, is no
 // reason to miss a tree whose trunk or a house whose roof is in plain sight. The first point
-// on the screen serves when a tap reaches none; nothing when none is on the screen.
-std::optional<Vector2> SceneObjectPoint(const GameObject& object) {
+// on the screen serves when a tap reaches none, marked so; nothing when none is on the screen.
+std::optional<TouchTarget::Aim> SceneObjectPoint(const GameObject& object) {
     std::vector<Vector3> candidates{object.transform()->position()};
     for (const Collider* collider : object.GetComponentsInChildren<Collider>()) {
         const Bounds bounds = collider->bounds();
@@ -88,12 +88,12 @@ std::optional<Vector2> SceneObjectPoint(const GameObject& object) {
             candidates.push_back(bounds.center + Vector3::Scale(bounds.extents, toward));
         }
     }
-    std::optional<Vector2> firstOnScreen;
+    std::optional<TouchTarget::Aim> firstOnScreen;
     for (const Vector3& candidate : candidates) {
         const std::optional<Vector2> point = ThroughCamera(candidate);
         if (!point) continue;
-        if (TapReaches(object, *point)) return point;
-        if (!firstOnScreen) firstOnScreen = point;
+        if (TapReaches(object, *point)) return TouchTarget::Aim{*point, true};
+        if (!firstOnScreen) firstOnScreen = TouchTarget::Aim{*point, false};
     }
     return firstOnScreen;
 }
@@ -130,11 +130,22 @@ std::vector<GameObject*> TouchTarget::Matches() const {
 }
 
 std::optional<Vector2> TouchTarget::ScreenPoint() const {
-    if (world_) return ThroughCamera(*world_);
+    const std::optional<Aim> aim = AimPoint();
+    if (!aim) return std::nullopt;
+    return aim->point;
+}
+
+std::optional<TouchTarget::Aim> TouchTarget::AimPoint() const {
+    const auto aimed = [](const std::optional<Vector2>& point) -> std::optional<Aim> {
+        if (!point) return std::nullopt;
+        return Aim{*point, true};
+    };
+    if (world_) return aimed(ThroughCamera(*world_));
     const std::vector<GameObject*> found = Matches();
     if (found.size() < static_cast<std::size_t>(index_)) return std::nullopt;
     const GameObject& object = *found[static_cast<std::size_t>(index_ - 1)];
-    if (const auto* rect = dynamic_cast<const RectTransform*>(object.transform())) return ElementCentre(object, *rect);
+    if (const auto* rect = dynamic_cast<const RectTransform*>(object.transform()))
+        return aimed(ElementCentre(object, *rect));
     return SceneObjectPoint(object);
 }
 

@@ -26,9 +26,18 @@ public:
     // an empty name.
     static std::optional<TouchTarget> OnPath(std::string_view path, int index);
 
+    // Where a tap would go, and whether the tap reaches the target there: a scene object
+    // standing behind another is still on the screen, yet a tap would land on the other.
+    struct Aim {
+        Vector2 point;
+        bool reaches = true;
+    };
+
     // The screen point, or nothing while the target is not there: no such active object,
     // or a point behind the camera or outside the screen.
     std::optional<Vector2> ScreenPoint() const;
+    // As ScreenPoint, with whether a tap there reaches the target.
+    std::optional<Aim> AimPoint() const;
     // For log lines: "(x, y, z)" or the path as written.
     std::string Describe() const;
 
