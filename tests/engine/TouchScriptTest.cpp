@@ -366,5 +366,34 @@ TEST_F(TouchTargetTest, ASceneObjectBehindAnotherIsAwaitedAndThenTappedWhereItSh
                              "touches: line 3: \"Worker\" is behind something after 5 s; tapped where it shows"));
 }
 
+// A worker who walks on between the finger going down on it and coming up is still under
+// the finger: the touch comes up where it went down, a tap, not a short drag after it.
+TEST_F(TouchTargetTest, AFingerOnAWalkingObjectComesUpWhereItWentDown) {
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<Camera>();
+    eye->AddComponent<PhysicsRaycaster>();
+    eye->transform()->SetPosition(Vector3(0, 10, -10));
+    eye->transform()->SetRotation(Quaternion::Euler(Vector3(45, 0, 0)));
+    GameObject* worker = GameObject::Create("Worker");
+    worker->transform()->SetPosition(Vector3(0, 0.5f, 2));
+    worker->transform()->SetLocalScale(Vector3(2, 1, 0.5f));
+    worker->AddComponent<BoxCollider>();
+    std::string error;
+    auto script = TouchScript::Parse("0.1 on Worker began\n0.3 on Worker ended\n", error);
+    ASSERT_TRUE(script) << error;
+    const auto down = RunToPress(*script, 1.0);
+    ASSERT_TRUE(down);
+    worker->transform()->SetPosition(Vector3(0.4f, 0.5f, 2));
+    std::optional<Vector2> up;
+    while (!up && player->RealtimeSinceStart() < 2.0) {
+        script->InjectDue(player->RealtimeSinceStart());
+        Step(0.05);
+        if (Input::GetMouseButtonUp(0)) up = Input::mousePosition();
+    }
+    ASSERT_TRUE(up);
+    EXPECT_EQ(*up, *down);
+}
+
 }  // namespace
 }  // namespace tolvan::engine

@@ -193,7 +193,8 @@ bool TouchScript::InjectEntry(const Entry& entry, double seconds) {
             if (!aim->reaches && began && !entry.ifShown && !missedLast_)
                 Debug::LogWarningFormat("touches: line {}: \"{}\" is behind something after {} s; tapped where it shows",
                                         entry.line, entry.target->Describe(), kTargetWait);
-            position = aim->point;
+            // A finger already on the object stays where it is, so the touch stays a tap.
+            position = !began && entry.target->SceneObjectUnder(last_[finger]) ? last_[finger] : aim->point;
             missedLast_ = false;
         } else if (!began) {
             position = last_[finger];

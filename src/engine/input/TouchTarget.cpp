@@ -149,6 +149,15 @@ std::optional<TouchTarget::Aim> TouchTarget::AimPoint() const {
     return SceneObjectPoint(object);
 }
 
+bool TouchTarget::SceneObjectUnder(const Vector2& point) const {
+    if (world_) return false;
+    const std::vector<GameObject*> found = Matches();
+    if (found.size() < static_cast<std::size_t>(index_)) return false;
+    const GameObject& object = *found[static_cast<std::size_t>(index_ - 1)];
+    if (dynamic_cast<const RectTransform*>(object.transform()) != nullptr) return false;
+    return TapReaches(object, point);
+}
+
 std::string TouchTarget::Describe() const {
     if (world_) return fmt::format("({}, {}, {})", world_->x, world_->y, world_->z);
     std::string path;

@@ -38,6 +38,9 @@ public:
     std::optional<Vector2> ScreenPoint() const;
     // As ScreenPoint, with whether a tap there reaches the target.
     std::optional<Aim> AimPoint() const;
+    // Whether a tap at this point lands on the target as a scene object: where a finger
+    // already rests on a worker who walks on, lifting it there still taps the worker.
+    bool SceneObjectUnder(const Vector2& point) const;
     // For log lines: "(x, y, z)" or the path as written.
     std::string Describe() const;
 
