@@ -355,15 +355,15 @@ TEST_F(TouchTargetTest, ASceneObjectBehindAnotherIsAwaitedAndThenTappedWhereItSh
     mill->SetActive(false);
     ASSERT_TRUE(RunToPress(*script, 2.0));
     EXPECT_NEAR(script->Delay(), 0.9, 0.11);
-    EXPECT_FALSE(log.Contains(LogType::Warning, "behind something"));
+    EXPECT_FALSE(log.Contains(LogType::Error, "behind something"));
 
     mill->SetActive(true);
     const double hiddenAt = player->RealtimeSinceStart();
     const auto pressed = RunToPress(*script, hiddenAt + 8.0);
     ASSERT_TRUE(pressed) << "tapped after all";
     EXPECT_GE(player->RealtimeSinceStart() - hiddenAt, 4.9);
-    EXPECT_TRUE(log.Contains(LogType::Warning,
-                             "touches: line 3: \"Worker\" is behind something after 5 s; tapped where it shows"));
+    EXPECT_TRUE(log.Contains(LogType::Error,
+                             "touches: line 3: \"Worker\" at (0.0, 2.0) is behind something after 5 s; tapped where it shows"));
 }
 
 // A worker who walks on between the finger going down on it and coming up is still under

@@ -191,8 +191,8 @@ bool TouchScript::InjectEntry(const Entry& entry, double seconds) {
         }
         if (aim) {
             if (!aim->reaches && began && !entry.ifShown && !missedLast_)
-                Debug::LogWarningFormat("touches: line {}: \"{}\" is behind something after {} s; tapped where it shows",
-                                        entry.line, entry.target->Describe(), kTargetWait);
+                Debug::LogErrorFormat("touches: line {}: \"{}\" at {} is behind something after {} s; tapped where it shows",
+                                      entry.line, entry.target->Describe(), entry.target->DescribePlace(), kTargetWait);
             // A finger already on the object stays where it is, so the touch stays a tap.
             position = !began && entry.target->SceneObjectUnder(last_[finger]) ? last_[finger] : aim->point;
             missedLast_ = false;

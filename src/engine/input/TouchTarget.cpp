@@ -158,6 +158,13 @@ bool TouchTarget::SceneObjectUnder(const Vector2& point) const {
     return TapReaches(object, point);
 }
 
+std::string TouchTarget::DescribePlace() const {
+    const std::vector<GameObject*> found = Matches();
+    if (world_ || found.size() < static_cast<std::size_t>(index_)) return {};
+    const Vector3 at = found[static_cast<std::size_t>(index_ - 1)]->transform()->position();
+    return fmt::format("({:.1f}, {:.1f})", at.x, at.z);
+}
+
 std::string TouchTarget::Describe() const {
     if (world_) return fmt::format("({}, {}, {})", world_->x, world_->y, world_->z);
     std::string path;
