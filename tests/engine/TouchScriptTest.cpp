@@ -366,6 +366,30 @@ TEST_F(TouchTargetTest, ASceneObjectBehindAnotherIsAwaitedAndThenTappedWhereItSh
                              "touches: line 3: \"Worker\" at (0.0, 2.0) is behind something after 5 s; tapped where it shows"));
 }
 
+// A bubble or a button over every point of an object answers for it, as a finger on the
+// bubble of a site finishes the site: the touch goes down at once, no wait and no line.
+TEST_F(TouchTargetTest, ASceneObjectUnderAUiElementIsTappedAtOnce) {
+    LogCapture log;
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    Camera* camera = eye->AddComponent<Camera>();
+    eye->AddComponent<PhysicsRaycaster>();
+    eye->transform()->SetPosition(Vector3(0, 10, -10));
+    eye->transform()->SetRotation(Quaternion::Euler(Vector3(45, 0, 0)));
+    GameObject* site = GameObject::Create("Site");
+    site->transform()->SetPosition(Vector3(0, 0.25f, 0));
+    site->transform()->SetLocalScale(Vector3(0.5f, 0.5f, 0.5f));
+    site->AddComponent<BoxCollider>();
+    const Vector3 over = camera->WorldToScreenPoint(Vector3(0, 0.25f, 0));
+    Place("Bubble", canvasObject, Vector2(over.x, over.y), Vector2(300, 300))->AddComponent<Image>();
+    std::string error;
+    auto script = TouchScript::Parse("0.1 on Site began\n0.2 on Site ended\n", error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_TRUE(RunToPress(*script, 1.0));
+    EXPECT_EQ(script->Delay(), 0.0);
+    EXPECT_FALSE(log.Contains(LogType::Error, "behind something"));
+}
+
 // A worker who walks on between the finger going down on it and coming up is still under
 // the finger: the touch comes up where it went down, a tap, not a short drag after it.
 TEST_F(TouchTargetTest, AFingerOnAWalkingObjectComesUpWhereItWentDown) {

@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -57,26 +58,32 @@ std::optional<Vector2> ElementCentre(const GameObject& object, const RectTransfo
     return ThroughCamera(rect.TransformPoint(Vector3(centre.x, centre.y, 0.0f)));
 }
 
-// Whether a tap at this screen point reaches the object: the topmost thing under it is the
-// object or one of its parts.
-bool TapReaches(const GameObject& object, const Vector2& point) {
+// What a tap at this screen point lands on first: the object or one of its parts, a UI
+// element, or another scene object.
+enum class Under { Target, Ui, Other };
+
+Under TopmostAt(const GameObject& object, const Vector2& point) {
     const EventSystem* events = EventSystem::current();
-    if (events == nullptr) return true;
+    if (events == nullptr) return Under::Target;
     PointerEventData data;
     data.position = point;
     std::vector<RaycastResult> results;
     events->RaycastAll(data, results);
-    if (results.empty() || !results.front().gameObject.Exists()) return false;
+    if (results.empty() || !results.front().gameObject.Exists()) return Under::Other;
     for (const Transform* at = results.front().gameObject->transform(); at != nullptr; at = at->parent())
-        if (at == object.transform()) return true;
-    return false;
+        if (at == object.transform()) return Under::Target;
+    return dynamic_cast<const GraphicRaycaster*>(results.front().module) != nullptr ? Under::Ui : Under::Other;
 }
+
+bool TapReaches(const GameObject& object, const Vector2& point) { return TopmostAt(object, point) == Under::Target; }
 
 // Where a player would touch a scene object: its pivot, else the middle of one of its
 // colliders or a point half-way from there to a corner, whichever a tap reaches first. A
 // pivot on the ground below the screen's edge, or one a window or a button covers, is no
 // reason to miss a tree whose trunk or a house whose roof is in plain sight. The first point
-// on the screen serves when a tap reaches none, marked so; nothing when none is on the screen.
+// on the screen serves when a tap reaches none; it counts as hidden only when other scene
+// objects stand in front of every point, since a bubble or a button over an object answers
+// for it. Nothing when no point is on the screen.
 std::optional<TouchTarget::Aim> SceneObjectPoint(const GameObject& object) {
     std::vector<Vector3> candidates{object.transform()->position()};
     for (const Collider* collider : object.GetComponentsInChildren<Collider>()) {
@@ -89,12 +96,16 @@ std::optional<TouchTarget::Aim> SceneObjectPoint(const GameObject& object) {
         }
     }
     std::optional<TouchTarget::Aim> firstOnScreen;
+    bool hidden = true;
     for (const Vector3& candidate : candidates) {
         const std::optional<Vector2> point = ThroughCamera(candidate);
         if (!point) continue;
-        if (TapReaches(object, *point)) return TouchTarget::Aim{*point, true};
-        if (!firstOnScreen) firstOnScreen = TouchTarget::Aim{*point, false};
+        const Under under = TopmostAt(object, *point);
+        if (under == Under::Target) return TouchTarget::Aim{*point, true};
+        if (under == Under::Ui) hidden = false;
+        if (!firstOnScreen) firstOnScreen = TouchTarget::Aim{*point, true};
     }
+    if (firstOnScreen) firstOnScreen->reaches = !hidden;
     return firstOnScreen;
 }
 

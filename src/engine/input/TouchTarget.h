@@ -26,7 +26,7 @@ public:
     // an empty name.
     static std::optional<TouchTarget> OnPath(std::string_view path, int index);
 
-    // Where a tap would go, and whether the tap reaches the target there: a scene object
+    // Where a tap would go, and whether it answers for the target there: a scene object
     // standing behind another is still on the screen, yet a tap would land on the other.
     struct Aim {
         Vector2 point;
