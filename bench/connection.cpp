@@ -6,7 +6,8 @@
 // same run: the allocations the client thread makes per module (goal: none in a steady
 // stream), a decode-only pass over the same module bytes, and a raw read of the same byte
 // stream from a loopback socket: the two floors the path stands on; and the cost of one call
-// of a handler as the dispatcher keeps it, beside a callable wrapping another.
+// of a handler as the dispatcher keeps it, beside a callable wrapping another. A frame that
+// finds nothing waits for the socket (counted as idle_frames an iteration).
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -164,6 +165,16 @@ HandlerCall HandlerCallNanoseconds() {
     return result;
 }
 
+// After a frame that found nothing, the client waits (without CPU) until the socket has
+// something, as the raw read blocks in recv: a client whose server is slower than its frame
+// loop waits for the display, it does not run empty frames back to back, and those would
+// count polling, not receiving, against each module.
+void WaitForInput() {
+    auto& context = platform::IoService::Main().Context();
+    if (context.stopped()) context.restart();
+    context.run_one_for(1ms);
+}
+
 void Stream(benchmark::State& state, const std::vector<std::uint8_t>& frame) {
     Rig& rig = TheRig();
     if (!rig.ok) {
@@ -177,6 +188,7 @@ void Stream(benchmark::State& state, const std::vector<std::uint8_t>& frame) {
     const std::vector<std::uint8_t> chunk = rig.peer->FrameBatch(std::vector<testserver::Frame>(kChunk, frame));
     double cpu = 0.0;
     std::uint64_t frames = 0;
+    std::uint64_t idleFrames = 0;
     std::uint64_t allocations = 0;
     for (auto _ : state) {
         const std::uint64_t target = rig.received + batch;
@@ -186,8 +198,13 @@ void Stream(benchmark::State& state, const std::vector<std::uint8_t>& frame) {
         const double cpuStart = ThreadCpuSeconds();
         const std::uint64_t allocationsBefore = allocationsOnThisThread;
         while (rig.received < target) {
+            const std::uint64_t before = rig.received;
             rig.Frame();
             ++frames;
+            if (rig.received == before) {
+                ++idleFrames;
+                WaitForInput();
+            }
         }
         allocations += allocationsOnThisThread - allocationsBefore;
         cpu += ThreadCpuSeconds() - cpuStart;
@@ -197,6 +214,8 @@ void Stream(benchmark::State& state, const std::vector<std::uint8_t>& frame) {
     state.counters["modules/s"] = benchmark::Counter(modules, benchmark::Counter::kIsRate);
     state.counters["client_cpu_ns/module"] = benchmark::Counter(cpu * 1e9 / modules);
     state.counters["modules/frame"] = benchmark::Counter(modules / static_cast<double>(frames));
+    state.counters["idle_frames"] = benchmark::Counter(static_cast<double>(idleFrames) /
+                                                       static_cast<double>(state.iterations()));
     state.counters["allocs/module"] = benchmark::Counter(static_cast<double>(allocations) / modules);
     state.counters["decode_only_ns/module"] = benchmark::Counter(DecodeOnlyNanoseconds(frame));
     const HandlerCall call = HandlerCallNanoseconds();

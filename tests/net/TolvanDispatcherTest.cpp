@@ -95,6 +95,20 @@ TEST_F(TolvanDispatcherTest, ObjectMessagesNeverReachASystemHandler) {
     EXPECT_THAT(journal, ElementsAre("view ObjectInteractionModule 9"));
 }
 
+TEST_F(TolvanDispatcherTest, ObjectMessagesWithoutTheirRouteAreLoggedOrDroppedAndGoNowhereElse) {
+    TolvanDispatcher::ObjectViews() = {};
+    dispatcher->AddSystemMessageHandler<protocol::ObjectRemoveModule>(
+        [this](const protocol::ObjectRemoveModule&) { journal.push_back("system handler"); });
+    testing::LogCapture log;
+    Dispatch<protocol::FarmerSpawnModule>();
+    Dispatch<protocol::ObjectRemoveModule>(7, protocol::ObjectRemoveModule::Reason::SOFT_REMOVE);
+    Dispatch<protocol::ObjectInteractionModule>(7, 3, 4);
+    EXPECT_THAT(log.Messages(engine::LogType::Warning),
+                ElementsAre("No view factory for spawn message FarmerSpawnModule",
+                            "No view factory for remove message ObjectRemoveModule"));
+    EXPECT_THAT(journal, IsEmpty());
+}
+
 TEST_F(TolvanDispatcherTest, OnlyTheExactClassMatchesAHandler) {
     dispatcher->AddSystemMessageHandler<protocol::DescModule>(
         [this](const protocol::DescModule&) { journal.push_back("desc"); });

@@ -36,8 +36,6 @@ std::span<const ClassInfo* const> allClasses() noexcept { return index().classes
 
 std::span<const EnumInfo* const> allEnums() noexcept { return index().enums; }
 
-const ClassInfo* findClass(int16_t id) noexcept { return detail::kClassesById[static_cast<uint16_t>(id)]; }
-
 std::unique_ptr<IModule> createModule(int16_t id) {
     const ClassInfo* c = findClass(id);
     return c ? c->create() : nullptr;

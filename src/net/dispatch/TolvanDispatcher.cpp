@@ -49,13 +49,32 @@ void TolvanDispatcher::Dispatch(ModulePtr module) {
     }
 }
 
+namespace {
+
+using Route = TolvanDispatcher::Route;
+
+// One walk up the class's bases tells every kind apart; a spawn and a remove are both
+// world-object messages, and sit below ObjectModule, so they are met first.
+
+Route RouteOf(const protocol::ClassInfo& info) {
+    for (const protocol::ClassInfo* c = &info; c != nullptr; c = c->base) {
+        if (c == &protocol::ObjectSpawnModule::kInfo) return Route::Spawn;
+        if (c == &protocol::ObjectRemoveModule::kInfo) return Route::Remove;
+        if (c == &protocol::ObjectModule::kInfo) return Route::Object;
+    }
+    return Route::System;
+}
+
+}  // namespace
+
 void TolvanDispatcher::ProcessModule(const protocol::IModule& module) {
     try {
-        if (const auto* objectModule = protocol::moduleCast<protocol::ObjectModule>(&module)) {
-            DispatchObjectModule(*objectModule);
+        const protocol::ClassInfo& info = module.getClassInfo();
+        if (const Route route = RouteOf(info); route != Route::System) {
+            DispatchObject(route, static_cast<const protocol::ObjectModule&>(module));
             return;
         }
-        auto it = handlers.find(&module.getClassInfo());
+        auto it = handlers.find(&info);
         if (it == handlers.end()) {
             engine::Debug::LogWarning(std::string("Receiving unhandled network system message of type: ") +
                                       module.getClassName());
@@ -69,24 +88,32 @@ void TolvanDispatcher::ProcessModule(const protocol::IModule& module) {
 }
 
 void TolvanDispatcher::DispatchObjectModule(const protocol::ObjectModule& objectModule) {
-    ObjectViewRoutes& routes = ObjectViews();
-    if (const auto* spawn = protocol::moduleCast<protocol::ObjectSpawnModule>(&objectModule)) {
-        if (routes.CreateView) {
-            routes.CreateView(spawn->descId, spawn->objId, *spawn);
-        } else {
-            engine::Debug::LogWarning(std::string("No view factory for spawn message ") + objectModule.getClassName());
-        }
-        return;
+    DispatchObject(RouteOf(objectModule.getClassInfo()), objectModule);
+}
+
+void TolvanDispatcher::DispatchObject(Route route, const protocol::ObjectModule& objectModule) {
+    switch (route) {
+        case Route::Spawn: return CreateView(static_cast<const protocol::ObjectSpawnModule&>(objectModule));
+        case Route::Remove: return DestroyView(static_cast<const protocol::ObjectRemoveModule&>(objectModule));
+        default: break;
     }
-    if (const auto* remove = protocol::moduleCast<protocol::ObjectRemoveModule>(&objectModule)) {
-        if (routes.DestroyView) {
-            routes.DestroyView(remove->objId, static_cast<std::int32_t>(remove->reason));
-        } else {
-            engine::Debug::LogWarning(std::string("No view factory for remove message ") + objectModule.getClassName());
-        }
-        return;
+    if (const auto& dispatch = ObjectViews().Dispatch) dispatch(objectModule, objectModule.objId);
+}
+
+void TolvanDispatcher::CreateView(const protocol::ObjectSpawnModule& spawn) {
+    if (const auto& create = ObjectViews().CreateView) {
+        create(spawn.descId, spawn.objId, spawn);
+    } else {
+        engine::Debug::LogWarning(std::string("No view factory for spawn message ") + spawn.getClassName());
     }
-    if (routes.Dispatch) routes.Dispatch(objectModule, objectModule.objId);
+}
+
+void TolvanDispatcher::DestroyView(const protocol::ObjectRemoveModule& remove) {
+    if (const auto& destroy = ObjectViews().DestroyView) {
+        destroy(remove.objId, static_cast<std::int32_t>(remove.reason));
+    } else {
+        engine::Debug::LogWarning(std::string("No view factory for remove message ") + remove.getClassName());
+    }
 }
 
 void TolvanDispatcher::HandleSceneChange() {

@@ -18,6 +18,7 @@
 
 namespace tolvan::protocol {
 class ObjectModule;
+class ObjectRemoveModule;
 class ObjectSpawnModule;
 }  // namespace tolvan::protocol
 
@@ -77,7 +78,14 @@ public:
     // reach the scene the new one builds.
     void ClearHeldModules() { moduleQueue.clear(); }
 
+    // Where a module goes: to a system handler, or as a world-object message to the views.
+    enum class Route { System, Object, Spawn, Remove };
+
 private:
+    void DispatchObject(Route route, const protocol::ObjectModule& objectModule);
+    static void CreateView(const protocol::ObjectSpawnModule& spawn);
+    static void DestroyView(const protocol::ObjectRemoveModule& remove);
+
     void Add(const protocol::ClassInfo* info, ModuleHandler handler) {
         if (!handler) {
             engine::Debug::LogError(std::string("Adding an empty system handler for module: ") + info->name);

@@ -22,7 +22,7 @@ BaseNetworkLayer::BaseNetworkLayer(const protocol::IModuleFactory& moduleFactory
 void BaseNetworkLayer::ReadAll() {
     while (Read()) {
     }
-    droppedFrames.Flush();
+    FlushDroppedFrames();
 }
 
 ModulePtr BaseNetworkLayer::DecodeFrame(std::span<const std::uint8_t> frame) const {

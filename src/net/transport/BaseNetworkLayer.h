@@ -34,6 +34,8 @@ protected:
     // logged as an error and gives nullptr; the connection is not touched. A server that
     // sends nothing else gets a few such lines in full, then a count once a second.
     ModulePtr DecodeFrame(std::span<const std::uint8_t> frame) const;
+    // The count of dropped frames, when one is due: the end of every ReadAll.
+    void FlushDroppedFrames() { droppedFrames.Flush(); }
 
     std::shared_ptr<IDispatcher> dispatcher;
     const protocol::IModuleFactory& moduleFactory;

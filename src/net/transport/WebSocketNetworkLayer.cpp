@@ -101,7 +101,15 @@ void WebSocketNetworkLayer::SendBytes(std::vector<std::uint8_t> bytes) {
     if (webSocket) webSocket->SendBinary(bytes);
 }
 
-bool WebSocketNetworkLayer::Read() {
+bool WebSocketNetworkLayer::Read() { return ReadNext(); }
+
+void WebSocketNetworkLayer::ReadAll() {
+    while (ReadNext()) {
+    }
+    FlushDroppedFrames();
+}
+
+bool WebSocketNetworkLayer::ReadNext() {
     if (receivedModules.empty()) return false;
     ModulePtr module = receivedModules.pop_front();
     if (readPaused && receivedModules.size() <= MaxQueuedModules / 2) SetReadPaused(false);

@@ -40,6 +40,8 @@ public:
     void Connect(const std::string& hostname, int port, const GameserverLoginData& loginData, int timeout) override;
     void Write(const protocol::IModule& module) override;
     bool Read() override;
+    // The same as the shared loop, without a virtual call for each module.
+    void ReadAll() override;
     void Flush() override {}
     void Dispose() override;
 
@@ -68,6 +70,7 @@ protected:
     bool readPaused = false;
 
 private:
+    bool ReadNext();
     void SetReadPaused(bool paused);
     void HandleOpen();
     void HandleBinaryMessage(std::span<const std::uint8_t> message);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "protocol/CatalogueTables.h"
 #include "protocol/ClassInfo.h"
 #include "protocol/EnumInfo.h"
 #include "protocol/FieldInfo.h"
@@ -18,8 +19,9 @@ std::span<const ClassInfo* const> allClasses() noexcept;
 // Every enum of the catalogue.
 std::span<const EnumInfo* const> allEnums() noexcept;
 
-// The class with that id, or nullptr (id 0 and ids outside the catalogue).
-const ClassInfo* findClass(int16_t id) noexcept;
+// The class with that id, or nullptr (id 0 and ids outside the catalogue). Inline: every
+// received module is looked up once.
+inline const ClassInfo* findClass(int16_t id) noexcept { return detail::kClassesById[static_cast<uint16_t>(id)]; }
 const ClassInfo* findClass(std::string_view name) noexcept;
 const EnumInfo* findEnum(std::string_view name) noexcept;
 
