@@ -5,6 +5,7 @@
 // the spot's clock and ends with free hands.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <vector>
@@ -14,11 +15,13 @@
 #include "avatars/ActorState.h"
 #include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/FarmerView.h"
+#include "engine/assets/MemoryAssetBundle.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/EventTrigger.h"
 #include "minigames/fishing/FishableObjView.h"
 #include "minigames/fishing/FishingMiniGameBehaviourPlayer.h"
+#include "minigames/fishing/FishingRodToolRenderer.h"
 #include "minigames/fishing/FishingUi.h"
 #include "production/harvesting/FishableObjDesc.h"
 #include "protocol/FishableObjectSpawnModule.h"
@@ -27,6 +30,7 @@
 #include "protocol/InteractionFailedResponseModule.h"
 #include "protocol/InteractionRequestModule.h"
 #include "protocol/ToolSwitchRequestModule.h"
+#include "world/assets/AssetManager.h"
 #include "world/design/DesignDB.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/records/ToolDesc.h"
@@ -41,17 +45,26 @@ constexpr int64_t kMyId = testing::FarmersOnTheFarm::kMyId;
 constexpr int32_t kSpot = 77;
 constexpr int32_t kHands = 40001;
 constexpr int32_t kRod = 40031;
+constexpr const char* kBundle = "test/fishing-rod";
 using Cast = protocol::FishingCastRequestModule::Cast;
 
 class FishingTest : public testing::FarmersOnTheFarm {
 protected:
     void SetUp() override {
         FarmersOnTheFarm::SetUp();
+        // The farmer holds tools at its hand joint; the rod's model carries its line.
+        desc->Model = engine::Template(nlohmann::json{
+            {"name", "Farmer"}, {"children", {{{"name", "Body"}, {"children", {{{"name", "axe_jnt"}}}}}}}});
+        auto bundle = std::make_shared<engine::MemoryAssetBundle>(kBundle);
+        bundle->Add("Rod.asset", nlohmann::json::parse(R"({"$type": "Tolvan.TemplateAsset", "Template": {"name": "Rod",
+            "components": [{"$type": "Tolvan.FishingRodToolRenderer"}]}})"));
+        AssetManager::Instance().AddBundle(bundle);
         DesignDB& db = FrontEnd::Instance()->DesignDB();
         for (const auto& [id, type] : {std::pair{kHands, ToolType::HANDS}, std::pair{kRod, ToolType::FISHING_ROD}}) {
             auto tool = std::make_shared<ToolDesc>();
             tool->id = id;
             tool->toolType = type;
+            if (id == kRod) tool->Model = engine::AssetRef{kBundle, "Rod.asset"};
             db.Register(tool);
         }
         me = Spawn(1, kMyId, engine::Vector3(4.0f, 0.0f, 1.5f));
@@ -74,7 +87,9 @@ protected:
         FarmersOnTheFarm::TearDown();
         DesignDB& db = FrontEnd::Instance()->DesignDB();
         for (const int32_t id : {kHands, kRod}) db.Unregister(id);
+        AssetManager::Instance().ClearBundles();
     }
+    static FishingRodToolRenderer* Rod(const FarmerView& farmer) { return FishingRodToolRenderer::OnToolOf(farmer); }
     FishableObjView* SpawnSpot(int remaining) {
         protocol::FishableObjectSpawnModule spawn;
         spawn.objId = kSpot;
@@ -220,10 +235,18 @@ TEST_F(FishingTest, AfterTheCastTheFarmerPullsInAndEndsWithFreeHands) {
     ASSERT_TRUE(bar->Init(spot));
     bar->Open();
     player.RunFor(1.0);
+    ASSERT_NE(Rod(*me), nullptr);
+    EXPECT_EQ(Rod(*me)->State(), FishingRodFloaterState::WaitingOnRod);
     bar->HandleOnClick();
     ASSERT_EQ(Casts().size(), 1u);
+    EXPECT_EQ(Rod(*me)->State(), FishingRodFloaterState::Flying) << "the line goes out with the cast";
+    player.RunFor(2.4);
+    EXPECT_NE(Rod(*me)->State(), FishingRodFloaterState::PullIn);
+    player.RunFor(0.2);
+    ASSERT_NE(Rod(*me), nullptr);
+    EXPECT_EQ(Rod(*me)->State(), FishingRodFloaterState::PullIn) << "2.5 s after the tap the line comes in";
     // A 3 s spot: the pull-in starts 2.5 s after the tap and lasts 1 s.
-    player.RunFor(3.3);
+    player.RunFor(0.7);
     ASSERT_NE(Fishing(), nullptr);
     EXPECT_TRUE(me->GetMovement()->IsFishing);
     player.RunFor(0.4);
@@ -232,6 +255,22 @@ TEST_F(FishingTest, AfterTheCastTheFarmerPullsInAndEndsWithFreeHands) {
     EXPECT_EQ(me->CurrentToolDesc->id, kHands);
     ASSERT_EQ(sender.Sent<protocol::ToolSwitchRequestModule>().size(), 1u);
     EXPECT_EQ(sender.Sent<protocol::ToolSwitchRequestModule>()[0]->descId, kHands);
+}
+
+TEST_F(FishingTest, AnotherFarmersRodGoesOutAfterItsDelayAndComesInWhenItWalksOn) {
+    FarmerView* other = Spawn(2, 2002, engine::Vector3(4.0f, 0.0f, -1.0f));
+    ASSERT_NE(other, nullptr);
+    ObjView::Dispatch(protocol::FishingActivityModule(2, kSpot), 2);
+    player.RunFor(2.7);
+    ASSERT_NE(Rod(*other), nullptr);
+    EXPECT_EQ(Rod(*other)->State(), FishingRodFloaterState::WaitingOnRod);
+    player.RunFor(0.3);
+    EXPECT_NE(Rod(*other)->State(), FishingRodFloaterState::WaitingOnRod) << "thrown 2.867 s after the activity";
+    other->OnFollowPathActivity.Post();
+    EXPECT_EQ(Rod(*other)->State(), FishingRodFloaterState::PullIn);
+    player.RunFrames(3);
+    EXPECT_EQ(other->CurrentToolDesc->id, kHands);
+    EXPECT_TRUE(sender.Sent<protocol::ToolSwitchRequestModule>().empty());
 }
 
 }  // namespace
