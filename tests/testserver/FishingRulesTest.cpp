@@ -16,7 +16,7 @@
 namespace tolvan::testserver {
 namespace {
 
-// The fishing spot is the scenario's thirteenth place, a pond at (6, 0, 1.5) of radius 1.2:
+// The fishing spot is the scenario's thirteenth place, a pond at (6, 0, 4) of radius 1.0:
 // 3 s a cast, energy 1, one trout for a failed cast and two or three for a perfect one.
 constexpr std::int32_t kSpot = 3000013;
 constexpr std::int32_t kTree = 2;
@@ -25,7 +25,7 @@ using Cast = protocol::FishingCastRequestModule::Cast;
 
 class FishingRulesTest : public SessionTest {
 protected:
-    FishingRulesTest() : SessionTest(false) { StandAt(Point{4.5f, 0.0f, 1.5f}); }
+    FishingRulesTest() : SessionTest(false) { StandAt(Point{4.5f, 0.0f, 4.0f}); }
     void StandAt(Point at) { session.Scene().Find(NewPlayerScenario::kFarmerObjectId)->walk = ActorWalk(at); }
     void Advance(std::int64_t ms) {
         world.Clock().Advance(ms);
