@@ -60,16 +60,19 @@ TEST_F(GameSessionTest, TheOpeningComesFromTheScenarioAndTheFarmSizeScalesIt) {
     EXPECT_EQ(names[1], "AssetStageModule");
     EXPECT_EQ(names[2], "LoadSceneResponseModule");
     EXPECT_EQ(names.back(), "SceneSyncCompletedResponseModule");
-    // The farm's 29 grid objects and 12 places: the harvestables among them (six pine trees,
-    // the wild wheat, the compost heap and the great oak) spawn with their harvest state.
+    // The farm's 29 grid objects and 13 places: the harvestables among them (six pine trees,
+    // the wild wheat, the compost heap, the great oak and the fishing spot) spawn with their
+    // harvest state.
     EXPECT_EQ(std::count(names.begin(), names.end(), "SpawnableObjectSpawnModule") +
                   std::count(names.begin(), names.end(), "HarvestableObjectSpawnModule") +
-                  std::count(names.begin(), names.end(), "CoopHarvestableObjectSpawnModule"),
-              29 + 12);
+                  std::count(names.begin(), names.end(), "CoopHarvestableObjectSpawnModule") +
+                  std::count(names.begin(), names.end(), "FishableObjectSpawnModule"),
+              29 + 13);
     EXPECT_EQ(std::count(names.begin(), names.end(), "HarvestableObjectSpawnModule"), 8);
-    // The scene object, the farmer, 29 farm objects, 12 places, the scenario's 20 buildings and
+    EXPECT_EQ(std::count(names.begin(), names.end(), "FishableObjectSpawnModule"), 1);
+    // The scene object, the farmer, 29 farm objects, 13 places, the scenario's 20 buildings and
     // its 2 NPCs.
-    EXPECT_EQ(other.Scene().size(), 65u);
+    EXPECT_EQ(other.Scene().size(), 66u);
     EXPECT_EQ(other.Player().Balance(50001), 500);
 }
 

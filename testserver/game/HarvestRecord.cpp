@@ -5,7 +5,8 @@ namespace tolvan::testserver {
 HarvestRecord::HarvestRecord(const DesignRecords& records_, std::int32_t descId) : records(records_) {
     const nlohmann::json* found = descId != 0 ? records.Find(descId) : nullptr;
     const std::string type = found != nullptr ? found->value("$type", std::string()) : std::string();
-    if (type == "Tolvan.HarvestableObjDesc" || type == "Tolvan.CoopHarvestableObjDesc") record = found;
+    fishable = type == "Tolvan.FishableObjDesc";
+    if (type == "Tolvan.HarvestableObjDesc" || type == "Tolvan.CoopHarvestableObjDesc" || fishable) record = found;
 }
 
 int HarvestRecord::EnergyCost() const { return record != nullptr ? record->value("energyCost", 0) : 0; }
@@ -59,10 +60,10 @@ bool HarvestRecord::StorageHasRoom(const PlayerState& player) const {
     return true;
 }
 
-std::vector<Amount> HarvestRecord::RollLoot(SeededRandom& random) const {
+std::vector<Amount> HarvestRecord::RollLoot(SeededRandom& random, const char* drops) const {
     std::vector<Amount> loot;
     if (record == nullptr) return loot;
-    for (const nlohmann::json& entry : record->value("dropEntries", nlohmann::json::array())) {
+    for (const nlohmann::json& entry : record->value(drops, nlohmann::json::array())) {
         const int least = entry.value("minAmount", 0);
         const int most = entry.value("maxAmount", 0);
         if (entry.value("weight", 0.0f) <= 0.0f || most < 1 || most < least) continue;

@@ -24,7 +24,13 @@ public:
 
     HarvestRecord(const DesignRecords& records, std::int32_t descId);
 
+    // The drop lists of a record: every harvest's, and a fishing spot's for a perfect cast.
+    static constexpr const char* PlainDrops = "dropEntries";
+    static constexpr const char* PerfectCastDrops = "perfectCastDropEntries";
+
     bool IsHarvestable() const { return record != nullptr; }
+    // A fishing spot: harvested by a cast, not by working it.
+    bool IsFishable() const { return fishable; }
     int EnergyCost() const;
     int DurationMs() const;
     int RequiredLevel() const;
@@ -35,7 +41,7 @@ public:
     std::int32_t OwnedTool(const std::set<std::int32_t>& tools) const;
     // Full storage refuses only objects that can really drop an item.
     bool StorageHasRoom(const PlayerState& player) const;
-    std::vector<Amount> RollLoot(SeededRandom& random) const;
+    std::vector<Amount> RollLoot(SeededRandom& random, const char* drops = PlainDrops) const;
     // Objects with ingredients are worked by giving one of them, not by energy alone.
     bool TakesIngredients() const;
     // The amount of `descId` one harvest takes; none when it is no ingredient of the object.
@@ -44,6 +50,7 @@ public:
 private:
     const DesignRecords& records;
     const nlohmann::json* record = nullptr;
+    bool fishable = false;
 };
 
 }  // namespace tolvan::testserver

@@ -197,6 +197,12 @@ void SceneLoader::SendObject(const SceneObject& object, float yaw) {
         session.Send(spawn);
         return;
     }
+    if (harvest.IsFishable()) {
+        protocol::FishableObjectSpawnModule spawn;
+        fill(spawn);
+        session.Send(spawn);
+        return;
+    }
     protocol::HarvestableObjectSpawnModule spawn;
     fill(spawn);
     session.Send(spawn);

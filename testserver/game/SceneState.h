@@ -27,6 +27,8 @@ struct SceneObject {
     int energyLeft = -1;
     // The players working a cooperative object together, with their slots, in join order.
     std::vector<std::pair<std::int64_t, int>> participants;
+    // When the player started fishing at a fishing spot (server ms); -1 while nobody fishes.
+    std::int64_t fishingSince = -1;
 };
 
 // The walkable area of a scene, in world x and z.

@@ -10,8 +10,14 @@
 #include "minigames/MinigameDesc.h"
 #include "minigames/MinigamesMessageHandlers.h"
 #include "minigames/actors/MinigameActorView.h"
+#include "minigames/fishing/FishableObjView.h"
+#include "minigames/fishing/FishingExclamationMarkUi.h"
 #include "minigames/fishing/FishingMiniGameBehaviourOtherPlayer.h"
 #include "minigames/fishing/FishingMiniGameBehaviourPlayer.h"
+#include "minigames/fishing/FishingResultBubbleUi.h"
+#include "minigames/fishing/FishingRodSettings.h"
+#include "minigames/fishing/FishingRodToolRenderer.h"
+#include "minigames/fishing/FishingUi.h"
 #include "protocol/ComboMinigameListResponseModule.h"
 #include "protocol/ComboMinigameResponseModule.h"
 #include "protocol/MinigameProgressResponseModule.h"
@@ -23,10 +29,19 @@ void RegisterMinigames(FeatureRegistry& registry) {
     registry.AddTypes([] {
         FishingMiniGameBehaviourPlayer::RegisterType();
         FishingMiniGameBehaviourOtherPlayer::RegisterType();
+        FishableObjView::RegisterType();
+        FishingUi::RegisterType();
+        FishingResultBubbleUi::RegisterType();
+        FishingExclamationMarkUi::RegisterType();
+        FishingRodToolRenderer::RegisterType();
+        FishingRodSettings::RegisterType();
         MinigameDesc::RegisterType();
         MinigameActorView::RegisterType();
     });
-    registry.AddViewHandlers([] { ObjView::RegisterModules<MinigameActorView>("MinigameActorView"); });
+    registry.AddViewHandlers([] {
+        ObjView::RegisterModules<MinigameActorView>("MinigameActorView");
+        ObjView::RegisterModules<FishableObjView>("FishableObjView");
+    });
 
     // System-message handlers.
     using H = MinigamesMessageHandlers;

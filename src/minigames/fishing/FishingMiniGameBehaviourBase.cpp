@@ -6,6 +6,7 @@
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "minigames/fishing/FishingRodToolRenderer.h"
 #include "world/assets/AnimationAssets.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/visual/VisualDB.h"
@@ -29,6 +30,8 @@ void FishingMiniGameBehaviourBase::FinishFishingBehaviour(float remainingTime) {
     if (finishing) return;
     finishing = true;
     SetTrigger(FishingEndedTrigger);
+    if (const FarmerView* farmer = farmerView.Get())
+        if (FishingRodToolRenderer* rod = FishingRodToolRenderer::OnToolOf(*farmer)) rod->PullIn();
     StartCoroutine(EndAfter(remainingTime));
 }
 

@@ -4,6 +4,7 @@
 #include "avatars/FarmerView.h"
 #include "engine/animation/TweenManager.h"
 #include "engine/scene/TypeBuilder.h"
+#include "minigames/fishing/FishingRodToolRenderer.h"
 #include "engine/scene/TypeRegistry.h"
 #include "world/visual/VisualRecords.h"
 
@@ -48,8 +49,9 @@ engine::Routine FishingMiniGameBehaviourOtherPlayer::ThrowLater() {
 }
 
 void FishingMiniGameBehaviourOtherPlayer::Throw() {
-    // The line itself is the rod's art; without it the throw is the farmer's animation alone.
     throwAction = {};
+    if (const FarmerView* farmer = farmerView.Get())
+        if (FishingRodToolRenderer* rod = FishingRodToolRenderer::OnToolOf(*farmer)) rod->Throw(InteractionPosition);
 }
 
 void FishingMiniGameBehaviourOtherPlayer::OnFarmerWalks() {

@@ -1,9 +1,10 @@
 #pragma once
 
 // The record of a fishing spot: a harvestable whose cast the fishing minigame times. A cast
-// inside the perfect window draws from its own drop entries. Until the fishing spot has a
-// view of its own, a spot runs the harvestable tap chain and interaction.
+// inside the perfect window draws from its own drop entries. Its view is the fishing
+// minigame's, found by name (the minigame sits above the harvestables).
 
+#include <string>
 #include <vector>
 
 #include "production/harvesting/HarvestableObjDesc.h"
@@ -15,6 +16,7 @@ class FishableObjDesc : public HarvestableObjDesc {
 public:
     // Registers "Tolvan.FishableObjDesc" (once).
     static void RegisterType();
+    std::string ViewType() const override { return "Tolvan.FishableObjView"; }
 
     float perfectCastWindow = 0.0f;
     float fullBarMoveTime = 0.0f;

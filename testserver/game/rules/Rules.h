@@ -12,6 +12,7 @@ class InteractionRequestModule;
 namespace tolvan::testserver {
 
 class GameSession;
+struct SceneObject;
 class RuleTable;
 
 void RegisterTimeRules(RuleTable& table);
@@ -51,7 +52,12 @@ bool HarvestInteraction(GameSession& session, const protocol::InteractionRequest
 
 // The end of a harvest on the server clock: energy, the object's state, loot, and an empty
 // participant list for a shared harvest.
-void FinishHarvest(GameSession& session, std::int32_t objId);
+void FinishHarvest(GameSession& session, std::int32_t objId, const char* drops = "dropEntries");
+
+// A fishing spot's interaction that passed the harvest's checks: the farmer fishes when it
+// stands by the water, and the spot waits for the cast (fishing rules).
+void StartFishing(GameSession& session, SceneObject& spot);
+void RegisterFishingRules(RuleTable& table);
 void RegisterNpcRules(RuleTable& table);
 // Plots and construction sites; the interaction request hands them to PlotOrSiteInteraction.
 void RegisterPlotRules(RuleTable& table);

@@ -29,6 +29,7 @@ void RegisterAllRules(RuleTable& table) {
     RegisterCraftingRules(table);
     RegisterFarmBuffRules(table);
     RegisterHarvestRules(table);
+    RegisterFishingRules(table);
     RegisterStorageRules(table);
     RegisterNpcRules(table);
     RegisterProgressionRules(table);

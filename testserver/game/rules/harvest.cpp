@@ -72,7 +72,7 @@ void GiveLoot(GameSession& session, const SceneObject& object, const std::vector
 
 }  // namespace
 
-void FinishHarvest(GameSession& session, std::int32_t objId) {
+void FinishHarvest(GameSession& session, std::int32_t objId, const char* drops) {
     SceneObject* object = session.Scene().Find(objId);
     const HarvestRecord record(session.World().Records(), object != nullptr ? object->descId : 0);
     if (object == nullptr || !record.IsHarvestable()) return;
@@ -94,7 +94,7 @@ void FinishHarvest(GameSession& session, std::int32_t objId) {
     SendObjectState(session, *object, record);
     session.Log("harvest of " + std::to_string(objId) + " done: energy " + std::to_string(energy) + ", " +
                 std::to_string(record.UsesOf(*object)) + " uses left");
-    if (usedOnce) GiveLoot(session, *object, record.RollLoot(session.Random()));
+    if (usedOnce) GiveLoot(session, *object, record.RollLoot(session.Random(), drops));
     if (coop) {
         object->participants.clear();
         CoopHarvest::SendParticipants(session, *object);
@@ -160,6 +160,7 @@ void Interact(GameSession& session, const protocol::InteractionRequestModule& re
                     std::to_string(request.objId));
         return;
     }
+    if (record.IsFishable()) return StartFishing(session, *object);
     if (!given.empty()) {
         Payment::Charge(session, given);
         session.Log("player gives " + std::to_string(request.usedDescId) + " for " + std::to_string(request.objId));
