@@ -58,7 +58,7 @@ std::string MatchmakingInviteNotificationUi::GetAZDescText(int32_t adventureGrou
     const std::shared_ptr<SceneGroupDesc> group =
         db != nullptr ? db->GetById<SceneGroupDesc>(adventureGroupDescId) : nullptr;
     if (group == nullptr) {
-        engine::Debug::LogWarning("scene group with id " + std::to_string(adventureGroupDescId) + " not found");
+        engine::Debug::LogWarningFormat("scene group with id {0} not found", adventureGroupDescId);
         return {};
     }
     return LocalizableString::Get(group->locaName);
