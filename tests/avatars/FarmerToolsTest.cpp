@@ -122,6 +122,7 @@ public:
     void PlayCurrencyReceived(int32_t) override {}
     void PlayRewardChestSound(RewardChestSound) override {}
     void PlayToolUpgrade() override { ++upgrades; }
+    void PlayAchievementJingle() override {}
     int upgrades = 0;
 };
 

@@ -50,6 +50,7 @@ public:
     void PlayCurrencyReceived(int32_t) override {}
     void PlayRewardChestSound(RewardChestSound sound) override { played.push_back(sound); }
     void PlayToolUpgrade() override {}
+    void PlayAchievementJingle() override {}
     std::vector<RewardChestSound> played;
 };
 

@@ -1,5 +1,6 @@
 // The list of friends to take along to a scene group, from the shipped template: who is
-// listed and in which order, the empty-list texts, the invitation and the refill.
+// listed and in which order, the empty-list texts, the invitation and the refill; and the
+// notification of an invitation on both sides, with its countdown.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,10 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "core/events/EventSubscription.h"
+#include "net/time/TimeFormatter.h"
+#include "protocol/AZFriendAnswerInviteRequestModule.h"
+#include "protocol/AZFriendInviteResponseModule.h"
 #include "protocol/FriendMapQuestStatusRequestModule.h"
 #include "protocol/FriendlistResponseModule.h"
 #include "social/Friendlist.h"
+#include "social/SocialMessageHandlers.h"
 #include "social/ui/MatchmakingFriendlistUi.h"
+#include "social/ui/MatchmakingInviteNotificationUi.h"
+#include "support/LogCapture.h"
 #include "support/RecordingTravel.h"
 #include "ui/ShippedWindowTest.h"
 #include "world/records/FakeFriendConfigDesc.h"
@@ -115,6 +123,94 @@ TEST_F(MatchmakingFriendlistUiTest, AChangedFriendListRefillsTheOpenListForItsSc
     Friends({Buddy(31, "Flo", 4, State::OFFLINE), Buddy(32, "Gus", 5, State::ONLINE)});
     EXPECT_THAT(Names(*list), ElementsAre("Gus"));
     EXPECT_EQ(list->sceneGroupDescId, kForest);
+}
+
+class MatchmakingInviteNotificationUiTest : public MatchmakingFriendlistUiTest {
+protected:
+    // The server's message of a friend's invitation, as the client's handler takes it.
+    static void InvitedBy(int64_t playerId, int32_t group = kForest) {
+        protocol::AZFriendInviteResponseModule message;
+        message.playerId = playerId;
+        message.sceneGroupDescId = group;
+        SocialMessageHandlers().HandleFriendAZInviteResponse(message);
+    }
+    MatchmakingInviteNotificationUi* Notification() {
+        return manager->FindCachedUiElement<MatchmakingInviteNotificationUi>();
+    }
+    static bool Shown(const engine::Component* part) { return part != nullptr && part->gameObject()->activeSelf(); }
+};
+
+TEST_F(MatchmakingInviteNotificationUiTest, TheInvitedPlayerMayJoinByTravellingOrCancelWithAnAnswer) {
+    Friends({Buddy(41, "Ida", 8, State::ONLINE), Buddy(42, "Jo", 9, State::ONLINE)});
+    int closes = 0;
+    EventSubscription closed = EventSubscription::Listen<TolvanEvent::FriendAZInvitePopupClosed>(
+        Game::EventBus(), [&closes] { ++closes; });
+
+    InvitedBy(41);
+    MatchmakingInviteNotificationUi* note = Notification();
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->IsShown);
+    EXPECT_EQ(note->messageText->text(), "friendlist.notification.friend_az_invite");
+    EXPECT_EQ(note->countdownText->text(), TimeFormatter::ToSecondsString(10000));
+    EXPECT_FALSE(note->blocker->activeSelf()) << "the invited player may go on playing";
+    EXPECT_TRUE(Shown(note->cancelButton.Get()));
+    ASSERT_NE(note->inviteNotificationFriendItemUi.Get(), nullptr);
+    EXPECT_EQ(note->inviteNotificationFriendItemUi->nameText->text(), "Ida");
+    EXPECT_EQ(note->inviteNotificationFriendItemUi->lastPlayedText->text(), "friendlist.player_is_online");
+    EXPECT_TRUE(Shown(note->inviteNotificationFriendItemUi->btnJoin.Get()));
+
+    // A second invitation replaces the friend: one friend item at any time.
+    InvitedBy(42);
+    EXPECT_EQ(note->friendContainer->childCount(), 1);
+    Tap(note->cancelButton.Get());
+    const auto answers = sender.Sent<protocol::AZFriendAnswerInviteRequestModule>();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0]->playerId, 42);
+    EXPECT_FALSE(answers[0]->accept);
+    EXPECT_EQ(closes, 1);
+    Step();
+    EXPECT_FALSE(note->IsShown);
+
+    InvitedBy(41);
+    Tap(note->inviteNotificationFriendItemUi->btnJoin.Get());
+    EXPECT_THAT(travel.accepted, ElementsAre(std::pair<int32_t, int64_t>{kForest, 41}));
+    EXPECT_EQ(closes, 2);
+}
+
+TEST_F(MatchmakingInviteNotificationUiTest, TheInvitersNotificationWaitsBehindTheBlockerAndEndsByItselfAfterTenSeconds) {
+    Friends({Buddy(51, "Kim", 8, State::ONLINE)});
+    MatchmakingFriendlistUi* list = OpenFor(kForest);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->friendItemUiList.size(), 1u);
+    Tap(list->friendItemUiList[0]->btnInviteFriend.Get());
+    MatchmakingInviteNotificationUi* note = Notification();
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->messageText->text(), "friendlist.notification.friend_az_invite_waiting");
+    EXPECT_TRUE(note->blocker->activeSelf());
+    EXPECT_FALSE(Shown(note->cancelButton.Get()));
+    ASSERT_NE(note->inviteNotificationFriendItemUi.Get(), nullptr);
+    EXPECT_FALSE(Shown(note->inviteNotificationFriendItemUi->btnJoin.Get()));
+
+    // Frames of 0.3 s: each wait ends a little after its second, so the shown value drops
+    // by two at first.
+    for (int frame = 0; frame < 4; ++frame) Step(0.3);
+    EXPECT_EQ(note->countdownText->text(), TimeFormatter::ToSecondsString(8000));
+    for (int frame = 0; frame < 20; ++frame) Step(0.3);
+    EXPECT_TRUE(note->IsShown) << "still counting at 7.2 s";
+    for (int frame = 0; frame < 20 && note->IsShown; ++frame) Step(0.3);
+    EXPECT_FALSE(note->IsShown);
+    EXPECT_EQ(note->inviteNotificationFriendItemUi.Get(), nullptr);
+    EXPECT_EQ(note->friendContainer->childCount(), 0);
+}
+
+TEST_F(MatchmakingInviteNotificationUiTest, AnInviteFromAStrangerShowsNothingAndAnUnknownZoneIsLogged) {
+    testing::LogCapture log;
+    InvitedBy(77);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Player with id '77' invited you to the adventure zone"));
+    EXPECT_EQ(Notification(), nullptr);
+
+    EXPECT_EQ(MatchmakingInviteNotificationUi::GetAZDescText(999), "");
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "scene group with id 999 not found"));
 }
 
 TEST(MatchmakingFriendlistFriendsItemUiTest, TheLineUnderTheNameSaysWhatTheFriendIsDoing) {

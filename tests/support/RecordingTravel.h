@@ -20,13 +20,15 @@ public:
     int farmTrips = 0;
     // Scene group and friend of each invitation.
     std::vector<std::pair<int32_t, int64_t>> invited;
+    // Scene group and inviting friend of each accepted invitation.
+    std::vector<std::pair<int32_t, int64_t>> accepted;
 
     void TravelTo(int32_t descId, bool) override { travelledTo.push_back(descId); }
     void TravelToFarm() override { ++farmTrips; }
     void TravelToFriendFarm(int64_t) override {}
     void TravelToFriendHouse(int64_t) override {}
     void TravelInviteFriendTo(int32_t descId, int64_t playerId) override { invited.emplace_back(descId, playerId); }
-    void TravelAcceptInviteFriendTo(int32_t, int64_t) override {}
+    void TravelAcceptInviteFriendTo(int32_t descId, int64_t playerId) override { accepted.emplace_back(descId, playerId); }
     void TravelToSceneGroupSafe(std::shared_ptr<const protocol::IModule>, int32_t, const std::string&,
                                 std::optional<int64_t>, bool) override {}
     void TravelToScene(int32_t) override {}

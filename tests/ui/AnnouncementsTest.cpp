@@ -14,7 +14,16 @@
 #include "support/LogCapture.h"
 #include "support/TestIsolation.h"
 #include "ui/HudTestSupport.h"
+#include "engine/ui/PointerEventData.h"
+#include "social/LevelupAnnouncementData.h"
+#include "social/PlayerLevelTooLowAnnouncementData.h"
+#include "support/ScopedPort.h"
+#include "ui/kernel/IUiSounds.h"
+#include "ui/kernel/TolvanButton.h"
+#include "ui/popups/AchievementAnnouncementUi.h"
+#include "ui/popups/LevelupAnnouncementUi.h"
 #include "ui/popups/PlayerHighlightSlimUi.h"
+#include "ui/popups/PlayerLevelTooLowAnnouncementUi.h"
 #include "ui/popups/SimpleAnnouncementUi.h"
 #include "ui/kernel/UiElementsQueueManager.h"
 #include "ui/popups/ZoneNameGrabberUi.h"
@@ -150,6 +159,76 @@ TEST_F(AnnouncementsTest, ADroppableToastIsDroppedOnlyWhileAnotherToastShows) {
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"first", "queued behind", "kept"}))
         << "each toast closes itself after its time-out and the queue goes on";
+}
+
+class JingleCount : public IUiSounds {
+public:
+    void PlayWindowFadeIn() override {}
+    void PlayWindowFadeOut() override {}
+    void PlayCurrencyReceived(int32_t) override {}
+    void PlayRewardChestSound(RewardChestSound) override {}
+    void PlayToolUpgrade() override {}
+    void PlayAchievementJingle() override { ++jingles; }
+    int jingles = 0;
+};
+
+TEST_F(AnnouncementsTest, TheLevelAndAchievementEventsReachTheirOwnToasts) {
+    UiManager::RegisterElementTemplate<LevelupAnnouncementUi>(engine::Template(Toast(
+        "Tolvan.LevelupAnnouncementUi", {{"messageText", {{"$path", "Message"}}}, {"playerLevelText", {{"$path", "Level"}}}},
+        {"Message", "Level"})));
+    UiManager::RegisterElementTemplate<PlayerLevelTooLowAnnouncementUi>(engine::Template(Toast(
+        "Tolvan.PlayerLevelTooLowAnnouncementUi",
+        {{"txtMessage", {{"$path", "Message"}}}, {"txtRequiredToolLevel", {{"$path", "Level"}}}}, {"Message", "Level"})));
+    nlohmann::json achievement = Toast("Tolvan.AchievementAnnouncementUi",
+                                       {{"headerText", {{"$path", "Header"}}},
+                                        {"bodyText", {{"$path", "Body"}}},
+                                        {"notificationButton", {{"$path", "Tap"}}}},
+                                       {"Header", "Body"});
+    achievement["children"].push_back({{"name", "Tap"}, {"components", {{{"$type", "Tolvan.TolvanButton"}}}}});
+    UiManager::RegisterElementTemplate<AchievementAnnouncementUi>(engine::Template(achievement));
+    JingleCount sounds;
+    testing::ScopedPort<IUiSounds> soundsPort{&sounds};
+
+    Game::EventBus().Post<TolvanEvent::PlayerLevelUpAnnouncement>(LevelupAnnouncementData(12));
+    Step();
+    auto* levelUp = dynamic_cast<LevelupAnnouncementUi*>(Showing());
+    ASSERT_NE(levelUp, nullptr);
+    EXPECT_EQ(levelUp->playerLevelText->text(), "12");
+    EXPECT_EQ(levelUp->messageText->text(), "popup.announcement.levelup.description");
+
+    // The level warning is dropped while a toast shows, and shown once none does.
+    testing::LogCapture log;
+    Game::EventBus().Post<TolvanEvent::PlayerLevelTooLow>(PlayerLevelTooLowAnnouncementData(15));
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "PlayerLevelTooLowAnnouncementData"));
+    Run(AnnouncementUiBase::DefaultTimeOut + 0.5);
+    Game::EventBus().Post<TolvanEvent::PlayerLevelTooLow>(PlayerLevelTooLowAnnouncementData(15));
+    Step();
+    auto* tooLow = dynamic_cast<PlayerLevelTooLowAnnouncementUi*>(Showing());
+    ASSERT_NE(tooLow, nullptr);
+    EXPECT_EQ(tooLow->txtRequiredToolLevel->text(), "15");
+    EXPECT_EQ(tooLow->txtMessage->text(), "levelup.unlock.zone.harvestables");
+    Run(AnnouncementUiBase::DefaultTimeOut + 0.5);
+
+    int tapped = 0;
+    SimpleAnnouncementData reached{"Reached: Harvester", "Harvest objects"};
+    reached.OnTap = [&tapped] { ++tapped; };
+    Game::EventBus().Post<TolvanEvent::OnAchievementAnnouncement>(reached);
+    Step();
+    auto* toast = dynamic_cast<AchievementAnnouncementUi*>(Showing());
+    ASSERT_NE(toast, nullptr) << "not the plain toast";
+    EXPECT_EQ(toast->headerText->text(), "Reached: Harvester");
+    EXPECT_EQ(toast->bodyText->text(), "Harvest objects");
+    EXPECT_EQ(sounds.jingles, 1);
+    Run(1.1);
+    engine::PointerEventData click;
+    toast->notificationButton->OnPointerClick(click);
+    EXPECT_EQ(tapped, 1);
+    EXPECT_TRUE(toast->IsClosing || !toast->IsShown) << "the tap closes the toast";
+
+    toast->SetContent(LevelupAnnouncementData(3));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                             "AchievementAnnouncementUi: Could not SetContent because data is not SimpleAnnouncementData"));
+    EXPECT_EQ(toast->headerText->text(), "Reached: Harvester");
 }
 
 TEST_F(AnnouncementsTest, AFullStorageShowsItsToastWithTheBuildingOnlyWhenTheEventNamesOne) {

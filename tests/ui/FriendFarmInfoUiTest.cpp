@@ -1,5 +1,5 @@
 // The panel about the friend whose farm is visited: filled a frame after the sync from the
-// farm's owner, and following that owner's level.
+// farm's owner (with the owner's portrait), and following that owner's level.
 
 #include "ui/hud/FriendFarmInfoUi.h"
 
@@ -11,6 +11,7 @@
 #include "core/Flag.h"
 #include "core/events/EventBus.h"
 #include "engine/ui/Text.h"
+#include "support/LogCapture.h"
 #include "support/ScopedPort.h"
 #include "ui/HudTestSupport.h"
 #include "world/views/FarmView.h"
@@ -45,8 +46,14 @@ protected:
         const engine::Template panel(nlohmann::json{
             {"name", "FriendFarmInfoUi"},
             {"components",
-             {{{"$type", "Tolvan.FriendFarmInfoUi"}, {"friendName", {{"$path", "Name"}}}, {"friendLevel", {{"$path", "Level"}}}}}},
-            {"children", {{{"name", "Name"}, {"components", text}}, {{"name", "Level"}, {"components", text}}}}});
+             {{{"$type", "Tolvan.FriendFarmInfoUi"},
+               {"friendName", {{"$path", "Name"}}},
+               {"friendLevel", {{"$path", "Level"}}},
+               {"portrait", {{"$path", "Portrait"}}}}}},
+            {"children",
+             {{{"name", "Name"}, {"components", text}},
+              {{"name", "Level"}, {"components", text}},
+              {{"name", "Portrait"}, {"components", {{{"$type", "Engine.Image"}}}}}}}});
         return manager->CreateChild<FriendFarmInfoUi>(panel);
     }
     static std::string TextOf(const engine::Handle<engine::Text>& text) { return text->text(); }
@@ -63,9 +70,12 @@ TEST_F(FriendFarmInfoUiTest, TheFarmsOwnerFillsThePanelAFrameAfterTheSyncAndThei
     ASSERT_NE(panel, nullptr);
     Game::IsSceneSyncCompleted().Set();
     EXPECT_EQ(TextOf(panel->friendName), "") << "not before the next frame";
+    testing::LogCapture log;
     Step();
     Step();
     EXPECT_EQ(TextOf(panel->friendName), "Farah");
+    // Without a design the portrait generator has no farmer to render: it was asked.
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "no farmer model to make the portrait from"));
     EXPECT_EQ(TextOf(panel->friendLevel), "11");
     ASSERT_TRUE(panel->owner.has_value());
 

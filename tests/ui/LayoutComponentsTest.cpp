@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/UiTestSupport.h"
+#include "engine/ui/DrivenRectTransformTracker.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -69,6 +70,20 @@ TEST_F(LayoutComponentsTest, WithoutARowTheWidthStaysAndTheHeightFitsOnlyWhenAsk
     fitter->SetVerticalFit(ContentSizeFitterLimitedWidth::FitMode::PreferredSize);
     fitter->SetLayoutVertical();
     EXPECT_FLOAT_EQ(rect->rect().height, 70);
+}
+
+TEST_F(LayoutComponentsTest, TheFitterOwnsWidthAndHeightWhileEnabledAndReleasesThemWhenDisabled) {
+    using engine::DrivenRectTransformTracker;
+    using Driven = engine::DrivenTransformProperties;
+    ContentSizeFitterLimitedWidth* fitter = Row(2);
+    engine::RectTransform* rect = RectOf(fitter->gameObject());
+    fitter->SetLayoutHorizontal();
+    fitter->SetLayoutHorizontal();
+    EXPECT_EQ(DrivenRectTransformTracker::DrivenProperties(rect), Driven::SizeDeltaX | Driven::SizeDeltaY);
+    EXPECT_EQ(DrivenRectTransformTracker::DriverOf(rect), fitter);
+    fitter->SetEnabled(false);
+    EXPECT_EQ(DrivenRectTransformTracker::DrivenProperties(rect), Driven::None);
+    EXPECT_EQ(DrivenRectTransformTracker::DriverOf(rect), nullptr);
 }
 
 TEST_F(LayoutComponentsTest, ControlledChildrenKeepTheirOwnHorizontalPlacementInTheFreeColumn) {

@@ -74,6 +74,16 @@ TEST_F(PointerComponentsTest, AHoldLongerThanTheDelayRaisesTheTooltipOncePerPres
     EXPECT_FALSE(trigger->InHoverState());
 }
 
+TEST_F(PointerComponentsTest, ASecondSetUpKeepsTheEventsAndTheirSubscribers) {
+    PointerEventsTrigger* trigger = Trigger(0);
+    EXPECT_TRUE(trigger->AreHandlersCreated());
+    trigger->InitHandlers();
+    EXPECT_EQ(PointerEventsTrigger::AddComponentAndInit(nullptr, 10), nullptr);
+    trigger->OnPointerDown(data);
+    trigger->OnPointerUp(data);
+    EXPECT_THAT(Take(), ElementsAre("down", "up"));
+}
+
 TEST_F(PointerComponentsTest, WithoutDelayTheTooltipComesOnTheFirstFrame) {
     PointerEventsTrigger* trigger = Trigger(0);
     trigger->OnPointerDown(data);

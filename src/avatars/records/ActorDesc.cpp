@@ -23,6 +23,7 @@ void FarmerDesc::RegisterType() {
         .Field("sitCountdown", &FarmerDesc::sitCountdown)
         .Field("sleepCountdown", &FarmerDesc::sleepCountdown)
         .Field("nameChangeCost", &FarmerDesc::nameChangeCost)
+        .Field("highlightAnimations", &FarmerDesc::highlightAnimations)
         .FieldWith("SleepFeedback", [](FarmerDesc& desc, const nlohmann::json& value, engine::ReadContext& context) {
             TemplateAsset::ReadField(desc.SleepFeedback, value, context);
         });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "avatars/records/ActorDesc.h"
 #include "world/desc/DescAmount.h"
@@ -23,6 +24,8 @@ public:
     engine::Template SleepFeedback;
     // What a rename costs once the account's free one is used.
     DescAmount nameChangeCost;
+    // Animation triggers; the toast of a newly met player plays one of them at random.
+    std::vector<std::string> highlightAnimations;
 };
 
 }  // namespace tolvan

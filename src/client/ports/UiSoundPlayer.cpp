@@ -45,4 +45,6 @@ void UiSoundPlayer::PlayRewardChestSound(RewardChestSound sound) {
 
 void UiSoundPlayer::PlayToolUpgrade() { PlayFlat(&UiSounds::ToolUpgradeAudioEvent, false); }
 
+void UiSoundPlayer::PlayAchievementJingle() { PlayFlat(&UiSounds::AchievementJingle, true); }
+
 }  // namespace tolvan

@@ -14,6 +14,7 @@ public:
     void PlayCurrencyReceived(int32_t currencyDescId) override;
     void PlayRewardChestSound(RewardChestSound sound) override;
     void PlayToolUpgrade() override;
+    void PlayAchievementJingle() override;
 };
 
 }  // namespace tolvan

@@ -25,7 +25,7 @@
     X(SceneLoadingProgress, 7, float) \
     X(FriendExperienceGained, 8, UnfixedPayload) \
     X(PlayerLevelUp, 9, void) \
-    X(PlayerLevelUpAnnouncement, 10, UnfixedPayload) \
+    X(PlayerLevelUpAnnouncement, 10, LevelupAnnouncementData) \
     X(FriendLevelUp, 11, std::int32_t) \
     X(FriendInviteReceived, 12, FriendInvite) \
     X(FriendInviteSent, 13, FriendInvite) \
@@ -86,7 +86,7 @@
     X(OrderboardDataChanged, 68, void) \
     X(OrderboardProgressRewardReceived, 69, std::int32_t) \
     X(ToolLevelTooLow, 70, ToolLevelTooLowAnnouncementData) \
-    X(PlayerLevelTooLow, 71, UnfixedPayload) \
+    X(PlayerLevelTooLow, 71, PlayerLevelTooLowAnnouncementData) \
     X(NewPlayerMet, 72, NewPlayerMetAnnouncementData) \
     X(NameSetInvalid, 73, protocol::SetNameFailedResponseModule::Reason) \
     X(NameSetValid, 74, protocol::SetNameSuccessResponseModule) \

@@ -34,9 +34,11 @@
 #include "economy/ui/AchievementsUi.h"
 #include "ui/kernel/UiManager.h"
 #include "social/AnnouncementSender.h"
+#include "social/Friendlist.h"
 #include "social/SocialMessageHandlers.h"
 #include "social/feature/SocialTypes.h"
 #include "social/feature/SocialWindowTemplates.h"
+#include "social/ui/MatchmakingInviteNotificationUi.h"
 
 namespace tolvan {
 
@@ -47,6 +49,16 @@ void RegisterSocial(FeatureRegistry& registry) {
     Achievements::SendAchievementCompleted() = &AnnouncementSender::SendAchievementCompletedMessage;
     AnnouncementSender::OpenAchievementsWindow() = [] {
         if (UiManager* ui = Game::UI().Get()) ui->OpenElement<AchievementsUi>();
+    };
+
+    // A friend's zone invitation shows its notification, with join and cancel.
+    SocialMessageHandlers::Hooks().ShowMatchmakingInvite = [](int64_t playerId, int32_t sceneGroupDescId,
+                                                              bool isInvitedPlayer) {
+        const Friend* inviter = Game::Friendlist().GetFriendById(playerId);
+        UiManager* ui = Game::UI().Get();
+        auto* notification = ui != nullptr ? ui->GetUiElementInstance<MatchmakingInviteNotificationUi>() : nullptr;
+        if (inviter != nullptr && notification != nullptr)
+            notification->SetContent(inviter->Data, sceneGroupDescId, isInvitedPlayer);
     };
 
     // System-message handlers.

@@ -9,6 +9,7 @@
 #include "social/records/MailDesc.h"
 #include "social/ui/MailboxPopup.h"
 #include "social/ui/MatchmakingFriendlistUi.h"
+#include "social/ui/MatchmakingInviteNotificationUi.h"
 #include "social/ui/NewsPopup.h"
 #include "world/assets/TemplateAsset.h"
 
@@ -33,6 +34,7 @@ void RegisterSocialTypes() {
     NewsPopup::RegisterType();
     MailboxPopup::RegisterType();
     MatchmakingFriendlistUi::RegisterType();
+    MatchmakingInviteNotificationUi::RegisterType();
 }
 
 }  // namespace tolvan

@@ -13,6 +13,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "protocol/FriendMapQuestStatusRequestModule.h"
 #include "social/Friendlist.h"
+#include "social/ui/MatchmakingInviteNotificationUi.h"
 #include "ui/kernel/UiManager.h"
 #include "world/visual/UiPrefabContainers.h"
 #include "world/visual/UiPrefabsGeneral.h"
@@ -133,6 +134,10 @@ MatchmakingFriendlistFriendsItemUi* MatchmakingFriendlistUi::CreateFriendItem() 
 void MatchmakingFriendlistUi::InviteFriend(const protocol::FriendModule& friendBase) {
     engine::Debug::LogWarning("Inviting friend!");
     Game::TravelInviteFriendTo(sceneGroupDescId, friendBase.playerId);
+    // The inviter waits behind the notification until the friend answers or it runs out.
+    UiManager* ui = Game::UI().Get();
+    auto* waiting = ui != nullptr ? ui->GetUiElementInstance<MatchmakingInviteNotificationUi>() : nullptr;
+    if (waiting != nullptr) waiting->SetContent(friendBase, sceneGroupDescId, false);
 }
 
 void MatchmakingFriendlistUi::Close() {

@@ -21,6 +21,9 @@
 #include "ui/popups/SimpleAnnouncementUi.h"
 #include "ui/popups/StorageFullAnnouncementUi.h"
 #include "ui/popups/ToolLevelTooLowAnnouncementUi.h"
+#include "ui/popups/AchievementAnnouncementUi.h"
+#include "ui/popups/LevelupAnnouncementUi.h"
+#include "ui/popups/PlayerLevelTooLowAnnouncementUi.h"
 #include "ui/popups/SimpleTextPopup.h"
 #include "ui/popups/VoucherPopupUi.h"
 #include "ui/screens/CinematicBehavior.h"
@@ -45,6 +48,9 @@ void RegisterUiWindowTypes() {
     GiftReceivedPopup::RegisterType();
     PlayerHighlightSlimUi::RegisterType();
     ToolLevelTooLowAnnouncementUi::RegisterType();
+    AchievementAnnouncementUi::RegisterType();
+    LevelupAnnouncementUi::RegisterType();
+    PlayerLevelTooLowAnnouncementUi::RegisterType();
     BackpackInventoryItemReceivedNotifierUi::RegisterType();
     StorageFullAnnouncementUi::RegisterType();
     NotificationPopup::RegisterType();

@@ -6,6 +6,8 @@
 #include "core/Flag.h"
 #include "core/Game.h"
 #include "core/events/EventBus.h"
+#include "protocol/CharacterPartSelectionModule.h"
+#include "social/FarmerPortraitGenerator.h"
 #include "engine/scene/TypeBuilder.h"
 #include "ui/kernel/UiManager.h"
 #include "world/views/FarmView.h"
@@ -65,6 +67,8 @@ void FriendFarmInfoUi::Fill() {
     }
     if (engine::Text* text = friendName.Get()) text->SetText(name);
     if (engine::Text* text = friendLevel.Get()) text->SetText(owner ? std::to_string(owner->level) : std::string());
+    if (owner && owner->appearance && portrait)
+        Game::FarmerPortraitGenerator().GeneratePortrait(*owner->appearance, portrait, IconSnapshotAlignment::Center);
 }
 
 void FriendFarmInfoUi::OnRemotePlayerLevelUpdated(const engine::Handle<FarmerView>& farmer) {

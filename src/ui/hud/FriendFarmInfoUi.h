@@ -29,7 +29,7 @@ public:
 
     engine::Handle<engine::Text> friendName;
     engine::Handle<engine::Text> friendLevel;
-    engine::Handle<engine::RawImage> portrait;
+    engine::Handle<engine::Image> portrait;
     std::optional<protocol::FriendModule> owner;
 
     void OnDestroy() override;

@@ -29,6 +29,8 @@ public:
     virtual void PlayRewardChestSound(RewardChestSound sound) = 0;
     // The own farmer's tool reached its next level.
     virtual void PlayToolUpgrade() = 0;
+    // An achievement was reached; never twice at the same time.
+    virtual void PlayAchievementJingle() = 0;
 };
 
 }  // namespace tolvan

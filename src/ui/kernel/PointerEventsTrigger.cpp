@@ -24,8 +24,16 @@ PointerEventsTrigger* PointerEventsTrigger::AddComponentAndInit(engine::GameObje
                                                                 int tooltipTriggerDelayMillis) {
     if (container == nullptr) return nullptr;
     auto* trigger = container->AddComponent<PointerEventsTrigger>();
-    if (trigger != nullptr) trigger->SetTooltipTriggerDelayMillis(tooltipTriggerDelayMillis);
+    if (trigger == nullptr) return nullptr;
+    trigger->SetTooltipTriggerDelayMillis(tooltipTriggerDelayMillis);
+    trigger->InitHandlers();
     return trigger;
+}
+
+void PointerEventsTrigger::InitHandlers() {
+    // The events live as long as the component; what is left is to say that they exist,
+    // so that a second set-up never replaces them and the subscribers they already have.
+    areHandlersCreated = true;
 }
 
 void PointerEventsTrigger::OnTooltipDismissed() {

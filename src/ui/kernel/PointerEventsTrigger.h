@@ -36,12 +36,18 @@ public:
 
     bool InHoverState() const { return inHoverState; }
 
+    // Creates the three events once; later calls keep them and their subscribers.
+    void InitHandlers();
+    bool AreHandlersCreated() const { return areHandlersCreated; }
+    void Awake() override { InitHandlers(); }
+
     int triggerDelayMillis = 0;
 
 private:
     bool inHoverState = false;
     float timerSecs = 0.0f;
     bool tooltipTriggered = false;
+    bool areHandlersCreated = false;
     LocalEvent<engine::PointerEventData*>::Handler tooltipCloseHandler;
 };
 

@@ -15,6 +15,11 @@
 #include "social/FriendInviteAnnouncementData.h"
 #include "social/NewPlayerMetAnnouncementData.h"
 #include "social/Friendlist.h"
+#include "social/LevelupAnnouncementData.h"
+#include "social/PlayerLevelTooLowAnnouncementData.h"
+#include "ui/popups/AchievementAnnouncementUi.h"
+#include "ui/popups/LevelupAnnouncementUi.h"
+#include "ui/popups/PlayerLevelTooLowAnnouncementUi.h"
 #include "ui/popups/AnnouncementUiBase.h"
 #include "ui/popups/FriendInviteAnnouncementUi.h"
 #include "ui/popups/PlayerHighlightSlimUi.h"
@@ -53,7 +58,9 @@ void AnnouncementManager::RegisterType() {
 void AnnouncementManager::OnSubscribe() {
     EventBus& bus = Game::EventBus();
     bus.Listen<TolvanEvent::SimpleAnnouncement>(this, &AnnouncementManager::HandleSimpleAnnouncement);
-    bus.Listen<TolvanEvent::OnAchievementAnnouncement>(this, &AnnouncementManager::HandleSimpleAnnouncement);
+    bus.Listen<TolvanEvent::OnAchievementAnnouncement>(this, &AnnouncementManager::HandleAchievementAnnouncement);
+    bus.Listen<TolvanEvent::PlayerLevelUpAnnouncement>(this, &AnnouncementManager::HandleLevelUp);
+    bus.Listen<TolvanEvent::PlayerLevelTooLow>(this, &AnnouncementManager::HandlePlayerLevelTooLow);
     bus.Listen<TolvanEvent::OnPlayerJoinedCoopInteraction>(this, &AnnouncementManager::HandleSimpleAnnouncement);
     bus.Listen<TolvanEvent::EnergyExhausted>(this, &AnnouncementManager::HandleEnergyExhausted);
     bus.Listen<TolvanEvent::SceneSynced>(this, &AnnouncementManager::HandleSceneSynced);
@@ -68,7 +75,9 @@ void AnnouncementManager::OnSubscribe() {
 void AnnouncementManager::OnUnsubscribe() {
     EventBus& bus = Game::EventBus();
     bus.Unlisten<TolvanEvent::SimpleAnnouncement>(this, &AnnouncementManager::HandleSimpleAnnouncement);
-    bus.Unlisten<TolvanEvent::OnAchievementAnnouncement>(this, &AnnouncementManager::HandleSimpleAnnouncement);
+    bus.Unlisten<TolvanEvent::OnAchievementAnnouncement>(this, &AnnouncementManager::HandleAchievementAnnouncement);
+    bus.Unlisten<TolvanEvent::PlayerLevelUpAnnouncement>(this, &AnnouncementManager::HandleLevelUp);
+    bus.Unlisten<TolvanEvent::PlayerLevelTooLow>(this, &AnnouncementManager::HandlePlayerLevelTooLow);
     bus.Unlisten<TolvanEvent::OnPlayerJoinedCoopInteraction>(this, &AnnouncementManager::HandleSimpleAnnouncement);
     bus.Unlisten<TolvanEvent::EnergyExhausted>(this, &AnnouncementManager::HandleEnergyExhausted);
     bus.Unlisten<TolvanEvent::SceneSynced>(this, &AnnouncementManager::HandleSceneSynced);
@@ -89,6 +98,18 @@ bool AnnouncementManager::ToastIsShowing() {
 
 void AnnouncementManager::HandleSimpleAnnouncement(const SimpleAnnouncementData& announcement) {
     ShowAnnouncement<SimpleAnnouncementUi>(announcement);
+}
+
+void AnnouncementManager::HandleAchievementAnnouncement(const SimpleAnnouncementData& announcement) {
+    ShowAnnouncement<AchievementAnnouncementUi>(announcement);
+}
+
+void AnnouncementManager::HandleLevelUp(const LevelupAnnouncementData& announcement) {
+    ShowAnnouncement<LevelupAnnouncementUi>(announcement);
+}
+
+void AnnouncementManager::HandlePlayerLevelTooLow(const PlayerLevelTooLowAnnouncementData& announcement) {
+    ShowAnnouncement<PlayerLevelTooLowAnnouncementUi>(announcement);
 }
 
 void AnnouncementManager::HandleToolLevelTooLow(const ToolLevelTooLowAnnouncementData& announcement) {

@@ -17,6 +17,8 @@ namespace tolvan {
 class Friend;
 class FriendInvite;
 class ObjDesc;
+struct LevelupAnnouncementData;
+struct PlayerLevelTooLowAnnouncementData;
 struct SimpleAnnouncementData;
 struct ToolLevelTooLowAnnouncementData;
 
@@ -49,6 +51,9 @@ protected:
 
 private:
     void HandleSimpleAnnouncement(const SimpleAnnouncementData& announcement);
+    void HandleAchievementAnnouncement(const SimpleAnnouncementData& announcement);
+    void HandleLevelUp(const LevelupAnnouncementData& announcement);
+    void HandlePlayerLevelTooLow(const PlayerLevelTooLowAnnouncementData& announcement);
     void HandleEnergyExhausted();
     // Shows the tool toast, then tells that a missing tool was met.
     void HandleToolLevelTooLow(const ToolLevelTooLowAnnouncementData& announcement);

@@ -17,6 +17,7 @@
 #include "ui/kernel/ICopyDresser.h"
 #include "ui/kernel/SnapshotSetup.h"
 #include "world/assets/TemplateAsset.h"
+#include "avatars/records/FarmerDesc.h"
 #include "world/desc/SpawnableObjectDesc.h"
 #include "world/design/DesignDB.h"
 #include "world/frontend/FrontEnd.h"
@@ -120,6 +121,8 @@ void PlayerHighlightSlimUi::SetContent(const NewPlayerMetAnnouncementData& data)
         if (engine::GameObject* dressed = character->Instantiate()) {
             if (ICopyDresser* dresser = ICopyDresser::Installed(); dresser != nullptr && data.OtherPlayerCustomization)
                 dresser->Dress(*dressed, *data.OtherPlayerCustomization);
+            if (const auto farmerDesc = frontEnd->DesignDB().FarmerDesc())
+                FireRandomTrigger(*dressed, farmerDesc->highlightAnimations);
             Attach(*dressed, engine::Vector3(0.0f, 0.0f, 0.0f));
         }
     }

@@ -45,13 +45,17 @@ void ContentSizeFitterLimitedWidth::SetDirty() {
 }
 
 void ContentSizeFitterLimitedWidth::OnDisable() {
+    m_Tracker.Clear();
     if (auto* rect = Rect()) engine::LayoutRebuilder::MarkLayoutForRebuild(rect);
 }
 
 void ContentSizeFitterLimitedWidth::SetLayoutHorizontal() {
     engine::RectTransform* rect = Rect();
     const engine::HorizontalLayoutGroup* row = HorizontalLayoutGroup.Get();
-    if (!rect || !row) return;
+    if (!rect) return;
+    m_Tracker.Clear();
+    m_Tracker.Add(this, rect, engine::DrivenTransformProperties::SizeDeltaX | engine::DrivenTransformProperties::SizeDeltaY);
+    if (!row) return;
     const auto* rowRect = dynamic_cast<const engine::RectTransform*>(row->transform());
     const int children = rowRect ? rowRect->childCount() : 0;
     int n = children;

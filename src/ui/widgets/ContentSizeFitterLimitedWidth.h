@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/DrivenRectTransformTracker.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/ILayoutElement.h"
 
@@ -41,6 +42,7 @@ public:
     void OnDisable() override;
 
     int groupChildrenLastUpdate() const { return groupChildrenLastUpdate_; }
+    const engine::DrivenRectTransformTracker& Tracker() const { return m_Tracker; }
 
 private:
     engine::RectTransform* Rect();
@@ -48,6 +50,8 @@ private:
     FitMode verticalFit_ = FitMode::Unconstrained;
     int groupChildrenLastUpdate_ = -1;
     engine::RectTransform* m_Rect = nullptr;
+    // Width and height are this component's while it is enabled.
+    engine::DrivenRectTransformTracker m_Tracker;
 };
 
 }  // namespace tolvan
