@@ -1,17 +1,20 @@
 // The cost of a growing farm: the farm the test server sends for a farm of 1,000, 10,000 and
 // 100,000 objects (its --farm-size), taken by the client with the app package's records.
 // Per size: the spawn burst (every spawn module of the opening decoded, dispatched and made
-// a view, in one go), a frame of the standing farm with nothing happening, the resident
-// memory while it stands, and the teardown of every view. The growth between sizes is the
-// figure to watch (goal: linear or better; an idle 100,000-object farm at most 2 ms a frame,
-// its teardown at most 50 ms).
+// a view, in one go), a frame of the standing farm with nothing happening beside a frame of
+// the same player before the farm stood ("empty_frame_ms"), the resident memory while it
+// stands, and the teardown of every view. Times are the client thread's CPU time. The
+// growth between sizes is the figure to watch: each "*_growth" is the cost per object
+// against the size before (1 is linear, below 1 better; goal: linear or better; an idle
+// 100,000-object farm at most 2 ms a frame, its teardown at most 50 ms).
 
+#include <time.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -30,9 +33,13 @@
 namespace {
 
 using namespace tolvan;
-using Clock = std::chrono::steady_clock;
 
-double Milliseconds(Clock::duration elapsed) { return std::chrono::duration<double, std::milli>(elapsed).count(); }
+// The calling thread's CPU time: the client's own work, whatever else the machine runs.
+double CpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 double ResidentMegabytes() {
     std::ifstream statm("/proc/self/statm");
@@ -69,44 +76,80 @@ void Spawn(const std::vector<std::vector<std::uint8_t>>& frames) {
     }
 }
 
+// One size's figures, kept for the growth against the next size.
+struct Figures {
+    double objects = 0.0;
+    double spawnMs = 0.0;
+    double idleMs = 0.0;
+    double teardownMs = 0.0;
+    double residentMb = 0.0;
+};
+
+std::optional<Figures>& PreviousSize() {
+    static std::optional<Figures> previous;
+    return previous;
+}
+
+// Cost per object against the size before: 1 when it grows linearly.
+double Growth(double now, double nowObjects, double before, double beforeObjects) {
+    if (before <= 0.0 || beforeObjects <= 0.0) return 0.0;
+    return (now / nowObjects) / (before / beforeObjects);
+}
+
 void BM_GrowingFarm(benchmark::State& state) {
     const auto objects = static_cast<int>(state.range(0));
     const auto frames = FarmSpawns(objects);
     Rig& rig = bench::TheRig<Rig>();
-    const double residentBefore = ResidentMegabytes();
-    double spawnMs = 0.0;
-    double teardownMs = 0.0;
-    double idleMs = 0.0;
-    double residentMb = 0.0;
-    std::size_t views = 0;
     constexpr int kIdleFrames = 20;
+    rig.player.RunFrames(2);
+    const double emptyStarted = CpuMilliseconds();
+    for (int i = 0; i < kIdleFrames; ++i) rig.player.Frame();
+    const double emptyMs = (CpuMilliseconds() - emptyStarted) / kIdleFrames;
+    const double residentBefore = ResidentMegabytes();
+    Figures figures;
+    figures.objects = static_cast<double>(objects);
+    std::size_t views = 0;
     for (auto _ : state) {
-        const auto spawnStarted = Clock::now();
+        const double spawnStarted = CpuMilliseconds();
         Spawn(frames);
         rig.player.RunFrames(1);
-        spawnMs += Milliseconds(Clock::now() - spawnStarted);
+        figures.spawnMs += CpuMilliseconds() - spawnStarted;
         views = ObjViewRegistry::Instance().size();
         rig.player.RunFrames(2);
-        const auto idleStarted = Clock::now();
+        const double idleStarted = CpuMilliseconds();
         for (int i = 0; i < kIdleFrames; ++i) rig.player.Frame();
-        idleMs += Milliseconds(Clock::now() - idleStarted) / kIdleFrames;
-        residentMb = ResidentMegabytes() - residentBefore;
-        const auto teardownStarted = Clock::now();
+        figures.idleMs += (CpuMilliseconds() - idleStarted) / kIdleFrames;
+        figures.residentMb = ResidentMegabytes() - residentBefore;
+        const double teardownStarted = CpuMilliseconds();
         ObjViewRegistry::Instance().DestroyAllViews();
         rig.player.RunFrames(1);
-        teardownMs += Milliseconds(Clock::now() - teardownStarted);
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - spawnStarted).count());
+        figures.teardownMs += CpuMilliseconds() - teardownStarted;
+        state.SetIterationTime((CpuMilliseconds() - spawnStarted) / 1e3);
     }
     if (views + 1 < frames.size() / 2) state.SkipWithError("the farm did not stand: far fewer views than spawn modules");
     const auto runs = static_cast<double>(state.iterations());
+    figures.spawnMs /= runs;
+    figures.idleMs /= runs;
+    figures.teardownMs /= runs;
     state.counters["spawns"] = static_cast<double>(frames.size());
     state.counters["views"] = static_cast<double>(views);
-    state.counters["spawn_ms"] = spawnMs / runs;
-    state.counters["idle_frame_ms"] = idleMs / runs;
-    state.counters["teardown_ms"] = teardownMs / runs;
-    state.counters["resident_mb"] = residentMb;
-    state.counters["spawn_us_per_object"] = 1000.0 * spawnMs / runs / static_cast<double>(objects);
-    state.counters["idle_ns_per_object"] = 1e6 * idleMs / runs / static_cast<double>(objects);
+    state.counters["spawn_ms"] = figures.spawnMs;
+    state.counters["empty_frame_ms"] = emptyMs;
+    state.counters["idle_frame_ms"] = figures.idleMs;
+    state.counters["teardown_ms"] = figures.teardownMs;
+    state.counters["resident_mb"] = figures.residentMb;
+    state.counters["spawn_us_per_object"] = 1000.0 * figures.spawnMs / figures.objects;
+    state.counters["idle_ns_per_object"] = 1e6 * (figures.idleMs - emptyMs) / figures.objects;
+    if (const std::optional<Figures>& before = PreviousSize(); before && before->objects < figures.objects) {
+        state.counters["spawn_growth"] = Growth(figures.spawnMs, figures.objects, before->spawnMs, before->objects);
+        state.counters["idle_growth"] = Growth(figures.idleMs - emptyMs, figures.objects, before->idleMs, before->objects);
+        state.counters["teardown_growth"] =
+            Growth(figures.teardownMs, figures.objects, before->teardownMs, before->objects);
+        state.counters["memory_growth"] =
+            Growth(figures.residentMb, figures.objects, before->residentMb, before->objects);
+    }
+    figures.idleMs -= emptyMs;
+    PreviousSize() = figures;
     bench::ReleaseRig<Rig>();
 }
 // The farm server's size counts the farmer; each run spawns, idles and tears down once.

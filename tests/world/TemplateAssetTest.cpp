@@ -10,6 +10,9 @@
 #include "client/ClientTypes.h"
 #include "engine/assets/AssetReader.h"
 #include "engine/assets/MemoryAssetBundle.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/TypeBuilder.h"
+#include "engine/time/Player.h"
 #include "support/LogCapture.h"
 #include "world/assets/AssetManager.h"
 #include "world/desc/StaticObjDesc.h"
@@ -72,6 +75,53 @@ TEST_F(TemplateAssetTest, ASpawnableModelMayBeATemplateAsset) {
     ASSERT_TRUE(desc);
     ASSERT_NE(desc->GetMainModel(), nullptr);
     EXPECT_EQ(desc->GetMainModel()->name(), "Crate");
+}
+
+// A component holding a template, as a critter spawner holds its critter's.
+class Nest : public engine::Component {
+public:
+    engine::Template egg;
+    engine::Template spare;
+};
+
+// A farm builds the same model thousands of times: each copy's inner template is the
+// model's own part of the tree, kept alive by the copies, not a copy of it. A value that is
+// not the field's own (here one inside it) is still copied, as it may be a temporary.
+TEST_F(TemplateAssetTest, CopiesOfATemplateShareTheTemplatesInsideIt) {
+    engine::TypeRegistry::Register<Nest>("Tolvan.TestNest")
+        .Base<engine::Component>()
+        .FieldWith("egg", [](Nest& nest, const json& value, engine::ReadContext& context) {
+            TemplateAsset::ReadField(nest.egg, value, context);
+        })
+        .FieldWith("spare", [](Nest& nest, const json& value, engine::ReadContext& context) {
+            TemplateAsset::ReadField(nest.spare, value.at("inner"), context);
+        });
+    engine::Player player;
+    auto model = std::make_unique<engine::Template>(json{
+        {"name", "Coop"},
+        {"components",
+         {{{"$type", "Tolvan.TestNest"}, {"egg", {{"name", "Egg"}}}, {"spare", {{"inner", {{"name", "Spare"}}}}}}}}});
+    const json& eggTree = model->tree()["components"][0]["egg"];
+    const json& spareTree = model->tree()["components"][0]["spare"]["inner"];
+    engine::GameObject* first = model->Instantiate();
+    engine::GameObject* second = model->Instantiate();
+    ASSERT_TRUE(first != nullptr && second != nullptr);
+    const Nest* a = first->GetComponent<Nest>();
+    const Nest* b = second->GetComponent<Nest>();
+    ASSERT_TRUE(a != nullptr && b != nullptr);
+    EXPECT_EQ(&a->egg.tree(), &eggTree);
+    EXPECT_EQ(&b->egg.tree(), &eggTree);
+    EXPECT_EQ(a->spare.name(), "Spare");
+    EXPECT_NE(&a->spare.tree(), &spareTree);
+    EXPECT_NE(&a->spare.tree(), &b->spare.tree());
+
+    // The model may go (a bundle unloaded): the copies keep what they hold.
+    model.reset();
+    EXPECT_EQ(a->egg.name(), "Egg");
+    engine::GameObject* hatched = a->egg.Instantiate();
+    ASSERT_NE(hatched, nullptr);
+    EXPECT_EQ(hatched->name(), "Egg(Clone)");
+    for (engine::GameObject* made : {first, second, hatched}) engine::Object::DestroyImmediate(made);
 }
 
 }  // namespace

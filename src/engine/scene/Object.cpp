@@ -3,9 +3,21 @@
 #include "engine/math/Transform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/internal/BlockPool.h"
 #include "engine/scene/internal/World.h"
 
 namespace tolvan::engine {
+
+namespace {
+BlockPool& ObjectStorage() {
+    // Objects kept in statics may be freed after every static is gone.
+    static BlockPool* storage = new BlockPool(16, 4096);
+    return *storage;
+}
+}  // namespace
+
+void* Object::operator new(std::size_t size) { return ObjectStorage().Allocate(size); }
+void Object::operator delete(void* block, std::size_t size) { ObjectStorage().Free(block, size); }
 
 Object::Object() = default;
 Object::Object(const Object&) {}

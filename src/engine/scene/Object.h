@@ -11,6 +11,7 @@
 // at once. A destroyed object first gets OnDisable (if it was enabled and active), then
 // OnDestroy (if it ever woke), parents before children; handles read destroyed afterwards.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -35,6 +36,11 @@ struct ObjectId {
 class Object {
 public:
     virtual ~Object();
+
+    // From the engine's object storage: a farm's teardown frees its objects by the ten
+    // thousand in one frame, which the general heap makes costly.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size);
 
     // A component's name is its game object's name.
     virtual const std::string& name() const = 0;

@@ -30,6 +30,17 @@ Template::Template(nlohmann::json tree) {
     tree_ = std::make_shared<const nlohmann::json>(std::move(tree));
 }
 
+Template Template::Share(std::shared_ptr<const nlohmann::json> tree) {
+    if (!tree || !tree->is_object()) {
+        Debug::LogError("A template must be a JSON object");
+        return Template();
+    }
+    Template shared;
+    if (auto it = tree->find("name"); it != tree->end() && it->is_string()) shared.name_ = it->get<std::string>();
+    shared.tree_ = std::move(tree);
+    return shared;
+}
+
 Template Template::Parse(std::string_view text) {
     nlohmann::json tree = nlohmann::json::parse(text, nullptr, false);
     if (tree.is_discarded()) {
@@ -59,7 +70,9 @@ GameObject* Template::Build(Transform* parent, const Vector3* position, const Qu
     }
     World& world = World::Get();
     ReadContext context;
-    GameObject* root = world.BuildFromPlan(Plan().root, parent, 0, context);
+    const TemplatePlan& plan = Plan();
+    context.sharedTree = plan.tree;
+    GameObject* root = world.BuildFromPlan(plan.root, parent, 0, context);
     root->SetName(root->name() + "(Clone)");
     // Placed before it wakes, so Awake already sees the final pose.
     if (position != nullptr) root->transform()->SetPosition(*position);
@@ -169,6 +182,7 @@ void ApplyFields(const TemplatePlan::ComponentPlan& plan, Component* component, 
         for (const TemplatePlan::FieldRead& read : level.reads) {
             context.fieldType = &plan.type->fullName();
             context.fieldName = &read.field->name;
+            context.sharedValue = read.value;
             try {
                 read.field->read(p, *read.value, context);
             } catch (const std::exception& error) {
@@ -179,6 +193,7 @@ void ApplyFields(const TemplatePlan::ComponentPlan& plan, Component* component, 
     }
     context.fieldType = nullptr;
     context.fieldName = nullptr;
+    context.sharedValue = nullptr;
 }
 
 }  // namespace

@@ -41,6 +41,9 @@ public:
     explicit Template(nlohmann::json tree);
     // Parses JSON text; an invalid text gives an empty template (and an error logged).
     static Template Parse(std::string_view text);
+    // Keeps `tree`, which must not change from here on, without a copy (several templates
+    // may share one tree or parts of it).
+    static Template Share(std::shared_ptr<const nlohmann::json> tree);
 
     bool empty() const;
     const std::string& name() const { return name_; }

@@ -266,6 +266,11 @@ std::string ReadContext::Where() const {
     return where.empty() ? std::string("data") : where;
 }
 
+std::shared_ptr<const nlohmann::json> ReadContext::Share(const nlohmann::json& value) const {
+    if (!sharedTree || &value != sharedValue) return nullptr;
+    return std::shared_ptr<const nlohmann::json>(sharedTree, &value);
+}
+
 void ReadContext::Error(std::string_view message) const {
     ++errorCount_;
     Debug::LogErrorFormat("Reading {}: {}", Where(), message);

@@ -76,6 +76,15 @@ public:
     const std::string* fieldType = nullptr;
     const std::string* fieldName = nullptr;
     std::string Where() const;
+    // The tree being read from, while it is an unchanging one that whatever is built from
+    // it may keep (a template's), and the value of the field being read from it. A template
+    // field then keeps its part of the tree instead of a copy: a farm builds the same tree
+    // thousands of times.
+    std::shared_ptr<const nlohmann::json> sharedTree;
+    const nlohmann::json* sharedValue = nullptr;
+    // `value` as a part of sharedTree that keeps the whole tree alive, when it is the field's
+    // value; nullptr otherwise (it may be a temporary: the caller copies it).
+    std::shared_ptr<const nlohmann::json> Share(const nlohmann::json& value) const;
 
     // Runs `resolve` once the whole tree has been built (before Awake).
     void Defer(std::function<void()> resolve) { deferred_.push_back(std::move(resolve)); }

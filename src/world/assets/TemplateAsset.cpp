@@ -1,6 +1,7 @@
 #include "world/assets/TemplateAsset.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/app/Log.h"
 #include "engine/assets/AssetRef.h"
@@ -14,10 +15,13 @@ namespace {
 void ReadInlineTree(engine::Template& into, const nlohmann::json& json, engine::ReadContext& context) {
     if (json.is_null()) {
         into = engine::Template();
-    } else if (json.is_object()) {
-        into = engine::Template(json);
-    } else {
+    } else if (!json.is_object()) {
         context.Error("expected a template object or null");
+    } else if (auto shared = context.Share(json)) {
+        // Read while a template is built: every copy of it holds the same inner tree.
+        into = engine::Template::Share(std::move(shared));
+    } else {
+        into = engine::Template(json);
     }
 }
 

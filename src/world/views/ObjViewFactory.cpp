@@ -105,6 +105,10 @@ engine::Handle<ObjView> ObjViewFactory::CreateView(const std::shared_ptr<ObjDesc
 void ObjViewFactory::DestroyView(int32_t objectId, int32_t reason) {
     const engine::Handle<ObjView> view = ObjViewRegistry::Instance().GetView(objectId);
     ObjViewRegistry::Instance().UnregisterView(objectId);
+    RemoveUnregistered(view, reason);
+}
+
+void ObjViewFactory::RemoveUnregistered(const engine::Handle<ObjView>& view, int32_t reason) {
     if (!view) {
         engine::Debug::LogError("A view has been destroyed, but not properly unregistered! Skipping destroy...");
         return;

@@ -36,6 +36,9 @@ public:
     // The server removal: unregisters the id and removes its view; an id without view is
     // logged.
     static void DestroyView(int32_t objectId, int32_t reason);
+    // The removal of a view already taken off the registry (an empty handle is logged, as
+    // for an id without view).
+    static void RemoveUnregistered(const engine::Handle<ObjView>& view, int32_t reason);
 
     // Points the dispatcher's spawn and remove routes at this factory. The world feature
     // registers it among the object-view registrations, which the front end runs.

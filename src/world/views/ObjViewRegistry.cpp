@@ -44,7 +44,18 @@ void ObjViewRegistry::DestroyAllViews() {
     std::vector<int32_t> ids;
     ids.reserve(objectViews.size());
     for (const auto& [objId, view] : objectViews) ids.push_back(objId);
-    for (const int32_t objId : ids) ObjViewFactory::DestroyView(objId, ObjView::HARD_REMOVE);
+    for (const int32_t objId : ids) {
+        // In id order each view is the map's first, unless a removal before it changed the
+        // map: a lookup by id for every view of a large farm would cost more than its removal.
+        auto entry = objectViews.begin();
+        if (entry == objectViews.end() || entry->first != objId) entry = objectViews.find(objId);
+        engine::Handle<ObjView> view;
+        if (entry != objectViews.end()) {
+            view = entry->second;
+            objectViews.erase(entry);
+        }
+        ObjViewFactory::RemoveUnregistered(view, ObjView::HARD_REMOVE);
+    }
     objectViews.clear();
 }
 

@@ -1,0 +1,70 @@
+#include "engine/scene/internal/BlockPool.h"
+
+#include <algorithm>
+#include <functional>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
+namespace tolvan::engine {
+
+namespace {
+#if defined(__SANITIZE_ADDRESS__)
+// A block used after it was freed is still caught: it stays poisoned until reused.
+void Poison(void* block, std::size_t size) { ASAN_POISON_MEMORY_REGION(block, size); }
+void Unpoison(void* block, std::size_t size) { ASAN_UNPOISON_MEMORY_REGION(block, size); }
+#else
+void Poison(void*, std::size_t) {}
+void Unpoison(void*, std::size_t) {}
+#endif
+}  // namespace
+
+BlockPool::BlockPool(std::size_t grain, std::size_t largest)
+    : grain_(grain), largest_(largest), classes_(largest / grain) {}
+
+char* BlockPool::Carve(SizeClass& sizeClass, std::size_t blockSize) {
+    if (sizeClass.next == nullptr || sizeClass.next + blockSize > sizeClass.end) {
+        // On a cache-line boundary, so a block of one or two lines never straddles a third.
+        const std::size_t bytes = std::max(kChunkBytes, blockSize);
+        char* chunk = static_cast<char*>(::operator new (bytes, std::align_val_t{kLineBytes}));
+        sizeClass.next = chunk;
+        sizeClass.end = chunk + bytes;
+        Poison(chunk, bytes);
+    }
+    char* block = sizeClass.next;
+    sizeClass.next += blockSize;
+    Unpoison(block, blockSize);
+    return block;
+}
+
+void* BlockPool::Allocate(std::size_t size) {
+    if (size == 0 || size > largest_) return ::operator new(size);
+    const std::size_t slot = (size - 1) / grain_;
+    const std::size_t blockSize = (slot + 1) * grain_;
+    const std::lock_guard lock(mutex_);
+    SizeClass& sizeClass = classes_[slot];
+    if (sizeClass.free.empty()) return Carve(sizeClass, blockSize);
+    std::pop_heap(sizeClass.free.begin(), sizeClass.free.end(), std::greater<>());
+    char* block = sizeClass.free.back();
+    sizeClass.free.pop_back();
+    Unpoison(block, blockSize);
+    return block;
+}
+
+void BlockPool::Free(void* block, std::size_t size) {
+    if (block == nullptr) return;
+    if (size == 0 || size > largest_) {
+        ::operator delete(block);
+        return;
+    }
+    const std::size_t slot = (size - 1) / grain_;
+    Poison(block, (slot + 1) * grain_);
+    const std::lock_guard lock(mutex_);
+    SizeClass& sizeClass = classes_[slot];
+    sizeClass.free.push_back(static_cast<char*>(block));
+    std::push_heap(sizeClass.free.begin(), sizeClass.free.end(), std::greater<>());
+}
+
+}  // namespace tolvan::engine
