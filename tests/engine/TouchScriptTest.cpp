@@ -159,6 +159,17 @@ protected:
         Input::Reset();
         UiTest::TearDown();
     }
+    // The main camera 10 m up and 10 m back, looking down at 45 degrees, taps reaching the
+    // colliders it sees.
+    Camera* MainCameraLookingDown() {
+        GameObject* eye = GameObject::Create("Main Camera");
+        eye->SetTag("MainCamera");
+        Camera* camera = eye->AddComponent<Camera>();
+        eye->AddComponent<PhysicsRaycaster>();
+        eye->transform()->SetPosition(Vector3(0, 10, -10));
+        eye->transform()->SetRotation(Quaternion::Euler(Vector3(45, 0, 0)));
+        return camera;
+    }
     // Runs frames until the primary pointer goes down; where it went down, or nothing.
     std::optional<Vector2> RunToPress(TouchScript& script, double until) {
         while (player->RealtimeSinceStart() < until) {
@@ -285,12 +296,7 @@ TEST_F(TouchTargetTest, AWorldPointLandsWhereTheMainCameraShowsItAndIsAwaitedBeh
 // the ground below the screen's edge while its body stands in sight, moves the touch onto
 // a part of it the pointer hits; with no part in sight it is awaited as before.
 TEST_F(TouchTargetTest, ASceneObjectIsTappedWhereATapReachesItNotUnderAButtonOrOffTheScreen) {
-    GameObject* eye = GameObject::Create("Main Camera");
-    eye->SetTag("MainCamera");
-    Camera* camera = eye->AddComponent<Camera>();
-    eye->AddComponent<PhysicsRaycaster>();
-    eye->transform()->SetPosition(Vector3(0, 10, -10));
-    eye->transform()->SetRotation(Quaternion::Euler(Vector3(45, 0, 0)));
+    Camera* camera = MainCameraLookingDown();
     const auto building = [](const char* name, const Vector3& at, float height) {
         GameObject* root = GameObject::Create(name);
         root->transform()->SetPosition(at);
@@ -331,12 +337,7 @@ TEST_F(TouchTargetTest, ASceneObjectIsTappedWhereATapReachesItNotUnderAButtonOrO
 // once it steps out, or, when it never does, where it shows after the wait, with a line.
 TEST_F(TouchTargetTest, ASceneObjectBehindAnotherIsAwaitedAndThenTappedWhereItShows) {
     LogCapture log;
-    GameObject* eye = GameObject::Create("Main Camera");
-    eye->SetTag("MainCamera");
-    eye->AddComponent<Camera>();
-    eye->AddComponent<PhysicsRaycaster>();
-    eye->transform()->SetPosition(Vector3(0, 10, -10));
-    eye->transform()->SetRotation(Quaternion::Euler(Vector3(45, 0, 0)));
+    MainCameraLookingDown();
     const auto box = [](const char* name, const Vector3& at, const Vector3& size) {
         GameObject* object = GameObject::Create(name);
         object->transform()->SetPosition(at);
@@ -370,12 +371,7 @@ TEST_F(TouchTargetTest, ASceneObjectBehindAnotherIsAwaitedAndThenTappedWhereItSh
 // bubble of a site finishes the site: the touch goes down at once, no wait and no line.
 TEST_F(TouchTargetTest, ASceneObjectUnderAUiElementIsTappedAtOnce) {
     LogCapture log;
-    GameObject* eye = GameObject::Create("Main Camera");
-    eye->SetTag("MainCamera");
-    Camera* camera = eye->AddComponent<Camera>();
-    eye->AddComponent<PhysicsRaycaster>();
-    eye->transform()->SetPosition(Vector3(0, 10, -10));
-    eye->transform()->SetRotation(Quaternion::Euler(Vector3(45, 0, 0)));
+    Camera* camera = MainCameraLookingDown();
     GameObject* site = GameObject::Create("Site");
     site->transform()->SetPosition(Vector3(0, 0.25f, 0));
     site->transform()->SetLocalScale(Vector3(0.5f, 0.5f, 0.5f));
@@ -393,12 +389,7 @@ TEST_F(TouchTargetTest, ASceneObjectUnderAUiElementIsTappedAtOnce) {
 // A worker who walks on between the finger going down on it and coming up is still under
 // the finger: the touch comes up where it went down, a tap, not a short drag after it.
 TEST_F(TouchTargetTest, AFingerOnAWalkingObjectComesUpWhereItWentDown) {
-    GameObject* eye = GameObject::Create("Main Camera");
-    eye->SetTag("MainCamera");
-    eye->AddComponent<Camera>();
-    eye->AddComponent<PhysicsRaycaster>();
-    eye->transform()->SetPosition(Vector3(0, 10, -10));
-    eye->transform()->SetRotation(Quaternion::Euler(Vector3(45, 0, 0)));
+    MainCameraLookingDown();
     GameObject* worker = GameObject::Create("Worker");
     worker->transform()->SetPosition(Vector3(0, 0.5f, 2));
     worker->transform()->SetLocalScale(Vector3(2, 1, 0.5f));
