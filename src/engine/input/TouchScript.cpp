@@ -183,14 +183,15 @@ bool TouchScript::InjectEntry(const Entry& entry, double seconds) {
     if (entry.target) {
         const std::optional<TouchTarget::Aim> aim = entry.target->AimPoint();
         const bool waited = seconds - (entry.seconds + delay_) >= kTargetWait;
-        if (aim && !aim->reaches && began && !entry.ifShown && !missedLast_ && !waited) {
-            // Behind another object, as a worker walking round its mill is now and then: a
-            // player waits till it steps out rather than tap the mill.
+        // Behind another object, as a worker walking round its mill is now and then: a
+        // player waits till it steps out rather than tap the mill.
+        const bool hidden = aim && !aim->reaches && began && !entry.ifShown && !missedLast_;
+        if (hidden && !waited) {
             waiting_ = true;
             return false;
         }
         if (aim) {
-            if (!aim->reaches && began && !entry.ifShown && !missedLast_)
+            if (hidden)
                 Debug::LogErrorFormat("touches: line {}: \"{}\" at {} is behind something after {} s; tapped where it shows",
                                       entry.line, entry.target->Describe(), entry.target->DescribePlace(), kTargetWait);
             // A finger already on the object stays where it is, so the touch stays a tap.

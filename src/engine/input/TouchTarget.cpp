@@ -140,10 +140,11 @@ std::vector<GameObject*> TouchTarget::Matches() const {
     return found;
 }
 
-std::optional<Vector2> TouchTarget::ScreenPoint() const {
-    const std::optional<Aim> aim = AimPoint();
-    if (!aim) return std::nullopt;
-    return aim->point;
+const GameObject* TouchTarget::Matched() const {
+    if (world_) return nullptr;
+    const std::vector<GameObject*> found = Matches();
+    if (found.size() < static_cast<std::size_t>(index_)) return nullptr;
+    return found[static_cast<std::size_t>(index_ - 1)];
 }
 
 std::optional<TouchTarget::Aim> TouchTarget::AimPoint() const {
@@ -152,27 +153,23 @@ std::optional<TouchTarget::Aim> TouchTarget::AimPoint() const {
         return Aim{*point, true};
     };
     if (world_) return aimed(ThroughCamera(*world_));
-    const std::vector<GameObject*> found = Matches();
-    if (found.size() < static_cast<std::size_t>(index_)) return std::nullopt;
-    const GameObject& object = *found[static_cast<std::size_t>(index_ - 1)];
-    if (const auto* rect = dynamic_cast<const RectTransform*>(object.transform()))
-        return aimed(ElementCentre(object, *rect));
-    return SceneObjectPoint(object);
+    const GameObject* object = Matched();
+    if (object == nullptr) return std::nullopt;
+    if (const auto* rect = dynamic_cast<const RectTransform*>(object->transform()))
+        return aimed(ElementCentre(*object, *rect));
+    return SceneObjectPoint(*object);
 }
 
 bool TouchTarget::SceneObjectUnder(const Vector2& point) const {
-    if (world_) return false;
-    const std::vector<GameObject*> found = Matches();
-    if (found.size() < static_cast<std::size_t>(index_)) return false;
-    const GameObject& object = *found[static_cast<std::size_t>(index_ - 1)];
-    if (dynamic_cast<const RectTransform*>(object.transform()) != nullptr) return false;
-    return TapReaches(object, point);
+    const GameObject* object = Matched();
+    if (object == nullptr || dynamic_cast<const RectTransform*>(object->transform()) != nullptr) return false;
+    return TapReaches(*object, point);
 }
 
 std::string TouchTarget::DescribePlace() const {
-    const std::vector<GameObject*> found = Matches();
-    if (world_ || found.size() < static_cast<std::size_t>(index_)) return {};
-    const Vector3 at = found[static_cast<std::size_t>(index_ - 1)]->transform()->position();
+    const GameObject* object = Matched();
+    if (object == nullptr) return {};
+    const Vector3 at = object->transform()->position();
     return fmt::format("({:.1f}, {:.1f})", at.x, at.z);
 }
 

@@ -33,10 +33,9 @@ public:
         bool reaches = true;
     };
 
-    // The screen point, or nothing while the target is not there: no such active object,
-    // or a point behind the camera or outside the screen.
-    std::optional<Vector2> ScreenPoint() const;
-    // As ScreenPoint, with whether a tap there reaches the target.
+    // The screen point and whether a tap there reaches the target, or nothing while the
+    // target is not there: no such active object, or a point behind the camera or outside
+    // the screen.
     std::optional<Aim> AimPoint() const;
     // Whether a tap at this point lands on the target as a scene object: where a finger
     // already rests on a worker who walks on, lifting it there still taps the worker.
@@ -50,6 +49,9 @@ public:
     std::vector<GameObject*> Matches() const;
 
 private:
+    // The n-th match of the path, or nothing (and nothing for a world point).
+    const GameObject* Matched() const;
+
     std::optional<Vector3> world_;
     std::vector<std::string> names_;
     int index_ = 1;
