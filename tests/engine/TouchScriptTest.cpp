@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/TouchScript.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PhysicsRaycaster.h"
 #include "engine/time/Player.h"
@@ -365,6 +366,40 @@ TEST_F(TouchTargetTest, ASceneObjectBehindAnotherIsAwaitedAndThenTappedWhereItSh
     EXPECT_GE(player->RealtimeSinceStart() - hiddenAt, 4.9);
     EXPECT_TRUE(log.Contains(LogType::Error,
                              "touches: line 3: \"Worker\" at (0.0, 2.0) is behind something after 5 s; tapped where it shows"));
+}
+
+// A window that has just opened takes no taps till it is laid out and lets rays through; a
+// tap on one of its rows before then would land on the ground behind it. One that something
+// else keeps covering is tapped where it is after the wait, with a line.
+TEST_F(TouchTargetTest, AWindowRowIsAwaitedTillATapThereReachesIt) {
+    LogCapture log;
+    GameObject* window = Place("Window", canvasObject, Vector2(960, 540), Vector2(600, 400));
+    CanvasGroup* group = window->AddComponent<CanvasGroup>();
+    group->blocksRaycasts = false;
+    GameObject* tile = Place("Tile", window, Vector2(100, 100), Vector2(80, 80));
+    tile->AddComponent<Image>();
+    Place("Caption", tile, Vector2(40, 40), Vector2(60, 20));
+    std::string error;
+    auto script = TouchScript::Parse("0.1 on Window/Tile began\n0.2 on Window/Tile ended\n"
+                                     "0.3 on Tile/Caption began\n0.4 on Tile/Caption ended\n"
+                                     "0.5 on Window/Tile began\n0.6 on Window/Tile ended\n", error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_FALSE(RunToPress(*script, 1.0)) << "no tap through the window";
+    group->blocksRaycasts = true;
+    const auto pressed = RunToPress(*script, 2.0);
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(*pressed, RectTransformUtility::ScreenCenter(testing::RectOf(tile)));
+    EXPECT_NEAR(script->Delay(), 0.9, 0.11);
+    const double before = player->RealtimeSinceStart();
+    ASSERT_TRUE(RunToPress(*script, before + 1.0)) << "a caption that takes no rays is tapped as it is";
+    EXPECT_LT(player->RealtimeSinceStart() - before, 0.5);
+
+    Place("Toast", canvasObject, Vector2(960, 540), Vector2(1920, 1080))->AddComponent<Image>();
+    const double coveredAt = player->RealtimeSinceStart();
+    ASSERT_TRUE(RunToPress(*script, coveredAt + 8.0));
+    EXPECT_GE(player->RealtimeSinceStart() - coveredAt, 4.9);
+    EXPECT_TRUE(log.Contains(LogType::Error,
+                             "touches: line 5: \"Window/Tile\" is behind something after 5 s; tapped where it shows"));
 }
 
 // A bubble or a button over every point of an object answers for it, as a finger on the

@@ -183,17 +183,21 @@ bool TouchScript::InjectEntry(const Entry& entry, double seconds) {
     if (entry.target) {
         const std::optional<TouchTarget::Aim> aim = entry.target->AimPoint();
         const bool waited = seconds - (entry.seconds + delay_) >= kTargetWait;
-        // Behind another object, as a worker walking round its mill is now and then: a
-        // player waits till it steps out rather than tap the mill.
+        // Behind another object, as a worker walking round its mill is now and then, or a
+        // row of a window that has not been laid out yet: a player waits till it shows
+        // rather than tap the mill or the ground behind the window.
         const bool hidden = aim && !aim->reaches && began && !entry.ifShown && !missedLast_;
         if (hidden && !waited) {
             waiting_ = true;
             return false;
         }
         if (aim) {
-            if (hidden)
-                Debug::LogErrorFormat("touches: line {}: \"{}\" at {} is behind something after {} s; tapped where it shows",
-                                      entry.line, entry.target->Describe(), entry.target->DescribePlace(), kTargetWait);
+            if (hidden) {
+                const std::string place = entry.target->DescribePlace();
+                Debug::LogErrorFormat("touches: line {}: \"{}\"{} is behind something after {} s; tapped where it shows",
+                                      entry.line, entry.target->Describe(), place.empty() ? "" : " at " + place,
+                                      kTargetWait);
+            }
             // A finger already on the object stays where it is, so the touch stays a tap.
             position = !began && entry.target->SceneObjectUnder(last_[finger]) ? last_[finger] : aim->point;
             missedLast_ = false;

@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -76,6 +77,16 @@ Under TopmostAt(const GameObject& object, const Vector2& point) {
 }
 
 bool TapReaches(const GameObject& object, const Vector2& point) { return TopmostAt(object, point) == Under::Target; }
+
+// Whether a tap at the element's centre lands on it. A window that has only just opened
+// has not laid its rows out yet, and a tap at the centre its row will have lands on the
+// world behind; the tap waits for the layout instead. An element that takes no rays at all
+// (a button's caption, a bare layout box) goes where it is, as the script has it.
+bool UiTapReaches(const GameObject& element, const Vector2& point) {
+    for (const Graphic* graphic : element.GetComponentsInChildren<Graphic>())
+        if (graphic->enabled() && graphic->raycastTarget) return TapReaches(element, point);
+    return true;
+}
 
 // Where a player would touch a scene object: its pivot, else the middle of one of its
 // colliders or a point half-way from there to a corner, whichever a tap reaches first. A
@@ -155,8 +166,11 @@ std::optional<TouchTarget::Aim> TouchTarget::AimPoint() const {
     if (world_) return aimed(ThroughCamera(*world_));
     const GameObject* object = Matched();
     if (object == nullptr) return std::nullopt;
-    if (const auto* rect = dynamic_cast<const RectTransform*>(object->transform()))
-        return aimed(ElementCentre(*object, *rect));
+    if (const auto* rect = dynamic_cast<const RectTransform*>(object->transform())) {
+        const std::optional<Vector2> centre = ElementCentre(*object, *rect);
+        if (!centre) return std::nullopt;
+        return Aim{*centre, UiTapReaches(*object, *centre)};
+    }
     return SceneObjectPoint(*object);
 }
 
@@ -168,7 +182,7 @@ bool TouchTarget::SceneObjectUnder(const Vector2& point) const {
 
 std::string TouchTarget::DescribePlace() const {
     const GameObject* object = Matched();
-    if (object == nullptr) return {};
+    if (object == nullptr || dynamic_cast<const RectTransform*>(object->transform()) != nullptr) return {};
     const Vector3 at = object->transform()->position();
     return fmt::format("({:.1f}, {:.1f})", at.x, at.z);
 }

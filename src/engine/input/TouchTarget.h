@@ -40,7 +40,8 @@ public:
     // Whether a tap at this point lands on the target as a scene object: where a finger
     // already rests on a worker who walks on, lifting it there still taps the worker.
     bool SceneObjectUnder(const Vector2& point) const;
-    // For log lines: where the matched object stands on the ground, "(x, z)", or nothing.
+    // For log lines: where the matched scene object stands on the ground, "(x, z)", or
+    // nothing (nor for a UI element).
     std::string DescribePlace() const;
     // For log lines: "(x, y, z)" or the path as written.
     std::string Describe() const;
