@@ -229,6 +229,10 @@ void PointerInputController::UpdateMouseButtonUp() {
     if (IsReleaseLeftAlone()) return;
     engine::GameObject* object = CurrentPointerEventData.pointerPressRaycast.gameObject.Get();
     if (object == nullptr) return;
+    // A window that the press opened (a shop's counter opens its shop at once) now lies
+    // under the finger. Its element is no place in the world to walk to or to shrug at: its
+    // "world position" is a point of the screen.
+    if (pointerOverUi) return;
     const engine::Vector3 point = CurrentPointerEventData.pointerPressRaycast.worldPosition;
     engine::Vector3 onMesh;
     const bool walkable = NavMeshHelper::SampleNearestPoint(point, WalkableDistance, onMesh);

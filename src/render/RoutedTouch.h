@@ -31,11 +31,11 @@ struct RoutedTouch {
     };
 
     Kind kind = Kind::Nothing;
-    engine::Vector3 worldPosition;
+    engine::Vector3 worldPosition{};
     // The tapped object's id when it has one (-1 otherwise), and its name (a pressed
     // element's with its parent's).
     int32_t objectId = -1;
-    std::string objectName;
+    std::string objectName{};
 
     // "tap object 1234", "ground (3.5, -1.0)", "nothing (x, z)", "ui Window/Close", "drag", "drag item",
     // "long press building 1234", "pinch".

@@ -197,6 +197,20 @@ TEST_F(PointerInputControllerTest, APressThatBeganOnAButtonDoesNotWalkWhereItEnd
     EXPECT_TRUE(voids.empty());
 }
 
+// A shop's counter opens its window as the finger comes up, and the window then lies under
+// the finger: the release is no tap on nothing, and no farmer shrugs at a point of the screen.
+TEST_F(PointerInputControllerTest, AReleaseOverAWindowThePressOpenedGoesNowhere) {
+    const engine::Vector3 onCounter(2.0f, 0.8f, 1.0f);
+    Box("Counter", onCounter)->AddComponent<Clickable>();
+    engine::Input::InjectPointerDown(ScreenOf(onCounter));
+    player.RunFrames(1, kFrame);
+    Box("Window", onCounter + engine::Vector3(0.0f, 0.5f, 0.0f), 13, engine::Vector3(8.0f, 0.2f, 8.0f));
+    engine::Input::InjectPointerUp(ScreenOf(onCounter), 0);
+    player.RunFrames(2, kFrame);
+    EXPECT_TRUE(voids.empty());
+    EXPECT_TRUE(terrain.empty());
+}
+
 TEST_F(PointerInputControllerTest, AFingerThatPansTheCameraTapsNothingWhenItLifts) {
     // The camera pans around the own farmer.
     ASSERT_NE(SpawnOwnFarmer(30, 60), nullptr);

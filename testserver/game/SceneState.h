@@ -26,7 +26,7 @@ struct SceneObject {
     // Energy a harvestable still needs for its current use; -1 until first worked (full).
     int energyLeft = -1;
     // The players working a cooperative object together, with their slots, in join order.
-    std::vector<std::pair<std::int64_t, int>> participants;
+    std::vector<std::pair<std::int64_t, int>> participants{};
     // When the player started fishing at a fishing spot (server ms); -1 while nobody fishes.
     std::int64_t fishingSince = -1;
 };

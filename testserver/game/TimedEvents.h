@@ -22,7 +22,7 @@ public:
     static constexpr std::int32_t DescId = 610001;
     static constexpr std::int32_t ExperienceDescId = 90004;
     static constexpr std::int64_t StartMs = 560'000;
-    static constexpr std::int64_t PointsMs = 582'000;
+    static constexpr std::int64_t PointsMs = 586'000;
     static constexpr std::int32_t Points = 250;
     static constexpr std::int64_t PrivateOfferMs = 566'500;
     static constexpr std::int32_t PrivateOfferDescId = 620001;
