@@ -317,6 +317,39 @@ TEST_F(AnimatorTest, OverrideControllerSwapsClipsByTheOriginalName) {
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).length, 0.2f);
 }
 
+TEST_F(AnimatorTest, HistorySpellsOutEveryWriteOldestFirstAndKeepsTheLast256) {
+    animator->SetTrigger("TransitionIn");
+    animator->ResetTrigger(Animator::StringToHash("TransitionIn"));
+    animator->SetBool("Walking", true);
+    animator->SetBool("Walking", false);
+    animator->SetInteger("Steps", -3);
+    animator->SetFloat("Speed", 0.25f);
+    {
+        LogCapture log;
+        animator->SetFloat("Nope", 1.0f);  // refused: not a write
+        EXPECT_TRUE(log.Contains(LogType::Warning, "Nope"));
+    }
+    animator->Play("Loop");
+    EXPECT_THAT(animator->history(),
+                ElementsAre("SetTrigger TransitionIn", "ResetTrigger TransitionIn", "SetBool(true) Walking",
+                            "SetBool(false) Walking", "SetInteger(-3) Steps", "SetFloat(0.250000) Speed",
+                            "Play Loop"));
+    const std::vector<std::string>& read = animator->history();
+    EXPECT_EQ(&read, &animator->history()) << "a second read hands out the same list";
+
+    // A new controller's parameters do not rename the writes made before it.
+    std::string renamed = kController;
+    for (auto at = renamed.find("\"Steps\""); at != std::string::npos; at = renamed.find("\"Steps\""))
+        renamed.replace(at, 7, "\"Paces\"");
+    animator->SetRuntimeAnimatorController(AnimatorController::FromJson(nlohmann::json::parse(renamed)));
+    for (int i = 0; i < 252; ++i) animator->SetInteger("Paces", i);
+    const std::vector<std::string> last = animator->history();
+    ASSERT_EQ(last.size(), 256u);
+    EXPECT_EQ(last.front(), "SetBool(false) Walking") << "the oldest three went";
+    EXPECT_EQ(last[1], "SetInteger(-3) Steps");
+    EXPECT_EQ(last.back(), "SetInteger(251) Paces");
+}
+
 TEST_F(AnimatorTest, StringToHashIsFnv1a) {
     EXPECT_EQ(Animator::StringToHash(""), static_cast<std::int32_t>(2166136261u));
     EXPECT_EQ(Animator::StringToHash("a"), static_cast<std::int32_t>(0xE40C292Cu));

@@ -31,6 +31,26 @@ TEST(RoutineFramePoolTest, FreedBlocksAreReusedLowestAddressFirst) {
     for (char* block : again) pool.Free(block, kSize);
 }
 
+TEST(RoutineFramePoolTest, BlocksFreedBetweenAllocationsKeepTheLowestFirstOrder) {
+    RoutineFramePool& pool = RoutineFramePool::Get();
+    constexpr std::size_t kSize = 300;
+    std::vector<char*> blocks;
+    for (int i = 0; i < 96; ++i) blocks.push_back(static_cast<char*>(pool.Allocate(kSize)));
+    // Most go back, one allocation orders them, then a few more go back highest first: the
+    // few join the order one by one, the many all at once; either way the order holds.
+    for (std::size_t i = 0; i + 4 < blocks.size(); ++i) pool.Free(blocks[i], kSize);
+    char* const lowest = static_cast<char*>(pool.Allocate(kSize));
+    EXPECT_EQ(lowest, *std::min_element(blocks.begin(), blocks.end() - 4));
+    for (std::size_t i = blocks.size(); i-- > blocks.size() - 4;) pool.Free(blocks[i], kSize);
+    pool.Free(lowest, kSize);
+    std::vector<char*> again;
+    for (std::size_t i = 0; i < blocks.size(); ++i) again.push_back(static_cast<char*>(pool.Allocate(kSize)));
+    std::vector<char*> sorted = blocks;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(again, sorted);
+    for (char* block : again) pool.Free(block, kSize);
+}
+
 TEST(RoutineFramePoolTest, BlocksHoldTheirWholeSizeApartFromEachOther) {
     RoutineFramePool& pool = RoutineFramePool::Get();
     struct Case {

@@ -32,6 +32,9 @@ char* BlockPool::Carve(SizeClass& sizeClass, std::size_t blockSize) {
         sizeClass.next = chunk;
         sizeClass.end = chunk + bytes;
         Poison(chunk, bytes);
+        sizeClass.carved += bytes / blockSize;
+        if (sizeClass.free.capacity() < sizeClass.carved)
+            sizeClass.free.reserve(std::max(sizeClass.carved, 2 * sizeClass.free.capacity()));
     }
     char* block = sizeClass.next;
     sizeClass.next += blockSize;
@@ -39,16 +42,32 @@ char* BlockPool::Carve(SizeClass& sizeClass, std::size_t blockSize) {
     return block;
 }
 
+void BlockPool::Order(SizeClass& sizeClass) {
+    auto& free = sizeClass.free;
+    const std::size_t appended = free.size() - sizeClass.ordered;
+    if (appended == 0) return;
+    // A few blocks freed since the last allocation join the heap one by one; a teardown's
+    // worth costs one linear pass, not a climb of the heap for each block.
+    if (appended * 8 < sizeClass.ordered) {
+        for (std::size_t end = sizeClass.ordered + 1; end <= free.size(); ++end)
+            std::push_heap(free.begin(), free.begin() + static_cast<std::ptrdiff_t>(end), std::greater<>());
+    } else {
+        std::make_heap(free.begin(), free.end(), std::greater<>());
+    }
+    sizeClass.ordered = free.size();
+}
+
 void* BlockPool::Allocate(std::size_t size) {
     if (size == 0 || size > largest_) return ::operator new(size);
     const std::size_t slot = (size - 1) / grain_;
     const std::size_t blockSize = (slot + 1) * grain_;
-    const std::lock_guard lock(mutex_);
     SizeClass& sizeClass = classes_[slot];
     if (sizeClass.free.empty()) return Carve(sizeClass, blockSize);
+    Order(sizeClass);
     std::pop_heap(sizeClass.free.begin(), sizeClass.free.end(), std::greater<>());
     char* block = sizeClass.free.back();
     sizeClass.free.pop_back();
+    sizeClass.ordered = sizeClass.free.size();
     Unpoison(block, blockSize);
     return block;
 }
@@ -61,10 +80,7 @@ void BlockPool::Free(void* block, std::size_t size) {
     }
     const std::size_t slot = (size - 1) / grain_;
     Poison(block, (slot + 1) * grain_);
-    const std::lock_guard lock(mutex_);
-    SizeClass& sizeClass = classes_[slot];
-    sizeClass.free.push_back(static_cast<char*>(block));
-    std::push_heap(sizeClass.free.begin(), sizeClass.free.end(), std::greater<>());
+    classes_[slot].free.push_back(static_cast<char*>(block));
 }
 
 }  // namespace tolvan::engine

@@ -3,13 +3,14 @@
 // Blocks of a few sizes, carved from large chunks and kept for reuse (engine-internal). Freed
 // blocks are handed out again lowest address first, so what is made in one order sits in
 // memory in that order even after much was freed in another, and a loop over it walks
-// memory the way the cache likes. Freeing is a push onto the block's size class: tearing
-// down tens of thousands of objects at once costs no general heap's merging of free space.
-// Blocks larger than the largest class come from the general heap. Chunks are never given
-// back: the next farm reuses them.
+// memory the way the cache likes. Freeing is an append to the block's size class: tearing
+// down tens of thousands of objects at once costs neither a general heap's merging of free
+// space nor a reordering per block; the next allocation orders what was freed since, in
+// one pass when that is much. Blocks larger than the largest class come from the general
+// heap. Chunks are never given back: the next farm reuses them. Like every engine object,
+// the pool belongs to the main thread: it takes no lock.
 
 #include <cstddef>
-#include <mutex>
 #include <vector>
 
 namespace tolvan::engine {
@@ -30,17 +31,22 @@ private:
     static constexpr std::size_t kLineBytes = 64;
 
     struct SizeClass {
-        // Lowest address on top.
+        // The first `ordered` entries are a heap with the lowest address on top; those after
+        // them were freed since the last allocation of this size.
         std::vector<char*> free;
+        std::size_t ordered = 0;
+        // Blocks carved so far: the free list is kept able to hold them all, so freeing
+        // never grows it.
+        std::size_t carved = 0;
         char* next = nullptr;
         char* end = nullptr;
     };
 
     char* Carve(SizeClass& sizeClass, std::size_t blockSize);
+    static void Order(SizeClass& sizeClass);
 
     const std::size_t grain_;
     const std::size_t largest_;
-    std::mutex mutex_;
     std::vector<SizeClass> classes_;
 };
 

@@ -492,7 +492,11 @@ void World::DetachDeferredRoots() {
     constexpr std::size_t kBatch = 64;
     if (deferredDestroys_.size() < kBatch) return;
     if (rootMarks_.size() < detail::objectSlots.size()) rootMarks_.resize(detail::objectSlots.size(), kRootListed);
-    std::vector<std::uint32_t> leaving;
+    // Kept between batches and sized for the whole batch up front: growing it root by root
+    // would copy it again and again.
+    static std::vector<std::uint32_t> leaving;
+    leaving.clear();
+    leaving.reserve(deferredDestroys_.size());
     for (ObjectId id : deferredDestroys_) {
         Object* found = detail::LookupObject(id);
         // Game objects are of one final class: comparing the type is enough, and far
@@ -506,6 +510,7 @@ void World::DetachDeferredRoots() {
         leaving.push_back(object->transform_->objectId().index);
     }
     if (leaving.size() >= kBatch) {
+        detachedRoots_.reserve(detachedRoots_.size() + leaving.size());
         auto take = [&](SceneData& scene) {
             std::erase_if(scene.roots, [&](Transform* root) {
                 std::uint8_t& mark = rootMarks_[root->objectId().index];
@@ -523,6 +528,7 @@ void World::DetachDeferredRoots() {
     for (std::uint32_t index : leaving) {
         if (rootMarks_[index] == kRootLeaving) rootMarks_[index] = kRootListed;
     }
+    leaving.clear();
 }
 
 bool World::TakeDetachedMark(const Transform* root) {
