@@ -53,6 +53,8 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<RuntimeAnimatorContr
 }
 
 void Animator::Bind() {
+    // The writes so far name parameters of the old binding.
+    SpellOutWrites();
     ++bindCount_;
     parameters_.clear();
     behaviours_.clear();
@@ -140,8 +142,48 @@ const Animator::ParameterValue* Animator::FindParameter(std::int32_t hash) const
 }
 
 void Animator::Note(std::string entry) {
-    if (history_.size() >= kHistoryLimit) history_.erase(history_.begin());
-    history_.push_back(std::move(entry));
+    if (history_.size() >= kHistoryLimit) history_.pop_front();
+    history_.push_back(HistoryEntry{.text = std::move(entry)});
+}
+
+void Animator::NoteWrite(Write write, const ParameterValue& parameter, int i, float f) {
+    if (history_.size() >= kHistoryLimit) history_.pop_front();
+    const auto index = static_cast<int>(&parameter - parameters_.data());
+    history_.push_back(HistoryEntry{.write = write, .parameter = index, .i = i, .f = f});
+}
+
+std::string Animator::SpellOut(const HistoryEntry& entry) const {
+    if (entry.write == Write::None) return entry.text;
+    std::string text;
+    switch (entry.write) {
+        case Write::Trigger: text = "SetTrigger"; break;
+        case Write::ResetTrigger: text = "ResetTrigger"; break;
+        case Write::BoolTrue: text = "SetBool(true)"; break;
+        case Write::BoolFalse: text = "SetBool(false)"; break;
+        case Write::Integer: text = "SetInteger(" + std::to_string(entry.i) + ")"; break;
+        case Write::Float: text = "SetFloat(" + std::to_string(entry.f) + ")"; break;
+        case Write::None: break;
+    }
+    const auto index = static_cast<std::size_t>(entry.parameter);
+    if (index < parameters_.size()) text += " " + parameters_[index].definition.name;
+    return text;
+}
+
+void Animator::SpellOutWrites() {
+    for (HistoryEntry& entry : history_) {
+        if (entry.write == Write::None) continue;
+        entry.text = SpellOut(entry);
+        entry.write = Write::None;
+    }
+}
+
+const std::vector<std::string>& Animator::history() const {
+    std::vector<std::string> text;
+    text.reserve(history_.size());
+    for (const HistoryEntry& entry : history_) text.push_back(SpellOut(entry));
+    // Unchanged since the last read: the list handed out then stays valid.
+    if (text != historyText_) historyText_.swap(text);
+    return historyText_;
 }
 
 namespace {
@@ -159,29 +201,30 @@ P* Checked(P* p, AnimatorControllerParameterType type, std::string_view what, co
 }
 }  // namespace
 
-#define TOLVAN_PARAMETER_PAIR(SETTER, TYPE, ARG, ASSIGN, LABEL)                                                  \
+#define TOLVAN_PARAMETER_PAIR(SETTER, TYPE, ARG, ASSIGN, WRITE)                                                  \
     void Animator::SETTER(std::string_view name ARG) {                                                           \
         if (auto* p = Checked(FindParameter(name), AnimatorControllerParameterType::TYPE, name, this->name())) { \
             ASSIGN;                                                                                              \
-            Note(std::string(LABEL) + " " + p->definition.name);                                                 \
+            NoteWrite(WRITE);                                                                                    \
         }                                                                                                        \
     }                                                                                                            \
     void Animator::SETTER(std::int32_t hash ARG) {                                                               \
         if (auto* p = Checked(FindParameter(hash), AnimatorControllerParameterType::TYPE, std::to_string(hash),  \
                               this->name())) {                                                                   \
             ASSIGN;                                                                                              \
-            Note(std::string(LABEL) + " " + p->definition.name);                                                 \
+            NoteWrite(WRITE);                                                                                    \
         }                                                                                                        \
     }
 
 #define TOLVAN_COMMA ,
-TOLVAN_PARAMETER_PAIR(SetTrigger, Trigger, , p->b = true, "SetTrigger")
-TOLVAN_PARAMETER_PAIR(ResetTrigger, Trigger, , p->b = false, "ResetTrigger")
-TOLVAN_PARAMETER_PAIR(SetBool, Bool, TOLVAN_COMMA bool value, p->b = value, value ? "SetBool(true)" : "SetBool(false)")
+TOLVAN_PARAMETER_PAIR(SetTrigger, Trigger, , p->b = true, Write::Trigger TOLVAN_COMMA * p)
+TOLVAN_PARAMETER_PAIR(ResetTrigger, Trigger, , p->b = false, Write::ResetTrigger TOLVAN_COMMA * p)
+TOLVAN_PARAMETER_PAIR(SetBool, Bool, TOLVAN_COMMA bool value, p->b = value,
+                      value ? Write::BoolTrue : Write::BoolFalse TOLVAN_COMMA * p)
 TOLVAN_PARAMETER_PAIR(SetInteger, Int, TOLVAN_COMMA int value, p->i = value,
-                      "SetInteger(" + std::to_string(value) + ")")
+                      Write::Integer TOLVAN_COMMA * p TOLVAN_COMMA value)
 TOLVAN_PARAMETER_PAIR(SetFloat, Float, TOLVAN_COMMA float value, p->f = value,
-                      "SetFloat(" + std::to_string(value) + ")")
+                      Write::Float TOLVAN_COMMA * p TOLVAN_COMMA 0 TOLVAN_COMMA value)
 #undef TOLVAN_PARAMETER_PAIR
 #undef TOLVAN_COMMA
 

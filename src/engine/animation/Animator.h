@@ -21,6 +21,7 @@
 // FireAnimationEvent calls an event's method directly.
 
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <memory>
 #include <string>
@@ -139,7 +140,7 @@ public:
     // exit-time transitions run.
     void FinishState(int layer = 0);
     // Parameter writes and state changes, oldest first (the last 256).
-    const std::vector<std::string>& history() const { return history_; }
+    const std::vector<std::string>& history() const;
 
     // The frame's animation step: every enabled animator on an active object.
     static void UpdateAll(float deltaTime, float unscaledDeltaTime);
@@ -191,13 +192,28 @@ private:
     ParameterValue* FindParameter(std::int32_t hash);
     const ParameterValue* FindParameter(std::string_view name) const;
     const ParameterValue* FindParameter(std::int32_t hash) const;
+    // A parameter write is kept as what was written and to which parameter, and spelled out
+    // only when the history is read (or before a bind replaces the parameters): animators
+    // written many times a frame, or while their objects go, build no text for it.
+    enum class Write : std::uint8_t { None, Trigger, ResetTrigger, BoolTrue, BoolFalse, Integer, Float };
+    struct HistoryEntry {
+        Write write = Write::None;
+        int parameter = -1;
+        int i = 0;
+        float f = 0.0f;
+        std::string text;
+    };
     void Note(std::string entry);
+    void NoteWrite(Write write, const ParameterValue& parameter, int i = 0, float f = 0.0f);
+    std::string SpellOut(const HistoryEntry& entry) const;
+    void SpellOutWrites();
 
     std::shared_ptr<RuntimeAnimatorController> controller_;
     std::vector<ParameterValue> parameters_;
     std::vector<LayerRuntime> layers_;
     std::vector<std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>>> behaviours_;
-    std::vector<std::string> history_;
+    std::deque<HistoryEntry> history_;
+    mutable std::vector<std::string> historyText_;
     bool enabledBefore_ = false;
     // Counts controller (re)binds, so a callback that swapped the controller is noticed.
     std::uint32_t bindCount_ = 0;
