@@ -18,7 +18,7 @@ class IoService;
 
 namespace tolvan {
 
-class WebSocketNetworkLayer : public BaseNetworkLayer {
+class WebSocketNetworkLayer : public BaseNetworkLayer, private platform::WebSocketClient::MessageSink {
 public:
     // The socket settings every new layer starts with: the login flow may add the CA
     // file of its server here. Verification itself cannot be switched off.
@@ -62,7 +62,8 @@ public:
 protected:
     virtual void Initialize();
     virtual void SendBytes(std::vector<std::uint8_t> bytes);
-    virtual void EnqueueModule(ModulePtr module);
+    // Takes the module over.
+    virtual void EnqueueModule(ModulePtr&& module);
 
     std::unique_ptr<platform::WebSocketClient> webSocket;
     ModuleQueue receivedModules;
@@ -73,7 +74,7 @@ private:
     bool ReadNext();
     void SetReadPaused(bool paused);
     void HandleOpen();
-    void HandleBinaryMessage(std::span<const std::uint8_t> message);
+    void OnBinaryMessage(std::span<const std::uint8_t> message) override;
     void HandleClosed(std::uint16_t code, const std::string& reason);
     void HandleError(const platform::WebSocketError& error);
     void HandleBeforeApplicationQuit();

@@ -31,7 +31,7 @@ void WebSocketNetworkLayerLaggy::SendBytes(std::vector<std::uint8_t> bytes) {
         [this, bytes = std::move(bytes)]() mutable { WebSocketNetworkLayer::SendBytes(std::move(bytes)); });
 }
 
-void WebSocketNetworkLayerLaggy::EnqueueModule(ModulePtr module) {
+void WebSocketNetworkLayerLaggy::EnqueueModule(ModulePtr&& module) {
     if (!readDelayer) return WebSocketNetworkLayer::EnqueueModule(std::move(module));
     // The delayed action must be copyable; the module still has one owner.
     auto held = std::make_shared<ModulePtr>(std::move(module));

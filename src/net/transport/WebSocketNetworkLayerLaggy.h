@@ -18,7 +18,7 @@ public:
 
 protected:
     void SendBytes(std::vector<std::uint8_t> bytes) override;
-    void EnqueueModule(ModulePtr module) override;
+    void EnqueueModule(ModulePtr&& module) override;
 
 private:
     engine::Handle<ActionDelayer> readDelayer;
