@@ -121,25 +121,25 @@ TEST_F(TolvanDispatcherTest, OnlyTheExactClassMatchesAHandler) {
         log.Contains(engine::LogType::Warning, "Receiving unhandled network system message of type: CompanionModule"));
 }
 
-// A spawn, an object message and a system message whose ids agree in their low eight bits,
-// over and over: each keeps its own route, and the system message, unhandled at first,
-// reaches the handler added after it came.
-TEST_F(TolvanDispatcherTest, ClassesOfLikeIdsKeepTheirOwnRoutesAndALateHandlerIsFound) {
+// A system message that came unhandled reaches the handler added after it; then a spawn, an
+// object message and that system message, whose ids agree in their low eight bits, over and
+// over: each keeps its own route.
+TEST_F(TolvanDispatcherTest, ALateHandlerIsFoundAndClassesOfLikeIdsKeepTheirOwnRoutes) {
     static_assert((protocol::ObjectSpawnModule::kId & 0xFF) == (protocol::ObjectInteractionModule::kId & 0xFF));
     static_assert((protocol::ObjectSpawnModule::kId & 0xFF) == (protocol::CurrencyModule::kId & 0xFF));
     testing::LogCapture log;
-    for (int round = 0; round < 3; ++round) {
+    Dispatch<protocol::CurrencyModule>(2002, 0);
+    dispatcher->AddSystemMessageHandler<protocol::CurrencyModule>(
+        [this](const protocol::CurrencyModule& m) { journal.push_back("currency " + std::to_string(m.amount)); });
+    Dispatch<protocol::CurrencyModule>(2002, 1);
+    for (int round = 2; round < 4; ++round) {
         Dispatch<protocol::ObjectSpawnModule>(round, 1001);
         Dispatch<protocol::ObjectInteractionModule>(round, 3, 4);
         Dispatch<protocol::CurrencyModule>(2002, round);
-        if (round == 0) {
-            dispatcher->AddSystemMessageHandler<protocol::CurrencyModule>(
-                [this](const protocol::CurrencyModule& m) { journal.push_back("currency " + std::to_string(m.amount)); });
-        }
     }
-    EXPECT_THAT(journal, ElementsAre("create 1001 0 ObjectSpawnModule", "view ObjectInteractionModule 0",
-                                     "create 1001 1 ObjectSpawnModule", "view ObjectInteractionModule 1", "currency 1",
-                                     "create 1001 2 ObjectSpawnModule", "view ObjectInteractionModule 2", "currency 2"));
+    EXPECT_THAT(journal, ElementsAre("currency 1", "create 1001 2 ObjectSpawnModule", "view ObjectInteractionModule 2",
+                                     "currency 2", "create 1001 3 ObjectSpawnModule", "view ObjectInteractionModule 3",
+                                     "currency 3"));
     EXPECT_THAT(log.Messages(engine::LogType::Warning),
                 ElementsAre("Receiving unhandled network system message of type: CurrencyModule"));
 }

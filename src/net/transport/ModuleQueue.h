@@ -28,7 +28,8 @@ public:
     std::size_t size() const { return count_; }
 
     void push_back(Module&& module) {
-        if (count_ == slots_.size()) Grow();
+        // Growing is the rare way; as a call of its own it leaves the usual one a store.
+        if (count_ == capacity_) [[unlikely]] return GrowAndPush(std::move(module));
         slots_[(head_ + count_) & mask_] = module.release();
         ++count_;
     }
@@ -49,17 +50,20 @@ public:
 
 private:
     // Twice the slots (a power of two, so a position wraps with a mask), the waiting
-    // modules moved to the front in their order.
-    void Grow() {
-        std::vector<protocol::IModule*> grown(slots_.empty() ? kFirstCapacity : 2 * slots_.size());
+    // modules moved to the front in their order; then the push.
+    [[gnu::noinline]] void GrowAndPush(Module&& module) {
+        std::vector<protocol::IModule*> grown(capacity_ == 0 ? kFirstCapacity : 2 * capacity_);
         for (std::size_t i = 0; i < count_; ++i) grown[i] = slots_[(head_ + i) & mask_];
         slots_.swap(grown);
-        mask_ = slots_.size() - 1;
+        capacity_ = slots_.size();
+        mask_ = capacity_ - 1;
         head_ = 0;
+        slots_[count_++] = module.release();
     }
 
     static constexpr std::size_t kFirstCapacity = 64;
     std::vector<protocol::IModule*> slots_;
+    std::size_t capacity_ = 0;
     std::size_t mask_ = 0;
     std::size_t head_ = 0;
     std::size_t count_ = 0;

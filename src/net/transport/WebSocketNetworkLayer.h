@@ -62,8 +62,10 @@ public:
 protected:
     virtual void Initialize();
     virtual void SendBytes(std::vector<std::uint8_t> bytes);
-    // Takes the module over.
-    virtual void EnqueueModule(ModulePtr&& module);
+    // Each message, in the socket's event: decoded and queued for Read.
+    void OnBinaryMessage(std::span<const std::uint8_t> message) override;
+    // Queues a decoded module for Read, taking it over; reading pauses at the bound.
+    void EnqueueModule(ModulePtr&& module);
 
     std::unique_ptr<platform::WebSocketClient> webSocket;
     ModuleQueue receivedModules;
@@ -74,7 +76,6 @@ private:
     bool ReadNext();
     void SetReadPaused(bool paused);
     void HandleOpen();
-    void OnBinaryMessage(std::span<const std::uint8_t> message) override;
     void HandleClosed(std::uint16_t code, const std::string& reason);
     void HandleError(const platform::WebSocketError& error);
     void HandleBeforeApplicationQuit();
