@@ -4,10 +4,13 @@
 // second of wall time and the client thread's CPU time per module. The server's sending
 // runs on its own threads, so the client's CPU time is the client's alone. Beside it, in the
 // same run: the allocations the client thread makes per module (goal: none in a steady
-// stream), a decode-only pass over the same module bytes, and a raw read of the same byte
-// stream from a loopback socket: the two floors the path stands on; and the cost of one call
-// of a handler as the dispatcher keeps it, beside a callable wrapping another. A frame that
-// finds nothing waits for the socket (counted as idle_frames an iteration).
+// stream), a decode-only pass over as many of the same modules after each stream, and a raw
+// read of the same byte stream from a loopback socket: the two floors the path stands on;
+// and the cost of one call of a handler as the dispatcher keeps it, beside a callable
+// wrapping another. A frame that finds nothing waits for the socket (counted as idle_frames
+// an iteration). Each figure is the median of 15 repetitions, with their quartiles and
+// extremes (_q1, _q3, _min, _max) and the path's cost over each floor from the same
+// repetition (path/decode_only, path/raw_read).
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -15,6 +18,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -77,15 +81,14 @@ Rig& TheRig() {
     return rig;
 }
 
-// The client thread's CPU time to decode and drop one module of `frame`, alone.
-double DecodeOnlyNanoseconds(const std::vector<std::uint8_t>& frame) {
-    constexpr int kModules = 200000;
+// The client thread's CPU seconds to decode and drop `modules` modules of `frame`, alone.
+double DecodeOnlySeconds(const std::vector<std::uint8_t>& frame, std::uint64_t modules) {
     const double started = ThreadCpuSeconds();
-    for (int i = 0; i < kModules; ++i) {
+    for (std::uint64_t i = 0; i < modules; ++i) {
         auto module = protocol::decodeModule(frame);
         benchmark::DoNotOptimize(module);
     }
-    return (ThreadCpuSeconds() - started) * 1e9 / kModules;
+    return ThreadCpuSeconds() - started;
 }
 
 // The client thread's CPU time per module to read `chunks` copies of `chunk` from a loopback
@@ -190,6 +193,7 @@ void Stream(benchmark::State& state, const std::vector<std::uint8_t>& frame) {
     std::uint64_t frames = 0;
     std::uint64_t idleFrames = 0;
     std::uint64_t allocations = 0;
+    double decodeCpu = 0.0;
     for (auto _ : state) {
         const std::uint64_t target = rig.received + batch;
         std::thread feeder([&] {
@@ -209,6 +213,11 @@ void Stream(benchmark::State& state, const std::vector<std::uint8_t>& frame) {
         allocations += allocationsOnThisThread - allocationsBefore;
         cpu += ThreadCpuSeconds() - cpuStart;
         feeder.join();
+        // The decode-only floor right after each stream, as many modules, so both meet the
+        // same load on a shared machine.
+        state.PauseTiming();
+        decodeCpu += DecodeOnlySeconds(frame, batch);
+        state.ResumeTiming();
     }
     const double modules = static_cast<double>(batch) * static_cast<double>(state.iterations());
     state.counters["modules/s"] = benchmark::Counter(modules, benchmark::Counter::kIsRate);
@@ -217,13 +226,42 @@ void Stream(benchmark::State& state, const std::vector<std::uint8_t>& frame) {
     state.counters["idle_frames"] = benchmark::Counter(static_cast<double>(idleFrames) /
                                                        static_cast<double>(state.iterations()));
     state.counters["allocs/module"] = benchmark::Counter(static_cast<double>(allocations) / modules);
-    state.counters["decode_only_ns/module"] = benchmark::Counter(DecodeOnlyNanoseconds(frame));
+    const double decodeOnly = decodeCpu * 1e9 / modules;
+    state.counters["decode_only_ns/module"] = benchmark::Counter(decodeOnly);
     const HandlerCall call = HandlerCallNanoseconds();
     state.counters["handler_call_ns"] = benchmark::Counter(call.direct);
     state.counters["nested_call_ns"] = benchmark::Counter(call.nested);
-    state.counters["raw_read_ns/module"] = benchmark::Counter(
-        RawReadNanoseconds(chunk, batch / kChunk, static_cast<double>(batch / kChunk * kChunk)));
+    // A million modules' bytes: long enough for a steady figure, as the stream's are.
+    constexpr std::uint64_t kRawChunks = 1000;
+    const double rawRead = RawReadNanoseconds(chunk, kRawChunks, static_cast<double>(kRawChunks * kChunk));
+    state.counters["raw_read_ns/module"] = benchmark::Counter(rawRead);
+    // The path over its floors, from the same repetition: a busy machine slows all three
+    // alike, so these ratios move far less between runs than the nanoseconds do.
+    state.counters["path/decode_only"] = benchmark::Counter(cpu * 1e9 / modules / decodeOnly);
+    state.counters["path/raw_read"] = benchmark::Counter(cpu * 1e9 / modules / rawRead);
     benchmark::DoNotOptimize(rig.checksum);
+}
+
+// The spread of the repetitions beside their median: the lowest and the highest, and the
+// quartiles, between which the middle half lies.
+double Quantile(const std::vector<double>& values, double q) {
+    std::vector<double> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    if (sorted.empty()) return 0.0;
+    const double at = q * static_cast<double>(sorted.size() - 1);
+    const auto below = static_cast<std::size_t>(at);
+    const std::size_t above = std::min(below + 1, sorted.size() - 1);
+    return sorted[below] + (sorted[above] - sorted[below]) * (at - static_cast<double>(below));
+}
+
+// Each figure from many repetitions, each a steady stream of its own: the median is the
+// figure, the quartiles and the extremes its spread.
+void Repeated(benchmark::internal::Benchmark* b) {
+    b->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(15)->ReportAggregatesOnly(true);
+    b->ComputeStatistics("min", [](const std::vector<double>& v) { return Quantile(v, 0.0); });
+    b->ComputeStatistics("q1", [](const std::vector<double>& v) { return Quantile(v, 0.25); });
+    b->ComputeStatistics("q3", [](const std::vector<double>& v) { return Quantile(v, 0.75); });
+    b->ComputeStatistics("max", [](const std::vector<double>& v) { return Quantile(v, 1.0); });
 }
 
 void BM_SystemMessages(benchmark::State& state) {
@@ -234,7 +272,7 @@ void BM_ObjectMessages(benchmark::State& state) {
     Stream(state, protocol::encodeModule(protocol::ObjectInteractionUpdateResponseModule(2001, 5, 3)));
 }
 
-BENCHMARK(BM_SystemMessages)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ObjectMessages)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SystemMessages)->Apply(Repeated);
+BENCHMARK(BM_ObjectMessages)->Apply(Repeated);
 
 }  // namespace

@@ -44,12 +44,18 @@ struct WebSocketClient::Handlers {
     // the heap, so one replaced (or cleared) while it runs stays where it is, kept until
     // it has returned.
     void Deliver(std::span<const std::uint8_t> bytes) {
+        if (sink != nullptr) return sink->OnBinaryMessage(bytes);
         if (!message) return;
         Delivering guard(*this);
         MessageViewHandler& handler = *message;
         handler(bytes);
     }
+    void SetSink(MessageSink* to) {
+        SetMessage({});
+        sink = to;
+    }
     void SetMessage(MessageViewHandler handler) {
+        sink = nullptr;
         if (delivering > 0 && message) retired.push_back(std::move(message));
         message = handler ? std::make_unique<MessageViewHandler>(std::move(handler)) : nullptr;
     }
@@ -69,6 +75,7 @@ private:
         Handlers& handlers;
     };
 
+    MessageSink* sink = nullptr;
     std::unique_ptr<MessageViewHandler> message;
     std::vector<std::unique_ptr<MessageViewHandler>> retired;
     int delivering = 0;
@@ -647,6 +654,7 @@ void WebSocketClient::SetOnBinaryMessage(MessageHandler handler) {
     });
 }
 void WebSocketClient::SetOnBinaryMessageView(MessageViewHandler handler) { handlers->SetMessage(std::move(handler)); }
+void WebSocketClient::SetMessageSink(MessageSink* sink) { handlers->SetSink(sink); }
 void WebSocketClient::SetOnClosed(ClosedHandler handler) { handlers->closed = std::move(handler); }
 void WebSocketClient::SetOnError(ErrorHandler handler) { handlers->error = std::move(handler); }
 

@@ -70,6 +70,21 @@ public:
     void SetOnBinaryMessage(MessageHandler handler);
     // Each message without a copy; a handler set here replaces one of the above.
     void SetOnBinaryMessageView(MessageViewHandler handler);
+
+    // A receiver of every message, called directly: one virtual call a message and no
+    // type-erased callable between, for the receiver of a full stream.
+    class MessageSink {
+    public:
+        // The message as a view of the client's read buffer, valid during the call only.
+        virtual void OnBinaryMessage(std::span<const std::uint8_t> message) = 0;
+
+    protected:
+        ~MessageSink() = default;
+    };
+    // Each message without a copy, to `sink`, which the client does not own: it is cleared
+    // (nullptr) before the sink goes. Replaces a handler set above, and one set there
+    // replaces it.
+    void SetMessageSink(MessageSink* sink);
     void SetOnClosed(ClosedHandler handler);
     void SetOnError(ErrorHandler handler);
 

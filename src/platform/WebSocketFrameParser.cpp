@@ -46,17 +46,7 @@ std::uint64_t ReadBigEndian(const std::uint8_t* at, std::size_t size) {
 
 }  // namespace
 
-WebSocketFrameParser::Event WebSocketFrameParser::Next(std::span<const std::uint8_t> bytes) {
-    // Nearly every frame is a small binary message of its own: final, no reserved bits, not
-    // masked, a length of 7 bits. It takes none of the checks below, which find it sound.
-    if (bytes.size() >= 2 && bytes[0] == (0x80 | kBinary) && bytes[1] < 126 && !inMessage && !Failed() &&
-        (maxMessageSize == 0 || bytes[1] <= maxMessageSize) && bytes.size() >= 2u + bytes[1]) {
-        Event message;
-        message.Kind = EventKind::Binary;
-        message.Consumed = 2u + bytes[1];
-        message.Payload = bytes.subspan(2, bytes[1]);
-        return message;
-    }
+WebSocketFrameParser::Event WebSocketFrameParser::NextFrame(std::span<const std::uint8_t> bytes) {
     if (Failed()) return Failure();
     if (bytes.size() < 2) return {};
     Header header;
@@ -169,6 +159,7 @@ WebSocketFrameParser::Event WebSocketFrameParser::CloseFrame(std::span<const std
 
 WebSocketFrameParser::Event WebSocketFrameParser::Fail(error_code cause) {
     error = cause;
+    failed = true;
     if (cause == WsError::message_too_big) {
         errorCloseCode = 1009;
     } else if (cause == WsError::bad_frame_payload || cause == WsError::bad_close_payload) {

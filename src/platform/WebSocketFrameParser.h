@@ -42,13 +42,30 @@ public:
     };
 
     // A message larger than `maxMessageSize` (0: no limit) is a protocol error (close 1009).
-    explicit WebSocketFrameParser(std::size_t maxMessageSize) : maxMessageSize(maxMessageSize) {}
+    explicit WebSocketFrameParser(std::size_t maxMessageSize)
+        : maxMessageSize(maxMessageSize),
+          smallMessageLimit(maxMessageSize == 0 || maxMessageSize > 125 ? 125 : static_cast<std::uint8_t>(maxMessageSize)) {}
 
     // The next event from the start of `bytes`. The caller drops `Consumed` bytes and calls
     // again; NeedMore consumes nothing. The largest header is 14 bytes.
-    Event Next(std::span<const std::uint8_t> bytes);
+    //
+    // Nearly every frame is a small binary message of its own: final, no reserved bits, not
+    // masked, a length of 7 bits. It takes none of the checks of the other frames, which
+    // find it sound, and is told apart here, in the caller, where a stream of them costs
+    // a few comparisons each.
+    Event Next(std::span<const std::uint8_t> bytes) {
+        if (bytes.size() >= 2 && bytes[0] == kSmallBinaryHead && !inMessage && !failed &&
+            bytes[1] <= smallMessageLimit && bytes.size() >= 2u + bytes[1]) {
+            Event message;
+            message.Kind = EventKind::Binary;
+            message.Consumed = 2u + bytes[1];
+            message.Payload = bytes.subspan(2, bytes[1]);
+            return message;
+        }
+        return NextFrame(bytes);
+    }
 
-    bool Failed() const { return static_cast<bool>(error); }
+    bool Failed() const { return failed; }
 
     // Of the last Close event; the reason is a view into its input, valid until the next call.
     std::uint16_t CloseCode() const { return closeCode; }
@@ -65,6 +82,11 @@ private:
         std::size_t Size = 0;  // of the header itself
     };
 
+    // Final, binary, nothing reserved.
+    static constexpr std::uint8_t kSmallBinaryHead = 0x82;
+
+    // Any frame, with every check.
+    Event NextFrame(std::span<const std::uint8_t> bytes);
     Event Fail(boost::system::error_code cause);
     static Event Failure();
     // Whether the header's rules hold; sets `error` otherwise.
@@ -74,6 +96,9 @@ private:
     Event CloseFrame(std::span<const std::uint8_t> payload, std::size_t consumed);
 
     std::size_t maxMessageSize;
+    // The largest message of one small frame: 125 bytes, or less under a smaller limit.
+    std::uint8_t smallMessageLimit;
+    bool failed = false;
     // The message that is still coming in fragments, if any.
     bool inMessage = false;
     bool messageIsText = false;

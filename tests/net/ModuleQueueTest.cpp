@@ -57,5 +57,16 @@ TEST(ModuleQueueTest, ClearReleasesWaitingModulesAndStartsAgain) {
     EXPECT_EQ(queue.size(), 0u);
 }
 
+// The queue owns what waits in it: a queue let go with modules inside releases them (the
+// leak checker of the sanitized build sees one it does not), one that grew included.
+TEST(ModuleQueueTest, AQueueLetGoReleasesWhatWaits) {
+    for (int waiting : {1, 64, 65, 300}) {
+        ModuleQueue queue;
+        for (int i = 0; i < waiting + 5; ++i) queue.push_back(Numbered(i));
+        for (int i = 0; i < 5; ++i) queue.pop_front();
+        EXPECT_EQ(queue.size(), static_cast<std::size_t>(waiting));
+    }
+}
+
 }  // namespace
 }  // namespace tolvan

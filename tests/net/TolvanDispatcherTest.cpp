@@ -13,11 +13,13 @@
 #include "core/Game.h"
 #include "net/dispatch/ModuleHold.h"
 #include "protocol/CompanionModule.h"
+#include "protocol/CurrencyModule.h"
 #include "protocol/DescModule.h"
 #include "protocol/FarmerSpawnModule.h"
 #include "protocol/LoginResponseModule.h"
 #include "protocol/ObjectInteractionModule.h"
 #include "protocol/ObjectRemoveModule.h"
+#include "protocol/ObjectSpawnModule.h"
 #include "protocol/PingPongModule.h"
 #include "protocol/TimeResponseModule.h"
 #include "support/LogCapture.h"
@@ -117,6 +119,29 @@ TEST_F(TolvanDispatcherTest, OnlyTheExactClassMatchesAHandler) {
     EXPECT_THAT(journal, IsEmpty());
     EXPECT_TRUE(
         log.Contains(engine::LogType::Warning, "Receiving unhandled network system message of type: CompanionModule"));
+}
+
+// A system message that came unhandled reaches the handler added after it; then a spawn, an
+// object message and that system message, whose ids agree in their low eight bits, over and
+// over: each keeps its own route.
+TEST_F(TolvanDispatcherTest, ALateHandlerIsFoundAndClassesOfLikeIdsKeepTheirOwnRoutes) {
+    static_assert((protocol::ObjectSpawnModule::kId & 0xFF) == (protocol::ObjectInteractionModule::kId & 0xFF));
+    static_assert((protocol::ObjectSpawnModule::kId & 0xFF) == (protocol::CurrencyModule::kId & 0xFF));
+    testing::LogCapture log;
+    Dispatch<protocol::CurrencyModule>(2002, 0);
+    dispatcher->AddSystemMessageHandler<protocol::CurrencyModule>(
+        [this](const protocol::CurrencyModule& m) { journal.push_back("currency " + std::to_string(m.amount)); });
+    Dispatch<protocol::CurrencyModule>(2002, 1);
+    for (int round = 2; round < 4; ++round) {
+        Dispatch<protocol::ObjectSpawnModule>(round, 1001);
+        Dispatch<protocol::ObjectInteractionModule>(round, 3, 4);
+        Dispatch<protocol::CurrencyModule>(2002, round);
+    }
+    EXPECT_THAT(journal, ElementsAre("currency 1", "create 1001 2 ObjectSpawnModule", "view ObjectInteractionModule 2",
+                                     "currency 2", "create 1001 3 ObjectSpawnModule", "view ObjectInteractionModule 3",
+                                     "currency 3"));
+    EXPECT_THAT(log.Messages(engine::LogType::Warning),
+                ElementsAre("Receiving unhandled network system message of type: CurrencyModule"));
 }
 
 TEST_F(TolvanDispatcherTest, ASecondHandlerForAClassIsRefusedAndTheFirstKept) {

@@ -421,6 +421,44 @@ TEST_F(WebSocketClientTest, AMessageHandlerReplacedInsideItsOwnCallRunsToItsEnd)
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "second 2"}));
 }
 
+// The sink replaces the message handler while it is set, whatever the frame's form (a small
+// frame, a 16-bit length, fragments), and one cleared inside its own call gets nothing
+// more; a handler set afterwards takes the messages again.
+TEST_F(WebSocketClientTest, AMessageSinkTakesTheMessagesInPlaceOfTheHandlerUntilCleared) {
+    struct Sink : WebSocketClient::MessageSink {
+        void OnBinaryMessage(std::span<const std::uint8_t> m) override {
+            sizes.push_back(m.size());
+            if (sizes.size() == 3) client->SetMessageSink(nullptr);
+        }
+        WebSocketClient* client = nullptr;
+        std::vector<std::size_t> sizes;
+    };
+    WebSocketEndpoint server(Options());
+    RecordingClient recorder(io, server.Url("/game"));
+    auto peer = OpenAndAccept(recorder, server);
+    ASSERT_TRUE(peer);
+    Sink sink;
+    sink.client = recorder.client.get();
+    recorder.client->SetMessageSink(&sink);
+    std::vector<std::uint8_t> stream{0x82, 0x01, 0x01};
+    stream.insert(stream.end(), {0x82, 126, 0x01, 0x2c});
+    stream.resize(stream.size() + 300, 0x05);
+    stream.insert(stream.end(), {0x02, 0x01, 0x07, 0x80, 0x02, 0x08, 0x09, 0x82, 0x01, 0x0a});
+    peer->SendRaw(stream);
+    ASSERT_TRUE(io.PollUntil([&] { return sink.sizes.size() >= 3; }, kWait));
+    io.PollUntil([] { return false; }, 100ms);
+    EXPECT_EQ(sink.sizes, (std::vector<std::size_t>{1, 300, 3}));
+    EXPECT_EQ(recorder.Count<Message>(), 0u);  // the fourth went nowhere
+
+    recorder.client->SetMessageSink(&sink);
+    recorder.client->SetOnBinaryMessage(
+        [&](const std::vector<std::uint8_t>& m) { recorder.events.emplace_back(Message{m}); });
+    peer->Send(std::vector<std::uint8_t>{4, 2});
+    ASSERT_TRUE(io.PollUntil([&] { return recorder.Count<Message>() == 1; }, kWait));
+    EXPECT_EQ(recorder.Last<Message>()->bytes, (std::vector<std::uint8_t>{4, 2}));
+    EXPECT_EQ(sink.sizes.size(), 3u);
+}
+
 TEST_F(WebSocketClientTest, OpeningFailuresAreErrorEvents) {
     // A port nothing listens on: bound, then released.
     std::uint16_t freePort;

@@ -185,6 +185,18 @@ TEST(WebSocketFrameParserTest, AMessageOfExactlyTheLimitPasses) {
     EXPECT_EQ(Parse(Frame(0x82, Filled(65)), {}, 64), (std::vector<Seen>{Error(WsError::message_too_big, 1009)}));
 }
 
+// A limit of 0 is none: the largest small frame, the smallest of a 16-bit length and a
+// message of many fragments all pass; and a limit below a small frame's 125 bytes holds for
+// small frames too.
+TEST(WebSocketFrameParserTest, NoLimitPassesEveryLengthAndASmallLimitHoldsForSmallFrames) {
+    const Bytes fragments = Concat({Frame(0x02, Filled(100)), Frame(0x00, Filled(100)), Frame(0x80, Filled(100))});
+    const Bytes whole = Concat({Filled(100), Filled(100), Filled(100)});
+    EXPECT_EQ(Parse(Concat({Frame(0x82, Filled(125)), Frame(0x82, Filled(126)), fragments}), {}, 0),
+              (std::vector<Seen>{Binary(Filled(125)), Binary(Filled(126)), Binary(whole)}));
+    EXPECT_EQ(Parse(Concat({Frame(0x82, Filled(3)), Frame(0x82, Filled(4))}), {}, 3),
+              (std::vector<Seen>{Binary(Filled(3)), Error(WsError::message_too_big, 1009)}));
+}
+
 struct ErrorCase {
     const char* name;
     Bytes bytes;

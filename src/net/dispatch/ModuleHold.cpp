@@ -10,4 +10,6 @@ void ModuleHold::Hold() { Game::ProcessNetworkModulesField() = false; }
 
 void ModuleHold::Release() { Game::ProcessNetworkModulesField() = true; }
 
+const bool& ModuleHold::Switch() { return Game::ProcessNetworkModulesField(); }
+
 }  // namespace tolvan

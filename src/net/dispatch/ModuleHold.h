@@ -17,6 +17,9 @@ public:
     static void Hold();
     // Processing is on again. The dispatcher replays what it kept after releasing.
     static void Release();
+    // The switch itself (true while processing is on), for the dispatcher, which reads it
+    // for every module: it stays at one address for the life of the process.
+    static const bool& Switch();
 };
 
 }  // namespace tolvan

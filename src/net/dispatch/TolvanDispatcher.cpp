@@ -27,7 +27,7 @@ ObjectViewRoutes& TolvanDispatcher::ObjectViews() {
     return routes;
 }
 
-TolvanDispatcher::TolvanDispatcher() {
+TolvanDispatcher::TolvanDispatcher() : processing(ModuleHold::Switch()) {
     if (InstanceSlot() != nullptr) engine::Debug::LogError("TolvanDispatcher instance not null?");
     InstanceSlot() = this;
     Game::EventBus().Listen<TolvanEvent::OnSceneChange>(this, &TolvanDispatcher::HandleSceneChange);
@@ -42,7 +42,7 @@ TolvanDispatcher::~TolvanDispatcher() {
 
 void TolvanDispatcher::Dispatch(ModulePtr module) {
     if (!module) return;
-    if (Game::ProcessNetworkModules()) {
+    if (processing) {
         ProcessModule(*module);
     } else {
         moduleQueue.push_back(std::move(module));
@@ -56,6 +56,11 @@ using Route = TolvanDispatcher::Route;
 // One walk up the class's bases tells every kind apart; a spawn and a remove are both
 // world-object messages, and sit below ObjectModule, so they are met first.
 
+// Out of line, so the routing of every module keeps a short frame.
+[[gnu::noinline]] void LogHandlerFailure(const protocol::IModule& module, const std::exception& e) {
+    engine::Debug::LogError(std::string("Handling network message ") + module.getClassName() + " failed: " + e.what());
+}
+
 Route RouteOf(const protocol::ClassInfo& info) {
     for (const protocol::ClassInfo* c = &info; c != nullptr; c = c->base) {
         if (c == &protocol::ObjectSpawnModule::kInfo) return Route::Spawn;
@@ -67,24 +72,48 @@ Route RouteOf(const protocol::ClassInfo& info) {
 
 }  // namespace
 
+void TolvanDispatcher::Add(const protocol::ClassInfo* info, ModuleHandler handler) {
+    if (!handler) {
+        engine::Debug::LogError(std::string("Adding an empty system handler for module: ") + info->name);
+        return;
+    }
+    if (handlers.contains(info)) {
+        engine::Debug::LogError(std::string("Adding system handler twice for module: ") + info->name);
+        return;
+    }
+    handlers.emplace(info, std::move(handler));
+    // The class may have come before, unhandled then.
+    if (KnownClass& slot = SlotOf(known, *info); slot.info == info) slot = {};
+}
+
+const TolvanDispatcher::KnownClass& TolvanDispatcher::Learn(const protocol::ClassInfo& info) {
+    KnownClass& slot = SlotOf(known, info);
+    slot.info = &info;
+    slot.route = RouteOf(info);
+    slot.handler = nullptr;
+    if (slot.route == Route::System) {
+        if (auto it = handlers.find(&info); it != handlers.end()) slot.handler = &it->second;
+    }
+    return slot;
+}
+
 void TolvanDispatcher::ProcessModule(const protocol::IModule& module) {
     try {
-        const protocol::ClassInfo& info = module.getClassInfo();
-        if (const Route route = RouteOf(info); route != Route::System) {
-            DispatchObject(route, static_cast<const protocol::ObjectModule&>(module));
-            return;
+        const KnownClass& known = Known(module.getClassInfo());
+        if (known.handler != nullptr) {
+            (*known.handler)(module);
+        } else {
+            RouteWithoutHandler(known.route, module);
         }
-        auto it = handlers.find(&info);
-        if (it == handlers.end()) {
-            engine::Debug::LogWarning(std::string("Receiving unhandled network system message of type: ") +
-                                      module.getClassName());
-            return;
-        }
-        it->second(module);
     } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("Handling network message ") + module.getClassName() +
-                                " failed: " + e.what());
+        LogHandlerFailure(module, e);
     }
+}
+
+void TolvanDispatcher::RouteWithoutHandler(Route route, const protocol::IModule& module) {
+    if (route != Route::System) return DispatchObject(route, static_cast<const protocol::ObjectModule&>(module));
+    engine::Debug::LogWarning(std::string("Receiving unhandled network system message of type: ") +
+                              module.getClassName());
 }
 
 void TolvanDispatcher::DispatchObjectModule(const protocol::ObjectModule& objectModule) {
@@ -130,7 +159,7 @@ void TolvanDispatcher::HandleSceneLoaded() {
     std::deque<ModulePtr> held = std::move(moduleQueue);
     moduleQueue.clear();
     while (!held.empty()) {
-        if (!Game::ProcessNetworkModules()) {
+        if (!processing) {
             held.insert(held.end(), std::make_move_iterator(moduleQueue.begin()),
                         std::make_move_iterator(moduleQueue.end()));
             moduleQueue = std::move(held);

@@ -6,6 +6,7 @@
 // running) everything is held back in arrival order and replayed once the new
 // scene has loaded. Created once, by the front end. Main thread only.
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -86,19 +87,36 @@ private:
     static void CreateView(const protocol::ObjectSpawnModule& spawn);
     static void DestroyView(const protocol::ObjectRemoveModule& remove);
 
-    void Add(const protocol::ClassInfo* info, ModuleHandler handler) {
-        if (!handler) {
-            engine::Debug::LogError(std::string("Adding an empty system handler for module: ") + info->name);
-            return;
-        }
-        if (handlers.contains(info)) {
-            engine::Debug::LogError(std::string("Adding system handler twice for module: ") + info->name);
-            return;
-        }
-        handlers.emplace(info, std::move(handler));
-    }
+    void Add(const protocol::ClassInfo* info, ModuleHandler handler);
 
+    // What routing found for a class the last time one of its modules came: its route
+    // and, for a system message, its handler (nullptr while it has none). A stream is a
+    // few classes again and again; each of them then takes one look here, not a walk up
+    // its bases and a hash lookup. Slots go by the class's id; a class that shares its
+    // slot with another one is only looked up again.
+    struct KnownClass {
+        const protocol::ClassInfo* info = nullptr;
+        const ModuleHandler* handler = nullptr;
+        Route route = Route::System;
+    };
+    static constexpr std::size_t kKnownClasses = 256;
+    static KnownClass& SlotOf(std::array<KnownClass, kKnownClasses>& known, const protocol::ClassInfo& info) {
+        return known[info.unsignedId() & (kKnownClasses - 1)];
+    }
+    const KnownClass& Known(const protocol::ClassInfo& info) {
+        const KnownClass& slot = SlotOf(known, info);
+        return slot.info == &info ? slot : Learn(info);
+    }
+    const KnownClass& Learn(const protocol::ClassInfo& info);
+    // A module without a system handler: a world-object message, or one nobody handles.
+    void RouteWithoutHandler(Route route, const protocol::IModule& module);
+
+    // Handlers stay where they were added (the map keeps its nodes), so the slots can
+    // point at them.
     std::unordered_map<const protocol::ClassInfo*, ModuleHandler> handlers;
+    std::array<KnownClass, kKnownClasses> known{};
+    // The hold's switch, read for every module; it stays at one address.
+    const bool& processing;
     std::deque<ModulePtr> moduleQueue;
     int armedSceneLoads = 0;
 };

@@ -25,32 +25,43 @@ void BaseNetworkLayer::ReadAll() {
     FlushDroppedFrames();
 }
 
+namespace {
+
+// The lines of a dropped frame, out of line: decoding every frame that is sound keeps a
+// short frame of its own.
+[[gnu::noinline]] void LogTooShort(LogRateLimit& limit, std::size_t size) {
+    if (limit.Admit()) engine::Debug::LogErrorFormat("Dropping a received frame of {} bytes: too short for a module id", size);
+}
+
+[[gnu::noinline]] void LogUnknownId(LogRateLimit& limit, std::size_t size, std::int16_t id) {
+    if (limit.Admit()) {
+        engine::Debug::LogErrorFormat("Dropping a received frame of {} bytes: no module with id {}", size,
+                                      static_cast<std::uint16_t>(id));
+    }
+}
+
+[[gnu::noinline]] void LogUndecodable(LogRateLimit& limit, std::size_t size, std::int16_t id, const std::exception& e) {
+    if (limit.Admit()) {
+        engine::Debug::LogErrorFormat("Dropping a received frame of {} bytes (module id {}): {}", size,
+                                      static_cast<std::uint16_t>(id), e.what());
+    }
+}
+
+}  // namespace
+
 ModulePtr BaseNetworkLayer::DecodeFrame(std::span<const std::uint8_t> frame) const {
     if (frame.size() < 2) {
-        if (droppedFrames.Admit()) {
-            engine::Debug::LogErrorFormat("Dropping a received frame of {} bytes: too short for a module id",
-                                          frame.size());
-        }
+        LogTooShort(droppedFrames, frame.size());
         return nullptr;
     }
-    const auto id = static_cast<std::int16_t>((frame[0] << 8) | frame[1]);
+    protocol::BigEndianBinaryReader reader(frame);
+    const std::int16_t id = reader.ReadInt16Unchecked();
     try {
-        protocol::BigEndianBinaryReader reader(frame);
-        reader.ReadInt16();
-        std::unique_ptr<protocol::IModule> module = moduleFactory.decodeInstance(id, reader);
-        if (!module) {
-            if (droppedFrames.Admit()) {
-                engine::Debug::LogErrorFormat("Dropping a received frame of {} bytes: no module with id {}",
-                                              frame.size(), static_cast<std::uint16_t>(id));
-            }
-            return nullptr;
-        }
+        ModulePtr module = moduleFactory.decodeInstance(id, reader);
+        if (!module) LogUnknownId(droppedFrames, frame.size(), id);
         return module;
     } catch (const std::exception& e) {
-        if (droppedFrames.Admit()) {
-            engine::Debug::LogErrorFormat("Dropping a received frame of {} bytes (module id {}): {}", frame.size(),
-                                          static_cast<std::uint16_t>(id), e.what());
-        }
+        LogUndecodable(droppedFrames, frame.size(), id, e);
         return nullptr;
     }
 }

@@ -86,7 +86,7 @@ void WebSocketNetworkLayer::Connect(const std::string& hostname, int /*port*/, c
     if (timeout > 0) attempt.OpenTimeout = std::chrono::milliseconds(timeout);
     webSocket = std::make_unique<platform::WebSocketClient>(io, BuildUrl(hostname, loginData), std::move(attempt));
     webSocket->SetOnOpen([this] { HandleOpen(); });
-    webSocket->SetOnBinaryMessageView([this](std::span<const std::uint8_t> message) { HandleBinaryMessage(message); });
+    webSocket->SetMessageSink(this);
     webSocket->SetOnClosed([this](std::uint16_t code, const std::string& reason) { HandleClosed(code, reason); });
     webSocket->SetOnError([this](const platform::WebSocketError& error) { HandleError(error); });
     webSocket->Open();
@@ -117,7 +117,7 @@ bool WebSocketNetworkLayer::ReadNext() {
     return true;
 }
 
-void WebSocketNetworkLayer::EnqueueModule(ModulePtr module) {
+void WebSocketNetworkLayer::EnqueueModule(ModulePtr&& module) {
     receivedModules.push_back(std::move(module));
     // A server sending faster than the frame loop dispatches is held back through the
     // socket rather than queued without end: memory stays bounded, nothing is dropped.
@@ -140,7 +140,7 @@ void WebSocketNetworkLayer::Dispose() {
 void WebSocketNetworkLayer::ReleaseSocket(bool closePolitely) {
     std::unique_ptr<platform::WebSocketClient> socket = std::move(webSocket);
     socket->SetOnOpen({});
-    socket->SetOnBinaryMessageView({});
+    socket->SetMessageSink(nullptr);
     if (closePolitely && socket->IsOpen()) {
         platform::WebSocketClient* raw = socket.get();
         socket->SetOnClosed([raw](std::uint16_t, const std::string&) { ForgetClosingSocket(raw); });
@@ -159,7 +159,7 @@ void WebSocketNetworkLayer::HandleOpen() {
     if (onConnectionEstablished) onConnectionEstablished();
 }
 
-void WebSocketNetworkLayer::HandleBinaryMessage(std::span<const std::uint8_t> message) {
+void WebSocketNetworkLayer::OnBinaryMessage(std::span<const std::uint8_t> message) {
     if (ModulePtr module = DecodeFrame(message)) EnqueueModule(std::move(module));
 }
 

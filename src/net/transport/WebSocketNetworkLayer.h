@@ -18,7 +18,7 @@ class IoService;
 
 namespace tolvan {
 
-class WebSocketNetworkLayer : public BaseNetworkLayer {
+class WebSocketNetworkLayer : public BaseNetworkLayer, private platform::WebSocketClient::MessageSink {
 public:
     // The socket settings every new layer starts with: the login flow may add the CA
     // file of its server here. Verification itself cannot be switched off.
@@ -62,7 +62,10 @@ public:
 protected:
     virtual void Initialize();
     virtual void SendBytes(std::vector<std::uint8_t> bytes);
-    virtual void EnqueueModule(ModulePtr module);
+    // Each message, in the socket's event: decoded and queued for Read.
+    void OnBinaryMessage(std::span<const std::uint8_t> message) override;
+    // Queues a decoded module for Read, taking it over; reading pauses at the bound.
+    void EnqueueModule(ModulePtr&& module);
 
     std::unique_ptr<platform::WebSocketClient> webSocket;
     ModuleQueue receivedModules;
@@ -73,7 +76,6 @@ private:
     bool ReadNext();
     void SetReadPaused(bool paused);
     void HandleOpen();
-    void HandleBinaryMessage(std::span<const std::uint8_t> message);
     void HandleClosed(std::uint16_t code, const std::string& reason);
     void HandleError(const platform::WebSocketError& error);
     void HandleBeforeApplicationQuit();

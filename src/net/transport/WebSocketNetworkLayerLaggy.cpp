@@ -31,11 +31,13 @@ void WebSocketNetworkLayerLaggy::SendBytes(std::vector<std::uint8_t> bytes) {
         [this, bytes = std::move(bytes)]() mutable { WebSocketNetworkLayer::SendBytes(std::move(bytes)); });
 }
 
-void WebSocketNetworkLayerLaggy::EnqueueModule(ModulePtr module) {
-    if (!readDelayer) return WebSocketNetworkLayer::EnqueueModule(std::move(module));
+void WebSocketNetworkLayerLaggy::OnBinaryMessage(std::span<const std::uint8_t> message) {
+    if (!readDelayer) return WebSocketNetworkLayer::OnBinaryMessage(message);
+    ModulePtr module = DecodeFrame(message);
+    if (!module) return;
     // The delayed action must be copyable; the module still has one owner.
     auto held = std::make_shared<ModulePtr>(std::move(module));
-    readDelayer->AddAction([this, held] { WebSocketNetworkLayer::EnqueueModule(std::move(*held)); });
+    readDelayer->AddAction([this, held] { EnqueueModule(std::move(*held)); });
 }
 
 }  // namespace tolvan

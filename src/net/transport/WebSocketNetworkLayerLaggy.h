@@ -18,7 +18,8 @@ public:
 
 protected:
     void SendBytes(std::vector<std::uint8_t> bytes) override;
-    void EnqueueModule(ModulePtr module) override;
+    // Decoded at once, queued after the delay.
+    void OnBinaryMessage(std::span<const std::uint8_t> message) override;
 
 private:
     engine::Handle<ActionDelayer> readDelayer;
