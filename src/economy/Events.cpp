@@ -79,8 +79,8 @@ void Events::Update(const protocol::EventResponseModule& message) {
     event->PassPurchasePending = false;
     event->ClaimedOrderboardRewardsCount = message.claimedOrderboardRewardsCount;
     // Compared by content: the server may swap one offer for another and keep the count.
-    if (message.availableOffers != event->AvailableOffers) {
-        event->AvailableOffers = message.availableOffers;
+    if (!std::ranges::equal(message.availableOffers, event->AvailableOffers)) {
+        event->AvailableOffers.assign(message.availableOffers.begin(), message.availableOffers.end());
         Game::EventBus().Post<TolvanEvent::OnEventOffersUpdate>(Listed(message.uniqueId));
     }
 }
