@@ -26,7 +26,8 @@ void Events::Remember(std::vector<int32_t>& awaiting, int32_t uniqueId) {
 
 void Events::Create(const protocol::EventListEntryResponseModule& entry) {
     auto event = std::make_shared<RunningEvent>(entry.uniqueId, entry.descId, entry.isPremium, entry.experienceModule,
-                                                entry.endTime, entry.availableOffers,
+                                                entry.endTime,
+                                                std::vector<int32_t>(entry.availableOffers.begin(), entry.availableOffers.end()),
                                                 entry.claimedOrderboardRewardsCount);
     RunningEvents.push_back(event);
     Game::EventBus().Post<TolvanEvent::OnEventOffersUpdate>(event);
@@ -109,7 +110,8 @@ void Events::SetEventEnded(const protocol::EventEndedResponseModule& message) {
     if (event == nullptr) {
         event = std::make_shared<RunningEvent>(message.uniqueId, message.descId, message.isPremium,
                                                message.experienceModule, ServerTime::GetCurrentServerTime(),
-                                               message.availableOffers, message.claimedOrderboardRewardsCount);
+                                               std::vector<int32_t>(message.availableOffers.begin(), message.availableOffers.end()),
+                                               message.claimedOrderboardRewardsCount);
         endedUnlisted.push_back(event);
     }
     event->OnEndEvent(message);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <new>
 #include <vector>
@@ -49,5 +50,11 @@ public:
     List() = default;
     List(const std::vector<T>& elements) : Base(elements.begin(), elements.end()) {}
 };
+
+// The same elements in the same order as a plain vector.
+template <class T>
+bool operator==(const List<T>& list, const std::vector<T>& elements) {
+    return std::ranges::equal(list, elements);
+}
 
 }  // namespace tolvan::protocol

@@ -211,8 +211,10 @@ void readLeafList(BigEndianBinaryReader& r, List<T>& out, bool wide, const Field
     DepthGuard guard(r);
     for (auto& e : out) {
         uint16_t id = r.ReadUInt16Unchecked();
-        if (static_cast<int16_t>(id) != T::kId) [[unlikely]]
+        if (static_cast<int16_t>(id) != T::kId) [[unlikely]] {
+            if (&e != out.data()) r.at(lastField);  // named as after the element before
             failModuleId(r, id, T::kInfo, true);
+        }
         readFields(r, e);
     }
     if (n) r.at(lastField);  // as after reading the last element on its own
