@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/DuplicateEntries.h"
 #include "core/Game.h"
@@ -25,10 +26,9 @@ void Events::Remember(std::vector<int32_t>& awaiting, int32_t uniqueId) {
 }
 
 void Events::Create(const protocol::EventListEntryResponseModule& entry) {
+    std::vector<int32_t> offers(entry.availableOffers.begin(), entry.availableOffers.end());
     auto event = std::make_shared<RunningEvent>(entry.uniqueId, entry.descId, entry.isPremium, entry.experienceModule,
-                                                entry.endTime,
-                                                std::vector<int32_t>(entry.availableOffers.begin(), entry.availableOffers.end()),
-                                                entry.claimedOrderboardRewardsCount);
+                                                entry.endTime, std::move(offers), entry.claimedOrderboardRewardsCount);
     RunningEvents.push_back(event);
     Game::EventBus().Post<TolvanEvent::OnEventOffersUpdate>(event);
 }
@@ -108,10 +108,10 @@ void Events::SetEventEnded(const protocol::EventEndedResponseModule& message) {
     std::erase_if(endedUnlisted, [](const std::shared_ptr<RunningEvent>& event) { return !event->WaitsForSceneSync(); });
     std::shared_ptr<RunningEvent> event = Listed(message.uniqueId);
     if (event == nullptr) {
+        std::vector<int32_t> offers(message.availableOffers.begin(), message.availableOffers.end());
         event = std::make_shared<RunningEvent>(message.uniqueId, message.descId, message.isPremium,
                                                message.experienceModule, ServerTime::GetCurrentServerTime(),
-                                               std::vector<int32_t>(message.availableOffers.begin(), message.availableOffers.end()),
-                                               message.claimedOrderboardRewardsCount);
+                                               std::move(offers), message.claimedOrderboardRewardsCount);
         endedUnlisted.push_back(event);
     }
     event->OnEndEvent(message);

@@ -91,7 +91,9 @@ namespace detail {
 
 void failNegativeLength(BigEndianBinaryReader& r, int16_t n) { r.fail("negative string length " + std::to_string(n)); }
 
-void failNegativeCount(BigEndianBinaryReader& r, int16_t n) { r.fail("negative collection count " + std::to_string(n)); }
+void failNegativeCount(BigEndianBinaryReader& r, int16_t n) {
+    r.fail("negative collection count " + std::to_string(n));
+}
 
 void failElements(BigEndianBinaryReader& r, std::size_t count, std::size_t minElementSize) {
     r.fail("collection of " + std::to_string(count) + " elements needs at least " +

@@ -280,8 +280,8 @@ int32_t ProductionBuildingView::GetSkipCost() const {
     return table->GetSkipCostFromMilliseconds(Production::Remaining(*first, ServerTime::GetCurrentServerTime()));
 }
 
-void ProductionBuildingView::ProductionBuildingUpdateResponseModule(int32_t /*objId*/,
-                                                                    protocol::List<protocol::ProductionSlotModule> slots) {
+void ProductionBuildingView::ProductionBuildingUpdateResponseModule(
+    int32_t /*objId*/, protocol::List<protocol::ProductionSlotModule> slots) {
     // A bought slot changes the length: such an update starts nothing.
     if (slots.size() == cachedSlots.size()) {
         for (std::size_t index = 0; index < slots.size(); ++index) {

@@ -45,7 +45,8 @@ public:
 
     // Handlers of `HarvestParticipantsUpdateResponseModule` and
     // `CoopHarvestableReserveSlotResponseModule`.
-    void HarvestParticipantsUpdate(int32_t objId, const protocol::List<protocol::HarvestParticipantModule>& participants);
+    void HarvestParticipantsUpdate(int32_t objId,
+                                   const protocol::List<protocol::HarvestParticipantModule>& participants);
     void CoopHarvestableReserveSlot(int32_t objId, int32_t slot);
 
     void HandleFarmerReachedCoopObject(FarmerView& farmer);

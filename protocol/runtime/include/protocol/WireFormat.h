@@ -203,7 +203,8 @@ void readModuleList(BigEndianBinaryReader& r, List<T>& out, bool wide) {
 // elements, and readFields reads an element's fields unchecked. Each element's id is
 // still compared.
 template <class T, class ReadFields>
-void readLeafList(BigEndianBinaryReader& r, List<T>& out, bool wide, const FieldInfo* lastField, ReadFields readFields) {
+void readLeafList(BigEndianBinaryReader& r, List<T>& out, bool wide, const FieldInfo* lastField,
+                  ReadFields readFields) {
     static_assert(std::is_final_v<T>, "module collections hold classes without subclasses");
     std::size_t n = readCount(r, wide);
     requireElements(r, n, T::kMinWireSize);  // the elements' exact size
