@@ -1,10 +1,12 @@
 // Throughput of the module codec over a mix of common server messages, beside a plain
 // memcpy of the same bytes (goal for the server mix: decoding within 3x of the copy). The
-// decoding benchmarks also report "x_copy": decode and copy passes timed in turns, so a
-// machine whose load changes during the run moves both sides of the ratio alike.
+// decoding benchmarks also report "x_copy", decoding's time over the copy's from passes of
+// each timed in turns (timesTheCopy says how), so a machine whose load changes during the
+// run moves both sides of the ratio alike.
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -45,25 +47,40 @@ void copyPass(const Frames& frames, std::vector<uint8_t>& out) {
     }
 }
 
-// Decoding's time over the copy's, from blocks of passes of each in turn: the median of
-// the blocks' ratios.
+// Decoding's time over the copy's: the median of single decode passes over the median of
+// single copy passes, the passes taken in turns (the order swapped every round, so neither
+// side always runs first), each less the clock's own cost, timed alike on an empty pass.
+// Timing single passes keeps both sides equally exposed to the machine: with blocks of
+// many passes, the decode block lasted five times the copy block and so was five times as
+// likely to take a preemption on a busy machine, which moved the ratio up.
 double timesTheCopy(const Frames& frames) {
-    constexpr int kBlocks = 41;
-    constexpr int kPasses = 200;
+    constexpr int kRounds = 4001;
     std::vector<uint8_t> out(4096);
-    std::vector<double> ratios;
+    std::vector<double> decoding, copying, clock;
+    decoding.reserve(kRounds);
+    copying.reserve(kRounds);
+    clock.reserve(kRounds);
     const auto timed = [](auto&& pass) {
         const auto started = std::chrono::steady_clock::now();
-        for (int i = 0; i < kPasses; ++i) pass();
+        pass();
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     };
-    for (int block = 0; block < kBlocks; ++block) {
-        const double decoding = timed([&] { decodePass(frames); });
-        const double copying = timed([&] { copyPass(frames, out); });
-        ratios.push_back(decoding / copying);
+    const auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    for (int round = 0; round < kRounds; ++round) {
+        if (round % 2 == 0) {
+            decoding.push_back(timed([&] { decodePass(frames); }));
+            copying.push_back(timed([&] { copyPass(frames, out); }));
+        } else {
+            copying.push_back(timed([&] { copyPass(frames, out); }));
+            decoding.push_back(timed([&] { decodePass(frames); }));
+        }
+        clock.push_back(timed([] { benchmark::ClobberMemory(); }));
     }
-    std::nth_element(ratios.begin(), ratios.begin() + kBlocks / 2, ratios.end());
-    return ratios[kBlocks / 2];
+    const double clockCost = median(clock);
+    return (median(decoding) - clockCost) / (median(copying) - clockCost);
 }
 
 void decodeFrames(benchmark::State& state, const std::vector<std::unique_ptr<IModule>>& mix) {

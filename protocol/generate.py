@@ -214,12 +214,12 @@ def load(catalogue_dir, rotation_file):
             f.enum, f.module, f.rot_width = None, None, None
             if container:
                 if elem == "int":
-                    f.kind, f.cpp, f.min_size, f.rot_width = "IntList", "std::vector<int32_t>", 2 if wide else 1, 32
+                    f.kind, f.cpp, f.min_size, f.rot_width = "IntList", "List<int32_t>", 2 if wide else 1, 32
                 elif elem == "long":
-                    f.kind, f.cpp, f.min_size = "LongList", "std::vector<int64_t>", 2 if wide else 1
+                    f.kind, f.cpp, f.min_size = "LongList", "List<int64_t>", 2 if wide else 1
                 elif elem in modules:
                     f.kind, f.module = "ModuleList", modules[elem]
-                    f.cpp, f.min_size = "std::vector<%s>" % elem, 2 if wide else 1
+                    f.cpp, f.min_size = "List<%s>" % elem, 2 if wide else 1
                 else:
                     fail("%s.%s: collections hold modules, int or long, not %r" % (m.name, fname, elem))
             elif elem in SCALARS:
@@ -427,30 +427,30 @@ def header_for_enum(en):
     return "".join(out)
 
 
-def read_stmt(f, unchecked=False):
-    mb, k = f.member, f.rotation
+def read_stmt(f, unchecked=False, obj="", rd="reader"):
+    mb, k = obj + f.member, f.rotation
     wide = "true" if f.wide else "false"
     u = "Unchecked" if unchecked else ""
     if f.kind == "Bool":
-        return "%s = reader.ReadByte%s() != 0;" % (mb, u) if unchecked else "%s = reader.ReadBoolean();" % mb
+        return "%s = %s.ReadByte%s() != 0;" % (mb, rd, u) if unchecked else "%s = %s.ReadBoolean();" % (mb, rd)
     if f.kind == "Byte":
-        return "%s = reader.ReadByte%s();" % (mb, u)
+        return "%s = %s.ReadByte%s();" % (mb, rd, u)
     if f.kind in ("SByte", "Short", "Int"):
         call = {"SByte": "ReadSByte", "Short": "ReadInt16", "Int": "ReadInt32"}[f.kind] + u
         if k == 0:
-            return "%s = reader.%s();" % (mb, call)
-        return "%s = detail::rotateIn(reader.%s(), %d);" % (mb, call, k)
+            return "%s = %s.%s();" % (mb, rd, call)
+        return "%s = detail::rotateIn(%s.%s(), %d);" % (mb, rd, call, k)
     if f.kind == "Long":
-        return "%s = detail::doubleToLong(reader.ReadDouble%s());" % (mb, u) if unchecked \
-            else "%s = detail::readLong(reader);" % mb
+        return "%s = detail::doubleToLong(%s.ReadDouble%s());" % (mb, rd, u) if unchecked \
+            else "%s = detail::readLong(%s);" % (mb, rd)
     if f.kind == "Float":
-        return "%s = reader.ReadSingle%s();" % (mb, u)
+        return "%s = %s.ReadSingle%s();" % (mb, rd, u)
     if f.kind == "Double":
-        return "%s = reader.ReadDouble%s();" % (mb, u)
+        return "%s = %s.ReadDouble%s();" % (mb, rd, u)
     if f.kind == "String":
         return "detail::readString(reader, %s);" % mb
     if f.kind == "Enum":
-        return "%s = static_cast<%s>(reader.ReadInt16%s());" % (mb, f.cpp, u)
+        return "%s = static_cast<%s>(%s.ReadInt16%s());" % (mb, f.cpp, rd, u)
     if f.kind == "Module":
         return "detail::readNested(reader, %s);" % mb
     if f.kind == "IntList":
@@ -458,6 +458,8 @@ def read_stmt(f, unchecked=False):
     if f.kind == "LongList":
         return "detail::readLongList(reader, %s, %s);" % (mb, wide)
     if f.kind == "ModuleList":
+        if reads_inline(f.module):
+            return leaf_list_read(f, mb, wide)
         return "detail::readModuleList(reader, %s, %s);" % (mb, wide)
     raise AssertionError(f.kind)
 
@@ -494,6 +496,12 @@ class BasePart:
         return "reader.ReadUInt16%s();  // the base part of %s: its id, not compared" % (
             "Unchecked" if unchecked else "", self.cls.name)
 
+    def read_fast(self):
+        return [self.read(unchecked=True)]
+
+    def last_locate(self):
+        return self.locate()
+
 
 class FieldRead:
     """One field of a class, read by the class or by one derived from it."""
@@ -514,6 +522,44 @@ class FieldRead:
     def read(self, unchecked):
         return read_stmt(self.field, unchecked)
 
+    def read_fast(self):
+        return [self.read(unchecked=True)]
+
+    def last_locate(self):
+        return self.locate()
+
+
+class NestedLeafRead(FieldRead):
+    """A nested field of a small leaf class: its id and fields have fixed sizes, so it joins
+    a run of fixed-size reads. The run's fast path compares the id too and needs room for one
+    more level of nesting; an empty field or any other id takes the run's step-by-step path."""
+
+    def __init__(self, field, index):
+        FieldRead.__init__(self, field, index)
+        self.leaf = field.module
+        self.size = 2 + sum(FIXED_SIZES[f.kind] for f in self.leaf.fields)
+        assert self.size == self.leaf.min_wire, self.leaf.name
+
+    def read_fast(self):
+        lines = ["reader.ReadUInt16Unchecked();  // the id of %s, compared above" % self.field.member,
+                 "{",
+                 "    %s& v = detail::held(%s);" % (self.leaf.name, self.field.member)]
+        lines += ["    " + read_stmt(f, unchecked=True, obj="v.") for f in self.leaf.fields]
+        return lines + ["}"]
+
+    def last_locate(self):
+        # as the leaf's own read leaves it
+        return "reader.at(&detail::kFields_%s[%d]);" % (self.leaf.name, len(self.leaf.fields) - 1)
+
+
+def leaf_list_read(f, mb, wide):
+    """A collection of a small leaf class: one check of the count covers every element."""
+    leaf = f.module
+    reads = " ".join(read_stmt(lf, unchecked=True, obj="e.", rd="in") for lf in leaf.fields)
+    return ("detail::readLeafList(reader, %s, %s, &detail::kFields_%s[%d], "
+            "[](BigEndianBinaryReader& in, %s& e) { %s });"
+            % (mb, wide, leaf.name, len(leaf.fields) - 1, leaf.name, reads))
+
 
 def wire_reads(m):
     """Everything a module of class m reads after its own id, in wire order: the base
@@ -522,7 +568,9 @@ def wire_reads(m):
     if m.base:
         reads.append(BasePart(m))
         reads.extend(wire_reads(m.base))
-    reads.extend(FieldRead(f, i) for i, f in enumerate(m.fields))
+    for i, f in enumerate(m.fields):
+        leaf = f.kind == "Module" and reads_inline(f.module)
+        reads.append(NestedLeafRead(f, i) if leaf else FieldRead(f, i))
     return reads
 
 
@@ -544,25 +592,42 @@ def fixed_runs(reads):
 
 def read_fields(m):
     """The reads of a module of the class, the base parts' included so that a run of
-    fixed-size fields continues across them. A run of two or more checks what remains
-    once; only when it falls short does the out-of-line path find the read that does
-    not fit, so the error names it and its offset as reading each on its own would."""
+    fixed-size fields continues across them. A run of two or more, or one with a nested
+    leaf, checks what remains once; only when it falls short does the out-of-line path
+    find the read that does not fit, so the error names it and its offset as reading each
+    on its own would. A run with nested leaves falls back to reading each on its own,
+    which also handles an empty field and names a wrong id."""
     out = []
     for run in fixed_runs(wire_reads(m)):
-        if len(run) == 1:
+        leaves = [r for r in run if isinstance(r, NestedLeafRead)]
+        if len(run) == 1 and not leaves:
             out.append("    %s\n    %s\n" % (run[0].locate(), run[0].read(unchecked=False)))
             continue
-        out.append("    if (reader.remaining() >= %d) [[likely]] {\n" % sum(r.size for r in run))
+        conds = ["reader.remaining() >= %d" % sum(r.size for r in run)]
+        if leaves:
+            conds.append("reader.depth < detail::kMaxNestingDepth")
+            offset = 0
+            for r in run:
+                if isinstance(r, NestedLeafRead):
+                    conds.append("reader.PeekUInt16Unchecked(%d) == static_cast<uint16_t>(%s::kId)"
+                                 % (offset, r.leaf.name))
+                offset += r.size
+        out.append("    if (%s) [[likely]] {\n" % "\n        && ".join(conds))
         for r in run:
-            out.append("        %s\n" % r.read(unchecked=True))
+            for line in r.read_fast():
+                out.append("        %s\n" % line)
         # The reader names the last read, as after reading each on its own.
-        out.append("        %s\n" % run[-1].locate())
+        out.append("        %s\n" % run[-1].last_locate())
         out.append("    } else {\n")
-        out.append("        static constexpr ReadStep kSteps[] = {\n")
-        for r in run:
-            out.append("            %s,\n" % r.step())
-        out.append("        };\n")
-        out.append("        reader.failRun(kSteps);\n")
+        if leaves:
+            for r in run:
+                out.append("        %s\n        %s\n" % (r.locate(), r.read(unchecked=False)))
+        else:
+            out.append("        static constexpr ReadStep kSteps[] = {\n")
+            for r in run:
+                out.append("            %s,\n" % r.step())
+            out.append("        };\n")
+            out.append("        reader.failRun(kSteps);\n")
         out.append("    }\n")
     return out
 

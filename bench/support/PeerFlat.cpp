@@ -57,7 +57,7 @@ std::unique_ptr<flat::CharacterPartSelectionT> ToFlat(const Nested<CharacterPart
     }
     p->hair_color = m->hairColor;
     p->skin_color = m->skinColor;
-    p->part_ids = m->partIds;
+    p->part_ids.assign(m->partIds.begin(), m->partIds.end());
     return p;
 }
 

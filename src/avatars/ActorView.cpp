@@ -94,7 +94,7 @@ bool ActorView::ProcessPathTo(const engine::Vector3& destination) {
     engine::NavMeshPath path;
     engine::NavMesh::CalculatePath(Position(), destination, engine::NavMesh::AllAreas, path);
     if (path.status() == engine::NavMeshPathStatus::PathInvalid || path.corners().empty()) return false;
-    std::vector<protocol::Vector3fModule> points;
+    protocol::List<protocol::Vector3fModule> points;
     points.reserve(path.corners().size());
     for (const engine::Vector3& corner : path.corners()) points.emplace_back(corner.x, corner.y, corner.z);
     ModuleSender::SendToServer(protocol::PathResponseRequestModule(ObjectId, protocol::PathModule(std::move(points))));
@@ -236,7 +236,7 @@ void ActorView::FollowPath(const protocol::PathModule& pathModule, int64_t start
     walker->FollowPath(corners, startTime, speed * factor);
 }
 
-std::vector<engine::Vector3> ActorView::GetPath3D(const std::vector<protocol::Vector3fModule>& points,
+std::vector<engine::Vector3> ActorView::GetPath3D(const protocol::List<protocol::Vector3fModule>& points,
                                                   float& pathDistanceChangeFactor) const {
     const engine::Vector3 actor = Position();
     std::vector<engine::Vector3> server;

@@ -107,7 +107,7 @@ public:
 
     // The corners from the actor's position into the server's path, and the factor by which
     // the speed is scaled; `points` must not be empty.
-    virtual std::vector<engine::Vector3> GetPath3D(const std::vector<protocol::Vector3fModule>& points,
+    virtual std::vector<engine::Vector3> GetPath3D(const protocol::List<protocol::Vector3fModule>& points,
                                                    float& pathDistanceChangeFactor) const;
 
     void PlayPickupAnimation();

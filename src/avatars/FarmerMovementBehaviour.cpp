@@ -217,7 +217,7 @@ void FarmerMovementBehaviour::SendPathToServer(const std::vector<engine::Vector3
         engine::Debug::LogWarning("FarmerMovementBehaviour: a walk without an own farmer is not sent");
         return;
     }
-    std::vector<protocol::Vector3fModule> points;
+    protocol::List<protocol::Vector3fModule> points;
     points.reserve(waypoints.size());
     for (const engine::Vector3& corner : waypoints) points.emplace_back(corner.x, corner.y, corner.z);
     if (!ModuleSender::SendToServer(

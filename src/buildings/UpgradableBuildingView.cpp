@@ -29,7 +29,7 @@ void UpgradableBuildingView::OnSpawn(const protocol::ObjectSpawnModule& state) {
     UiBuildingView::OnSpawn(state);
     if (const auto* spawn = protocol::moduleCast<protocol::UpgradableBuildingSpawnModule>(&state)) {
         UpgradeTier = spawn->upgradeTier;
-        UpgradeResourcesPaid = spawn->upgradeResourcesPaid;
+        UpgradeResourcesPaid.assign(spawn->upgradeResourcesPaid.begin(), spawn->upgradeResourcesPaid.end());
     } else {
         engine::Debug::LogErrorFormat("{}: spawned by a {}, not an upgradable building spawn; shown at tier 0", name(),
                                       state.getClassInfo().name);
@@ -58,7 +58,7 @@ void UpgradableBuildingView::ProductionBuildingUpdateResponseModule(int32_t objI
     auto* state = dynamic_cast<protocol::UpgradableBuildingSpawnModule*>(LastState.get());
     if (state != nullptr) {
         state->upgradeTier = upgradeTier;
-        state->upgradeResourcesPaid = upgradeResourcesPaid;
+        state->upgradeResourcesPaid.assign(upgradeResourcesPaid.begin(), upgradeResourcesPaid.end());
     }
     const int32_t descId = DescId();
     if (upgradeTier != UpgradeTier && state != nullptr) {
@@ -74,7 +74,8 @@ void UpgradableBuildingView::ProductionBuildingUpdateResponseModule(int32_t objI
     UpgradeTier = upgradeTier;
     UpgradeResourcesPaid = upgradeResourcesPaid;
     Game::EventBus().Post<TolvanEvent::OnBuildingUpgrade>(
-        protocol::BuildingUpgradeResponseModule(objId, std::move(upgradeResourcesPaid), upgradeTier));
+        protocol::BuildingUpgradeResponseModule(
+            objId, protocol::List<int32_t>(upgradeResourcesPaid.begin(), upgradeResourcesPaid.end()), upgradeTier));
 }
 
 }  // namespace tolvan

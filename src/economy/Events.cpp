@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/DuplicateEntries.h"
 #include "core/Game.h"
@@ -25,9 +26,9 @@ void Events::Remember(std::vector<int32_t>& awaiting, int32_t uniqueId) {
 }
 
 void Events::Create(const protocol::EventListEntryResponseModule& entry) {
+    std::vector<int32_t> offers(entry.availableOffers.begin(), entry.availableOffers.end());
     auto event = std::make_shared<RunningEvent>(entry.uniqueId, entry.descId, entry.isPremium, entry.experienceModule,
-                                                entry.endTime, entry.availableOffers,
-                                                entry.claimedOrderboardRewardsCount);
+                                                entry.endTime, std::move(offers), entry.claimedOrderboardRewardsCount);
     RunningEvents.push_back(event);
     Game::EventBus().Post<TolvanEvent::OnEventOffersUpdate>(event);
 }
@@ -79,8 +80,8 @@ void Events::Update(const protocol::EventResponseModule& message) {
     event->PassPurchasePending = false;
     event->ClaimedOrderboardRewardsCount = message.claimedOrderboardRewardsCount;
     // Compared by content: the server may swap one offer for another and keep the count.
-    if (message.availableOffers != event->AvailableOffers) {
-        event->AvailableOffers = message.availableOffers;
+    if (!std::ranges::equal(message.availableOffers, event->AvailableOffers)) {
+        event->AvailableOffers.assign(message.availableOffers.begin(), message.availableOffers.end());
         Game::EventBus().Post<TolvanEvent::OnEventOffersUpdate>(Listed(message.uniqueId));
     }
 }
@@ -107,9 +108,10 @@ void Events::SetEventEnded(const protocol::EventEndedResponseModule& message) {
     std::erase_if(endedUnlisted, [](const std::shared_ptr<RunningEvent>& event) { return !event->WaitsForSceneSync(); });
     std::shared_ptr<RunningEvent> event = Listed(message.uniqueId);
     if (event == nullptr) {
+        std::vector<int32_t> offers(message.availableOffers.begin(), message.availableOffers.end());
         event = std::make_shared<RunningEvent>(message.uniqueId, message.descId, message.isPremium,
                                                message.experienceModule, ServerTime::GetCurrentServerTime(),
-                                               message.availableOffers, message.claimedOrderboardRewardsCount);
+                                               std::move(offers), message.claimedOrderboardRewardsCount);
         endedUnlisted.push_back(event);
     }
     event->OnEndEvent(message);

@@ -11,7 +11,7 @@
 namespace tolvan {
 
 void PrivateOffer::Update(const protocol::PrivateOfferResponseModule& response) {
-    currentOffers = response.activeOffers;
+    currentOffers.assign(response.activeOffers.begin(), response.activeOffers.end());
     for (const protocol::PrivateOfferModule& offer : currentOffers) {
         if (queuedOffers.contains(offer.descId) || sessionOffers.contains(offer.descId)) continue;
         queuedOffers.insert(offer.descId);

@@ -32,7 +32,7 @@ ShopProducts::ShopProducts()
           return Game::Payment().GetStoreProduct(externalProductId).has_value();
       }) {}
 
-void ShopProducts::SetProducts(const std::vector<protocol::ServerProductModule>& modules) {
+void ShopProducts::SetProducts(const protocol::List<protocol::ServerProductModule>& modules) {
     products.clear();
     DuplicateEntries duplicates("ShopProducts", "product");
     for (const auto& module : modules) {

@@ -20,7 +20,7 @@ public:
 
     // One product per desc id, in list order (a repeated id is logged and skipped); posts
     // `OnShopProductsSet`.
-    void SetProducts(const std::vector<protocol::ServerProductModule>& products);
+    void SetProducts(const protocol::List<protocol::ServerProductModule>& products);
 
     // The products of one shop type, by priority; records missing are logged and left out,
     // and a real-money product only while the store offers it.

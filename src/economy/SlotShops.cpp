@@ -10,7 +10,8 @@ void SlotShops::SetOffers(const protocol::SlotShopListResponseModule& message) {
     shops.clear();
     DuplicateEntries duplicates("SlotShops", "shop");
     for (const auto& shop : message.shops) {
-        if (!shops.emplace(shop.descId, shop.offerDescIds).second) duplicates.Add(shop.descId);
+        const std::vector<int32_t> offers(shop.offerDescIds.begin(), shop.offerDescIds.end());
+        if (!shops.emplace(shop.descId, offers).second) duplicates.Add(shop.descId);
     }
     duplicates.Report();
     Game::EventBus().Post<TolvanEvent::TailorOffersUpdated>();

@@ -30,7 +30,7 @@ void Cargoboards::Update(const protocol::CargoboardUpdateResponseModule& message
             Game::EventBus().Post<TolvanEvent::OnCargoFilled>(cargo);
     }
     OwnerId = message.ownerId;
-    Cargos = message.cargos;
+    Cargos.assign(message.cargos.begin(), message.cargos.end());
     Game::EventBus().Post<TolvanEvent::CargoboardUpdate>();
 }
 

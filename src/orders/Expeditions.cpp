@@ -9,7 +9,7 @@
 namespace tolvan {
 
 void Expeditions::Update(const protocol::ExpeditionUpdateResponseModule& message) {
-    Entries[message.descId] = message.entries;
+    Entries[message.descId].assign(message.entries.begin(), message.entries.end());
     Game::EventBus().Post<TolvanEvent::OnExpeditionsUpdate>();
 }
 

@@ -38,7 +38,7 @@ Price OrdersHelper::GetPriceOfFulfillingQuest(const QuestDesc& questDesc) {
 }
 
 std::vector<OrderboardBuildingSlotEntry> OrdersHelper::UnpackSlotsFromServer(
-    const std::vector<protocol::OrderboardSlotEntryModule>& slots) {
+    const protocol::List<protocol::OrderboardSlotEntryModule>& slots) {
     std::vector<OrderboardBuildingSlotEntry> unpacked;
     unpacked.reserve(slots.size());
     for (const protocol::OrderboardSlotEntryModule& slot : slots)
@@ -54,7 +54,7 @@ bool OrdersHelper::IsShipmentsStandOpen(const std::vector<OrderboardBuildingSlot
                        [](const OrderboardBuildingSlotEntry& slot) { return !slot.Finished; });
 }
 
-bool OrdersHelper::IsShipmentsStandOpen(const std::vector<protocol::OrderboardSlotEntryModule>& unlockedSlots,
+bool OrdersHelper::IsShipmentsStandOpen(const protocol::List<protocol::OrderboardSlotEntryModule>& unlockedSlots,
                                         int64_t resetTimestamp) {
     return IsShipmentsStandOpen(UnpackSlotsFromServer(unlockedSlots), resetTimestamp);
 }

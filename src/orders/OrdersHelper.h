@@ -23,10 +23,10 @@ public:
     // All goods of the order, one entry an item at the place it first appears.
     static Price GetPriceOfFulfillingQuest(const QuestDesc& questDesc);
     static std::vector<OrderboardBuildingSlotEntry> UnpackSlotsFromServer(
-        const std::vector<protocol::OrderboardSlotEntryModule>& slots);
+        const protocol::List<protocol::OrderboardSlotEntryModule>& slots);
     static bool IsShipmentsStandOpen(const std::vector<OrderboardBuildingSlotEntry>& unlockedSlots,
                                      int64_t resetTimestamp);
-    static bool IsShipmentsStandOpen(const std::vector<protocol::OrderboardSlotEntryModule>& unlockedSlots,
+    static bool IsShipmentsStandOpen(const protocol::List<protocol::OrderboardSlotEntryModule>& unlockedSlots,
                                      int64_t resetTimestamp);
     static bool IsShipmentsOnCooldown(const protocol::OrderboardModule& module);
 };

@@ -25,7 +25,7 @@ void FarmBuffs::Update(const protocol::FarmBuffResponseModule& response) {
         if (!StoredBuffs.insert_or_assign(entry.descId, entry.amount).second) duplicates.Add(entry.descId);
     }
     duplicates.Report();
-    active = response.activeBuffs;
+    active.assign(response.activeBuffs.begin(), response.activeBuffs.end());
 }
 
 std::vector<protocol::FarmBuffModule> FarmBuffs::ActiveBuffs() const {

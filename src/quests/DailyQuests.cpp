@@ -7,7 +7,7 @@
 namespace tolvan {
 
 void DailyQuests::Update(const protocol::DailyQuestListResponseModule& response) {
-    Entries = response.entries;
+    Entries.assign(response.entries.begin(), response.entries.end());
     Game::EventBus().Post<TolvanEvent::OnDailyQuestsUpdate>();
 }
 

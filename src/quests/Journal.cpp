@@ -6,7 +6,7 @@
 namespace tolvan {
 
 void Journal::Update(const protocol::JournalQuestListResponseModule& response) {
-    CompletedQuests = response.completedQuests;
+    CompletedQuests.assign(response.completedQuests.begin(), response.completedQuests.end());
     if (response.activeQuest.empty() || response.activeQuest->descId <= 0) {
         ChapterQuest.reset();
     } else {

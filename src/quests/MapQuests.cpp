@@ -11,7 +11,7 @@
 
 namespace tolvan {
 
-void MapQuests::SetQuests(const std::vector<protocol::MapQuestEntryModule>& entries) {
+void MapQuests::SetQuests(const protocol::List<protocol::MapQuestEntryModule>& entries) {
     QuestsBySlot.clear();
     DuplicateEntries duplicates("MapQuests", "slot");
     for (const auto& entry : entries) {

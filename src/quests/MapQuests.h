@@ -19,7 +19,7 @@ public:
     MapQuests() = default;
 
     // Replaces the map quests by slot (a slot sent twice keeps the first).
-    void SetQuests(const std::vector<protocol::MapQuestEntryModule>& entries);
+    void SetQuests(const protocol::List<protocol::MapQuestEntryModule>& entries);
     // Sets one condition's progress of the slot's quest and posts `OnQuestProgressUpdated`
     // with the slot desc id; an unknown slot or task index is logged and changes nothing.
     void UpdateQuestProgress(int32_t slotDescId, int32_t taskIndex, int32_t counter, int64_t sourcePlayerId);

@@ -9,7 +9,7 @@ namespace tolvan {
 
 void Quests::Update(const protocol::QuestListResponseModule& response) {
     std::vector<protocol::QuestModule> previous = std::move(ActiveQuests);
-    ActiveQuests = response.quests;
+    ActiveQuests.assign(response.quests.begin(), response.quests.end());
     for (const auto& quest : previous) {
         const bool kept = std::any_of(ActiveQuests.begin(), ActiveQuests.end(),
                                       [&](const protocol::QuestModule& q) { return q.descId == quest.descId; });

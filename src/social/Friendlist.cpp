@@ -61,7 +61,7 @@ void Friendlist::UpdateFriendlist(const protocol::FriendlistResponseModule& mess
     for (const auto& data : message.recentlyPlayed) Upsert(FriendType::RECENTLY_PLAYED, data);
     for (Friend& entry : List(FriendType::FRIEND))
         if (std::find(blocked.begin(), blocked.end(), entry.PlayerId()) != blocked.end()) entry.FarmJoinBlocked = true;
-    SentInvites = message.myFriendInvites;
+    SentInvites.assign(message.myFriendInvites.begin(), message.myFriendInvites.end());
     Cooldowns.clear();
     for (const auto& cooldown : message.cooldowns) Cooldowns[cooldown.playerId] = cooldown.cooldownUntil;
     Game::EventBus().Post<TolvanEvent::OnFriendlistUpdated>();
@@ -99,7 +99,7 @@ void Friendlist::RemoveFriend(const protocol::FriendRemoveResponseModule& messag
     Game::EventBus().Post<TolvanEvent::OnFriendlistUpdated>();
 }
 
-void Friendlist::FindFriendByNameResponse(const std::vector<protocol::FriendModule>& players) {
+void Friendlist::FindFriendByNameResponse(const protocol::List<protocol::FriendModule>& players) {
     SearchResult = players;
     Game::EventBus().Post<TolvanEvent::OnFindPlayerResponse>();
 }

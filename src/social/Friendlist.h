@@ -61,7 +61,7 @@ public:
     void AddFriend(const protocol::FriendAddResponseModule& message);
     void RemoveFriend(const protocol::FriendRemoveResponseModule& message);
     // Replaces the search result; posts `OnFindPlayerResponse`.
-    void FindFriendByNameResponse(const std::vector<protocol::FriendModule>& players);
+    void FindFriendByNameResponse(const protocol::List<protocol::FriendModule>& players);
     // Updates the invite lists; posts `OnFriendInviteResponse` with the invite state.
     void FriendInviteResponse(const protocol::FriendModule& player,
                               protocol::FriendInviteResponseModule::InviteState inviteState);
@@ -75,9 +75,9 @@ public:
     const std::vector<Friend>& GetList(FriendType type) const;
 
     std::map<int64_t, int64_t> Cooldowns;
-    std::vector<protocol::FriendModule> SearchResult;
+    protocol::List<protocol::FriendModule> SearchResult;
     // The invites this player sent and that are not answered yet.
-    std::vector<protocol::FriendModule> SentInvites;
+    protocol::List<protocol::FriendModule> SentInvites;
 
 private:
     std::vector<Friend>& List(FriendType type);

@@ -12,7 +12,7 @@ namespace tolvan {
 
 void GiftingManager::Update(const protocol::GiftsUpdateResponseModule& message) {
     AvailableGifts = message.availableGifts;
-    DailyOutgoing = message.dailyOutgoing;
+    DailyOutgoing.assign(message.dailyOutgoing.begin(), message.dailyOutgoing.end());
     Game::EventBus().Post<TolvanEvent::GiftsRemainingUpdated>(AvailableGifts);
 }
 

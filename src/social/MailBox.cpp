@@ -9,7 +9,7 @@
 namespace tolvan {
 
 void MailBox::Update(const protocol::MailBoxResponseModule& response) {
-    Mails = response.mails;
+    Mails.assign(response.mails.begin(), response.mails.end());
     Game::EventBus().Post<TolvanEvent::OnNewMailUpdated>();
 }
 

@@ -16,7 +16,9 @@ public:
     WhatsNew() = default;
 
     // Replaces the content.
-    void Update(const protocol::WhatsNewResponseModule& message) { NewsContentEntries = message.whatsNewModules; }
+    void Update(const protocol::WhatsNewResponseModule& message) {
+        NewsContentEntries.assign(message.whatsNewModules.begin(), message.whatsNewModules.end());
+    }
 
     bool HasAnyNews() const { return !NewsContentEntries.empty(); }
 

@@ -61,7 +61,7 @@ TEST_F(ActorPathRequestTest, TheAnswerIsTheNavigationPathFromTheActorAroundTheWa
     const auto answers = sender.Sent<protocol::PathResponseRequestModule>();
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0]->objId, 9);
-    const std::vector<protocol::Vector3fModule>& points = answers[0]->path->points;
+    const protocol::List<protocol::Vector3fModule>& points = answers[0]->path->points;
     ASSERT_GE(points.size(), 3u) << "around the wall's end";
     EXPECT_NEAR(points.front().x, -5.0f, 0.3f);
     EXPECT_NEAR(points.back().x, 5.0f, 0.3f);

@@ -108,7 +108,7 @@ TEST_P(ActorViewRejoinTest, RejoinsTheServerPathFromTheActor) {
     const RejoinCase& c = GetParam();
     FarmerView* actor = Spawn(7, 555, c.actor);
     float factor = 1.0f;
-    std::vector<protocol::Vector3fModule> points = PathOf(c.server).points;
+    protocol::List<protocol::Vector3fModule> points = PathOf(c.server).points;
     const std::vector<engine::Vector3> corners = actor->GetPath3D(points, factor);
     ASSERT_EQ(corners.size(), c.expected.size());
     for (std::size_t i = 0; i < corners.size(); ++i) ExpectNear(corners[i], c.expected[i]);

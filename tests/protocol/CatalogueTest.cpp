@@ -192,8 +192,8 @@ TEST(CatalogueTest, FieldValuesAreReadGenericallyByName) {
     ProductionBuildingUpdateResponseModule slots;
     slots.slots.resize(2);
     slots.slots[1].recipeDescId = 77;
-    ASSERT_NE(fieldPointer<std::vector<ProductionSlotModule>>(slots, "slots"), nullptr);
-    EXPECT_EQ(fieldPointer<std::vector<ProductionSlotModule>>(slots, "slots")->size(), 2u);
+    ASSERT_NE(fieldPointer<List<ProductionSlotModule>>(slots, "slots"), nullptr);
+    EXPECT_EQ(fieldPointer<List<ProductionSlotModule>>(slots, "slots")->size(), 2u);
     auto list = std::get<ModuleListValue>(*getFieldValue(slots, "slots"));
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(std::get<int32_t>(*getFieldValue(list[1], "recipeDescId")), 77);

@@ -1,14 +1,17 @@
 // Malformed frames: each fails as a whole with an error naming the class and field,
 // without reading past the end or building a half-read module.
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "protocol/AllModules.h"
+#include "protocol/BigEndianBinaryReader.h"
 #include "protocol/DecodeError.h"
 #include "protocol/EncodeError.h"
 #include "protocol/ModuleCodec.h"
@@ -159,6 +162,87 @@ TEST(DecodeLimitsTest, AFrameCutInsideARunAcrossBasePartsNamesTheReadThatDoesNot
                                        {"ObjectSpawnModule", "(base part)", 8, 2},
                                        {"ObjectModule", "objId", 10, 4},
                                        {"ObjectSpawnModule", "descId", 14, 4}});
+}
+
+// Nested modules of a small leaf class join the run around them: a cut anywhere in the
+// run still fails at the read that does not fit, a leaf's id named by the field that holds
+// it and a leaf's value by the leaf's class.
+TEST(DecodeLimitsTest, AFrameCutInsideARunWithNestedLeavesNamesTheReadThatDoesNotFit) {
+    FarmPlotSpawnModule plot;
+    plot.rotation = Vector3fModule(0.5f, 90.0f, -0.5f);
+    plot.ownerId = 123456789;
+    const std::vector<uint8_t> whole = encodeModule(plot);
+    ASSERT_EQ(whole.size(), 92u);
+    std::vector<ExpectedRead> reads = {{"FarmPlotSpawnModule", "(base part)", 2, 2},
+                                       {"BuildingSpawnModule", "(base part)", 4, 2},
+                                       {"SpawnableObjectSpawnModule", "(base part)", 6, 2},
+                                       {"ObjectSpawnModule", "(base part)", 8, 2},
+                                       {"ObjectModule", "objId", 10, 4},
+                                       {"ObjectSpawnModule", "descId", 14, 4}};
+    std::size_t at = 18;
+    for (const char* field : {"rotation", "position", "scale"}) {
+        reads.push_back({"SpawnableObjectSpawnModule", field, at, 2});
+        at += 2;
+        for (const char* axis : {"y", "x", "z"}) {
+            reads.push_back({"Vector3fModule", axis, at, 4});
+            at += 4;
+        }
+    }
+    reads.insert(reads.end(), {{"BuildingSpawnModule", "variant", 60, 4},
+                               {"BuildingSpawnModule", "ownerId", 64, 8},
+                               {"FarmPlotSpawnModule", "startTime", 72, 8},
+                               {"FarmPlotSpawnModule", "stateDescId", 80, 4},
+                               {"FarmPlotSpawnModule", "fertilizedBy", 84, 8}});
+    expectEachCutFailsAtItsRead(whole, reads);
+}
+
+// A leaf inside a run that is empty, or whose id opens another class, is read as when read
+// on its own: the empty one reads back empty and the fields after it follow; the other
+// fails, naming the field.
+TEST(DecodeLimitsTest, ANestedLeafInsideARunThatIsEmptyOrOfAnotherClass) {
+    FarmPlotSpawnModule plot;
+    plot.position = nullptr;
+    plot.scale = Vector3fModule(1.0f, 2.0f, 3.0f);
+    plot.variant = 7;
+    auto back = decodeModule(encodeModule(plot));
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->equals(plot));
+    EXPECT_TRUE(static_cast<FarmPlotSpawnModule&>(*back).position.empty());
+
+    std::vector<uint8_t> frame = encodeModule(FarmPlotSpawnModule());
+    const std::vector<uint8_t> ping = idBytes(PingPongModule::kId);
+    std::copy(ping.begin(), ping.end(), frame.begin() + 32);  // the id of position
+    try {
+        decodeModule(frame);
+        FAIL() << "decoded";
+    } catch (const DecodeError& e) {
+        EXPECT_EQ(e.className(), "SpawnableObjectSpawnModule") << e.what();
+        EXPECT_EQ(e.fieldName(), "position") << e.what();
+        EXPECT_NE(e.reason().find("opens a PingPongModule, which is not a Vector3fModule"), std::string::npos)
+            << e.what();
+    }
+}
+
+// A leaf read within its parent's run is one level deeper, as any nested module: a
+// parent at the limit cannot hold one.
+TEST(DecodeLimitsTest, ANestedLeafInsideARunCountsTowardsTheDepthLimit) {
+    const std::vector<uint8_t> frame = encodeModule(FarmPlotSpawnModule());
+    for (int depth : {63, 64}) {
+        BigEndianBinaryReader reader(std::span<const uint8_t>(frame).subspan(2));
+        reader.depth = depth;
+        FarmPlotSpawnModule m;
+        if (depth < 64) {
+            EXPECT_NO_THROW(m.read(reader));
+            EXPECT_EQ(reader.depth, depth);
+            continue;
+        }
+        try {
+            m.read(reader);
+            ADD_FAILURE() << "read a leaf beyond the depth limit";
+        } catch (const DecodeError& e) {
+            EXPECT_NE(e.reason().find("nested more than 64 deep"), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST(DecodeLimitsTest, ABadElementIdAfterARunNamesTheLastFieldRead) {

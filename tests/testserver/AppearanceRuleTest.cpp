@@ -50,7 +50,8 @@ TEST_F(AppearanceRuleTest, OwnPartsAndTableColoursAreTaken) {
 }
 
 TEST_F(AppearanceRuleTest, ForeignPartsAndColoursOutsideTheTableAreRefused) {
-    const std::vector<std::int32_t> before = session.Player().Looks.appearance.partIds;
+    const auto& ids = session.Player().Looks.appearance.partIds;
+    const std::vector<std::int32_t> before(ids.begin(), ids.end());
     struct Case {
         const char* name;
         protocol::CharacterPartSelectionModule looks;

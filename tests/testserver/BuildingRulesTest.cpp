@@ -83,7 +83,7 @@ TEST_F(BuildingRulesTest, EachVisitDressesTheFarmerInAnotherOutfitOfItsOwnParts)
         ASSERT_TRUE(answers[0]->selection);
         EXPECT_EQ(session.Player().Looks.Refusal(*answers[0]->selection), "");
         EXPECT_EQ(answers[0]->selection->partIds.size(), before.partIds.size());
-        outfits.push_back(answers[0]->selection->partIds);
+        outfits.emplace_back(answers[0]->selection->partIds.begin(), answers[0]->selection->partIds.end());
     }
     EXPECT_NE(outfits[0], before.partIds);
     EXPECT_NE(outfits[1], outfits[0]);

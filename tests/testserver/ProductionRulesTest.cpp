@@ -36,13 +36,13 @@ class ProductionRulesTest : public SessionTest {
 protected:
     ProductionRulesTest() : SessionTest(false) {}
 
-    std::vector<protocol::ProductionSlotModule> LastSlots() const {
+    protocol::List<protocol::ProductionSlotModule> LastSlots() const {
         const auto updates = Sent<protocol::ProductionBuildingUpdateResponseModule>();
-        return updates.empty() ? std::vector<protocol::ProductionSlotModule>{} : updates.back()->slots;
+        return updates.empty() ? protocol::List<protocol::ProductionSlotModule>{} : updates.back()->slots;
     }
-    std::vector<protocol::CraftingSlotModule> LastCraftingSlots() const {
+    protocol::List<protocol::CraftingSlotModule> LastCraftingSlots() const {
         const auto updates = Sent<protocol::CraftingBuildingUpdateResponseModule>();
-        return updates.empty() ? std::vector<protocol::CraftingSlotModule>{} : updates.back()->slots;
+        return updates.empty() ? protocol::List<protocol::CraftingSlotModule>{} : updates.back()->slots;
     }
     std::vector<Reason> Refusals() const {
         std::vector<Reason> reasons;

@@ -89,6 +89,17 @@ std::unique_ptr<IModule> ModuleFactory::decodeInstance(int16_t id, BigEndianBina
 
 namespace detail {
 
+void failNegativeLength(BigEndianBinaryReader& r, int16_t n) { r.fail("negative string length " + std::to_string(n)); }
+
+void failNegativeCount(BigEndianBinaryReader& r, int16_t n) {
+    r.fail("negative collection count " + std::to_string(n));
+}
+
+void failElements(BigEndianBinaryReader& r, std::size_t count, std::size_t minElementSize) {
+    r.fail("collection of " + std::to_string(count) + " elements needs at least " +
+           std::to_string(count * minElementSize) + " bytes, " + std::to_string(r.remaining()) + " left");
+}
+
 void failModuleId(BigEndianBinaryReader& r, uint16_t id, const ClassInfo& declared, bool element) {
     std::string idText = std::to_string(id);
     if (id == 0) r.fail("element id 0: a collection element is never empty");
@@ -121,10 +132,10 @@ FieldValue getFieldValue(const IModule& m, const FieldInfo& f) {
         case FieldKind::Module: return FieldValue(std::in_place_type<NestedValue>, NestedValue{f.nested->get(p)});
         case FieldKind::IntList:
             return FieldValue(std::in_place_type<std::span<const int32_t>>,
-                              *static_cast<const std::vector<int32_t>*>(p));
+                              *static_cast<const List<int32_t>*>(p));
         case FieldKind::LongList:
             return FieldValue(std::in_place_type<std::span<const int64_t>>,
-                              *static_cast<const std::vector<int64_t>*>(p));
+                              *static_cast<const List<int64_t>*>(p));
         case FieldKind::ModuleList: return FieldValue(std::in_place_type<ModuleListValue>, ModuleListValue{&f, p});
     }
     return FieldValue(std::in_place_type<bool>, false);

@@ -75,7 +75,7 @@ CharacterPartSelection CharacterPartSelection::FromJson(const nlohmann::json& js
 
 CharacterPartSelection CharacterPartSelection::FromNetworkModule(const protocol::CharacterPartSelectionModule& module) {
     CharacterPartSelection record;
-    record.partIds = module.partIds;
+    record.partIds.assign(module.partIds.begin(), module.partIds.end());
     record.skinColor = module.skinColor;
     record.hairColor = module.hairColor;
     if (module.mouthConfig) record.mouthConfig = MouthConfig::FromMouthConfigModule(*module.mouthConfig);
@@ -87,7 +87,7 @@ CharacterPartSelection CharacterPartSelection::FromNetworkModule(const protocol:
 
 protocol::CharacterPartSelectionModule CharacterPartSelection::ToNetworkModule() const {
     protocol::CharacterPartSelectionModule module;
-    module.partIds = partIds;
+    module.partIds.assign(partIds.begin(), partIds.end());
     module.skinColor = skinColor;
     module.hairColor = hairColor;
     if (mouthConfig) module.mouthConfig = mouthConfig->ToMouthConfigModule();

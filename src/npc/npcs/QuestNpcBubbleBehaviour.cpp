@@ -69,7 +69,8 @@ std::shared_ptr<const QuestDesc> QuestNpcBubbleBehaviour::GetMyQuestByNpc(int32_
 
 std::vector<int32_t> QuestNpcBubbleBehaviour::ProgressOf(int32_t questDescId) {
     for (const protocol::QuestModule& active : Game::Quests().ActiveQuests)
-        if (active.descId == questDescId) return active.conditionProgress;
+        if (active.descId == questDescId)
+            return std::vector<int32_t>(active.conditionProgress.begin(), active.conditionProgress.end());
     return {};
 }
 

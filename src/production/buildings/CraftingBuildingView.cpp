@@ -47,7 +47,7 @@ void CraftingBuildingView::OnSpawn(const protocol::ObjectSpawnModule& state) {
         engine::Debug::LogErrorFormat("{}: spawned by a {}, not a crafting building spawn; shown without slots", name(),
                                       state.getClassInfo().name);
     }
-    UpdateState(spawn != nullptr ? spawn->slots : std::vector<protocol::CraftingSlotModule>{});
+    UpdateState(spawn != nullptr ? spawn->slots : protocol::List<protocol::CraftingSlotModule>{});
 }
 
 void CraftingBuildingView::OnTap() {
@@ -67,7 +67,7 @@ CraftingSlotData* CraftingBuildingView::GetSlotByIndex(int32_t slotIndex) {
     return nullptr;
 }
 
-void CraftingBuildingView::UpdateState(const std::vector<protocol::CraftingSlotModule>& slotModules) {
+void CraftingBuildingView::UpdateState(const protocol::List<protocol::CraftingSlotModule>& slotModules) {
     for (const protocol::CraftingSlotModule& module : slotModules) {
         CraftingSlotData* slot = GetSlotByIndex(module.index);
         if (slot == nullptr) slot = &slotData.emplace_back(module.index, 0);
@@ -202,7 +202,7 @@ void CraftingBuildingView::UpdateSceneVisuals() {
 }
 
 void CraftingBuildingView::ProductionBuildingUpdateResponseModule(int32_t /*objId*/,
-                                                                  std::vector<protocol::CraftingSlotModule> slots) {
+                                                                  protocol::List<protocol::CraftingSlotModule> slots) {
     UpdateState(slots);
     PostCraftingUpdate();
 }

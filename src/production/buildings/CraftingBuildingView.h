@@ -40,7 +40,7 @@ public:
     std::vector<CraftingSlotData>& GetSlotData() { return slotData; }
     const std::vector<CraftingSlotData>& GetSlotData() const { return slotData; }
     CraftingSlotData* GetSlotByIndex(int32_t slotIndex);
-    void UpdateState(const std::vector<protocol::CraftingSlotModule>& slotModules);
+    void UpdateState(const protocol::List<protocol::CraftingSlotModule>& slotModules);
     void PredictSlot(int32_t slotIndex, const CraftingSlotData& slot);
 
     int64_t GetRemainingTime(const CraftingSlotData& slot) const;
@@ -71,7 +71,7 @@ public:
     float TimeNextVisualsUpdate() const { return timeNextVisualsUpdate; }
 
     // Handler of `CraftingBuildingUpdateResponseModule`.
-    void ProductionBuildingUpdateResponseModule(int32_t objId, std::vector<protocol::CraftingSlotModule> slots);
+    void ProductionBuildingUpdateResponseModule(int32_t objId, protocol::List<protocol::CraftingSlotModule> slots);
 
 private:
     void PostCraftingUpdate();

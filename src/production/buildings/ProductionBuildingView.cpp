@@ -79,7 +79,7 @@ void ProductionBuildingView::OnSpawn(const protocol::ObjectSpawnModule& state) {
         engine::Debug::LogErrorFormat("{}: spawned by a {}, not a production building spawn; shown without slots",
                                       name(), state.getClassInfo().name);
     }
-    UpdateState(spawn != nullptr ? spawn->slots : std::vector<protocol::ProductionSlotModule>{});
+    UpdateState(spawn != nullptr ? spawn->slots : protocol::List<protocol::ProductionSlotModule>{});
     // An empty slot array has no first slot to read.
     const protocol::ProductionSlotModule* first = Production->FirstSlot();
     if (first != nullptr && first->recipeDescId != Production::EmptyRecipe && FrontEnd::IsInstantiated())
@@ -263,8 +263,8 @@ void ProductionBuildingView::RequestCollectReadyProduce() {
     ModuleSender::SendToServer(protocol::InteractionRequestModule(ObjectId, -1));
 }
 
-void ProductionBuildingView::UpdateState(const std::vector<protocol::ProductionSlotModule>& slots) {
-    if (Production) Production->SetProductionData(slots);
+void ProductionBuildingView::UpdateState(const protocol::List<protocol::ProductionSlotModule>& slots) {
+    if (Production) Production->SetProductionData({slots.begin(), slots.end()});
     cachedSlots = slots;
     // The bubble shows the first slot's recipe; a building that spawned idle gets one once
     // something runs there.
@@ -280,8 +280,8 @@ int32_t ProductionBuildingView::GetSkipCost() const {
     return table->GetSkipCostFromMilliseconds(Production::Remaining(*first, ServerTime::GetCurrentServerTime()));
 }
 
-void ProductionBuildingView::ProductionBuildingUpdateResponseModule(int32_t /*objId*/,
-                                                                    std::vector<protocol::ProductionSlotModule> slots) {
+void ProductionBuildingView::ProductionBuildingUpdateResponseModule(
+    int32_t /*objId*/, protocol::List<protocol::ProductionSlotModule> slots) {
     // A bought slot changes the length: such an update starts nothing.
     if (slots.size() == cachedSlots.size()) {
         for (std::size_t index = 0; index < slots.size(); ++index) {

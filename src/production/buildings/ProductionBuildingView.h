@@ -68,7 +68,7 @@ public:
     void RequestSkipProduction(int32_t expectedCost);
     void RequestCollectReadyProduce();
     void OnTapHoveringReadyItem() { OnTap(); }
-    void UpdateState(const std::vector<protocol::ProductionSlotModule>& slots);
+    void UpdateState(const protocol::List<protocol::ProductionSlotModule>& slots);
     // The skip price of the first slot's remaining time; 0 without slots.
     int32_t GetSkipCost() const;
     // The world bubble's buy price follows the first slot's remaining time.
@@ -92,10 +92,10 @@ public:
     int ReadyProducts() const { return readyProducts; }
     bool IsActive() const { return isActive; }
     engine::GameObject* IdleEffect() const { return zzzVfx.Get(); }
-    const std::vector<protocol::ProductionSlotModule>& CachedSlots() const { return cachedSlots; }
+    const protocol::List<protocol::ProductionSlotModule>& CachedSlots() const { return cachedSlots; }
     std::shared_ptr<RecipeDesc> CurrentProductionRecipeDesc() const { return currentProductionRecipeDesc; }
 
-    void ProductionBuildingUpdateResponseModule(int32_t objId, std::vector<protocol::ProductionSlotModule> slots);
+    void ProductionBuildingUpdateResponseModule(int32_t objId, protocol::List<protocol::ProductionSlotModule> slots);
     void ProductionBuildingInteractionFailedResponseModule(
         int32_t objId, protocol::ProductionBuildingInteractionFailedResponseModule::Reason reason);
 
@@ -110,7 +110,7 @@ private:
     void PostProductionStarted(const protocol::ProductionSlotModule& slot) const;
     bool IsOwnFarm() const;
 
-    std::vector<protocol::ProductionSlotModule> cachedSlots;
+    protocol::List<protocol::ProductionSlotModule> cachedSlots;
     std::shared_ptr<RecipeDesc> currentProductionRecipeDesc;
     engine::Handle<engine::GameObject> zzzVfx;
     engine::Handle<engine::GameObject> storageFullNotificationBubble;

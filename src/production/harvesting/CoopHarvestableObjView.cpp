@@ -140,7 +140,7 @@ void CoopHarvestableObjView::CoopHarvestableReserveSlot(int32_t /*objId*/, int32
 }
 
 void CoopHarvestableObjView::HarvestParticipantsUpdate(
-    int32_t /*objId*/, const std::vector<protocol::HarvestParticipantModule>& update) {
+    int32_t /*objId*/, const protocol::List<protocol::HarvestParticipantModule>& update) {
     const auto n = static_cast<int32_t>(update.size());
     const CoopHarvestableObjDesc* desc = CoopDesc();
     const int32_t required = desc != nullptr ? desc->playersRequired : 0;

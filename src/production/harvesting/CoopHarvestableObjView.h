@@ -45,13 +45,14 @@ public:
 
     // Handlers of `HarvestParticipantsUpdateResponseModule` and
     // `CoopHarvestableReserveSlotResponseModule`.
-    void HarvestParticipantsUpdate(int32_t objId, const std::vector<protocol::HarvestParticipantModule>& participants);
+    void HarvestParticipantsUpdate(int32_t objId,
+                                   const protocol::List<protocol::HarvestParticipantModule>& participants);
     void CoopHarvestableReserveSlot(int32_t objId, int32_t slot);
 
     void HandleFarmerReachedCoopObject(FarmerView& farmer);
     void StartCoopInteration();
 
-    const std::vector<protocol::HarvestParticipantModule>& Participants() const { return participants; }
+    const protocol::List<protocol::HarvestParticipantModule>& Participants() const { return participants; }
     const std::vector<engine::Handle<engine::Transform>>& ParticipantPositions() const { return participantPositions; }
 
 private:
@@ -62,7 +63,7 @@ private:
     void WaitWhenStopped(FarmerView& farmer);
 
     std::vector<engine::Handle<engine::Transform>> participantPositions;
-    std::vector<protocol::HarvestParticipantModule> participants;
+    protocol::List<protocol::HarvestParticipantModule> participants;
 };
 
 }  // namespace tolvan

@@ -42,7 +42,7 @@ void QuestDesc::RegisterType() {
     (void)registered;
 }
 
-bool QuestDesc::AllConditionsMet(const std::vector<int32_t>& progress) const {
+bool QuestDesc::AllConditionsMet(std::span<const int32_t> progress) const {
     for (std::size_t i = 0; i < conditions.size(); ++i) {
         const int32_t counter = i < progress.size() ? progress[i] : 0;
         if (counter < conditions[i].targetCount) return false;

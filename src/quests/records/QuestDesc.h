@@ -6,6 +6,7 @@
 // the rewards of the finished quest; a tutorial quest's template.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,7 @@ public:
 
     // Every condition's counter in `progress` has reached its target; a counter the
     // server did not send counts as 0. True for a quest without conditions.
-    bool AllConditionsMet(const std::vector<int32_t>& progress) const;
+    bool AllConditionsMet(std::span<const int32_t> progress) const;
 };
 
 }  // namespace tolvan

@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "protocol/List.h"
 #include "world/desc/DescAmount.h"
 
 namespace tolvan {
@@ -15,10 +16,10 @@ class DescAmountModule;
 }
 
 // Every entry, in the server's order, repeats included.
-std::vector<DescAmount> ToDescAmounts(const std::vector<protocol::DescAmountModule>& entries);
+std::vector<DescAmount> ToDescAmounts(const protocol::List<protocol::DescAmountModule>& entries);
 
 // One amount per desc id: the first entry of a repeated id wins, and the repeats cost one
 // error line that starts with `owner`.
-std::map<int32_t, int32_t> ToAmountMap(const std::vector<protocol::DescAmountModule>& entries, const char* owner);
+std::map<int32_t, int32_t> ToAmountMap(const protocol::List<protocol::DescAmountModule>& entries, const char* owner);
 
 }  // namespace tolvan

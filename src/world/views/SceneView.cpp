@@ -99,7 +99,7 @@ void SceneView::OnRemove() {
     Game::EventBus().Post<TolvanEvent::SceneRemoved>(engine::Handle<SceneView>(this));
 }
 
-void SceneView::SpawnActiveEventPrefabs(const std::vector<int32_t>& activeEventDescIds) {
+void SceneView::SpawnActiveEventPrefabs(std::span<const int32_t> activeEventDescIds) {
     const SceneDesc* desc = Desc();
     if (desc == nullptr) return;
     bool spawned = false;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,7 +78,7 @@ public:
 
     // Spawns the event objects of the active events, in order; the entries without an event
     // (id -1) when none matched.
-    void SpawnActiveEventPrefabs(const std::vector<int32_t>& activeEventDescIds);
+    void SpawnActiveEventPrefabs(std::span<const int32_t> activeEventDescIds);
     void SpawnEventPrefab(const SceneEventData& sceneEvent);
 
     std::shared_ptr<::tolvan::SceneGroupDesc> SceneGroupDesc_;

@@ -29,6 +29,10 @@ public:
     float ReadSingleUnchecked() noexcept { return takeBigUnchecked<float>(); }
     double ReadDoubleUnchecked() noexcept { return takeBigUnchecked<double>(); }
 
+    // The 16-bit value offset bytes ahead, not consumed; the caller has checked that
+    // offset + 2 bytes remain.
+    uint16_t PeekUInt16Unchecked(std::size_t offset) const noexcept { return detail::loadBig<uint16_t>(pos_ + offset); }
+
 private:
     template <class T>
     T takeBigUnchecked() noexcept {

@@ -9,6 +9,7 @@
 #include "protocol/ClassInfo.h"
 #include "protocol/EnumInfo.h"
 #include "protocol/IModule.h"
+#include "protocol/List.h"
 #include "protocol/Nested.h"
 
 namespace tolvan::protocol {
@@ -26,9 +27,9 @@ enum class FieldKind : uint8_t {
     String,
     Enum,
     Module,      // Nested<T>
-    IntList,     // std::vector<int32_t>
-    LongList,    // std::vector<int64_t>
-    ModuleList,  // std::vector<T>
+    IntList,     // List<int32_t>
+    LongList,    // List<int64_t>
+    ModuleList,  // List<T>
 };
 
 // Identifies the C++ type of a field's member so that typed access can be checked.
@@ -56,7 +57,7 @@ inline constexpr NestedOps kNestedOps{
     [](void* f, std::unique_ptr<IModule> m) { return static_cast<Nested<T>*>(f)->setModule(std::move(m)); },
 };
 
-// Type-erased operations on a std::vector<T> member of module elements.
+// Type-erased operations on a List<T> member of module elements.
 struct ListOps {
     std::size_t (*size)(const void* field);
     const IModule& (*at)(const void* field, std::size_t i);
@@ -67,11 +68,11 @@ struct ListOps {
 
 template <class T>
 inline constexpr ListOps kListOps{
-    [](const void* f) { return static_cast<const std::vector<T>*>(f)->size(); },
-    [](const void* f, std::size_t i) -> const IModule& { return (*static_cast<const std::vector<T>*>(f))[i]; },
-    [](void* f, std::size_t i) -> IModule& { return (*static_cast<std::vector<T>*>(f))[i]; },
-    [](void* f) -> IModule& { return static_cast<std::vector<T>*>(f)->emplace_back(); },
-    [](void* f) { static_cast<std::vector<T>*>(f)->clear(); },
+    [](const void* f) { return static_cast<const List<T>*>(f)->size(); },
+    [](const void* f, std::size_t i) -> const IModule& { return (*static_cast<const List<T>*>(f))[i]; },
+    [](void* f, std::size_t i) -> IModule& { return (*static_cast<List<T>*>(f))[i]; },
+    [](void* f) -> IModule& { return static_cast<List<T>*>(f)->emplace_back(); },
+    [](void* f) { static_cast<List<T>*>(f)->clear(); },
 };
 
 // Describes one field of a module class: its catalogue name and type, how it travels,

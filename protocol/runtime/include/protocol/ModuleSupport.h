@@ -10,4 +10,5 @@
 #include "protocol/ClassInfo.h"
 #include "protocol/EnumInfo.h"
 #include "protocol/IModule.h"
+#include "protocol/List.h"
 #include "protocol/Nested.h"

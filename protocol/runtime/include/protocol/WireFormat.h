@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "protocol/BigEndianBinaryReader.h"
 #include "protocol/BigEndianBinaryWriter.h"
 #include "protocol/Catalogue.h"
 #include "protocol/ClassInfo.h"
+#include "protocol/List.h"
 #include "protocol/Nested.h"
 
 namespace tolvan::protocol::detail {
@@ -54,10 +56,22 @@ inline int64_t doubleToLong(double d) noexcept {
 inline int64_t readLong(BigEndianBinaryReader& r) { return doubleToLong(r.ReadDouble()); }
 inline void writeLong(BigEndianBinaryWriter& w, int64_t v) { w.Write(static_cast<double>(v)); }
 
+// The failures of the reads below, out of line: their messages are built only when
+// a frame is bad, and the reads stay small enough to inline.
+[[noreturn]] void failNegativeLength(BigEndianBinaryReader& r, int16_t n);
+[[noreturn]] void failNegativeCount(BigEndianBinaryReader& r, int16_t n);
+[[noreturn]] void failElements(BigEndianBinaryReader& r, std::size_t count, std::size_t minElementSize);
+
+// Fails before anything is allocated when the count cannot fit in what remains.
+inline void requireElements(BigEndianBinaryReader& r, std::size_t count, std::size_t minElementSize) {
+    if (count * minElementSize > r.remaining()) [[unlikely]]
+        failElements(r, count, minElementSize);
+}
+
 inline void readString(BigEndianBinaryReader& r, std::string& out) {
     int16_t n = r.ReadInt16();
     if (n < 0) [[unlikely]]
-        r.fail("negative string length " + std::to_string(n));
+        failNegativeLength(r, n);
     auto bytes = r.ReadSpan(static_cast<std::size_t>(n));
     out.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
@@ -73,7 +87,7 @@ inline std::size_t readCount(BigEndianBinaryReader& r, bool wide) {
     if (!wide) return r.ReadByte();
     int16_t n = r.ReadInt16();
     if (n < 0) [[unlikely]]
-        r.fail("negative collection count " + std::to_string(n));
+        failNegativeCount(r, n);
     return static_cast<std::size_t>(n);
 }
 
@@ -85,33 +99,27 @@ inline void writeCount(BigEndianBinaryWriter& w, std::size_t n, bool wide) {
     else w.Write(static_cast<uint8_t>(n));
 }
 
-// Fails before anything is allocated when the count cannot fit in what remains.
-inline void requireElements(BigEndianBinaryReader& r, std::size_t count, std::size_t minElementSize) {
-    if (count * minElementSize > r.remaining()) [[unlikely]]
-        r.fail("collection of " + std::to_string(count) + " elements needs at least " +
-               std::to_string(count * minElementSize) + " bytes, " + std::to_string(r.remaining()) + " left");
-}
 
-inline void readIntList(BigEndianBinaryReader& r, std::vector<int32_t>& out, bool wide, int k) {
+inline void readIntList(BigEndianBinaryReader& r, List<int32_t>& out, bool wide, int k) {
     std::size_t n = readCount(r, wide);
     requireElements(r, n, 4);  // the elements' exact size, so each read below fits
     out.resize(n);
     for (auto& v : out) v = rotateIn(r.ReadInt32Unchecked(), k);
 }
 
-inline void writeIntList(BigEndianBinaryWriter& w, const std::vector<int32_t>& v, bool wide, int k) {
+inline void writeIntList(BigEndianBinaryWriter& w, const List<int32_t>& v, bool wide, int k) {
     writeCount(w, v.size(), wide);
     for (int32_t x : v) w.Write(rotateOut(x, k));
 }
 
-inline void readLongList(BigEndianBinaryReader& r, std::vector<int64_t>& out, bool wide) {
+inline void readLongList(BigEndianBinaryReader& r, List<int64_t>& out, bool wide) {
     std::size_t n = readCount(r, wide);
     requireElements(r, n, 8);  // the elements' exact size, so each read below fits
     out.resize(n);
     for (auto& v : out) v = doubleToLong(r.ReadDoubleUnchecked());
 }
 
-inline void writeLongList(BigEndianBinaryWriter& w, const std::vector<int64_t>& v, bool wide) {
+inline void writeLongList(BigEndianBinaryWriter& w, const List<int64_t>& v, bool wide) {
     writeCount(w, v.size(), wide);
     for (int64_t x : v) writeLong(w, x);
 }
@@ -175,7 +183,7 @@ void writeNested(BigEndianBinaryWriter& w, const Nested<T>& field) {
 
 // Collections hold complete modules of their declared class, which has no subclasses.
 template <class T>
-void readModuleList(BigEndianBinaryReader& r, std::vector<T>& out, bool wide) {
+void readModuleList(BigEndianBinaryReader& r, List<T>& out, bool wide) {
     static_assert(std::is_final_v<T>, "module collections hold classes without subclasses");
     std::size_t n = readCount(r, wide);
     requireElements(r, n, T::kMinWireSize);
@@ -190,8 +198,40 @@ void readModuleList(BigEndianBinaryReader& r, std::vector<T>& out, bool wide) {
     }
 }
 
+// A collection of a small leaf class (plain numbers only): every element has the same
+// size, so the one check of the count against what remains covers every read of the
+// elements, and readFields reads an element's fields unchecked. Each element's id is
+// still compared.
+template <class T, class ReadFields>
+void readLeafList(BigEndianBinaryReader& r, List<T>& out, bool wide, const FieldInfo* lastField,
+                  ReadFields readFields) {
+    static_assert(std::is_final_v<T>, "module collections hold classes without subclasses");
+    std::size_t n = readCount(r, wide);
+    requireElements(r, n, T::kMinWireSize);  // the elements' exact size
+    out.resize(n);  // every field of an element is read below, so kept elements need no reset
+    DepthGuard guard(r);
+    for (auto& e : out) {
+        uint16_t id = r.ReadUInt16Unchecked();
+        if (static_cast<int16_t>(id) != T::kId) [[unlikely]] {
+            if (&e != out.data()) r.at(lastField);  // named as after the element before
+            failModuleId(r, id, T::kInfo, true);
+        }
+        readFields(r, e);
+    }
+    if (n) r.at(lastField);  // as after reading the last element on its own
+}
+
+// The module a nested field holds, made empty first when the field was empty; for a
+// class without subclasses, whose reads set every field.
 template <class T>
-void writeModuleList(BigEndianBinaryWriter& w, const std::vector<T>& v, bool wide) {
+T& held(Nested<T>& field) {
+    static_assert(std::is_final_v<T>);
+    T* h = field.get();
+    return h ? *h : field.emplace();
+}
+
+template <class T>
+void writeModuleList(BigEndianBinaryWriter& w, const List<T>& v, bool wide) {
     writeCount(w, v.size(), wide);
     DepthGuard guard(w);
     for (const auto& e : v) e.write(w);
