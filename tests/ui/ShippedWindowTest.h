@@ -52,7 +52,7 @@ protected:
         UseEnglishTable(Texts());
         RegisterClientTypes();
         engine::Resources::SetContentRoot(ShippedContent);
-        UiManager::RegisterContentElementTemplates();
+        UiManager::BindFeatureWindowHolders();
         testing::TestBundles::UseAppVisualDatabase();
         Game::LockManager() = LockManager();
         auto ownBrowser = std::make_unique<platform::ScriptedSystemBrowser>();

@@ -37,7 +37,7 @@
 #include "social/Friendlist.h"
 #include "social/SocialMessageHandlers.h"
 #include "social/feature/SocialTypes.h"
-#include "social/feature/SocialWindowTemplates.h"
+#include "social/feature/SocialWindowHolders.h"
 #include "social/ui/MatchmakingInviteNotificationUi.h"
 
 namespace tolvan {
@@ -110,7 +110,7 @@ void RegisterSocial(FeatureRegistry& registry) {
     registry.AddSceneHooks({.SceneLeft = [] { Game::FarmerPortraitGenerator().ClearGenerationTasks(); }});
 
     // Window templates.
-    registry.AddWindowTemplates(&RegisterSocialWindowTemplates);
+    registry.AddWindowHolders(&BindSocialWindowHolders);
 }
 
 }  // namespace tolvan
