@@ -32,6 +32,7 @@
 #include "social/FarmerPortraitGenerator.h"
 #include "economy/Achievements.h"
 #include "economy/ui/AchievementsUi.h"
+#include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/UiManager.h"
 #include "social/AnnouncementSender.h"
 #include "social/Friendlist.h"
@@ -56,7 +57,7 @@ void RegisterSocial(FeatureRegistry& registry) {
                                                               bool isInvitedPlayer) {
         const Friend* inviter = Game::Friendlist().GetFriendById(playerId);
         UiManager* ui = Game::UI().Get();
-        auto* notification = ui != nullptr ? ui->GetUiElementInstance<MatchmakingInviteNotificationUi>() : nullptr;
+        auto* notification = ui != nullptr ? ui->Catalogue().MatchmakingInviteNotificationUi.Instance() : nullptr;
         if (inviter != nullptr && notification != nullptr)
             notification->SetContent(inviter->Data, sceneGroupDescId, isInvitedPlayer);
     };
