@@ -34,7 +34,7 @@ struct ShopScene {
         // The app package's bundles hold the tab's product template; without them the tab is
         // made of empty templates and shows nothing.
         if (!FrontEnd::IsInstantiated()) bench::LoadAppPackageFrontEnd();
-        UiManager::RegisterContentElementTemplates();
+        UiManager::BindFeatureWindowHolders();
         DesignDB& db = FrontEnd::Instance()->DesignDB();
         std::vector<protocol::ServerProductModule> modules;
         for (int i = 0; i < kProducts; ++i) {

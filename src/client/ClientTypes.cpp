@@ -16,6 +16,7 @@ void RegisterClientTypes() {
     // caller that never ran the client's installation (a tool, a test) still get them.
     InstallFeatures();
     FeatureRegistry::Instance().RunTypeRegistrations();
+    FeatureRegistry::Instance().RunWindowHolderBindings();
     Kickstart::RegisterType();
     LocaBehavior::RegisterType();
     LocaBehaviorRichText::RegisterType();

@@ -80,8 +80,8 @@ engine::GameObject* BuildFirstScene(engine::Player& /*player*/) {
     engine::UiPresenter::SetSummary("camera", [summary = std::make_shared<CameraSummary>()] {
         return summary->Next(LevelController::CurrentCameraManager());
     });
-    // The popups the window manager makes from the app package's templates.
-    UiManager::RegisterContentElementTemplates();
+    // The window catalogue's holders of the features' windows.
+    UiManager::BindFeatureWindowHolders();
     engine::GameObject* startUp = LoginScene::BuildStartUp();
     if (startUp == nullptr) {
         startUp = engine::GameObject::Create(StartUpObjectName);

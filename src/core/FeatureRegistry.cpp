@@ -60,12 +60,12 @@ void FeatureRegistry::AddMessageHandler(const protocol::ClassInfo* info, Message
 
 void FeatureRegistry::AddSceneHooks(SceneHooks hooks) { sceneHooks.push_back({std::move(hooks), CurrentFeature()}); }
 
-void FeatureRegistry::AddWindowTemplates(TypeRegistration registration) {
-    if (registration != nullptr) windowTemplates.push_back({registration, CurrentFeature()});
+void FeatureRegistry::AddWindowHolders(TypeRegistration registration) {
+    if (registration != nullptr) windowHolders.push_back({registration, CurrentFeature()});
 }
 
-void FeatureRegistry::RunWindowTemplateRegistrations() const {
-    for (const TypeEntry& entry : windowTemplates) entry.Register();
+void FeatureRegistry::RunWindowHolderBindings() const {
+    for (const TypeEntry& entry : windowHolders) entry.Register();
 }
 
 void FeatureRegistry::RunTypeRegistrations() {
@@ -102,7 +102,7 @@ void FeatureRegistry::Clear() {
     features.clear();
     inFeature = false;
     typeRegistrations.clear();
-    windowTemplates.clear();
+    windowHolders.clear();
     viewHandlerRegistrations.clear();
     messageHandlers.clear();
     sceneHooks.clear();

@@ -14,8 +14,9 @@
 //   base registers before it when its feature comes first;
 // - system-message handlers reach the dispatcher when the front end builds the handler
 //   table (net's SystemMessageHandlers), one per message class;
-// - window templates (the app package's templates of the windows a feature opens) are read
-//   each time the window manager asks for them, in table order;
+// - window holders (how the window catalogue's holders of a feature's element types create
+//   them) are bound each time the client asks for them, in table order; a binding replaces an
+//   earlier one of the same holder, so binding twice changes nothing;
 // - scene hooks are called on every scene change: left (before the old scene's views go),
 //   entered (the new scene is loaded) and synced (the server's scene data arrived), in
 //   table order.
@@ -88,10 +89,10 @@ public:
 
     void AddSceneHooks(SceneHooks hooks);
 
-    // Registers the templates of a feature's windows with the window manager.
-    void AddWindowTemplates(TypeRegistration registration);
-    // Runs every window-template registration, each time it is called.
-    void RunWindowTemplateRegistrations() const;
+    // Binds the window catalogue's holders of a feature's element types.
+    void AddWindowHolders(TypeRegistration registration);
+    // Runs every window-holder binding, each time it is called.
+    void RunWindowHolderBindings() const;
 
     // Runs every type registration once; later calls do nothing.
     void RunTypeRegistrations();
@@ -118,7 +119,7 @@ private:
     std::vector<std::string> features;
     bool inFeature = false;
     std::vector<TypeEntry> typeRegistrations;
-    std::vector<TypeEntry> windowTemplates;
+    std::vector<TypeEntry> windowHolders;
     std::vector<TypeEntry> viewHandlerRegistrations;
     std::vector<MessageHandlerEntry> messageHandlers;
     std::vector<SceneHooksEntry> sceneHooks;

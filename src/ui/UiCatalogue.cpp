@@ -3,6 +3,17 @@
 #include <utility>
 
 #include "economy/ui/AchievementsHudButton.h"
+#include "economy/ui/AchievementsUi.h"
+#include "economy/ui/PlayerLevelUpReworkedUi.h"
+#include "economy/ui/ShopUi.h"
+#include "economy/ui/EnergyRefillPopupUi.h"
+#include "ui/icons/FairParticleCacheManager.h"
+#include "ui/popups/RateMePopup.h"
+#include "ui/settings/SettingsUi.h"
+#include "ui/worldmap/WorldMapLevelInfoPanel.h"
+#include "ui/worldmap/WorldMapUi.h"
+#include "world/frontend/FrontEnd.h"
+#include "world/visual/FxPrefabs.h"
 #include "economy/Wallet.h"
 #include "engine/app/Log.h"
 #include "economy/ui/PlayerLevelUpBarUi.h"
@@ -80,6 +91,34 @@ std::function<void(OrderboardHUDButton*)> ForBuilding(int descId) {
 
 const std::function<engine::Transform*()> DynamicParent;
 
+// The particle cache is no UI template: the visual database's effects record holds it.
+engine::Template ParticleCacheTemplate() {
+    FrontEnd* frontEnd = FrontEnd::Instance();
+    const std::shared_ptr<const FxPrefabs> fx = frontEnd != nullptr ? frontEnd->VisualDB().FxPrefabs() : nullptr;
+    if (fx == nullptr || fx->ParticleCacheManager.empty()) {
+        engine::Debug::LogError("UiCatalogue: there is no template of the particle cache manager");
+        return {};
+    }
+    return fx->ParticleCacheManager.Template;
+}
+
+// A plain template field, which the component-typed lookup does not read.
+engine::Template PressAndHoldArrowTemplate() {
+    if (Source()) return Source()("MiscElements", "BuildingsPressAndHoldArrowUi");
+    VisualDB* visualDb = BaseUi::GetVisualDb();
+    const std::shared_ptr<UiPrefabsGeneral> prefabs = visualDb != nullptr ? visualDb->UiPrefabsGeneral() : nullptr;
+    if (prefabs == nullptr || prefabs->MiscElements == nullptr || prefabs->MiscElements->BuildingsPressAndHoldArrowUi.empty()) {
+        engine::Debug::LogError("UiCatalogue: there is no general UI template MiscElements.BuildingsPressAndHoldArrowUi");
+        return {};
+    }
+    return prefabs->MiscElements->BuildingsPressAndHoldArrowUi;
+}
+
+engine::Transform* EffectsLayer() {
+    UiManager* ui = Game::UI().Get();
+    return ui != nullptr ? ui->EffectsTransform() : nullptr;
+}
+
 }  // namespace
 
 engine::Template UiCatalogue::Prefab(std::string_view group, std::string_view field, FieldOf fieldOf) {
@@ -105,15 +144,30 @@ UiCatalogue::UiCatalogue()
                    }),
       WorldMapButtonUi(FROM(MiscElements, WorldMapButtonUi), In(MenuLowerLeft, 0)),
       OnScreenQuests(FROM(MiscElements, OnScreenQuests), In(MenuUpperLeft, 3)),
+      StorageUi("StorageUi"),
+      ProductionUi("ProductionUi"),
+      CraftingUi("CraftingUi"),
+      OrderboardUi("OrderboardUi"),
       DirectionBubblesManagerUi(FROM(Bubbles, DirectionBubbleManagerUi)),
       PlayerCommunicationUiBtn(FROM(PlayerCommunication, PlayerCommunicationUiBtn), In(MenuLowerLeft, 0)),
       BuildingButtonUi(FROM(BuildingPlacement, BuildingButton), In(MenuLowerRight, 0)),
       FriendlistButtonUi(FROM(Friendlist, FriendlistButtonUi), In(MenuLowerLeft, 0)),
       GoToMyFarmUi(FROM(MiscElements, GoToMyFarmUi), In(MenuLowerLeft, 0)),
+      MatchmakingInviteNotificationUi("MatchmakingInviteNotificationUi"),
       PlayerStatusUi(FROM(MiscElements, PlayerStatusUi)),
       PlayerLevelUpBarUi(FROM(MiscElements, PlayerLevelUpBarUi), In(MenuUpperLeft, 0)),
       FarmBuffUiHud(FROM(MiscElements, FarmBuffUiHud), In(MenuUpperLeft, 0)),
+      PlayerLevelUpReworkedUi(FROM(MiscElements, PlayerLevelUpReworkedUi), false),
+      EnergyRefillPopupUi(FROM(Popups, EnergyRefillPopupUi)),
+      CharacterSelectionUi("CharacterSelectionUi"),
+      ServerAnnouncementUi(FROM(MiscElements, ServerAnnouncementUi)),
+      MatchmakingFriendlistUi("MatchmakingFriendlistUi"),
+      WorldMapUi(FROM(TravelScreen, WorldMapUi), false),
+      WorldMapLevelInfoPanel(FROM(MiscElements, WorldMapLevelInfoPanel)),
+      PrivateOfferUi("PrivateOfferUi"),
       EventButtonUi(FROM(EventElements, EventButtonUi), In(MenuUpperLeft, 2)),
+      EventPassUi("EventPassUi"),
+      EventClaimUi("EventClaimUi"),
       StorageButtonUi(FROM(InventoryElements, StorageButtonUi), In(MenuLowerRight, 0)),
       WardrobeButtonUi(FROM(MiscElements, WardrobeButtonUi), In(MenuLowerRight, 0)),
       OrderboardButtonUi(FROM(InventoryElements, OrderboardButtonUi), In(MenuLowerRight, 0), {},
@@ -126,6 +180,16 @@ UiCatalogue::UiCatalogue()
       DailyQuestsHudButton(FROM(SpecialElements, DailyQuestsHudButton), In(MenuLowerRight, 2)),
       MinigameHUDButton(FROM(MiscElements, MinigameHUD), In(MenuLowerRight, 0)),
       CargoboardButton(FROM(MiscElements, CargoboardButton), In(MenuLowerRight, 0)),
+      FishingUi("FishingUi"),
+      BuildingsPressAndHoldArrowUi(&PressAndHoldArrowTemplate),
+      TutorialDialogHelpMessageUiTop(FROM(Tutorialements, TutorialDialogSmallUiTop)),
+      TutorialDialogHelpMessageUiBottom(FROM(Tutorialements, TutorialDialogSmallUiBottom)),
+      TutorialDialogHelpMessageUiRight(FROM(Tutorialements, TutorialDialogSmallUiRight)),
+      TutorialDialogHelpMessageUiLeft(FROM(Tutorialements, TutorialDialogSmallUiLeft)),
+      TutorialWorldMapUi(FROM(Tutorialements, TutorialWorldMapGiftingUi)),
+      TutorialQuestLogUi(FROM(Tutorialements, TutorialQuestLogGiftingUi)),
+      NpcDialogUi("NpcDialogUi"),
+      ParticleCacheManager(&ParticleCacheTemplate, &EffectsLayer),
       MenuUpperRight(FROM(MiscElements, MenuUpperRight), DynamicParent,
                      Order({Entry<::tolvan::CurrenciesUi>(), Entry<PrivateTimedOfferHudButton>(),
                             Entry<EventTimedOfferHudButton>()})),
@@ -141,24 +205,30 @@ UiCatalogue::UiCatalogue()
       MenuLowerLeft(FROM(MiscElements, MenuLowerLeft), DynamicParent,
                     Order({Entry<::tolvan::WorldMapButtonUi>(), Entry<::tolvan::FriendlistButtonUi>(),
                            Entry<PlayerCommunicationUiHudButton>()})),
+      DragAndDropHandler(FROM(MiscElements, DragAndDropHandler)),
+      PlacementHandler("PlacementHandler"),
+      SettingsPopup(FROM(Popups, SettingsPopup), false),
+      NewsPopup("NewsPopup"),
+      MailboxPopup("MailboxPopup"),
       FriendFarmInfoUi(FROM(MiscElements, FriendFarmInfoUi)),
-      OptionsButtonHud(FROM(MiscElements, OptionsButtonHud), In(MenuUpperLeft, 1)),
-      JournalButtonUi(FROM(MiscElements, JournalButtonUi), In(MenuLowerRight, 1)),
-      AchievementsHudButton(FROM(MiscElements, AchievementsHudButton), In(MenuLowerRight, 1)),
-      RoomDecorationHudButton(FROM(MiscElements, RoomDecorationUiHudButton), In(MenuLowerRight, 0)),
+      EventStartedPopup("EventStartedPopup"),
+      EventEndedPopup("EventEndedPopup"),
+      RateMePopup(FROM(Popups, RateMePopup), false),
+      BuildingMenuUi("BuildingMenuUi"),
       // The panel's own template choice, which falls back to the app package's before the
       // visual database's bundle is there.
       TooltipUi(&::tolvan::TooltipUi::PanelTemplate),
-      ServerAnnouncementUi(FROM(MiscElements, ServerAnnouncementUi)),
-      DragMenuUi(FROM(MiscElements, DragMenuUi)),
-      DragAndDropHandler(FROM(MiscElements, DragAndDropHandler)),
+      ShopUi(FROM(ShopWindows, ShopUi), false),
+      BuildingUpgradeUi("BuildingUpgradeUi"),
+      ConstructionSiteRepairUi("ConstructionSiteRepairUi"),
+      OptionsButtonHud(FROM(MiscElements, OptionsButtonHud), In(MenuUpperLeft, 1)),
+      JournalButtonUi(FROM(MiscElements, JournalButtonUi), In(MenuLowerRight, 1)),
+      RoomDecorationUi("RoomDecorationUi"),
+      RoomDecorationHudButton(FROM(MiscElements, RoomDecorationUiHudButton), In(MenuLowerRight, 0)),
       QuickTransitionUi(FROM(MiscElements, QuickTransitionUi)),
-      TutorialDialogHelpMessageUiTop(FROM(Tutorialements, TutorialDialogSmallUiTop)),
-      TutorialDialogHelpMessageUiBottom(FROM(Tutorialements, TutorialDialogSmallUiBottom)),
-      TutorialDialogHelpMessageUiRight(FROM(Tutorialements, TutorialDialogSmallUiRight)),
-      TutorialDialogHelpMessageUiLeft(FROM(Tutorialements, TutorialDialogSmallUiLeft)),
-      TutorialWorldMapUi(FROM(Tutorialements, TutorialWorldMapGiftingUi)),
-      TutorialQuestLogUi(FROM(Tutorialements, TutorialQuestLogGiftingUi)) {}
+      AchievementsUi(FROM(Popups, AchievementsUi)),
+      DragMenuUi(FROM(MiscElements, DragMenuUi)),
+      AchievementsHudButton(FROM(MiscElements, AchievementsHudButton), In(MenuLowerRight, 1)) {}
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "net/SystemMessageHandlers.h"
 #include "protocol/CharacterPartSelectionRequestModule.h"
+#include "support/ShippedUiTemplates.h"
 #include "ui/ShippedWindowTest.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/visual/VisualDB.h"
@@ -43,8 +44,7 @@ protected:
     // The shipped screen with its row 1000 units wide.
     CharacterSelectionUi* Create(const std::vector<bool>& presets) {
         testing::RegisterCharacterWindowRig(presets);
-        std::ifstream file(ShippedContent / "UI" / "CharacterSelectionUi.json");
-        nlohmann::json tree = nlohmann::json::parse(file);
+        nlohmann::json tree = testing::ShippedUiTemplateTree("UiPrefabsPopups", "CharacterSelectionUi");
         for (auto& child : tree["children"])
             if (child["name"] == "Row")
                 child["transform"] = {{"$type", "Engine.RectTransform"},

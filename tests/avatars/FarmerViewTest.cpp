@@ -7,11 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
 #include "core/Account.h"
 #include "core/events/EventBus.h"
 #include "core/Flag.h"
@@ -24,6 +19,7 @@
 #include "protocol/FarmerSpawnModule.h"
 #include "protocol/PlayerLevelUpdatedResponseModule.h"
 #include "support/LogCapture.h"
+#include "support/ShippedUiTemplates.h"
 #include "ui/bubbles/NamePlateUi.h"
 #include "ui/kernel/UiManager.h"
 #include "world/frontend/FrontEnd.h"
@@ -155,9 +151,7 @@ protected:
         FarmerViewTest::SetUp();
         engine::RegisterUiTypes();
         NamePlateUi::RegisterType();
-        std::ifstream file(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
-                           "content/UI/NamePlateUi.json");
-        UiManager::RegisterElementTemplate<NamePlateUi>(engine::Template(nlohmann::json::parse(file)));
+        UiManager::RegisterElementTemplate<NamePlateUi>(testing::ShippedUiTemplate("UiPrefabsBubbles", "NamePlateUi"));
         scene = engine::GameObject::Create("Scene");
         Game::GameLevel() = scene->AddComponent<OwnFarmScene>();
     }

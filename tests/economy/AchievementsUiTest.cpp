@@ -32,7 +32,6 @@ class AchievementsUiTest : public testing::ShippedWindowTest {
 protected:
     void SetUp() override {
         ShippedWindowTest::SetUp();
-        UiManager::RegisterContentTemplate<AchievementsUi>("AchievementsUi");
         // Harvest chain 11 -> 12 -> 13 on tab 0, a login achievement on tab 1.
         Add(11, CounterType::HARVEST_OBJECTS, 10, 0);
         Add(12, CounterType::HARVEST_OBJECTS, 100, 11);

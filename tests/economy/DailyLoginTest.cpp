@@ -59,7 +59,6 @@ class DailyLoginUiTest : public testing::ShippedWindowTest {
 protected:
     void SetUp() override {
         ShippedWindowTest::SetUp();
-        UiManager::RegisterContentTemplate<DailyLoginUi>("DailyLoginUi");
         if (FrontEnd::Instance() == nullptr) FrontEnd::Create(std::make_shared<VisualDB>());
         auto coins = std::make_shared<CurrencyDesc>();
         coins->id = 50001;

@@ -58,7 +58,6 @@ class RewardChestUiTest : public testing::ShippedWindowTest {
 protected:
     void SetUp() override {
         ShippedWindowTest::SetUp();
-        UiManager::RegisterContentTemplate<RewardChestUi>("RewardChestUi");
         Chest(61001, RewardChestAnimType::Common);
         auto coins = std::make_shared<CurrencyDesc>();
         coins->id = 50001;

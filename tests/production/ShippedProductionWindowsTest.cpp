@@ -54,8 +54,6 @@ class ShippedProductionWindowsTest : public testing::ShippedWindowTest {
 protected:
     void SetUp() override {
         ShippedWindowTest::SetUp();
-        UiManager::RegisterContentTemplate<ProductionUi>("ProductionUi");
-        UiManager::RegisterContentTemplate<CraftingUi>("CraftingUi");
         wheat = Record<ItemDesc>(kWheat, R"({"itemType": 1})");
         Record<ItemDesc>(21001, R"({"itemType": 4})");
         Record<RecipeDesc>(31001, R"({"result": {"descId": 21001, "amount": 1}})");

@@ -17,6 +17,7 @@
 #include "economy/Energy.h"
 #include "economy/IRewardFlights.h"
 #include "economy/ui/PlayerLevelUpBarUi.h"
+#include "support/ShippedUiTemplates.h"
 #include "support/ScopedPort.h"
 #include "net/time/ServerTime.h"
 #include "net/time/TimeFormatter.h"
@@ -208,15 +209,16 @@ TEST_F(PlayerStatusAfterTheEnergyTest, ThePanelCountsUpFromZeroAndTheNextRiseSti
     EXPECT_EQ(Shown(), "15/20");
 }
 
-// The refill popup from the app package, for the tests that reach it; the template the
-// process had before comes back afterwards.
+// The shipped refill popup, for the tests that reach it; the template the process had
+// before comes back afterwards.
 class PlayerStatusRefillTest : public PlayerStatusUiTest {
 protected:
     void SetUp() override {
         Game::Energy() = Energy();
         engine::Resources::SetContentRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
                                           "content");
-        UiManager::RegisterContentTemplate<EnergyRefillPopupUi>("EnergyRefillPopupUi");
+        UiManager::RegisterElementTemplate<EnergyRefillPopupUi>(
+            testing::ShippedUiTemplate("UiPrefabsPopups", "EnergyRefillPopupUi"));
         PlayerStatusUiTest::SetUp();
     }
     void TearDown() override {

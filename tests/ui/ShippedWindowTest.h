@@ -1,7 +1,8 @@
 #pragma once
 
-// A window manager with the windows the app ships (content/UI), a recording connection, a
-// recording analytics tracker and the browser stand-in, for tests of the shipped windows.
+// A window manager with the windows the app ships (the visual database), a recording
+// connection, a recording analytics tracker and the browser stand-in, for tests of the
+// shipped windows.
 
 #include <filesystem>
 #include <memory>
@@ -52,7 +53,7 @@ protected:
         UseEnglishTable(Texts());
         RegisterClientTypes();
         engine::Resources::SetContentRoot(ShippedContent);
-        UiManager::RegisterContentElementTemplates();
+        UiManager::BindFeatureWindowHolders();
         testing::TestBundles::UseAppVisualDatabase();
         Game::LockManager() = LockManager();
         auto ownBrowser = std::make_unique<platform::ScriptedSystemBrowser>();

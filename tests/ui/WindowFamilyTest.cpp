@@ -76,7 +76,7 @@ protected:
         });
         RegisterClientTypes();
         engine::Resources::SetContentRoot(ShippedContent);
-        UiManager::RegisterContentElementTemplates();
+        UiManager::BindFeatureWindowHolders();
         testing::TestBundles::UseAppVisualDatabase();
         Game::LockManager() = LockManager();
         root = GameObject::CreateWithRectTransform("UI");

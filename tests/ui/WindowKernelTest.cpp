@@ -104,7 +104,7 @@ protected:
             engine::Template(nlohmann::json{{"name", "Bar"}, {"components", {{{"$type", "Test.BarElement"}}}}}));
         UiManager::RegisterElementTemplate<RewardWindow>(WindowTemplate("Reward", "Test.RewardWindow"));
         engine::Resources::SetContentRoot(ShippedContent);
-        UiManager::RegisterContentElementTemplates();
+        UiManager::BindFeatureWindowHolders();
         testing::TestBundles::UseAppVisualDatabase();
         Game::Settings().UiBlurEnabled.ChangeSetting(true, false, false);
         Game::LockManager() = LockManager();

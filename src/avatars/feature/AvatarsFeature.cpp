@@ -7,7 +7,8 @@
 #include "core/FeatureRegistry.h"
 #include "net/SystemMessageHandlers.h"
 #include "tutorial/OpenUiAddonElement.h"
-#include "ui/kernel/UiManager.h"
+#include "ui/kernel/BindUiHolder.h"
+#include "ui/kernel/UiCatalogue.h"
 
 namespace tolvan {
 
@@ -24,14 +25,9 @@ void RegisterAvatars(FeatureRegistry& registry) {
     // Scene hooks.
 
     // Windows.
-    registry.AddWindowTemplates(
-        [] {
-            UiManager::RegisterContentTemplate<CharacterNamePopupUi>("CharacterNamePopupUi");
-            UiManager::RegisterContentTemplate<CharacterSelectionUi>("CharacterSelectionUi");
-            UiManager::RegisterContentTemplate<CharacterCreationUi>("CharacterCreationUi");
-        });
-
-    (void)registry;
+    registry.AddWindowHolders([] {
+        BindUiHolder<CharacterSelectionUi>("CharacterSelectionUi", TOLVAN_UI_PREFAB_GETTER(Popups, CharacterSelectionUi));
+    });
 }
 
 }  // namespace tolvan

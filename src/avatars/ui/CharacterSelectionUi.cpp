@@ -18,7 +18,7 @@
 #include "net/LoginScript.h"
 #include "services/analytics/Tracking.h"
 #include "services/audio/AudioManager.h"
-#include "ui/kernel/LazyUiInstance.h"
+#include "ui/kernel/UiCatalogue.h"
 #include "world/design/DesignDB.h"
 #include "world/records/CharacterCreationDesc.h"
 
@@ -27,12 +27,6 @@ namespace tolvan {
 namespace {
 
 constexpr int32_t kEntrySeedsSeed = 7845;
-
-LazyUiInstance<CharacterSelectionUi>& Holder() {
-    static LazyUiInstance<CharacterSelectionUi> holder(
-        [] { return UiManager::ElementTemplate<CharacterSelectionUi>(); }, true);
-    return holder;
-}
 
 // The screen alive now, however it was made.
 engine::Handle<CharacterSelectionUi>& Current() {
@@ -61,7 +55,14 @@ void CharacterSelectionUi::RegisterType() {
     (void)registered;
 }
 
-CharacterSelectionUi* CharacterSelectionUi::SetupCharacterCreationUi() { return Holder().Instance().Get(); }
+CharacterSelectionUi* CharacterSelectionUi::SetupCharacterCreationUi() {
+    UiManager* ui = Game::UI().Get();
+    if (ui == nullptr) {
+        engine::Debug::LogError("CharacterSelectionUi: there is no window manager to open the selection in");
+        return nullptr;
+    }
+    return ui->Catalogue().CharacterSelectionUi.Instance();
+}
 
 CharacterSelectionUi* CharacterSelectionUi::Existing() { return Current().Get(); }
 

@@ -5,7 +5,7 @@
 #include "buildings/BuildingStatistics.h"
 #include "buildings/BuildingsMessageHandlers.h"
 #include "buildings/feature/BuildingsTypes.h"
-#include "buildings/feature/BuildingsWindowTemplates.h"
+#include "buildings/feature/BuildingsWindowHolders.h"
 #include "buildings/UiBuildingView.h"
 #include "buildings/UpgradableBuildingView.h"
 #include "core/BindHandler.h"
@@ -42,7 +42,7 @@ void RegisterBuildings(FeatureRegistry& registry) {
                             .SceneEntered = &AnimalPresenter::Install});
 
     // Window templates.
-    registry.AddWindowTemplates(&RegisterBuildingsWindowTemplates);
+    registry.AddWindowHolders(&BindBuildingsWindowHolders);
 }
 
 }  // namespace tolvan

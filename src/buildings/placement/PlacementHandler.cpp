@@ -16,6 +16,7 @@
 #include "ui/hud/CurrenciesUi.h"
 #include "ui/kernel/TolvanButton.h"
 #include "ui/kernel/TolvanText.h"
+#include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/UiManager.h"
 #include "world/design/DesignDB.h"
 #include "world/frontend/FrontEnd.h"
@@ -55,15 +56,29 @@ void PlacementHandler::RegisterType() {
     (void)registered;
 }
 
+namespace {
+
+bool ShipsWidget() {
+    const std::shared_ptr<UiPrefabsGeneral> prefabs = UiManager::GetUiPrefabsGeneral();
+    return prefabs != nullptr && prefabs->MiscElements != nullptr && !prefabs->MiscElements->PlacementHandler.empty();
+}
+
+}  // namespace
+
 PlacementHandler* PlacementHandler::Existing() { return Cached().Get(); }
 
 PlacementHandler& PlacementHandler::Instance() {
     if (PlacementHandler* handler = Cached().Get()) return *handler;
     UiManager* ui = Game::UI().Get();
     PlacementHandler* handler = nullptr;
-    // The app's widget when it ships one; a bare handler otherwise (it works the same, the
-    // buttons are then only its methods).
-    if (ui != nullptr && UiManager::HasElementTemplate<PlacementHandler>()) handler = ui->GetUiElementInstance<PlacementHandler>();
+    // The app's widget when it ships one (the window manager's holder; a template installed
+    // for the type wins); a bare handler otherwise (it works the same, the buttons are then
+    // only its methods).
+    if (ui != nullptr && UiManager::HasElementTemplate<PlacementHandler>()) {
+        handler = ui->GetUiElementInstance<PlacementHandler>();
+    } else if (ui != nullptr && ShipsWidget()) {
+        handler = ui->Catalogue().PlacementHandler.Instance();
+    }
     if (handler == nullptr) {
         engine::GameObject* holder = engine::GameObject::Create("PlacementHandler", ui != nullptr ? ui->DynamicParent() : nullptr);
         handler = holder->AddComponent<PlacementHandler>();

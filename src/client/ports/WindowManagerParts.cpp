@@ -19,19 +19,8 @@ std::shared_ptr<BubbleManager> WindowManagerParts::CreateBubbleManager() { retur
 
 void WindowManagerParts::ClearBubbles(BubbleManager& bubbles) { bubbles.Clear(); }
 
-FairParticleCacheManager* WindowManagerParts::ParticleCacheManager(UiManager& ui,
-                                                                  engine::Handle<engine::Component>& held) {
-    if (auto* existing = dynamic_cast<FairParticleCacheManager*>(held.Get())) return existing;
-    FrontEnd* frontEnd = FrontEnd::Instance();
-    const std::shared_ptr<const FxPrefabs> fx = frontEnd != nullptr ? frontEnd->VisualDB().FxPrefabs() : nullptr;
-    if (fx == nullptr || fx->ParticleCacheManager.empty()) {
-        engine::Debug::LogError("UiManager: no template of the particle cache manager");
-        return nullptr;
-    }
-    FairParticleCacheManager* created =
-        ui.CreateChild<FairParticleCacheManager>(fx->ParticleCacheManager.Template, ui.transform());
-    held = created;
-    return created;
+FairParticleCacheManager* WindowManagerParts::ParticleCacheManager(UiManager& ui) {
+    return ui.Catalogue().ParticleCacheManager.Instance().Get();
 }
 
 void WindowManagerParts::OpenNotificationPopup(UiManager& ui, NotificationPopupRequest request) {

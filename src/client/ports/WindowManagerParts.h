@@ -11,7 +11,7 @@ class WindowManagerParts final : public IWindowManagerParts {
 public:
     std::shared_ptr<BubbleManager> CreateBubbleManager() override;
     void ClearBubbles(BubbleManager& bubbles) override;
-    FairParticleCacheManager* ParticleCacheManager(UiManager& ui, engine::Handle<engine::Component>& held) override;
+    FairParticleCacheManager* ParticleCacheManager(UiManager& ui) override;
     void OpenNotificationPopup(UiManager& ui, NotificationPopupRequest request) override;
     void CloseTooltip(UiManager& ui) override;
     int RaiseUpperRightHudMenu(UiManager& ui) override;

@@ -7,7 +7,6 @@
 #include "economy/EconomyMessageHandlers.h"
 #include "economy/feature/EconomyTypes.h"
 #include "economy/feature/EventFeature.h"
-#include "economy/feature/EconomyWindowTemplates.h"
 #include "core/Game.h"
 #include "economy/Events.h"
 #include "economy/RewardChestData.h"
@@ -105,9 +104,6 @@ void RegisterEconomy(FeatureRegistry& registry) {
         BindHandler(economy, &H::HandleAchievementCounterResponse));
 
     // Scene hooks.
-
-    // Window templates.
-    registry.AddWindowTemplates(&RegisterEconomyWindowTemplates);
 
     RegisterEventFeature(registry);
 }

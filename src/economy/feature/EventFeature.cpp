@@ -15,6 +15,8 @@
 #include "economy/events/PrivateOfferUi.h"
 #include "services/analytics/DeepLinkTargets.h"
 #include "ui/hud/EventButtonUi.h"
+#include "ui/kernel/BindUiHolder.h"
+#include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/UiManager.h"
 
 namespace tolvan {
@@ -31,14 +33,12 @@ void RegisterEventTypes() {
     PrivateOfferUi::RegisterType();
 }
 
-void RegisterEventWindowTemplates() {
-    UiManager::RegisterContentTemplate<EventStartedPopup>("EventStartedPopup");
-    UiManager::RegisterContentTemplate<EventEndedPopup>("EventEndedPopup");
-    UiManager::RegisterContentTemplate<EventCompensationPopup>("EventCompensationPopup");
-    UiManager::RegisterContentTemplate<EventPassUi>("EventPassUi");
-    UiManager::RegisterContentTemplate<EventPassPurchaseUi>("EventPassPurchaseUi");
-    UiManager::RegisterContentTemplate<EventClaimUi>("EventClaimUi");
-    UiManager::RegisterContentTemplate<PrivateOfferUi>("PrivateOfferUi");
+void BindEventWindowHolders() {
+    BindUiHolder<PrivateOfferUi>("PrivateOfferUi", TOLVAN_UI_PREFAB_GETTER(ShopWindows, PrivateOfferUi));
+    BindUiHolder<EventPassUi>("EventPassUi", TOLVAN_UI_PREFAB_GETTER(EventElements, EventPassUi), false);
+    BindUiHolder<EventClaimUi>("EventClaimUi", TOLVAN_UI_PREFAB_GETTER(EventElements, EventClaimUi));
+    BindUiHolder<EventStartedPopup>("EventStartedPopup", TOLVAN_UI_PREFAB_GETTER(Popups, EventStartedPopup), false);
+    BindUiHolder<EventEndedPopup>("EventEndedPopup", TOLVAN_UI_PREFAB_GETTER(Popups, EventEndedPopup), false);
 }
 
 void OpenEventPass(const std::shared_ptr<RunningEvent>& event) {
@@ -67,7 +67,7 @@ void RegisterEventFeature(FeatureRegistry& registry) {
     EventButtonUi::OpenEventPass() = &OpenEventPass;
     DeepLinkTargets::Instance().QueueEventPass = &QueueEventPass;
     registry.AddTypes(&RegisterEventTypes);
-    registry.AddWindowTemplates(&RegisterEventWindowTemplates);
+    registry.AddWindowHolders(&BindEventWindowHolders);
 }
 
 }  // namespace tolvan

@@ -21,6 +21,8 @@
 #include "protocol/ComboMinigameListResponseModule.h"
 #include "protocol/ComboMinigameResponseModule.h"
 #include "protocol/MinigameProgressResponseModule.h"
+#include "ui/kernel/BindUiHolder.h"
+#include "ui/kernel/UiCatalogue.h"
 
 namespace tolvan {
 
@@ -42,6 +44,7 @@ void RegisterMinigames(FeatureRegistry& registry) {
         ObjView::RegisterModules<MinigameActorView>("MinigameActorView");
         ObjView::RegisterModules<FishableObjView>("FishableObjView");
     });
+    registry.AddWindowHolders([] { BindUiHolder<FishingUi>("FishingUi", TOLVAN_UI_PREFAB_GETTER(Popups, FishingUi)); });
 
     // System-message handlers.
     using H = MinigamesMessageHandlers;

@@ -12,6 +12,8 @@
 #include "npc/npcs/NpcView.h"
 #include "npc/npcs/QuestNpcBubbleBehaviour.h"
 #include "ui/bubbles/BubbleManager.h"
+#include "ui/kernel/BindUiHolder.h"
+#include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/UiManager.h"
 #include "npc/records/CompanionDesc.h"
 #include "world/views/SceneView.h"
@@ -38,7 +40,8 @@ void RegisterNpc(FeatureRegistry& registry) {
     registry.AddMessageHandler<protocol::CompanionEquipResponseModule>(
         BindHandler(npc, &H::HandleCompanionEquipResponse));
 
-    registry.AddWindowTemplates([] { UiManager::RegisterContentTemplate<NpcDialogUi>("NpcDialogUi"); });
+    registry.AddWindowHolders(
+        [] { BindUiHolder<NpcDialogUi>("NpcDialogUi", TOLVAN_UI_PREFAB_GETTER(MiscElements, NpcDialogUi), false); });
     BubbleManager::NpcQuestBubbleBehaviour() = [] { return std::make_shared<QuestNpcBubbleBehaviour>(); };
     // The buildings tell the NPCs assigned to them of their news.
     static AssignedNpcs assignedNpcs;

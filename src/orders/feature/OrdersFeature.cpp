@@ -12,6 +12,8 @@
 #include "orders/records/OrderboardDesc.h"
 #include "orders/ui/OrderboardUi.h"
 #include "ui/hud/OrderboardHUDButton.h"
+#include "ui/kernel/BindUiHolder.h"
+#include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/UiManager.h"
 #include "protocol/CargoEntryUpdateResponseModule.h"
 #include "protocol/CargoSetAnimationStartedResponseModule.h"
@@ -28,7 +30,9 @@ namespace tolvan {
 
 namespace {
 
-void RegisterOrdersWindowTemplates() { UiManager::RegisterContentTemplate<OrderboardUi>("OrderboardUi"); }
+void BindOrdersWindowHolders() {
+    BindUiHolder<OrderboardUi>("OrderboardUi", TOLVAN_UI_PREFAB_GETTER(MiscElements, OrderboardUi), false);
+}
 
 // The one order window every plain orderboard shares; null, logged, without a template.
 OrderboardUi* SharedOrderWindow() {
@@ -60,7 +64,7 @@ void OpenFromHud(int32_t uiBuildingDescId) {
 void RegisterOrders(FeatureRegistry& registry) {
     // Types and the order window's template.
     registry.AddTypes(&RegisterOrdersTypes);
-    registry.AddWindowTemplates(&RegisterOrdersWindowTemplates);
+    registry.AddWindowHolders(&BindOrdersWindowHolders);
 
     // The order window opens from the board's building and from its HUD button.
     UiBuildingView::SharedWindow = &WindowOfBuilding;

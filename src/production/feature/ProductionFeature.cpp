@@ -11,6 +11,9 @@
 #include "production/buildings/ProductionBuildingView.h"
 #include "production/ui/CraftingUi.h"
 #include "production/ui/ProductionUi.h"
+#include "production/ui/StorageUi.h"
+#include "ui/kernel/BindUiHolder.h"
+#include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/UiManager.h"
 #include "production/feature/ProductionTypes.h"
 #include "protocol/FarmBuffResponseModule.h"
@@ -23,9 +26,10 @@ void RegisterProduction(FeatureRegistry& registry) {
     // Types.
     registry.AddTypes(&RegisterProductionTypes);
     registry.AddViewHandlers(&RegisterProductionViewHandlers);
-    registry.AddWindowTemplates([] {
-        UiManager::RegisterContentTemplate<ProductionUi>("ProductionUi");
-        UiManager::RegisterContentTemplate<CraftingUi>("CraftingUi");
+    registry.AddWindowHolders([] {
+        BindUiHolder<StorageUi>("StorageUi", TOLVAN_UI_PREFAB_GETTER(InventoryElements, StorageUi));
+        BindUiHolder<ProductionUi>("ProductionUi", TOLVAN_UI_PREFAB_GETTER(MiscElements, ProductionUi));
+        BindUiHolder<CraftingUi>("CraftingUi", TOLVAN_UI_PREFAB_GETTER(MiscElements, CraftingUi));
     });
     RegisterHarvesting(registry);
 

@@ -32,12 +32,13 @@
 #include "social/FarmerPortraitGenerator.h"
 #include "economy/Achievements.h"
 #include "economy/ui/AchievementsUi.h"
+#include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/UiManager.h"
 #include "social/AnnouncementSender.h"
 #include "social/Friendlist.h"
 #include "social/SocialMessageHandlers.h"
 #include "social/feature/SocialTypes.h"
-#include "social/feature/SocialWindowTemplates.h"
+#include "social/feature/SocialWindowHolders.h"
 #include "social/ui/MatchmakingInviteNotificationUi.h"
 
 namespace tolvan {
@@ -56,7 +57,7 @@ void RegisterSocial(FeatureRegistry& registry) {
                                                               bool isInvitedPlayer) {
         const Friend* inviter = Game::Friendlist().GetFriendById(playerId);
         UiManager* ui = Game::UI().Get();
-        auto* notification = ui != nullptr ? ui->GetUiElementInstance<MatchmakingInviteNotificationUi>() : nullptr;
+        auto* notification = ui != nullptr ? ui->Catalogue().MatchmakingInviteNotificationUi.Instance() : nullptr;
         if (inviter != nullptr && notification != nullptr)
             notification->SetContent(inviter->Data, sceneGroupDescId, isInvitedPlayer);
     };
@@ -110,7 +111,7 @@ void RegisterSocial(FeatureRegistry& registry) {
     registry.AddSceneHooks({.SceneLeft = [] { Game::FarmerPortraitGenerator().ClearGenerationTasks(); }});
 
     // Window templates.
-    registry.AddWindowTemplates(&RegisterSocialWindowTemplates);
+    registry.AddWindowHolders(&BindSocialWindowHolders);
 }
 
 }  // namespace tolvan

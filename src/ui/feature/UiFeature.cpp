@@ -5,7 +5,6 @@
 #include "social/FriendlistController.h"
 #include "social/SocialMessageHandlers.h"
 #include "ui/feature/UiComponentTypes.h"
-#include "ui/feature/UiWindowTemplates.h"
 #include "ui/kernel/UiManager.h"
 #include "ui/popups/FriendInviteAnnouncementUi.h"
 #include "ui/popups/GiftReceivedPopup.h"
@@ -29,9 +28,6 @@ void RegisterUi(FeatureRegistry& registry) {
     registry.AddSceneHooks({.SceneLeft = [] {
         if (UiManager* ui = Game::UI().Get()) ui->Dispose();
     }});
-
-    // Window templates.
-    registry.AddWindowTemplates(&RegisterUiWindowTemplates);
 }
 
 }  // namespace tolvan

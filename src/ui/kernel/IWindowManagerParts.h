@@ -31,9 +31,9 @@ public:
     virtual std::shared_ptr<BubbleManager> CreateBubbleManager() = 0;
     // Destroys every bubble the registry holds.
     virtual void ClearBubbles(BubbleManager& bubbles) = 0;
-    // The manager's particle budget, kept in `held`: the one there while it lives, else a new
-    // one under the manager's own object; null (logged) without a template.
-    virtual FairParticleCacheManager* ParticleCacheManager(UiManager& ui, engine::Handle<engine::Component>& held) = 0;
+    // The manager's particle budget, its catalogue's holder: the one there while it lives,
+    // else a new one under the effects layer; null (logged) without a template.
+    virtual FairParticleCacheManager* ParticleCacheManager(UiManager& ui) = 0;
     virtual void OpenNotificationPopup(UiManager& ui, NotificationPopupRequest request) = 0;
     // Closes the manager's cached tooltip, when there is one.
     virtual void CloseTooltip(UiManager& ui) = 0;

@@ -12,6 +12,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
+#include "ui/kernel/BoundUiInstance.h"
 #include "ui/kernel/LazyUiInstance.h"
 #include "world/assets/ComponentTemplate.h"
 #include "world/visual/UiPrefabsGeneral.h"
@@ -21,6 +22,8 @@
     ::tolvan::UiCatalogue::Prefab(#Group, #Field, [](const ::tolvan::UiPrefabsGeneral& prefabs) {                \
         return prefabs.Group ? static_cast<const ::tolvan::ComponentTemplate*>(&prefabs.Group->Field) : nullptr; \
     })
+// A holder's template getter of that group and field, read at each creation.
+#define TOLVAN_UI_PREFAB_GETTER(Group, Field) [] { return TOLVAN_UI_PREFAB(Group, Field); }
 
 namespace tolvan {
 
@@ -28,6 +31,36 @@ class UiFadeContainer;
 // The elements are only named here; the catalogue is built at the top of ui/, where
 // every one of them is known.
 class AchievementsHudButton;
+class AchievementsUi;
+class BuildingMenuUi;
+class BuildingUpgradeUi;
+class CharacterSelectionUi;
+class ConstructionSiteRepairUi;
+class CraftingUi;
+class EnergyRefillPopupUi;
+class EventClaimUi;
+class EventEndedPopup;
+class EventPassUi;
+class EventStartedPopup;
+class FairParticleCacheManager;
+class FishingUi;
+class MailboxPopup;
+class MatchmakingFriendlistUi;
+class MatchmakingInviteNotificationUi;
+class NewsPopup;
+class NpcDialogUi;
+class OrderboardUi;
+class PlacementHandler;
+class PlayerLevelUpReworkedUi;
+class PrivateOfferUi;
+class ProductionUi;
+class RateMePopup;
+class RoomDecorationUi;
+class SettingsUi;
+class ShopUi;
+class StorageUi;
+class WorldMapLevelInfoPanel;
+class WorldMapUi;
 class BuildingButtonUi;
 class CargoboardButtonUi;
 class CurrenciesUi;
@@ -79,18 +112,36 @@ public:
     // visual database.
     static void SetTemplateSource(TemplateSource source);
 
+    // In the order the window manager declares them: a holder of an element type of ui/ is a
+    // LazyUiInstance built here, one of a feature above it a BoundUiInstance that the feature
+    // binds.
     LazyUiInstance<::tolvan::CurrenciesUi> CurrenciesUi;
     LazyUiInstance<::tolvan::WorldMapButtonUi> WorldMapButtonUi;
     LazyUiInstance<::tolvan::OnScreenQuests> OnScreenQuests;
+    BoundUiInstance<::tolvan::StorageUi> StorageUi;
+    BoundUiInstance<::tolvan::ProductionUi> ProductionUi;
+    BoundUiInstance<::tolvan::CraftingUi> CraftingUi;
+    BoundUiInstance<::tolvan::OrderboardUi> OrderboardUi;
     LazyUiInstance<::tolvan::DirectionBubblesManagerUi> DirectionBubblesManagerUi;
     LazyUiInstance<PlayerCommunicationUiHudButton> PlayerCommunicationUiBtn;
     LazyUiInstance<::tolvan::BuildingButtonUi> BuildingButtonUi;
     LazyUiInstance<::tolvan::FriendlistButtonUi> FriendlistButtonUi;
     LazyUiInstance<::tolvan::GoToMyFarmUi> GoToMyFarmUi;
+    BoundUiInstance<::tolvan::MatchmakingInviteNotificationUi> MatchmakingInviteNotificationUi;
     LazyUiInstance<::tolvan::PlayerStatusUi> PlayerStatusUi;
     LazyUiInstance<::tolvan::PlayerLevelUpBarUi> PlayerLevelUpBarUi;
     LazyUiInstance<::tolvan::FarmBuffUiHud> FarmBuffUiHud;
+    LazyUiInstance<::tolvan::PlayerLevelUpReworkedUi> PlayerLevelUpReworkedUi;
+    LazyUiInstance<::tolvan::EnergyRefillPopupUi> EnergyRefillPopupUi;
+    BoundUiInstance<::tolvan::CharacterSelectionUi> CharacterSelectionUi;
+    LazyUiInstance<::tolvan::ServerAnnouncementUi> ServerAnnouncementUi;
+    BoundUiInstance<::tolvan::MatchmakingFriendlistUi> MatchmakingFriendlistUi;
+    LazyUiInstance<::tolvan::WorldMapUi> WorldMapUi;
+    LazyUiInstance<::tolvan::WorldMapLevelInfoPanel> WorldMapLevelInfoPanel;
+    BoundUiInstance<::tolvan::PrivateOfferUi> PrivateOfferUi;
     LazyUiInstance<::tolvan::EventButtonUi> EventButtonUi;
+    BoundUiInstance<::tolvan::EventPassUi> EventPassUi;
+    BoundUiInstance<::tolvan::EventClaimUi> EventClaimUi;
     LazyUiInstance<::tolvan::StorageButtonUi> StorageButtonUi;
     LazyUiInstance<::tolvan::WardrobeButtonUi> WardrobeButtonUi;
     LazyUiInstance<OrderboardHUDButton> OrderboardButtonUi;
@@ -101,20 +152,9 @@ public:
     LazyUiInstance<::tolvan::DailyQuestsHudButton> DailyQuestsHudButton;
     LazyUiInstance<MinigameHUD> MinigameHUDButton;
     LazyUiInstance<CargoboardButtonUi> CargoboardButton;
-    LazyUiInstance<HUDMenuUi> MenuUpperRight;
-    LazyUiInstance<HUDMenuUi> MenuLowerRight;
-    LazyUiInstance<HUDMenuUi> MenuUpperLeft;
-    LazyUiInstance<HUDMenuUi> MenuLowerLeft;
-    LazyUiInstance<::tolvan::FriendFarmInfoUi> FriendFarmInfoUi;
-    LazyUiInstance<::tolvan::OptionsButtonHud> OptionsButtonHud;
-    LazyUiInstance<::tolvan::JournalButtonUi> JournalButtonUi;
-    LazyUiInstance<::tolvan::AchievementsHudButton> AchievementsHudButton;
-    LazyUiInstance<HudButton> RoomDecorationHudButton;
-    LazyUiInstance<::tolvan::TooltipUi> TooltipUi;
-    LazyUiInstance<::tolvan::ServerAnnouncementUi> ServerAnnouncementUi;
-    LazyUiInstance<::tolvan::DragMenuUi> DragMenuUi;
-    LazyUiInstance<::tolvan::DragAndDropHandler> DragAndDropHandler;
-    LazyUiInstance<::tolvan::QuickTransitionUi> QuickTransitionUi;
+    BoundUiInstance<::tolvan::FishingUi> FishingUi;
+    // A plain scene object, held by its transform.
+    LazyUiInstance<engine::Transform> BuildingsPressAndHoldArrowUi;
     // The tutorial's speech boxes, one per screen position, and its gift windows.
     LazyUiInstance<TutorialDialogUi> TutorialDialogHelpMessageUiTop;
     LazyUiInstance<TutorialDialogUi> TutorialDialogHelpMessageUiBottom;
@@ -122,6 +162,36 @@ public:
     LazyUiInstance<TutorialDialogUi> TutorialDialogHelpMessageUiLeft;
     LazyUiInstance<TutorialWorldMapGiftingUi> TutorialWorldMapUi;
     LazyUiInstance<TutorialQuestLogGiftingUi> TutorialQuestLogUi;
+    BoundUiInstance<::tolvan::NpcDialogUi> NpcDialogUi;
+    // Under the effects layer, from the visual database's effects record.
+    LazyUiInstance<FairParticleCacheManager> ParticleCacheManager;
+    LazyUiInstance<HUDMenuUi> MenuUpperRight;
+    LazyUiInstance<HUDMenuUi> MenuLowerRight;
+    LazyUiInstance<HUDMenuUi> MenuUpperLeft;
+    LazyUiInstance<HUDMenuUi> MenuLowerLeft;
+    LazyUiInstance<::tolvan::DragAndDropHandler> DragAndDropHandler;
+    BoundUiInstance<::tolvan::PlacementHandler> PlacementHandler;
+    LazyUiInstance<SettingsUi> SettingsPopup;
+    BoundUiInstance<::tolvan::NewsPopup> NewsPopup;
+    BoundUiInstance<::tolvan::MailboxPopup> MailboxPopup;
+    LazyUiInstance<::tolvan::FriendFarmInfoUi> FriendFarmInfoUi;
+    BoundUiInstance<::tolvan::EventStartedPopup> EventStartedPopup;
+    BoundUiInstance<::tolvan::EventEndedPopup> EventEndedPopup;
+    LazyUiInstance<::tolvan::RateMePopup> RateMePopup;
+    BoundUiInstance<::tolvan::BuildingMenuUi> BuildingMenuUi;
+    LazyUiInstance<::tolvan::TooltipUi> TooltipUi;
+    LazyUiInstance<::tolvan::ShopUi> ShopUi;
+    BoundUiInstance<::tolvan::BuildingUpgradeUi> BuildingUpgradeUi;
+    BoundUiInstance<::tolvan::ConstructionSiteRepairUi> ConstructionSiteRepairUi;
+    LazyUiInstance<::tolvan::OptionsButtonHud> OptionsButtonHud;
+    LazyUiInstance<::tolvan::JournalButtonUi> JournalButtonUi;
+    BoundUiInstance<::tolvan::RoomDecorationUi> RoomDecorationUi;
+    LazyUiInstance<HudButton> RoomDecorationHudButton;
+    LazyUiInstance<::tolvan::QuickTransitionUi> QuickTransitionUi;
+    LazyUiInstance<::tolvan::AchievementsUi> AchievementsUi;
+    // Not in the window manager's own list; read by the drag menu.
+    LazyUiInstance<::tolvan::DragMenuUi> DragMenuUi;
+    LazyUiInstance<::tolvan::AchievementsHudButton> AchievementsHudButton;
 
     // The elements that hide and show with the head-up display, in their fixed order, from
     // what exists now: a holder whose element does not exist gives an empty entry, and

@@ -1,7 +1,6 @@
 #include "ui/kernel/UiManager.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,7 +9,6 @@
 #include "core/Game.h"
 #include "core/events/EventBus.h"
 #include "core/TravelServices.h"
-#include "engine/io/Resources.h"
 #include "engine/math/Transform.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/TypeBuilder.h"
@@ -111,24 +109,12 @@ std::unordered_map<std::type_index, engine::Template>& UiManager::ElementTemplat
     return templates;
 }
 
-engine::Template UiManager::LoadContentTemplate(std::string_view typeName) {
-    const std::string resource = "UI/" + std::string(typeName);
-    const std::optional<std::string> text = engine::Resources::LoadText(resource);
-    if (!text) {
-        engine::Debug::LogErrorFormat("UiManager: the template {} is missing", resource);
-        return {};
-    }
-    engine::Template parsed = engine::Template::Parse(*text);
-    if (parsed.empty()) engine::Debug::LogErrorFormat("UiManager: the template {} could not be read", resource);
-    return parsed;
-}
-
 std::shared_ptr<UiPrefabsGeneral> UiManager::GetUiPrefabsGeneral() {
     VisualDB* visualDb = BaseUi::GetVisualDb();
     return visualDb != nullptr ? visualDb->UiPrefabsGeneral() : nullptr;
 }
 
-void UiManager::RegisterContentElementTemplates() { FeatureRegistry::Instance().RunWindowTemplateRegistrations(); }
+void UiManager::BindFeatureWindowHolders() { FeatureRegistry::Instance().RunWindowHolderBindings(); }
 
 void UiManager::Awake() {
     Game::UI() = this;
@@ -324,7 +310,7 @@ engine::Transform* UiManager::EffectsTransform() {
 
 FairParticleCacheManager* UiManager::ParticleCacheManager() {
     IWindowManagerParts* parts = IWindowManagerParts::Reach("UiManager");
-    return parts != nullptr ? parts->ParticleCacheManager(*this, particleCacheManager_) : nullptr;
+    return parts != nullptr ? parts->ParticleCacheManager(*this) : nullptr;
 }
 
 }  // namespace tolvan

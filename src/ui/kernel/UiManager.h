@@ -90,10 +90,14 @@ public:
     void SetOpenRewardWindow(BaseWindow* window);
 
     // The template an element type is created from by OpenElement<T> and
-    // GetUiElementInstance<T>; one per type, for the whole run (a later registration
-    // replaces an earlier one).
+    // GetUiElementInstance<T> in place of the visual database's; one per type, for the whole
+    // run (a later registration replaces an earlier one, an empty one removes it).
     template <typename T>
     static void RegisterElementTemplate(engine::Template elementTemplate) {
+        if (elementTemplate.empty()) {
+            ElementTemplates().erase(std::type_index(typeid(T)));
+            return;
+        }
         ElementTemplates()[std::type_index(typeid(T))] = std::move(elementTemplate);
     }
     template <typename T>
@@ -113,19 +117,9 @@ public:
     }
     // The visual database's UI templates; null without a front end or when its bundle lacks them.
     static std::shared_ptr<UiPrefabsGeneral> GetUiPrefabsGeneral();
-    // Registers the templates shipped in the content folder: "UI/<TypeName>" for each
-    // element type of the window family that has one. Missing or bad files are logged.
-    // The templates of the windows the features open, from the app package's "UI/<name>";
-    // each feature adds its own (FeatureRegistry::AddWindowTemplates).
-    static void RegisterContentElementTemplates();
-    // Reads "UI/<typeName>" of the app package as the template of T; a missing or unreadable
-    // one is a logged error and registers nothing.
-    template <typename T>
-    static void RegisterContentTemplate(std::string_view typeName) {
-        engine::Template parsed = LoadContentTemplate(typeName);
-        if (!parsed.empty()) RegisterElementTemplate<T>(std::move(parsed));
-    }
-    static engine::Template LoadContentTemplate(std::string_view typeName);
+    // Binds the catalogue's holders of the features' element types (each feature adds its
+    // own: FeatureRegistry::AddWindowHolders); binding again changes nothing.
+    static void BindFeatureWindowHolders();
 
     // The one cached instance of T: created (inactive) from its registered template when
     // missing or destroyed, moved under the current dynamic parent when it is elsewhere.
@@ -265,8 +259,6 @@ private:
     std::shared_ptr<UiCatalogue> catalogue_;
     std::shared_ptr<::tolvan::BubbleManager> bubbleManager_;
     engine::Handle<engine::GameObject> effectsContainer_;
-    // A FairParticleCacheManager, made above the kernel (IWindowManagerParts).
-    engine::Handle<engine::Component> particleCacheManager_;
 };
 
 template <typename T>

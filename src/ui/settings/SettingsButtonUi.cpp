@@ -4,6 +4,7 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "ui/settings/SettingsUi.h"
+#include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/UiManager.h"
 
 namespace tolvan {
@@ -25,7 +26,11 @@ void SettingsButtonUi::Awake() {
 }
 
 void SettingsButtonUi::OpenSettings() {
-    if (UiManager* ui = Game::UI().Get()) ui->OpenElement<SettingsUi>();
+    UiManager* ui = Game::UI().Get();
+    if (ui == nullptr) return;
+    // The window manager's settings window; opening it through the type cache opens that
+    // same window.
+    if (ui->Catalogue().SettingsPopup.Instance()) ui->OpenElement<SettingsUi>();
 }
 
 }  // namespace tolvan

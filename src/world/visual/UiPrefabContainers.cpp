@@ -140,7 +140,8 @@ void RegisterUiPrefabContainers() {
             .Component("BuildingUpgradeUi", &UiPrefabsPopups::BuildingUpgradeUi, "Tolvan.BuildingUpgradeUi")
             .Component("ConstructionSiteRepairUi", &UiPrefabsPopups::ConstructionSiteRepairUi,
                        "Tolvan.ConstructionSiteRepairUi")
-            .Component("AchievementsUi", &UiPrefabsPopups::AchievementsUi, "Tolvan.AchievementsUi");
+            .Component("AchievementsUi", &UiPrefabsPopups::AchievementsUi, "Tolvan.AchievementsUi")
+            .Component("SimpleTextPopup", &UiPrefabsPopups::SimpleTextPopup, "Tolvan.SimpleTextPopup");
         VisualRecordFields<UiPrefabsPlayerCommunication>("Tolvan.UiPrefabsPlayerCommunication")
             .Container()
             .Component("PlayerCommunicationUi", &UiPrefabsPlayerCommunication::PlayerCommunicationUi,
@@ -205,7 +206,8 @@ void RegisterUiPrefabContainers() {
             .Component("ConstructionBubbleBuyUi", &UiPrefabsBubbles::ConstructionBubbleBuyUi,
                        "Tolvan.ConstructionBubbleBuyUi")
             .Component("ConstructionBubbleProgressBar", &UiPrefabsBubbles::ConstructionBubbleProgressBar,
-                       "Tolvan.ConstructionBubbleProgressBar");
+                       "Tolvan.ConstructionBubbleProgressBar")
+            .Component("NamePlateUi", &UiPrefabsBubbles::NamePlateUi, "Tolvan.NamePlateUi");
         VisualRecordFields<UiPrefabsAnnouncementSystem>("Tolvan.UiPrefabsAnnouncementSystem")
             .Container()
             .Component("SimpleAnnouncementUi", &UiPrefabsAnnouncementSystem::SimpleAnnouncementUi,

@@ -139,6 +139,8 @@ public:
     ComponentTemplate BuildingUpgradeUi;
     ComponentTemplate ConstructionSiteRepairUi;
     ComponentTemplate AchievementsUi;
+    // The plain text popup, which the general templates had no field for.
+    ComponentTemplate SimpleTextPopup;
 };
 
 class UiPrefabsPlayerCommunication : public UiPrefabContainer {
@@ -201,6 +203,8 @@ public:
     ComponentTemplate ConstructionBubbleResourceUi;
     ComponentTemplate ConstructionBubbleBuyUi;
     ComponentTemplate ConstructionBubbleProgressBar;
+    // The name plate over players' heads, which the general templates had no field for.
+    ComponentTemplate NamePlateUi;
 };
 
 class UiPrefabsAnnouncementSystem : public UiPrefabContainer {

@@ -50,7 +50,6 @@ class ConstructionSiteRepairUiTest : public testing::PopupTest {
 protected:
     void SetUp() override {
         PopupTest::SetUp();
-        UiManager::RegisterContentTemplate<ConstructionSiteRepairUi>("ConstructionSiteRepairUi");
         Building<DecorationBuildingDesc>(kBench, 0, kWaitingRow);
         Building<ProductionBuildingDesc>(kBakery, 0, kWaitingRow);
         Building<CraftingBuildingDesc>(kLoom, 0, kWaitingRow);

@@ -1,0 +1,21 @@
+#include "social/feature/SocialWindowHolders.h"
+
+#include "social/ui/MailboxPopup.h"
+#include "social/ui/MatchmakingFriendlistUi.h"
+#include "social/ui/MatchmakingInviteNotificationUi.h"
+#include "social/ui/NewsPopup.h"
+#include "ui/kernel/BindUiHolder.h"
+#include "ui/kernel/UiCatalogue.h"
+
+namespace tolvan {
+
+void BindSocialWindowHolders() {
+    BindUiHolder<MatchmakingInviteNotificationUi>("MatchmakingInviteNotificationUi",
+                                                  TOLVAN_UI_PREFAB_GETTER(AdventureZoneInvite, AZInviteNotificationUi));
+    BindUiHolder<MatchmakingFriendlistUi>("MatchmakingFriendlistUi",
+                                          TOLVAN_UI_PREFAB_GETTER(AdventureZoneInvite, AZFriendlistUi));
+    BindUiHolder<NewsPopup>("NewsPopup", TOLVAN_UI_PREFAB_GETTER(Popups, NewsPopup));
+    BindUiHolder<MailboxPopup>("MailboxPopup", TOLVAN_UI_PREFAB_GETTER(Popups, MailboxPopup));
+}
+
+}  // namespace tolvan
