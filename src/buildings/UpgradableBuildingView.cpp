@@ -54,7 +54,7 @@ bool UpgradableBuildingView::IsUpgradable() const {
 }
 
 void UpgradableBuildingView::ProductionBuildingUpdateResponseModule(int32_t objId, int32_t upgradeTier,
-                                                                    std::vector<int32_t> upgradeResourcesPaid) {
+                                                                    const protocol::List<int32_t>& upgradeResourcesPaid) {
     auto* state = dynamic_cast<protocol::UpgradableBuildingSpawnModule*>(LastState.get());
     if (state != nullptr) {
         state->upgradeTier = upgradeTier;
@@ -72,10 +72,9 @@ void UpgradableBuildingView::ProductionBuildingUpdateResponseModule(int32_t objI
                                     " upgraded to tier " + std::to_string(upgradeTier));
     }
     UpgradeTier = upgradeTier;
-    UpgradeResourcesPaid = upgradeResourcesPaid;
+    UpgradeResourcesPaid.assign(upgradeResourcesPaid.begin(), upgradeResourcesPaid.end());
     Game::EventBus().Post<TolvanEvent::OnBuildingUpgrade>(
-        protocol::BuildingUpgradeResponseModule(
-            objId, protocol::List<int32_t>(upgradeResourcesPaid.begin(), upgradeResourcesPaid.end()), upgradeTier));
+        protocol::BuildingUpgradeResponseModule(objId, upgradeResourcesPaid, upgradeTier));
 }
 
 }  // namespace tolvan

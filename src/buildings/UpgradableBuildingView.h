@@ -10,6 +10,7 @@
 
 #include "buildings/UiBuildingView.h"
 #include "buildings/records/UpgradableBuildingDesc.h"
+#include "protocol/List.h"
 
 namespace tolvan {
 
@@ -38,7 +39,7 @@ public:
 
     // Handler of `BuildingUpgradeResponseModule`.
     void ProductionBuildingUpdateResponseModule(int32_t objId, int32_t upgradeTier,
-                                                std::vector<int32_t> upgradeResourcesPaid);
+                                                const protocol::List<int32_t>& upgradeResourcesPaid);
 };
 
 }  // namespace tolvan
