@@ -15,17 +15,30 @@
 
 namespace tolvan {
 
+namespace detail {
+
+// Kept out of BindUiHolder: a class local to a function template cannot take the function's
+// parameter pack in its constructor on every compiler.
+template <class T>
+class BoundLazyHolder final : public BoundUiInstance<T>::Holder {
+public:
+    template <class... Parts>
+    explicit BoundLazyHolder(const Parts&... recipe) : lazy(recipe...) {}
+    T* Instance() override { return lazy.Instance().Get(); }
+    T* NonCreateInstance() const override { return lazy.NonCreateInstance().Get(); }
+    bool IsCreated() const override { return lazy.IsCreated(); }
+
+private:
+    LazyUiInstance<T> lazy;
+};
+
+}  // namespace detail
+
 template <class T, class... Parts>
 void BindUiHolder(const std::string& holderName, Parts... parts) {
-    struct Lazy final : BoundUiInstance<T>::Holder {
-        explicit Lazy(const Parts&... recipe) : lazy(recipe...) {}
-        T* Instance() override { return lazy.Instance().Get(); }
-        T* NonCreateInstance() const override { return lazy.NonCreateInstance().Get(); }
-        bool IsCreated() const override { return lazy.IsCreated(); }
-        LazyUiInstance<T> lazy;
-    };
     BoundUiInstance<T>::Bind(holderName, [recipe = std::make_tuple(std::move(parts)...)] {
-        return std::apply([](const Parts&... each) { return std::make_unique<Lazy>(each...); }, recipe);
+        return std::apply([](const Parts&... each) { return std::make_unique<detail::BoundLazyHolder<T>>(each...); },
+                          recipe);
     });
 }
 
