@@ -47,6 +47,7 @@
 #include "ui/popups/ServerAnnouncementUi.h"
 #include "ui/screens/QuickTransitionUi.h"
 #include "tutorial/ui/TutorialDialogUi.h"
+#include "tutorial/ui/TutorialGameLoopOverviewUi.h"
 #include "tutorial/ui/TutorialGiftingUi.h"
 #include "ui/tooltips/TooltipUi.h"
 #include "ui/worldmap/WorldMapButtonUi.h"
@@ -188,6 +189,7 @@ UiCatalogue::UiCatalogue()
       TutorialDialogHelpMessageUiLeft(FROM(Tutorialements, TutorialDialogSmallUiLeft)),
       TutorialWorldMapUi(FROM(Tutorialements, TutorialWorldMapGiftingUi)),
       TutorialQuestLogUi(FROM(Tutorialements, TutorialQuestLogGiftingUi)),
+      TutorialGameLoopOverviewUi(FROM(Tutorialements, TutorialGameLoopOverviewUi), false),
       NpcDialogUi("NpcDialogUi"),
       ParticleCacheManager(&ParticleCacheTemplate, &EffectsLayer),
       MenuUpperRight(FROM(MiscElements, MenuUpperRight), DynamicParent,
@@ -207,6 +209,7 @@ UiCatalogue::UiCatalogue()
                            Entry<PlayerCommunicationUiHudButton>()})),
       DragAndDropHandler(FROM(MiscElements, DragAndDropHandler)),
       PlacementHandler("PlacementHandler"),
+      BuildingMover("BuildingMover"),
       SettingsPopup(FROM(Popups, SettingsPopup), false),
       NewsPopup("NewsPopup"),
       MailboxPopup("MailboxPopup"),

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "buildings/placement/BuildingMover.h"
 #include "buildings/placement/PlacementHandler.h"
 #include "buildings/ui/BuildingMenuUi.h"
 #include "buildings/ui/BuildingUpgradeUi.h"
@@ -89,6 +90,7 @@ TEST_F(WindowCatalogueTest, EveryWindowHolderCreatesItsElementFromTheVisualDatab
         {"FishingUi", Read<&UiCatalogue::FishingUi>(), std::nullopt},
         {"NpcDialogUi", Read<&UiCatalogue::NpcDialogUi>(), false},
         {"PlacementHandler", Read<&UiCatalogue::PlacementHandler>(), false},
+        {"BuildingMover", Read<&UiCatalogue::BuildingMover>(), std::nullopt},
         {"SettingsPopup", Read<&UiCatalogue::SettingsPopup>(), false},
         {"NewsPopup", Read<&UiCatalogue::NewsPopup>(), std::nullopt},
         {"MailboxPopup", Read<&UiCatalogue::MailboxPopup>(), std::nullopt},
@@ -126,6 +128,12 @@ TEST_F(WindowCatalogueTest, AHolderAndTheTypeCacheShareOneElementWhicheverIsRead
     OrderboardUi* cached = manager->GetUiElementInstance<OrderboardUi>();
     ASSERT_NE(cached, nullptr);
     EXPECT_EQ(Catalogue().OrderboardUi.Instance(), cached);
+}
+
+TEST_F(WindowCatalogueTest, TheBuildingMoverIsTheCataloguesSceneComponent) {
+    BuildingMover& mover = BuildingMover::Instance();
+    EXPECT_EQ(&mover, Catalogue().BuildingMover.Instance());
+    EXPECT_EQ(BuildingMover::Existing(), &mover);
 }
 
 TEST_F(WindowCatalogueTest, AHolderReadBeforeItsBindingLogsOnceAndGivesNothingUntilBound) {

@@ -15,6 +15,7 @@
 #include "buildings/animals/AnimalBuildingTypes.h"
 #include "buildings/critters/CritterGod.h"
 #include "buildings/decorations/DecorationInteractionTypes.h"
+#include "buildings/placement/BuildingMover.h"
 #include "buildings/placement/PlacementHandler.h"
 #include "buildings/plots/PlantingIndicatorUi.h"
 #include "buildings/plots/PlotBuildingView.h"
@@ -96,6 +97,7 @@ void RegisterBuildingsTypes() {
     };
     PlaceableAreaDesc::RegisterType();
     PlacementHandler::RegisterType();
+    BuildingMover::RegisterType();
     BuildingMenuUi::RegisterType();
     TypeRegistry::Register<PlaceableAreaView>("Tolvan.PlaceableAreaView").Base<SpawnableObjectView>();
     RegisterBuildingViewTypes();

@@ -1,5 +1,6 @@
 #include "buildings/feature/BuildingsWindowHolders.h"
 
+#include "buildings/placement/BuildingMover.h"
 #include "buildings/placement/PlacementHandler.h"
 #include "buildings/ui/BuildingMenuUi.h"
 #include "buildings/ui/BuildingUpgradeUi.h"
@@ -13,6 +14,7 @@ namespace tolvan {
 
 void BindBuildingsWindowHolders() {
     BindUiHolder<PlacementHandler>("PlacementHandler", TOLVAN_UI_PREFAB_GETTER(MiscElements, PlacementHandler), false);
+    BindUiHolder<BuildingMover>("BuildingMover", TOLVAN_UI_PREFAB_GETTER(MiscElements, BuildingMover));
     BindUiHolder<BuildingMenuUi>("BuildingMenuUi", TOLVAN_UI_PREFAB_GETTER(BuildingPlacement, BuildingMenu));
     BindUiHolder<BuildingUpgradeUi>("BuildingUpgradeUi", TOLVAN_UI_PREFAB_GETTER(Popups, BuildingUpgradeUi), false);
     BindUiHolder<ConstructionSiteRepairUi>("ConstructionSiteRepairUi",

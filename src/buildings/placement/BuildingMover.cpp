@@ -1,24 +1,66 @@
 #include "buildings/placement/BuildingMover.h"
 
+#include <memory>
+
 #include "buildings/IMovableObject.h"
 #include "buildings/placement/PlacementHandler.h"
 #include "buildings/records/BuildingDesc.h"
+#include "core/Game.h"
 #include "core/ModuleSender.h"
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/TypeBuilder.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/ui/UiPresenter.h"
 #include "protocol/MoveBuildingRequestModule.h"
 #include "protocol/StashBuildingRequestModule.h"
 #include "render/world/Draggable3D.h"
+#include "ui/kernel/UiCatalogue.h"
+#include "ui/kernel/UiManager.h"
 #include "world/navigation/PlacementHelper.h"
 #include "world/views/ObjView.h"
 #include "world/views/ObjViewRegistry.h"
+#include "world/visual/UiPrefabContainers.h"
+#include "world/visual/UiPrefabsGeneral.h"
 
 namespace tolvan {
 
-BuildingMover& BuildingMover::Instance() {
-    static BuildingMover mover;
+namespace {
+
+engine::Handle<BuildingMover>& Cached() {
+    static engine::Handle<BuildingMover> mover;
     return mover;
+}
+
+bool ShipsMover() {
+    const std::shared_ptr<UiPrefabsGeneral> prefabs = UiManager::GetUiPrefabsGeneral();
+    return prefabs != nullptr && prefabs->MiscElements != nullptr && !prefabs->MiscElements->BuildingMover.empty();
+}
+
+}  // namespace
+
+void BuildingMover::RegisterType() {
+    static const bool registered = [] {
+        engine::TypeRegistry::Register<BuildingMover>("Tolvan.BuildingMover");
+        return true;
+    }();
+    (void)registered;
+}
+
+BuildingMover* BuildingMover::Existing() { return Cached().Get(); }
+
+BuildingMover& BuildingMover::Instance() {
+    if (BuildingMover* mover = Cached().Get()) return *mover;
+    UiManager* ui = Game::UI().Get();
+    BuildingMover* mover = ui != nullptr && ShipsMover() ? ui->Catalogue().BuildingMover.Instance() : nullptr;
+    if (mover == nullptr) {
+        engine::GameObject* holder =
+            engine::GameObject::Create("BuildingMover", ui != nullptr ? ui->DynamicParent() : nullptr);
+        mover = holder->AddComponent<BuildingMover>();
+    }
+    Cached() = mover;
+    return *mover;
 }
 
 void BuildingMover::EnterMovementMode(IMovableObject* objectTobeMoved) {
@@ -27,9 +69,19 @@ void BuildingMover::EnterMovementMode(IMovableObject* objectTobeMoved) {
         return;
     }
     objectBeingMoved = objectTobeMoved;
+    // The mover may go with the interface while the placement handler still holds the move.
+    const engine::Handle<BuildingMover> self(this);
     PlacementHandler::BeginBuildingMovement(
-        *objectTobeMoved, [this](const PlacementConfirmData& data) { OnConfirmPlacement(data); }, [this] { OnStash(); },
-        [this] { OnCancel(); });
+        *objectTobeMoved,
+        [self](const PlacementConfirmData& data) {
+            if (BuildingMover* mover = self.Get()) mover->OnConfirmPlacement(data);
+        },
+        [self] {
+            if (BuildingMover* mover = self.Get()) mover->OnStash();
+        },
+        [self] {
+            if (BuildingMover* mover = self.Get()) mover->OnCancel();
+        });
     if (PlacementHandler::objectBeingMoved == objectTobeMoved) objectTobeMoved->ToggleVisibility(false);
 }
 

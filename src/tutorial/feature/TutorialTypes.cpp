@@ -6,6 +6,7 @@
 #include "tutorial/records/TutorialDataDesc.h"
 #include "tutorial/ui/TutorialContextPopupUi.h"
 #include "tutorial/ui/TutorialDialogUi.h"
+#include "tutorial/ui/TutorialGameLoopOverviewUi.h"
 #include "tutorial/ui/TutorialGiftingUi.h"
 
 namespace tolvan {
@@ -16,6 +17,7 @@ void RegisterTutorialTypes() {
     TutorialDialogUi::RegisterType();
     TutorialWorldMapGiftingUi::RegisterType();
     TutorialQuestLogGiftingUi::RegisterType();
+    TutorialGameLoopOverviewUi::RegisterType();
     TutorialAddon::RegisterType();
     TutorialAddonElement::RegisterType();
     OpenUiAddonElement::RegisterType();

@@ -33,6 +33,7 @@ class UiFadeContainer;
 class AchievementsHudButton;
 class AchievementsUi;
 class BuildingMenuUi;
+class BuildingMover;
 class BuildingUpgradeUi;
 class CharacterSelectionUi;
 class ConstructionSiteRepairUi;
@@ -91,6 +92,7 @@ class ServerAnnouncementUi;
 class StorageButtonUi;
 class TooltipUi;
 class TutorialDialogUi;
+class TutorialGameLoopOverviewUi;
 class TutorialQuestLogGiftingUi;
 class TutorialWorldMapGiftingUi;
 class WardrobeButtonUi;
@@ -162,6 +164,7 @@ public:
     LazyUiInstance<TutorialDialogUi> TutorialDialogHelpMessageUiLeft;
     LazyUiInstance<TutorialWorldMapGiftingUi> TutorialWorldMapUi;
     LazyUiInstance<TutorialQuestLogGiftingUi> TutorialQuestLogUi;
+    LazyUiInstance<::tolvan::TutorialGameLoopOverviewUi> TutorialGameLoopOverviewUi;
     BoundUiInstance<::tolvan::NpcDialogUi> NpcDialogUi;
     // Under the effects layer, from the visual database's effects record.
     LazyUiInstance<FairParticleCacheManager> ParticleCacheManager;
@@ -171,6 +174,7 @@ public:
     LazyUiInstance<HUDMenuUi> MenuLowerLeft;
     LazyUiInstance<::tolvan::DragAndDropHandler> DragAndDropHandler;
     BoundUiInstance<::tolvan::PlacementHandler> PlacementHandler;
+    BoundUiInstance<::tolvan::BuildingMover> BuildingMover;
     LazyUiInstance<SettingsUi> SettingsPopup;
     BoundUiInstance<::tolvan::NewsPopup> NewsPopup;
     BoundUiInstance<::tolvan::MailboxPopup> MailboxPopup;

@@ -51,7 +51,7 @@ protected:
         if (PlacementHandler* handler = PlacementHandler::Existing()) engine::Object::Destroy(handler->gameObject());
         PlacementHandler::objectBeingMoved = nullptr;
         PlacementHandler::isLongTapped = false;
-        BuildingMover::Instance().objectBeingMoved = nullptr;
+        if (BuildingMover* mover = BuildingMover::Existing()) engine::Object::Destroy(mover->gameObject());
         ObjViewRegistry::Instance().DestroyAllViews();
         player.RunFrames(1);
         for (const int32_t id : registered) FrontEnd::Instance()->DesignDB().Unregister(id);
