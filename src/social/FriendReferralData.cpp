@@ -6,9 +6,9 @@
 namespace tolvan {
 
 void FriendReferralData::Update(const protocol::FriendReferralResponseModule& response) {
-    Code = response.code;
-    Milestone = response.milestone;
     CanEnterCode = response.canEnterCode;
+    ReferredByCount = response.milestone;
+    MyCode = response.code;
     Game::EventBus().Post<TolvanEvent::OnFriendEnteredReferralCode>();
 }
 

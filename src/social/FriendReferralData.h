@@ -16,9 +16,11 @@ public:
     // `OnFriendEnteredReferralCode`.
     void Update(const protocol::FriendReferralResponseModule& response);
 
-    std::string Code;
-    int32_t Milestone = 0;
+    // The server still takes a code from this player.
     bool CanEnterCode = false;
+    // How many players entered this player's code.
+    int32_t ReferredByCount = 0;
+    std::string MyCode;
 };
 
 }  // namespace tolvan

@@ -18,6 +18,7 @@ class RecordingTravel : public ITravel {
 public:
     std::vector<int32_t> travelledTo;
     int farmTrips = 0;
+    std::vector<int64_t> friendFarms;
     // Scene group and friend of each invitation.
     std::vector<std::pair<int32_t, int64_t>> invited;
     // Scene group and inviting friend of each accepted invitation.
@@ -25,7 +26,7 @@ public:
 
     void TravelTo(int32_t descId, bool) override { travelledTo.push_back(descId); }
     void TravelToFarm() override { ++farmTrips; }
-    void TravelToFriendFarm(int64_t) override {}
+    void TravelToFriendFarm(int64_t playerId) override { friendFarms.push_back(playerId); }
     void TravelToFriendHouse(int64_t) override {}
     void TravelInviteFriendTo(int32_t descId, int64_t playerId) override { invited.emplace_back(descId, playerId); }
     void TravelAcceptInviteFriendTo(int32_t descId, int64_t playerId) override { accepted.emplace_back(descId, playerId); }

@@ -44,6 +44,11 @@
 #include "ui/settings/SettingsUi.h"
 #include "ui/worldmap/WorldMapLevelInfoPanel.h"
 #include "ui/worldmap/WorldMapUi.h"
+#include "minigames/ui/ComboMinigameUi.h"
+#include "social/ui/FriendReferralUi.h"
+#include "social/ui/FriendlistUi.h"
+#include "social/ui/PlayerCommunicationUi.h"
+#include "tutorial/ui/TutorialGameLoopOverviewUi.h"
 
 namespace tolvan {
 namespace {
@@ -91,6 +96,11 @@ TEST_F(WindowCatalogueTest, EveryWindowHolderCreatesItsElementFromTheVisualDatab
         {"NpcDialogUi", Read<&UiCatalogue::NpcDialogUi>(), false},
         {"PlacementHandler", Read<&UiCatalogue::PlacementHandler>(), false},
         {"BuildingMover", Read<&UiCatalogue::BuildingMover>(), std::nullopt},
+        {"FriendlistUi", Read<&UiCatalogue::FriendlistUi>(), std::nullopt},
+        {"PlayerCommunicationUi", Read<&UiCatalogue::PlayerCommunicationUi>(), std::nullopt},
+        {"FriendReferralUi", Read<&UiCatalogue::FriendReferralUi>(), std::nullopt},
+        {"ComboCookingUi", Read<&UiCatalogue::ComboCookingUi>(), std::nullopt},
+        {"TutorialGameLoopOverviewUi", Read<&UiCatalogue::TutorialGameLoopOverviewUi>(), false},
         {"SettingsPopup", Read<&UiCatalogue::SettingsPopup>(), false},
         {"NewsPopup", Read<&UiCatalogue::NewsPopup>(), std::nullopt},
         {"MailboxPopup", Read<&UiCatalogue::MailboxPopup>(), std::nullopt},

@@ -18,6 +18,7 @@
 #include "minigames/fishing/FishingRodSettings.h"
 #include "minigames/fishing/FishingRodToolRenderer.h"
 #include "minigames/fishing/FishingUi.h"
+#include "minigames/ui/ComboMinigameUi.h"
 #include "protocol/ComboMinigameListResponseModule.h"
 #include "protocol/ComboMinigameResponseModule.h"
 #include "protocol/MinigameProgressResponseModule.h"
@@ -39,12 +40,16 @@ void RegisterMinigames(FeatureRegistry& registry) {
         FishingRodSettings::RegisterType();
         MinigameDesc::RegisterType();
         MinigameActorView::RegisterType();
+        ComboMinigameUi::RegisterType();
     });
     registry.AddViewHandlers([] {
         ObjView::RegisterModules<MinigameActorView>("MinigameActorView");
         ObjView::RegisterModules<FishableObjView>("FishableObjView");
     });
-    registry.AddWindowHolders([] { BindUiHolder<FishingUi>("FishingUi", TOLVAN_UI_PREFAB_GETTER(Popups, FishingUi)); });
+    registry.AddWindowHolders([] {
+        BindUiHolder<FishingUi>("FishingUi", TOLVAN_UI_PREFAB_GETTER(Popups, FishingUi));
+        BindUiHolder<ComboMinigameUi>("ComboCookingUi", TOLVAN_UI_PREFAB_GETTER(MiscElements, ComboCookingUi));
+    });
 
     // System-message handlers.
     using H = MinigamesMessageHandlers;

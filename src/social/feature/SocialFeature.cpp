@@ -39,7 +39,9 @@
 #include "social/SocialMessageHandlers.h"
 #include "social/feature/SocialTypes.h"
 #include "social/feature/SocialWindowHolders.h"
+#include "social/ui/FriendlistUi.h"
 #include "social/ui/MatchmakingInviteNotificationUi.h"
+#include "ui/hud/FriendlistButtonUi.h"
 
 namespace tolvan {
 
@@ -50,6 +52,12 @@ void RegisterSocial(FeatureRegistry& registry) {
     Achievements::SendAchievementCompleted() = &AnnouncementSender::SendAchievementCompletedMessage;
     AnnouncementSender::OpenAchievementsWindow() = [] {
         if (UiManager* ui = Game::UI().Get()) ui->OpenElement<AchievementsUi>();
+    };
+
+    // The head-up display's friends button opens the friend list.
+    FriendlistButtonUi::WindowOpener = [] {
+        UiManager* ui = Game::UI().Get();
+        if (FriendlistUi* window = ui != nullptr ? ui->Catalogue().FriendlistUi.Instance() : nullptr) window->Open();
     };
 
     // A friend's zone invitation shows its notification, with join and cancel.

@@ -7,10 +7,13 @@
 #include "social/records/EmoteDesc.h"
 #include "social/records/GiftObjectDesc.h"
 #include "social/records/MailDesc.h"
+#include "social/ui/FriendReferralUi.h"
+#include "social/ui/FriendlistUi.h"
 #include "social/ui/MailboxPopup.h"
 #include "social/ui/MatchmakingFriendlistUi.h"
 #include "social/ui/MatchmakingInviteNotificationUi.h"
 #include "social/ui/NewsPopup.h"
+#include "social/ui/PlayerCommunicationUi.h"
 #include "world/assets/TemplateAsset.h"
 
 namespace tolvan {
@@ -35,6 +38,9 @@ void RegisterSocialTypes() {
     MailboxPopup::RegisterType();
     MatchmakingFriendlistUi::RegisterType();
     MatchmakingInviteNotificationUi::RegisterType();
+    FriendlistUi::RegisterType();
+    PlayerCommunicationUi::RegisterType();
+    FriendReferralUi::RegisterType();
 }
 
 }  // namespace tolvan

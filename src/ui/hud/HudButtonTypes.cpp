@@ -46,7 +46,7 @@ void RegisterHudButtonTypes() {
         RegisterKind<OnScreenQuests>("Tolvan.OnScreenQuests");
         RegisterKind<PlayerCommunicationUiHudButton>("Tolvan.PlayerCommunicationUiHudButton");
         BuildingButtonUi::RegisterType();
-        RegisterKind<FriendlistButtonUi>("Tolvan.FriendlistButtonUi");
+        FriendlistButtonUi::RegisterType();
         RegisterKind<GoToMyFarmUi>("Tolvan.GoToMyFarmUi");
         FarmBuffUiHud::RegisterType();
         EventButtonUi::RegisterType();

@@ -36,9 +36,12 @@ class BuildingMenuUi;
 class BuildingMover;
 class BuildingUpgradeUi;
 class CharacterSelectionUi;
+class ComboMinigameUi;
 class ConstructionSiteRepairUi;
 class CraftingUi;
 class EnergyRefillPopupUi;
+class FriendReferralUi;
+class FriendlistUi;
 class EventClaimUi;
 class EventEndedPopup;
 class EventPassUi;
@@ -83,6 +86,7 @@ class MinigameHUD;
 class OnScreenQuests;
 class OptionsButtonHud;
 class OrderboardHUDButton;
+class PlayerCommunicationUi;
 class PlayerCommunicationUiHudButton;
 class PlayerLevelUpBarUi;
 class PlayerStatusUi;
@@ -129,7 +133,9 @@ public:
     LazyUiInstance<::tolvan::BuildingButtonUi> BuildingButtonUi;
     LazyUiInstance<::tolvan::FriendlistButtonUi> FriendlistButtonUi;
     LazyUiInstance<::tolvan::GoToMyFarmUi> GoToMyFarmUi;
+    BoundUiInstance<::tolvan::FriendlistUi> FriendlistUi;
     BoundUiInstance<::tolvan::MatchmakingInviteNotificationUi> MatchmakingInviteNotificationUi;
+    BoundUiInstance<::tolvan::PlayerCommunicationUi> PlayerCommunicationUi;
     LazyUiInstance<::tolvan::PlayerStatusUi> PlayerStatusUi;
     LazyUiInstance<::tolvan::PlayerLevelUpBarUi> PlayerLevelUpBarUi;
     LazyUiInstance<::tolvan::FarmBuffUiHud> FarmBuffUiHud;
@@ -178,6 +184,7 @@ public:
     LazyUiInstance<SettingsUi> SettingsPopup;
     BoundUiInstance<::tolvan::NewsPopup> NewsPopup;
     BoundUiInstance<::tolvan::MailboxPopup> MailboxPopup;
+    BoundUiInstance<::tolvan::FriendReferralUi> FriendReferralUi;
     LazyUiInstance<::tolvan::FriendFarmInfoUi> FriendFarmInfoUi;
     BoundUiInstance<::tolvan::EventStartedPopup> EventStartedPopup;
     BoundUiInstance<::tolvan::EventEndedPopup> EventEndedPopup;
@@ -191,6 +198,7 @@ public:
     LazyUiInstance<::tolvan::JournalButtonUi> JournalButtonUi;
     BoundUiInstance<::tolvan::RoomDecorationUi> RoomDecorationUi;
     LazyUiInstance<HudButton> RoomDecorationHudButton;
+    BoundUiInstance<::tolvan::ComboMinigameUi> ComboCookingUi;
     LazyUiInstance<::tolvan::QuickTransitionUi> QuickTransitionUi;
     LazyUiInstance<::tolvan::AchievementsUi> AchievementsUi;
     // Not in the window manager's own list; read by the drag menu.
