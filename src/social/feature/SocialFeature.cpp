@@ -39,11 +39,41 @@
 #include "social/SocialMessageHandlers.h"
 #include "social/feature/SocialTypes.h"
 #include "social/feature/SocialWindowHolders.h"
+#include "avatars/FarmerView.h"
+#include "core/Account.h"
 #include "social/ui/FriendlistUi.h"
+#include "social/ui/PlayerCommunicationUi.h"
 #include "social/ui/MatchmakingInviteNotificationUi.h"
 #include "ui/hud/FriendlistButtonUi.h"
+#include "ui/hud/PlayerCommunicationUiHudButton.h"
 
 namespace tolvan {
+
+namespace {
+
+// The other player nearest to the own farmer; none when the player is alone.
+FarmerView* NearestOtherPlayer() {
+    const int64_t own = Game::Account().MyPlayerId;
+    FarmerView* self = nullptr;
+    for (const auto& player : Game::PlayersInScene()) {
+        if (FarmerView* view = player.Get(); view != nullptr && view->PlayerId == own) self = view;
+    }
+    FarmerView* nearest = nullptr;
+    float best = 0.0f;
+    for (const auto& player : Game::PlayersInScene()) {
+        FarmerView* view = player.Get();
+        if (view == nullptr || view->PlayerId == own) continue;
+        const float distance =
+            self != nullptr ? engine::Vector3::Distance(view->transform()->position(), self->transform()->position()) : 0.0f;
+        if (nearest == nullptr || distance < best) {
+            nearest = view;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+}  // namespace
 
 void RegisterSocial(FeatureRegistry& registry) {
     // Types.
@@ -58,6 +88,14 @@ void RegisterSocial(FeatureRegistry& registry) {
     FriendlistButtonUi::WindowOpener = [] {
         UiManager* ui = Game::UI().Get();
         if (FriendlistUi* window = ui != nullptr ? ui->Catalogue().FriendlistUi.Instance() : nullptr) window->Open();
+    };
+
+    // The communication button opens the panel on the nearest other player, a tap on an
+    // avatar on that player.
+    PlayerCommunicationUiHudButton::PanelOpener = [](FarmerView* farmer, bool /*isPlayerClicked*/) {
+        UiManager* ui = Game::UI().Get();
+        PlayerCommunicationUi* panel = ui != nullptr ? ui->Catalogue().PlayerCommunicationUi.Instance() : nullptr;
+        if (panel != nullptr) panel->SetupAndOpen(farmer != nullptr ? farmer : NearestOtherPlayer());
     };
 
     // A friend's zone invitation shows its notification, with join and cancel.

@@ -44,7 +44,7 @@ void RegisterHudButtonTypes() {
         HudButton::RegisterType();
         WorldMapButtonUi::RegisterType();
         RegisterKind<OnScreenQuests>("Tolvan.OnScreenQuests");
-        RegisterKind<PlayerCommunicationUiHudButton>("Tolvan.PlayerCommunicationUiHudButton");
+        PlayerCommunicationUiHudButton::RegisterType();
         BuildingButtonUi::RegisterType();
         FriendlistButtonUi::RegisterType();
         RegisterKind<GoToMyFarmUi>("Tolvan.GoToMyFarmUi");
