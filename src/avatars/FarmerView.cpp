@@ -368,6 +368,11 @@ float FarmerView::GetWalkSpeed() const {
     return speed > 0.0f ? speed : DefaultWalkSpeed;
 }
 
+void FarmerView::OnTap() {
+    ActorView::OnTap();
+    if (PlayerId != Game::Account().MyPlayerId && OtherPlayerTapped) OtherPlayerTapped(*this);
+}
+
 void FarmerView::PlayerLevelUpdatedResponseModule(int32_t, int32_t level) {
     RemotePlayerLevel = level;
     if (!IsMe()) {

@@ -3,6 +3,7 @@
 // The view of a player's farmer, the own one and those of other players.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,11 @@ public:
     static constexpr const char* ViewClassName = "FarmerView";
 
     static void RegisterHandlers(ObjViewHandlers::Registrar<FarmerView>& registrar);
+
+    // What a tap on another player's avatar opens; the social feature connects it.
+    static inline std::function<void(FarmerView& tapped)> OtherPlayerTapped;
+    // After the usual tap, another player's avatar offers its communication.
+    void OnTap() override;
 
     // Handler of `PlayerLevelUpdatedResponseModule`: keeps the level; for any farmer but
     // the player's own also posts `RemotePlayerLevelUpdated` with the view.

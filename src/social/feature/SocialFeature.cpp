@@ -98,6 +98,13 @@ void RegisterSocial(FeatureRegistry& registry) {
         if (panel != nullptr) panel->SetupAndOpen(farmer != nullptr ? farmer : NearestOtherPlayer());
     };
 
+    FarmerView::OtherPlayerTapped = [](FarmerView& farmer) {
+        UiManager* ui = Game::UI().Get();
+        if (ui == nullptr || !ui->Catalogue().PlayerCommunicationUiBtn.IsCreated()) return;
+        if (PlayerCommunicationUiHudButton* button = ui->Catalogue().PlayerCommunicationUiBtn.NonCreateInstance().Get())
+            button->OpenPlayerCommunicationUi(&farmer, true);
+    };
+
     // A friend's zone invitation shows its notification, with join and cancel.
     SocialMessageHandlers::Hooks().ShowMatchmakingInvite = [](int64_t playerId, int32_t sceneGroupDescId,
                                                               bool isInvitedPlayer) {
