@@ -93,6 +93,14 @@ class GeneratorTest(unittest.TestCase):
         self.assertRefused(lambda c, r: c["classes"][2]["fields"].append("w: int (16-bit count)"),
                            "only a collection can carry a 16-bit count")
 
+    def test_field_named_as_a_generated_member_or_local(self):
+        # Such a field would be hidden inside the generated code, which would then read
+        # into something else.
+        for name in ("read", "p_run"):
+            with self.subTest(name=name):
+                self.assertRefused(lambda c, r: c["classes"][2]["fields"].append("%s: float" % name),
+                                   "PointModule.%s collides with a generated member" % name)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -16,13 +16,6 @@ std::vector<uint8_t> encodeModule(const IModule& module) {
     return writer.take();
 }
 
-std::unique_ptr<IModule> decodeModule(std::span<const uint8_t> frame) {
-    BigEndianBinaryReader reader(frame);
-    int16_t id = reader.ReadInt16();
-    const ClassInfo* cls = findClass(id);
-    return cls ? cls->decode(reader) : nullptr;
-}
-
 DecodeResult tryDecodeModule(std::span<const uint8_t> frame) noexcept {
     DecodeResult result;
     try {

@@ -33,6 +33,11 @@ public:
     // offset + 2 bytes remain.
     uint16_t PeekUInt16Unchecked(std::size_t offset) const noexcept { return detail::loadBig<uint16_t>(pos_ + offset); }
 
+    // For a run checked at once: its bytes, loaded at fixed offsets, and the one move past
+    // them (n at most what remains).
+    const uint8_t* UncheckedBytes() const noexcept { return pos_; }
+    void SkipUnchecked(std::size_t n) noexcept { pos_ += n; }
+
 private:
     template <class T>
     T takeBigUnchecked() noexcept {

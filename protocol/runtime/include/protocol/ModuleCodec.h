@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "protocol/BigEndianBinaryReader.h"
+#include "protocol/Catalogue.h"
 #include "protocol/DecodeError.h"
 #include "protocol/EncodeError.h"
 #include "protocol/IModule.h"
@@ -19,7 +21,13 @@ std::vector<uint8_t> encodeModule(const IModule& module);
 // Decodes one frame: the 16-bit id, then the module. Returns nullptr when the id is 0
 // or outside the catalogue. Throws DecodeError for bytes that do not hold a complete
 // module. Bytes after the module are ignored.
-std::unique_ptr<IModule> decodeModule(std::span<const uint8_t> frame);
+// Inline: besides the class's own decode it is a lookup, and a call of its own cost a
+// tenth of decoding a small module.
+inline std::unique_ptr<IModule> decodeModule(std::span<const uint8_t> frame) {
+    BigEndianBinaryReader reader(frame);
+    const ClassInfo* cls = findClass(reader.ReadInt16());
+    return cls ? cls->decode(reader) : nullptr;
+}
 
 struct DecodeResult {
     std::unique_ptr<IModule> module;  // nullptr on failure and for unknown ids

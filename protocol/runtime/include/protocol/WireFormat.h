@@ -104,7 +104,12 @@ inline void readIntList(BigEndianBinaryReader& r, List<int32_t>& out, bool wide,
     std::size_t n = readCount(r, wide);
     requireElements(r, n, 4);  // the elements' exact size, so each read below fits
     out.resize(n);
-    for (auto& v : out) v = rotateIn(r.ReadInt32Unchecked(), k);
+    const uint8_t* p = r.UncheckedBytes();
+    for (auto& v : out) {
+        v = rotateIn(loadBig<int32_t>(p), k);
+        p += 4;
+    }
+    r.SkipUnchecked(n * 4);
 }
 
 inline void writeIntList(BigEndianBinaryWriter& w, const List<int32_t>& v, bool wide, int k) {
@@ -116,7 +121,12 @@ inline void readLongList(BigEndianBinaryReader& r, List<int64_t>& out, bool wide
     std::size_t n = readCount(r, wide);
     requireElements(r, n, 8);  // the elements' exact size, so each read below fits
     out.resize(n);
-    for (auto& v : out) v = doubleToLong(r.ReadDoubleUnchecked());
+    const uint8_t* p = r.UncheckedBytes();
+    for (auto& v : out) {
+        v = doubleToLong(loadBig<double>(p));
+        p += 8;
+    }
+    r.SkipUnchecked(n * 8);
 }
 
 inline void writeLongList(BigEndianBinaryWriter& w, const List<int64_t>& v, bool wide) {
@@ -200,8 +210,8 @@ void readModuleList(BigEndianBinaryReader& r, List<T>& out, bool wide) {
 
 // A collection of a small leaf class (plain numbers only): every element has the same
 // size, so the one check of the count against what remains covers every read of the
-// elements, and readFields reads an element's fields unchecked. Each element's id is
-// still compared.
+// elements, and readFields reads an element's fields unchecked from the bytes after its
+// id. Each element's id is still compared.
 template <class T, class ReadFields>
 void readLeafList(BigEndianBinaryReader& r, List<T>& out, bool wide, const FieldInfo* lastField,
                   ReadFields readFields) {
@@ -210,14 +220,19 @@ void readLeafList(BigEndianBinaryReader& r, List<T>& out, bool wide, const Field
     requireElements(r, n, T::kMinWireSize);  // the elements' exact size
     out.resize(n);  // every field of an element is read below, so kept elements need no reset
     DepthGuard guard(r);
+    const uint8_t* const first = r.UncheckedBytes();
+    const uint8_t* p = first;
     for (auto& e : out) {
-        uint16_t id = r.ReadUInt16Unchecked();
+        uint16_t id = loadBig<uint16_t>(p);
         if (static_cast<int16_t>(id) != T::kId) [[unlikely]] {
+            r.SkipUnchecked(static_cast<std::size_t>(p - first) + 2);  // just after the id, as read on its own
             if (&e != out.data()) r.at(lastField);  // named as after the element before
             failModuleId(r, id, T::kInfo, true);
         }
-        readFields(r, e);
+        readFields(p + 2, e);
+        p += T::kMinWireSize;
     }
+    r.SkipUnchecked(n * T::kMinWireSize);
     if (n) r.at(lastField);  // as after reading the last element on its own
 }
 
