@@ -51,9 +51,15 @@ void ObjViewRegistry::DestroyAllViews() {
     }
     // Every view of a large farm is cold when its turn comes: the view and its object are
     // asked for a few places ahead, so those misses overlap.
+    constexpr std::size_t kSlotAhead = 16;
     constexpr std::size_t kViewAhead = 8;
     constexpr std::size_t kObjectAhead = 4;
     for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (i + kSlotAhead < ids.size()) {
+            const engine::ObjectId slot = listed[i + kSlotAhead].id();
+            if (slot.index < engine::detail::objectSlots.size())
+                __builtin_prefetch(&engine::detail::objectSlots[slot.index]);
+        }
         if (i + kViewAhead < ids.size()) {
             if (const ObjView* ahead = listed[i + kViewAhead].Get()) __builtin_prefetch(ahead);
         }

@@ -42,6 +42,10 @@ void Warm(const void* address) {
     if (address != nullptr) __builtin_prefetch(address);
 }
 
+void WarmSlot(ObjectId id) {
+    if (id.index < detail::objectSlots.size()) __builtin_prefetch(&detail::objectSlots[id.index]);
+}
+
 // How far ahead of the destroy loop each stage of an object's tree is asked for.
 constexpr std::size_t kWarmFar = 16;
 constexpr std::size_t kWarmNear = 8;
@@ -513,7 +517,9 @@ void World::DetachDeferredRoots() {
     leaving.clear();
     leaving.reserve(deferredDestroys_.size());
     for (std::size_t i = 0; i < deferredDestroys_.size(); ++i) {
-        // The object and its transform, a few places ahead: each is a cache miss of its own.
+        // The slot, the object and its transform, a few places ahead: each is a cache miss
+        // of its own.
+        if (i + 2 * kWarmFar < deferredDestroys_.size()) WarmSlot(deferredDestroys_[i + 2 * kWarmFar]);
         if (i + kWarmFar < deferredDestroys_.size()) Warm(detail::LookupObject(deferredDestroys_[i + kWarmFar]));
         if (i + kWarmNear < deferredDestroys_.size()) {
             if (const GameObject* ahead = GameObjectOrNull(detail::LookupObject(deferredDestroys_[i + kWarmNear])))
@@ -557,6 +563,7 @@ void World::WarmDeferred(std::size_t position) const {
     // Asking for the next ones early, a stage of their tree at a time, lets those misses
     // overlap instead of following one another.
     const std::vector<ObjectId>& list = deferredDestroys_;
+    if (position + 2 * kWarmFar < list.size()) WarmSlot(list[position + 2 * kWarmFar]);
     if (position + kWarmFar < list.size()) Warm(detail::LookupObject(list[position + kWarmFar]));
     if (position + kWarmNear < list.size()) {
         if (const GameObject* ahead = GameObjectOrNull(detail::LookupObject(list[position + kWarmNear]))) {
@@ -650,11 +657,15 @@ void World::DestroyGameObject(GameObject* root) {
         for (Transform* child : object->transform_->children_) self(self, child->gameObject());
     };
     mark(mark, root);
-    // The walk above found the objects; their components are asked for together here, so
-    // the passes below do not wait for them one by one.
+    // The walk above found the objects; their slots, component lists, components and the
+    // components' slots are asked for together here, a stage at a time, so the passes below
+    // do not wait for each of them one by one.
+    for (ObjectId id : ids) WarmSlot(id);
     for (ObjectId id : ids) Warm(ObjectOf(id)->components_.data());
     for (ObjectId id : ids)
         for (const auto& c : ObjectOf(id)->components_) Warm(c.get());
+    for (ObjectId id : ids)
+        for (const auto& c : ObjectOf(id)->components_) WarmSlot(c->objectId());
     if (root->activeInHierarchy_) DeactivateSubtree(root);
     for (ObjectId id : ids) {
         GameObject* object = ObjectOf(id);
