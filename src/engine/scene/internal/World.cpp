@@ -659,13 +659,15 @@ void World::DestroyGameObject(GameObject* root) {
     mark(mark, root);
     // The walk above found the objects; their slots, component lists, components and the
     // components' slots are asked for together here, a stage at a time, so the passes below
-    // do not wait for each of them one by one.
-    for (ObjectId id : ids) WarmSlot(id);
-    for (ObjectId id : ids) Warm(ObjectOf(id)->components_.data());
-    for (ObjectId id : ids)
-        for (const auto& c : ObjectOf(id)->components_) Warm(c.get());
-    for (ObjectId id : ids)
-        for (const auto& c : ObjectOf(id)->components_) WarmSlot(c->objectId());
+    // do not wait for each of them one by one. A lone object has nothing to overlap.
+    if (ids.size() > 1) {
+        for (ObjectId id : ids) WarmSlot(id);
+        for (ObjectId id : ids) Warm(ObjectOf(id)->components_.data());
+        for (ObjectId id : ids)
+            for (const auto& c : ObjectOf(id)->components_) Warm(c.get());
+        for (ObjectId id : ids)
+            for (const auto& c : ObjectOf(id)->components_) WarmSlot(c->objectId());
+    }
     if (root->activeInHierarchy_) DeactivateSubtree(root);
     for (ObjectId id : ids) {
         GameObject* object = ObjectOf(id);
