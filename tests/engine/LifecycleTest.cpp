@@ -237,6 +237,38 @@ TEST_F(LifecycleTest, ALargeBatchOfDestroysLeavesTheOtherRootsInTheirOrder) {
     EXPECT_EQ(GameObject::Find("Keep 1")->transform()->childCount(), 0);
 }
 
+// A farm's teardown goes through the destroy loop that reads ahead of itself: every tree
+// still runs its whole sequence, disables before destroys, one tree after the other, and a
+// tree freed early by another's callback is skipped, not read.
+TEST_F(LifecycleTest, ALargeBatchOfTreesGoesTreeByTreeInTheUsualOrder) {
+    struct Freer : Component {
+        Handle<GameObject> target;
+        void OnDestroy() override {
+            if (target) Object::DestroyImmediate(target.Get());
+        }
+    };
+    constexpr int kTrees = 90;
+    std::vector<GameObject*> trees;
+    for (int i = 0; i < kTrees; ++i) trees.push_back(Tree().Instantiate());
+    GameObject* keeper = GameObject::Create("Keeper");
+    // The first tree frees one that its turn would reach only later.
+    trees.front()->AddComponent<Freer>()->target = trees[5];
+    Step();
+    TakeJournal();
+    for (GameObject* tree : trees) Object::Destroy(tree);
+    Step();
+    const std::vector<std::string> sequence = {"A.OnDisable", "B.OnDisable", "C.OnDisable", "D.OnDisable",
+                                               "A.OnDestroy", "B.OnDestroy", "C.OnDestroy", "D.OnDestroy"};
+    std::vector<std::string> expected;
+    for (int i = 0; i < kTrees; ++i) expected.insert(expected.end(), sequence.begin(), sequence.end());
+    // The freed tree's sequence runs inside the first tree's destroys, after A's OnDestroy.
+    expected.insert(expected.begin() + 5, sequence.begin(), sequence.end());
+    expected.resize(expected.size() - sequence.size());
+    EXPECT_THAT(TakeJournal(), ElementsAreArray(expected));
+    const std::vector<GameObject*> roots = SceneManager::GetActiveScene().GetRootGameObjects();
+    EXPECT_THAT(roots, ElementsAre(keeper));
+}
+
 TEST_F(LifecycleTest, DestroyImmediateRunsTheSequenceAtOnce) {
     GameObject* a = Tree().Instantiate();
     Step();

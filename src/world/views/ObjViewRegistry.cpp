@@ -42,9 +42,31 @@ bool ObjViewRegistry::HasDescId(const ObjView& view, int32_t descId) {
 
 void ObjViewRegistry::DestroyAllViews() {
     std::vector<int32_t> ids;
+    std::vector<engine::Handle<ObjView>> listed;
     ids.reserve(objectViews.size());
-    for (const auto& [objId, view] : objectViews) ids.push_back(objId);
-    for (const int32_t objId : ids) {
+    listed.reserve(objectViews.size());
+    for (const auto& [objId, view] : objectViews) {
+        ids.push_back(objId);
+        listed.push_back(view);
+    }
+    // Every view of a large farm is cold when its turn comes: the view and its object are
+    // asked for a few places ahead, so those misses overlap.
+    constexpr std::size_t kSlotAhead = 16;
+    constexpr std::size_t kViewAhead = 8;
+    constexpr std::size_t kObjectAhead = 4;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (i + kSlotAhead < ids.size()) {
+            const engine::ObjectId slot = listed[i + kSlotAhead].id();
+            if (slot.index < engine::detail::objectSlots.size())
+                __builtin_prefetch(&engine::detail::objectSlots[slot.index]);
+        }
+        if (i + kViewAhead < ids.size()) {
+            if (const ObjView* ahead = listed[i + kViewAhead].Get()) __builtin_prefetch(ahead);
+        }
+        if (i + kObjectAhead < ids.size()) {
+            if (const ObjView* ahead = listed[i + kObjectAhead].Get()) __builtin_prefetch(ahead->gameObject());
+        }
+        const int32_t objId = ids[i];
         // In id order each view is the map's first, unless a removal before it changed the
         // map: a lookup by id for every view of a large farm would cost more than its removal.
         auto entry = objectViews.begin();

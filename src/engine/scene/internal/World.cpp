@@ -32,6 +32,25 @@ bool Alive(ObjectId id) { return detail::LookupObject(id) != nullptr; }
 
 GameObject* ObjectOf(ObjectId id) { return static_cast<GameObject*>(detail::LookupObject(id)); }
 
+// Game objects are of one final class: comparing the type is enough, and far cheaper than a
+// cast that searches the hierarchy.
+const GameObject* GameObjectOrNull(const Object* object) {
+    return object != nullptr && typeid(*object) == typeid(GameObject) ? static_cast<const GameObject*>(object) : nullptr;
+}
+
+void Warm(const void* address) {
+    if (address != nullptr) __builtin_prefetch(address);
+}
+
+void WarmSlot(ObjectId id) {
+    if (id.index < detail::objectSlots.size()) __builtin_prefetch(&detail::objectSlots[id.index]);
+}
+
+// How far ahead of the destroy loop each stage of an object's tree is asked for.
+constexpr std::size_t kWarmFar = 16;
+constexpr std::size_t kWarmNear = 8;
+constexpr std::size_t kWarmClose = 4;
+
 // The woken, enabled components of a parent whose list of children changed.
 void NotifyChildrenChanged(const Transform* parent) {
     if (parent == nullptr || !parent->IsAlive()) return;
@@ -469,6 +488,7 @@ void World::RunDeferredDestroys() {
     DetachDeferredRoots();
     // Destruction callbacks may destroy more; those go in this step too.
     for (std::size_t i = 0; i < deferredDestroys_.size(); ++i) {
+        WarmDeferred(i);
         if (Object* object = detail::LookupObject(deferredDestroys_[i])) DestroyNow(object);
     }
     deferredDestroys_.clear();
@@ -492,13 +512,20 @@ void World::DetachDeferredRoots() {
     constexpr std::size_t kBatch = 64;
     if (deferredDestroys_.size() < kBatch) return;
     if (rootMarks_.size() < detail::objectSlots.size()) rootMarks_.resize(detail::objectSlots.size(), kRootListed);
-    // Kept between batches and sized for the whole batch up front: growing it root by root
-    // would copy it again and again.
-    static std::vector<std::uint32_t> leaving;
+    // Sized for the whole batch up front: growing it root by root would copy it again and again.
+    std::vector<std::uint32_t>& leaving = leavingRoots_;
     leaving.clear();
     leaving.reserve(deferredDestroys_.size());
-    for (ObjectId id : deferredDestroys_) {
-        Object* found = detail::LookupObject(id);
+    for (std::size_t i = 0; i < deferredDestroys_.size(); ++i) {
+        // The slot, the object and its transform, a few places ahead: each is a cache miss
+        // of its own.
+        if (i + 2 * kWarmFar < deferredDestroys_.size()) WarmSlot(deferredDestroys_[i + 2 * kWarmFar]);
+        if (i + kWarmFar < deferredDestroys_.size()) Warm(detail::LookupObject(deferredDestroys_[i + kWarmFar]));
+        if (i + kWarmNear < deferredDestroys_.size()) {
+            if (const GameObject* ahead = GameObjectOrNull(detail::LookupObject(deferredDestroys_[i + kWarmNear])))
+                Warm(ahead->transform_);
+        }
+        Object* found = detail::LookupObject(deferredDestroys_[i]);
         // Game objects are of one final class: comparing the type is enough, and far
         // cheaper than a cast that searches the hierarchy.
         if (found == nullptr || typeid(*found) != typeid(GameObject)) continue;
@@ -529,6 +556,35 @@ void World::DetachDeferredRoots() {
         if (rootMarks_[index] == kRootLeaving) rootMarks_[index] = kRootListed;
     }
     leaving.clear();
+}
+
+void World::WarmDeferred(std::size_t position) const {
+    // A farm's teardown is bound by memory latency: every object is cold when its turn comes.
+    // Asking for the next ones early, a stage of their tree at a time, lets those misses
+    // overlap instead of following one another.
+    const std::vector<ObjectId>& list = deferredDestroys_;
+    if (position + 2 * kWarmFar < list.size()) WarmSlot(list[position + 2 * kWarmFar]);
+    if (position + kWarmFar < list.size()) Warm(detail::LookupObject(list[position + kWarmFar]));
+    if (position + kWarmNear < list.size()) {
+        if (const GameObject* ahead = GameObjectOrNull(detail::LookupObject(list[position + kWarmNear]))) {
+            Warm(ahead->transform_);
+            Warm(ahead->components_.data());
+        }
+    }
+    if (position + kWarmClose < list.size()) {
+        if (const GameObject* ahead = GameObjectOrNull(detail::LookupObject(list[position + kWarmClose]))) {
+            for (const auto& c : ahead->components_) Warm(c.get());
+            for (const Transform* child : ahead->transform_->children_) Warm(child);
+        }
+    }
+    if (position + 1 < list.size()) {
+        if (const GameObject* ahead = GameObjectOrNull(detail::LookupObject(list[position + 1]))) {
+            for (const Transform* child : ahead->transform_->children_) {
+                Warm(child->gameObject_);
+                Warm(child->children_.data());
+            }
+        }
+    }
 }
 
 bool World::TakeDetachedMark(const Transform* root) {
@@ -601,6 +657,17 @@ void World::DestroyGameObject(GameObject* root) {
         for (Transform* child : object->transform_->children_) self(self, child->gameObject());
     };
     mark(mark, root);
+    // The walk above found the objects; their slots, component lists, components and the
+    // components' slots are asked for together here, a stage at a time, so the passes below
+    // do not wait for each of them one by one. A lone object has nothing to overlap.
+    if (ids.size() > 1) {
+        for (ObjectId id : ids) WarmSlot(id);
+        for (ObjectId id : ids) Warm(ObjectOf(id)->components_.data());
+        for (ObjectId id : ids)
+            for (const auto& c : ObjectOf(id)->components_) Warm(c.get());
+        for (ObjectId id : ids)
+            for (const auto& c : ObjectOf(id)->components_) WarmSlot(c->objectId());
+    }
     if (root->activeInHierarchy_) DeactivateSubtree(root);
     for (ObjectId id : ids) {
         GameObject* object = ObjectOf(id);

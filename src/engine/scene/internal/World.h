@@ -178,9 +178,14 @@ private:
     // hashing) and the roots taken, in their lists' order.
     enum RootMark : std::uint8_t { kRootListed = 0, kRootLeaving = 1, kRootDetached = 2 };
     std::vector<std::uint8_t> rootMarks_;
+    // The slot indices of the batch's roots while DetachDeferredRoots looks for them on the
+    // lists; this world's own, kept between batches for its capacity.
+    std::vector<std::uint32_t> leavingRoots_;
     std::vector<ObjectId> detachedRoots_;
     std::size_t detachedCount_ = 0;
     bool TakeDetachedMark(const Transform* root);
+    // Asks early for the objects the deferred destroys after `position` will touch.
+    void WarmDeferred(std::size_t position) const;
     // Scratch lists for destruction, reused so tearing down one object costs no allocation
     // of its own; a callback that destroys more while one is in use takes another.
     std::vector<std::vector<ObjectId>> idScratch_;
