@@ -1,5 +1,6 @@
 #include "ui/hud/HudButtonTypes.h"
 
+#include "core/OptionalHook.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "ui/bubbles/DirectionBubblesManagerUi.h"
@@ -22,6 +23,7 @@
 #include "ui/hud/PlayerCommunicationUiHudButton.h"
 #include "ui/hud/PrivateTimedOfferHudButton.h"
 #include "ui/hud/StorageButtonUi.h"
+#include "ui/hud/TapHudButton.h"
 #include "ui/hud/WardrobeButtonUi.h"
 #include "ui/kernel/TolvanButton.h"
 #include "ui/worldmap/WorldMapButtonUi.h"
@@ -35,13 +37,24 @@ void RegisterKind(const char* fullName) {
     engine::TypeRegistry::Register<T>(fullName).template Base<BaseUi>();
 }
 
+template <typename T>
+void RegisterTapKind(const char* fullName) {
+    engine::TypeRegistry::Register<T>(fullName).template Base<TapHudButton>();
+}
+
 }  // namespace
+
+void JournalButtonUi::OnTap() { CallHook(OpenJournal, "JournalButtonUi", "the journal window"); }
+void DailyQuestsHudButton::OnTap() { CallHook(OpenDailyQuests, "DailyQuestsHudButton", "the daily quests popup"); }
+void CargoboardButtonUi::OnTap() { CallHook(OpenCargoboard, "CargoboardButtonUi", "the cargo window"); }
+void MapQuestHUDButton::OnTap() { CallHook(ToggleLevelInfoPanel, "MapQuestHUDButton", "the level info panel"); }
 
 void RegisterHudButtonTypes() {
     static const bool registered = [] {
         BaseUi::RegisterType();
         TolvanButton::RegisterType();
         HudButton::RegisterType();
+        TapHudButton::RegisterType();
         WorldMapButtonUi::RegisterType();
         RegisterKind<OnScreenQuests>("Tolvan.OnScreenQuests");
         RegisterKind<PlayerCommunicationUiHudButton>("Tolvan.PlayerCommunicationUiHudButton");
@@ -54,11 +67,11 @@ void RegisterHudButtonTypes() {
         RegisterKind<WardrobeButtonUi>("Tolvan.WardrobeButtonUi");
         PrivateTimedOfferHudButton::RegisterType();
         EventTimedOfferHudButton::RegisterType();
-        RegisterKind<MapQuestHUDButton>("Tolvan.MapQuestHUDButton");
-        RegisterKind<DailyQuestsHudButton>("Tolvan.DailyQuestsHudButton");
+        RegisterTapKind<MapQuestHUDButton>("Tolvan.MapQuestHUDButton");
+        RegisterTapKind<DailyQuestsHudButton>("Tolvan.DailyQuestsHudButton");
         RegisterKind<MinigameHUD>("Tolvan.MinigameHUD");
-        RegisterKind<CargoboardButtonUi>("Tolvan.CargoboardButtonUi");
-        RegisterKind<JournalButtonUi>("Tolvan.JournalButtonUi");
+        RegisterTapKind<CargoboardButtonUi>("Tolvan.CargoboardButtonUi");
+        RegisterTapKind<JournalButtonUi>("Tolvan.JournalButtonUi");
         FriendFarmInfoUi::RegisterType();
         DirectionBubblesManagerUi::RegisterType();
         OrderboardHUDButton::RegisterType();
