@@ -27,8 +27,11 @@
 #include "ui/PopupTestSupport.h"
 #include "ui/hud/DailyQuestsHudButton.h"
 #include "ui/hud/JournalButtonUi.h"
+#include "ui/hud/MapQuestHUDButton.h"
 #include "ui/kernel/PopupHeader.h"
 #include "ui/kernel/TolvanText.h"
+#include "ui/kernel/UiCatalogue.h"
+#include "engine/ui/Image.h"
 #include "world/records/SceneGroupDesc.h"
 
 namespace tolvan {
@@ -114,6 +117,17 @@ TEST_F(QuestWindowsTest, TheJournalButtonOpensTheActiveChapterWithItsConditionsC
     Tap(journal->closeButton.Get());
     Frames(0.5);
     EXPECT_FALSE(Shown<JournalUi>());
+}
+
+// With one of two conditions met the button's bar is half filled; without a chapter, empty.
+TEST_F(QuestWindowsTest, TheJournalButtonFillsWithTheChaptersMetConditions) {
+    JournalButtonUi* button = manager->Catalogue().JournalButtonUi.Instance().Get();
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->progressBar.Get(), nullptr);
+    JournalChapter({1, 1});
+    EXPECT_FLOAT_EQ(button->progressBar->fillAmount(), 0.5f);
+    Game::Journal().Update(protocol::JournalQuestListResponseModule(nullptr, protocol::List<int32_t>()));
+    EXPECT_FLOAT_EQ(button->progressBar->fillAmount(), 0.0f);
 }
 
 // A complete chapter is claimed once and holds the journal open until the server's next
@@ -216,6 +230,16 @@ TEST_F(QuestWindowsTest, TheLevelInfoPanelShowsTheLocationAndItsQuestTimer) {
     EXPECT_EQ(panel->headerText->text(), "Meadow");
     LevelInfoPanel::CloseIfOpen();
     Frames(0.5);
+    EXPECT_FALSE(Shown<LevelInfoPanel>());
+}
+
+// Where the location has no map quest the button says so and opens nothing.
+TEST_F(QuestWindowsTest, TheMapQuestButtonOpensNothingWithoutAMapQuest) {
+    ASSERT_TRUE(MapQuestHUDButton::ToggleLevelInfoPanel);
+    testing::LogCapture log;
+    MapQuestHUDButton::ToggleLevelInfoPanel();
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                             "Could not open DailyQuest panel, as there is no daily quest for this zone: "));
     EXPECT_FALSE(Shown<LevelInfoPanel>());
 }
 

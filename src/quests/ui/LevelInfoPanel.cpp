@@ -10,7 +10,9 @@
 #include "net/time/ServerTime.h"
 #include "net/time/TimeFormatter.h"
 #include "quests/records/QuestDesc.h"
+#include "ui/hud/MapQuestHUDButton.h"
 #include "ui/kernel/TolvanButton.h"
+#include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/TolvanText.h"
 #include "ui/kernel/UiManager.h"
 #include "world/design/DesignDB.h"
@@ -113,6 +115,10 @@ void LevelInfoPanel::UpdateQuestProgress(const protocol::MapQuestEntryModule* qu
                                            : std::string());
     }
     const bool met = desc != nullptr && desc->AllConditionsMet(quest->conditionProgress);
+    UiManager* ui = Game::UI().Get();
+    if (MapQuestHUDButton* button = ui != nullptr ? ui->Catalogue().MapQuestHudButton.NonCreateInstance().Get() : nullptr) {
+        if (button->checkmark) button->checkmark->SetActive(playCompletedAnimation);
+    }
     alreadyCompleted = !playCompletedAnimation && met;
     if (auto* animator = GetComponent<engine::Animator>()) {
         animator->SetBool("completed", playCompletedAnimation);

@@ -44,10 +44,8 @@ void RegisterTapKind(const char* fullName) {
 
 }  // namespace
 
-void JournalButtonUi::OnTap() { CallHook(OpenJournal, "JournalButtonUi", "the journal window"); }
 void DailyQuestsHudButton::OnTap() { CallHook(OpenDailyQuests, "DailyQuestsHudButton", "the daily quests popup"); }
 void CargoboardButtonUi::OnTap() { CallHook(OpenCargoboard, "CargoboardButtonUi", "the cargo window"); }
-void MapQuestHUDButton::OnTap() { CallHook(ToggleLevelInfoPanel, "MapQuestHUDButton", "the level info panel"); }
 
 void RegisterHudButtonTypes() {
     static const bool registered = [] {
@@ -67,11 +65,11 @@ void RegisterHudButtonTypes() {
         RegisterKind<WardrobeButtonUi>("Tolvan.WardrobeButtonUi");
         PrivateTimedOfferHudButton::RegisterType();
         EventTimedOfferHudButton::RegisterType();
-        RegisterTapKind<MapQuestHUDButton>("Tolvan.MapQuestHUDButton");
+        MapQuestHUDButton::RegisterType();
         RegisterTapKind<DailyQuestsHudButton>("Tolvan.DailyQuestsHudButton");
         RegisterKind<MinigameHUD>("Tolvan.MinigameHUD");
         RegisterTapKind<CargoboardButtonUi>("Tolvan.CargoboardButtonUi");
-        RegisterTapKind<JournalButtonUi>("Tolvan.JournalButtonUi");
+        JournalButtonUi::RegisterType();
         FriendFarmInfoUi::RegisterType();
         DirectionBubblesManagerUi::RegisterType();
         OrderboardHUDButton::RegisterType();
