@@ -27,8 +27,14 @@
 #include "economy/ui/ShopUi.h"
 #include "minigames/fishing/FishingUi.h"
 #include "npc/npcs/NpcDialogUi.h"
+#include "orders/ui/CargoboardUi.h"
+#include "orders/ui/ExpeditionUi.h"
 #include "orders/ui/OrderboardUi.h"
+#include "orders/ui/ShipmentsUi.h"
 #include "production/ui/CraftingUi.h"
+#include "quests/ui/DailyQuestsUi.h"
+#include "quests/ui/JournalUi.h"
+#include "quests/ui/LevelInfoPanel.h"
 #include "production/ui/ProductionUi.h"
 #include "production/ui/StorageUi.h"
 #include "social/ui/MailboxPopup.h"
@@ -113,6 +119,12 @@ TEST_F(WindowCatalogueTest, EveryWindowHolderCreatesItsElementFromTheVisualDatab
         {"ConstructionSiteRepairUi", Read<&UiCatalogue::ConstructionSiteRepairUi>(), false},
         {"RoomDecorationUi", Read<&UiCatalogue::RoomDecorationUi>(), false},
         {"AchievementsUi", Read<&UiCatalogue::AchievementsUi>(), std::nullopt},
+        {"LevelInfoPanel", Read<&UiCatalogue::LevelInfoPanel>(), std::nullopt},
+        {"ShipmentsUi", Read<&UiCatalogue::ShipmentsUi>(), false},
+        {"CargoboardUi", Read<&UiCatalogue::CargoboardUi>(), false},
+        {"ExpeditionUi", Read<&UiCatalogue::ExpeditionUi>(), false},
+        {"DailyQuestsUi", Read<&UiCatalogue::DailyQuestsUi>(), false},
+        {"JournalUi", Read<&UiCatalogue::JournalUi>(), false},
     };
     testing::LogCapture log;
     for (const HolderCase& each : cases) {
@@ -138,6 +150,13 @@ TEST_F(WindowCatalogueTest, AHolderAndTheTypeCacheShareOneElementWhicheverIsRead
     OrderboardUi* cached = manager->GetUiElementInstance<OrderboardUi>();
     ASSERT_NE(cached, nullptr);
     EXPECT_EQ(Catalogue().OrderboardUi.Instance(), cached);
+
+    JournalUi* journal = manager->GetUiElementInstance<JournalUi>();
+    ASSERT_NE(journal, nullptr);
+    EXPECT_EQ(Catalogue().JournalUi.Instance(), journal);
+    ShipmentsUi* shipments = Catalogue().ShipmentsUi.Instance();
+    ASSERT_NE(shipments, nullptr);
+    EXPECT_EQ(manager->GetUiElementInstance<ShipmentsUi>(), shipments);
 }
 
 TEST_F(WindowCatalogueTest, TheBuildingMoverIsTheCataloguesSceneComponent) {

@@ -10,7 +10,11 @@
 #include "orders/OrdersMessageHandlers.h"
 #include "orders/feature/OrdersTypes.h"
 #include "orders/records/OrderboardDesc.h"
+#include "orders/ui/CargoboardUi.h"
+#include "orders/ui/ExpeditionUi.h"
 #include "orders/ui/OrderboardUi.h"
+#include "orders/ui/ShipmentsUi.h"
+#include "ui/hud/CargoboardButtonUi.h"
 #include "ui/hud/OrderboardHUDButton.h"
 #include "ui/kernel/BindUiHolder.h"
 #include "ui/kernel/UiCatalogue.h"
@@ -32,6 +36,20 @@ namespace {
 
 void BindOrdersWindowHolders() {
     BindUiHolder<OrderboardUi>("OrderboardUi", TOLVAN_UI_PREFAB_GETTER(MiscElements, OrderboardUi), false);
+    BindUiHolder<ShipmentsUi>("ShipmentsUi", TOLVAN_UI_PREFAB_GETTER(MiscElements, ShipmentsUi), false);
+    BindUiHolder<CargoboardUi>("CargoboardUi", TOLVAN_UI_PREFAB_GETTER(MiscElements, CargoboardUi), false);
+    BindUiHolder<ExpeditionUi>("ExpeditionUi", TOLVAN_UI_PREFAB_GETTER(MiscElements, ExpeditionUi), false);
+}
+
+template <class T>
+T* SharedWindow() {
+    UiManager* ui = Game::UI().Get();
+    return ui != nullptr ? ui->GetUiElementInstance<T>() : nullptr;
+}
+
+void OpenCargoboardFromHud() {
+    CargoboardUi* window = SharedWindow<CargoboardUi>();
+    if (window != nullptr && window->CanOpen()) window->Open();
 }
 
 // The one order window every plain orderboard shares; null, logged, without a template.
@@ -41,8 +59,11 @@ OrderboardUi* SharedOrderWindow() {
 }
 
 BaseWindow* WindowOfBuilding(const UiBuildingDesc& desc) {
+    if (desc.UiDescId == CargoboardUi::CargoboardDescId) return SharedWindow<CargoboardUi>();
+    if (desc.UiDescId == ExpeditionUi::ExpeditionDescId) return SharedWindow<ExpeditionUi>();
     const auto board = Orderboards::GetOrderboardDesc(desc.UiDescId);
-    if (board == nullptr || board->uiType != OrderboardUITypes::Orderboard) return nullptr;
+    if (board == nullptr) return nullptr;
+    if (board->uiType != OrderboardUITypes::Orderboard) return SharedWindow<ShipmentsUi>();
     return SharedOrderWindow();
 }
 
@@ -52,8 +73,7 @@ void OpenFromHud(int32_t uiBuildingDescId) {
     const auto board = building != nullptr ? Orderboards::GetOrderboardDesc(building->UiDescId) : nullptr;
     if (board == nullptr) return;
     if (board->uiType != OrderboardUITypes::Orderboard) {
-        engine::Debug::LogWarning("OrderboardHUDButton: the shipment window of board " + std::to_string(board->id) +
-                                  " is not part of this client");
+        if (ShipmentsUi* window = SharedWindow<ShipmentsUi>()) Game::Orderboards().OpenUi(board->id, *window);
         return;
     }
     if (OrderboardUi* window = SharedOrderWindow()) Game::Orderboards().OpenUi(board->id, *window);
@@ -69,6 +89,7 @@ void RegisterOrders(FeatureRegistry& registry) {
     // The order window opens from the board's building and from its HUD button.
     UiBuildingView::SharedWindow = &WindowOfBuilding;
     OrderboardHUDButton::OpenOrderboardWindow = &OpenFromHud;
+    CargoboardButtonUi::OpenCargoboard = &OpenCargoboardFromHud;
 
     // System-message handlers.
     using H = OrdersMessageHandlers;

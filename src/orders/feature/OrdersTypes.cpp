@@ -6,7 +6,10 @@
 #include "orders/records/CargoboardDesc.h"
 #include "orders/records/ExpeditionDesc.h"
 #include "orders/records/OrderboardDesc.h"
+#include "orders/ui/CargoboardUi.h"
+#include "orders/ui/ExpeditionUi.h"
 #include "orders/ui/OrderboardUi.h"
+#include "orders/ui/ShipmentsUi.h"
 #include "orders/visuals/OrderboardVisualBehaviour.h"
 #include "world/assets/TemplateAsset.h"
 
@@ -52,6 +55,9 @@ void RegisterOrdersTypes() {
         .Field("sceneGroupDescId", &ExpeditionDesc::sceneGroupDescId);
     OrderboardVisualBehaviour::RegisterType();
     OrderboardUi::RegisterType();
+    ShipmentsUi::RegisterType();
+    CargoboardUi::RegisterType();
+    ExpeditionUi::RegisterType();
 }
 
 }  // namespace tolvan

@@ -13,12 +13,15 @@
 #include "protocol/QuestListResponseModule.h"
 #include "quests/QuestsMessageHandlers.h"
 #include "quests/feature/QuestsTypes.h"
+#include "quests/feature/QuestsWindows.h"
 
 namespace tolvan {
 
 void RegisterQuests(FeatureRegistry& registry) {
     // Types.
     registry.AddTypes(&RegisterQuestsTypes);
+    registry.AddWindowHolders(&BindQuestsWindowHolders);
+    ConnectQuestsWindows();
 
     // System-message handlers.
     using H = QuestsMessageHandlers;

@@ -5,6 +5,9 @@
 #include "quests/records/DescListDesc.h"
 #include "quests/records/MapQuestSlotDesc.h"
 #include "quests/records/QuestDesc.h"
+#include "quests/ui/DailyQuestsUi.h"
+#include "quests/ui/JournalUi.h"
+#include "quests/ui/LevelInfoPanel.h"
 
 namespace tolvan {
 
@@ -17,6 +20,9 @@ void RegisterQuestsTypes() {
         .Field("sceneGroupDescId", &MapQuestSlotDesc::sceneGroupDescId);
     QuestDesc::RegisterType();
     engine::TypeRegistry::Register<DescListDesc>("Tolvan.DescListDesc").Base<ObjDesc>().Field("descIds", &DescListDesc::descIds);
+    JournalUi::RegisterType();
+    DailyQuestsUi::RegisterType();
+    LevelInfoPanel::RegisterType();
 }
 
 }  // namespace tolvan

@@ -1,12 +1,21 @@
 #pragma once
 
-// The head-up display's daily-quests button. Only a kind here: the corner menus sort it, the
-// HUD fades it, and the feature that owns its window gives it its behaviour.
+// The head-up display's daily-quests button. The corner menus sort it and the HUD fades it; its tap
+// runs the hook that the feature owning the window connects.
 
-#include "ui/kernel/BaseUi.h"
+#include <functional>
+
+#include "ui/hud/TapHudButton.h"
 
 namespace tolvan {
 
-class DailyQuestsHudButton : public BaseUi {};
+class DailyQuestsHudButton : public TapHudButton {
+public:
+    // Opens the daily quests popup directly, not queued.
+    static inline std::function<void()> OpenDailyQuests;
+
+protected:
+    void OnTap() override;
+};
 
 }  // namespace tolvan

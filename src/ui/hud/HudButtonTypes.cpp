@@ -1,5 +1,6 @@
 #include "ui/hud/HudButtonTypes.h"
 
+#include "core/OptionalHook.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "ui/bubbles/DirectionBubblesManagerUi.h"
@@ -22,6 +23,7 @@
 #include "ui/hud/PlayerCommunicationUiHudButton.h"
 #include "ui/hud/PrivateTimedOfferHudButton.h"
 #include "ui/hud/StorageButtonUi.h"
+#include "ui/hud/TapHudButton.h"
 #include "ui/hud/WardrobeButtonUi.h"
 #include "ui/kernel/TolvanButton.h"
 #include "ui/worldmap/WorldMapButtonUi.h"
@@ -35,13 +37,22 @@ void RegisterKind(const char* fullName) {
     engine::TypeRegistry::Register<T>(fullName).template Base<BaseUi>();
 }
 
+template <typename T>
+void RegisterTapKind(const char* fullName) {
+    engine::TypeRegistry::Register<T>(fullName).template Base<TapHudButton>();
+}
+
 }  // namespace
+
+void DailyQuestsHudButton::OnTap() { CallHook(OpenDailyQuests, "DailyQuestsHudButton", "the daily quests popup"); }
+void CargoboardButtonUi::OnTap() { CallHook(OpenCargoboard, "CargoboardButtonUi", "the cargo window"); }
 
 void RegisterHudButtonTypes() {
     static const bool registered = [] {
         BaseUi::RegisterType();
         TolvanButton::RegisterType();
         HudButton::RegisterType();
+        TapHudButton::RegisterType();
         WorldMapButtonUi::RegisterType();
         RegisterKind<OnScreenQuests>("Tolvan.OnScreenQuests");
         PlayerCommunicationUiHudButton::RegisterType();
@@ -54,11 +65,11 @@ void RegisterHudButtonTypes() {
         RegisterKind<WardrobeButtonUi>("Tolvan.WardrobeButtonUi");
         PrivateTimedOfferHudButton::RegisterType();
         EventTimedOfferHudButton::RegisterType();
-        RegisterKind<MapQuestHUDButton>("Tolvan.MapQuestHUDButton");
-        RegisterKind<DailyQuestsHudButton>("Tolvan.DailyQuestsHudButton");
+        MapQuestHUDButton::RegisterType();
+        RegisterTapKind<DailyQuestsHudButton>("Tolvan.DailyQuestsHudButton");
         RegisterKind<MinigameHUD>("Tolvan.MinigameHUD");
-        RegisterKind<CargoboardButtonUi>("Tolvan.CargoboardButtonUi");
-        RegisterKind<JournalButtonUi>("Tolvan.JournalButtonUi");
+        RegisterTapKind<CargoboardButtonUi>("Tolvan.CargoboardButtonUi");
+        JournalButtonUi::RegisterType();
         FriendFarmInfoUi::RegisterType();
         DirectionBubblesManagerUi::RegisterType();
         OrderboardHUDButton::RegisterType();

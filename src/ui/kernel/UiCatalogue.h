@@ -39,6 +39,13 @@ class CharacterSelectionUi;
 class ComboMinigameUi;
 class ConstructionSiteRepairUi;
 class CraftingUi;
+// The quest and order windows.
+class CargoboardUi;
+class DailyQuestsUi;
+class ExpeditionUi;
+class JournalUi;
+class LevelInfoPanel;
+class ShipmentsUi;
 class EnergyRefillPopupUi;
 class FriendReferralUi;
 class FriendlistUi;
@@ -204,6 +211,13 @@ public:
     // Not in the window manager's own list; read by the drag menu.
     LazyUiInstance<::tolvan::DragMenuUi> DragMenuUi;
     LazyUiInstance<::tolvan::AchievementsHudButton> AchievementsHudButton;
+    // The quest and order windows, bound by their features.
+    BoundUiInstance<::tolvan::LevelInfoPanel> LevelInfoPanel{"LevelInfoPanel"};
+    BoundUiInstance<::tolvan::ShipmentsUi> ShipmentsUi{"ShipmentsUi"};
+    BoundUiInstance<::tolvan::CargoboardUi> CargoboardUi{"CargoboardUi"};
+    BoundUiInstance<::tolvan::ExpeditionUi> ExpeditionUi{"ExpeditionUi"};
+    BoundUiInstance<::tolvan::DailyQuestsUi> DailyQuestsUi{"DailyQuestsUi"};
+    BoundUiInstance<::tolvan::JournalUi> JournalUi{"JournalUi"};
 
     // The elements that hide and show with the head-up display, in their fixed order, from
     // what exists now: a holder whose element does not exist gives an empty entry, and

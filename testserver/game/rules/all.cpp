@@ -37,6 +37,7 @@ void RegisterAllRules(RuleTable& table) {
     RegisterEventRules(table);
     RegisterSocialRules(table);
     RegisterOrderRules(table);
+    RegisterQuestRules(table);
 }
 
 }  // namespace tolvan::testserver

@@ -1,0 +1,135 @@
+#include "quests/ui/DailyQuestsUi.h"
+
+#include <string>
+
+#include "core/Game.h"
+#include "core/events/EventBus.h"
+#include "core/loca/LocalizableString.h"
+#include "engine/app/Log.h"
+#include "engine/scene/TypeBuilder.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/time/Time.h"
+#include "net/time/ServerTime.h"
+#include "net/time/TimeFormatter.h"
+#include "quests/DailyQuests.h"
+#include "quests/records/QuestDesc.h"
+#include "quests/ui/DailyQuestsElementUi.h"
+#include "ui/kernel/PopupHeader.h"
+#include "ui/kernel/TolvanButton.h"
+#include "ui/kernel/TolvanText.h"
+#include "ui/kernel/UiManager.h"
+#include "world/assets/TemplateAsset.h"
+#include "world/design/DesignDB.h"
+
+namespace tolvan {
+
+void DailyQuestsUi::RegisterType() {
+    static const bool registered = [] {
+        BasePopup::RegisterType();
+        PopupHeader::RegisterType();
+        DailyQuestsElementUi::RegisterType();
+        engine::TypeRegistry::Register<DailyQuestsUi>("Tolvan.DailyQuestsUi")
+            .Base<BasePopup>()
+            .Field("header", &DailyQuestsUi::header)
+            .Field("timeText", &DailyQuestsUi::timeText)
+            .Field("questsParent", &DailyQuestsUi::questsParent)
+            .FieldWith("questElementTemplate",
+                       [](DailyQuestsUi& target, const nlohmann::json& json, engine::ReadContext& context) {
+                           TemplateAsset::ReadField(target.questElementTemplate, json, context);
+                       });
+        return true;
+    }();
+    (void)registered;
+}
+
+int32_t DailyQuestsUi::GetCurrentProgress(const std::vector<protocol::DailyQuestEntryModule>& entries) {
+    DesignDB* design = GetDesignDb();
+    int32_t progress = 0;
+    for (const protocol::DailyQuestEntryModule& entry : entries) {
+        const auto desc = design != nullptr ? design->GetById<QuestDesc>(entry.descId) : nullptr;
+        if (entry.claimed && desc != nullptr && desc->AllConditionsMet(entry.conditionProgress)) ++progress;
+    }
+    return progress;
+}
+
+void DailyQuestsUi::OnSubscribe() {
+    BasePopup::OnSubscribe();
+    const engine::Handle<DailyQuestsUi> self(this);
+    if (header && header->CloseButton) header->CloseButton->AddListener([self] {
+        if (DailyQuestsUi* popup = self.Get()) popup->Close();
+    });
+    listChanged = EventSubscription::Listen<TolvanEvent::OnDailyQuestsUpdate>(Game::EventBus(), [self] {
+        if (DailyQuestsUi* popup = self.Get()) popup->UpdateContent(Game::DailyQuests().Entries);
+    });
+    entryChanged =
+        EventSubscription::Listen<TolvanEvent::OnDailyQuestsSingleQuestUpdate>(Game::EventBus(), [self](int32_t index) {
+            if (DailyQuestsUi* popup = self.Get()) popup->OnSingleQuestUpdate(index);
+        });
+}
+
+void DailyQuestsUi::OnUnsubscribe() {
+    if (header && header->CloseButton) header->CloseButton->RemoveAllListeners();
+    listChanged.Reset();
+    entryChanged.Reset();
+    BasePopup::OnUnsubscribe();
+}
+
+void DailyQuestsUi::Open() {
+    BasePopup::Open();
+    UpdateContent(Game::DailyQuests().Entries);
+}
+
+void DailyQuestsUi::Setup() {
+    if (contentCreated) return;
+    if (header && header->HeaderText) header->HeaderText->SetLocalizedText("dailyquests.header");
+    engine::Transform* parent = questsParent.Get();
+    if (parent != nullptr)
+        for (int i = parent->childCount() - 1; i >= 0; --i) engine::Object::Destroy(parent->GetChild(i)->gameObject());
+    dailyQuestsElementUis.clear();
+    for (std::size_t i = 0; i < Game::DailyQuests().Entries.size(); ++i) {
+        engine::GameObject* made = questElementTemplate.Instantiate(parent);
+        auto* row = made != nullptr ? made->GetComponent<DailyQuestsElementUi>() : nullptr;
+        dailyQuestsElementUis.emplace_back(row);
+    }
+    contentCreated = true;
+}
+
+void DailyQuestsUi::UpdateContent(const std::vector<protocol::DailyQuestEntryModule>& entries) {
+    Setup();
+    // The rows are made once; entries beyond them have no row to show in.
+    for (std::size_t i = 0; i < entries.size() && i < dailyQuestsElementUis.size(); ++i) {
+        if (DailyQuestsElementUi* row = dailyQuestsElementUis[i].Get())
+            row->UpdateData(entries[i], static_cast<int32_t>(i));
+    }
+}
+
+void DailyQuestsUi::OnSingleQuestUpdate(int32_t index) {
+    const std::vector<protocol::DailyQuestEntryModule>& entries = Game::DailyQuests().Entries;
+    if (index < 0 || static_cast<std::size_t>(index) >= entries.size()) return;
+    if (static_cast<std::size_t>(index) < dailyQuestsElementUis.size()) {
+        if (DailyQuestsElementUi* row = dailyQuestsElementUis[static_cast<std::size_t>(index)].Get())
+            row->UpdateData(entries[static_cast<std::size_t>(index)], index);
+    }
+    if (GetCurrentProgress(entries) != static_cast<int32_t>(entries.size())) return;
+    UiManager* ui = Game::UI().Get();
+    if (ui == nullptr) return;
+    const engine::Handle<DailyQuestsUi> self(this);
+    ui->AddTimeDelayedAction(
+        [self] {
+            if (DailyQuestsUi* popup = self.Get()) popup->Close();
+        },
+        CloseDelayAfterLastClaimSeconds, true);
+}
+
+void DailyQuestsUi::Update() {
+    BasePopup::Update();
+    const auto second = static_cast<int64_t>(engine::Time::time());
+    if (second == lastUpdateSecond) return;
+    lastUpdateSecond = second;
+    if (TolvanText* shown = timeText.Get()) {
+        const std::string left = TimeFormatter::FormatTimeString(ServerTime::GetMilisecondsToMidnightInMillis(), false);
+        shown->SetText(LocalizableString("dailyquests.remainingtime", "remainingtime", left, false).ToString());
+    }
+}
+
+}  // namespace tolvan

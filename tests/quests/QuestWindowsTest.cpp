@@ -1,0 +1,247 @@
+// The journal, the daily quests popup and the level info panel on their shipped templates,
+// over the real quest models: what each shows of its model, the requests their buttons
+// send, the journal's chapter claim (once, and reached from the model when the window is
+// closed), and the head-up buttons that open them.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/Flag.h"
+#include "core/Game.h"
+#include "protocol/DailyQuestClaimRequestModule.h"
+#include "protocol/DailyQuestListResponseModule.h"
+#include "protocol/DailyQuestUpdateResponseModule.h"
+#include "protocol/JournalQuestListResponseModule.h"
+#include "protocol/QuestClaimRequestModule.h"
+#include "quests/DailyQuests.h"
+#include "quests/Journal.h"
+#include "quests/records/QuestDesc.h"
+#include "quests/ui/DailyQuestsElementUi.h"
+#include "quests/ui/DailyQuestsUi.h"
+#include "quests/ui/JournalUi.h"
+#include "quests/ui/LevelInfoPanel.h"
+#include "support/LogCapture.h"
+#include "ui/PopupTestSupport.h"
+#include "ui/hud/DailyQuestsHudButton.h"
+#include "ui/hud/JournalButtonUi.h"
+#include "ui/hud/MapQuestHUDButton.h"
+#include "ui/kernel/PopupHeader.h"
+#include "ui/kernel/TolvanText.h"
+#include "ui/kernel/UiCatalogue.h"
+#include "engine/ui/Image.h"
+#include "world/records/SceneGroupDesc.h"
+
+namespace tolvan {
+namespace {
+
+constexpr int32_t kChapter = 470001;  // two conditions: 1 and 2
+constexpr int32_t kDailyA = 470101;   // 2
+constexpr int32_t kDailyB = 470102;   // 3
+constexpr int32_t kGroup = 210099;
+
+std::shared_ptr<QuestDesc> Quest(int32_t id, std::vector<int32_t> targets) {
+    auto quest = std::make_shared<QuestDesc>();
+    quest->id = id;
+    quest->locaName = "quest." + std::to_string(id);
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        QuestConditionDesc condition;
+        condition.targetCount = targets[i];
+        condition.conditionLoca = "condition." + std::to_string(id) + "." + std::to_string(i);
+        quest->conditions.push_back(condition);
+    }
+    return quest;
+}
+
+protocol::DailyQuestEntryModule Daily(int32_t id, bool claimed, int32_t progress) {
+    return protocol::DailyQuestEntryModule(id, claimed, protocol::List<int32_t>(std::vector<int32_t>{progress}));
+}
+
+class QuestWindowsTest : public testing::PopupTest {
+protected:
+    static void SetUpTestSuite() {
+        PopupTest::SetUpTestSuite();
+        DesignDB& db = FrontEnd::Instance()->DesignDB();
+        db.Register(Quest(kChapter, {1, 2}));
+        db.Register(Quest(kDailyA, {2}));
+        db.Register(Quest(kDailyB, {3}));
+        auto group = std::make_shared<SceneGroupDesc>();
+        group->id = kGroup;
+        group->locaName = "scenegroup.meadow";
+        group->itemPreviews = {testing::Wheat};
+        db.Register(group);
+    }
+    std::vector<StringPair> Texts() const override {
+        std::vector<StringPair> texts = PopupTest::Texts();
+        texts.insert(texts.end(), {{"quest.470001", "The first harvest"},
+                                   {"condition.470001.0", "Plant wheat"},
+                                   {"condition.470001.1", "Harvest wheat"},
+                                   {"journal.subheader.chapter.470001", "Chapter one"},
+                                   {"condition.470101.0", "Bake bread"},
+                                   {"dailyquests.header", "Daily quests"},
+                                   {"scenegroup.meadow", "Meadow"},
+                                   {"levelinfo.dailyquest.timeLeft", "Left: {timeLeft}"},
+                                   {"levelinfo.dailyquest.nextIn", "Next: {timeLeft}"}});
+        return texts;
+    }
+    void TearDown() override {
+        Game::Journal() = Journal();
+        Game::DailyQuests() = DailyQuests();
+        Game::IsSceneSyncCompleted().Unset();
+        PopupTest::TearDown();
+    }
+    static void JournalChapter(std::vector<int32_t> progress, std::vector<int32_t> completed = {}) {
+        Game::Journal().Update(protocol::JournalQuestListResponseModule(
+            protocol::QuestModule(kChapter, protocol::List<int32_t>(progress)), protocol::List<int32_t>(completed)));
+    }
+    std::vector<int32_t> Claims() const {
+        std::vector<int32_t> ids;
+        for (const auto* claim : sender.Sent<protocol::QuestClaimRequestModule>()) ids.push_back(claim->descId);
+        return ids;
+    }
+};
+
+TEST_F(QuestWindowsTest, TheJournalButtonOpensTheActiveChapterWithItsConditionsChecked) {
+    JournalChapter({1, 1});
+    ASSERT_TRUE(JournalButtonUi::OpenJournal);
+    JournalButtonUi::OpenJournal();
+    ASSERT_TRUE(Shown<JournalUi>());
+    JournalUi* journal = Cached<JournalUi>();
+    EXPECT_EQ(journal->chapterHeader->text(), "The first harvest");
+    EXPECT_EQ(journal->chapterSubheader->text(), "Chapter one");
+    EXPECT_EQ(journal->chapterConditions->text(), "[x] Plant wheat\n[ ] Harvest wheat");
+    EXPECT_FALSE(journal->chapterDoneStamp->activeSelf());
+    EXPECT_TRUE(Claims().empty());
+    Tap(journal->closeButton.Get());
+    Frames(0.5);
+    EXPECT_FALSE(Shown<JournalUi>());
+}
+
+// With one of two conditions met the button's bar is half filled; without a chapter, empty.
+TEST_F(QuestWindowsTest, TheJournalButtonFillsWithTheChaptersMetConditions) {
+    JournalButtonUi* button = manager->Catalogue().JournalButtonUi.Instance().Get();
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->progressBar.Get(), nullptr);
+    JournalChapter({1, 1});
+    EXPECT_FLOAT_EQ(button->progressBar->fillAmount(), 0.5f);
+    Game::Journal().Update(protocol::JournalQuestListResponseModule(nullptr, protocol::List<int32_t>()));
+    EXPECT_FLOAT_EQ(button->progressBar->fillAmount(), 0.0f);
+}
+
+// A complete chapter is claimed once and holds the journal open until the server's next
+// journal update brings the next chapter.
+TEST_F(QuestWindowsTest, ACompleteChapterIsClaimedOnceAndBlocksClosing) {
+    JournalChapter({0, 0});
+    JournalButtonUi::OpenJournal();
+    JournalUi* journal = Cached<JournalUi>();
+    JournalChapter({1, 2});
+    JournalChapter({1, 2});
+    EXPECT_EQ(Claims(), std::vector<int32_t>{kChapter});
+    EXPECT_FALSE(journal->CanCloseUi());
+    Tap(journal->closeButton.Get());
+    Frames(0.5);
+    EXPECT_TRUE(Shown<JournalUi>());
+
+    Game::Journal().Update(protocol::JournalQuestListResponseModule(nullptr, protocol::List<int32_t>({kChapter})));
+    EXPECT_TRUE(journal->CanCloseUi());
+    EXPECT_TRUE(journal->chapterDoneStamp->activeSelf()) << "the last chapter read, done";
+}
+
+// The model asks for the completion once the scene is synced; a closed journal queues
+// itself and opens to claim.
+TEST_F(QuestWindowsTest, TheJournalModelOpensAClosedJournalToClaimOnceTheSceneIsSynced) {
+    JournalChapter({1, 2});
+    Frames(0.5);
+    EXPECT_FALSE(Shown<JournalUi>()) << "not before the scene is synced";
+    Game::IsSceneSyncCompleted().Set();
+    Frames(0.5);
+    EXPECT_TRUE(Shown<JournalUi>());
+    EXPECT_EQ(Claims(), std::vector<int32_t>{kChapter});
+}
+
+TEST_F(QuestWindowsTest, DailyQuestRowsShowProgressClaimAndCheckmark) {
+    Game::DailyQuests().Update(protocol::DailyQuestListResponseModule(
+        protocol::List<protocol::DailyQuestEntryModule>({Daily(kDailyA, false, 2), Daily(kDailyB, false, 1),
+                                                         Daily(kDailyA, true, 2)})));
+    ASSERT_TRUE(DailyQuestsHudButton::OpenDailyQuests);
+    DailyQuestsHudButton::OpenDailyQuests();
+    ASSERT_TRUE(Shown<DailyQuestsUi>());
+    DailyQuestsUi* popup = Cached<DailyQuestsUi>();
+    ASSERT_EQ(popup->dailyQuestsElementUis.size(), 3u);
+    struct Row {
+        std::string details, progress;
+        bool progressShown, claimShown, checkShown;
+    };
+    const std::vector<Row> expected = {{"Bake bread", "2/2", true, true, false},
+                                       {"condition.470102.0", "1/3", true, false, false},
+                                       {"Bake bread", "2/2", false, false, true}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        DailyQuestsElementUi* row = popup->dailyQuestsElementUis[i].Get();
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->detailsText->text(), expected[i].details);
+        EXPECT_EQ(row->progressText->text(), expected[i].progress);
+        EXPECT_EQ(row->progressText->gameObject()->activeSelf(), expected[i].progressShown);
+        EXPECT_EQ(row->ClaimButton->gameObject()->activeSelf(), expected[i].claimShown);
+        EXPECT_EQ(row->checkMark->activeSelf(), expected[i].checkShown);
+    }
+    EXPECT_EQ(popup->header->HeaderText->text(), "Daily quests");
+
+    Tap(popup->dailyQuestsElementUis[0]->ClaimButton.Get());
+    const auto claims = sender.Sent<protocol::DailyQuestClaimRequestModule>();
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0]->index, 0);
+}
+
+// Claiming the last unclaimed quest closes the popup 2.3 s after the server's update.
+TEST_F(QuestWindowsTest, TheLastClaimClosesThePopupAfterTwoPointThreeSeconds) {
+    Game::DailyQuests().Update(protocol::DailyQuestListResponseModule(
+        protocol::List<protocol::DailyQuestEntryModule>({Daily(kDailyA, true, 2), Daily(kDailyA, false, 2)})));
+    DailyQuestsHudButton::OpenDailyQuests();
+    Game::DailyQuests().UpdateSingleQuest(protocol::DailyQuestUpdateResponseModule(Daily(kDailyA, true, 2), 1));
+    EXPECT_TRUE(Cached<DailyQuestsUi>()->dailyQuestsElementUis[1]->checkMark->activeSelf());
+    Frames(2.0);
+    EXPECT_TRUE(Shown<DailyQuestsUi>());
+    Frames(1.0);
+    EXPECT_FALSE(Shown<DailyQuestsUi>());
+}
+
+// Opening with the completion animation counts to the end of today's quest; without it a
+// done quest counts to the next one. An unknown location is logged and changes nothing.
+TEST_F(QuestWindowsTest, TheLevelInfoPanelShowsTheLocationAndItsQuestTimer) {
+    const protocol::MapQuestEntryModule done(kDailyA, 190001, protocol::List<int32_t>(std::vector<int32_t>{2}));
+    LevelInfoPanel* panel =
+        LevelInfoPanel::CreateAndOpen(true, true, kGroup, &done, nullptr, LevelInfoLocation::Left);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->headerText->text(), "Meadow");
+    EXPECT_EQ(panel->availableResourcesList->text(), "Wheat");
+    EXPECT_EQ(panel->questText->text(), "Bake bread");
+    EXPECT_EQ(panel->questProgressText->text(), "2/2");
+    EXPECT_EQ(panel->questTimerText->text().rfind("Left: ", 0), 0u) << panel->questTimerText->text();
+    LevelInfoPanel::CreateAndOpen(false, true, kGroup, &done, nullptr, LevelInfoLocation::Left);
+    EXPECT_EQ(panel->questTimerText->text().rfind("Next: ", 0), 0u) << panel->questTimerText->text();
+
+    testing::LogCapture log;
+    LevelInfoPanel::CreateAndOpen(false, true, 210098, &done, nullptr, LevelInfoLocation::Left);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                             "Trying to show level info panel for sceneGroupDescId 210098, but no desc found."));
+    EXPECT_EQ(panel->headerText->text(), "Meadow");
+    LevelInfoPanel::CloseIfOpen();
+    Frames(0.5);
+    EXPECT_FALSE(Shown<LevelInfoPanel>());
+}
+
+// Where the location has no map quest the button says so and opens nothing.
+TEST_F(QuestWindowsTest, TheMapQuestButtonOpensNothingWithoutAMapQuest) {
+    ASSERT_TRUE(MapQuestHUDButton::ToggleLevelInfoPanel);
+    testing::LogCapture log;
+    MapQuestHUDButton::ToggleLevelInfoPanel();
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                             "Could not open DailyQuest panel, as there is no daily quest for this zone: "));
+    EXPECT_FALSE(Shown<LevelInfoPanel>());
+}
+
+}  // namespace
+}  // namespace tolvan
