@@ -17,6 +17,7 @@
 #include "social/ui/FriendReferralUi.h"
 #include "social/ui/FriendlistItemsUi.h"
 #include "social/ui/FriendlistUi.h"
+#include "support/FriendRecords.h"
 #include "support/RecordingTravel.h"
 #include "ui/ShippedWindowTest.h"
 #include "ui/hud/FriendlistButtonUi.h"
@@ -31,15 +32,7 @@ using protocol::FriendModule;
 using State = protocol::FriendModule::State;
 using Animation = protocol::CharacterAnimationState;
 
-FriendModule Player(int64_t id, const std::string& name, int32_t level, State state, int64_t lastSeen = 0) {
-    FriendModule player;
-    player.playerId = id;
-    player.name = name;
-    player.level = level;
-    player.state = state;
-    player.timestamp = lastSeen;
-    return player;
-}
+using testing::FriendRecord;
 
 class FriendlistUiTest : public testing::ShippedWindowTest {
 protected:
@@ -89,8 +82,8 @@ protected:
 };
 
 TEST_F(FriendlistUiTest, TheFriendsButtonOpensTheFriendsOnlineFirstThenByLevelAndTheFarmerLooksBusy) {
-    Lists({Player(11, "Ada", 12, State::OFFLINE, 500), Player(12, "Bo", 7, State::ONLINE),
-           Player(13, "Cy", 20, State::ONLINE), Player(14, "Di", 12, State::OFFLINE, 900)});
+    Lists({FriendRecord(11, "Ada", 12, State::OFFLINE, 500), FriendRecord(12, "Bo", 7, State::ONLINE),
+           FriendRecord(13, "Cy", 20, State::ONLINE), FriendRecord(14, "Di", 12, State::OFFLINE, 900)});
     FriendlistUi* window = OpenFromHud();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->gameObject()->activeSelf());
@@ -110,7 +103,7 @@ TEST_F(FriendlistUiTest, TheFriendsButtonOpensTheFriendsOnlineFirstThenByLevelAn
 }
 
 TEST_F(FriendlistUiTest, TheInvitesTabListsTheReceivedToAnswerThenTheSentAsSentAndAFriendUpdateRefillsIt) {
-    Lists({}, {Player(21, "Eve", 3, State::ONLINE)}, {Player(22, "Finn", 5, State::OFFLINE)});
+    Lists({}, {FriendRecord(21, "Eve", 3, State::ONLINE)}, {FriendRecord(22, "Finn", 5, State::OFFLINE)});
     FriendlistUi* window = OpenFromHud();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->txtNoFriends->gameObject()->activeSelf()) << "no friends yet";
@@ -131,13 +124,13 @@ TEST_F(FriendlistUiTest, TheInvitesTabListsTheReceivedToAnswerThenTheSentAsSentA
     EXPECT_EQ(accepted.front()->playerId, 21);
 
     // The server's answer makes Eve a friend: the invites tab shown refills.
-    Lists({Player(21, "Eve", 3, State::ONLINE)}, {}, {Player(22, "Finn", 5, State::OFFLINE)});
+    Lists({FriendRecord(21, "Eve", 3, State::ONLINE)}, {}, {FriendRecord(22, "Finn", 5, State::OFFLINE)});
     EXPECT_THAT(RowNames(*window), ElementsAre("Finn"));
 }
 
 TEST_F(FriendlistUiTest, ARecentPlayerWhoIsAFriendOrAskedAlreadyOffersNoInvite) {
-    Lists({Player(31, "Gus", 4, State::ONLINE)}, {}, {Player(32, "Hal", 4, State::ONLINE)},
-          {Player(31, "Gus", 4, State::ONLINE), Player(32, "Hal", 4, State::ONLINE), Player(33, "Ivy", 9, State::ONLINE)});
+    Lists({FriendRecord(31, "Gus", 4, State::ONLINE)}, {}, {FriendRecord(32, "Hal", 4, State::ONLINE)},
+          {FriendRecord(31, "Gus", 4, State::ONLINE), FriendRecord(32, "Hal", 4, State::ONLINE), FriendRecord(33, "Ivy", 9, State::ONLINE)});
     FriendlistUi* window = OpenFromHud();
     ASSERT_NE(window, nullptr);
     window->ChangeListMode(FriendlistMode::RecentPlayers);

@@ -18,6 +18,7 @@
 #include "social/SocialMessageHandlers.h"
 #include "social/ui/MatchmakingFriendlistUi.h"
 #include "social/ui/MatchmakingInviteNotificationUi.h"
+#include "support/FriendRecords.h"
 #include "support/LogCapture.h"
 #include "support/RecordingTravel.h"
 #include "ui/ShippedWindowTest.h"
@@ -32,17 +33,7 @@ using State = protocol::FriendModule::State;
 
 constexpr int32_t kForest = 210030;
 
-FriendModule Buddy(int64_t id, const std::string& name, int32_t level, State state, int64_t lastSeen = 0,
-                   protocol::SceneType scene = protocol::SceneType::FARM) {
-    FriendModule buddy;
-    buddy.playerId = id;
-    buddy.name = name;
-    buddy.level = level;
-    buddy.state = state;
-    buddy.timestamp = lastSeen;
-    buddy.sceneType = scene;
-    return buddy;
-}
+using testing::FriendRecord;
 
 class MatchmakingFriendlistUiTest : public testing::ShippedWindowTest {
 protected:
@@ -78,9 +69,9 @@ protected:
 };
 
 TEST_F(MatchmakingFriendlistUiTest, OnlineFriendsAreListedByLevelThenLastVisitAndInvitedWithTheTravel) {
-    Friends({Buddy(11, "Ada", 7, State::ONLINE, 100), Buddy(12, "Bo", 9, State::OFFLINE, 900),
-             Buddy(13, "Cy", 7, State::ONLINE, 300), Buddy(14, "Di", 12, State::ONLINE, 50),
-             Buddy(FakeFriendConfigDesc::FakeFriendPlayerId, "Helper", 30, State::ONLINE)});
+    Friends({FriendRecord(11, "Ada", 7, State::ONLINE, 100), FriendRecord(12, "Bo", 9, State::OFFLINE, 900),
+             FriendRecord(13, "Cy", 7, State::ONLINE, 300), FriendRecord(14, "Di", 12, State::ONLINE, 50),
+             FriendRecord(FakeFriendConfigDesc::FakeFriendPlayerId, "Helper", 30, State::ONLINE)});
     MatchmakingFriendlistUi* list = OpenFor(kForest);
     ASSERT_NE(list, nullptr);
     EXPECT_THAT(Names(*list), ElementsAre("Di", "Cy", "Ada"));
@@ -102,7 +93,7 @@ TEST_F(MatchmakingFriendlistUiTest, AnEmptyListSaysWhetherThereAreNoFriendsOrNon
         const char* shown;
     };
     const Case cases[] = {{{}, "friendlist.empty_list.you_have_no_friends_yet"},
-                          {{Buddy(21, "Ed", 3, State::OFFLINE)}, "friendlist.empty_list.your_friends_are_offline"}};
+                          {{FriendRecord(21, "Ed", 3, State::OFFLINE)}, "friendlist.empty_list.your_friends_are_offline"}};
     for (const Case& c : cases) {
         Friends(c.friends);
         MatchmakingFriendlistUi* list = OpenFor(kForest, true);
@@ -117,10 +108,10 @@ TEST_F(MatchmakingFriendlistUiTest, AnEmptyListSaysWhetherThereAreNoFriendsOrNon
 }
 
 TEST_F(MatchmakingFriendlistUiTest, AChangedFriendListRefillsTheOpenListForItsSceneGroup) {
-    Friends({Buddy(31, "Flo", 4, State::ONLINE)});
+    Friends({FriendRecord(31, "Flo", 4, State::ONLINE)});
     MatchmakingFriendlistUi* list = OpenFor(kForest);
     ASSERT_NE(list, nullptr);
-    Friends({Buddy(31, "Flo", 4, State::OFFLINE), Buddy(32, "Gus", 5, State::ONLINE)});
+    Friends({FriendRecord(31, "Flo", 4, State::OFFLINE), FriendRecord(32, "Gus", 5, State::ONLINE)});
     EXPECT_THAT(Names(*list), ElementsAre("Gus"));
     EXPECT_EQ(list->sceneGroupDescId, kForest);
 }
@@ -141,7 +132,7 @@ protected:
 };
 
 TEST_F(MatchmakingInviteNotificationUiTest, TheInvitedPlayerMayJoinByTravellingOrCancelWithAnAnswer) {
-    Friends({Buddy(41, "Ida", 8, State::ONLINE), Buddy(42, "Jo", 9, State::ONLINE)});
+    Friends({FriendRecord(41, "Ida", 8, State::ONLINE), FriendRecord(42, "Jo", 9, State::ONLINE)});
     int closes = 0;
     EventSubscription closed = EventSubscription::Listen<TolvanEvent::FriendAZInvitePopupClosed>(
         Game::EventBus(), [&closes] { ++closes; });
@@ -178,7 +169,7 @@ TEST_F(MatchmakingInviteNotificationUiTest, TheInvitedPlayerMayJoinByTravellingO
 }
 
 TEST_F(MatchmakingInviteNotificationUiTest, TheInvitersNotificationWaitsBehindTheBlockerAndEndsByItselfAfterTenSeconds) {
-    Friends({Buddy(51, "Kim", 8, State::ONLINE)});
+    Friends({FriendRecord(51, "Kim", 8, State::ONLINE)});
     MatchmakingFriendlistUi* list = OpenFor(kForest);
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->friendItemUiList.size(), 1u);
@@ -228,7 +219,7 @@ TEST(MatchmakingFriendlistFriendsItemUiTest, TheLineUnderTheNameSaysWhatTheFrien
         {State::ONLINE, protocol::SceneType::UNKNOWN, true, "friendlist.player_state_unkowm"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(MatchmakingFriendlistFriendsItemUi::GetMessage(Buddy(1, "Hal", 1, c.state, 0, c.scene), c.unlocked),
+        EXPECT_EQ(MatchmakingFriendlistFriendsItemUi::GetMessage(FriendRecord(1, "Hal", 1, c.state, 0, c.scene), c.unlocked),
                   c.key);
     }
 }
