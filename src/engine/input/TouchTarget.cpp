@@ -7,7 +7,6 @@
 #include "engine/app/Screen.h"
 #include "engine/camera/Camera.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -90,26 +89,23 @@ bool UiTapReaches(const GameObject& element, const Vector2& point) {
 }
 
 // Where a player would touch a scene object: its pivot, else the middle of one of its
-// colliders or of what is drawn of it, or a point half-way from there to a corner, whichever
-// a tap reaches first. A pivot on the ground below the screen's edge, or one a window or a
-// button covers, is no reason to miss a tree whose trunk or a house whose roof is in plain
-// sight. The first point on the screen serves when a tap reaches none; it counts as hidden
-// only when other scene objects stand in front of every point, since a bubble or a button
-// over an object answers for it. Nothing when no point is on the screen.
+// colliders or a point half-way from there to a corner, whichever a tap reaches first. A
+// pivot on the ground below the screen's edge, or one a window or a button covers, is no
+// reason to miss a tree whose trunk or a house whose roof is in plain sight. The first point
+// on the screen serves when a tap reaches none; it counts as hidden only when other scene
+// objects stand in front of every point, since a bubble or a button over an object answers
+// for it. Nothing when no point is on the screen.
 std::optional<TouchTarget::Aim> SceneObjectPoint(const GameObject& object) {
     std::vector<Vector3> candidates{object.transform()->position()};
-    const auto addBox = [&candidates](const Bounds& bounds) {
-        if (bounds.extents == Vector3::zero) return;
+    for (const Collider* collider : object.GetComponentsInChildren<Collider>()) {
+        const Bounds bounds = collider->bounds();
+        if (bounds.extents == Vector3::zero) continue;
         candidates.push_back(bounds.center);
         for (int corner = 0; corner < 8; ++corner) {
             const Vector3 toward((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f, (corner & 4) ? 0.5f : -0.5f);
             candidates.push_back(bounds.center + Vector3::Scale(bounds.extents, toward));
         }
-    };
-    for (const Collider* collider : object.GetComponentsInChildren<Collider>()) addBox(collider->bounds());
-    // Then what is drawn of it: a walker whose collider a head-up button covers still shows
-    // its hat or its back beside the button.
-    for (const Renderer* renderer : object.GetComponentsInChildren<Renderer>()) addBox(renderer->bounds());
+    }
     std::optional<TouchTarget::Aim> firstOnScreen;
     bool hidden = true;
     for (const Vector3& candidate : candidates) {
