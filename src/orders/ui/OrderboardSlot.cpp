@@ -1,3 +1,4 @@
+#include "core/util/ExtensionMethods.h"
 #include "orders/ui/OrderboardSlot.h"
 
 #include "core/Game.h"
@@ -58,10 +59,7 @@ void OrderboardSlot::OnDestroy() {
 void OrderboardSlot::Setup(const OrderboardBuildingSlotEntry& slot, int32_t index) {
     slotIndex = index;
     slotInfo = slot;
-    if (rewardsContainer) {
-        for (int i = rewardsContainer->childCount() - 1; i >= 0; --i)
-            engine::Object::Destroy(rewardsContainer->GetChild(i)->gameObject());
-    }
+    ExtensionMethods::DestroyChildren(rewardsContainer.Get());
     FrontEnd* frontEnd = FrontEnd::Instance();
     const auto desc = frontEnd != nullptr ? frontEnd->DesignDB().GetById<::tolvan::QuestDesc>(slot.QuestDescId) : nullptr;
     if (desc == nullptr) {

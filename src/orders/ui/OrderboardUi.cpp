@@ -1,3 +1,4 @@
+#include "core/util/ExtensionMethods.h"
 #include "orders/ui/OrderboardUi.h"
 
 #include <algorithm>
@@ -64,11 +65,6 @@ namespace {
 std::shared_ptr<QuestDesc> FindQuest(int32_t questDescId) {
     FrontEnd* frontEnd = FrontEnd::Instance();
     return frontEnd != nullptr ? frontEnd->DesignDB().GetById<QuestDesc>(questDescId) : nullptr;
-}
-
-void DestroyChildren(engine::Transform* parent) {
-    if (parent == nullptr) return;
-    for (int i = parent->childCount() - 1; i >= 0; --i) engine::Object::Destroy(parent->GetChild(i)->gameObject());
 }
 
 template <typename T>
@@ -247,7 +243,7 @@ void OrderboardUi::OnFocus() {
 }
 
 void OrderboardUi::DestroySlots() {
-    DestroyChildren(orderboardSlotsParent.Get());
+    ExtensionMethods::DestroyChildren(orderboardSlotsParent.Get());
     orderboardSlots.clear();
 }
 
@@ -278,7 +274,7 @@ void OrderboardUi::RefreshState() {
     // The old widgets go at the end of the frame; the selection below may still read them.
     const engine::Handle<OrderboardSlot> previous = currentlySelectedSlot;
     const int32_t previousIndex = previous ? previous->slotIndex : -1;
-    DestroyChildren(orderboardSlotsParent.Get());
+    ExtensionMethods::DestroyChildren(orderboardSlotsParent.Get());
     if (data) orderboardSlotsEntries = OrdersHelper::UnpackSlotsFromServer(data->orders);
     orderboardSlots.assign(orderboardSlotsEntries.size(), {});
     const auto desc = Desc();
@@ -383,7 +379,7 @@ void OrderboardUi::SetupSelectedSlotRequirements(const OrderboardBuildingSlotEnt
     const auto seed = static_cast<int32_t>(static_cast<uint32_t>(slot.QuestDescId) +
                                            static_cast<uint32_t>(orderIndex) * 100000u);
     ShuffleList(items, seed);
-    DestroyChildren(requiredItemsGrid.Get());
+    ExtensionMethods::DestroyChildren(requiredItemsGrid.Get());
     if (!requiredItemsGrid || orderRequirementItemPrefab.empty()) return;
     FrontEnd* frontEnd = FrontEnd::Instance();
     for (const DescAmount& item : items) {

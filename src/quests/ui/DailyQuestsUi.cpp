@@ -1,3 +1,4 @@
+#include "core/util/ExtensionMethods.h"
 #include "quests/ui/DailyQuestsUi.h"
 
 #include <string>
@@ -83,8 +84,7 @@ void DailyQuestsUi::Setup() {
     if (contentCreated) return;
     if (header && header->HeaderText) header->HeaderText->SetLocalizedText("dailyquests.header");
     engine::Transform* parent = questsParent.Get();
-    if (parent != nullptr)
-        for (int i = parent->childCount() - 1; i >= 0; --i) engine::Object::Destroy(parent->GetChild(i)->gameObject());
+    ExtensionMethods::DestroyChildren(parent);
     dailyQuestsElementUis.clear();
     for (std::size_t i = 0; i < Game::DailyQuests().Entries.size(); ++i) {
         engine::GameObject* made = questElementTemplate.Instantiate(parent);

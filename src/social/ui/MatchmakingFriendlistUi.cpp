@@ -1,3 +1,4 @@
+#include "core/util/ExtensionMethods.h"
 #include "social/ui/MatchmakingFriendlistUi.h"
 
 #include <algorithm>
@@ -89,11 +90,7 @@ void MatchmakingFriendlistUi::Setup(int32_t groupDescId, bool expedition, std::o
 
 void MatchmakingFriendlistUi::ClearList() {
     friendItemUiList.clear();
-    engine::Transform* root = listItemsRoot.Get();
-    if (root == nullptr) return;
-    std::vector<engine::GameObject*> rows;
-    for (int i = 0; i < root->childCount(); ++i) rows.push_back(root->GetChild(i)->gameObject());
-    for (engine::GameObject* child : rows) engine::Object::DestroyImmediate(child);
+    ExtensionMethods::DestroyChildrenImmediate(listItemsRoot.Get());
 }
 
 void MatchmakingFriendlistUi::FillList(int32_t groupDescId) {
