@@ -20,6 +20,7 @@ class PlayerCommunicationUiTest : public testing::ShippedWindowTest {
 protected:
     void TearDown() override {
         Game::PlayersInScene().clear();
+        Game::Me() = {};
         ShippedWindowTest::TearDown();
     }
     static FarmerView* Farmer(int64_t playerId, const std::string& name, engine::Vector3 at) {
@@ -49,7 +50,7 @@ TEST_F(PlayerCommunicationUiTest, TheButtonOpensThePanelAndAloneItShowsThatNobod
 
 TEST_F(PlayerCommunicationUiTest, TheButtonShowsTheNearestOtherPlayerAndATapOnAnAvatarThatPlayer) {
     Game::Account().MyPlayerId = 1;
-    Farmer(1, "Me", {0, 0, 0});
+    Game::Me() = engine::Handle<FarmerView>(Farmer(1, "Me", {0, 0, 0}));
     Farmer(2, "Far", {30, 0, 0});
     FarmerView* near = Farmer(3, "Near", {2, 0, 0});
     FarmerView* far = Game::PlayersInScene()[1].Get();

@@ -54,17 +54,13 @@ namespace {
 // The other player nearest to the own farmer; none when the player is alone.
 FarmerView* NearestOtherPlayer() {
     const int64_t own = Game::Account().MyPlayerId;
-    FarmerView* self = nullptr;
-    for (const auto& player : Game::PlayersInScene()) {
-        if (FarmerView* view = player.Get(); view != nullptr && view->PlayerId == own) self = view;
-    }
+    const FarmerView* self = Game::Me().Get();
     FarmerView* nearest = nullptr;
     float best = 0.0f;
     for (const auto& player : Game::PlayersInScene()) {
         FarmerView* view = player.Get();
         if (view == nullptr || view->PlayerId == own) continue;
-        const float distance =
-            self != nullptr ? engine::Vector3::Distance(view->transform()->position(), self->transform()->position()) : 0.0f;
+        const float distance = self != nullptr ? engine::Vector3::Distance(view->Position(), self->Position()) : 0.0f;
         if (nearest == nullptr || distance < best) {
             nearest = view;
             best = distance;

@@ -1,3 +1,4 @@
+#include "core/util/ExtensionMethods.h"
 #include "social/ui/FriendlistUi.h"
 
 #include <algorithm>
@@ -24,8 +25,6 @@
 namespace tolvan {
 
 namespace {
-
-constexpr float CornerMenuFadeSeconds = 0.3f;
 
 void SendAnimationState(protocol::CharacterAnimationState state) {
     if (!ModuleSender::SendToServer(protocol::CharacterAnimationRequestModule(state)))
@@ -140,9 +139,7 @@ void FriendlistUi::FadeCornerMenus(bool in) {
     UiCatalogue& catalogue = ui->Catalogue();
     for (LazyUiInstance<HUDMenuUi>* menu : {&catalogue.MenuUpperLeft, &catalogue.MenuLowerLeft}) {
         if (!menu->IsCreated()) continue;
-        engine::GameObject* object = menu->NonCreateInstance().Get()->gameObject();
-        if (in) ui->FadeInUi(object, {}, CornerMenuFadeSeconds);
-        else ui->FadeOutUi(object, {}, CornerMenuFadeSeconds);
+        ui->ToggleFadeUi(menu->NonCreateInstance().Get()->gameObject(), in, {}, UiManager::HudFadeSeconds);
     }
 }
 
@@ -168,11 +165,7 @@ std::vector<protocol::FriendModule> FriendlistUi::SortFriendList(std::vector<pro
 
 void FriendlistUi::ClearList() {
     friendlistFriendsItemsUi.clear();
-    engine::Transform* root = listItemsRoot.Get();
-    if (root == nullptr) return;
-    std::vector<engine::GameObject*> rows;
-    for (int i = 0; i < root->childCount(); ++i) rows.push_back(root->GetChild(i)->gameObject());
-    for (engine::GameObject* row : rows) engine::Object::DestroyImmediate(row);
+    ExtensionMethods::DestroyChildrenImmediate(listItemsRoot.Get());
 }
 
 template <class Row>

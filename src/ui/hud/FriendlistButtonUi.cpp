@@ -1,6 +1,6 @@
 #include "ui/hud/FriendlistButtonUi.h"
 
-#include "engine/app/Log.h"
+#include "core/OptionalHook.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -28,12 +28,6 @@ void FriendlistButtonUi::OnDestroy() {
         button->RemoveListener(Delegate<>(this, &FriendlistButtonUi::OnFriendlistButton));
 }
 
-void FriendlistButtonUi::OnFriendlistButton() {
-    if (!WindowOpener) {
-        engine::Debug::LogError("FriendlistButtonUi: nothing opens the friend list", this);
-        return;
-    }
-    WindowOpener();
-}
+void FriendlistButtonUi::OnFriendlistButton() { CallHook(WindowOpener, "FriendlistButtonUi", "the friend list"); }
 
 }  // namespace tolvan

@@ -1,6 +1,6 @@
 #include "ui/hud/PlayerCommunicationUiHudButton.h"
 
-#include "engine/app/Log.h"
+#include "core/OptionalHook.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -8,30 +8,16 @@ namespace tolvan {
 
 void PlayerCommunicationUiHudButton::RegisterType() {
     static const bool registered = [] {
-        BaseUi::RegisterType();
-        TolvanButton::RegisterType();
+        TapHudButton::RegisterType();
         engine::TypeRegistry::Register<PlayerCommunicationUiHudButton>("Tolvan.PlayerCommunicationUiHudButton")
-            .Base<BaseUi>()
-            .Field("button", &PlayerCommunicationUiHudButton::button);
+            .Base<TapHudButton>();
         return true;
     }();
     (void)registered;
 }
 
-void PlayerCommunicationUiHudButton::Awake() {
-    if (TolvanButton* tap = button.Get()) tap->AddListener(Delegate<>(this, &PlayerCommunicationUiHudButton::OnButton));
-}
-
-void PlayerCommunicationUiHudButton::OnDestroy() {
-    if (TolvanButton* tap = button.Get()) tap->RemoveListener(Delegate<>(this, &PlayerCommunicationUiHudButton::OnButton));
-}
-
 void PlayerCommunicationUiHudButton::OpenPlayerCommunicationUi(FarmerView* farmer, bool isPlayerClicked) {
-    if (!PanelOpener) {
-        engine::Debug::LogError("PlayerCommunicationUiHudButton: nothing opens the communication panel", this);
-        return;
-    }
-    PanelOpener(farmer, isPlayerClicked);
+    CallHook(PanelOpener, "PlayerCommunicationUiHudButton", "the communication panel", farmer, isPlayerClicked);
 }
 
 }  // namespace tolvan

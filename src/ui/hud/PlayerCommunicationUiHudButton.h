@@ -6,31 +6,24 @@
 
 #include <functional>
 
-#include "engine/scene/Handle.h"
-#include "ui/kernel/BaseUi.h"
-#include "ui/kernel/TolvanButton.h"
+#include "ui/hud/TapHudButton.h"
 
 namespace tolvan {
 
 class FarmerView;
 
-class PlayerCommunicationUiHudButton : public BaseUi {
+class PlayerCommunicationUiHudButton : public TapHudButton {
 public:
     // Opens the panel on that farmer, or on the nearest other player without one.
     static inline std::function<void(FarmerView* farmer, bool isPlayerClicked)> PanelOpener;
-
-    engine::Handle<TolvanButton> button;
 
     // Registers "Tolvan.PlayerCommunicationUiHudButton" (once).
     static void RegisterType();
 
     void OpenPlayerCommunicationUi(FarmerView* farmer, bool isPlayerClicked);
 
-    void Awake() override;
-    void OnDestroy() override;
-
-private:
-    void OnButton() { OpenPlayerCommunicationUi(nullptr, false); }
+protected:
+    void OnTap() override { OpenPlayerCommunicationUi(nullptr, false); }
 };
 
 }  // namespace tolvan
