@@ -25,6 +25,8 @@ public:
     // Once the scene is synced (at once when it is), the world-map button, if the level
     // now unlocks it.
     virtual void UnlockWorldMapOnSceneSync() = 0;
+    // Closes every window on the window stack: a level-up shown at once takes the screen.
+    virtual void ClearWindowStack() = 0;
     // Queues the level-up window for the levels passed; it opens after `stallSeconds`.
     virtual void QueueLevelUpWindow(int32_t previousLevel, int32_t newLevel, float stallSeconds) = 0;
 };

@@ -89,6 +89,8 @@ void PlayerExp::OnExpGained(const protocol::PlayerExpGainedResponseModule& respo
     if (windows != nullptr) windows->UnlockWorldMapOnSceneSync();
     Game::EventBus().Post<TolvanEvent::PlayerLevelUp>();
     const int32_t previousLevel = modification.previousLevel, newLevel = modification.newLevel;
+    // Held back (a farm loading for an event), the window waits and finds the stack as it is then.
+    if (isLevelUpUiAllowed.IsTrue() && windows != nullptr) windows->ClearWindowStack();
     isLevelUpUiAllowed.AddHandler(Delegate<>([previousLevel, newLevel] {
         // The stall lets the experience icons land before the window covers the bar.
         if (IPlayerLevelWindows* levelWindows = IPlayerLevelWindows::Reach("PlayerExp.OnExpGained"))

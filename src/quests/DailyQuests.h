@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "protocol/DailyQuestListResponseModule.h"
 #include "protocol/DailyQuestUpdateResponseModule.h"
 
 namespace tolvan {
+
+class DailyQuestConfigDesc;
 
 // Today's daily quests, by slot index.
 class DailyQuests {
@@ -18,6 +22,17 @@ public:
     // with the index; an index outside the list or an empty entry is logged and changes
     // nothing.
     void UpdateSingleQuest(const protocol::DailyQuestUpdateResponseModule& response);
+
+    // The entries that are claimed and whose conditions are all met.
+    int32_t GetCurrentProgress() const { return CountProgress(Entries); }
+    static int32_t CountProgress(const std::vector<protocol::DailyQuestEntryModule>& entries);
+    // Whether a finished entry waits to be claimed.
+    bool HasUnclaimedFinishedQuest() const;
+
+    // The configuration in use (the well-known record); null when the design data lacks it.
+    static std::shared_ptr<const DailyQuestConfigDesc> Config();
+    // Whether the player's level offers the daily quests: never without the configuration.
+    static bool IsUnlockedAt(int32_t playerLevel);
 
     std::vector<protocol::DailyQuestEntryModule> Entries;
 };

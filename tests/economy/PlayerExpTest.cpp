@@ -48,6 +48,7 @@ struct RecordingLevelWindows final : IPlayerLevelWindows {
                                     m.previousLevel, m.newLevel));
     }
     void UnlockWorldMapOnSceneSync() override { calls.push_back("world map"); }
+    void ClearWindowStack() override { calls.push_back("stack cleared"); }
     void QueueLevelUpWindow(int32_t previousLevel, int32_t newLevel, float stallSeconds) override {
         calls.push_back(fmt::format("level-up window {} -> {} after {}s", previousLevel, newLevel, stallSeconds));
     }
@@ -89,7 +90,8 @@ TEST_F(PlayerExpWindowsTest, AGainShowsOnTheBarAndALevelUpUnlocksTheMapThenPosts
     const Case cases[] = {
         {"within a level", 150, 20, {"bar: 150 -> 170, level 2 -> 2"}},
         {"across two levels", 150, 230,
-         {"bar: 150 -> 380, level 2 -> 4", "world map", "PlayerLevelUp", "level-up window 2 -> 4 after 3.3s"}},
+         {"bar: 150 -> 380, level 2 -> 4", "world map", "PlayerLevelUp", "stack cleared",
+          "level-up window 2 -> 4 after 3.3s"}},
         {"from the highest level", 950, 30, {}},
     };
     for (const Case& c : cases) {
@@ -99,6 +101,7 @@ TEST_F(PlayerExpWindowsTest, AGainShowsOnTheBarAndALevelUpUnlocksTheMapThenPosts
     }
 }
 
+// Held back, the window finds the stack as it is then: nothing is closed for it.
 TEST_F(PlayerExpWindowsTest, WhileTheFarmReloadsForAnEventTheLevelUpWindowWaitsForTheSceneSync) {
     Game::EventBus().Post(TolvanEvent::LoadingFarmForEvent);
     Gain(150, 100);
@@ -141,7 +144,7 @@ TEST_F(PlayerExpWindowsTest, AGainAheadOfTheRecordStartsTheCurveWhereTheTotalSto
     EXPECT_EQ(fresh.Level(), 2);
     EXPECT_EQ(fresh.ExpLogic->CurrentExperience(), 130);
     EXPECT_EQ(recording.calls, (std::vector<std::string>{"bar: 0 -> 130, level 1 -> 2", "world map", "PlayerLevelUp",
-                                                         "level-up window 1 -> 2 after 3.3s"}));
+                                                         "stack cleared", "level-up window 1 -> 2 after 3.3s"}));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "client/ports/DailyLoginWindow.h"
+#include "client/ports/PlayerLevelWindows.h"
 #include "core/Flag.h"
 #include "core/Game.h"
 #include "protocol/DailyQuestClaimRequestModule.h"
@@ -18,11 +20,17 @@
 #include "protocol/QuestClaimRequestModule.h"
 #include "quests/DailyQuests.h"
 #include "quests/Journal.h"
+#include "quests/records/DailyQuestConfigDesc.h"
 #include "quests/records/QuestDesc.h"
 #include "quests/ui/DailyQuestsElementUi.h"
 #include "quests/ui/DailyQuestsUi.h"
 #include "quests/ui/JournalUi.h"
 #include "quests/ui/LevelInfoPanel.h"
+#include "economy/ui/DailyLoginUi.h"
+#include "economy/ui/PlayerLevelUpReworkedUi.h"
+#include "core/events/EventBus.h"
+#include "economy/PlayerExp.h"
+#include "support/HundredPerLevelCurve.h"
 #include "support/LogCapture.h"
 #include "ui/PopupTestSupport.h"
 #include "ui/hud/DailyQuestsHudButton.h"
@@ -33,6 +41,8 @@
 #include "ui/kernel/UiCatalogue.h"
 #include "engine/ui/Image.h"
 #include "world/records/SceneGroupDesc.h"
+#include "world/visual/UiSpritesMisc.h"
+#include "world/visual/VisualDB.h"
 
 namespace tolvan {
 namespace {
@@ -67,6 +77,11 @@ protected:
         db.Register(Quest(kChapter, {1, 2}));
         db.Register(Quest(kDailyA, {2}));
         db.Register(Quest(kDailyB, {3}));
+        auto config = std::make_shared<DailyQuestConfigDesc>();
+        config->id = DesignDBConstants::DailyQuestsDescId;
+        config->unlockLevel = 3;
+        db.Register(config);
+        db.Register(testing::HundredPerLevelCurve());
         auto group = std::make_shared<SceneGroupDesc>();
         group->id = kGroup;
         group->locaName = "scenegroup.meadow";
@@ -89,6 +104,7 @@ protected:
     void TearDown() override {
         Game::Journal() = Journal();
         Game::DailyQuests() = DailyQuests();
+        Game::PlayerExp().SetTotal(0);
         Game::IsSceneSyncCompleted().Unset();
         PopupTest::TearDown();
     }
@@ -206,6 +222,94 @@ TEST_F(QuestWindowsTest, TheLastClaimClosesThePopupAfterTwoPointThreeSeconds) {
     EXPECT_TRUE(Shown<DailyQuestsUi>());
     Frames(1.0);
     EXPECT_FALSE(Shown<DailyQuestsUi>());
+}
+
+// The button is hidden below the unlock level and shows at the level-up that reaches it;
+// its medal follows the claimed quests and its mark a finished quest left unclaimed.
+TEST_F(QuestWindowsTest, TheDailyQuestsButtonShowsFromTheUnlockLevelWithItsMedalAndMark) {
+    Game::PlayerExp().SetTotal(100);  // level 2
+    DailyQuestsHudButton* button = manager->Catalogue().DailyQuestsHudButton.Instance().Get();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->unlockLevel, 3);
+    EXPECT_FALSE(button->gameObject()->activeSelf());
+    Game::PlayerExp().SetTotal(200);
+    EXPECT_FALSE(button->gameObject()->activeSelf()) << "only scene sync and level-up change it";
+    Game::EventBus().Post<TolvanEvent::PlayerLevelUp>();
+    EXPECT_TRUE(button->gameObject()->activeSelf());
+
+    struct Case {
+        const char* what;
+        std::vector<protocol::DailyQuestEntryModule> entries;
+        bool mark;
+        std::size_t medal;
+    };
+    const Case cases[] = {
+        {"nothing done", {Daily(kDailyA, false, 1), Daily(kDailyB, false, 0)}, false, 0},
+        {"one done, unclaimed", {Daily(kDailyA, false, 2), Daily(kDailyB, false, 0)}, true, 0},
+        {"one claimed", {Daily(kDailyA, true, 2), Daily(kDailyB, false, 0)}, false, 1},
+        {"both claimed", {Daily(kDailyA, true, 2), Daily(kDailyB, true, 3)}, false, 2},
+    };
+    const auto sprites = button->GetVisualDb() != nullptr ? button->GetVisualDb()->MiscSprites() : nullptr;
+    ASSERT_NE(sprites, nullptr);
+    ASSERT_GE(sprites->DailyQuestsMedalIcons.size(), 3u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Game::DailyQuests().Update(
+            protocol::DailyQuestListResponseModule(protocol::List<protocol::DailyQuestEntryModule>(c.entries)));
+        EXPECT_EQ(button->checkmark->activeSelf(), c.mark);
+        ASSERT_NE(button->iconImage->sprite(), nullptr);
+        EXPECT_EQ(button->iconImage->sprite()->name, sprites->DailyQuestsMedalIcons[c.medal]->name);
+    }
+    // Hidden, it still hears the next level change.
+    Game::PlayerExp().SetTotal(100);
+    Game::EventBus().Post<TolvanEvent::PlayerLevelUp>();
+    EXPECT_FALSE(button->gameObject()->activeSelf());
+    Game::PlayerExp().SetTotal(300);
+    Game::EventBus().Post<TolvanEvent::PlayerLevelUp>();
+    EXPECT_TRUE(button->gameObject()->activeSelf());
+}
+
+// The daily quests offer themselves 2.3 s after the level-up window of the unlock level
+// itself, and after the daily login window once the unlock level is reached.
+TEST_F(QuestWindowsTest, TheDailyQuestsOfferThemselvesAfterTheUnlockingLevelUpAndTheDailyLogin) {
+    struct Case {
+        const char* what;
+        bool dailyLogin;
+        int32_t level;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"level-up to the unlock level", false, 3, true},
+        {"level-up past it", false, 4, false},
+        {"daily login below it", true, 2, false},
+        {"daily login at it", true, 3, true},
+        {"daily login past it", true, 5, true},
+    };
+    PlayerLevelWindows levelWindows;
+    DailyLoginWindow loginWindow;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Game::PlayerExp().SetTotal((c.level - 1) * 100);
+        BaseUiElement* first = nullptr;
+        if (c.dailyLogin) {
+            loginWindow.ShowDailyLogin(0, [] {});
+            Frames(DailyLoginWindow::QueueDelaySeconds + 0.5);
+            first = manager->dynamicElements->GetComponentInChildren<DailyLoginUi>();
+        } else {
+            levelWindows.QueueLevelUpWindow(c.level - 1, c.level, 0.0f);
+            Frames(0.5);
+            first = Cached<PlayerLevelUpReworkedUi>();
+        }
+        ASSERT_NE(first, nullptr);
+        ASSERT_TRUE(first->IsShown);
+        first->Close();
+        Frames(1.5);
+        EXPECT_FALSE(Shown<DailyQuestsUi>()) << "not before the delay";
+        Frames(1.5);
+        EXPECT_EQ(Shown<DailyQuestsUi>(), c.offered);
+        if (DailyQuestsUi* popup = Cached<DailyQuestsUi>(); popup != nullptr && popup->IsShown) popup->Close();
+        Frames(1.0);
+    }
 }
 
 // Opening with the completion animation counts to the end of today's quest; without it a

@@ -1,5 +1,7 @@
 #include "client/ports/DailyLoginWindow.h"
 
+#include "client/ports/DailyQuestsPopupQueue.h"
+
 #include "core/Game.h"
 #include "economy/PlayerExp.h"
 #include "economy/ui/DailyLoginUi.h"
@@ -34,8 +36,14 @@ void DailyLoginWindow::ShowDailyLogin(int16_t day, std::function<void()> claimAc
     DailyLoginUi* window = ui->CreateChild<DailyLoginUi>(UiManager::ElementTemplate<DailyLoginUi>(), ui->DynamicParent());
     if (window == nullptr) return;
     window->gameObject()->SetActive(false);
+    // The window runs its claim exactly once, on whichever way it closes; the daily quests
+    // offer themselves after it.
+    auto claimAndOffer = [claim = std::move(claimAction)] {
+        if (claim) claim();
+        DailyQuestsPopupQueue::QueueAfterDailyLogin();
+    };
     ui->AddTimeDelayedAction(
-        [held = engine::Handle<DailyLoginUi>(window), day, claim = std::move(claimAction)] {
+        [held = engine::Handle<DailyLoginUi>(window), day, claim = std::move(claimAndOffer)] {
             UiManager* manager = Game::UI().Get();
             if (!held || manager == nullptr) return;
             manager->EnqueueUiElement(held.Get(), [day, claim](BaseUiElement& element) {

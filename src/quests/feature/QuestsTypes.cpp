@@ -2,6 +2,7 @@
 
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "quests/records/DailyQuestConfigDesc.h"
 #include "quests/records/DescListDesc.h"
 #include "quests/records/MapQuestSlotDesc.h"
 #include "quests/records/QuestDesc.h"
@@ -18,6 +19,11 @@ void RegisterQuestsTypes() {
         .Field("dailyQuestPoolLinearDescId", &MapQuestSlotDesc::dailyQuestPoolLinearDescId)
         .Field("dailyQuestPoolRandomDescId", &MapQuestSlotDesc::dailyQuestPoolRandomDescId)
         .Field("sceneGroupDescId", &MapQuestSlotDesc::sceneGroupDescId);
+    engine::TypeRegistry::Register<DailyQuestConfigDesc>("Tolvan.DailyQuestConfigDesc")
+        .Base<ObjDesc>()
+        .Field("unlockLevel", &DailyQuestConfigDesc::unlockLevel)
+        .Field("slots", &DailyQuestConfigDesc::slots)
+        .Field("completionRewardChestDescId", &DailyQuestConfigDesc::completionRewardChestDescId);
     QuestDesc::RegisterType();
     engine::TypeRegistry::Register<DescListDesc>("Tolvan.DescListDesc").Base<ObjDesc>().Field("descIds", &DescListDesc::descIds);
     JournalUi::RegisterType();

@@ -43,16 +43,6 @@ void DailyQuestsUi::RegisterType() {
     (void)registered;
 }
 
-int32_t DailyQuestsUi::GetCurrentProgress(const std::vector<protocol::DailyQuestEntryModule>& entries) {
-    DesignDB* design = GetDesignDb();
-    int32_t progress = 0;
-    for (const protocol::DailyQuestEntryModule& entry : entries) {
-        const auto desc = design != nullptr ? design->GetById<QuestDesc>(entry.descId) : nullptr;
-        if (entry.claimed && desc != nullptr && desc->AllConditionsMet(entry.conditionProgress)) ++progress;
-    }
-    return progress;
-}
-
 void DailyQuestsUi::OnSubscribe() {
     BasePopup::OnSubscribe();
     const engine::Handle<DailyQuestsUi> self(this);
@@ -110,7 +100,7 @@ void DailyQuestsUi::OnSingleQuestUpdate(int32_t index) {
         if (DailyQuestsElementUi* row = dailyQuestsElementUis[static_cast<std::size_t>(index)].Get())
             row->UpdateData(entries[static_cast<std::size_t>(index)], index);
     }
-    if (GetCurrentProgress(entries) != static_cast<int32_t>(entries.size())) return;
+    if (DailyQuests::CountProgress(entries) != static_cast<int32_t>(entries.size())) return;
     UiManager* ui = Game::UI().Get();
     if (ui == nullptr) return;
     const engine::Handle<DailyQuestsUi> self(this);

@@ -35,8 +35,6 @@ public:
 
     // Registers "Tolvan.DailyQuestsUi" and its row (once).
     static void RegisterType();
-    // Entries that are claimed with all their conditions met.
-    static int32_t GetCurrentProgress(const std::vector<protocol::DailyQuestEntryModule>& entries);
 
     void Open() override;
     void Setup();

@@ -44,7 +44,6 @@ void RegisterTapKind(const char* fullName) {
 
 }  // namespace
 
-void DailyQuestsHudButton::OnTap() { CallHook(OpenDailyQuests, "DailyQuestsHudButton", "the daily quests popup"); }
 void CargoboardButtonUi::OnTap() { CallHook(OpenCargoboard, "CargoboardButtonUi", "the cargo window"); }
 
 void RegisterHudButtonTypes() {
@@ -66,7 +65,7 @@ void RegisterHudButtonTypes() {
         PrivateTimedOfferHudButton::RegisterType();
         EventTimedOfferHudButton::RegisterType();
         MapQuestHUDButton::RegisterType();
-        RegisterTapKind<DailyQuestsHudButton>("Tolvan.DailyQuestsHudButton");
+        DailyQuestsHudButton::RegisterType();
         RegisterKind<MinigameHUD>("Tolvan.MinigameHUD");
         RegisterTapKind<CargoboardButtonUi>("Tolvan.CargoboardButtonUi");
         JournalButtonUi::RegisterType();
