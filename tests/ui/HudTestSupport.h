@@ -23,6 +23,7 @@
 #include "engine/scene/Template.h"
 #include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/UiManager.h"
+#include "quests/records/DailyQuestConfigDesc.h"
 #include "world/design/DesignDB.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/records/SceneGroupDesc.h"
@@ -202,6 +203,10 @@ protected:
         auto forest = std::make_shared<SceneGroupDesc>();
         forest->levelRequirement = 3;
         Register(forest, 210006);
+        // The daily quests from the first level: their button is part of every HUD here.
+        auto dailyQuests = std::make_shared<DailyQuestConfigDesc>();
+        dailyQuests->unlockLevel = 1;
+        Register(dailyQuests, DesignDBConstants::DailyQuestsDescId);
     }
 
     UiCatalogue& Catalogue() { return manager->Catalogue(); }
