@@ -1,5 +1,7 @@
 #include "quests/DailyQuests.h"
 
+#include <string>
+
 #include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "engine/app/Log.h"
@@ -54,8 +56,8 @@ void DailyQuests::Update(const protocol::DailyQuestListResponseModule& response)
 
 void DailyQuests::UpdateSingleQuest(const protocol::DailyQuestUpdateResponseModule& response) {
     if (response.index < 0 || static_cast<std::size_t>(response.index) >= Entries.size()) {
-        engine::Debug::LogErrorFormat("DailyQuests.UpdateSingleQuest: index {} outside the {} daily quests",
-                                      response.index, Entries.size());
+        engine::Debug::LogError("Trying to update daily quest, but index '" + std::to_string(response.index) +
+                                "' is out of bounds");
         return;
     }
     if (response.questModule.empty()) {

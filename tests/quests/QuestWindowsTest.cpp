@@ -29,6 +29,7 @@
 #include "economy/ui/DailyLoginUi.h"
 #include "economy/ui/PlayerLevelUpReworkedUi.h"
 #include "core/events/EventBus.h"
+#include "core/events/EventSubscription.h"
 #include "economy/PlayerExp.h"
 #include "support/HundredPerLevelCurve.h"
 #include "support/LogCapture.h"
@@ -310,6 +311,24 @@ TEST_F(QuestWindowsTest, TheDailyQuestsOfferThemselvesAfterTheUnlockingLevelUpAn
         if (DailyQuestsUi* popup = Cached<DailyQuestsUi>(); popup != nullptr && popup->IsShown) popup->Close();
         Frames(1.0);
     }
+}
+
+// An update for an index outside today's list is logged and reaches nobody.
+TEST_F(QuestWindowsTest, ADailyQuestUpdateOutsideTheListIsLoggedAndChangesNothing) {
+    Game::DailyQuests().Update(protocol::DailyQuestListResponseModule(
+        protocol::List<protocol::DailyQuestEntryModule>({Daily(kDailyA, false, 1)})));
+    int updates = 0;
+    EventSubscription seen = EventSubscription::Listen<TolvanEvent::OnDailyQuestsSingleQuestUpdate>(
+        Game::EventBus(), [&updates](int32_t) { ++updates; });
+    testing::LogCapture log;
+    for (const int32_t index : {1, -1}) {
+        Game::DailyQuests().UpdateSingleQuest(protocol::DailyQuestUpdateResponseModule(Daily(kDailyA, true, 2), index));
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, "Trying to update daily quest, but index '" +
+                                                             std::to_string(index) + "' is out of bounds"));
+    }
+    EXPECT_EQ(updates, 0);
+    ASSERT_EQ(Game::DailyQuests().Entries.size(), 1u);
+    EXPECT_FALSE(Game::DailyQuests().Entries[0].claimed);
 }
 
 // Opening with the completion animation counts to the end of today's quest; without it a
