@@ -29,6 +29,12 @@ void Cargoboards::UpdateSlot(const protocol::CargoEntryUpdateResponseModule& mod
                                   " on boat " + std::to_string(module.cargoIndex) + "; skipped");
         return;
     }
+    // A late crate of a board no longer shown would land on the other player's boat.
+    if (module.ownerId != Data.OwnerPlayerId) {
+        engine::Debug::LogError("Tried updating cargo of player " + std::to_string(module.ownerId) +
+                                ", but the board shown is that of player " + std::to_string(Data.OwnerPlayerId));
+        return;
+    }
     protocol::CargoModule* cargo = Data.GetCargoByIndex(module.cargoIndex);
     if (cargo == nullptr) {
         engine::Debug::LogError("Tried updating cargo, but cargo index is out of bounds: " +

@@ -17,7 +17,8 @@ public:
     // posts `CargoboardUpdate`.
     void Update(const protocol::CargoboardUpdateResponseModule& module);
     // Replaces one crate; indices outside the board are logged and change nothing. Posts
-    // `CargoboardUpdate` and `CargoEntryUpdate` in every case but a message without a crate.
+    // `CargoboardUpdate` and `CargoEntryUpdate` in every case but a message without a crate
+    // or one for another player's board, which are logged and dropped.
     void UpdateSlot(const protocol::CargoEntryUpdateResponseModule& module);
     // The server confirmed that the boat's arrival was played.
     void UpdateAnimationStarted(const protocol::CargoSetAnimationStartedResponseModule& module);

@@ -108,6 +108,17 @@ TEST_F(CargoboardsTest, ACrateOutsideTheBoardIsLoggedAndStillTold) {
         EXPECT_EQ(told, (std::vector<std::string>{"board", "crate"}));
     }
     for (const auto& crate : board.Data.Cargos[0].slots) EXPECT_EQ(crate.amount, 0);
+
+    // A late crate of another player's board is dropped, not put on this one's boat.
+    told.clear();
+    testing::LogCapture log;
+    protocol::CargoEntryUpdateResponseModule late;
+    late.ownerId = 99;
+    late.entry->amount = 9;
+    board.UpdateSlot(late);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "the board shown is that of player 0"));
+    EXPECT_TRUE(told.empty());
+    EXPECT_EQ(board.Data.Cargos[0].slots[0].amount, 0);
 }
 
 TEST(LevelScalingValuesTest, LookupsWalkTheStepsOfTheTable) {
