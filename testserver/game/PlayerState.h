@@ -84,6 +84,8 @@ struct OrderboardState {
     std::int32_t progressRewardIndex = 0;
     // The next order of the board's rotation.
     std::size_t nextOrder = 0;
+    // A shipment stand's trader leaves then (server ms); -1 for a board without a trader.
+    std::int64_t resetAt = -1;
 };
 
 // One crate of a cargo boat: what it asks for, or once the boat is back what it pays.
