@@ -11,6 +11,9 @@
 #include "core/Game.h"
 #include "core/events/EventBus.h"
 #include "economy/records/ChestDesc.h"
+#include "net/time/ServerTime.h"
+#include "production/FarmBuffs.h"
+#include "production/records/FarmBuffDesc.h"
 #include "orders/Expeditions.h"
 #include "orders/Orderboards.h"
 #include "orders/records/CargoEntryDesc.h"
@@ -41,6 +44,7 @@ constexpr int32_t kWheatShipment = 460901;  // 4 wheat
 constexpr int32_t kFlourShipment = 460902;  // 2 flour
 constexpr int32_t kCrates = 560901;         // goods of the expedition's crates
 constexpr int32_t kChests = 470901;         // chests for fulfilling every slot
+constexpr int32_t kCoinsBuff = 480901;      // more coins for orders
 
 std::shared_ptr<QuestDesc> Shipment(int32_t id, int32_t goods, int32_t amount) {
     auto quest = std::make_shared<QuestDesc>();
@@ -74,6 +78,7 @@ protected:
     }
     void TearDown() override {
         Game::Orderboards() = Orderboards();
+        Game::FarmBuffs() = FarmBuffs();
         Game::Expeditions() = Expeditions();
         PopupTest::TearDown();
     }
@@ -140,6 +145,27 @@ TEST_F(OrderWindowsTest, TheShipmentWindowDrawsEachSlotsStateAndShipsTheShippabl
     Stand({{kWheatShipment, true}, {kWheatShipment, true}, {kFlourShipment, true}});
     Frames(0.5);
     EXPECT_FALSE(Shown<ShipmentsUi>());
+}
+
+// A running buff on order coins marks every drawn slot; the mark goes with the buff.
+TEST_F(OrderWindowsTest, AnOrderCoinsBuffMarksEverySlot) {
+    auto buff = std::make_shared<FarmBuffDesc>();
+    buff->id = kCoinsBuff;
+    buff->type = FarmBuffType::ORDERBOARD_COINS;
+    buff->duration = 1;
+    FrontEnd::Instance()->DesignDB().Register(buff);
+    protocol::FarmBuffModule running;
+    running.descId = kCoinsBuff;
+    running.startTime = ServerTime::GetCurrentServerTime();
+    Game::FarmBuffs().active = {running};
+    Stand({{kWheatShipment, false}, {kFlourShipment, false}, {kWheatShipment, true}});
+    ShipmentsUi* window = manager->GetUiElementInstance<ShipmentsUi>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Game::Orderboards().OpenUi(kStand, *window));
+    for (const auto& slot : window->shipmentSlots) EXPECT_TRUE(slot->buffedIcon->activeSelf());
+    Game::FarmBuffs().active.clear();
+    Game::EventBus().Post<TolvanEvent::StorageDataChanged>();
+    for (const auto& slot : window->shipmentSlots) EXPECT_FALSE(slot->buffedIcon->activeSelf());
 }
 
 // The chest for fulfilling every slot is the one of the largest slot count the board reaches.

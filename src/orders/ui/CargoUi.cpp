@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "core/Game.h"
 #include "core/ModuleSender.h"
 #include "core/events/EventBus.h"
@@ -330,7 +332,7 @@ void CargoUi::CreateEntries(int32_t cargoIndex, int32_t amount) {
             continue;
         }
         crate->SetCargoIndexAndEntryIndex(cargoIndex, i);
-        made->SetName("CargoEntryUi (" + std::to_string(amount - 1 - i) + ")");
+        made->SetName(fmt::format("CargoEntryUi ({0})", amount - 1 - i));
         made->transform()->SetAsLastSibling();
         CargoUiEntries.emplace_back(crate);
     }
