@@ -1,15 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
+#include "orders/Cargoboard.h"
 #include "protocol/CargoEntryUpdateResponseModule.h"
 #include "protocol/CargoSetAnimationStartedResponseModule.h"
 #include "protocol/CargoboardUpdateResponseModule.h"
 
 namespace tolvan {
 
-// The cargo board: its owner and its boats with their crates.
+// The one pier the client holds: the player's own or that of the friend he visits.
 class Cargoboards {
 public:
     Cargoboards() = default;
@@ -17,16 +15,15 @@ public:
     // Posts `OnCargoFilled` with the new boat for each boat that was at the pier and is now
     // away, while the old boats are still on the board; then replaces owner and boats and
     // posts `CargoboardUpdate`.
-    void Update(const protocol::CargoboardUpdateResponseModule& message);
-    // The boat is away: the server time is before its return time.
-    static bool IsCargoOnCooldown(const protocol::CargoModule& cargo);
-    // Replaces one crate; indices outside the board or an empty crate are logged and
-    // change nothing. Posts `CargoboardUpdate` and `CargoEntryUpdate`.
-    void UpdateSlot(const protocol::CargoEntryUpdateResponseModule& message);
-    void UpdateAnimationStarted(const protocol::CargoSetAnimationStartedResponseModule& message);
+    void Update(const protocol::CargoboardUpdateResponseModule& module);
+    // Replaces one crate; indices outside the board are logged and change nothing. Posts
+    // `CargoboardUpdate` and `CargoEntryUpdate` in every case but a message without a crate
+    // or one for another player's board, which are logged and dropped.
+    void UpdateSlot(const protocol::CargoEntryUpdateResponseModule& module);
+    // The server confirmed that the boat's arrival was played.
+    void UpdateAnimationStarted(const protocol::CargoSetAnimationStartedResponseModule& module);
 
-    int64_t OwnerId = 0;
-    std::vector<protocol::CargoModule> Cargos;
+    Cargoboard Data;
 };
 
 }  // namespace tolvan

@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "net/time/ServerTime.h"
 #include "quests/records/QuestDesc.h"
+#include "ui/widgets/IconTextUi.h"
 
 namespace tolvan {
 
@@ -64,6 +65,16 @@ bool OrdersHelper::IsShipmentsOnCooldown(const protocol::OrderboardModule& modul
     for (const protocol::OrderboardSlotEntryModule& order : module.orders)
         if (!order.finished) return false;
     return ServerTime::GetCurrentServerTime() + 1000 < module.resetTimestamp;
+}
+
+void OrdersHelper::SetRewards(const QuestDesc& quest, IconTextUi* firstReward, IconTextUi* secondReward) {
+    IconTextUi* widgets[] = {firstReward, secondReward};
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (widgets[i] == nullptr) continue;
+        const bool hasReward = i < quest.rewards.size();
+        widgets[i]->gameObject()->SetActive(hasReward);
+        if (hasReward) widgets[i]->SetIconAndText(quest.rewards[i], false);
+    }
 }
 
 }  // namespace tolvan

@@ -12,6 +12,7 @@
 
 namespace tolvan {
 
+class IconTextUi;
 class QuestDesc;
 
 class OrdersHelper {
@@ -29,6 +30,9 @@ public:
     static bool IsShipmentsStandOpen(const protocol::List<protocol::OrderboardSlotEntryModule>& unlockedSlots,
                                      int64_t resetTimestamp);
     static bool IsShipmentsOnCooldown(const protocol::OrderboardModule& module);
+    // The order's first reward on the first widget, its second (if any) on the second; a
+    // widget without a reward of its own is hidden.
+    static void SetRewards(const QuestDesc& quest, IconTextUi* firstReward, IconTextUi* secondReward);
 };
 
 }  // namespace tolvan

@@ -533,7 +533,7 @@ std::vector<Row> Rows() {
                 Game::Cargoboards().Update(board);
             }),
         R<CargoSetAnimationStartedResponseModule>(
-            {}, [](const Observed&) { EXPECT_TRUE(Game::Cargoboards().Cargos[0].animationStarted); },
+            {}, [](const Observed&) { EXPECT_TRUE(Game::Cargoboards().Data.Cargos[0].animationStarted); },
             [] {
                 CargoboardUpdateResponseModule board;
                 board.cargos.resize(1);

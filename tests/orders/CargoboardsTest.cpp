@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "core/events/EventBus.h"
+#include "engine/app/Log.h"
+#include "orders/records/LevelScalingValues.h"
+#include "support/LogCapture.h"
 #include "core/Game.h"
 #include "net/time/ServerTime.h"
 #include "support/TestIsolation.h"
@@ -38,8 +41,8 @@ protected:
     void OnFilled(const EventPayload& data) {
         if (const auto* cargo = data.As<protocol::CargoModule>()) {
             filled.push_back(cargo->cargoIndex);
-            const bool wasAway = cargo->cargoIndex < static_cast<int32_t>(board.Cargos.size()) &&
-                                 Cargoboards::IsCargoOnCooldown(board.Cargos[cargo->cargoIndex]);
+            const bool wasAway = cargo->cargoIndex < static_cast<int32_t>(board.Data.Cargos.size()) &&
+                                 Cargoboard::IsCargoOnCooldown(board.Data.Cargos[cargo->cargoIndex]);
             seenAwayOnTheBoard.push_back(wasAway);
         }
         if (onFilled) onFilled();
@@ -59,7 +62,7 @@ TEST_F(CargoboardsTest, ABoatThatLeftThePierIsReportedWhileTheBoardStillShowsItT
     board.Update(Board({Boat(0, AtThePier), Boat(1, Away), Boat(2, 2 * Away), Boat(3, Away)}));
     EXPECT_EQ(filled, std::vector<int32_t>{1});
     EXPECT_EQ(seenAwayOnTheBoard, std::vector<bool>{false}) << "listeners still read the old board";
-    EXPECT_EQ(board.Cargos.size(), 4u);
+    EXPECT_EQ(board.Data.Cargos.size(), 4u);
 }
 
 // A listener reacting to a departure may itself bring in a newer board; the boats being
@@ -72,7 +75,69 @@ TEST_F(CargoboardsTest, ListenerReplacingTheBoardDuringTheReportIsSafe) {
     };
     board.Update(Board({Boat(0, Away), Boat(1, Away), Boat(2, Away)}));
     EXPECT_EQ(filled, (std::vector<int32_t>{0, 1, 2}));
-    EXPECT_EQ(board.Cargos.size(), 3u) << "the message being handled replaces the board last";
+    EXPECT_EQ(board.Data.Cargos.size(), 3u) << "the message being handled replaces the board last";
+}
+
+// A crate message that misses the board is logged, changes nothing and is still told, so
+// the windows redraw the board as it stands.
+TEST_F(CargoboardsTest, ACrateOutsideTheBoardIsLoggedAndStillTold) {
+    protocol::CargoModule boat = Boat(0, AtThePier);
+    boat.slots.resize(4);
+    board.Update(Board({boat}));
+    std::vector<std::string> told;
+    auto boardTold = testing::TestIsolation::Subscribe(
+        TolvanEvent::CargoboardUpdate, EventHandler([&](const EventPayload&) { told.push_back("board"); }));
+    auto crateTold = testing::TestIsolation::Subscribe(
+        TolvanEvent::CargoEntryUpdate, EventHandler([&](const EventPayload&) { told.push_back("crate"); }));
+    struct Case {
+        int32_t cargoIndex;
+        int32_t slotIndex;
+        const char* error;
+    };
+    for (const Case& bad : {Case{0, 7, "slot index is out of bounds: 7, arrayLength: 4"},
+                            Case{2, 0, "cargo index is out of bounds: 2, arrayLength: 1"}}) {
+        SCOPED_TRACE(bad.error);
+        told.clear();
+        testing::LogCapture log;
+        protocol::CargoEntryUpdateResponseModule crate;
+        crate.cargoIndex = bad.cargoIndex;
+        crate.slotIndex = bad.slotIndex;
+        crate.entry->amount = 9;
+        board.UpdateSlot(crate);
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, bad.error));
+        EXPECT_EQ(told, (std::vector<std::string>{"board", "crate"}));
+    }
+    for (const auto& crate : board.Data.Cargos[0].slots) EXPECT_EQ(crate.amount, 0);
+
+    // A late crate of another player's board is dropped, not put on this one's boat.
+    told.clear();
+    testing::LogCapture log;
+    protocol::CargoEntryUpdateResponseModule late;
+    late.ownerId = 99;
+    late.entry->amount = 9;
+    board.UpdateSlot(late);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "the board shown is that of player 0"));
+    EXPECT_TRUE(told.empty());
+    EXPECT_EQ(board.Data.Cargos[0].slots[0].amount, 0);
+}
+
+TEST(LevelScalingValuesTest, LookupsWalkTheStepsOfTheTable) {
+    const LevelScalingValues table({{1, 60}, {10, 120}, {20, 240}});
+    struct Case {
+        int32_t level;
+        int32_t limit;
+    };
+    for (const Case& c : {Case{0, 0}, Case{9, 60}, Case{10, 120}, Case{35, 240}})
+        EXPECT_EQ(table.GetLimitForLevel(c.level), c.limit) << c.level;
+    EXPECT_EQ(table.GetIncreaseWithLevel(3, 10), 60);
+    EXPECT_EQ(table.GetIncreaseWithLevel(3, 1), 60);
+    EXPECT_EQ(table.GetIncreaseWithLevel(3, 5), 0);
+    EXPECT_EQ(table.GetNextUnlockLevel(11), 20);
+    EXPECT_EQ(table.GetNextUnlockLevel(21), -1);
+    EXPECT_EQ(table.GetLevelForLimit(130), 10);
+    EXPECT_TRUE(table.IsFirstUnlockLevel(1));
+    EXPECT_EQ(LevelScalingValues().GetLimitForLevel(50), 0);
+    EXPECT_FALSE(LevelScalingValues().IsFirstUnlockLevel(0));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-// The shipment, cargo and expedition windows on their shipped templates, over the real
-// models: the slot and crate states each draws from its model, and the requests their
-// buttons send. The shipment window is reached through the orderboards' opening rule, the
-// cargo window through its head-up button.
+// The shipment and expedition windows on their shipped templates, over the real models: the
+// slot and crate states each draws from its model, and the requests their buttons send. The
+// shipment window is reached through the orderboards' opening rule.
 
 #include <memory>
 #include <string>
@@ -10,29 +9,28 @@
 #include <gtest/gtest.h>
 
 #include "core/Game.h"
-#include "orders/Cargoboards.h"
+#include "core/events/EventBus.h"
+#include "economy/records/ChestDesc.h"
+#include "net/time/ServerTime.h"
+#include "production/FarmBuffs.h"
+#include "production/records/FarmBuffDesc.h"
 #include "orders/Expeditions.h"
 #include "orders/Orderboards.h"
 #include "orders/records/CargoEntryDesc.h"
 #include "orders/records/OrderboardDesc.h"
-#include "orders/ui/CargoEntryUi.h"
-#include "orders/ui/CargoboardUi.h"
 #include "orders/ui/CrateEntryUi.h"
 #include "orders/ui/ExpeditionUi.h"
 #include "orders/ui/ShipmentSlot.h"
 #include "orders/ui/ShipmentsUi.h"
-#include "protocol/CargoCollectRewardRequestModule.h"
-#include "protocol/CargoFillSlotRequestModule.h"
-#include "protocol/CargoboardUpdateResponseModule.h"
 #include "protocol/ExpeditionFillSlotRequestModule.h"
 #include "protocol/ExpeditionUpdateResponseModule.h"
 #include "protocol/OrderboardDeliverSlotRequestModule.h"
 #include "protocol/OrderboardListResponseModule.h"
 #include "quests/records/QuestDesc.h"
 #include "ui/PopupTestSupport.h"
-#include "ui/hud/CargoboardButtonUi.h"
 #include "ui/kernel/TolvanButton.h"
 #include "ui/kernel/TolvanText.h"
+#include "ui/widgets/IconTextUi.h"
 #include "ui/popups/ConfirmPurchaseSubstitutionPopup.h"
 
 namespace tolvan {
@@ -45,6 +43,8 @@ constexpr int32_t kStand = 430901;
 constexpr int32_t kWheatShipment = 460901;  // 4 wheat
 constexpr int32_t kFlourShipment = 460902;  // 2 flour
 constexpr int32_t kCrates = 560901;         // goods of the expedition's crates
+constexpr int32_t kChests = 470901;         // chests for fulfilling every slot
+constexpr int32_t kCoinsBuff = 480901;      // more coins for orders
 
 std::shared_ptr<QuestDesc> Shipment(int32_t id, int32_t goods, int32_t amount) {
     auto quest = std::make_shared<QuestDesc>();
@@ -78,7 +78,7 @@ protected:
     }
     void TearDown() override {
         Game::Orderboards() = Orderboards();
-        Game::Cargoboards() = Cargoboards();
+        Game::FarmBuffs() = FarmBuffs();
         Game::Expeditions() = Expeditions();
         PopupTest::TearDown();
     }
@@ -91,14 +91,6 @@ protected:
         protocol::OrderboardListResponseModule list;
         list.orderboards = {board};
         Game::Orderboards().UpdateData(list);
-    }
-    static protocol::CargoEntryModule Crate(protocol::CargoEntryModule::CargoState state, int32_t goods, int32_t amount) {
-        protocol::CargoEntryModule crate;
-        crate.state = state;
-        crate.descId = goods;
-        crate.amount = amount;
-        crate.helpedBy = -1;
-        return crate;
     }
 };
 
@@ -121,7 +113,23 @@ TEST_F(OrderWindowsTest, TheShipmentWindowDrawsEachSlotsStateAndShipsTheShippabl
         EXPECT_EQ(slot->shipOrderButton->gameObject()->activeSelf(), states[i] != ShipmentState::Shipped);
         EXPECT_EQ(slot->shippedIndicator->activeSelf(), states[i] == ShipmentState::Shipped);
     }
-    EXPECT_EQ(window->shipmentSlots[1]->resourceCost->text().rfind("5/4", 0), 0u);
+    EXPECT_EQ(window->shipmentSlots[1]->resourceCost->textMesh->text(), "5/4");
+    EXPECT_EQ(window->shipmentSlots[2]->resourceCost->textMesh->color(), window->insufficientResourceTextColor);
+    EXPECT_EQ(window->shipmentSlots[1]->resourceCost->textMesh->color(), window->resourceTextColor);
+    const std::vector<engine::Color> indicators = {window->completeOrderColor, window->incompleteOrderColor,
+                                                   window->incompleteOrderColor};
+    for (std::size_t i = 0; i < indicators.size(); ++i) {
+        engine::Image* indicator = window->orderCompletionIndicators[i].Get();
+        EXPECT_TRUE(indicator->gameObject()->activeSelf()) << i;
+        EXPECT_EQ(indicator->color(), indicators[i]) << i;
+    }
+    // A storage change redraws a shipped slot at once; the board's own change plays it.
+    ShipmentSlot* shipped = window->shipmentSlots[0].Get();
+    EXPECT_TRUE(shipped->animator->IsTriggerSet("TriggerComplete"));
+    shipped->animator->ResetTrigger("TriggerComplete");
+    Game::EventBus().Post<TolvanEvent::StorageDataChanged>();
+    EXPECT_TRUE(shipped->animator->IsTriggerSet("TriggerCompleteInstant"));
+    EXPECT_FALSE(shipped->animator->IsTriggerSet("TriggerComplete"));
 
     Tap(window->shipmentSlots[1]->shipOrderButton.Get());
     const auto deliveries = sender.Sent<protocol::OrderboardDeliverSlotRequestModule>();
@@ -139,34 +147,59 @@ TEST_F(OrderWindowsTest, TheShipmentWindowDrawsEachSlotsStateAndShipsTheShippabl
     EXPECT_FALSE(Shown<ShipmentsUi>());
 }
 
-TEST_F(OrderWindowsTest, TheCargoButtonOpensTheBoardWhoseCratesFillAndCollectOnce) {
-    using State = protocol::CargoEntryModule::CargoState;
-    protocol::CargoModule boat;
-    boat.cargoIndex = 1;
-    boat.slots = {Crate(State::EMPTY, Wheat, 3), Crate(State::REWARD_READY, Flour, 2), Crate(State::FILLED, Wheat, 1)};
-    Game::Cargoboards().Update(protocol::CargoboardUpdateResponseModule(7, protocol::List<protocol::CargoModule>({boat})));
-    ASSERT_TRUE(CargoboardButtonUi::OpenCargoboard);
-    CargoboardButtonUi::OpenCargoboard();
-    ASSERT_TRUE(Shown<CargoboardUi>());
-    CargoboardUi* window = Cached<CargoboardUi>();
-    ASSERT_EQ(window->crates.size(), 3u);
-    EXPECT_FALSE(window->emptyText->gameObject()->activeSelf());
-    EXPECT_TRUE(window->crates[2]->filledState->activeSelf());
-    EXPECT_TRUE(window->crates[1]->rewardReadyIcon->activeSelf());
-    EXPECT_EQ(window->crates[0]->UiIdentifier(), "Cargoboard.Cargo.1.Entry.0");
+// A running buff on order coins marks every drawn slot; the mark goes with the buff.
+TEST_F(OrderWindowsTest, AnOrderCoinsBuffMarksEverySlot) {
+    auto buff = std::make_shared<FarmBuffDesc>();
+    buff->id = kCoinsBuff;
+    buff->type = FarmBuffType::ORDERBOARD_COINS;
+    buff->duration = 1;
+    FrontEnd::Instance()->DesignDB().Register(buff);
+    protocol::FarmBuffModule running;
+    running.descId = kCoinsBuff;
+    running.startTime = ServerTime::GetCurrentServerTime();
+    Game::FarmBuffs().active = {running};
+    Stand({{kWheatShipment, false}, {kFlourShipment, false}, {kWheatShipment, true}});
+    ShipmentsUi* window = manager->GetUiElementInstance<ShipmentsUi>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Game::Orderboards().OpenUi(kStand, *window));
+    for (const auto& slot : window->shipmentSlots) EXPECT_TRUE(slot->buffedIcon->activeSelf());
+    Game::FarmBuffs().active.clear();
+    Game::EventBus().Post<TolvanEvent::StorageDataChanged>();
+    for (const auto& slot : window->shipmentSlots) EXPECT_FALSE(slot->buffedIcon->activeSelf());
+}
 
-    Tap(window->crates[0]->button.Get());
-    const auto fills = sender.Sent<protocol::CargoFillSlotRequestModule>();
-    ASSERT_EQ(fills.size(), 1u);
-    EXPECT_EQ(fills[0]->cargoIndex, 1);
-    EXPECT_EQ(fills[0]->slotIndex, 0);
-    EXPECT_FALSE(fills[0]->substituteWithGems);
-    Tap(window->crates[1]->button.Get());
-    Tap(window->crates[1]->button.Get());
-    EXPECT_EQ(sender.Sent<protocol::CargoCollectRewardRequestModule>().size(), 1u) << "collected once until answered";
-    // A filled crate takes no taps.
-    Tap(window->crates[2]->button.Get());
-    EXPECT_EQ(sender.Sent<protocol::CargoFillSlotRequestModule>().size(), 1u);
+// The chest for fulfilling every slot is the one of the largest slot count the board reaches.
+TEST_F(OrderWindowsTest, TheShipmentChestFollowsTheNumberOfSlots) {
+    DesignDB& db = FrontEnd::Instance()->DesignDB();
+    auto stand = db.GetById<OrderboardDesc>(kStand);
+    const auto savedCounts = stand->fulfillAllRewardNumSlots;
+    const auto savedChests = stand->fulfillAllRewardDescId;
+    stand->fulfillAllRewardNumSlots = {1, 3, 5};
+    stand->fulfillAllRewardDescId = {kChests, kChests + 1, kChests + 2};
+    std::vector<std::shared_ptr<ChestDesc>> chests;
+    for (int32_t i = 0; i < 3; ++i) {
+        auto chest = std::make_shared<ChestDesc>();
+        chest->id = kChests + i;
+        chest->ChestTopClosed = std::make_shared<engine::Sprite>();
+        db.Register(chest);
+        chests.push_back(chest);
+    }
+    ShipmentsUi* window = manager->GetUiElementInstance<ShipmentsUi>();
+    ASSERT_NE(window, nullptr);
+    struct Case {
+        std::size_t slots;
+        std::size_t chest;
+    };
+    for (const Case& c : {Case{4, 1}, Case{5, 2}, Case{1, 0}}) {
+        SCOPED_TRACE(c.slots);
+        std::vector<std::pair<int32_t, bool>> open(c.slots, {kWheatShipment, false});
+        Stand(open);
+        ASSERT_TRUE(Game::Orderboards().OpenUi(kStand, *window));
+        EXPECT_EQ(window->chestTopClosed->sprite(), chests[c.chest]->ChestTopClosed);
+        window->Close();
+    }
+    stand->fulfillAllRewardNumSlots = savedCounts;
+    stand->fulfillAllRewardDescId = savedChests;
 }
 
 // Only the first unfilled crate can be filled; travel needs every crate filled.
@@ -188,6 +221,7 @@ TEST_F(OrderWindowsTest, ExpeditionCratesFillInOrder) {
     EXPECT_FALSE(window->islandIconButton->interactable());
 
     Tap(window->requirementsGroup[2]->button.Get());
+    Own({}, {{Flour, 5}});
     Tap(window->requirementsGroup[1]->button.Get());
     const auto fills = sender.Sent<protocol::ExpeditionFillSlotRequestModule>();
     ASSERT_EQ(fills.size(), 1u);

@@ -114,5 +114,27 @@ TEST_F(OrderRulesTest, TheRunningFairPaysItsOrderBonusUpToItsLimit) {
     EXPECT_EQ(session.Player().Balance(kGems), 1);
 }
 
+// The fish trader's shipments stay shipped until the trader leaves; the next one brings new ones.
+TEST_F(OrderRulesTest, AShippedShipmentStaysShippedUntilTheTraderLeaves) {
+    constexpr std::int32_t kStand = OrderBoards::FishStandDescId;
+    session.Player().Storage[kWheat] = 5;
+    session.Handle(protocol::OrderboardDeliverSlotRequestModule(kStand, 1));
+    const auto lists = Sent<protocol::OrderboardListResponseModule>();
+    ASSERT_FALSE(lists.empty());
+    const protocol::OrderboardModule& stand = lists.back()->orderboards.at(1);
+    EXPECT_EQ(stand.descId, kStand);
+    EXPECT_TRUE(stand.orders[1].finished);
+    EXPECT_EQ(stand.orders[1].questDescId, 460102) << "no next order on a stand";
+    EXPECT_EQ(stand.resetTimestamp, session.Player().Orderboards[kStand].resetAt);
+    sent.clear();
+    session.Handle(protocol::OrderboardDeliverSlotRequestModule(kStand, 1));
+    EXPECT_EQ(LastLine(), "delivery at board 445001 slot 1 refused: the order is finished");
+
+    world.Clock().Advance(3600 * 1000);
+    sent.clear();
+    OrderBoards::SendList(session);
+    EXPECT_FALSE(Sent<protocol::OrderboardListResponseModule>().back()->orderboards.at(1).orders[1].finished);
+}
+
 }  // namespace
 }  // namespace tolvan::testserver

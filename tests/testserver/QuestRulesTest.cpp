@@ -1,5 +1,5 @@
-// The server's answer to claims of quests and to the cargo and expedition crates: this
-// server gives the player none of them, so each request is refused in the log and answered
+// The server's answer to claims of quests and to the expedition crates: this server gives
+// the player none of them, so each request is refused in the log and answered
 // with the empty state, which corrects a client that drew the change early.
 
 #include <functional>
@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "protocol/CargoCollectRewardRequestModule.h"
-#include "protocol/CargoFillSlotRequestModule.h"
 #include "protocol/DailyQuestClaimRequestModule.h"
 #include "protocol/ExpeditionFillSlotRequestModule.h"
 #include "protocol/QuestClaimRequestModule.h"
@@ -36,10 +34,6 @@ TEST_F(QuestRulesTest, ClaimsAndCratesAreRefusedWithTheEmptyStateSentAgain) {
          "claim of daily quest 2 refused: the player has no daily quests", "DailyQuestListResponseModule"},
         {[](GameSession& s) { s.Handle(protocol::ExpeditionFillSlotRequestModule(600001, 1)); },
          "filling crate 1 of expedition 600001 refused: the player has no expedition", "ExpeditionUpdateResponseModule"},
-        {[](GameSession& s) { s.Handle(protocol::CargoFillSlotRequestModule(1, false, 0)); },
-         "filling crate 0 of boat 1 refused: the player has no cargo boats", "CargoboardUpdateResponseModule"},
-        {[](GameSession& s) { s.Handle(protocol::CargoCollectRewardRequestModule(2, 3)); },
-         "collecting crate 3 of boat 2 refused: the player has no cargo boats", "CargoboardUpdateResponseModule"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -20,6 +20,8 @@ struct Rotation {
 };
 constexpr Rotation kRotation[] = {{460001, true}, {460002, true}, {460003, false}, {460004, true}};
 constexpr std::size_t kSlots = 3;
+// The fish trader's shipments, one a slot.
+constexpr std::int32_t kShipments[] = {460101, 460102, 460103};
 
 void SendBalance(GameSession& session, std::int32_t descId) {
     protocol::CurrencyUpdateResponseModule update;
@@ -64,13 +66,30 @@ void OrderBoards::NextOrder(OrderboardState& board, OrderSlotState& slot) {
 
 void OrderBoards::Ensure(GameSession& session) {
     PlayerState& player = session.Player();
-    if (player.Orderboards.count(BoardDescId) != 0) return;
-    OrderboardState& board = player.Orderboards[BoardDescId];
-    board.slots.resize(kSlots);
-    for (OrderSlotState& slot : board.slots) NextOrder(board, slot);
+    if (player.Orderboards.count(BoardDescId) == 0) {
+        OrderboardState& board = player.Orderboards[BoardDescId];
+        board.slots.resize(kSlots);
+        for (OrderSlotState& slot : board.slots) NextOrder(board, slot);
+    }
+    if (session.World().Records().Find(FishStandDescId) == nullptr) return;
+    OrderboardState& stand = player.Orderboards[FishStandDescId];
+    if (stand.slots.empty() || stand.resetAt <= session.Now()) NewTrader(session, stand);
+}
+
+void OrderBoards::NewTrader(GameSession& session, OrderboardState& stand) {
+    stand.slots.clear();
+    for (const std::int32_t quest : kShipments) stand.slots.push_back(OrderSlotState{quest, 0, false, false});
+    const nlohmann::json* record = session.World().Records().Find(FishStandDescId);
+    stand.resetAt = session.Now() + static_cast<std::int64_t>(record->value("resetInterval", 3600)) * 1000;
+}
+
+bool OrderBoards::IsShipmentStand(GameSession& session, std::int32_t boardDescId) {
+    const nlohmann::json* record = session.World().Records().Find(boardDescId);
+    return record != nullptr && record->value("uiType", 0) != 0;
 }
 
 void OrderBoards::SendList(GameSession& session) {
+    Ensure(session);
     protocol::OrderboardListResponseModule list;
     for (const auto& [descId, board] : session.Player().Orderboards) {
         protocol::OrderboardModule module;
@@ -79,7 +98,7 @@ void OrderBoards::SendList(GameSession& session) {
             module.orders.emplace_back(slot.cooldownEnd, slot.questDescId, slot.canDecline, slot.finished);
         module.progressCount = board.progressCount;
         module.progressRewardIndex = board.progressRewardIndex;
-        module.resetTimestamp = -1;
+        module.resetTimestamp = board.resetAt;
         list.orderboards.push_back(std::move(module));
     }
     session.Send(list);
@@ -137,6 +156,13 @@ void OrderBoards::Complete(GameSession& session, std::int32_t boardDescId, std::
     Grant(session, rewards, slotIndex);
     ++board.progressCount;
     const std::int32_t finished = slot.questDescId;
+    if (IsShipmentStand(session, boardDescId)) {
+        slot.finished = true;
+        SendList(session);
+        session.Log("shipment " + std::to_string(finished) + " shipped at stand " + std::to_string(boardDescId) + " slot " +
+                    std::to_string(slotIndex));
+        return;
+    }
     NextOrder(board, slot);
     slot.cooldownEnd = session.Now() + static_cast<std::int64_t>(Cooldown(session, boardDescId, slotIndex, "solvedCooldown")) * 1000;
     SendList(session);

@@ -84,6 +84,31 @@ struct OrderboardState {
     std::int32_t progressRewardIndex = 0;
     // The next order of the board's rotation.
     std::size_t nextOrder = 0;
+    // A shipment stand's trader leaves then (server ms); -1 for a board without a trader.
+    std::int64_t resetAt = -1;
+};
+
+// One crate of a cargo boat: what it asks for, or once the boat is back what it pays.
+struct CargoCrateState {
+    std::int32_t entryIndex = 0;
+    std::int32_t descId = 0;
+    std::int32_t amount = 0;
+    // 0 empty, 1 filled, 2 reward ready, 3 reward collected (the wire's crate states).
+    std::int16_t state = 0;
+    bool allowHelp = false;
+};
+
+// One boat of the pier: at the pier while the clock is past its return time.
+struct CargoBoatState {
+    std::int32_t cargoIndex = 0;
+    std::int32_t descId = 0;
+    std::vector<CargoCrateState> crates;
+    std::int64_t returnTime = 0;
+    bool animationStarted = false;
+    // Sent off with every crate filled and not yet back with the rewards.
+    bool travelling = false;
+    // Loadings so far; picks the next crates.
+    std::int32_t cycle = 0;
 };
 
 // The four decorations of one room, by room desc.
@@ -163,6 +188,9 @@ public:
     std::vector<std::int64_t> FriendInvitesSent;
     // Orderboards by board desc id; filled when the farm is first loaded.
     std::map<std::int32_t, OrderboardState> Orderboards;
+    // The cargo pier's unlocked boats; the first is given when the farm is first loaded.
+    std::vector<CargoBoatState> CargoBoats;
+    bool CargoPierGiven = false;
     // Private offers made to the player: offer desc -> server milliseconds it started.
     std::map<std::int32_t, std::int64_t> PrivateOffers;
     std::map<std::int32_t, std::map<std::int32_t, int>> ShopPurchases;  // shop -> product -> bought

@@ -13,6 +13,7 @@
 #include "testserver/game/GameSession.h"
 #include "testserver/game/HarvestRecord.h"
 #include "testserver/game/Npcs.h"
+#include "testserver/game/CargoPier.h"
 #include "testserver/game/OrderBoards.h"
 #include "testserver/game/ProductionQueues.h"
 #include "testserver/game/WireGeometry.h"
@@ -392,6 +393,9 @@ void SceneLoader::SendRecords() {
     Companions::SendList(session);
     OrderBoards::Ensure(session);
     OrderBoards::SendList(session);
+    CargoPier::Ensure(session);
+    CargoPier::SettleReturns(session);
+    CargoPier::SendBoard(session);
 }
 
 }  // namespace tolvan::testserver

@@ -2,6 +2,7 @@
 
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "orders/records/CargoDesc.h"
 #include "orders/records/CargoEntryDesc.h"
 #include "orders/records/CargoboardDesc.h"
 #include "orders/records/ExpeditionDesc.h"
@@ -17,7 +18,21 @@ namespace tolvan {
 
 void RegisterOrdersTypes() {
     using engine::TypeRegistry;
-    TypeRegistry::Register<CargoEntry>("Tolvan.CargoEntry").Field("rewards", &CargoEntry::rewards);
+    TypeRegistry::Register<CargoEntry>("Tolvan.CargoEntry")
+        .Field("rewards", &CargoEntry::rewards)
+        .Field("minLevel", &CargoEntry::minLevel)
+        .Field("maxLevel", &CargoEntry::maxLevel)
+        .Field("descId", &CargoEntry::descId)
+        .Field("amount", &CargoEntry::amount)
+        .Field("completionRewardPoolDescId", &CargoEntry::completionRewardPoolDescId);
+    TypeRegistry::Register<LevelScalingValue>("Tolvan.LevelScalingValue")
+        .Field("level", &LevelScalingValue::level)
+        .Field("value", &LevelScalingValue::value);
+    TypeRegistry::Register<LevelScalingValues>("Tolvan.LevelScalingValues").Field("values", &LevelScalingValues::values);
+    TypeRegistry::Register<CargoCombinationEntry>("Tolvan.CargoCombinationEntry")
+        .Field("requiredLevel", &CargoCombinationEntry::requiredLevel)
+        .Field("entries", &CargoCombinationEntry::entries)
+        .Field("weight", &CargoCombinationEntry::weight);
     TypeRegistry::Register<OrderboardSlotEntry>("Tolvan.OrderboardSlotEntry")
         .Field("linearQuestpoolDescId", &OrderboardSlotEntry::linearQuestpoolDescId)
         .Field("sinkQuestpoolDescId", &OrderboardSlotEntry::sinkQuestpoolDescId)
@@ -49,7 +64,20 @@ void RegisterOrdersTypes() {
     TypeRegistry::Register<CargoEntryDesc>("Tolvan.CargoEntryDesc")
         .Base<ObjDesc>()
         .Field("entries", &CargoEntryDesc::entries);
-    TypeRegistry::Register<CargoboardDesc>("Tolvan.CargoboardDesc").Base<ObjDesc>();
+    TypeRegistry::Register<CargoboardDesc>("Tolvan.CargoboardDesc")
+        .Base<ObjDesc>()
+        .Field("cargoDescIds", &CargoboardDesc::cargoDescIds)
+        .Field("tutorialCargoDescId", &CargoboardDesc::tutorialCargoDescId)
+        .Field("unlockLevel", &CargoboardDesc::unlockLevel);
+    TypeRegistry::Register<CargoDesc>("Tolvan.CargoDesc")
+        .Base<ObjDesc>()
+        .Field("unlockLevel", &CargoDesc::unlockLevel)
+        .Field("unlockPrice", &CargoDesc::unlockPrice)
+        .Field("returnTimer", &CargoDesc::returnTimer)
+        .Field("autoUnlockForExistingPlayers", &CargoDesc::autoUnlockForExistingPlayers)
+        .Field("cargoAmounts", &CargoDesc::cargoAmounts)
+        .Field("cargoCombinations", &CargoDesc::cargoCombinations)
+        .Field("firstSlotOverrideRewardPoolDescId", &CargoDesc::firstSlotOverrideRewardPoolDescId);
     TypeRegistry::Register<ExpeditionDesc>("Tolvan.ExpeditionDesc")
         .Base<ObjDesc>()
         .Field("sceneGroupDescId", &ExpeditionDesc::sceneGroupDescId);

@@ -1,18 +1,39 @@
 #include "orders/ui/ShipmentSlot.h"
 
 #include "core/Game.h"
-#include "core/loca/Loca.h"
 #include "engine/app/Log.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "orders/OrdersHelper.h"
 #include "orders/ui/ShipmentsUi.h"
+#include "production/FarmBuffs.h"
+#include "production/records/FarmBuffDesc.h"
 #include "quests/records/QuestDesc.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/kernel/TolvanButton.h"
 #include "ui/kernel/TolvanText.h"
+#include "ui/tooltips/TooltipHelper.h"
+#include "ui/tooltips/TooltipUi.h"
+#include "ui/widgets/IconTextUi.h"
 #include "world/design/DesignDB.h"
 
 namespace tolvan {
+
+namespace {
+
+const int32_t TriggerCompleteInstant = engine::Animator::StringToHash("TriggerCompleteInstant");
+const int32_t TriggerComplete = engine::Animator::StringToHash("TriggerComplete");
+const int32_t TriggerIdle = engine::Animator::StringToHash("TriggerIdle");
+
+// The record is read when the tooltip opens, so a redraw in between is what it shows.
+void DescriptionTooltip(IconTextUi* widget, std::function<const ObjDesc*()> desc) {
+    if (widget == nullptr || !TooltipUi::CanCreate()) return;
+    TooltipHelper::SetupAsDescriptionTooltip(TooltipUi::GetInstance(),
+                                             dynamic_cast<engine::RectTransform*>(widget->transform()), std::move(desc));
+}
+
+}  // namespace
 
 std::string ToString(ShipmentState state) {
     switch (state) {
@@ -28,36 +49,52 @@ void ShipmentSlot::RegisterType() {
     static const bool registered = [] {
         BaseUi::RegisterType();
         TolvanButton::RegisterType();
-        TolvanText::RegisterType();
+        IconTextUi::RegisterType();
         engine::TypeRegistry::Register<ShipmentSlot>("Tolvan.ShipmentSlot")
             .Base<BaseUi>()
             .Field("shippableIndicator", &ShipmentSlot::shippableIndicator)
             .Field("shippedIndicator", &ShipmentSlot::shippedIndicator)
             .Field("shipOrderButton", &ShipmentSlot::shipOrderButton)
-            .Field("resourceCost", &ShipmentSlot::resourceCost);
+            .Field("resourceCost", &ShipmentSlot::resourceCost)
+            .Field("firstReward", &ShipmentSlot::firstReward)
+            .Field("secondReward", &ShipmentSlot::secondReward)
+            .Field("buffedIcon", &ShipmentSlot::buffedIcon);
         return true;
     }();
     (void)registered;
 }
 
-void ShipmentSlot::OnSubscribe() {
+void ShipmentSlot::Awake() {
+    animator = engine::Handle<engine::Animator>(gameObject()->GetComponent<engine::Animator>());
     const engine::Handle<ShipmentSlot> self(this);
-    if (TolvanButton* ship = shipOrderButton.Get()) {
-        ship->AddListener([self] {
-            ShipmentSlot* slot = self.Get();
-            if (slot != nullptr && slot->owner) slot->owner->OnShipButton(*slot);
-        });
+    if (TolvanButton* ship = shipOrderButton.Get()) ship->AddListener([self] {
+        ShipmentSlot* slot = self.Get();
+        if (slot != nullptr && slot->owner) slot->owner->OnShipButton(*slot);
+    });
+    DescriptionTooltip(resourceCost.Get(), [self]() -> const ObjDesc* {
+        ShipmentSlot* slot = self.Get();
+        return slot != nullptr ? slot->questItemDesc.get() : nullptr;
+    });
+    DescriptionTooltip(firstReward.Get(), [self]() -> const ObjDesc* {
+        ShipmentSlot* slot = self.Get();
+        return slot != nullptr ? slot->reward1ItemDesc.get() : nullptr;
+    });
+    DescriptionTooltip(secondReward.Get(), [self]() -> const ObjDesc* {
+        ShipmentSlot* slot = self.Get();
+        return slot != nullptr ? slot->reward2ItemDesc.get() : nullptr;
+    });
+}
+
+void ShipmentSlot::OnSubscribe() {
+    if (TolvanButton* ship = shipOrderButton.Get())
         Game::TutorialManager().UiRegistry.RegisterIdentifier("ShipmentMenu.Slot." + std::to_string(slotIndex),
                                                               *ship->gameObject());
-    }
 }
 
 void ShipmentSlot::OnUnsubscribe() {
-    if (TolvanButton* ship = shipOrderButton.Get()) {
-        ship->RemoveAllListeners();
+    if (TolvanButton* ship = shipOrderButton.Get())
         Game::TutorialManager().UiRegistry.UnregisterIdentifier("ShipmentMenu.Slot." + std::to_string(slotIndex),
                                                                 *ship->gameObject(), true);
-    }
 }
 
 void ShipmentSlot::SetState(ShipmentState newState) {
@@ -69,24 +106,58 @@ void ShipmentSlot::SetState(ShipmentState newState) {
 void ShipmentSlot::SetQuestDetailsFrom(int32_t questId) {
     if (questId == -1) return;
     DesignDB* design = GetDesignDb();
-    questDesc = design != nullptr ? design->GetById<tolvan::QuestDesc>(questId) : nullptr;
+    if (design == nullptr) return;
+    questDesc = design->GetById<::tolvan::QuestDesc>(questId);
+    if (questDesc == nullptr) return;
+    if (!questDesc->conditions.empty()) questItemDesc = design->GetById<ObjDesc>(questDesc->conditions.front().targetDescId);
+    OrdersHelper::SetRewards(*questDesc, firstReward.Get(), secondReward.Get());
+    if (!questDesc->rewards.empty()) reward1ItemDesc = design->GetById<ObjDesc>(questDesc->rewards[0].descId);
+    if (questDesc->rewards.size() > 1) reward2ItemDesc = design->GetById<ObjDesc>(questDesc->rewards[1].descId);
 }
 
-void ShipmentSlot::UpdateInfo() {
+void ShipmentSlot::UpdateInfo(bool instantUpdate, const engine::Color& resourceTextColor,
+                              const engine::Color& insufficientResourceTextColor) {
     if (currentState == ShipmentState::None || questDesc == nullptr) {
         engine::Debug::LogWarning("ShipmentSlot has invalid shipment state: " + ToString(currentState));
         return;
     }
-    if (TolvanButton* ship = shipOrderButton.Get()) ship->gameObject()->SetActive(currentState != ShipmentState::Shipped);
-    if (questDesc->conditions.empty()) return;
-    const QuestConditionDesc& goods = questDesc->conditions.front();
-    DesignDB* design = GetDesignDb();
-    const auto item = design != nullptr ? design->GetById<ObjDesc>(goods.targetDescId) : nullptr;
-    if (TolvanText* cost = resourceCost.Get()) {
-        cost->SetText(std::to_string(Game::GetOwnedAmount(goods.targetDescId)) + "/" +
-                      std::to_string(goods.targetCount) + " " +
-                      (item != nullptr ? Loca::GetExternal(item->locaName) : std::string()));
+    TolvanButton* ship = shipOrderButton.Get();
+    if (currentState == ShipmentState::Shipped) {
+        if (ship != nullptr) ship->gameObject()->SetActive(false);
+        SetTrigger(instantUpdate ? TriggerCompleteInstant : TriggerComplete);
+    } else {
+        if (ship != nullptr) ship->gameObject()->SetActive(true);
+        OrdersHelper::SetRewards(*questDesc, firstReward.Get(), secondReward.Get());
+        SetTrigger(TriggerIdle);
     }
+    if (!questDesc->conditions.empty()) {
+        const QuestConditionDesc& goods = questDesc->conditions.front();
+        if (IconTextUi* cost = resourceCost.Get()) {
+            const int32_t held = Game::GetOwnedAmount(goods.targetDescId);
+            cost->SetText(std::to_string(held) + "/" + std::to_string(goods.targetCount));
+            if (questItemDesc != nullptr) cost->SetIcon(DescAmount::GetDescIcon(DescAmount(questItemDesc->id, 1)));
+            if (cost->textMesh)
+                cost->textMesh->SetColor(held < goods.targetCount ? insufficientResourceTextColor : resourceTextColor);
+        }
+    }
+    UpdateBuffedIcon(0);
+}
+
+void ShipmentSlot::UpdateBuffedIcon(int32_t /*data*/) {
+    HideBuffedIcon();
+    if (Game::FarmBuffs().isBuffTypeActive(FarmBuffType::ORDERBOARD_COINS)) ShowBuffedIcon();
+}
+
+void ShipmentSlot::ShowBuffedIcon() {
+    if (engine::GameObject* icon = buffedIcon.Get()) icon->SetActive(true);
+}
+
+void ShipmentSlot::HideBuffedIcon() {
+    if (engine::GameObject* icon = buffedIcon.Get()) icon->SetActive(false);
+}
+
+void ShipmentSlot::SetTrigger(int32_t hash) {
+    if (engine::Animator* controller = animator.Get()) controller->SetTrigger(hash);
 }
 
 }  // namespace tolvan

@@ -8,6 +8,9 @@
 #include "core/ModuleSender.h"
 #include "core/events/EventBus.h"
 #include "economy/Wallet.h"
+#include "economy/records/ChestDesc.h"
+#include "engine/camera/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/app/Log.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
@@ -22,6 +25,7 @@
 #include "protocol/OrderboardSubstituteSlotRequestModule.h"
 #include "quests/DescProgression.h"
 #include "quests/records/QuestDesc.h"
+#include "tutorial/ContextTutorialManager.h"
 #include "ui/hud/CurrenciesUi.h"
 #include "ui/kernel/PopupHeader.h"
 #include "ui/kernel/TolvanButton.h"
@@ -29,6 +33,7 @@
 #include "ui/kernel/UiManager.h"
 #include "ui/popups/ConfirmPurchaseSubstitutionPopup.h"
 #include "world/assets/TemplateAsset.h"
+#include "world/design/DesignDB.h"
 
 namespace tolvan {
 
@@ -41,7 +46,14 @@ void ShipmentsUi::RegisterType() {
             .Base<UiBuildingWindow>()
             .Field("header", &ShipmentsUi::header)
             .Field("shipmentsTimer", &ShipmentsUi::shipmentsTimer)
+            .Field("orderCompletionIndicators", &ShipmentsUi::orderCompletionIndicators)
             .Field("orderboardSlotsParent", &ShipmentsUi::orderboardSlotsParent)
+            .Field("resourceTextColor", &ShipmentsUi::resourceTextColor)
+            .Field("insufficientResourceTextColor", &ShipmentsUi::insufficientResourceTextColor)
+            .Field("incompleteOrderColor", &ShipmentsUi::incompleteOrderColor)
+            .Field("completeOrderColor", &ShipmentsUi::completeOrderColor)
+            .Field("chestTopClosed", &ShipmentsUi::chestTopClosed)
+            .Field("chestBottom", &ShipmentsUi::chestBottom)
             .FieldWith("shipmentSlotTemplate",
                        [](ShipmentsUi& target, const nlohmann::json& json, engine::ReadContext& context) {
                            TemplateAsset::ReadField(target.shipmentSlotTemplate, json, context);
@@ -59,13 +71,24 @@ void ShipmentsUi::OnCreate() {
     if (header && header->CloseButton) header->CloseButton->AddListener([self] {
         if (ShipmentsUi* window = self.Get()) window->Close();
     });
+    if (header && header->HelpButton) header->HelpButton->AddListener([self] {
+        ShipmentsUi* window = self.Get();
+        const auto desc = window != nullptr ? window->Desc() : nullptr;
+        if (desc == nullptr) return;
+        if (desc->uiType == OrderboardUITypes::Shipment) {
+            ContextTutorialManager::ShowContextTutorialPopup(ShipmentHelpContextTutorialDescId);
+            return;
+        }
+        engine::Debug::LogError("Invalid orderboardtype for help button: " +
+                                std::string(desc->uiType == OrderboardUITypes::FishShipment ? "FishShipment" : "Orderboard"));
+    });
 }
 
 void ShipmentsUi::OnSubscribe() {
     UiBuildingWindow::OnSubscribe();
     const engine::Handle<ShipmentsUi> self(this);
     storageChanged = EventSubscription::Listen<TolvanEvent::StorageDataChanged>(Game::EventBus(), [self] {
-        if (ShipmentsUi* window = self.Get()) window->RefreshState();
+        if (ShipmentsUi* window = self.Get()) window->HandleStorageDataChanged();
     });
     boardChanged = EventSubscription::Listen<TolvanEvent::OnOrderboardDataChanged>(Game::EventBus(), [self](int32_t id) {
         if (ShipmentsUi* window = self.Get()) window->HandleDataChanged(id);
@@ -93,7 +116,7 @@ void ShipmentsUi::Open() {
     if (desc != nullptr && desc->resetInterval > 0) ModuleSender::SendToServer(protocol::OrderboardOpenedRequestModule(DescId));
     UiBuildingWindow::Open();
     if (UiManager* ui = Game::UI().Get()) ui->ToggleHud(false, {std::type_index(typeid(CurrenciesUi))});
-    RefreshState();
+    RefreshState(false);
     Game::DescProgression().MarkAsSeen(DescId);
     if (desc != nullptr)
         Game::EventBus().Post<TolvanEvent::MenuButtonPressed>(
@@ -106,7 +129,7 @@ void ShipmentsUi::Close() {
     if (UiManager* ui = Game::UI().Get()) ui->ToggleHud(true, {std::type_index(typeid(CurrenciesUi))});
 }
 
-void ShipmentsUi::RefreshState() {
+void ShipmentsUi::RefreshState(bool instantUpdate) {
     const auto desc = Desc();
     if (desc == nullptr || !data) return;
     const bool allFinished =
@@ -114,10 +137,12 @@ void ShipmentsUi::RefreshState() {
     if (IsShown && allFinished) Close();
     const int32_t maxSlots = desc->MaxSlots();
     UpdateShipmentSlotsLength(maxSlots);
+    for (const auto& indicator : orderCompletionIndicators)
+        if (engine::Image* image = indicator.Get()) image->gameObject()->SetActive(false);
     for (int32_t i = 0; i < maxSlots && static_cast<std::size_t>(i) < slots.size(); ++i) {
         ShipmentSlot* slot = shipmentSlots[static_cast<std::size_t>(i)].Get();
         if (slot == nullptr) {
-            slot = CreateSlot(i);
+            slot = CreateSlot(shipmentSlotTemplate, i);
             shipmentSlots[static_cast<std::size_t>(i)] = engine::Handle<ShipmentSlot>(slot);
         }
         if (slot == nullptr) continue;
@@ -126,8 +151,30 @@ void ShipmentsUi::RefreshState() {
         slot->SetState(entry.Finished                                        ? ShipmentState::Shipped
                        : OrdersHelper::OrderConditionsMet(slot->QuestDesc().get()) ? ShipmentState::Shippable
                                                                                   : ShipmentState::NotShippable);
-        slot->UpdateInfo();
+        if (static_cast<std::size_t>(i) < orderCompletionIndicators.size()) {
+            if (engine::Image* indicator = orderCompletionIndicators[static_cast<std::size_t>(i)].Get()) {
+                indicator->SetColor(entry.Finished ? completeOrderColor : incompleteOrderColor);
+                indicator->gameObject()->SetActive(true);
+            }
+        }
+        slot->UpdateInfo(instantUpdate, resourceTextColor, insufficientResourceTextColor);
     }
+    ShowFulfillAllChest(*desc);
+}
+
+void ShipmentsUi::ShowFulfillAllChest(const OrderboardDesc& desc) {
+    // The entries are slot counts in rising order; the last one the board reaches picks the chest.
+    std::size_t chosen = 0;
+    for (std::size_t i = 0; i < desc.fulfillAllRewardNumSlots.size(); ++i) {
+        if (static_cast<int32_t>(slots.size()) < desc.fulfillAllRewardNumSlots[i]) break;
+        chosen = i;
+    }
+    if (chosen >= desc.fulfillAllRewardDescId.size()) return;
+    DesignDB* design = GetDesignDb();
+    const auto chest = design != nullptr ? design->GetById<ChestDesc>(desc.fulfillAllRewardDescId[chosen]) : nullptr;
+    if (chest == nullptr) return;
+    if (engine::Image* top = chestTopClosed.Get()) top->SetSprite(chest->ChestTopClosed);
+    if (engine::Image* bottom = chestBottom.Get()) bottom->SetSprite(chest->ChestBottom);
 }
 
 void ShipmentsUi::UpdateShipmentSlotsLength(int32_t maxSlots) {
@@ -137,12 +184,12 @@ void ShipmentsUi::UpdateShipmentSlotsLength(int32_t maxSlots) {
     shipmentSlots.resize(wanted);
 }
 
-ShipmentSlot* ShipmentsUi::CreateSlot(int32_t slotIndex) {
+ShipmentSlot* ShipmentsUi::CreateSlot(const engine::Template& slotTemplate, int32_t slotIndex) {
     // The index is in place before the slot subscribes, so that its tutorial name is right.
     BaseUi::OnPostAwake = [slotIndex](BaseUi* element) {
         if (auto* slot = dynamic_cast<ShipmentSlot*>(element)) slot->slotIndex = slotIndex;
     };
-    engine::GameObject* made = shipmentSlotTemplate.Instantiate(orderboardSlotsParent.Get());
+    engine::GameObject* made = slotTemplate.Instantiate(orderboardSlotsParent.Get());
     BaseUi::OnPostAwake = nullptr;
     ShipmentSlot* slot = made != nullptr ? made->GetComponent<ShipmentSlot>() : nullptr;
     if (slot == nullptr) {
@@ -150,9 +197,32 @@ ShipmentSlot* ShipmentsUi::CreateSlot(int32_t slotIndex) {
         return nullptr;
     }
     slot->owner = engine::Handle<ShipmentsUi>(this);
-    slot->slotIndex = slotIndex;
+    slot->SetState(ShipmentState::None);
+    // A template that starts inactive is enabled only when drawn; its index is needed now.
+    slot->SetSlotIndex(slotIndex);
     return slot;
 }
+
+int64_t ShipmentsUi::GetCooldownMs() const {
+    const auto desc = Desc();
+    if (desc == nullptr) return 0;
+    const bool anyOpen = std::any_of(slots.begin(), slots.end(), [](const auto& slot) { return !slot.Finished; });
+    return static_cast<int64_t>(anyOpen ? desc->resetCooldown : desc->completeCooldown) * 1000;
+}
+
+void ShipmentsUi::SetPendingShipmentSlot(ShipmentSlot* slot) { pendingRewardShipmentSlot = engine::Handle<ShipmentSlot>(slot); }
+
+engine::Vector2 ShipmentsUi::GetSlotScreenPosition() const {
+    const engine::Camera* camera = engine::Camera::main();
+    const ShipmentSlot* slot = pendingRewardShipmentSlot.Get();
+    const auto* rect = slot != nullptr ? dynamic_cast<const engine::RectTransform*>(slot->transform()) : nullptr;
+    if (camera == nullptr || rect == nullptr) return {};
+    const engine::Vector3 centre = rect->TransformPoint(engine::Vector3(rect->rect().center().x, rect->rect().center().y, 0.0f));
+    const engine::Vector3 screen = camera->WorldToScreenPoint(centre);
+    return {screen.x, screen.y};
+}
+
+void ShipmentsUi::HandleStorageDataChanged() { RefreshState(true); }
 
 int32_t ShipmentsUi::PositionOf(const ShipmentSlot& slot) const {
     for (std::size_t i = 0; i < shipmentSlots.size(); ++i)
@@ -194,7 +264,7 @@ void ShipmentsUi::HandleDataChanged(int32_t orderboardDescId) {
     if (orderboardDescId != DescId) return;
     if (const protocol::OrderboardModule* latest = Game::Orderboards().GetOrderboardData(DescId))
         SetOrderboardData(*latest);
-    RefreshState();
+    RefreshState(false);
 }
 
 void ShipmentsUi::Update() {

@@ -46,6 +46,7 @@ void RegisterEventRules(RuleTable& table);
 void RegisterSocialRules(RuleTable& table);
 void RegisterOrderRules(RuleTable& table);
 void RegisterQuestRules(RuleTable& table);
+void RegisterCargoRules(RuleTable& table);
 
 // One request class has one rule; the interaction request's (buildings) hands harvestable
 // objects to the harvest rule first: false when the object is none.

@@ -38,6 +38,7 @@ void RegisterAllRules(RuleTable& table) {
     RegisterSocialRules(table);
     RegisterOrderRules(table);
     RegisterQuestRules(table);
+    RegisterCargoRules(table);
 }
 
 }  // namespace tolvan::testserver

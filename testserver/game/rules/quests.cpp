@@ -1,16 +1,10 @@
-// Claims of quests and the cargo and expedition crates. This server gives the player no
-// story chapters, daily quests, cargo boats or expeditions, so a real server's answer to
+// Claims of quests and the expedition crates. This server gives the player no story
+// chapters, daily quests or expeditions, so a real server's answer to
 // each of these requests is a refusal: it is logged and the state the client should show
 // (empty) is sent again, so that a client that drew the change early is corrected.
 
 #include <string>
 
-#include "protocol/CargoAskForHelpRequestModule.h"
-#include "protocol/CargoCollectRewardRequestModule.h"
-#include "protocol/CargoFillSlotFromFriendRequestModule.h"
-#include "protocol/CargoFillSlotRequestModule.h"
-#include "protocol/CargoFriendHelpSeenRequestModule.h"
-#include "protocol/CargoboardUpdateResponseModule.h"
 #include "protocol/DailyQuestClaimRequestModule.h"
 #include "protocol/DailyQuestListResponseModule.h"
 #include "protocol/ExpeditionFillSlotRequestModule.h"
@@ -24,15 +18,6 @@
 namespace tolvan::testserver {
 
 namespace {
-
-std::string Crate(std::int32_t cargo, std::int32_t slot) {
-    return "crate " + std::to_string(slot) + " of boat " + std::to_string(cargo);
-}
-
-void RefuseCargo(GameSession& session, const std::string& what) {
-    session.Send(protocol::CargoboardUpdateResponseModule(session.Player().PlayerId, protocol::List<protocol::CargoModule>()));
-    session.Log(what + " refused: the player has no cargo boats");
-}
 
 void ClaimQuest(GameSession& session, const protocol::QuestClaimRequestModule& request) {
     session.Send(protocol::JournalQuestListResponseModule(nullptr, protocol::List<int32_t>()));
@@ -58,25 +43,6 @@ void RegisterQuestRules(RuleTable& table) {
     table.Add<protocol::QuestClaimRequestModule>(&ClaimQuest);
     table.Add<protocol::DailyQuestClaimRequestModule>(&ClaimDailyQuest);
     table.Add<protocol::ExpeditionFillSlotRequestModule>(&FillExpeditionCrate);
-    table.Add<protocol::CargoFillSlotRequestModule>([](GameSession& session, const protocol::CargoFillSlotRequestModule& r) {
-        RefuseCargo(session, "filling " + Crate(r.cargoIndex, r.slotIndex));
-    });
-    table.Add<protocol::CargoFillSlotFromFriendRequestModule>(
-        [](GameSession& session, const protocol::CargoFillSlotFromFriendRequestModule& r) {
-            RefuseCargo(session, "filling " + Crate(r.cargoIndex, r.slotIndex) + " of player " + std::to_string(r.ownerId));
-        });
-    table.Add<protocol::CargoCollectRewardRequestModule>(
-        [](GameSession& session, const protocol::CargoCollectRewardRequestModule& r) {
-            RefuseCargo(session, "collecting " + Crate(r.cargoIndex, r.slotIndex));
-        });
-    table.Add<protocol::CargoAskForHelpRequestModule>(
-        [](GameSession& session, const protocol::CargoAskForHelpRequestModule& r) {
-            RefuseCargo(session, "asking help for " + Crate(r.cargoIndex, r.slotIndex));
-        });
-    table.Add<protocol::CargoFriendHelpSeenRequestModule>(
-        [](GameSession& session, const protocol::CargoFriendHelpSeenRequestModule& r) {
-            RefuseCargo(session, "marking the help on boat " + std::to_string(r.cargoIndex) + " seen");
-        });
 }
 
 }  // namespace tolvan::testserver
