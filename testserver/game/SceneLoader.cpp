@@ -14,6 +14,7 @@
 #include "testserver/game/HarvestRecord.h"
 #include "testserver/game/Npcs.h"
 #include "testserver/game/OrderBoards.h"
+#include "testserver/game/Referrals.h"
 #include "testserver/game/ProductionQueues.h"
 #include "testserver/game/WireGeometry.h"
 
@@ -392,6 +393,7 @@ void SceneLoader::SendRecords() {
     Companions::SendList(session);
     OrderBoards::Ensure(session);
     OrderBoards::SendList(session);
+    Referrals::SendState(session);
 }
 
 }  // namespace tolvan::testserver
