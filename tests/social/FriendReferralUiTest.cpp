@@ -19,6 +19,7 @@
 #include "platform/ShareSheet.h"
 #include "protocol/FriendReferralRequestModule.h"
 #include "protocol/FriendReferralResponseModule.h"
+#include "services/analytics/DeepLinkTargets.h"
 #include "social/FriendReferralData.h"
 #include "social/ui/FriendReferralEnterCodeRewardUi.h"
 #include "social/ui/FriendReferralEnterCodeUi.h"
@@ -305,6 +306,16 @@ TEST_F(FriendReferralUiTest, EveryAnswerOfTheServerRefreshesTheOpenWindow) {
     EXPECT_FALSE(window->activeEnterCode->activeSelf());
     EXPECT_TRUE(window->postEnterCode->activeSelf());
     EXPECT_EQ(FriendReferralUi::RecruitedText(0, nullptr), "0/0");
+}
+
+TEST_F(FriendReferralUiTest, AnInvitationCodeLinkOpensTheReferralWindowSetUp) {
+    ASSERT_TRUE(DeepLinkTargets::Instance().QueueReferral);
+    ServerSays(1, true, "FARM42");
+    DeepLinkTargets::Instance().QueueReferral();
+    FriendReferralUi* window = manager->FindCachedUiElement<FriendReferralUi>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->IsShown);
+    EXPECT_EQ(window->myCodeText->text(), "FARM42");
 }
 
 }  // namespace

@@ -18,10 +18,15 @@
 #include "protocol/CharacterAnimationRequestModule.h"
 #include "protocol/FindFriendRequestModule.h"
 #include "protocol/FriendInviteAcceptRequestModule.h"
+#include "protocol/FriendInviteRequestModule.h"
 #include "protocol/FriendMarkAsSeenRequestModule.h"
+#include "protocol/FriendRemoveRequestModule.h"
+#include "protocol/GiftRequestModule.h"
 #include "protocol/FriendlistResponseModule.h"
 #include "quests/DescProgression.h"
 #include "social/Friendlist.h"
+#include "social/FriendlistController.h"
+#include "social/GiftingManager.h"
 #include "social/ui/DeactivatableButtonUi.h"
 #include "social/ui/FriendListFindFriendInputFieldUi.h"
 #include "social/ui/FriendlistFindPlayerItemUi.h"
@@ -37,6 +42,7 @@
 #include "ui/hud/FriendlistButtonUi.h"
 #include "ui/kernel/PopupHeader.h"
 #include "ui/kernel/UiCatalogue.h"
+#include "ui/popups/ConfirmPopup.h"
 #include "ui/widgets/NotificationBadge.h"
 #include "world/views/FarmView.h"
 
@@ -199,6 +205,67 @@ TEST_F(FriendlistUiTest, ARecentPlayerWhoIsAFriendOrAskedAlreadyOffersNoInvite) 
     for (const auto* row : Rows<FriendlistRecentlyItemUi>(*window))
         offered.push_back(row->btnInviteFriend->gameObject()->activeSelf());
     EXPECT_THAT(offered, ElementsAre(false, false, true));
+}
+
+TEST_F(FriendlistUiTest, WithTheListFullARecentPlayersInviteShowsTheLimitSendsNothingAndHidesItself) {
+    int limitShown = 0;
+    FriendlistController::MaxFriendsReachedPopup() = [&] { ++limitShown; };
+    std::vector<FriendModule> friends;
+    for (int64_t id = 100; id < 150; ++id) friends.push_back(FriendRecord(id, "F" + std::to_string(id), 2, State::OFFLINE));
+    Lists(friends, {}, {}, {FriendRecord(33, "Ivy", 9, State::ONLINE)});
+    FriendlistUi* window = OpenFromHud();
+    ASSERT_NE(window, nullptr);
+    TapTab(window->tabRecentPlayers.Get());
+    auto* row = Rows<FriendlistRecentlyItemUi>(*window)[0];
+    ASSERT_NE(row, nullptr);
+    Tap(row->btnInviteFriend->Button.Get());
+    FriendlistController::MaxFriendsReachedPopup() = nullptr;
+    EXPECT_EQ(limitShown, 1);
+    EXPECT_TRUE(sender.Sent<protocol::FriendInviteRequestModule>().empty());
+    EXPECT_FALSE(row->btnInviteFriend->gameObject()->activeSelf());
+    // The next fill of the tab offers it again.
+    TapTab(window->tabFriends.Get());
+    TapTab(window->tabRecentPlayers.Get());
+    EXPECT_TRUE(Rows<FriendlistRecentlyItemUi>(*window)[0]->btnInviteFriend->gameObject()->activeSelf());
+}
+
+TEST_F(FriendlistUiTest, ARemovalIsConfirmedFirstAndASentGiftShowsOnItsRow) {
+    Lists({FriendRecord(7, "Xan", 5, State::ONLINE)});
+    Game::Gifting().AvailableGifts = 2;
+    FriendlistUi* window = OpenFromHud();
+    ASSERT_NE(window, nullptr);
+    FriendlistFriendsItemUi* row = window->friendlistFriendsItemsUi.at(0).Get();
+    ASSERT_NE(row, nullptr);
+    Tap(row->btnGift.Get());
+    EXPECT_EQ(sender.Sent<protocol::GiftRequestModule>().size(), 1u);
+    EXPECT_TRUE(row->giftSentBubble->activeSelf());
+    // The server's gifts update names Xan among the day's gifts: no second one.
+    Game::Gifting().DailyOutgoing = {7};
+    Game::EventBus().Post<TolvanEvent::GiftsRemainingUpdated>(Game::Gifting().AvailableGifts);
+    EXPECT_FALSE(row->btnGift->interactable());
+    EXPECT_TRUE(row->giftCheckmark->activeSelf());
+
+    Tap(row->btnRemoveFriend->Button.Get());
+    EXPECT_TRUE(sender.Sent<protocol::FriendRemoveRequestModule>().empty()) << "not before the confirmation";
+    auto* confirm = manager->FindCachedUiElement<ConfirmPopup>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_TRUE(confirm->IsShown);
+    confirm->Confirm();
+    const auto removals = sender.Sent<protocol::FriendRemoveRequestModule>();
+    ASSERT_EQ(removals.size(), 1u);
+    EXPECT_EQ(removals[0]->playerId, 7);
+    Game::Gifting() = GiftingManager();
+}
+
+TEST_F(FriendlistUiTest, BackFromAPauseTheOpenListTellsTheOthersAgainThatTheFarmerIsBusy) {
+    FriendlistUi* window = OpenFromHud();
+    ASSERT_NE(window, nullptr);
+    window->OnApplicationPause(true);
+    window->OnApplicationPause(false);
+    EXPECT_THAT(AnimationsSent(), ElementsAre(Animation::UI_SOCIAL, Animation::UI_SOCIAL));
+    window->Close();
+    window->OnApplicationPause(false);
+    EXPECT_THAT(AnimationsSent(), ElementsAre(Animation::UI_SOCIAL, Animation::UI_SOCIAL, Animation::IDLE));
 }
 
 TEST_F(FriendlistUiTest, ARefreshOfTheShownFriendsKeepsItsRowsAndDropsSurplusOnes) {
