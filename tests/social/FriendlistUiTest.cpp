@@ -86,6 +86,9 @@ protected:
         ShippedWindowTest::TearDown();
     }
 
+    std::vector<StringPair> Texts() const override {
+        return {{"friendlist.header.friend_list", "Friends"}, {"friendlist.header.find_friend", "Found"}};
+    }
     static void Lists(std::vector<FriendModule> friends, std::vector<FriendModule> invites = {},
                       std::vector<FriendModule> sent = {}, std::vector<FriendModule> recent = {}) {
         protocol::FriendlistResponseModule message;
@@ -151,6 +154,7 @@ TEST_F(FriendlistUiTest, TheFriendsButtonOpensTheFriendsOnlineFirstThenByLevelAn
     EXPECT_TRUE(window->gameObject()->activeSelf());
     EXPECT_EQ(window->transform()->parent(), manager->DynamicParent());
     EXPECT_THAT(RowNames(*window), ElementsAre("Cy", "Bo", "Di", "Ada"));
+    EXPECT_EQ(window->header->HeaderText->text(), "Friends");
     EXPECT_FALSE(EmptyTextShown(*window));
     EXPECT_THAT(AnimationsSent(), ElementsAre(Animation::UI_SOCIAL));
 
@@ -395,6 +399,7 @@ TEST_F(FriendlistUiTest, ASearchLetsGoOfTheTabsAndShowsTheResultUntilTheWindowCo
     Game::Friendlist().FindFriendByNameResponse(
         {FriendRecord(40, "Neighbour", 2, State::OFFLINE), FriendRecord(41, "Neighbourly", 9, State::ONLINE)});
     EXPECT_EQ(window->currentListMode, FriendlistMode::FindFriend);
+    EXPECT_EQ(window->header->HeaderText->text(), "Found");
     EXPECT_THAT(RowNames(*window), ElementsAre("Neighbourly", "Neighbour"));
     // A friend-list update leaves the result alone; an invite answer rebuilds it in the
     // server's order, the empty text hidden even when nothing is left.
@@ -414,6 +419,7 @@ TEST_F(FriendlistUiTest, ASearchLetsGoOfTheTabsAndShowsTheResultUntilTheWindowCo
     const std::size_t marksBefore = SeenMarksSent().size();
     ASSERT_NE(OpenFromHud(), nullptr);
     EXPECT_EQ(window->currentListMode, FriendlistMode::Friends);
+    EXPECT_EQ(window->header->HeaderText->text(), "Friends");
     EXPECT_THAT(RowNames(*window), ElementsAre("Kim"));
     ASSERT_GT(SeenMarksSent().size(), marksBefore);
     EXPECT_EQ(SeenMarksSent().back(), protocol::FriendType::FRIEND);

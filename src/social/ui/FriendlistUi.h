@@ -51,7 +51,8 @@ public:
     engine::Handle<engine::Image> fertilizerIcon;
     engine::Handle<TolvanButton> friendReferralButton;
     engine::Handle<NotificationBadge> friendReferralBadge;
-    FriendlistMode currentListMode = FriendlistMode::Friends;
+    // Undefined until the window is made, so that its first fill is a switch to the friends.
+    FriendlistMode currentListMode = FriendlistMode::Undefined;
     std::vector<engine::Handle<FriendlistFriendsItemUi>> friendlistFriendsItemsUi;
     engine::Handle<TooltipUi> tooltip;
 
