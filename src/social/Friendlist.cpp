@@ -100,7 +100,7 @@ void Friendlist::RemoveFriend(const protocol::FriendRemoveResponseModule& messag
 }
 
 void Friendlist::FindFriendByNameResponse(const protocol::List<protocol::FriendModule>& players) {
-    SearchResult = players;
+    foundPlayers = players;
     Game::EventBus().Post<TolvanEvent::OnFindPlayerResponse>();
 }
 
@@ -128,6 +128,18 @@ void Friendlist::FriendInviteResponse(const protocol::FriendModule& player,
 void Friendlist::SceneChange(int64_t, int32_t) { Game::EventBus().Post<TolvanEvent::OnFriendlistUpdated>(); }
 
 void Friendlist::UpdateCooldown(int64_t playerId, int64_t cooldownUntil) { Cooldowns[playerId] = cooldownUntil; }
+
+namespace {
+
+int CountNew(const std::vector<Friend>& list) {
+    return static_cast<int>(std::count_if(list.begin(), list.end(), [](const Friend& entry) { return entry.Data.isNew; }));
+}
+
+}  // namespace
+
+int Friendlist::UnseenFriends() const { return CountNew(GetList(FriendType::FRIEND)); }
+
+int Friendlist::UnseenFriendInvites() const { return CountNew(GetList(FriendType::FRIEND_INVITE)); }
 
 Friend* Friendlist::GetFriendById(int64_t playerId) {
     auto found = lists.find(FriendType::FRIEND);

@@ -72,10 +72,13 @@ public:
 
     // The friend with that id, or nullptr.
     Friend* GetFriendById(int64_t playerId);
+    // Friends, and received invites, the player has not marked as seen.
+    int UnseenFriends() const;
+    int UnseenFriendInvites() const;
     const std::vector<Friend>& GetList(FriendType type) const;
 
     std::map<int64_t, int64_t> Cooldowns;
-    protocol::List<protocol::FriendModule> SearchResult;
+    protocol::List<protocol::FriendModule> foundPlayers;
     // The invites this player sent and that are not answered yet.
     protocol::List<protocol::FriendModule> SentInvites;
 

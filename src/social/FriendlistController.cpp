@@ -12,6 +12,7 @@
 #include "protocol/FriendInviteAcceptRequestModule.h"
 #include "protocol/FriendInviteDenyRequestModule.h"
 #include "protocol/FriendInviteRequestModule.h"
+#include "protocol/FriendMarkAsSeenRequestModule.h"
 #include "protocol/FriendRemoveRequestModule.h"
 #include "social/Friendlist.h"
 #include "world/design/DesignDB.h"
@@ -75,6 +76,16 @@ void FriendlistController::RemoveFriend(int64_t playerId) {
 
 void FriendlistController::FindFriendByName(const std::string& name) {
     SendOrLog(protocol::FindFriendRequestModule(name), "find friend");
+}
+
+void FriendlistController::ReportFriendlistTabOpened() {
+    if (Game::Friendlist().UnseenFriends() > 0)
+        SendOrLog(protocol::FriendMarkAsSeenRequestModule(protocol::FriendType::FRIEND), "mark friends seen");
+}
+
+void FriendlistController::ReportFriendInvitesTabOpened() {
+    if (Game::Friendlist().UnseenFriendInvites() > 0)
+        SendOrLog(protocol::FriendMarkAsSeenRequestModule(protocol::FriendType::FRIEND_INVITE), "mark invites seen");
 }
 
 }  // namespace tolvan

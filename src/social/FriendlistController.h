@@ -26,6 +26,9 @@ public:
                    const protocol::CharacterPartSelectionModule& portraitAppearance);
     void RemoveFriend(int64_t playerId);
     void FindFriendByName(const std::string& name);
+    // Marks the friends, or the received invites, as seen, while any is not.
+    void ReportFriendlistTabOpened();
+    void ReportFriendInvitesTabOpened();
 
     // The friends (the built-in fake friend is not among them) reach the design's limit.
     static bool IsFriendlistFull();

@@ -1,6 +1,7 @@
 // The test server's friend rules: the visitor's invite comes once at its time; accepting it
 // makes the two friends, denying it takes it back; invites to strangers, friends and with a
-// full list are refused with the reason; a search finds the visitor by part of its name.
+// full list are refused with the reason; a search finds the visitor by part of its name; the
+// visitor's referral code is taken once; emotes play when owned and within the spam limit.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "protocol/AllModules.h"
 #include "testserver/SessionTest.h"
 #include "testserver/game/Friends.h"
+#include "testserver/game/Referrals.h"
 
 namespace tolvan::testserver {
 namespace {
@@ -100,6 +102,54 @@ TEST_F(SocialRulesTest, ASearchFindsTheVisitorByPartOfItsNameInAnyCase) {
         ASSERT_EQ(Sent<protocol::FindFriendResponseModule>().size(), 1u) << query;
         EXPECT_EQ(Sent<protocol::FindFriendResponseModule>()[0]->players.size(), found ? 1u : 0u) << query;
     }
+}
+
+TEST_F(SocialRulesTest, TheVisitorsReferralCodeIsTakenOnceAndAnyOtherIsRefusedWithTheStateUnchanged) {
+    const auto lastState = [&] {
+        const auto states = Sent<protocol::FriendReferralResponseModule>();
+        return states.empty() ? nullptr : states.back();
+    };
+    const std::string own = Referrals::OwnCode(session);
+    const std::string visitor = Referrals::VisitorCode(session);
+    ASSERT_NE(own, visitor);
+    for (const std::string& refused : {own, std::string("NOBODY1"), std::string("ab")}) {
+        sent.clear();
+        session.Handle(protocol::FriendReferralRequestModule(refused));
+        ASSERT_NE(lastState(), nullptr) << refused;
+        EXPECT_TRUE(lastState()->canEnterCode) << refused;
+        EXPECT_EQ(lastState()->code, own);
+        EXPECT_TRUE(Sent<protocol::RewardListResponseModule>().empty()) << refused;
+    }
+    const std::int64_t gems = session.Player().Wallet[50002];
+    sent.clear();
+    session.Handle(protocol::FriendReferralRequestModule(visitor));
+    ASSERT_NE(lastState(), nullptr);
+    EXPECT_FALSE(lastState()->canEnterCode);
+    EXPECT_EQ(session.Player().Wallet[50002], gems + 5) << "the record's gems for entering a code";
+    sent.clear();
+    session.Handle(protocol::FriendReferralRequestModule(visitor));
+    EXPECT_EQ(session.Player().Wallet[50002], gems + 5) << "once only";
+}
+
+TEST_F(SocialRulesTest, EmotesPlayOnlyWhenOwnedAndWithinTheSpamLimit) {
+    constexpr std::int32_t Wave = 180001;
+    constexpr std::int32_t Cheer = 180008;
+    session.Player().Unlocks.insert(Wave);
+    session.Handle(protocol::EmoteRequestModule(Cheer));
+    EXPECT_NE(LastLine().find("emote refused"), std::string::npos) << "not owned";
+    // The record allows five in ten seconds, then blocks for thirty.
+    for (int i = 0; i < 5; ++i) {
+        session.Handle(protocol::EmoteRequestModule(Wave));
+        EXPECT_NE(LastLine().find("emote played"), std::string::npos) << i;
+    }
+    session.Handle(protocol::EmoteRequestModule(Wave));
+    EXPECT_NE(LastLine().find("blocked"), std::string::npos);
+    world.Clock().Advance(20'000);
+    session.Handle(protocol::EmoteRequestModule(Wave));
+    EXPECT_NE(LastLine().find("blocked"), std::string::npos) << "still in the block";
+    world.Clock().Advance(11'000);
+    session.Handle(protocol::EmoteRequestModule(Wave));
+    EXPECT_NE(LastLine().find("emote played"), std::string::npos);
 }
 
 }  // namespace

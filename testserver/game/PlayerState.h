@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <utility>
 #include <set>
@@ -186,6 +187,15 @@ public:
     std::vector<std::int64_t> Friends;
     std::vector<std::int64_t> FriendInvitesReceived;
     std::vector<std::int64_t> FriendInvitesSent;
+    // The referral: the player's own code, whether the player entered a recruiter's code,
+    // and how many players entered this one's.
+    std::string ReferralCode;
+    bool ReferralCodeEntered = false;
+    std::int32_t ReferredByCount = 0;
+    // Emotes: when the latest ones were played (server ms, oldest first) and until when the
+    // player may play none.
+    std::deque<std::int64_t> EmoteTimes;
+    std::int64_t EmotesBlockedUntil = 0;
     // Orderboards by board desc id; filled when the farm is first loaded.
     std::map<std::int32_t, OrderboardState> Orderboards;
     // The cargo pier's unlocked boats; the first is given when the farm is first loaded.

@@ -15,6 +15,7 @@
 #include "testserver/game/Npcs.h"
 #include "testserver/game/CargoPier.h"
 #include "testserver/game/OrderBoards.h"
+#include "testserver/game/Referrals.h"
 #include "testserver/game/ProductionQueues.h"
 #include "testserver/game/WireGeometry.h"
 
@@ -396,6 +397,7 @@ void SceneLoader::SendRecords() {
     CargoPier::Ensure(session);
     CargoPier::SettleReturns(session);
     CargoPier::SendBoard(session);
+    Referrals::SendState(session);
 }
 
 }  // namespace tolvan::testserver

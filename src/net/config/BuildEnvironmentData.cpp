@@ -108,6 +108,7 @@ BuildEnvironmentData BuildEnvironmentData::FromJson(const nlohmann::json& json) 
     Read(json, "AttributionLogging", data.AttributionLogging);
     Read(json, "AttributionSandbox", data.AttributionSandbox);
     Read(json, "AttributionDevKey", data.AttributionDevKey);
+    Read(json, "AttributionLinkHost", data.AttributionLinkHost);
     Read(json, "AppleAppId", data.AppleAppId);
     Read(json, "FacebookAppId", data.FacebookAppId);
     Read(json, "UseLocalFileAssetBundles", data.UseLocalFileAssetBundles);

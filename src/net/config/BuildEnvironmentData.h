@@ -49,6 +49,8 @@ public:
     bool AttributionLogging = false;
     bool AttributionSandbox = false;
     std::string AttributionDevKey;
+    // The host of the links the attribution service opens the app with (friend invites).
+    std::string AttributionLinkHost;
     int AppleAppId = 0;
     std::string FacebookAppId;
     bool UseLocalFileAssetBundles = false;

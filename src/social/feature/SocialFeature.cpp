@@ -41,7 +41,12 @@
 #include "social/feature/SocialWindowHolders.h"
 #include "avatars/FarmerView.h"
 #include "core/Account.h"
+#include "social/ui/FriendReferralUi.h"
 #include "social/ui/FriendlistUi.h"
+#include "orders/records/CargoboardDesc.h"
+#include "services/analytics/DeepLinkTargets.h"
+#include "ui/kernel/BaseUi.h"
+#include "world/design/DesignDB.h"
 #include "social/ui/PlayerCommunicationUi.h"
 #include "social/ui/MatchmakingInviteNotificationUi.h"
 #include "ui/hud/FriendlistButtonUi.h"
@@ -51,22 +56,26 @@ namespace tolvan {
 
 namespace {
 
-// The other player nearest to the own farmer; none when the player is alone.
-FarmerView* NearestOtherPlayer() {
-    const int64_t own = Game::Account().MyPlayerId;
-    const FarmerView* self = Game::Me().Get();
-    FarmerView* nearest = nullptr;
-    float best = 0.0f;
-    for (const auto& player : Game::PlayersInScene()) {
-        FarmerView* view = player.Get();
-        if (view == nullptr || view->PlayerId == own) continue;
-        const float distance = self != nullptr ? engine::Vector3::Distance(view->Position(), self->Position()) : 0.0f;
-        if (nearest == nullptr || distance < best) {
-            nearest = view;
-            best = distance;
-        }
+// The board of the player's own farm: open from its level on. A board record that names no
+// level stands open as soon as it exists.
+template <class Board>
+bool IsBoardUnlocked(const Board& board) {
+    if constexpr (requires { board.IsUnlocked(); }) {
+        return board.IsUnlocked();
+    } else {
+        return true;
     }
-    return nearest;
+}
+
+bool IsCargoboardUnlocked() {
+    DesignDB* designDb = BaseUi::GetDesignDb();
+    const auto board = designDb != nullptr ? designDb->GetById<CargoboardDesc>(FriendlistUi::CargoboardDescId) : nullptr;
+    return board != nullptr && IsBoardUnlocked(*board);
+}
+
+FriendlistUi* FriendlistWindow() {
+    UiManager* ui = Game::UI().Get();
+    return ui != nullptr ? ui->Catalogue().FriendlistUi.Instance() : nullptr;
 }
 
 }  // namespace
@@ -80,18 +89,26 @@ void RegisterSocial(FeatureRegistry& registry) {
         if (UiManager* ui = Game::UI().Get()) ui->OpenElement<AchievementsUi>();
     };
 
-    // The head-up display's friends button opens the friend list.
+    // The head-up display's friends button and a friend-list link open the friend list; a
+    // referral link the referral window. The help tab follows the cargo board.
     FriendlistButtonUi::WindowOpener = [] {
-        UiManager* ui = Game::UI().Get();
-        if (FriendlistUi* window = ui != nullptr ? ui->Catalogue().FriendlistUi.Instance() : nullptr) window->Open();
+        if (FriendlistUi* window = FriendlistWindow()) window->Open();
     };
+    DeepLinkTargets::Instance().QueueFriendList = [] {
+        if (FriendlistUi* window = FriendlistWindow()) window->Open();
+    };
+    DeepLinkTargets::Instance().QueueReferral = [] {
+        if (UiManager* ui = Game::UI().Get())
+            ui->OpenElement<FriendReferralUi>([](FriendReferralUi& window) { window.Setup(); });
+    };
+    FriendlistUi::IsCargoboardUnlocked = &IsCargoboardUnlocked;
 
     // The communication button opens the panel on the nearest other player, a tap on an
     // avatar on that player.
     PlayerCommunicationUiHudButton::PanelOpener = [](FarmerView* farmer, bool /*isPlayerClicked*/) {
         UiManager* ui = Game::UI().Get();
         PlayerCommunicationUi* panel = ui != nullptr ? ui->Catalogue().PlayerCommunicationUi.Instance() : nullptr;
-        if (panel != nullptr) panel->SetupAndOpen(farmer != nullptr ? farmer : NearestOtherPlayer());
+        if (panel != nullptr) panel->SetupAndOpen(farmer);
     };
 
     FarmerView::OtherPlayerTapped = [](FarmerView& farmer) {

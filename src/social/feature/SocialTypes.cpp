@@ -7,6 +7,7 @@
 #include "social/records/EmoteDesc.h"
 #include "social/records/GiftObjectDesc.h"
 #include "social/records/MailDesc.h"
+#include "social/records/SpamDesc.h"
 #include "social/ui/FriendReferralUi.h"
 #include "social/ui/FriendlistUi.h"
 #include "social/ui/MailboxPopup.h"
@@ -27,6 +28,9 @@ void RegisterSocialTypes() {
     TypeRegistry::Register<GiftObjectView>("Tolvan.GiftObjectView").Base<InteractiveObjectView>();
     TypeRegistry::Register<EmoteDesc>("Tolvan.EmoteDesc")
         .Base<ObjDesc>()
+        .Field("playerUsable", &EmoteDesc::playerUsable)
+        .Field("locaDescription", &EmoteDesc::locaDescription)
+        .Field("priority", &EmoteDesc::priority)
         .FieldWith("EmoteSprite", engine::SpriteFieldReader(&EmoteDesc::EmoteSprite))
         .Field("duration", &EmoteDesc::duration)
         .FieldWith("ObjectToSpawn",
@@ -34,6 +38,11 @@ void RegisterSocialTypes() {
                        TemplateAsset::ReadField(desc.ObjectToSpawn, value, context);
                    })
         .Field("spawnRotation", &EmoteDesc::spawnRotation);
+    TypeRegistry::Register<SpamDesc>("Tolvan.SpamDesc")
+        .Base<ObjDesc>()
+        .Field("allowedEmoteCount", &SpamDesc::allowedEmoteCount)
+        .Field("spamTimeWindow", &SpamDesc::spamTimeWindow)
+        .Field("spamBlockTime", &SpamDesc::spamBlockTime);
     NewsPopup::RegisterType();
     MailboxPopup::RegisterType();
     MatchmakingFriendlistUi::RegisterType();

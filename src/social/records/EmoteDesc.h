@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/scene/Template.h"
@@ -13,6 +14,11 @@ namespace tolvan {
 // An emote the farmer can play.
 class EmoteDesc : public ObjDesc {
 public:
+    // Design data only: the client offers every unlocked emote.
+    bool playerUsable = false;
+    std::string locaDescription;
+    // The communication panel lists emotes by ascending priority.
+    int32_t priority = 0;
     engine::SpriteRef EmoteSprite;
     // How long the emote plays, in milliseconds.
     int32_t duration = 0;
@@ -24,6 +30,8 @@ public:
     // An object created at the actor for the emote, placed by spawnRotation; none when empty.
     engine::Template ObjectToSpawn;
     ::tolvan::SpawnRotation spawnRotation = ::tolvan::SpawnRotation::ZeroZeroZero;
+
+    std::string LocaDescription() const override { return locaDescription; }
 };
 
 }  // namespace tolvan

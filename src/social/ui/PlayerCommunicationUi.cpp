@@ -1,27 +1,17 @@
 #include "social/ui/PlayerCommunicationUi.h"
 
-#include "avatars/FarmerView.h"
+#include <string>
+
+#include "core/Game.h"
+#include "core/anim/AnimHashes.h"
+#include "core/events/EventBus.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "social/ui/LeftCornerMenus.h"
+#include "social/ui/PlayerCommunicationUiEmotesPanel.h"
+#include "social/ui/PlayerCommunicationUiPlayersPanel.h"
 
 namespace tolvan {
-
-void PlayerCommunicationUiEmotesPanel::RegisterType() {
-    engine::TypeRegistry::Register<PlayerCommunicationUiEmotesPanel>("Tolvan.PlayerCommunicationUiEmotesPanel")
-        .Base<BaseUi>()
-        .Field("emotesParent", &PlayerCommunicationUiEmotesPanel::emotesParent);
-}
-
-void PlayerCommunicationUiPlayersPanel::RegisterType() {
-    engine::TypeRegistry::Register<PlayerCommunicationUiPlayersPanel>("Tolvan.PlayerCommunicationUiPlayersPanel")
-        .Base<BaseUi>()
-        .Field("playerDisplayPanel", &PlayerCommunicationUiPlayersPanel::playerDisplayPanel)
-        .Field("noPlayersLabel", &PlayerCommunicationUiPlayersPanel::noPlayersLabel)
-        .Field("otherPlayerPortrait", &PlayerCommunicationUiPlayersPanel::otherPlayerPortrait)
-        .Field("addFriendButton", &PlayerCommunicationUiPlayersPanel::addFriendButton)
-        .Field("cantAddPlayerLabel", &PlayerCommunicationUiPlayersPanel::cantAddPlayerLabel)
-        .Field("otherPlayerNameText", &PlayerCommunicationUiPlayersPanel::otherPlayerNameText);
-}
 
 void PlayerCommunicationUi::RegisterType() {
     static const bool registered = [] {
@@ -37,15 +27,33 @@ void PlayerCommunicationUi::RegisterType() {
     (void)registered;
 }
 
-void PlayerCommunicationUiPlayersPanel::SetPlayerDisplay(const FarmerView* farmer) {
-    if (engine::GameObject* display = playerDisplayPanel.Get()) display->SetActive(farmer != nullptr);
-    if (TolvanText* none = noPlayersLabel.Get()) none->gameObject()->SetActive(farmer == nullptr);
-    if (TolvanText* name = otherPlayerNameText.Get()) name->SetText(farmer != nullptr ? farmer->PlayerName : "");
+void PlayerCommunicationUi::OnCreate() {
+    BaseUiElement::OnCreate();
+    showParameterBoolNameHash = AnimHashes::Show;
+    if (PlayerCommunicationUiEmotesPanel* emotes = emotesPanel.Get()) {
+        emotes->closePanel = [self = engine::Handle<PlayerCommunicationUi>(this)] {
+            if (PlayerCommunicationUi* panel = self.Get()) panel->Close();
+        };
+    }
 }
 
 void PlayerCommunicationUi::SetupAndOpen(const FarmerView* farmerView) {
     if (PlayerCommunicationUiPlayersPanel* players = playersPanel.Get()) players->SetPlayerDisplay(farmerView);
-    Open();
+    if (!IsShown) Open();
+}
+
+void PlayerCommunicationUi::Open() {
+    BaseUiElement::Open();
+    BringToFront();
+    if (PlayerCommunicationUiEmotesPanel* emotes = emotesPanel.Get()) emotes->UpdateEmoticons();
+    if (PlayerCommunicationUiPlayersPanel* players = playersPanel.Get()) players->SetPlayerDisplay(nullptr);
+    LeftCornerMenus::Fade(false);
+    Game::EventBus().Post<TolvanEvent::MenuButtonPressed>(std::string("Communication"));
+}
+
+void PlayerCommunicationUi::Close() {
+    LeftCornerMenus::Fade(true);
+    BaseUiElement::Close();
 }
 
 }  // namespace tolvan

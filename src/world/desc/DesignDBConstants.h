@@ -25,6 +25,7 @@ public:
     static constexpr int32_t CurrencyTimerSkipsId = 50025;
     // Configuration descs.
     static constexpr int32_t StorageConfigDescId = 130004;
+    static constexpr int32_t SpamDescId = 130008;
     static constexpr int32_t ConstructionSiteDescId = 130011;
     static constexpr int32_t RoomDecoConfigDescId = 130014;
     static constexpr int32_t AchievementsConfigDescId = 130017;

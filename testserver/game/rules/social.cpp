@@ -1,11 +1,13 @@
 // Friends: invites, accepts, denials, removals and searches, judged against the server's
-// friend graph, whose only other player is the scenario's visitor.
+// friend graph, whose only other player is the scenario's visitor; the referral codes; and
+// the emotes a player plays for the others.
 
 #include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
 
+#include "protocol/EmoteRequestModule.h"
 #include "protocol/FindFriendRequestModule.h"
 #include "protocol/FindFriendResponseModule.h"
 #include "protocol/FriendAddFailedResponseModule.h"
@@ -15,12 +17,17 @@
 #include "protocol/FriendInviteRequestModule.h"
 #include "protocol/FriendInviteResponseModule.h"
 #include "protocol/FriendMarkAsSeenRequestModule.h"
+#include "protocol/FriendReferralRequestModule.h"
 #include "protocol/FriendRemoveRequestModule.h"
 #include "protocol/FriendRemoveResponseModule.h"
+#include "testserver/game/DesignRecords.h"
 #include "testserver/game/FarmScenario.h"
 #include "testserver/game/Friends.h"
 #include "testserver/game/GameSession.h"
 #include "testserver/game/PlayerState.h"
+#include "testserver/game/Referrals.h"
+#include "testserver/game/ShopGrants.h"
+#include "testserver/game/GameWorld.h"
 #include "testserver/game/RuleTable.h"
 #include "testserver/game/rules/Rules.h"
 
@@ -30,6 +37,9 @@ namespace {
 
 using Reason = protocol::FriendAddFailedResponseModule::Reason;
 using InviteState = protocol::FriendInviteResponseModule::InviteState;
+
+// The design record of the emote limits.
+constexpr std::int32_t SpamDescId = 130008;
 
 bool Take(std::vector<std::int64_t>& ids, std::int64_t id) {
     const auto found = std::find(ids.begin(), ids.end(), id);
@@ -116,6 +126,59 @@ void Find(GameSession& session, const protocol::FindFriendRequestModule& request
 // Seen marks change only the next list's flags; the server answers nothing.
 void MarkAsSeen(GameSession&, const protocol::FriendMarkAsSeenRequestModule&) {}
 
+// A recruiter's code: taken once, from a player still new enough, when it names another
+// player the server knows. Taken or not, the answer is the player's referral state.
+void EnterReferralCode(GameSession& session, const protocol::FriendReferralRequestModule& request) {
+    PlayerState& player = session.Player();
+    const auto refuse = [&](const std::string& why) {
+        session.Log("referral code refused: " + why);
+        Referrals::SendState(session);
+    };
+    if (!Referrals::CanEnterCode(session)) return refuse("the player can no longer enter one");
+    if (request.code.size() < 3 || request.code.size() > 40) return refuse("no code of that length");
+    if (request.code == Referrals::OwnCode(session)) return refuse("the player's own code");
+    if (request.code != Referrals::VisitorCode(session)) return refuse("nobody has the code " + request.code);
+    player.ReferralCodeEntered = true;
+    std::vector<Amount> rewards;
+    if (const nlohmann::json* record = session.World().Records().Find(Referrals::ReferralDescId)) {
+        for (const nlohmann::json& entry : record->value("codeEnterReward", nlohmann::json::array())) {
+            if (entry.value("level", 0) <= 1) rewards.push_back({entry.value("descId", 0), entry.value("amount", 0)});
+        }
+    }
+    ShopGrants::Grant(session, rewards);
+    session.Log("referral code taken: " + request.code);
+    Referrals::SendState(session);
+}
+
+// Emotes the player owns, within the spam record's limit: so many in its time window, then
+// none for its block time. The emote reaches the other players of the scene; the player's
+// own client has played it already.
+void PlayEmote(GameSession& session, const protocol::EmoteRequestModule& request) {
+    PlayerState& player = session.Player();
+    const DesignRecords& records = session.World().Records();
+    if (records.TypeOf(request.descId) != "Tolvan.EmoteDesc" || player.Unlocks.count(request.descId) == 0) {
+        session.Log("emote refused: " + std::to_string(request.descId) + " is no emote of the player");
+        return;
+    }
+    const std::int64_t now = session.Now();
+    if (now < player.EmotesBlockedUntil) {
+        session.Log("emote refused: blocked for spamming");
+        return;
+    }
+    const nlohmann::json* spam = records.Find(SpamDescId);
+    const std::int64_t window = spam != nullptr ? spam->value("spamTimeWindow", 0) * 1000LL : 0;
+    const std::size_t allowed = spam != nullptr ? spam->value("allowedEmoteCount", 0) : 0;
+    while (!player.EmoteTimes.empty() && player.EmoteTimes.front() <= now - window) player.EmoteTimes.pop_front();
+    if (allowed > 0 && player.EmoteTimes.size() >= allowed) {
+        player.EmotesBlockedUntil = now + spam->value("spamBlockTime", 0) * 1000LL;
+        player.EmoteTimes.clear();
+        session.Log("emote refused: too many, blocked for a while");
+        return;
+    }
+    player.EmoteTimes.push_back(now);
+    session.Log("emote played: " + std::to_string(request.descId));
+}
+
 }  // namespace
 
 void RegisterSocialRules(RuleTable& table) {
@@ -125,6 +188,8 @@ void RegisterSocialRules(RuleTable& table) {
     table.Add<protocol::FriendRemoveRequestModule>(&Remove);
     table.Add<protocol::FindFriendRequestModule>(&Find);
     table.Add<protocol::FriendMarkAsSeenRequestModule>(&MarkAsSeen);
+    table.Add<protocol::FriendReferralRequestModule>(&EnterReferralCode);
+    table.Add<protocol::EmoteRequestModule>(&PlayEmote);
 }
 
 }  // namespace tolvan::testserver
