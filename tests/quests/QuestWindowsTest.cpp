@@ -3,6 +3,7 @@
 // send, the journal's chapter claim (once, and reached from the model when the window is
 // closed), and the head-up buttons that open them.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,11 +23,18 @@
 #include "quests/Journal.h"
 #include "quests/records/DailyQuestConfigDesc.h"
 #include "quests/records/QuestDesc.h"
+#include "quests/ui/DailyQuestsBarBadgeUi.h"
+#include "quests/ui/DailyQuestsBarUi.h"
 #include "quests/ui/DailyQuestsElementUi.h"
 #include "quests/ui/DailyQuestsUi.h"
 #include "quests/ui/JournalUi.h"
 #include "quests/ui/LevelInfoPanel.h"
+#include "economy/records/ChestDesc.h"
+#include "economy/records/RewardPoolDesc.h"
 #include "economy/ui/DailyLoginUi.h"
+#include "engine/ui/Slider.h"
+#include "ui/kernel/PointerEventsTrigger.h"
+#include "ui/widgets/IconTextUi.h"
 #include "economy/ui/PlayerLevelUpReworkedUi.h"
 #include "core/events/EventBus.h"
 #include "economy/PlayerExp.h"
@@ -51,6 +59,8 @@ constexpr int32_t kChapter = 470001;  // two conditions: 1 and 2
 constexpr int32_t kDailyA = 470101;   // 2
 constexpr int32_t kDailyB = 470102;   // 3
 constexpr int32_t kGroup = 210099;
+constexpr int32_t kChest = 60999;
+constexpr int32_t kChestPool = 61999;
 
 std::shared_ptr<QuestDesc> Quest(int32_t id, std::vector<int32_t> targets) {
     auto quest = std::make_shared<QuestDesc>();
@@ -75,12 +85,29 @@ protected:
         PopupTest::SetUpTestSuite();
         DesignDB& db = FrontEnd::Instance()->DesignDB();
         db.Register(Quest(kChapter, {1, 2}));
-        db.Register(Quest(kDailyA, {2}));
+        auto dailyA = Quest(kDailyA, {2});
+        dailyA->rewards = {{testing::Coins, 20}, {testing::Wheat, 2}};
+        db.Register(dailyA);
         db.Register(Quest(kDailyB, {3}));
         auto config = std::make_shared<DailyQuestConfigDesc>();
         config->id = DesignDBConstants::DailyQuestsDescId;
         config->unlockLevel = 3;
+        config->completionRewardChestDescId = kChest;
         db.Register(config);
+        auto chest = std::make_shared<ChestDesc>();
+        chest->id = kChest;
+        chest->BigIcon = std::make_shared<engine::Sprite>();
+        chest->BigIcon->name = "chest_big";
+        chest->rewardPools = {kChestPool};
+        db.Register(chest);
+        auto pool = std::make_shared<RewardPoolDesc>();
+        pool->id = kChestPool;
+        for (const int32_t content : {testing::Coins, testing::Wheat}) {
+            RewardPoolEntry entry;
+            entry.descId = content;
+            pool->entries.push_back(entry);
+        }
+        db.Register(pool);
         db.Register(testing::HundredPerLevelCurve());
         auto group = std::make_shared<SceneGroupDesc>();
         group->id = kGroup;
@@ -211,17 +238,103 @@ TEST_F(QuestWindowsTest, DailyQuestRowsShowProgressClaimAndCheckmark) {
     EXPECT_EQ(claims[0]->index, 0);
 }
 
-// Claiming the last unclaimed quest closes the popup 2.3 s after the server's update.
-TEST_F(QuestWindowsTest, TheLastClaimClosesThePopupAfterTwoPointThreeSeconds) {
-    Game::DailyQuests().Update(protocol::DailyQuestListResponseModule(
-        protocol::List<protocol::DailyQuestEntryModule>({Daily(kDailyA, true, 2), Daily(kDailyA, false, 2)})));
+// Claiming the last of four quests closes the popup 2.3 s after the server's update;
+// claiming the third leaves it open.
+TEST_F(QuestWindowsTest, OnlyTheLastClaimClosesThePopupAfterTwoPointThreeSeconds) {
+    struct Case {
+        const char* what;
+        int32_t claimedBefore;
+        bool closes;
+    };
+    for (const Case& c : {Case{"the third of four", 2, false}, Case{"the last of four", 3, true}}) {
+        SCOPED_TRACE(c.what);
+        std::vector<protocol::DailyQuestEntryModule> entries;
+        for (int32_t i = 0; i < 4; ++i) entries.push_back(Daily(kDailyA, i < c.claimedBefore, 2));
+        Game::DailyQuests().Update(
+            protocol::DailyQuestListResponseModule(protocol::List<protocol::DailyQuestEntryModule>(entries)));
+        DailyQuestsHudButton::OpenDailyQuests();
+        Game::DailyQuests().UpdateSingleQuest(
+            protocol::DailyQuestUpdateResponseModule(Daily(kDailyA, true, 2), c.claimedBefore));
+        EXPECT_TRUE(Cached<DailyQuestsUi>()->dailyQuestsElementUis[c.claimedBefore]->checkMark->activeSelf());
+        Frames(2.0);
+        EXPECT_TRUE(Shown<DailyQuestsUi>());
+        Frames(1.0);
+        EXPECT_EQ(Shown<DailyQuestsUi>(), !c.closes);
+        if (Shown<DailyQuestsUi>()) Cached<DailyQuestsUi>()->Close();
+        Frames(1.0);
+    }
+}
+
+// From 1 to 2 of 4 the bar overshoots 0.5 and settles on it within a second; an update
+// during the fill starts again from the progress the last update showed. The badge takes
+// the medal of the progress.
+TEST_F(QuestWindowsTest, TheDailyBarSettlesElasticallyFromTheLastShownProgress) {
+    std::vector<protocol::DailyQuestEntryModule> entries = {Daily(kDailyA, true, 2), Daily(kDailyA, false, 2),
+                                                            Daily(kDailyA, false, 2), Daily(kDailyA, false, 2)};
+    Game::DailyQuests().Update(
+        protocol::DailyQuestListResponseModule(protocol::List<protocol::DailyQuestEntryModule>(entries)));
     DailyQuestsHudButton::OpenDailyQuests();
+    DailyQuestsBarUi* bar = Cached<DailyQuestsUi>()->dailyQuestsBarUi.Get();
+    ASSERT_NE(bar, nullptr);
+    engine::Slider* slider = bar->barImage.Get();
+    ASSERT_NE(slider, nullptr);
+    Frames(1.5);
+    EXPECT_FLOAT_EQ(slider->value(), 0.25f);
+
     Game::DailyQuests().UpdateSingleQuest(protocol::DailyQuestUpdateResponseModule(Daily(kDailyA, true, 2), 1));
-    EXPECT_TRUE(Cached<DailyQuestsUi>()->dailyQuestsElementUis[1]->checkMark->activeSelf());
-    Frames(2.0);
-    EXPECT_TRUE(Shown<DailyQuestsUi>());
-    Frames(1.0);
-    EXPECT_FALSE(Shown<DailyQuestsUi>());
+    float highest = 0.0f;
+    for (int frame = 0; frame < 50; ++frame) {
+        Step(0.02);
+        highest = std::max(highest, slider->value());
+    }
+    EXPECT_GT(highest, 0.55f) << "an elastic overshoot";
+    EXPECT_FLOAT_EQ(slider->value(), 0.5f);
+    const auto sprites = bar->GetVisualDb()->MiscSprites();
+    ASSERT_NE(sprites, nullptr);
+    DailyQuestsBarBadgeUi* badge = bar->barBadgeImage->gameObject()->GetComponent<DailyQuestsBarBadgeUi>();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->badgeImage->sprite(), sprites->DailyQuestsMedalIcons[2]);
+
+    Game::DailyQuests().UpdateSingleQuest(protocol::DailyQuestUpdateResponseModule(Daily(kDailyA, true, 2), 2));
+    Frames(0.2);
+    EXPECT_GT(slider->value(), 0.78f) << "overshooting 0.75";
+    Game::DailyQuests().UpdateSingleQuest(protocol::DailyQuestUpdateResponseModule(Daily(kDailyA, true, 2), 3));
+    EXPECT_FLOAT_EQ(slider->value(), 0.75f) << "from the progress of the last update, not the bar's";
+    Frames(1.2);
+    EXPECT_FLOAT_EQ(slider->value(), 1.0f);
+}
+
+// A row shows one reward widget per reward of its quest and, while open, no quick-help
+// button when its objective has no guidance; the chest shows its big icon, and holding it
+// shows what it may hold until the finger lifts.
+TEST_F(QuestWindowsTest, DailyRowsShowTheirRewardsAndTheChestItsPossibleContents) {
+    Game::DailyQuests().Update(protocol::DailyQuestListResponseModule(
+        protocol::List<protocol::DailyQuestEntryModule>({Daily(kDailyA, false, 1), Daily(kDailyB, false, 3)})));
+    DailyQuestsHudButton::OpenDailyQuests();
+    DailyQuestsUi* popup = Cached<DailyQuestsUi>();
+    DailyQuestsElementUi* open = popup->dailyQuestsElementUis[0].Get();
+    ASSERT_NE(open, nullptr);
+    ASSERT_NE(open->rewardsContainer.Get(), nullptr);
+    Step(0.1);
+    std::vector<std::string> rewards;
+    for (engine::Transform* child : open->rewardsContainer->children())
+        if (auto* widget = child->gameObject()->GetComponent<IconTextUi>()) rewards.push_back(widget->textMesh->text());
+    EXPECT_EQ(rewards, (std::vector<std::string>{"20", "2"}));
+    EXPECT_FALSE(open->helperButton->gameObject()->activeSelf());
+    EXPECT_FALSE(popup->dailyQuestsElementUis[1]->helperButton->gameObject()->activeSelf()) << "done";
+
+    ASSERT_NE(popup->giftboxImage->sprite(), nullptr);
+    EXPECT_EQ(popup->giftboxImage->sprite()->name, "chest_big");
+    EXPECT_EQ(popup->giftboxTooltipContainer->childCount(), 2);
+    auto* trigger = popup->giftboxImage->gameObject()->GetComponent<PointerEventsTrigger>();
+    ASSERT_NE(trigger, nullptr);
+    engine::PointerEventData press;
+    trigger->OnPointerDown(press);
+    EXPECT_FALSE(popup->giftboxTooltip->activeSelf());
+    Frames(0.5);
+    EXPECT_TRUE(popup->giftboxTooltip->activeSelf());
+    trigger->OnPointerUp(press);
+    EXPECT_FALSE(popup->giftboxTooltip->activeSelf());
 }
 
 // The button is hidden below the unlock level and shows at the level-up that reaches it;
