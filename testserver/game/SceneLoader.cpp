@@ -14,6 +14,7 @@
 #include "testserver/game/HarvestRecord.h"
 #include "testserver/game/Npcs.h"
 #include "testserver/game/OrderBoards.h"
+#include "testserver/game/QuestBook.h"
 #include "testserver/game/ProductionQueues.h"
 #include "testserver/game/WireGeometry.h"
 
@@ -392,6 +393,9 @@ void SceneLoader::SendRecords() {
     Companions::SendList(session);
     OrderBoards::Ensure(session);
     OrderBoards::SendList(session);
+    QuestBook::Ensure(session);
+    QuestBook::SendJournal(session);
+    QuestBook::SendDailyQuests(session);
 }
 
 }  // namespace tolvan::testserver
