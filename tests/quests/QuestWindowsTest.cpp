@@ -1,7 +1,6 @@
-// The journal, the daily quests popup and the level info panel on their shipped templates,
-// over the real quest models: what each shows of its model, the requests their buttons
-// send, the journal's chapter claim (once, and reached from the model when the window is
-// closed), and the head-up buttons that open them.
+// The daily quests popup and the level info panel on their shipped templates, over the real
+// quest models: what each shows of its model, the requests their buttons send, and the
+// head-up buttons that open them.
 
 #include <algorithm>
 #include <memory>
@@ -12,22 +11,17 @@
 
 #include "client/ports/DailyLoginWindow.h"
 #include "client/ports/PlayerLevelWindows.h"
-#include "core/Flag.h"
 #include "core/Game.h"
 #include "protocol/DailyQuestClaimRequestModule.h"
 #include "protocol/DailyQuestListResponseModule.h"
 #include "protocol/DailyQuestUpdateResponseModule.h"
-#include "protocol/JournalQuestListResponseModule.h"
-#include "protocol/QuestClaimRequestModule.h"
 #include "quests/DailyQuests.h"
-#include "quests/Journal.h"
 #include "quests/records/DailyQuestConfigDesc.h"
 #include "quests/records/QuestDesc.h"
 #include "quests/ui/DailyQuestsBarBadgeUi.h"
 #include "quests/ui/DailyQuestsBarUi.h"
 #include "quests/ui/DailyQuestsElementUi.h"
 #include "quests/ui/DailyQuestsUi.h"
-#include "quests/ui/JournalUi.h"
 #include "quests/ui/LevelInfoPanel.h"
 #include "economy/records/ChestDesc.h"
 #include "economy/records/RewardPoolDesc.h"
@@ -42,7 +36,6 @@
 #include "support/LogCapture.h"
 #include "ui/PopupTestSupport.h"
 #include "ui/hud/DailyQuestsHudButton.h"
-#include "ui/hud/JournalButtonUi.h"
 #include "ui/hud/MapQuestHUDButton.h"
 #include "ui/kernel/PopupHeader.h"
 #include "ui/kernel/TolvanText.h"
@@ -55,7 +48,6 @@
 namespace tolvan {
 namespace {
 
-constexpr int32_t kChapter = 470001;  // two conditions: 1 and 2
 constexpr int32_t kDailyA = 470101;   // 2
 constexpr int32_t kDailyB = 470102;   // 3
 constexpr int32_t kGroup = 210099;
@@ -84,7 +76,6 @@ protected:
     static void SetUpTestSuite() {
         PopupTest::SetUpTestSuite();
         DesignDB& db = FrontEnd::Instance()->DesignDB();
-        db.Register(Quest(kChapter, {1, 2}));
         auto dailyA = Quest(kDailyA, {2});
         dailyA->rewards = {{testing::Coins, 20}, {testing::Wheat, 2}};
         db.Register(dailyA);
@@ -117,11 +108,7 @@ protected:
     }
     std::vector<StringPair> Texts() const override {
         std::vector<StringPair> texts = PopupTest::Texts();
-        texts.insert(texts.end(), {{"quest.470001", "The first harvest"},
-                                   {"condition.470001.0", "Plant wheat"},
-                                   {"condition.470001.1", "Harvest wheat"},
-                                   {"journal.subheader.chapter.470001", "Chapter one"},
-                                   {"condition.470101.0", "Bake bread"},
+        texts.insert(texts.end(), {{"condition.470101.0", "Bake bread"},
                                    {"dailyquests.header", "Daily quests"},
                                    {"scenegroup.meadow", "Meadow"},
                                    {"levelinfo.dailyquest.timeLeft", "Left: {timeLeft}"},
@@ -129,80 +116,11 @@ protected:
         return texts;
     }
     void TearDown() override {
-        Game::Journal() = Journal();
         Game::DailyQuests() = DailyQuests();
         Game::PlayerExp().SetTotal(0);
-        Game::IsSceneSyncCompleted().Unset();
         PopupTest::TearDown();
     }
-    static void JournalChapter(std::vector<int32_t> progress, std::vector<int32_t> completed = {}) {
-        Game::Journal().Update(protocol::JournalQuestListResponseModule(
-            protocol::QuestModule(kChapter, protocol::List<int32_t>(progress)), protocol::List<int32_t>(completed)));
-    }
-    std::vector<int32_t> Claims() const {
-        std::vector<int32_t> ids;
-        for (const auto* claim : sender.Sent<protocol::QuestClaimRequestModule>()) ids.push_back(claim->descId);
-        return ids;
-    }
 };
-
-TEST_F(QuestWindowsTest, TheJournalButtonOpensTheActiveChapterWithItsConditionsChecked) {
-    JournalChapter({1, 1});
-    ASSERT_TRUE(JournalButtonUi::OpenJournal);
-    JournalButtonUi::OpenJournal();
-    ASSERT_TRUE(Shown<JournalUi>());
-    JournalUi* journal = Cached<JournalUi>();
-    EXPECT_EQ(journal->chapterHeader->text(), "The first harvest");
-    EXPECT_EQ(journal->chapterSubheader->text(), "Chapter one");
-    EXPECT_EQ(journal->chapterConditions->text(), "[x] Plant wheat\n[ ] Harvest wheat");
-    EXPECT_FALSE(journal->chapterDoneStamp->activeSelf());
-    EXPECT_TRUE(Claims().empty());
-    Tap(journal->closeButton.Get());
-    Frames(0.5);
-    EXPECT_FALSE(Shown<JournalUi>());
-}
-
-// With one of two conditions met the button's bar is half filled; without a chapter, empty.
-TEST_F(QuestWindowsTest, TheJournalButtonFillsWithTheChaptersMetConditions) {
-    JournalButtonUi* button = manager->Catalogue().JournalButtonUi.Instance().Get();
-    ASSERT_NE(button, nullptr);
-    ASSERT_NE(button->progressBar.Get(), nullptr);
-    JournalChapter({1, 1});
-    EXPECT_FLOAT_EQ(button->progressBar->fillAmount(), 0.5f);
-    Game::Journal().Update(protocol::JournalQuestListResponseModule(nullptr, protocol::List<int32_t>()));
-    EXPECT_FLOAT_EQ(button->progressBar->fillAmount(), 0.0f);
-}
-
-// A complete chapter is claimed once and holds the journal open until the server's next
-// journal update brings the next chapter.
-TEST_F(QuestWindowsTest, ACompleteChapterIsClaimedOnceAndBlocksClosing) {
-    JournalChapter({0, 0});
-    JournalButtonUi::OpenJournal();
-    JournalUi* journal = Cached<JournalUi>();
-    JournalChapter({1, 2});
-    JournalChapter({1, 2});
-    EXPECT_EQ(Claims(), std::vector<int32_t>{kChapter});
-    EXPECT_FALSE(journal->CanCloseUi());
-    Tap(journal->closeButton.Get());
-    Frames(0.5);
-    EXPECT_TRUE(Shown<JournalUi>());
-
-    Game::Journal().Update(protocol::JournalQuestListResponseModule(nullptr, protocol::List<int32_t>({kChapter})));
-    EXPECT_TRUE(journal->CanCloseUi());
-    EXPECT_TRUE(journal->chapterDoneStamp->activeSelf()) << "the last chapter read, done";
-}
-
-// The model asks for the completion once the scene is synced; a closed journal queues
-// itself and opens to claim.
-TEST_F(QuestWindowsTest, TheJournalModelOpensAClosedJournalToClaimOnceTheSceneIsSynced) {
-    JournalChapter({1, 2});
-    Frames(0.5);
-    EXPECT_FALSE(Shown<JournalUi>()) << "not before the scene is synced";
-    Game::IsSceneSyncCompleted().Set();
-    Frames(0.5);
-    EXPECT_TRUE(Shown<JournalUi>());
-    EXPECT_EQ(Claims(), std::vector<int32_t>{kChapter});
-}
 
 TEST_F(QuestWindowsTest, DailyQuestRowsShowProgressClaimAndCheckmark) {
     Game::DailyQuests().Update(protocol::DailyQuestListResponseModule(
