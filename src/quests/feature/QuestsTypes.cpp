@@ -10,6 +10,7 @@
 #include "quests/ui/DailyQuestsUi.h"
 #include "quests/ui/JournalUi.h"
 #include "quests/ui/LevelInfoPanel.h"
+#include "quests/ui/QuestLogPopup.h"
 
 namespace tolvan {
 
@@ -31,6 +32,7 @@ void RegisterQuestsTypes() {
     JournalUi::RegisterType();
     DailyQuestsUi::RegisterType();
     LevelInfoPanel::RegisterType();
+    QuestLogPopup::RegisterType();
 }
 
 }  // namespace tolvan
