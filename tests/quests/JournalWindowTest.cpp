@@ -13,6 +13,7 @@
 
 #include "core/Flag.h"
 #include "core/Game.h"
+#include "engine/ui/Image.h"
 #include "protocol/JournalQuestListResponseModule.h"
 #include "protocol/QuestClaimRequestModule.h"
 #include "quests/Journal.h"
@@ -31,7 +32,6 @@
 #include "ui/kernel/TolvanText.h"
 #include "ui/kernel/UiCatalogue.h"
 #include "ui/widgets/IconTextUi.h"
-#include "engine/ui/Image.h"
 #include "world/desc/DesignDBConstants.h"
 #include "world/records/ConsumableDesc.h"
 
@@ -50,7 +50,8 @@ constexpr double kCompletionSeconds = 1.5;
 engine::Template ShippedChapterPage() {
     std::ifstream file(testing::TestBundles::AppSourceFolder() / "visualdb-uiprefabs-general.bundle.json");
     const nlohmann::json bundle = nlohmann::json::parse(file);
-    return engine::Template(bundle.at("assets").at("Assets/GameDataVisuals/Journal/JournalChapter.asset").at("Template"));
+    return engine::Template(
+        bundle.at("assets").at("Assets/GameDataVisuals/Journal/JournalChapter.asset").at("Template"));
 }
 
 class JournalWindowTest : public testing::PopupTest {
@@ -107,7 +108,8 @@ protected:
     // The journal as the server sends it: the chapter at `page` in progress (none for -1).
     static void Chapter(int page, int32_t progress, std::vector<int32_t> completed = {}) {
         if (page < 0) {
-            Game::Journal().Update(protocol::JournalQuestListResponseModule(nullptr, protocol::List<int32_t>(completed)));
+            Game::Journal().Update(
+                protocol::JournalQuestListResponseModule(nullptr, protocol::List<int32_t>(completed)));
             return;
         }
         Game::Journal().Update(protocol::JournalQuestListResponseModule(
@@ -175,8 +177,9 @@ TEST_F(JournalWindowTest, WithoutAnActiveChapterTheJournalShowsTheLastOrTheFirst
         ASSERT_NE(Page(journal), nullptr);
         EXPECT_EQ(journal->displayedQuestDesc->id, c.shown);
         EXPECT_EQ(Stamped(journal), c.stamped);
-        EXPECT_EQ(log.Contains(engine::LogType::Error, "JournalUi: There is no active quest to display, displaying "
-                                                       "first quest in the chain as fallback..."),
+        EXPECT_EQ(log.Contains(engine::LogType::Error,
+                               "JournalUi: There is no active quest to display, displaying "
+                               "first quest in the chain as fallback..."),
                   c.fallback);
         journal->Close();
         Frames(0.5);

@@ -35,7 +35,8 @@ constexpr int32_t kOrderB = 460102;  // 1 flour
 engine::Template ShippedQuestLog() {
     std::ifstream file(testing::TestBundles::AppSourceFolder() / "visualdb-uiprefabs-general.bundle.json");
     const nlohmann::json bundle = nlohmann::json::parse(file);
-    return engine::Template(bundle.at("assets").at("Assets/GameDataVisuals/QuestLog/QuestLogPopup.asset").at("Template"));
+    return engine::Template(
+        bundle.at("assets").at("Assets/GameDataVisuals/QuestLog/QuestLogPopup.asset").at("Template"));
 }
 
 std::shared_ptr<QuestDesc> Order(int32_t id, int32_t item, int32_t count) {
@@ -102,8 +103,10 @@ protected:
         std::vector<std::string> rows;
         for (engine::Transform* child : popup->QuestContainer->children()) {
             if (child->gameObject()->GetComponent<QuestLogTimer>() != nullptr) rows.emplace_back("timer");
-            else if (auto* entry = child->gameObject()->GetComponent<QuestLogEntry>()) rows.push_back(entry->QuestName->text());
-            else if (auto* text = child->gameObject()->GetComponentInChildren<TolvanText>()) rows.push_back(text->text());
+            else if (auto* entry = child->gameObject()->GetComponent<QuestLogEntry>())
+                rows.push_back(entry->QuestName->text());
+            else if (auto* text = child->gameObject()->GetComponentInChildren<TolvanText>())
+                rows.push_back(text->text());
         }
         return rows;
     }
@@ -135,7 +138,8 @@ TEST_F(QuestLogPopupTest, TheOrderTabListsTheOpenOrdersAndSelectsSlotZero) {
         EXPECT_EQ(popup->QuestConditionContainer->childCount(), c.title.empty() ? 0 : 1);
         EXPECT_EQ(popup->QuestRewardContainer->childCount(), c.title.empty() ? 0 : 1);
         if (!c.title.empty()) {
-            auto* objective = popup->QuestConditionContainer->GetChild(0)->gameObject()->GetComponent<QuestDetailsEntry>();
+            auto* objective =
+                popup->QuestConditionContainer->GetChild(0)->gameObject()->GetComponent<QuestDetailsEntry>();
             ASSERT_NE(objective, nullptr);
             EXPECT_TRUE(objective->Checkmark->activeSelf()) << "two wheat held";
         }

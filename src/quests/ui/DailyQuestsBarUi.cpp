@@ -41,8 +41,8 @@ float DailyQuestsBarUi::ElasticValue(float start, float end, float t) {
     if (t <= 0.0f) return start;
     const float d = end - start;
     return start + d +
-           d * std::pow(2.0f, -10.0f * t) * std::sin((t - ElasticPeriod / 4.0f) * 2.0f * std::numbers::pi_v<float> /
-                                                     ElasticPeriod);
+           d * std::pow(2.0f, -10.0f * t) *
+               std::sin((t - ElasticPeriod / 4.0f) * 2.0f * std::numbers::pi_v<float> / ElasticPeriod);
 }
 
 void DailyQuestsBarUi::UpdateProgress() {

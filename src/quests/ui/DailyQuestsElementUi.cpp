@@ -62,11 +62,10 @@ void DailyQuestsElementUi::UpdateData(const protocol::DailyQuestEntryModule& dai
     }
     gameObject()->SetActive(true);
     ShowObjective(*desc);
-    const int32_t progress = dailyQuest.conditionProgress.empty() ? 0 : dailyQuest.conditionProgress.front();
-    const int32_t target = desc->conditions.empty() ? 0 : desc->conditions.front().targetCount;
     if (TolvanText* shown = progressText.Get()) {
         shown->gameObject()->SetActive(!dailyQuest.claimed);
-        shown->SetText(std::to_string(progress) + "/" + std::to_string(target));
+        shown->SetText(QuestDescUtils::GetQuestProgress(
+            *desc, protocol::QuestModule(dailyQuest.descId, dailyQuest.conditionProgress), 0));
     }
     ShowButtons(*desc, desc->AllConditionsMet(dailyQuest.conditionProgress), dailyQuest.claimed, index);
     ShowRewards(*desc);

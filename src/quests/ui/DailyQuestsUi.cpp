@@ -1,11 +1,12 @@
-#include "core/util/ExtensionMethods.h"
 #include "quests/ui/DailyQuestsUi.h"
+#include "core/util/ExtensionMethods.h"
 
 #include <string>
 
 #include "core/Game.h"
 #include "core/events/EventBus.h"
 #include "core/loca/LocalizableString.h"
+#include "economy/records/ChestDesc.h"
 #include "engine/app/Log.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
@@ -13,22 +14,21 @@
 #include "net/time/ServerTime.h"
 #include "net/time/TimeFormatter.h"
 #include "quests/DailyQuests.h"
-#include "quests/records/QuestDesc.h"
 #include "quests/records/DailyQuestConfigDesc.h"
+#include "quests/records/QuestDesc.h"
 #include "quests/ui/DailyQuestsBarUi.h"
 #include "quests/ui/DailyQuestsElementUi.h"
-#include "economy/records/ChestDesc.h"
 #include "tutorial/ContextTutorialManager.h"
 #include "ui/kernel/PointerEventsTrigger.h"
-#include "ui/kernel/UiUtils.h"
-#include "ui/widgets/IconTextUi.h"
-#include "world/visual/VisualDB.h"
 #include "ui/kernel/PopupHeader.h"
 #include "ui/kernel/TolvanButton.h"
 #include "ui/kernel/TolvanText.h"
 #include "ui/kernel/UiManager.h"
+#include "ui/kernel/UiUtils.h"
+#include "ui/widgets/IconTextUi.h"
 #include "world/assets/TemplateAsset.h"
 #include "world/design/DesignDB.h"
+#include "world/visual/VisualDB.h"
 
 namespace tolvan {
 
@@ -76,22 +76,26 @@ void DailyQuestsUi::InitializeTooltip() {
     const engine::Handle<DailyQuestsUi> self(this);
     trigger->OnTriggerTooltipHandler.Subscribe([self] {
         DailyQuestsUi* popup = self.Get();
-        if (engine::GameObject* tooltip = popup != nullptr ? popup->giftboxTooltip.Get() : nullptr) tooltip->SetActive(true);
+        if (engine::GameObject* tooltip = popup != nullptr ? popup->giftboxTooltip.Get() : nullptr)
+            tooltip->SetActive(true);
     });
     trigger->OnPointerUpHandler.Subscribe([self](engine::PointerEventData*) {
         DailyQuestsUi* popup = self.Get();
-        if (engine::GameObject* tooltip = popup != nullptr ? popup->giftboxTooltip.Get() : nullptr) tooltip->SetActive(false);
+        if (engine::GameObject* tooltip = popup != nullptr ? popup->giftboxTooltip.Get() : nullptr)
+            tooltip->SetActive(false);
     });
 }
 
 void DailyQuestsUi::OnSubscribe() {
     BasePopup::OnSubscribe();
     const engine::Handle<DailyQuestsUi> self(this);
-    if (header && header->CloseButton) header->CloseButton->AddListener([self] {
-        if (DailyQuestsUi* popup = self.Get()) popup->Close();
-    });
+    if (header && header->CloseButton)
+        header->CloseButton->AddListener([self] {
+            if (DailyQuestsUi* popup = self.Get()) popup->Close();
+        });
     if (header && header->HelpButton)
-        header->HelpButton->AddListener([] { ContextTutorialManager::ShowContextTutorialPopup(HelpTutorialDataDescId); });
+        header->HelpButton->AddListener(
+            [] { ContextTutorialManager::ShowContextTutorialPopup(HelpTutorialDataDescId); });
     listChanged = EventSubscription::Listen<TolvanEvent::OnDailyQuestsUpdate>(Game::EventBus(), [self] {
         if (DailyQuestsUi* popup = self.Get()) popup->UpdateContent(Game::DailyQuests().Entries);
     });
@@ -146,7 +150,8 @@ void DailyQuestsUi::ShowChest() {
                            ? design->GetById<ChestDesc>(config->completionRewardChestDescId)
                            : nullptr;
     if (chest == nullptr) return;
-    if (engine::Image* image = giftboxImage.Get()) image->SetSprite(chest->BigIcon != nullptr ? chest->BigIcon : chest->Icon);
+    if (engine::Image* image = giftboxImage.Get())
+        image->SetSprite(chest->BigIcon != nullptr ? chest->BigIcon : chest->Icon);
     UiUtils::DisplayRewardPoolContent<IconTextUi>(
         chest->rewardPools, giftboxTooltipEntryTemplate, giftboxTooltipContainer.Get(),
         [](IconTextUi& entry, engine::SpriteRef icon) { entry.SetIcon(std::move(icon)); },

@@ -12,8 +12,8 @@
 #include "core/events/EventSubscription.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
-#include "protocol/DailyQuestEntryModule.h"
 #include "engine/ui/Image.h"
+#include "protocol/DailyQuestEntryModule.h"
 #include "ui/kernel/BasePopup.h"
 #include "ui/kernel/IRewardPositionWindow.h"
 

@@ -19,8 +19,8 @@
 #include "ui/kernel/IUiSounds.h"
 #include "ui/kernel/TolvanButton.h"
 #include "ui/kernel/UiManager.h"
-#include "world/design/DesignDB.h"
 #include "world/desc/DesignDBConstants.h"
+#include "world/design/DesignDB.h"
 
 namespace tolvan {
 
@@ -59,17 +59,23 @@ void JournalUi::RegisterType() {
 void JournalUi::OnCreate() {
     BaseWindow::OnCreate();
     DesignDB* design = GetDesignDb();
-    currentJournalQuestChainDesc = design != nullptr ? design->GetById<QuestChainDesc>(DesignDBConstants::JournalQuestChainDescId) : nullptr;
+    currentJournalQuestChainDesc =
+        design != nullptr ? design->GetById<QuestChainDesc>(DesignDBConstants::JournalQuestChainDescId) : nullptr;
     const engine::Handle<JournalUi> self(this);
-    if (TolvanButton* close = closeButton.Get()) close->AddListener([self] {
-        if (JournalUi* window = self.Get()) window->TryClose();
-    });
-    if (TolvanButton* left = pageLeftButton.Get()) left->AddListener([self] {
-        if (JournalUi* window = self.Get()) window->GoToPage(window->GetDisplayedPageIndex() - 1, window->pageTurnSpeed);
-    });
-    if (TolvanButton* right = pageRightButton.Get()) right->AddListener([self] {
-        if (JournalUi* window = self.Get()) window->GoToPage(window->GetDisplayedPageIndex() + 1, window->pageTurnSpeed);
-    });
+    if (TolvanButton* close = closeButton.Get())
+        close->AddListener([self] {
+            if (JournalUi* window = self.Get()) window->TryClose();
+        });
+    if (TolvanButton* left = pageLeftButton.Get())
+        left->AddListener([self] {
+            if (JournalUi* window = self.Get())
+                window->GoToPage(window->GetDisplayedPageIndex() - 1, window->pageTurnSpeed);
+        });
+    if (TolvanButton* right = pageRightButton.Get())
+        right->AddListener([self] {
+            if (JournalUi* window = self.Get())
+                window->GoToPage(window->GetDisplayedPageIndex() + 1, window->pageTurnSpeed);
+        });
 }
 
 void JournalUi::OnSubscribe() {
@@ -126,7 +132,8 @@ std::shared_ptr<const QuestDesc> JournalUi::ChapterAt(int pageIndex) const {
 }
 
 void JournalUi::Setup() {
-    const std::size_t chapters = currentJournalQuestChainDesc != nullptr ? currentJournalQuestChainDesc->quests.size() : 0;
+    const std::size_t chapters =
+        currentJournalQuestChainDesc != nullptr ? currentJournalQuestChainDesc->quests.size() : 0;
     if (chapters > 0 && IsListedCompleted(currentJournalQuestChainDesc->quests.back())) {
         DisplayInactiveChapter(ChapterAt(static_cast<int>(chapters) - 1), true);
         return;
@@ -135,7 +142,8 @@ void JournalUi::Setup() {
     if (!quest) {
         engine::Debug::LogError(
             "JournalUi: There is no active quest to display, displaying first quest in the chain as fallback...");
-        if (chapters > 0) DisplayInactiveChapter(ChapterAt(0), IsListedCompleted(currentJournalQuestChainDesc->quests[0]));
+        if (chapters > 0)
+            DisplayInactiveChapter(ChapterAt(0), IsListedCompleted(currentJournalQuestChainDesc->quests[0]));
         return;
     }
     DisplayActiveChapter(*quest);
@@ -211,14 +219,16 @@ int JournalUi::GetPageIndex(const QuestDesc* questDesc) const {
 int JournalUi::GetDisplayedPageIndex() const { return GetPageIndex(displayedQuestDesc.get()); }
 
 bool JournalUi::IsValidPageIndex(int pageIndex) const {
-    const std::size_t chapters = currentJournalQuestChainDesc != nullptr ? currentJournalQuestChainDesc->quests.size() : 0;
+    const std::size_t chapters =
+        currentJournalQuestChainDesc != nullptr ? currentJournalQuestChainDesc->quests.size() : 0;
     return pageIndex >= 0 && static_cast<std::size_t>(pageIndex) < chapters;
 }
 
 void JournalUi::UpdatePagination() {
     const bool allowed = !isTurningPage && !IsActiveChapterComplete();
     const int page = GetDisplayedPageIndex();
-    const std::size_t chapters = currentJournalQuestChainDesc != nullptr ? currentJournalQuestChainDesc->quests.size() : 0;
+    const std::size_t chapters =
+        currentJournalQuestChainDesc != nullptr ? currentJournalQuestChainDesc->quests.size() : 0;
     const auto last = GetLastActiveQuestDesc();
     const bool next = allowPaginationForIncompletePages ? static_cast<std::size_t>(page + 1) < chapters
                                                         : page < GetPageIndex(last.get());
@@ -255,7 +265,8 @@ void JournalUi::GoToPageAnimated(int pageIndex, float animationSpeed) {
             // The old chapter must outlive the display of the new one: its pages go to the effect.
             window->displayedChapter = {};
             window->DisplayChapter(window->currentJournalQuestChainDesc->quests[static_cast<std::size_t>(pageIndex)]);
-            if (TurnPageVfx* effect = window->turnPageVfx.Get()) effect->SetupPageTurn(old, window->displayedChapter.Get(), forward);
+            if (TurnPageVfx* effect = window->turnPageVfx.Get())
+                effect->SetupPageTurn(old, window->displayedChapter.Get(), forward);
             if (old != nullptr) engine::Object::Destroy(old->gameObject());
         },
         TurnSetupDelayFrames, true);
@@ -270,7 +281,9 @@ void JournalUi::OnTurnPageFinished() {
     RequestCompleteChapter();
 }
 
-void JournalUi::OnCompletedChapterAnimationFinished() { GoToPage(GetDisplayedPageIndex() + 1, newChapterpageTurnSpeed); }
+void JournalUi::OnCompletedChapterAnimationFinished() {
+    GoToPage(GetDisplayedPageIndex() + 1, newChapterpageTurnSpeed);
+}
 
 void JournalUi::RequestCompleteChapter() {
     if (isTurningPage) {

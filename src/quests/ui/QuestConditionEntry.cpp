@@ -16,7 +16,9 @@ namespace tolvan {
 
 namespace {
 
-bool HidesShadow(const std::string& type) { return type == "BuildingOwned" || type == "CompleteQuest" || type == "Construct"; }
+bool HidesShadow(const std::string& type) {
+    return type == "BuildingOwned" || type == "CompleteQuest" || type == "Construct";
+}
 
 }  // namespace
 
@@ -62,11 +64,12 @@ void QuestConditionEntry::SetCondition(const QuestDesc& questDesc, int condition
     // The design database keeps its records for the whole run.
     const ObjDesc* about = design != nullptr && aboutId > 0 ? design->GetById(aboutId).get() : nullptr;
     if (engine::Image* image = icon.Get(); image != nullptr && about != nullptr && image->rectTransform() != nullptr)
-        TooltipHelper::SetupAsDescriptionTooltip(TooltipUi::GetInstance(), image->rectTransform(), [about] { return about; });
+        TooltipHelper::SetupAsDescriptionTooltip(TooltipUi::GetInstance(), image->rectTransform(),
+                                                 [about] { return about; });
 }
 
-void QuestConditionEntry::SetCondition(const QuestDesc& questDesc, const protocol::QuestModule& quest, int conditionIndex,
-                                       bool useLongTaskDescription) {
+void QuestConditionEntry::SetCondition(const QuestDesc& questDesc, const protocol::QuestModule& quest,
+                                       int conditionIndex, bool useLongTaskDescription) {
     SetCondition(questDesc, conditionIndex, useLongTaskDescription);
     const auto index = static_cast<std::size_t>(conditionIndex);
     const int32_t counter = index < quest.conditionProgress.size() ? quest.conditionProgress[index] : 0;

@@ -1,13 +1,15 @@
 #include "quests/ui/QuestDescUtils.h"
 
+#include <algorithm>
 #include <cctype>
+#include <string>
 
 #include "core/loca/Loca.h"
 #include "engine/app/Log.h"
 #include "quests/records/QuestDesc.h"
 #include "ui/kernel/BaseUi.h"
-#include "world/design/DesignDB.h"
 #include "world/desc/IconDesc.h"
+#include "world/design/DesignDB.h"
 #include "world/visual/UiSpritesMisc.h"
 #include "world/visual/VisualDB.h"
 
@@ -60,6 +62,13 @@ std::string QuestDescUtils::GetQuestObjectiveLoca(const QuestDesc& questDesc, in
     (void)useTutorialColor;
     const std::string key = GetObjectiveLocaKey(questDesc, conditionIndex, useLongTaskDescription, ignoreCustomLoca);
     return key.empty() ? std::string() : Loca::GetExternal(key);
+}
+
+std::string QuestDescUtils::GetQuestProgress(const QuestDesc& questDesc, const protocol::QuestModule& quest,
+                                             int conditionIndex) {
+    const auto index = static_cast<std::size_t>(conditionIndex);
+    const int32_t progress = index < quest.conditionProgress.size() ? quest.conditionProgress[index] : 0;
+    return std::to_string(progress) + "/" + std::to_string(std::max(0, GetQuestAmount(questDesc, conditionIndex)));
 }
 
 engine::SpriteRef QuestDescUtils::GetQuestIcon(const QuestDesc& questDesc, int conditionIndex) {

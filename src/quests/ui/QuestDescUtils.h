@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/ui/Sprite.h"
+#include "protocol/QuestModule.h"
 
 namespace tolvan {
 
@@ -26,10 +27,13 @@ public:
     static bool IsConditionObjectiveHidden(const QuestDesc& questDesc, int conditionIndex);
     // The text key of the objective: the condition's own key unless ignored, else the key
     // of its kind, with ".short" for the short form.
-    static std::string GetObjectiveLocaKey(const QuestDesc& questDesc, int conditionIndex,
-                                           bool useLongTaskDescription, bool ignoreCustomLoca);
+    static std::string GetObjectiveLocaKey(const QuestDesc& questDesc, int conditionIndex, bool useLongTaskDescription,
+                                           bool ignoreCustomLoca);
     static std::string GetQuestObjectiveLoca(const QuestDesc& questDesc, int conditionIndex,
                                              bool useLongTaskDescription, bool ignoreCustomLoca, bool useTutorialColor);
+    // The condition's progress over its target ("3/5"), from the server's counters.
+    static std::string GetQuestProgress(const QuestDesc& questDesc, const protocol::QuestModule& quest,
+                                        int conditionIndex);
     // None for a hidden objective; the exclamation mark, logged, when no icon can be told.
     static engine::SpriteRef GetQuestIcon(const QuestDesc& questDesc, int conditionIndex);
 };

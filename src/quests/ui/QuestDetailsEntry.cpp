@@ -8,8 +8,8 @@
 #include "quests/records/QuestDesc.h"
 #include "quests/ui/QuestDescUtils.h"
 #include "ui/kernel/TolvanText.h"
-#include "world/design/DesignDB.h"
 #include "world/desc/IconDesc.h"
+#include "world/design/DesignDB.h"
 
 namespace tolvan {
 
@@ -30,13 +30,11 @@ void QuestDetailsEntry::Set(const QuestDesc& questDesc, const protocol::QuestMod
                             bool isNpcQuest) {
     (void)isNpcQuest;
     if (engine::Image* image = icon.Get()) image->SetSprite(QuestDescUtils::GetQuestIcon(questDesc, conditionIndex));
-    const auto index = static_cast<std::size_t>(conditionIndex);
-    const int32_t progress = index < quest.conditionProgress.size() ? quest.conditionProgress[index] : 0;
-    const int32_t target = index < questDesc.conditions.size() ? questDesc.conditions[index].targetCount : 0;
     if (TolvanText* text = label.Get())
         text->SetText(QuestDescUtils::GetQuestObjectiveLoca(questDesc, conditionIndex, false, false, false) + " (" +
-                      std::to_string(progress) + "/" + std::to_string(target) + ")");
-    if (engine::GameObject* mark = Checkmark.Get()) mark->SetActive(questDesc.AllConditionsMet(quest.conditionProgress));
+                      QuestDescUtils::GetQuestProgress(questDesc, quest, conditionIndex) + ")");
+    if (engine::GameObject* mark = Checkmark.Get())
+        mark->SetActive(questDesc.AllConditionsMet(quest.conditionProgress));
 }
 
 void QuestDetailsEntry::SetOrderType(const QuestDesc& questDesc, const DescAmount& requirement, int conditionIndex) {

@@ -27,7 +27,8 @@ public:
     static void RegisterType();
 
     // The short objective with its progress; checked once every condition of the quest is met.
-    void Set(const QuestDesc& questDesc, const protocol::QuestModule& quest, int conditionIndex, bool isNpcQuest = false);
+    void Set(const QuestDesc& questDesc, const protocol::QuestModule& quest, int conditionIndex,
+             bool isNpcQuest = false);
     // The required goods of an order; checked once the player holds enough of them.
     void SetOrderType(const QuestDesc& questDesc, const DescAmount& requirement, int conditionIndex);
     // Nothing is shown on an objective row's hold.

@@ -6,8 +6,8 @@
 #include "engine/scene/TypeRegistry.h"
 #include "quests/records/QuestDesc.h"
 #include "ui/kernel/TolvanText.h"
-#include "world/design/DesignDB.h"
 #include "world/desc/IconDesc.h"
+#include "world/design/DesignDB.h"
 
 namespace tolvan {
 

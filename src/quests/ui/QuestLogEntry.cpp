@@ -33,10 +33,12 @@ void QuestLogEntry::Set(const std::string& questName, bool showCheckmark, std::f
     if (engine::Image* mark = Checkmark.Get()) mark->gameObject()->SetActive(showCheckmark);
     colorBlock = colors;
     const engine::Handle<QuestLogEntry> self(this);
-    if (engine::Toggle* own = toggle.Get()) own->onValueChanged.AddListener([self](bool isOn) {
-        if (QuestLogEntry* entry = self.Get()) entry->OnToggleValueChanged(isOn);
-    });
-    if (engine::Toggle* pin = pinToggle.Get(); pin != nullptr && onPinToggle) pin->onValueChanged.AddListener(onPinToggle);
+    if (engine::Toggle* own = toggle.Get())
+        own->onValueChanged.AddListener([self](bool isOn) {
+            if (QuestLogEntry* entry = self.Get()) entry->OnToggleValueChanged(isOn);
+        });
+    if (engine::Toggle* pin = pinToggle.Get(); pin != nullptr && onPinToggle)
+        pin->onValueChanged.AddListener(onPinToggle);
 }
 
 void QuestLogEntry::SetLocation(const SceneGroupDesc* sceneGroupDesc) {

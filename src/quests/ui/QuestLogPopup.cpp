@@ -20,8 +20,8 @@
 #include "quests/records/MapQuestSlotDesc.h"
 #include "quests/records/QuestDesc.h"
 #include "quests/ui/QuestConditionUI.h"
-#include "quests/ui/QuestDetailsEntry.h"
 #include "quests/ui/QuestDescUtils.h"
+#include "quests/ui/QuestDetailsEntry.h"
 #include "quests/ui/QuestItemEntry.h"
 #include "quests/ui/QuestLogEntry.h"
 #include "quests/ui/QuestLogTimer.h"
@@ -111,11 +111,14 @@ void QuestLogPopup::RegisterType() {
                 for (std::size_t i = 0; i < json.size(); ++i) {
                     const nlohmann::json& entry = json[i];
                     QuestLogTabUi& tab = target.tabs[i];
-                    if (entry.contains("Tab")) engine::FieldReader<QuestLogTabs>::Read(tab.Tab, entry.at("Tab"), context);
+                    if (entry.contains("Tab"))
+                        engine::FieldReader<QuestLogTabs>::Read(tab.Tab, entry.at("Tab"), context);
                     if (entry.contains("TabToggle"))
-                        engine::FieldReader<engine::Handle<engine::Toggle>>::Read(tab.TabToggle, entry.at("TabToggle"), context);
+                        engine::FieldReader<engine::Handle<engine::Toggle>>::Read(tab.TabToggle, entry.at("TabToggle"),
+                                                                                  context);
                     if (entry.contains("TabName"))
-                        engine::FieldReader<engine::Handle<TolvanText>>::Read(tab.TabName, entry.at("TabName"), context);
+                        engine::FieldReader<engine::Handle<TolvanText>>::Read(tab.TabName, entry.at("TabName"),
+                                                                              context);
                 }
             });
         TemplateField<&QuestLogPopup::QuestLogEmptyItem>(builder, "QuestLogEmptyItem");
@@ -138,11 +141,13 @@ void QuestLogPopup::OnCreate() {
     if (TolvanText* text = RewardsTitle.Get()) text->SetLocalizedText("quest_log.rewards");
     if (TolvanText* text = ChooseText.Get()) text->SetLocalizedText("quest_log.choose");
     if (TolvanText* text = PinText.Get()) text->SetLocalizedText("quest_log.pin");
-    if (TolvanButton* close = CloseButton.Get()) close->AddListener([self] {
-        if (QuestLogPopup* popup = self.Get()) popup->Close();
-    });
+    if (TolvanButton* close = CloseButton.Get())
+        close->AddListener([self] {
+            if (QuestLogPopup* popup = self.Get()) popup->Close();
+        });
     for (const QuestLogTabUi& tab : tabs) {
-        if (TolvanText* name = tab.TabName.Get()) name->SetText(Loca::GetExternal(std::string(TabLocaKey) + TabName(tab.Tab)));
+        if (TolvanText* name = tab.TabName.Get())
+            name->SetText(Loca::GetExternal(std::string(TabLocaKey) + TabName(tab.Tab)));
         engine::Toggle* toggle = tab.TabToggle.Get();
         if (toggle == nullptr) continue;
         const QuestLogTabs which = tab.Tab;
@@ -161,14 +166,16 @@ void QuestLogPopup::OnDestroy() {
 
 void QuestLogPopup::HandleSceneSynced() {
     const engine::Handle<QuestLogPopup> self(this);
-    orderboardChanged = EventSubscription::Listen<TolvanEvent::OnOrderboardDataChanged>(Game::EventBus(), [self](int32_t id) {
-        if (QuestLogPopup* popup = self.Get()) popup->OnAnyOrderboardDataChanged(id);
-    });
+    orderboardChanged =
+        EventSubscription::Listen<TolvanEvent::OnOrderboardDataChanged>(Game::EventBus(), [self](int32_t id) {
+            if (QuestLogPopup* popup = self.Get()) popup->OnAnyOrderboardDataChanged(id);
+        });
 }
 
 void QuestLogPopup::Open() {
     BasePopup::Open();
-    const auto preselected = std::find_if(tabs.begin(), tabs.end(), [this](const QuestLogTabUi& tab) { return tab.Tab == preselectedTab; });
+    const auto preselected =
+        std::find_if(tabs.begin(), tabs.end(), [this](const QuestLogTabUi& tab) { return tab.Tab == preselectedTab; });
     engine::Toggle* toggle = preselected != tabs.end() ? preselected->TabToggle.Get() : nullptr;
     if (toggle == nullptr) return;
     if (toggle->isOn()) TabToggle(preselectedTab, true);
@@ -204,12 +211,14 @@ void QuestLogPopup::TabToggle(QuestLogTabs tab, bool value) {
 
 std::vector<OrderboardBuildingSlotEntry> QuestLogPopup::GetOrderboardSlots() const {
     const protocol::OrderboardModule* board = Game::Orderboards().GetOrderboardData(orderboardBuildingDesc);
-    return board != nullptr ? OrdersHelper::UnpackSlotsFromServer(board->orders) : std::vector<OrderboardBuildingSlotEntry>{};
+    return board != nullptr ? OrdersHelper::UnpackSlotsFromServer(board->orders)
+                            : std::vector<OrderboardBuildingSlotEntry>{};
 }
 
 std::vector<OrderboardBuildingSlotEntry> QuestLogPopup::GetUrgentSlots() const {
     const protocol::OrderboardModule* board = Game::Orderboards().GetOrderboardData(urgentOrderboardBuildingDesc);
-    return board != nullptr ? OrdersHelper::UnpackSlotsFromServer(board->orders) : std::vector<OrderboardBuildingSlotEntry>{};
+    return board != nullptr ? OrdersHelper::UnpackSlotsFromServer(board->orders)
+                            : std::vector<OrderboardBuildingSlotEntry>{};
 }
 
 void QuestLogPopup::RenderOrderboardTab() {
@@ -220,7 +229,7 @@ void QuestLogPopup::RenderOrderboardTab() {
 void QuestLogPopup::RenderUrgentTab() {
     if (TolvanText* title = QuestTypeTitle.Get()) title->SetLocalizedText("quest_log.quest_type.urgent");
     const std::vector<OrderboardBuildingSlotEntry> slots = GetUrgentSlots();
-    engine::Debug::LogFormat("There are {} urgent orderboard quests", slots.size());
+    engine::Debug::LogFormat("There are {0} urgent orderboard quests", slots.size());
     const protocol::OrderboardModule* board = Game::Orderboards().GetOrderboardData(urgentOrderboardBuildingDesc);
     const int64_t reset = board != nullptr ? board->resetTimestamp : 0;
     if (reset == -1) return AddEmptyRow("quest_log.empty_shipment_notaccepted");
@@ -230,7 +239,8 @@ void QuestLogPopup::RenderUrgentTab() {
     RenderOrderboardQuests(urgentOrderboardBuildingDesc, slots);
 }
 
-void QuestLogPopup::RenderOrderboardQuests(int32_t orderboardDescId, const std::vector<OrderboardBuildingSlotEntry>& slots) {
+void QuestLogPopup::RenderOrderboardQuests(int32_t orderboardDescId,
+                                           const std::vector<OrderboardBuildingSlotEntry>& slots) {
     const int64_t now = ServerTime::GetCurrentServerTime();
     bool any = false;
     if (Game::DescProgression().IsSeen(orderboardDescId)) {
@@ -271,7 +281,7 @@ void QuestLogPopup::RenderOrderboardQuest(int32_t questDescId, std::size_t slotI
 void QuestLogPopup::RenderDailyTab() {
     if (TolvanText* title = QuestTypeTitle.Get()) title->SetLocalizedText("quest_log.quest_type.daily");
     MapQuests& mapQuests = Game::MapQuests();
-    engine::Debug::LogFormat("There are {} daily quests", mapQuests.DailySceneQuests().size());
+    engine::Debug::LogFormat("There are {0} daily quests", mapQuests.DailySceneQuests().size());
     SceneView* scene = Game::GameLevel().Get();
     const std::shared_ptr<SceneGroupDesc> here = scene != nullptr ? scene->SceneGroupDesc_ : nullptr;
     const bool hereHasQuest = here != nullptr && mapQuests.GetQuestForSceneGroup(*here) != nullptr;
@@ -333,7 +343,8 @@ void QuestLogPopup::RenderFriendsDailyQuest(const MapQuestSlotDesc& slotDesc) {
     };
 }
 
-void QuestLogPopup::RenderQuestRequirements(const QuestDesc& questDesc, const protocol::QuestModule& quest, bool isNpcQuest) {
+void QuestLogPopup::RenderQuestRequirements(const QuestDesc& questDesc, const protocol::QuestModule& quest,
+                                            bool isNpcQuest) {
     ExtensionMethods::DestroyChildrenImmediate(QuestConditionContainer.Get());
     for (std::size_t i = 0; i < questDesc.conditions.size(); ++i) {
         const int index = static_cast<int>(i);
@@ -369,7 +380,8 @@ void QuestLogPopup::OnUrgentOrderboardDataChanged() {
     RenderUrgentTab();
 }
 
-::tolvan::QuestLogEntry* QuestLogPopup::AddEntry(const engine::Template& entryTemplate, const std::string& name, bool done) {
+::tolvan::QuestLogEntry* QuestLogPopup::AddEntry(const engine::Template& entryTemplate, const std::string& name,
+                                                 bool done) {
     engine::GameObject* made = entryTemplate.Instantiate(QuestContainer.Get());
     auto* entry = made != nullptr ? made->GetComponent<::tolvan::QuestLogEntry>() : nullptr;
     if (entry == nullptr) return nullptr;

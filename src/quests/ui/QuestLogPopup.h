@@ -72,7 +72,8 @@ public:
     void RenderFriendsDailyQuest(const MapQuestSlotDesc& slotDesc);
     void RenderOrderboardQuests(int32_t orderboardDescId, const std::vector<OrderboardBuildingSlotEntry>& slots);
     void RenderOrderboardQuest(int32_t questDescId, std::size_t slotIndex);
-    void RenderQuestRequirements(const QuestDesc& questDesc, const protocol::QuestModule& quest, bool isNpcQuest = false);
+    void RenderQuestRequirements(const QuestDesc& questDesc, const protocol::QuestModule& quest,
+                                 bool isNpcQuest = false);
     void RenderQuestRewards(const std::vector<DescAmount>& rewards);
     std::vector<OrderboardBuildingSlotEntry> GetOrderboardSlots() const;
     std::vector<OrderboardBuildingSlotEntry> GetUrgentSlots() const;

@@ -34,7 +34,8 @@ void QuestLogTimer::SetResetTimestamp(int64_t timestamp) {
 void QuestLogTimer::Update() {
     TolvanText* shown = timeLeft.Get();
     if (shown == nullptr) return;
-    const std::string left = TimeFormatter::FormatTimeString(ServerTime::GetTimeToTimestampInMillis(resetTimestamp), false);
+    const std::string left =
+        TimeFormatter::FormatTimeString(ServerTime::GetTimeToTimestampInMillis(resetTimestamp), false);
     if (shown->text() != left) shown->SetText(left);
 }
 

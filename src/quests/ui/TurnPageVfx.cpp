@@ -88,7 +88,8 @@ void TurnPageVfx::LateUpdate() {
             mask->SetPositionAndRotation((back->position() + front->position()) * 0.5f,
                                          engine::Quaternion::Euler(0.0f, 0.0f, -fold));
             if (engine::RectTransform* gradient = _GradOutter.Get())
-                gradient->SetPositionAndRotation(mask->position(), engine::Quaternion::Euler(0.0f, 0.0f, -fold + 90.0f));
+                gradient->SetPositionAndRotation(mask->position(),
+                                                 engine::Quaternion::Euler(0.0f, 0.0f, -fold + 90.0f));
         }
     }
     back->SetPositionAndRotation(initialPosition, engine::Quaternion::identity);
