@@ -247,6 +247,17 @@ TEST_F(JournalWindowTest, ACompleteChapterIsClaimedAtTheEndOfItsCompletionAndTur
     EXPECT_EQ(Claims(), std::vector<int32_t>{kChapters[0]}) << "once";
 }
 
+// A claim the server does not answer lets the journal close after a while.
+TEST_F(JournalWindowTest, AnUnansweredClaimStopsHoldingTheJournalOpenAfterATimeOut) {
+    Chapter(0, 2);
+    JournalUi* journal = OpenJournal();
+    Frames(kCompletionSeconds + kTurnSeconds);
+    ASSERT_EQ(Claims(), std::vector<int32_t>{kChapters[0]});
+    EXPECT_FALSE(journal->CanCloseUi());
+    Frames(JournalUi::ClaimAnswerTimeoutSeconds);
+    EXPECT_TRUE(journal->CanCloseUi());
+}
+
 // A completion asked for while a page turns waits for the turn's end.
 TEST_F(JournalWindowTest, ACompletionRequestedDuringATurnRunsWhenTheTurnEnds) {
     Chapter(1, 0, {kChapters[0]});

@@ -278,6 +278,7 @@ TEST_F(QuestWindowsTest, TheDailyQuestsButtonShowsFromTheUnlockLevelWithItsMedal
         {"nothing done", {Daily(kDailyA, false, 1), Daily(kDailyB, false, 0)}, false, 0},
         {"one done, unclaimed", {Daily(kDailyA, false, 2), Daily(kDailyB, false, 0)}, true, 0},
         {"one claimed", {Daily(kDailyA, true, 2), Daily(kDailyB, false, 0)}, false, 1},
+        {"one claimed, its goods used up", {Daily(kDailyA, true, 0), Daily(kDailyB, false, 0)}, false, 1},
         {"both claimed", {Daily(kDailyA, true, 2), Daily(kDailyB, true, 3)}, false, 2},
     };
     const auto sprites = button->GetVisualDb() != nullptr ? button->GetVisualDb()->MiscSprites() : nullptr;

@@ -132,7 +132,8 @@ void QuestBook::SendDailyQuests(GameSession& session) {
 
 void QuestBook::CountHarvest(GameSession& session, std::int32_t itemDescId, std::int32_t amount) {
     PlayerState& player = session.Player();
-    if (player.Journal.chapter.descId > 0 && Count(session, player.Journal.chapter, itemDescId, amount)) SendJournal(session);
+    if (player.Journal.chapter.descId > 0 && Count(session, player.Journal.chapter, itemDescId, amount))
+        SendJournal(session);
     for (std::size_t i = 0; i < player.DailyQuests.size(); ++i) {
         DailyQuestState& daily = player.DailyQuests[i];
         if (daily.claimed || !Count(session, daily.quest, itemDescId, amount)) continue;
@@ -170,7 +171,8 @@ void QuestBook::ClaimDailyQuest(GameSession& session, std::int32_t index) {
     DailyQuestState& daily = dailies[static_cast<std::size_t>(index)];
     if (daily.claimed || !AllMet(session, daily.quest)) {
         SendDailyQuests(session);
-        return session.Log(what + (daily.claimed ? " refused: already claimed" : " refused: its conditions are not met"));
+        return session.Log(what +
+                           (daily.claimed ? " refused: already claimed" : " refused: its conditions are not met"));
     }
     daily.claimed = true;
     PayRewards(session, daily.quest.descId, index);

@@ -9,6 +9,7 @@
 #include "engine/app/Log.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/time/Time.h"
 #include "protocol/QuestClaimRequestModule.h"
 #include "quests/records/QuestDesc.h"
 #include "quests/ui/JournalChapterConditionUi.h"
@@ -113,8 +114,10 @@ void JournalChapterUi::OnAnimationFinished() {
     if (questDesc == nullptr) return;
     ModuleSender::SendToServer(protocol::QuestClaimRequestModule(questDesc->id));
     UiManager* ui = Game::UI().Get();
-    if (JournalUi* journal = ui != nullptr ? ui->FindCachedUiElement<JournalUi>() : nullptr)
-        journal->GoToPage(journal->GetDisplayedPageIndex() + 1, journal->newChapterpageTurnSpeed);
+    JournalUi* journal = ui != nullptr ? ui->FindCachedUiElement<JournalUi>() : nullptr;
+    if (journal == nullptr) return;
+    journal->claimSentAt = engine::Time::realtimeSinceStartup();
+    journal->GoToPage(journal->GetDisplayedPageIndex() + 1, journal->newChapterpageTurnSpeed);
 }
 
 }  // namespace tolvan

@@ -11,6 +11,7 @@
 #include "engine/app/Log.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/time/Time.h"
 #include "quests/Journal.h"
 #include "quests/records/QuestChainDesc.h"
 #include "quests/records/QuestDesc.h"
@@ -124,7 +125,11 @@ bool JournalUi::IsActiveChapterComplete() const {
     return desc != nullptr && desc->AllConditionsMet(quest->conditionProgress);
 }
 
-bool JournalUi::CanCloseUi() const { return !isTurningPage && !IsActiveChapterComplete(); }
+bool JournalUi::CanCloseUi() const {
+    if (isTurningPage) return false;
+    if (!IsActiveChapterComplete()) return true;
+    return claimSentAt >= 0.0f && engine::Time::realtimeSinceStartup() - claimSentAt >= ClaimAnswerTimeoutSeconds;
+}
 
 std::shared_ptr<const QuestDesc> JournalUi::ChapterAt(int pageIndex) const {
     if (currentJournalQuestChainDesc == nullptr || !IsValidPageIndex(pageIndex)) return nullptr;
@@ -132,6 +137,7 @@ std::shared_ptr<const QuestDesc> JournalUi::ChapterAt(int pageIndex) const {
 }
 
 void JournalUi::Setup() {
+    claimSentAt = -1.0f;
     const std::size_t chapters =
         currentJournalQuestChainDesc != nullptr ? currentJournalQuestChainDesc->quests.size() : 0;
     if (chapters > 0 && IsListedCompleted(currentJournalQuestChainDesc->quests.back())) {

@@ -29,6 +29,8 @@ public:
     // The delay before the turned-to chapter is built, so the turn's first frame shows the
     // old pages.
     static constexpr int TurnSetupDelayFrames = 2;
+    // A claim the server never answers must not keep the player in the journal for good.
+    static constexpr float ClaimAnswerTimeoutSeconds = 10.0f;
 
     // Set in the template.
     bool allowPaginationForIncompletePages = false;
@@ -45,6 +47,8 @@ public:
     std::shared_ptr<const QuestDesc> displayedQuestDesc;
     engine::Handle<JournalChapterUi> displayedChapter;
     std::shared_ptr<const QuestChainDesc> currentJournalQuestChainDesc;
+    // When the displayed chapter's claim went out (real seconds); below 0 while none did.
+    float claimSentAt = -1.0f;
 
     // Registers "Tolvan.JournalUi" and its chapter parts (once).
     static void RegisterType();
