@@ -26,10 +26,12 @@ bool IsFinished(const protocol::DailyQuestEntryModule& entry) {
 
 }  // namespace
 
+// A claim counts whatever the conditions show afterwards: a claim that used up the goods it
+// asked for must not take the medal back.
 int32_t DailyQuests::CountProgress(const std::vector<protocol::DailyQuestEntryModule>& entries) {
     int32_t progress = 0;
     for (const protocol::DailyQuestEntryModule& entry : entries)
-        if (entry.claimed && IsFinished(entry)) ++progress;
+        if (entry.claimed) ++progress;
     return progress;
 }
 

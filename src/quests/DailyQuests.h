@@ -23,7 +23,7 @@ public:
     // nothing.
     void UpdateSingleQuest(const protocol::DailyQuestUpdateResponseModule& response);
 
-    // The entries that are claimed and whose conditions are all met.
+    // The entries claimed today.
     int32_t GetCurrentProgress() const { return CountProgress(Entries); }
     static int32_t CountProgress(const std::vector<protocol::DailyQuestEntryModule>& entries);
     // Whether a finished entry waits to be claimed.

@@ -53,4 +53,10 @@ const protocol::MapQuestEntryModule* MapQuests::GetQuestForSceneGroup(const Scen
     return nullptr;
 }
 
+const protocol::MapQuestEntryModule* MapQuests::GetFriendMapQuest(const MapQuestSlotDesc& slotDesc) const {
+    if (slotDesc.dailyQuestType != MapQuestTypes::Friend) return nullptr;
+    const auto found = QuestsBySlot.find(slotDesc.id);
+    return found != QuestsBySlot.end() ? &found->second : nullptr;
+}
+
 }  // namespace tolvan

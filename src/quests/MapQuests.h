@@ -30,6 +30,11 @@ public:
     // The quest of the first slot of the scene group that holds one; null without one.
     const protocol::MapQuestEntryModule* GetQuestForSceneGroup(const SceneGroupDesc& sceneGroupDesc);
 
+    // The daily quests of the locations and of the friends, by slot desc id.
+    const std::map<int32_t, protocol::MapQuestEntryModule>& DailySceneQuests() const { return QuestsBySlot; }
+    // The friends' co-op quest a friend-type slot holds; null without one.
+    const protocol::MapQuestEntryModule* GetFriendMapQuest(const MapQuestSlotDesc& slotDesc) const;
+
     std::map<int32_t, protocol::MapQuestEntryModule> QuestsBySlot;
 
 private:

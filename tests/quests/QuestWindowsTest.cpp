@@ -1,8 +1,8 @@
-// The journal, the daily quests popup and the level info panel on their shipped templates,
-// over the real quest models: what each shows of its model, the requests their buttons
-// send, the journal's chapter claim (once, and reached from the model when the window is
-// closed), and the head-up buttons that open them.
+// The daily quests popup and the level info panel on their shipped templates, over the real
+// quest models: what each shows of its model, the requests their buttons send, and the
+// head-up buttons that open them.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,22 +11,24 @@
 
 #include "client/ports/DailyLoginWindow.h"
 #include "client/ports/PlayerLevelWindows.h"
-#include "core/Flag.h"
 #include "core/Game.h"
 #include "protocol/DailyQuestClaimRequestModule.h"
 #include "protocol/DailyQuestListResponseModule.h"
 #include "protocol/DailyQuestUpdateResponseModule.h"
-#include "protocol/JournalQuestListResponseModule.h"
-#include "protocol/QuestClaimRequestModule.h"
 #include "quests/DailyQuests.h"
-#include "quests/Journal.h"
 #include "quests/records/DailyQuestConfigDesc.h"
 #include "quests/records/QuestDesc.h"
+#include "quests/ui/DailyQuestsBarBadgeUi.h"
+#include "quests/ui/DailyQuestsBarUi.h"
 #include "quests/ui/DailyQuestsElementUi.h"
 #include "quests/ui/DailyQuestsUi.h"
-#include "quests/ui/JournalUi.h"
 #include "quests/ui/LevelInfoPanel.h"
+#include "economy/records/ChestDesc.h"
+#include "economy/records/RewardPoolDesc.h"
 #include "economy/ui/DailyLoginUi.h"
+#include "engine/ui/Slider.h"
+#include "ui/kernel/PointerEventsTrigger.h"
+#include "ui/widgets/IconTextUi.h"
 #include "economy/ui/PlayerLevelUpReworkedUi.h"
 #include "core/events/EventBus.h"
 #include "core/events/EventSubscription.h"
@@ -35,7 +37,6 @@
 #include "support/LogCapture.h"
 #include "ui/PopupTestSupport.h"
 #include "ui/hud/DailyQuestsHudButton.h"
-#include "ui/hud/JournalButtonUi.h"
 #include "ui/hud/MapQuestHUDButton.h"
 #include "ui/kernel/PopupHeader.h"
 #include "ui/kernel/TolvanText.h"
@@ -48,10 +49,11 @@
 namespace tolvan {
 namespace {
 
-constexpr int32_t kChapter = 470001;  // two conditions: 1 and 2
 constexpr int32_t kDailyA = 470101;   // 2
 constexpr int32_t kDailyB = 470102;   // 3
 constexpr int32_t kGroup = 210099;
+constexpr int32_t kChest = 60999;
+constexpr int32_t kChestPool = 61999;
 
 std::shared_ptr<QuestDesc> Quest(int32_t id, std::vector<int32_t> targets) {
     auto quest = std::make_shared<QuestDesc>();
@@ -75,13 +77,29 @@ protected:
     static void SetUpTestSuite() {
         PopupTest::SetUpTestSuite();
         DesignDB& db = FrontEnd::Instance()->DesignDB();
-        db.Register(Quest(kChapter, {1, 2}));
-        db.Register(Quest(kDailyA, {2}));
+        auto dailyA = Quest(kDailyA, {2});
+        dailyA->rewards = {{testing::Coins, 20}, {testing::Wheat, 2}};
+        db.Register(dailyA);
         db.Register(Quest(kDailyB, {3}));
         auto config = std::make_shared<DailyQuestConfigDesc>();
         config->id = DesignDBConstants::DailyQuestsDescId;
         config->unlockLevel = 3;
+        config->completionRewardChestDescId = kChest;
         db.Register(config);
+        auto chest = std::make_shared<ChestDesc>();
+        chest->id = kChest;
+        chest->BigIcon = std::make_shared<engine::Sprite>();
+        chest->BigIcon->name = "chest_big";
+        chest->rewardPools = {kChestPool};
+        db.Register(chest);
+        auto pool = std::make_shared<RewardPoolDesc>();
+        pool->id = kChestPool;
+        for (const int32_t content : {testing::Coins, testing::Wheat}) {
+            RewardPoolEntry entry;
+            entry.descId = content;
+            pool->entries.push_back(entry);
+        }
+        db.Register(pool);
         db.Register(testing::HundredPerLevelCurve());
         auto group = std::make_shared<SceneGroupDesc>();
         group->id = kGroup;
@@ -91,11 +109,7 @@ protected:
     }
     std::vector<StringPair> Texts() const override {
         std::vector<StringPair> texts = PopupTest::Texts();
-        texts.insert(texts.end(), {{"quest.470001", "The first harvest"},
-                                   {"condition.470001.0", "Plant wheat"},
-                                   {"condition.470001.1", "Harvest wheat"},
-                                   {"journal.subheader.chapter.470001", "Chapter one"},
-                                   {"condition.470101.0", "Bake bread"},
+        texts.insert(texts.end(), {{"condition.470101.0", "Bake bread"},
                                    {"dailyquests.header", "Daily quests"},
                                    {"scenegroup.meadow", "Meadow"},
                                    {"levelinfo.dailyquest.timeLeft", "Left: {timeLeft}"},
@@ -103,80 +117,11 @@ protected:
         return texts;
     }
     void TearDown() override {
-        Game::Journal() = Journal();
         Game::DailyQuests() = DailyQuests();
         Game::PlayerExp().SetTotal(0);
-        Game::IsSceneSyncCompleted().Unset();
         PopupTest::TearDown();
     }
-    static void JournalChapter(std::vector<int32_t> progress, std::vector<int32_t> completed = {}) {
-        Game::Journal().Update(protocol::JournalQuestListResponseModule(
-            protocol::QuestModule(kChapter, protocol::List<int32_t>(progress)), protocol::List<int32_t>(completed)));
-    }
-    std::vector<int32_t> Claims() const {
-        std::vector<int32_t> ids;
-        for (const auto* claim : sender.Sent<protocol::QuestClaimRequestModule>()) ids.push_back(claim->descId);
-        return ids;
-    }
 };
-
-TEST_F(QuestWindowsTest, TheJournalButtonOpensTheActiveChapterWithItsConditionsChecked) {
-    JournalChapter({1, 1});
-    ASSERT_TRUE(JournalButtonUi::OpenJournal);
-    JournalButtonUi::OpenJournal();
-    ASSERT_TRUE(Shown<JournalUi>());
-    JournalUi* journal = Cached<JournalUi>();
-    EXPECT_EQ(journal->chapterHeader->text(), "The first harvest");
-    EXPECT_EQ(journal->chapterSubheader->text(), "Chapter one");
-    EXPECT_EQ(journal->chapterConditions->text(), "[x] Plant wheat\n[ ] Harvest wheat");
-    EXPECT_FALSE(journal->chapterDoneStamp->activeSelf());
-    EXPECT_TRUE(Claims().empty());
-    Tap(journal->closeButton.Get());
-    Frames(0.5);
-    EXPECT_FALSE(Shown<JournalUi>());
-}
-
-// With one of two conditions met the button's bar is half filled; without a chapter, empty.
-TEST_F(QuestWindowsTest, TheJournalButtonFillsWithTheChaptersMetConditions) {
-    JournalButtonUi* button = manager->Catalogue().JournalButtonUi.Instance().Get();
-    ASSERT_NE(button, nullptr);
-    ASSERT_NE(button->progressBar.Get(), nullptr);
-    JournalChapter({1, 1});
-    EXPECT_FLOAT_EQ(button->progressBar->fillAmount(), 0.5f);
-    Game::Journal().Update(protocol::JournalQuestListResponseModule(nullptr, protocol::List<int32_t>()));
-    EXPECT_FLOAT_EQ(button->progressBar->fillAmount(), 0.0f);
-}
-
-// A complete chapter is claimed once and holds the journal open until the server's next
-// journal update brings the next chapter.
-TEST_F(QuestWindowsTest, ACompleteChapterIsClaimedOnceAndBlocksClosing) {
-    JournalChapter({0, 0});
-    JournalButtonUi::OpenJournal();
-    JournalUi* journal = Cached<JournalUi>();
-    JournalChapter({1, 2});
-    JournalChapter({1, 2});
-    EXPECT_EQ(Claims(), std::vector<int32_t>{kChapter});
-    EXPECT_FALSE(journal->CanCloseUi());
-    Tap(journal->closeButton.Get());
-    Frames(0.5);
-    EXPECT_TRUE(Shown<JournalUi>());
-
-    Game::Journal().Update(protocol::JournalQuestListResponseModule(nullptr, protocol::List<int32_t>({kChapter})));
-    EXPECT_TRUE(journal->CanCloseUi());
-    EXPECT_TRUE(journal->chapterDoneStamp->activeSelf()) << "the last chapter read, done";
-}
-
-// The model asks for the completion once the scene is synced; a closed journal queues
-// itself and opens to claim.
-TEST_F(QuestWindowsTest, TheJournalModelOpensAClosedJournalToClaimOnceTheSceneIsSynced) {
-    JournalChapter({1, 2});
-    Frames(0.5);
-    EXPECT_FALSE(Shown<JournalUi>()) << "not before the scene is synced";
-    Game::IsSceneSyncCompleted().Set();
-    Frames(0.5);
-    EXPECT_TRUE(Shown<JournalUi>());
-    EXPECT_EQ(Claims(), std::vector<int32_t>{kChapter});
-}
 
 TEST_F(QuestWindowsTest, DailyQuestRowsShowProgressClaimAndCheckmark) {
     Game::DailyQuests().Update(protocol::DailyQuestListResponseModule(
@@ -212,17 +157,103 @@ TEST_F(QuestWindowsTest, DailyQuestRowsShowProgressClaimAndCheckmark) {
     EXPECT_EQ(claims[0]->index, 0);
 }
 
-// Claiming the last unclaimed quest closes the popup 2.3 s after the server's update.
-TEST_F(QuestWindowsTest, TheLastClaimClosesThePopupAfterTwoPointThreeSeconds) {
-    Game::DailyQuests().Update(protocol::DailyQuestListResponseModule(
-        protocol::List<protocol::DailyQuestEntryModule>({Daily(kDailyA, true, 2), Daily(kDailyA, false, 2)})));
+// Claiming the last of four quests closes the popup 2.3 s after the server's update;
+// claiming the third leaves it open.
+TEST_F(QuestWindowsTest, OnlyTheLastClaimClosesThePopupAfterTwoPointThreeSeconds) {
+    struct Case {
+        const char* what;
+        int32_t claimedBefore;
+        bool closes;
+    };
+    for (const Case& c : {Case{"the third of four", 2, false}, Case{"the last of four", 3, true}}) {
+        SCOPED_TRACE(c.what);
+        std::vector<protocol::DailyQuestEntryModule> entries;
+        for (int32_t i = 0; i < 4; ++i) entries.push_back(Daily(kDailyA, i < c.claimedBefore, 2));
+        Game::DailyQuests().Update(
+            protocol::DailyQuestListResponseModule(protocol::List<protocol::DailyQuestEntryModule>(entries)));
+        DailyQuestsHudButton::OpenDailyQuests();
+        Game::DailyQuests().UpdateSingleQuest(
+            protocol::DailyQuestUpdateResponseModule(Daily(kDailyA, true, 2), c.claimedBefore));
+        EXPECT_TRUE(Cached<DailyQuestsUi>()->dailyQuestsElementUis[c.claimedBefore]->checkMark->activeSelf());
+        Frames(2.0);
+        EXPECT_TRUE(Shown<DailyQuestsUi>());
+        Frames(1.0);
+        EXPECT_EQ(Shown<DailyQuestsUi>(), !c.closes);
+        if (Shown<DailyQuestsUi>()) Cached<DailyQuestsUi>()->Close();
+        Frames(1.0);
+    }
+}
+
+// From 1 to 2 of 4 the bar overshoots 0.5 and settles on it within a second; an update
+// during the fill starts again from the progress the last update showed. The badge takes
+// the medal of the progress.
+TEST_F(QuestWindowsTest, TheDailyBarSettlesElasticallyFromTheLastShownProgress) {
+    std::vector<protocol::DailyQuestEntryModule> entries = {Daily(kDailyA, true, 2), Daily(kDailyA, false, 2),
+                                                            Daily(kDailyA, false, 2), Daily(kDailyA, false, 2)};
+    Game::DailyQuests().Update(
+        protocol::DailyQuestListResponseModule(protocol::List<protocol::DailyQuestEntryModule>(entries)));
     DailyQuestsHudButton::OpenDailyQuests();
+    DailyQuestsBarUi* bar = Cached<DailyQuestsUi>()->dailyQuestsBarUi.Get();
+    ASSERT_NE(bar, nullptr);
+    engine::Slider* slider = bar->barImage.Get();
+    ASSERT_NE(slider, nullptr);
+    Frames(1.5);
+    EXPECT_FLOAT_EQ(slider->value(), 0.25f);
+
     Game::DailyQuests().UpdateSingleQuest(protocol::DailyQuestUpdateResponseModule(Daily(kDailyA, true, 2), 1));
-    EXPECT_TRUE(Cached<DailyQuestsUi>()->dailyQuestsElementUis[1]->checkMark->activeSelf());
-    Frames(2.0);
-    EXPECT_TRUE(Shown<DailyQuestsUi>());
-    Frames(1.0);
-    EXPECT_FALSE(Shown<DailyQuestsUi>());
+    float highest = 0.0f;
+    for (int frame = 0; frame < 50; ++frame) {
+        Step(0.02);
+        highest = std::max(highest, slider->value());
+    }
+    EXPECT_GT(highest, 0.55f) << "an elastic overshoot";
+    EXPECT_FLOAT_EQ(slider->value(), 0.5f);
+    const auto sprites = bar->GetVisualDb()->MiscSprites();
+    ASSERT_NE(sprites, nullptr);
+    DailyQuestsBarBadgeUi* badge = bar->barBadgeImage->gameObject()->GetComponent<DailyQuestsBarBadgeUi>();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->badgeImage->sprite(), sprites->DailyQuestsMedalIcons[2]);
+
+    Game::DailyQuests().UpdateSingleQuest(protocol::DailyQuestUpdateResponseModule(Daily(kDailyA, true, 2), 2));
+    Frames(0.2);
+    EXPECT_GT(slider->value(), 0.78f) << "overshooting 0.75";
+    Game::DailyQuests().UpdateSingleQuest(protocol::DailyQuestUpdateResponseModule(Daily(kDailyA, true, 2), 3));
+    EXPECT_FLOAT_EQ(slider->value(), 0.75f) << "from the progress of the last update, not the bar's";
+    Frames(1.2);
+    EXPECT_FLOAT_EQ(slider->value(), 1.0f);
+}
+
+// A row shows one reward widget per reward of its quest and, while open, no quick-help
+// button when its objective has no guidance; the chest shows its big icon, and holding it
+// shows what it may hold until the finger lifts.
+TEST_F(QuestWindowsTest, DailyRowsShowTheirRewardsAndTheChestItsPossibleContents) {
+    Game::DailyQuests().Update(protocol::DailyQuestListResponseModule(
+        protocol::List<protocol::DailyQuestEntryModule>({Daily(kDailyA, false, 1), Daily(kDailyB, false, 3)})));
+    DailyQuestsHudButton::OpenDailyQuests();
+    DailyQuestsUi* popup = Cached<DailyQuestsUi>();
+    DailyQuestsElementUi* open = popup->dailyQuestsElementUis[0].Get();
+    ASSERT_NE(open, nullptr);
+    ASSERT_NE(open->rewardsContainer.Get(), nullptr);
+    Step(0.1);
+    std::vector<std::string> rewards;
+    for (engine::Transform* child : open->rewardsContainer->children())
+        if (auto* widget = child->gameObject()->GetComponent<IconTextUi>()) rewards.push_back(widget->textMesh->text());
+    EXPECT_EQ(rewards, (std::vector<std::string>{"20", "2"}));
+    EXPECT_FALSE(open->helperButton->gameObject()->activeSelf());
+    EXPECT_FALSE(popup->dailyQuestsElementUis[1]->helperButton->gameObject()->activeSelf()) << "done";
+
+    ASSERT_NE(popup->giftboxImage->sprite(), nullptr);
+    EXPECT_EQ(popup->giftboxImage->sprite()->name, "chest_big");
+    EXPECT_EQ(popup->giftboxTooltipContainer->childCount(), 2);
+    auto* trigger = popup->giftboxImage->gameObject()->GetComponent<PointerEventsTrigger>();
+    ASSERT_NE(trigger, nullptr);
+    engine::PointerEventData press;
+    trigger->OnPointerDown(press);
+    EXPECT_FALSE(popup->giftboxTooltip->activeSelf());
+    Frames(0.5);
+    EXPECT_TRUE(popup->giftboxTooltip->activeSelf());
+    trigger->OnPointerUp(press);
+    EXPECT_FALSE(popup->giftboxTooltip->activeSelf());
 }
 
 // The button is hidden below the unlock level and shows at the level-up that reaches it;
@@ -248,6 +279,7 @@ TEST_F(QuestWindowsTest, TheDailyQuestsButtonShowsFromTheUnlockLevelWithItsMedal
         {"nothing done", {Daily(kDailyA, false, 1), Daily(kDailyB, false, 0)}, false, 0},
         {"one done, unclaimed", {Daily(kDailyA, false, 2), Daily(kDailyB, false, 0)}, true, 0},
         {"one claimed", {Daily(kDailyA, true, 2), Daily(kDailyB, false, 0)}, false, 1},
+        {"one claimed, its goods used up", {Daily(kDailyA, true, 0), Daily(kDailyB, false, 0)}, false, 1},
         {"both claimed", {Daily(kDailyA, true, 2), Daily(kDailyB, true, 3)}, false, 2},
     };
     const auto sprites = button->GetVisualDb() != nullptr ? button->GetVisualDb()->MiscSprites() : nullptr;

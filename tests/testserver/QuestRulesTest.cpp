@@ -1,6 +1,6 @@
-// The server's answer to claims of quests and to the expedition crates: this server gives
-// the player none of them, so each request is refused in the log and answered
-// with the empty state, which corrects a client that drew the change early.
+// The server's answer to the expedition crates: this server gives the player none of them,
+// so each request is refused in the log and answered with the empty state, which corrects a
+// client that drew the change early.
 
 #include <functional>
 #include <string>
@@ -8,9 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "protocol/DailyQuestClaimRequestModule.h"
 #include "protocol/ExpeditionFillSlotRequestModule.h"
-#include "protocol/QuestClaimRequestModule.h"
 #include "testserver/SessionTest.h"
 
 namespace tolvan::testserver {
@@ -21,17 +19,13 @@ protected:
     QuestRulesTest() : SessionTest(false) {}
 };
 
-TEST_F(QuestRulesTest, ClaimsAndCratesAreRefusedWithTheEmptyStateSentAgain) {
+TEST_F(QuestRulesTest, CratesAreRefusedWithTheEmptyStateSentAgain) {
     struct Case {
         std::function<void(GameSession&)> send;
         std::string line;
         std::string answer;
     };
     const std::vector<Case> cases = {
-        {[](GameSession& s) { s.Handle(protocol::QuestClaimRequestModule(470001)); },
-         "claim of quest 470001 refused: the player has no such quest", "JournalQuestListResponseModule"},
-        {[](GameSession& s) { s.Handle(protocol::DailyQuestClaimRequestModule(2)); },
-         "claim of daily quest 2 refused: the player has no daily quests", "DailyQuestListResponseModule"},
         {[](GameSession& s) { s.Handle(protocol::ExpeditionFillSlotRequestModule(600001, 1)); },
          "filling crate 1 of expedition 600001 refused: the player has no expedition", "ExpeditionUpdateResponseModule"},
     };

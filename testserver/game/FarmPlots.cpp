@@ -11,6 +11,7 @@
 #include "protocol/RewardListResponseModule.h"
 #include "testserver/game/GameSession.h"
 #include "testserver/game/Payment.h"
+#include "testserver/game/QuestBook.h"
 #include "testserver/game/WireGeometry.h"
 
 namespace tolvan::testserver {
@@ -116,6 +117,7 @@ std::string FarmPlots::Harvest(GameSession& session, const SceneObject& plot) {
     Payment::SendStorage(session);
     SendPlot(session, plot.objId);
     ScheduleGrowth(session, plot.objId);
+    for (const auto& reward : list.data) QuestBook::CountHarvest(session, reward.descId, reward.amount);
     return {};
 }
 

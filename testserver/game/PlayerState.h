@@ -129,6 +129,20 @@ struct QuestState {
     std::vector<std::int32_t> conditionProgress;
 };
 
+// The journal's story: the chapter in progress (0 once the chain is read) with its condition
+// counters, and the chapters claimed.
+struct JournalState {
+    bool dealt = false;
+    QuestState chapter;
+    std::vector<std::int32_t> completed;
+};
+
+// One of today's daily quests.
+struct DailyQuestState {
+    QuestState quest;
+    bool claimed = false;
+};
+
 struct EnergyState {
     int current = 0;
     int max = 0;
@@ -216,6 +230,9 @@ public:
     std::map<std::int32_t, std::int32_t> DescProgression;
     std::vector<QuestState> Quests;
     std::vector<std::int32_t> TutorialQuests;
+    JournalState Journal;
+    // Today's daily quests by slot; dealt with the journal when the farm is first loaded.
+    std::vector<DailyQuestState> DailyQuests;
     // The tutorial quest in which a first-login player shapes the character it chose and
     // names it once more; 0 for none.
     std::int32_t CreationTutorialQuest = 0;

@@ -16,6 +16,7 @@
 #include "testserver/game/CargoPier.h"
 #include "testserver/game/OrderBoards.h"
 #include "testserver/game/Referrals.h"
+#include "testserver/game/QuestBook.h"
 #include "testserver/game/ProductionQueues.h"
 #include "testserver/game/WireGeometry.h"
 
@@ -398,6 +399,9 @@ void SceneLoader::SendRecords() {
     CargoPier::SettleReturns(session);
     CargoPier::SendBoard(session);
     Referrals::SendState(session);
+    QuestBook::Ensure(session);
+    QuestBook::SendJournal(session);
+    QuestBook::SendDailyQuests(session);
 }
 
 }  // namespace tolvan::testserver

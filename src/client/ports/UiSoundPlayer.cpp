@@ -47,4 +47,8 @@ void UiSoundPlayer::PlayToolUpgrade() { PlayFlat(&UiSounds::ToolUpgradeAudioEven
 
 void UiSoundPlayer::PlayAchievementJingle() { PlayFlat(&UiSounds::AchievementJingle, true); }
 
+void UiSoundPlayer::PlayClaimDailyGoalsReward() { PlayFlat(&UiSounds::ClaimDailyGoalsRewardJingle, false); }
+
+void UiSoundPlayer::PlayPaperPageTurn() { PlayFlat(&UiSounds::PaperPageTurn, false); }
+
 }  // namespace tolvan

@@ -15,6 +15,8 @@ public:
     void PlayRewardChestSound(RewardChestSound sound) override;
     void PlayToolUpgrade() override;
     void PlayAchievementJingle() override;
+    void PlayClaimDailyGoalsReward() override;
+    void PlayPaperPageTurn() override;
 };
 
 }  // namespace tolvan

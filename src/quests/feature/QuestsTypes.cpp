@@ -5,10 +5,12 @@
 #include "quests/records/DailyQuestConfigDesc.h"
 #include "quests/records/DescListDesc.h"
 #include "quests/records/MapQuestSlotDesc.h"
+#include "quests/records/QuestChainDesc.h"
 #include "quests/records/QuestDesc.h"
 #include "quests/ui/DailyQuestsUi.h"
 #include "quests/ui/JournalUi.h"
 #include "quests/ui/LevelInfoPanel.h"
+#include "quests/ui/QuestLogPopup.h"
 
 namespace tolvan {
 
@@ -25,10 +27,12 @@ void RegisterQuestsTypes() {
         .Field("slots", &DailyQuestConfigDesc::slots)
         .Field("completionRewardChestDescId", &DailyQuestConfigDesc::completionRewardChestDescId);
     QuestDesc::RegisterType();
+    engine::TypeRegistry::Register<QuestChainDesc>("Tolvan.QuestChainDesc").Base<ObjDesc>().Field("quests", &QuestChainDesc::quests);
     engine::TypeRegistry::Register<DescListDesc>("Tolvan.DescListDesc").Base<ObjDesc>().Field("descIds", &DescListDesc::descIds);
     JournalUi::RegisterType();
     DailyQuestsUi::RegisterType();
     LevelInfoPanel::RegisterType();
+    QuestLogPopup::RegisterType();
 }
 
 }  // namespace tolvan

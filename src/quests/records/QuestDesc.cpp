@@ -36,6 +36,9 @@ void QuestDesc::RegisterType() {
             .Field("eventRewardPoolDropAmount", &QuestDesc::eventRewardPoolDropAmount)
             .FieldWith("prefab", [](QuestDesc& desc, const nlohmann::json& json, engine::ReadContext& context) {
                 TemplateAsset::ReadField(desc.prefab, json, context);
+            })
+            .FieldWith("chapterUi", [](QuestDesc& desc, const nlohmann::json& json, engine::ReadContext& context) {
+                TemplateAsset::ReadField(desc.chapterUi, json, context);
             });
         return true;
     }();

@@ -48,6 +48,8 @@ public:
     int32_t eventRewardPoolDropAmount = 0;
     // A tutorial quest's tutorial: the template of its add-on and steps; empty for others.
     engine::Template prefab;
+    // A journal chapter's double page; empty for others.
+    engine::Template chapterUi;
 
     // The goods the quest asks for: one entry per item-silo condition, in condition order.
     std::vector<DescAmount> GetRequiredItems() const;

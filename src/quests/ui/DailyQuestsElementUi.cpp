@@ -1,16 +1,28 @@
 #include "quests/ui/DailyQuestsElementUi.h"
 
+#include <memory>
 #include <string>
 
+#include "core/Game.h"
 #include "core/ModuleSender.h"
-#include "core/loca/Loca.h"
+#include "core/util/ExtensionMethods.h"
 #include "engine/app/Log.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "protocol/DailyQuestClaimRequestModule.h"
+#include "quests/QuickHelp.h"
 #include "quests/records/QuestDesc.h"
+#include "quests/ui/QuestDescUtils.h"
+#include "services/analytics/Tracking.h"
+#include "ui/kernel/IUiSounds.h"
 #include "ui/kernel/TolvanButton.h"
 #include "ui/kernel/TolvanText.h"
+#include "ui/kernel/UiManager.h"
+#include "ui/kernel/WindowsStackManager.h"
+#include "ui/tooltips/TooltipHelper.h"
+#include "ui/tooltips/TooltipUi.h"
+#include "ui/widgets/IconTextUi.h"
+#include "world/assets/TemplateAsset.h"
 #include "world/design/DesignDB.h"
 
 namespace tolvan {
@@ -20,12 +32,20 @@ void DailyQuestsElementUi::RegisterType() {
         BaseUi::RegisterType();
         TolvanButton::RegisterType();
         TolvanText::RegisterType();
+        IconTextUi::RegisterType();
         engine::TypeRegistry::Register<DailyQuestsElementUi>("Tolvan.DailyQuestsElementUi")
             .Base<BaseUi>()
             .Field("ClaimButton", &DailyQuestsElementUi::ClaimButton)
+            .Field("helperButton", &DailyQuestsElementUi::helperButton)
+            .Field("iconImage", &DailyQuestsElementUi::iconImage)
             .Field("detailsText", &DailyQuestsElementUi::detailsText)
             .Field("progressText", &DailyQuestsElementUi::progressText)
-            .Field("checkMark", &DailyQuestsElementUi::checkMark);
+            .Field("checkMark", &DailyQuestsElementUi::checkMark)
+            .Field("rewardsContainer", &DailyQuestsElementUi::rewardsContainer)
+            .FieldWith("rewardTemplate",
+                       [](DailyQuestsElementUi& target, const nlohmann::json& json, engine::ReadContext& context) {
+                           TemplateAsset::ReadField(target.rewardTemplate, json, context);
+                       });
         return true;
     }();
     (void)registered;
@@ -41,33 +61,79 @@ void DailyQuestsElementUi::UpdateData(const protocol::DailyQuestEntryModule& dai
         return;
     }
     gameObject()->SetActive(true);
-    const QuestConditionDesc* first = desc->conditions.empty() ? nullptr : &desc->conditions.front();
-    if (TolvanText* details = detailsText.Get()) {
-        details->SetText(first != nullptr && !first->conditionLoca.empty() ? Loca::GetExternal(first->conditionLoca)
-                                                                            : Loca::GetExternal(desc->locaName));
-    }
-    const int32_t progress = dailyQuest.conditionProgress.empty() ? 0 : dailyQuest.conditionProgress.front();
-    const int32_t target = first != nullptr ? first->targetCount : 0;
+    ShowObjective(*desc);
     if (TolvanText* shown = progressText.Get()) {
         shown->gameObject()->SetActive(!dailyQuest.claimed);
-        shown->SetText(std::to_string(progress) + "/" + std::to_string(target));
+        shown->SetText(QuestDescUtils::GetQuestProgress(
+            *desc, protocol::QuestModule(dailyQuest.descId, dailyQuest.conditionProgress), 0));
     }
-    const bool done = desc->AllConditionsMet(dailyQuest.conditionProgress);
-    if (engine::GameObject* mark = checkMark.Get()) mark->SetActive(done && dailyQuest.claimed);
-    if (TolvanButton* claim = ClaimButton.Get()) {
-        claim->gameObject()->SetActive(done && !dailyQuest.claimed);
-        claim->RemoveAllListeners();
-        if (done) {
+    ShowButtons(*desc, desc->AllConditionsMet(dailyQuest.conditionProgress), dailyQuest.claimed, index);
+    ShowRewards(*desc);
+}
+
+void DailyQuestsElementUi::ShowObjective(const QuestDesc& desc) {
+    if (engine::Image* icon = iconImage.Get()) {
+        icon->SetSprite(QuestDescUtils::GetQuestIcon(desc, 0));
+        DesignDB* design = GetDesignDb();
+        const int32_t aboutId = QuestDescUtils::GetConditionDescId(desc, 0);
+        // The record belongs to the design database, which keeps it for the whole run.
+        const ObjDesc* about = design != nullptr && aboutId > 0 ? design->GetById<ObjDesc>(aboutId).get() : nullptr;
+        if (about != nullptr && icon->rectTransform() != nullptr) {
+            icon->raycastTarget = true;
+            TooltipHelper::SetupAsDescriptionTooltip(TooltipUi::GetInstance(), icon->rectTransform(),
+                                                     [about] { return about; });
+        }
+    }
+    if (TolvanText* details = detailsText.Get())
+        details->SetText(QuestDescUtils::GetQuestObjectiveLoca(desc, 0, true, false, true));
+}
+
+void DailyQuestsElementUi::ShowButtons(const QuestDesc& desc, bool done, bool claimed, int32_t index) {
+    TolvanButton* claim = ClaimButton.Get();
+    if (claim != nullptr) claim->RemoveAllListeners();
+    TolvanButton* helper = helperButton.Get();
+    if (helper != nullptr) helper->RemoveAllListeners();
+    if (engine::GameObject* mark = checkMark.Get()) mark->SetActive(done && claimed);
+    if (claim != nullptr) claim->gameObject()->SetActive(done && !claimed);
+    if (done) {
+        if (helper != nullptr) helper->gameObject()->SetActive(false);
+        if (claim != nullptr) {
             const engine::Handle<DailyQuestsElementUi> self(this);
             claim->AddListener([self, index] {
                 if (DailyQuestsElementUi* row = self.Get()) row->OnClaimButton(index);
             });
         }
+        return;
+    }
+    const bool helps = !desc.conditions.empty() && QuickHelp::SupportsQuickHelp(desc.conditions.front());
+    if (helper == nullptr) return;
+    helper->gameObject()->SetActive(helps);
+    if (!helps) return;
+    // The design database keeps the record for the whole run.
+    const QuestDesc* kept = &desc;
+    helper->AddListener([kept] { OnHelperButton(*kept); });
+}
+
+void DailyQuestsElementUi::OnHelperButton(const QuestDesc& desc) {
+    Tracking::TrackQuestSubTaskHelpButton(desc, 0);
+    if (UiManager* ui = Game::UI().Get()) ui->WindowsStackManager().ClearStack();
+    if (!desc.conditions.empty()) QuickHelp::ExecuteQuickHelp(desc.conditions.front());
+}
+
+void DailyQuestsElementUi::ShowRewards(const QuestDesc& desc) {
+    engine::Transform* container = rewardsContainer.Get();
+    if (container == nullptr) return;
+    ExtensionMethods::DestroyChildren(container);
+    for (const DescAmount& reward : desc.rewards) {
+        engine::GameObject* made = rewardTemplate.Instantiate(container);
+        if (auto* widget = made != nullptr ? made->GetComponent<IconTextUi>() : nullptr)
+            widget->SetIconAndText(reward, true);
     }
 }
 
 void DailyQuestsElementUi::OnClaimButton(int32_t index) {
     ModuleSender::SendToServer(protocol::DailyQuestClaimRequestModule(index));
+    if (IUiSounds* sounds = IUiSounds::Reach("DailyQuestsElementUi")) sounds->PlayClaimDailyGoalsReward();
 }
 
 }  // namespace tolvan

@@ -1,5 +1,7 @@
 #include "ui/hud/JournalButtonUi.h"
 
+#include <algorithm>
+
 #include "core/Game.h"
 #include "core/OptionalHook.h"
 #include "core/events/EventBus.h"
@@ -7,8 +9,10 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "quests/Journal.h"
+#include "quests/records/QuestChainDesc.h"
 #include "quests/records/QuestDesc.h"
 #include "world/design/DesignDB.h"
+#include "world/desc/DesignDBConstants.h"
 
 namespace tolvan {
 
@@ -25,15 +29,38 @@ void JournalButtonUi::RegisterType() {
 
 void JournalButtonUi::OnTap() { CallHook(OpenJournal, "JournalButtonUi", "the journal window"); }
 
-void JournalButtonUi::OnSubscribe() {
+// Subscribed for the button's whole life, not while enabled: the hidden button must still
+// hear the update that shows it.
+void JournalButtonUi::Awake() {
+    TapHudButton::Awake();
+    DesignDB* design = GetDesignDb();
+    journalQuestChainDesc = design != nullptr ? design->GetById<QuestChainDesc>(DesignDBConstants::JournalQuestChainDescId) : nullptr;
     const engine::Handle<JournalButtonUi> self(this);
     journalChanged = EventSubscription::Listen<TolvanEvent::OnJournalQuestsUpdate>(Game::EventBus(), [self] {
-        if (JournalButtonUi* button = self.Get()) button->UpdateProgressBar();
+        if (JournalButtonUi* button = self.Get()) button->OnJournalQuestsUpdate();
     });
-    UpdateProgressBar();
+    OnJournalQuestsUpdate();
 }
 
-void JournalButtonUi::OnUnsubscribe() { journalChanged.Reset(); }
+void JournalButtonUi::OnDestroy() {
+    journalChanged.Reset();
+    TapHudButton::OnDestroy();
+}
+
+void JournalButtonUi::OnJournalQuestsUpdate() {
+    UpdateVisibility();
+    if (IsVisible()) UpdateProgressBar();
+}
+
+void JournalButtonUi::UpdateVisibility() { gameObject()->SetActive(IsVisible()); }
+
+bool JournalButtonUi::IsVisible() const {
+    const Journal& journal = Game::Journal();
+    if (journal.ChapterQuest) return true;
+    if (journalQuestChainDesc == nullptr || journalQuestChainDesc->quests.empty()) return false;
+    const int32_t first = journalQuestChainDesc->quests.front();
+    return std::find(journal.CompletedQuests.begin(), journal.CompletedQuests.end(), first) != journal.CompletedQuests.end();
+}
 
 void JournalButtonUi::UpdateProgressBar() {
     engine::Image* bar = progressBar.Get();

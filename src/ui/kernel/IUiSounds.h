@@ -31,6 +31,10 @@ public:
     virtual void PlayToolUpgrade() = 0;
     // An achievement was reached; never twice at the same time.
     virtual void PlayAchievementJingle() = 0;
+    // A daily quest's reward was claimed.
+    virtual void PlayClaimDailyGoalsReward() {}
+    // A page of a book turns.
+    virtual void PlayPaperPageTurn() {}
 };
 
 }  // namespace tolvan

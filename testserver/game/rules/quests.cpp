@@ -1,17 +1,16 @@
-// Claims of quests and the expedition crates. This server gives the player no story
-// chapters, daily quests or expeditions, so a real server's answer to
-// each of these requests is a refusal: it is logged and the state the client should show
-// (empty) is sent again, so that a client that drew the change early is corrected.
+// Claims of quests and the expedition crates. The journal's chapters and the daily quests
+// are claimed from the player's quest book; this server gives the player no expeditions, so a
+// real server's answer to those requests is a refusal: it is logged and the state the client
+// should show (empty) is sent again, so that a client that drew the change early is corrected.
 
 #include <string>
 
 #include "protocol/DailyQuestClaimRequestModule.h"
-#include "protocol/DailyQuestListResponseModule.h"
 #include "protocol/ExpeditionFillSlotRequestModule.h"
 #include "protocol/ExpeditionUpdateResponseModule.h"
-#include "protocol/JournalQuestListResponseModule.h"
 #include "protocol/QuestClaimRequestModule.h"
 #include "testserver/game/GameSession.h"
+#include "testserver/game/QuestBook.h"
 #include "testserver/game/RuleTable.h"
 #include "testserver/game/rules/Rules.h"
 
@@ -20,13 +19,11 @@ namespace tolvan::testserver {
 namespace {
 
 void ClaimQuest(GameSession& session, const protocol::QuestClaimRequestModule& request) {
-    session.Send(protocol::JournalQuestListResponseModule(nullptr, protocol::List<int32_t>()));
-    session.Log("claim of quest " + std::to_string(request.descId) + " refused: the player has no such quest");
+    QuestBook::ClaimChapter(session, request.descId);
 }
 
 void ClaimDailyQuest(GameSession& session, const protocol::DailyQuestClaimRequestModule& request) {
-    session.Send(protocol::DailyQuestListResponseModule(protocol::List<protocol::DailyQuestEntryModule>()));
-    session.Log("claim of daily quest " + std::to_string(request.index) + " refused: the player has no daily quests");
+    QuestBook::ClaimDailyQuest(session, request.index);
 }
 
 void FillExpeditionCrate(GameSession& session, const protocol::ExpeditionFillSlotRequestModule& request) {

@@ -1,0 +1,41 @@
+#pragma once
+
+// How a quest's objective is shown: its text, its icon and the desc it is about. A
+// condition's own text key wins over the text of its kind; the icon follows the desc the
+// condition names.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/ui/Sprite.h"
+#include "protocol/QuestModule.h"
+
+namespace tolvan {
+
+class QuestDesc;
+
+class QuestDescUtils {
+public:
+    static constexpr const char* VoidCondition = "Void";
+    static constexpr const char* ObjectiveLocaKeyPrefix = "quest.objective.";
+
+    // The desc the condition is about; -1 when it names none or the index is outside.
+    static int32_t GetConditionDescId(const QuestDesc& questDesc, int conditionIndex);
+    // How often the condition has to be done; -1 when the index is outside.
+    static int32_t GetQuestAmount(const QuestDesc& questDesc, int conditionIndex);
+    // Hidden objectives are left out of every list.
+    static bool IsConditionObjectiveHidden(const QuestDesc& questDesc, int conditionIndex);
+    // The text key of the objective: the condition's own key unless ignored, else the key
+    // of its kind, with ".short" for the short form.
+    static std::string GetObjectiveLocaKey(const QuestDesc& questDesc, int conditionIndex, bool useLongTaskDescription,
+                                           bool ignoreCustomLoca);
+    static std::string GetQuestObjectiveLoca(const QuestDesc& questDesc, int conditionIndex,
+                                             bool useLongTaskDescription, bool ignoreCustomLoca, bool useTutorialColor);
+    // The condition's progress over its target ("3/5"), from the server's counters.
+    static std::string GetQuestProgress(const QuestDesc& questDesc, const protocol::QuestModule& quest,
+                                        int conditionIndex);
+    // None for a hidden objective; the exclamation mark, logged, when no icon can be told.
+    static engine::SpriteRef GetQuestIcon(const QuestDesc& questDesc, int conditionIndex);
+};
+
+}  // namespace tolvan
