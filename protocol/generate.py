@@ -389,7 +389,10 @@ def header_for_class(m, enums):
         out.append("    %s %s%s;\n" % (f.cpp, f.member, default_init(f)))
     if m.fields:
         out.append("\n")
-    out.append("    %s() = default;\n" % m.name)
+    # Written out rather than defaulted: with a defaulted one, make_unique<T>() and a nested
+    # field's emplace() zeroed the whole object before the members' own initializers ran
+    # (for a spawn module a `rep stos` over every byte), which decoding then overwrote.
+    out.append("    %s() {}\n" % m.name)
     params = ctor_params(m)
     if params:
         explicit = "explicit " if len(params) == 1 else ""

@@ -10,7 +10,10 @@
 
 #include "engine/time/Clock.h"
 #include "engine/time/Player.h"
+#include "protocol/ModuleCodec.h"
 #include "protocol/ModuleFactory.h"
+#include "protocol/PingPongModule.h"
+#include "protocol/TimeResponseModule.h"
 #include "support/LogCapture.h"
 
 namespace tolvan {
@@ -19,7 +22,8 @@ namespace {
 // Only the decoding the transports share; frames are handed in by the test.
 class FrameDecoder final : public BaseNetworkLayer {
 public:
-    FrameDecoder() : BaseNetworkLayer(protocol::ModuleFactory::get()) {}
+    explicit FrameDecoder(const protocol::IModuleFactory& factory = protocol::ModuleFactory::get())
+        : BaseNetworkLayer(factory) {}
 
     ModulePtr Decode(const std::vector<std::uint8_t>& frame) const { return DecodeFrame(frame); }
 
@@ -61,6 +65,14 @@ DropLines CountDrops(const testing::LogCapture& log) {
     }
     return drops;
 }
+
+// A factory of the layer's owner, which makes a ping of every id.
+class PingsOnlyFactory final : public protocol::IModuleFactory {
+public:
+    std::unique_ptr<protocol::IModule> createInstance(std::int16_t) const override {
+        return std::make_unique<protocol::PingPongModule>();
+    }
+};
 
 class BaseNetworkLayerTest : public ::testing::Test {
 protected:
@@ -110,6 +122,20 @@ TEST_F(BaseNetworkLayerTest, TheCountGoesOutAfterASecondAndAQuietSecondEndsTheFl
     layer.Decode(kBadFrames[0]);
     EXPECT_EQ(log.Messages(engine::LogType::Error),
               std::vector<std::string>{"Dropping a received frame of 1 bytes: too short for a module id"});
+}
+
+// The catalogue's factory is called inline, and any other still decides what a frame is.
+TEST_F(BaseNetworkLayerTest, FramesAreDecodedByTheFactoryTheLayerWasGiven) {
+    const protocol::TimeResponseModule time(1700000000000, 1700000000500);
+    const std::vector<std::uint8_t> frame = protocol::encodeModule(time);
+    ModulePtr fromCatalogue = FrameDecoder().Decode(frame);
+    ASSERT_NE(fromCatalogue, nullptr);
+    EXPECT_TRUE(fromCatalogue->equals(time));
+
+    const PingsOnlyFactory pings;
+    ModulePtr fromOther = FrameDecoder(pings).Decode(frame);
+    ASSERT_NE(fromOther, nullptr);
+    EXPECT_EQ(fromOther->getLibcomModuleId(), protocol::PingPongModule::kId);
 }
 
 }  // namespace

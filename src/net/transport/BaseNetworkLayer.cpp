@@ -7,6 +7,8 @@
 #include "net/dispatch/Dispatcher.h"
 #include "protocol/BigEndianBinaryReader.h"
 #include "protocol/DecodeError.h"
+#include "protocol/ModuleCodec.h"
+#include "protocol/ModuleFactory.h"
 
 namespace tolvan {
 
@@ -15,7 +17,9 @@ BaseNetworkLayer::BaseNetworkLayer(const protocol::IModuleFactory& moduleFactory
 
 BaseNetworkLayer::BaseNetworkLayer(const protocol::IModuleFactory& moduleFactory_,
                                    std::shared_ptr<IDispatcher> dispatcher_)
-    : dispatcher(std::move(dispatcher_)), moduleFactory(moduleFactory_) {
+    : dispatcher(std::move(dispatcher_)),
+      moduleFactory(moduleFactory_),
+      catalogueFactory(&moduleFactory_ == &protocol::ModuleFactory::get()) {
     if (!dispatcher) dispatcher = std::make_shared<Dispatcher>();
 }
 
@@ -57,7 +61,8 @@ ModulePtr BaseNetworkLayer::DecodeFrame(std::span<const std::uint8_t> frame) con
     protocol::BigEndianBinaryReader reader(frame);
     const std::int16_t id = reader.ReadInt16Unchecked();
     try {
-        ModulePtr module = moduleFactory.decodeInstance(id, reader);
+        ModulePtr module = catalogueFactory ? protocol::decodeModuleWithId(id, reader)
+                                            : moduleFactory.decodeInstance(id, reader);
         if (!module) LogUnknownId(droppedFrames, frame.size(), id);
         return module;
     } catch (const std::exception& e) {

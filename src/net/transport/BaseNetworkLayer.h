@@ -39,6 +39,9 @@ protected:
 
     std::shared_ptr<IDispatcher> dispatcher;
     const protocol::IModuleFactory& moduleFactory;
+    // Whether moduleFactory is the catalogue's own, whose decoding the layer then calls
+    // inline: every frame saved the interface's virtual call and the factory's own call.
+    const bool catalogueFactory;
     std::function<void()> onConnectionEstablished;
 
 private:

@@ -18,6 +18,14 @@ namespace tolvan::protocol {
 // a value exceeds what the format carries.
 std::vector<uint8_t> encodeModule(const IModule& module);
 
+// The module of the class with that id read from a reader standing just after the id,
+// or nullptr for id 0 and ids outside the catalogue: what ModuleFactory::decodeInstance
+// does, without its two calls. Throws DecodeError as decodeModule does.
+inline std::unique_ptr<IModule> decodeModuleWithId(int16_t id, BigEndianBinaryReader& reader) {
+    const ClassInfo* cls = findClass(id);
+    return cls ? cls->decode(reader) : nullptr;
+}
+
 // Decodes one frame: the 16-bit id, then the module. Returns nullptr when the id is 0
 // or outside the catalogue. Throws DecodeError for bytes that do not hold a complete
 // module. Bytes after the module are ignored.
@@ -25,8 +33,8 @@ std::vector<uint8_t> encodeModule(const IModule& module);
 // tenth of decoding a small module.
 inline std::unique_ptr<IModule> decodeModule(std::span<const uint8_t> frame) {
     BigEndianBinaryReader reader(frame);
-    const ClassInfo* cls = findClass(reader.ReadInt16());
-    return cls ? cls->decode(reader) : nullptr;
+    const int16_t id = reader.ReadInt16();
+    return decodeModuleWithId(id, reader);
 }
 
 struct DecodeResult {

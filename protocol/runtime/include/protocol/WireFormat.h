@@ -15,6 +15,7 @@
 #include "protocol/Catalogue.h"
 #include "protocol/ClassInfo.h"
 #include "protocol/List.h"
+#include "protocol/MadeElements.h"
 #include "protocol/Nested.h"
 
 namespace tolvan::protocol::detail {
@@ -103,12 +104,8 @@ inline void writeCount(BigEndianBinaryWriter& w, std::size_t n, bool wide) {
 inline void readIntList(BigEndianBinaryReader& r, List<int32_t>& out, bool wide, int k) {
     std::size_t n = readCount(r, wide);
     requireElements(r, n, 4);  // the elements' exact size, so each read below fits
-    out.resize(n);
-    const uint8_t* p = r.UncheckedBytes();
-    for (auto& v : out) {
-        v = rotateIn(loadBig<int32_t>(p), k);
-        p += 4;
-    }
+    const uint8_t* const p = r.UncheckedBytes();
+    assignMade(out, n, [p, k](std::size_t i) { return rotateIn(loadBig<int32_t>(p + 4 * i), k); });
     r.SkipUnchecked(n * 4);
 }
 
@@ -120,12 +117,8 @@ inline void writeIntList(BigEndianBinaryWriter& w, const List<int32_t>& v, bool 
 inline void readLongList(BigEndianBinaryReader& r, List<int64_t>& out, bool wide) {
     std::size_t n = readCount(r, wide);
     requireElements(r, n, 8);  // the elements' exact size, so each read below fits
-    out.resize(n);
-    const uint8_t* p = r.UncheckedBytes();
-    for (auto& v : out) {
-        v = doubleToLong(loadBig<double>(p));
-        p += 8;
-    }
+    const uint8_t* const p = r.UncheckedBytes();
+    assignMade(out, n, [p](std::size_t i) { return doubleToLong(loadBig<double>(p + 8 * i)); });
     r.SkipUnchecked(n * 8);
 }
 
@@ -218,20 +211,25 @@ void readLeafList(BigEndianBinaryReader& r, List<T>& out, bool wide, const Field
     static_assert(std::is_final_v<T>, "module collections hold classes without subclasses");
     std::size_t n = readCount(r, wide);
     requireElements(r, n, T::kMinWireSize);  // the elements' exact size
-    out.resize(n);  // every field of an element is read below, so kept elements need no reset
     DepthGuard guard(r);
     const uint8_t* const first = r.UncheckedBytes();
-    const uint8_t* p = first;
-    for (auto& e : out) {
+    // Every id is compared before the list changes, so the elements are made without a
+    // failure between them.
+    for (std::size_t i = 0; i < n; ++i) {
+        const uint8_t* const p = first + i * T::kMinWireSize;
         uint16_t id = loadBig<uint16_t>(p);
         if (static_cast<int16_t>(id) != T::kId) [[unlikely]] {
             r.SkipUnchecked(static_cast<std::size_t>(p - first) + 2);  // just after the id, as read on its own
-            if (&e != out.data()) r.at(lastField);  // named as after the element before
+            if (i != 0) r.at(lastField);  // named as after the element before
             failModuleId(r, id, T::kInfo, true);
         }
-        readFields(p + 2, e);
-        p += T::kMinWireSize;
     }
+    // Every field of an element is read, so an element is made from its bytes alone.
+    assignMade(out, n, [first, &readFields](std::size_t i) {
+        T e;
+        readFields(first + i * T::kMinWireSize + 2, e);
+        return e;
+    });
     r.SkipUnchecked(n * T::kMinWireSize);
     if (n) r.at(lastField);  // as after reading the last element on its own
 }
