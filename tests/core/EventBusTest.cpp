@@ -256,6 +256,38 @@ TEST_F(EventBusTest, UnsubscribingFromTheFrontThenAnewKeepsTheRightHandlers) {
     EXPECT_TRUE(Errors(log).empty());
 }
 
+// Removals on several events in one batch are each applied once, and a later batch on the
+// same events is applied again: the bus keeps no removal behind after a post.
+TEST_F(EventBusTest, RemovalsOnSeveralEventsApplyInEachBatch) {
+    for (TolvanEvent event : {TolvanEvent::Login, TolvanEvent::SurveyUpdate}) {
+        bus.Subscribe(event, a.FirstHandler());
+        bus.Subscribe(event, b.FirstHandler());
+    }
+    bus.Post(TolvanEvent::FriendNew);
+    bus.Unsubscribe(TolvanEvent::Login, a.FirstHandler());
+    bus.Unsubscribe(TolvanEvent::SurveyUpdate, b.FirstHandler());
+    bus.UnsubscribeTarget(&b);  // b's Login handler; its SurveyUpdate one is already going
+    EXPECT_EQ(bus.GetPendingRemoveCount(), 3u);
+    bus.Post(TolvanEvent::Login);
+    bus.Post(TolvanEvent::SurveyUpdate);
+    EXPECT_EQ(calls, (Calls{"a.First"}));
+    EXPECT_EQ(bus.GetPendingRemoveCount(), 0u);
+    EXPECT_EQ(bus.GetSubscriberCount(TolvanEvent::Login), 0u);
+    EXPECT_EQ(bus.GetSubscriberCount(TolvanEvent::SurveyUpdate), 1u);
+
+    bus.Subscribe(TolvanEvent::Login, b.FirstHandler());
+    bus.Post(TolvanEvent::FriendNew);
+    bus.Unsubscribe(TolvanEvent::SurveyUpdate, a.FirstHandler());
+    bus.Unsubscribe(TolvanEvent::Login, b.FirstHandler());
+    calls.clear();
+    bus.Post(TolvanEvent::Login);
+    bus.Post(TolvanEvent::SurveyUpdate);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(bus.GetSubscriberCount(TolvanEvent::Login), 0u);
+    EXPECT_EQ(bus.GetSubscriberCount(TolvanEvent::SurveyUpdate), 0u);
+    EXPECT_TRUE(Errors(log).empty());
+}
+
 TEST_F(EventBusTest, HandlerThatThrowsStopsThePostAndLeavesTheBusUsable) {
     a.onFirst = [&] { throw std::runtime_error("handler failed"); };
     bus.Subscribe(TolvanEvent::Login, a.FirstHandler());

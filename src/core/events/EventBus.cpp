@@ -49,8 +49,7 @@ void EventBus::Unsubscribe(TolvanEvent eventType, const EventHandler& handler) {
     for (std::size_t i = marked; i < containers.size(); ++i) {
         const auto& container = containers[i];
         if (container->PendingRemove || !(container->EventHandler == handler)) continue;
-        pendingRemoves.emplace_back(eventType, container);
-        container->PendingRemove = true;
+        MarkForRemoval(eventType, list->second, *container);
         while (marked < containers.size() && containers[marked]->PendingRemove) ++marked;
         return;
     }
@@ -69,10 +68,15 @@ void EventBus::UnsubscribeTarget(const void* target) {
     for (auto& [eventType, list] : subscribers) {
         for (const auto& container : list.containers) {
             if (container->PendingRemove || container->EventHandler.Target() != target) continue;
-            pendingRemoves.emplace_back(eventType, container);
-            container->PendingRemove = true;
+            MarkForRemoval(eventType, list, *container);
         }
     }
+}
+
+void EventBus::MarkForRemoval(TolvanEvent eventType, SubscriberList& list, EventHandlerContainer& container) {
+    container.PendingRemove = true;
+    if (list.marked++ == 0) eventsWithRemovals.push_back(eventType);
+    ++pendingRemoveCount;
 }
 
 void EventBus::Post(TolvanEvent eventType, EventPayload data) {
@@ -137,28 +141,21 @@ std::size_t EventBus::GetSubscriberCount(TolvanEvent eventType) const {
 }
 
 void EventBus::UpdatePendingSubscribers() {
-    // Every marked container is queued here once, so each list that lost some is swept in
-    // one pass: a teardown that unsubscribes thousands of views costs the list's length,
-    // not its length once for each of them.
-    std::vector<TolvanEvent> swept;
-    for (const auto& pair : pendingRemoves) {
-        if (std::find(swept.begin(), swept.end(), pair.Key) != swept.end()) continue;
-        swept.push_back(pair.Key);
-        const auto list = subscribers.find(pair.Key);
-        if (list == subscribers.end()) {
-            // Lists are never removed, so a queued removal always has one. Should it not,
-            // this one removal is dropped; keeping the queues would block every later
-            // subscription behind it.
-            engine::Debug::LogError("UpdatePending: Tried to unsubscribe unknown handler!");
-            continue;
-        }
-        std::erase_if(list->second.containers, [](const auto& container) { return container->PendingRemove; });
-        list->second.leadingMarked = 0;
+    // Each list that lost some is swept once, in one pass: a teardown that unsubscribes
+    // thousands of views costs the list's length, not its length once for each of them.
+    for (TolvanEvent eventType : eventsWithRemovals) {
+        // Lists are never removed, so the list that got the mark is still there.
+        SubscriberList& list = subscribers[eventType];
+        std::erase_if(list.containers, [](const auto& container) { return container->PendingRemove; });
+        list.leadingMarked = 0;
+        list.marked = 0;
     }
     for (auto& pair : pendingAdds) {
         subscribers[pair.Key].containers.push_back(std::make_shared<EventHandlerContainer>(std::move(pair.Value)));
     }
-    pendingRemoves.clear();
+    // Both keep their capacity for the next batch.
+    eventsWithRemovals.clear();
+    pendingRemoveCount = 0;
     pendingAdds.clear();
 }
 

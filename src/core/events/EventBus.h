@@ -133,7 +133,7 @@ public:
     // Containers in the event's list, those marked for removal included.
     std::size_t GetSubscriberCount(TolvanEvent eventType) const;
     std::size_t GetPendingAddCount() const { return pendingAdds.size(); }
-    std::size_t GetPendingRemoveCount() const { return pendingRemoves.size(); }
+    std::size_t GetPendingRemoveCount() const { return pendingRemoveCount; }
 
 private:
     using ContainerList = std::vector<std::shared_ptr<EventHandlerContainer>>;
@@ -146,9 +146,19 @@ private:
         // down in the order they came unsubscribe from the front, and a search that walked
         // past every one marked before it would cost the square of their number.
         std::size_t leadingMarked = 0;
+        // Containers marked for removal anywhere in the list.
+        std::size_t marked = 0;
     };
+    // Marks a subscribed container for removal at the next outermost post.
+    void MarkForRemoval(TolvanEvent eventType, SubscriberList& list, EventHandlerContainer& container);
+
     std::unordered_map<TolvanEvent, SubscriberList> subscribers;
-    std::vector<Pair<TolvanEvent, std::shared_ptr<EventHandlerContainer>>> pendingRemoves;
+    // A removal is only a mark on its container: the events whose lists hold marked ones,
+    // each once, and how many are marked. A teardown unsubscribes tens of thousands of
+    // handlers in one go, and a list of them, regrown as it went, cost the heap more than
+    // the marks themselves.
+    std::vector<TolvanEvent> eventsWithRemovals;
+    std::size_t pendingRemoveCount = 0;
     std::vector<Pair<TolvanEvent, EventHandler>> pendingAdds;
     bool isCurrentlyExecutingPost_ = false;
 };

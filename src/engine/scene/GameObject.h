@@ -17,6 +17,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/StorageAllocator.h"
 
 namespace tolvan::engine {
 
@@ -68,8 +69,9 @@ public:
     template <typename T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
+    using ComponentList = std::vector<std::unique_ptr<Component>, StorageAllocator<std::unique_ptr<Component>>>;
     // Components in list order (the transform first).
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
 
     template <typename T>
     T* AddComponent();
@@ -114,7 +116,7 @@ private:
     Component* AddComponentOfType(const TypeInfo& type, bool runLifecycle);
 
     std::string name_;
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
     Transform* transform_ = nullptr;
     std::string tag_ = "Untagged";
     int layer_ = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/math/Transform.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/StorageAllocator.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/internal/BlockPool.h"
 #include "engine/scene/internal/World.h"
@@ -18,6 +19,9 @@ BlockPool& ObjectStorage() {
 
 void* Object::operator new(std::size_t size) { return ObjectStorage().Allocate(size); }
 void Object::operator delete(void* block, std::size_t size) { ObjectStorage().Free(block, size); }
+
+void* detail::AllocateFromObjectStorage(std::size_t bytes) { return ObjectStorage().Allocate(bytes); }
+void detail::FreeToObjectStorage(void* block, std::size_t bytes) { ObjectStorage().Free(block, bytes); }
 
 Object::Object() = default;
 Object::Object(const Object&) {}

@@ -17,18 +17,18 @@ ObjViewRegistry& ObjViewRegistry::Instance() {
 }
 
 void ObjViewRegistry::RegisterView(int32_t objectId, engine::Handle<ObjView> objView) {
-    if (!objectViews.try_emplace(objectId, objView).second) {
+    if (!objectViews.TryAdd(objectId, objView)) {
         engine::Debug::LogError("Duplicate id: " + std::to_string(objectId));
         return;
     }
     if (ObjView* view = objView.Get()) view->ObjectId = objectId;
 }
 
-void ObjViewRegistry::UnregisterView(int32_t objectId) { objectViews.erase(objectId); }
+void ObjViewRegistry::UnregisterView(int32_t objectId) { objectViews.Remove(objectId); }
 
 engine::Handle<ObjView> ObjViewRegistry::GetView(int32_t objectId) const {
-    const auto found = objectViews.find(objectId);
-    return found == objectViews.end() ? engine::Handle<ObjView>{} : found->second;
+    const engine::Handle<ObjView>* found = objectViews.Find(objectId);
+    return found == nullptr ? engine::Handle<ObjView>{} : *found;
 }
 
 bool ObjViewRegistry::InRange(const ObjView& view, const engine::Vector3& position, float range) {
@@ -66,19 +66,16 @@ void ObjViewRegistry::DestroyAllViews() {
         if (i + kObjectAhead < ids.size()) {
             if (const ObjView* ahead = listed[i + kObjectAhead].Get()) __builtin_prefetch(ahead->gameObject());
         }
-        const int32_t objId = ids[i];
-        // In id order each view is the map's first, unless a removal before it changed the
-        // map: a lookup by id for every view of a large farm would cost more than its removal.
-        auto entry = objectViews.begin();
-        if (entry == objectViews.end() || entry->first != objId) entry = objectViews.find(objId);
+        // A removal before it may have taken it out already (then the view reads as not
+        // properly unregistered, as it is).
         engine::Handle<ObjView> view;
-        if (entry != objectViews.end()) {
-            view = entry->second;
-            objectViews.erase(entry);
+        if (const engine::Handle<ObjView>* entry = objectViews.Find(ids[i])) {
+            view = *entry;
+            objectViews.Remove(ids[i]);
         }
         ObjViewFactory::RemoveUnregistered(view, ObjView::HARD_REMOVE);
     }
-    objectViews.clear();
+    objectViews.Clear();
 }
 
 std::string ObjViewRegistry::CountByViewClass() const {

@@ -4,12 +4,12 @@
 // finds the view of an object, and the queries by class, desc id and distance.
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/math/Math.h"
 #include "engine/scene/Handle.h"
+#include "world/views/ObjViewTable.h"
 
 namespace tolvan {
 
@@ -17,7 +17,7 @@ class ObjView;
 
 class ObjViewRegistry {
 public:
-    using Map = std::map<int32_t, engine::Handle<ObjView>>;
+    using Map = ObjViewTable;
 
     // The object id of views that exist only on the client.
     static constexpr int32_t FakeClientsideOnlyObjectId = -1;
@@ -72,7 +72,7 @@ public:
         return result;
     }
 
-    // The scene change: removes every registered view (hard removal), then empties the map.
+    // The scene change: removes every registered view (hard removal), then empties the table.
     void DestroyAllViews();
 
     // "<class> <count>" per view class, by class name, joined by ", "; empty without views.
@@ -82,6 +82,7 @@ public:
     Map::const_iterator begin() const { return objectViews.begin(); }
     Map::const_iterator end() const { return objectViews.end(); }
     std::size_t size() const { return objectViews.size(); }
+    bool empty() const { return objectViews.empty(); }
 
 private:
     static bool InRange(const ObjView& view, const engine::Vector3& position, float range);

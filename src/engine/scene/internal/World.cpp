@@ -239,9 +239,9 @@ void World::ActivateSubtree(GameObject* root) {
 }
 
 void World::DeactivateSubtree(GameObject* root) {
-    IdLease ordered(*this);
-    IdLease attached(*this);
-    std::vector<ObjectId>& order = ordered.ids;
+    Lease<ObjectId> ordered(idScratch_);
+    Lease<ObjectId> attached(idScratch_);
+    std::vector<ObjectId>& order = ordered.items;
     auto mark = [&](auto&& self, GameObject* object) -> void {
         if (!object->activeInHierarchy_) return;
         object->activeInHierarchy_ = false;
@@ -249,7 +249,7 @@ void World::DeactivateSubtree(GameObject* root) {
         for (Transform* child : object->transform_->children_) self(self, child->gameObject());
     };
     mark(mark, root);
-    std::vector<ObjectId>& components = attached.ids;
+    std::vector<ObjectId>& components = attached.items;
     for (ObjectId id : order) {
         GameObject* object = ObjectOf(id);
         if (object == nullptr || object->activeInHierarchy_) continue;
@@ -573,7 +573,10 @@ void World::WarmDeferred(std::size_t position) const {
     }
     if (position + kWarmClose < list.size()) {
         if (const GameObject* ahead = GameObjectOrNull(detail::LookupObject(list[position + kWarmClose]))) {
-            for (const auto& c : ahead->components_) Warm(c.get());
+            for (const auto& c : ahead->components_) {
+                Warm(c.get());
+                Warm(&c->routineCount_);
+            }
             for (const Transform* child : ahead->transform_->children_) Warm(child);
         }
     }
@@ -594,17 +597,6 @@ bool World::TakeDetachedMark(const Transform* root) {
     rootMarks_[index] = kRootListed;
     --detachedCount_;
     return true;
-}
-
-World::IdLease::IdLease(World& owner) : world(owner) {
-    if (world.idScratch_.empty()) return;
-    ids = std::move(world.idScratch_.back());
-    world.idScratch_.pop_back();
-}
-
-World::IdLease::~IdLease() {
-    ids.clear();
-    world.idScratch_.push_back(std::move(ids));
 }
 
 void World::DestroyNow(Object* object) {
@@ -646,43 +638,64 @@ void World::DestroyComponent(Component* component) {
 void World::DestroyGameObject(GameObject* root) {
     if (root->destroying_) return;
     // Leased lists: a farm's teardown destroys each of its objects through here.
-    IdLease subtree(*this);
-    IdLease attached(*this);
-    std::vector<ObjectId>& ids = subtree.ids;
-    std::vector<ObjectId>& components = attached.ids;
+    Lease<DoomedObject> subtree(subtreeScratch_);
+    Lease<ObjectId> attached(idScratch_);
+    std::vector<DoomedObject>& doomed = subtree.items;
+    std::vector<ObjectId>& components = attached.items;
+    // One walk marks the tree, takes it out of the active part of the hierarchy (all of it
+    // is active below an active root, up to the first inactive object) and notes every
+    // object's components, so each object and its lists are read once, in order, and the
+    // callbacks below only look them up.
     auto mark = [&](auto&& self, GameObject* object) -> void {
         object->destroying_ = true;
         object->destroyRequested_ = true;
-        ids.push_back(object->objectId());
+        const bool deactivated = object->activeInHierarchy_;
+        object->activeInHierarchy_ = false;
+        doomed.push_back({object->objectId(), static_cast<std::uint32_t>(components.size()),
+                          static_cast<std::uint32_t>(object->components_.size()), deactivated});
+        for (const auto& c : object->components_) {
+            components.push_back(c->objectId());
+            // The lifecycle flags may lie a cache line past the id: asked for now, they
+            // are there when the passes below read them.
+            Warm(&c->routineCount_);
+        }
         for (Transform* child : object->transform_->children_) self(self, child->gameObject());
     };
     mark(mark, root);
-    // The walk above found the objects; their slots, component lists, components and the
-    // components' slots are asked for together here, a stage at a time, so the passes below
-    // do not wait for each of them one by one. A lone object has nothing to overlap.
-    if (ids.size() > 1) {
-        for (ObjectId id : ids) WarmSlot(id);
-        for (ObjectId id : ids) Warm(ObjectOf(id)->components_.data());
-        for (ObjectId id : ids)
-            for (const auto& c : ObjectOf(id)->components_) Warm(c.get());
-        for (ObjectId id : ids)
-            for (const auto& c : ObjectOf(id)->components_) WarmSlot(c->objectId());
+    // The components' slots are asked for together, so the passes below do not wait for
+    // each of them one by one. A lone object has little to overlap.
+    if (doomed.size() > 1)
+        for (ObjectId cid : components) WarmSlot(cid);
+    auto componentAt = [&](const DoomedObject& entry, std::uint32_t i) {
+        return static_cast<Component*>(detail::LookupObject(components[entry.firstComponent + i]));
+    };
+    // Every OnDisable of the tree first, in pre-order, as a deactivation runs them.
+    if (doomed.front().deactivated) {
+        for (const DoomedObject& entry : doomed) {
+            if (!entry.deactivated) continue;
+            GameObject* object = ObjectOf(entry.object);
+            if (object == nullptr || object->activeInHierarchy_) continue;
+            for (std::uint32_t i = 0; i < entry.componentCount; ++i) {
+                Component* component = componentAt(entry, i);
+                if (component == nullptr || component->isTransform_) continue;
+                if (component->routineCount_ > 0) routines.StopAll(component);
+                if (component->enableCalled_ && !object->activeInHierarchy_) Disable(component);
+                if (!Alive(entry.object)) break;
+            }
+        }
     }
-    if (root->activeInHierarchy_) DeactivateSubtree(root);
-    for (ObjectId id : ids) {
-        GameObject* object = ObjectOf(id);
-        if (object == nullptr) continue;
-        components.clear();
-        for (const auto& c : object->components_) components.push_back(c->objectId());
-        for (ObjectId cid : components) {
-            auto* component = static_cast<Component*>(detail::LookupObject(cid));
+    // Then every OnDestroy, in the same order.
+    for (const DoomedObject& entry : doomed) {
+        if (!Alive(entry.object)) continue;
+        for (std::uint32_t i = 0; i < entry.componentCount; ++i) {
+            Component* component = componentAt(entry, i);
             if (component == nullptr) continue;
             component->destroying_ = true;
             if (component->routineCount_ > 0) routines.StopAll(component);
             if (component->awoken_ && !component->isTransform_) Guard([&] { component->OnDestroy(); });
         }
     }
-    GameObject* liveRoot = ObjectOf(ids.front());
+    GameObject* liveRoot = ObjectOf(doomed.front().object);
     if (liveRoot == nullptr) return;
     Transform* t = liveRoot->transform_;
     if (t->parent_ != nullptr) {
@@ -694,13 +707,13 @@ void World::DestroyGameObject(GameObject* root) {
     }
     // Objects its callbacks created under it (never woken: it was already inactive) go too.
     auto added = [&](auto&& self, GameObject* object) -> void {
-        if (!object->destroying_) ids.push_back(object->objectId());
+        if (!object->destroying_) doomed.push_back({object->objectId(), 0, 0, false});
         for (Transform* child : object->transform_->children_) self(self, child->gameObject());
     };
     added(added, liveRoot);
     // Children first, so no freed object is ever reachable from a live one.
-    for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
-        if (GameObject* object = ObjectOf(*it)) FreeGameObject(object);
+    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
+        if (GameObject* object = ObjectOf(it->object)) FreeGameObject(object);
     }
 }
 

@@ -186,16 +186,34 @@ private:
     bool TakeDetachedMark(const Transform* root);
     // Asks early for the objects the deferred destroys after `position` will touch.
     void WarmDeferred(std::size_t position) const;
+    // An object of a tree being destroyed: its components are `componentCount` ids of the
+    // component list from `firstComponent`; `deactivated` when the destruction took it out
+    // of the active hierarchy (it owes its components' OnDisable).
+    struct DoomedObject {
+        ObjectId object;
+        std::uint32_t firstComponent;
+        std::uint32_t componentCount;
+        bool deactivated;
+    };
     // Scratch lists for destruction, reused so tearing down one object costs no allocation
     // of its own; a callback that destroys more while one is in use takes another.
     std::vector<std::vector<ObjectId>> idScratch_;
-    struct IdLease {
-        explicit IdLease(World& world);
-        ~IdLease();
-        IdLease(const IdLease&) = delete;
-        IdLease& operator=(const IdLease&) = delete;
-        World& world;
-        std::vector<ObjectId> ids;
+    std::vector<std::vector<DoomedObject>> subtreeScratch_;
+    template <typename T>
+    struct Lease {
+        explicit Lease(std::vector<std::vector<T>>& from) : pool(from) {
+            if (pool.empty()) return;
+            items = std::move(pool.back());
+            pool.pop_back();
+        }
+        ~Lease() {
+            items.clear();
+            pool.push_back(std::move(items));
+        }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        std::vector<std::vector<T>>& pool;
+        std::vector<T> items;
     };
 
     std::vector<std::unique_ptr<SceneData>> scenes_;
