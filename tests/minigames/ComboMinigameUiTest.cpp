@@ -22,12 +22,14 @@
 #include "protocol/SkipComboCooldownRequestModule.h"
 #include "protocol/TryComboRequestModule.h"
 #include "ui/ShippedRecordsTest.h"
+#include "ui/drag/DragAndDropHandler.h"
 #include "ui/drag/DragMenuUi.h"
 #include "ui/drag/DraggableItemSlotUi.h"
 #include "ui/kernel/UiCatalogue.h"
 #include "ui/popups/ConfirmPurchaseSubstitutionPopup.h"
 #include "world/design/DesignDB.h"
 #include "world/frontend/FrontEnd.h"
+#include "world/records/ItemDesc.h"
 
 namespace tolvan {
 namespace {
@@ -125,6 +127,30 @@ TEST_F(ComboMinigameUiTest, ThePanelsAndButtonsFollowCookingAndTheAttempts) {
         EXPECT_EQ(window->attemptsArea->tolvanText->text(), each.attemptsText);
         for (const auto& slot : window->slots) EXPECT_EQ(slot->CanInteract, !each.skip);
     }
+}
+
+TEST_F(ComboMinigameUiTest, ADroppedIngredientFillsTheSlotUnderTheDragAndATapTakesItOut) {
+    ComboMinigameUi* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    Slot* slot = window->slots[1].Get();
+    ASSERT_NE(slot, nullptr);
+    ASSERT_TRUE(slot->TriggerArea) << "the slot's own pointer area";
+    DragAndDropHandler* drag = DragAndDropHandler::Instance();
+    ASSERT_NE(drag, nullptr);
+    drag->StartObjDragging(*FrontEnd::Instance()->DesignDB().GetById<ItemDesc>(kTrout));
+    engine::PointerEventData pointer;
+    slot->TriggerArea->OnPointerEnter(pointer);
+    slot->TriggerArea->OnDrop(pointer);
+    drag->StopObjDragging();
+    ASSERT_TRUE(slot->Ingredient());
+    EXPECT_EQ(slot->Ingredient()->id, kTrout);
+    EXPECT_TRUE(slot->icon->enabled());
+    EXPECT_EQ(window->UsingIngredients(), (std::vector<int32_t>{kTrout}));
+
+    slot->TriggerArea->OnPointerDown(pointer);
+    EXPECT_FALSE(slot->Ingredient()) << "a tap without a drag takes it out";
+    Step(1.0);
+    EXPECT_FALSE(slot->icon->enabled()) << "once the removal has played";
 }
 
 TEST_F(ComboMinigameUiTest, TheMinimumOfIngredientsEnablesStartAndTheExpectedResultAlsoAfterAnUpdate) {
