@@ -29,8 +29,8 @@ protected:
 
 TEST_F(BuildingRulesTest, TheFarmSpawnsEachBuildingKindWithItsOwnSpawnMessage) {
     // The storage barn, the market stall, the blacksmith, the tailor, the animal house, the
-    // buff shrine, the wardrobe and the orderboard.
-    EXPECT_EQ(Sent<protocol::UiBuildingSpawnModule>().size(), 8u);
+    // buff shrine, the wardrobe, the orderboard and the cooking station.
+    EXPECT_EQ(Sent<protocol::UiBuildingSpawnModule>().size(), 9u);
     EXPECT_EQ(Sent<protocol::DecorationBuildingSpawnModule>().size(), 2u);
     // The silo, upgraded once, and the farmer's house, not yet.
     ASSERT_EQ(Sent<protocol::UpgradableBuildingSpawnModule>().size(), 2u);
