@@ -17,6 +17,12 @@
 
 namespace tolvan {
 
+BaseWindow* UiBuildingView::SharedWindow(const UiBuildingDesc& desc) {
+    for (const auto& [owner, lookup] : SharedWindows)
+        if (BaseWindow* shared = lookup ? lookup(desc) : nullptr) return shared;
+    return nullptr;
+}
+
 BaseWindow* UiBuildingView::Window() const { return dynamic_cast<BaseWindow*>(window.Get()); }
 
 bool UiBuildingView::IsTapValid() const {
@@ -50,7 +56,7 @@ void UiBuildingView::Interact(ActorView* interactor) {
     const UiBuildingDesc* desc = UiDesc();
     if (desc == nullptr) return;
     if (!desc->HasFullscreenUiSceneToShow()) {
-        if (!desc->HasWindowUiToShow() && !(SharedWindow && SharedWindow(*desc) != nullptr)) {
+        if (!desc->HasWindowUiToShow() && SharedWindow(*desc) == nullptr) {
             engine::Debug::LogError("No FullscreenUi scene or window ui to show set up for: " + desc->name);
             Dehighlight();
             return;
@@ -67,7 +73,7 @@ void UiBuildingView::OpenWindow(const UiBuildingDesc& desc) {
     // The window manager's own windows of the orderboard, shipments, storage, cargo board,
     // expedition and cooking kinds join with those windows; every other window is made from
     // the desc's template and kept for the next time.
-    if (opened == nullptr && SharedWindow) {
+    if (opened == nullptr) {
         opened = SharedWindow(desc);
         if (opened != nullptr) window = engine::Handle<engine::Component>(opened);
     }

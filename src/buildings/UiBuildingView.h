@@ -8,7 +8,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "buildings/BuildingView.h"
 #include "buildings/UiBuildingDataModel.h"
@@ -40,9 +42,12 @@ public:
     // A building's full-screen UI is showing; no such UI outlives its scene.
     static inline bool IsFullscreenUiShown = false;
     // The window the window manager keeps for a building whose window is shared (the
-    // orderboard's), or null for one made from the desc's own template. The feature that
-    // owns such a window connects it.
-    static inline std::function<BaseWindow*(const UiBuildingDesc&)> SharedWindow;
+    // orderboard's, the cooking station's), or null for one made from the desc's own
+    // template. Each feature that owns such windows connects its lookup under its name.
+    using SharedWindowLookup = std::function<BaseWindow*(const UiBuildingDesc&)>;
+    static inline std::map<std::string, SharedWindowLookup> SharedWindows;
+    // The first shared window a connected lookup finds for the desc; null when none does.
+    static BaseWindow* SharedWindow(const UiBuildingDesc& desc);
 
     static void RegisterHandlers(ObjViewHandlers::Registrar<UiBuildingView>&) {}
 

@@ -29,8 +29,8 @@ protected:
 
 TEST_F(BuildingRulesTest, TheFarmSpawnsEachBuildingKindWithItsOwnSpawnMessage) {
     // The storage barn, the market stall, the blacksmith, the tailor, the animal house, the
-    // buff shrine, the wardrobe, the orderboard and the fish trader's stand.
-    EXPECT_EQ(Sent<protocol::UiBuildingSpawnModule>().size(), 9u);
+    // buff shrine, the wardrobe, the orderboard, the fish trader's stand and the cooking station.
+    EXPECT_EQ(Sent<protocol::UiBuildingSpawnModule>().size(), 10u);
     EXPECT_EQ(Sent<protocol::DecorationBuildingSpawnModule>().size(), 2u);
     // The silo, upgraded once, and the farmer's house, not yet.
     ASSERT_EQ(Sent<protocol::UpgradableBuildingSpawnModule>().size(), 2u);

@@ -124,6 +124,18 @@ struct BuildingUpgrade {
     std::vector<std::int32_t> paid;
 };
 
+// One cooking station's state as the server keeps it: the dish cooking or waiting to be
+// collected, the attempts left and when they come back, the dishes found so far.
+struct ComboState {
+    std::int64_t comboCooldownEnd = 0;
+    std::int32_t attempts = 0;
+    std::int64_t attemptsCooldownEnd = 0;
+    std::vector<std::int32_t> ingredients;
+    std::vector<std::int32_t> knownCombos;
+    std::int32_t resultComboDescId = -1;
+    bool newDiscovery = false;
+};
+
 struct QuestState {
     std::int32_t descId = 0;
     std::vector<std::int32_t> conditionProgress;
@@ -195,6 +207,8 @@ public:
     std::map<std::int32_t, std::int64_t> NpcGiftDue;
     std::map<std::int32_t, std::int64_t> FarmBuffs;  // buff desc -> ends at
     std::map<std::int32_t, std::int32_t> StoredFarmBuffs;  // buff desc -> amount in stock
+    // By combo-minigame desc id; a station without an entry has its record's attempts.
+    std::map<std::int32_t, ComboState> ComboMinigames;
     std::vector<RunningEvent> Events;
     // The friend graph by player id: friends, invites received and not answered, invites
     // sent and not answered.

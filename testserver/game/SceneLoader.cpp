@@ -6,6 +6,7 @@
 #include "protocol/AllModules.h"
 #include "testserver/game/Companions.h"
 #include "testserver/game/CoopHarvest.h"
+#include "testserver/game/ComboKitchen.h"
 #include "testserver/game/CraftingCooldowns.h"
 #include "testserver/game/Enemies.h"
 #include "testserver/game/FarmBuffStock.h"
@@ -377,6 +378,7 @@ void SceneLoader::SendRecords() {
     session.Send(SceneLoader::ToolList(session));
     session.Send(SceneLoader::UnlockInventory(player));
     session.Send(FarmBuffStock::State(session));
+    session.Send(ComboKitchen::List(session));
 
     protocol::QuestListResponseModule quests;
     for (const QuestState& quest : player.Quests) quests.quests.emplace_back(quest.descId, quest.conditionProgress);

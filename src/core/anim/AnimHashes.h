@@ -136,6 +136,7 @@ public:
     static constexpr int32_t TriggerNextPage = AnimatorNameHash("TriggerNextPage");
     static constexpr int32_t TriggerPreviousPage = AnimatorNameHash("TriggerPreviousPage");
     static constexpr int32_t IsOnCooldown = AnimatorNameHash("IsOnCooldown");
+    static constexpr int32_t Highlight = AnimatorNameHash("Highlight");
 
     struct Entry {
         std::string_view field;
@@ -143,7 +144,7 @@ public:
         int32_t hash;
     };
     // Every field with the name it hashes, in declaration order.
-    static constexpr std::array<Entry, 112> Entries{{
+    static constexpr std::array<Entry, 113> Entries{{
         {"Stay", "stay", Stay},
         {"Start", "TriggerStart", Start},
         {"End", "TriggerEnd", End},
@@ -256,6 +257,7 @@ public:
         {"TriggerNextPage", "TriggerNextPage", TriggerNextPage},
         {"TriggerPreviousPage", "TriggerPreviousPage", TriggerPreviousPage},
         {"IsOnCooldown", "IsOnCooldown", IsOnCooldown},
+        {"Highlight", "Highlight", Highlight},
     }};
 
     // The name behind a hash of the table; empty for any other hash.

@@ -34,6 +34,7 @@ namespace protocol {
 enum class LoginState : std::int16_t;
 class BuildingUpgradeResponseModule;
 class CargoModule;
+class ComboMinigameResponseModule;
 class EVoucherRedeemResponseModule;
 class PaymentSuccessResponseModule;
 class SetNameSuccessResponseModule;

@@ -170,7 +170,7 @@
     X(OnInteractionNotAllowed, 152, void) \
     X(DescLiveUpdate, 153, UnfixedPayload) \
     X(OnJournalQuestsUpdate, 154, void) \
-    X(OnComboMinigamesUpdate, 155, std::int32_t) \
+    X(OnComboMinigamesUpdate, 155, const protocol::ComboMinigameResponseModule*) \
     X(OnAchievementsUpdated, 156, void) \
     X(OnAchievementsSingleUpdate, 157, std::int32_t) \
     X(OnAchievementAnnouncement, 158, SimpleAnnouncementData) \

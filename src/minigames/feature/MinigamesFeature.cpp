@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "buildings/UiBuildingView.h"
 #include "core/BindHandler.h"
 #include "core/FeatureRegistry.h"
 #include "core/Game.h"
@@ -18,6 +19,7 @@
 #include "minigames/fishing/FishingRodSettings.h"
 #include "minigames/fishing/FishingRodToolRenderer.h"
 #include "minigames/fishing/FishingUi.h"
+#include "minigames/ui/ComboBuildingCustomBubble.h"
 #include "minigames/ui/ComboMinigameUi.h"
 #include "protocol/ComboMinigameListResponseModule.h"
 #include "protocol/ComboMinigameResponseModule.h"
@@ -41,7 +43,10 @@ void RegisterMinigames(FeatureRegistry& registry) {
         MinigameDesc::RegisterType();
         MinigameActorView::RegisterType();
         ComboMinigameUi::RegisterType();
+        ComboBuildingCustomBubble::RegisterType();
     });
+    // A cooking station's building opens the window manager's cooking window.
+    UiBuildingView::SharedWindows["minigames"] = &ComboMinigameUi::WindowOfBuilding;
     registry.AddViewHandlers([] {
         ObjView::RegisterModules<MinigameActorView>("MinigameActorView");
         ObjView::RegisterModules<FishableObjView>("FishableObjView");

@@ -87,7 +87,7 @@ void RegisterOrders(FeatureRegistry& registry) {
     registry.AddWindowHolders(&BindOrdersWindowHolders);
 
     // The order window opens from the board's building and from its HUD button.
-    UiBuildingView::SharedWindow = &WindowOfBuilding;
+    UiBuildingView::SharedWindows["orders"] = &WindowOfBuilding;
     OrderboardHUDButton::OpenOrderboardWindow = &OpenFromHud;
     CargoboardButtonUi::OpenCargoboard = &OpenCargoboardFromHud;
 

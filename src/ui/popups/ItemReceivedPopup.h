@@ -79,7 +79,8 @@ public:
     static void EnqueueRewardPopupForced(const RewardData& rewardData);
 
     void Setup(const RewardData& rewardData);
-    void OnCollectButtonPress();
+    // Closes the popup; a kind that answers the collection adds its own step.
+    virtual void OnCollectButtonPress();
     // Animation events of the duplicate swap.
     void OnDuplicateReplacedCallback();
     void OnDuplicateAnimationFinished();

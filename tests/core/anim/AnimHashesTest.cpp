@@ -14,7 +14,7 @@ namespace tolvan {
 namespace {
 
 TEST(AnimHashesTest, EveryFieldIsTheAnimatorsHashOfItsName) {
-    EXPECT_EQ(AnimHashes::Entries.size(), 112u);
+    EXPECT_EQ(AnimHashes::Entries.size(), 113u);
     std::set<std::string_view> names;
     std::set<std::string_view> fields;
     for (const AnimHashes::Entry& entry : AnimHashes::Entries) {

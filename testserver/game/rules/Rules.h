@@ -39,6 +39,7 @@ void RegisterCharacterRules(RuleTable& table);
 void RegisterProductionRules(RuleTable& table);
 void RegisterCraftingRules(RuleTable& table);
 void RegisterFarmBuffRules(RuleTable& table);
+void RegisterComboRules(RuleTable& table);
 void RegisterHarvestRules(RuleTable& table);
 void RegisterStorageRules(RuleTable& table);
 void RegisterProgressionRules(RuleTable& table);

@@ -28,6 +28,7 @@ void RegisterAllRules(RuleTable& table) {
     RegisterProductionRules(table);
     RegisterCraftingRules(table);
     RegisterFarmBuffRules(table);
+    RegisterComboRules(table);
     RegisterHarvestRules(table);
     RegisterFishingRules(table);
     RegisterStorageRules(table);
