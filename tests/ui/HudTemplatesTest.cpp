@@ -11,6 +11,7 @@
 #include "ui/hud/CurrenciesUi.h"
 #include "ui/hud/CurrencyBarUi.h"
 #include "ui/hud/EventButtonUi.h"
+#include "ui/hud/JournalButtonUi.h"
 #include "ui/hud/TimedOfferHudButtonBase.h"
 #include "ui/HudTestSupport.h"
 #include "economy/ui/PlayerLevelUpBarUi.h"
@@ -61,11 +62,12 @@ TEST_F(HudTemplatesTest, EveryKindOfSceneBuildsItsHudFromTheShippedTemplates) {
     ASSERT_TRUE(c.CurrenciesUi.IsCreated());
     EXPECT_EQ(c.CurrenciesUi.Instance()->CurrencyBars().size(), 2u);
     // The event button and the timed offers' buttons show only while an event or an offer
-    // runs, and nothing runs here.
+    // runs, the journal's once a chapter is begun, and nothing runs here.
     for (engine::Component* element : manager->CollectHudList()) {
         if (element == nullptr) continue;
         const bool whileSomethingRuns = dynamic_cast<EventButtonUi*>(element) != nullptr ||
-                                        dynamic_cast<TimedOfferHudButtonBase*>(element) != nullptr;
+                                        dynamic_cast<TimedOfferHudButtonBase*>(element) != nullptr ||
+                                        dynamic_cast<JournalButtonUi*>(element) != nullptr;
         EXPECT_EQ(element->gameObject()->activeInHierarchy(), !whileSomethingRuns) << element->name();
     }
     // The button labels look their texts up in tables this test does not load; every other
