@@ -10,9 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Account.h"
 #include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "engine/EngineTestSupport.h"
+#include "economy/Events.h"
+#include "economy/RunningEvent.h"
+#include "economy/records/EventDesc.h"
 #include "engine/scene/GameObject.h"
 #include "quests/DescProgression.h"
 #include "support/LogCapture.h"
@@ -25,6 +29,7 @@
 #include "world/design/DesignDB.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/records/SceneGroupDesc.h"
+#include "world/views/FarmView.h"
 #include "world/views/SceneView.h"
 #include "world/visual/VisualDB.h"
 
@@ -121,6 +126,40 @@ TEST_F(ContextTutorialManagerTest, ATutorialMissingFromTheDesignDataIsLoggedAndN
     EXPECT_TRUE(Game::ContextTutorial().Steps().empty());
     Press("Communication");
     EXPECT_TRUE(TakeShown().empty());
+}
+
+TEST_F(ContextTutorialManagerTest, RunningEventsShowTheirUnseenStartTutorialsOnTheOwnFarmAtEverySync) {
+    const struct {
+        int32_t eventDescId;
+        int32_t startTutorial;
+    } events[] = {{880001, 370013}, {880002, 0}, {880003, 370015}};
+    for (const auto& e : events) {
+        auto desc = std::make_shared<EventDesc>();
+        desc->id = e.eventDescId;
+        desc->tutorialDataEventStartDescId = e.startTutorial;
+        FrontEnd::Instance()->DesignDB().Register(desc);
+        Game::Events().RunningEvents.push_back(std::make_shared<RunningEvent>(
+            e.eventDescId, e.eventDescId, false, protocol::Nested<protocol::ExperienceModule>(), 0,
+            std::vector<int32_t>{}, 0));
+    }
+    Game::Account().MyPlayerId = 42;
+    auto* farm = engine::GameObject::Create("Farm")->AddComponent<FarmView>();
+    farm->SceneGroupDesc_ = std::make_shared<SceneGroupDesc>();
+    farm->SceneGroupDesc_->id = SceneView::OwnFarmSceneGroupId;
+    farm->OwnerId = 42;
+    const auto syncOnFarm = [&] {
+        Game::GameLevel() = engine::Handle<SceneView>(farm);
+        Game::EventBus().Post<TolvanEvent::SceneSynced>(engine::Handle<SceneView>(farm));
+    };
+    syncOnFarm();
+    EXPECT_EQ(TakeShown(), (Ids{370013, 370015})) << "both at the same sync, in the events' order";
+    Game::DescProgression().UpdateDescIds({DescAmount(370013, 1)});
+    syncOnFarm();
+    EXPECT_EQ(TakeShown(), Ids{370015}) << "until seen";
+
+    Game::GameLevel() = Scene(210012);
+    Game::EventBus().Post<TolvanEvent::SceneSynced>(Game::GameLevel());
+    EXPECT_EQ(TakeShown(), Ids{370002}) << "away from the own farm only the area's own tutorial";
 }
 
 // A condition with a check of its own, and one with a given check, on the same event.
