@@ -3,6 +3,7 @@
 #include "tutorial/OpenUiAddonElement.h"
 #include "tutorial/TutorialAddon.h"
 #include "tutorial/TutorialAddonElement.h"
+#include "tutorial/elements/TutorialElementTypes.h"
 #include "tutorial/records/TutorialDataDesc.h"
 #include "tutorial/ui/TutorialContextPopupUi.h"
 #include "tutorial/ui/TutorialDialogUi.h"
@@ -21,6 +22,7 @@ void RegisterTutorialTypes() {
     TutorialAddon::RegisterType();
     TutorialAddonElement::RegisterType();
     OpenUiAddonElement::RegisterType();
+    RegisterTutorialElementTypes();
 }
 
 }  // namespace tolvan
