@@ -1,11 +1,33 @@
 #include "tutorial/elements/TutorialElementTypes.h"
 
+#include "tutorial/elements/ClaimQuestAddonElement.h"
+#include "tutorial/elements/ClosePlantingUiAddonElement.h"
+#include "tutorial/elements/CloseQuestBubbleAddonElement.h"
+#include "tutorial/elements/CloseUiAddonElement.h"
 #include "tutorial/elements/DelayAddonElement.h"
+#include "tutorial/elements/DisableBuildingMenuNotificationsAddonElement.h"
+#include "tutorial/elements/DisablePlayerMovementAddonElement.h"
+#include "tutorial/elements/EnableUiElementAddonElement.h"
+#include "tutorial/elements/FocusSpecificQuestAddonElement.h"
+#include "tutorial/elements/HideEnergyBarRefillAddonElement.h"
 #include "tutorial/elements/HideHelpMessageAddonElement.h"
+#include "tutorial/elements/HideHudAddonElement.h"
 #include "tutorial/elements/HideOrderboardVisualsAddonElement.h"
+#include "tutorial/elements/HideUiAddonElement.h"
 #include "tutorial/elements/LockAllAddonElement.h"
+#include "tutorial/elements/LockCameraAddonElement.h"
+#include "tutorial/elements/LockInteractionToQuestConditionsAddonElement.h"
+#include "tutorial/elements/OnInteractionNotAllowedAddonElement.h"
+#include "tutorial/elements/OpenQuestBubbleAddonElement.h"
+#include "tutorial/elements/OverrideAddonQuestDescAddonElement.h"
+#include "tutorial/elements/QuestCompleteOnlyAddonElement.h"
 #include "tutorial/elements/RemoveDelayedActionsAddonElement.h"
+#include "tutorial/elements/ResetToAddonOnEventPostAddonElement.h"
+#include "tutorial/elements/SetAsSeenAddonElement.h"
 #include "tutorial/elements/ShowHelpMessageAddonElement.h"
+#include "tutorial/elements/TrackAddonElement.h"
+#include "tutorial/elements/TrackTradePierStepAddonElement.h"
+#include "tutorial/elements/UnlockCameraAddonElement.h"
 #include "tutorial/elements/WaitForCropAddonElement.h"
 #include "tutorial/elements/WaitForNpcInteractedAddonElement.h"
 #include "tutorial/elements/WaitForObjectAddonElement.h"
@@ -26,10 +48,34 @@ void RegisterTutorialElementTypes() {
     WaitForSceneGroupAddonElement::RegisterType();
     // Interface and locks.
     LockAllAddonElement::RegisterType();
+    LockInteractionToQuestConditionsAddonElement::RegisterType();
+    OnInteractionNotAllowedAddonElement::RegisterType();
+    HideHudAddonElement::RegisterType();
+    HideUiAddonElement::RegisterType();
+    HideEnergyBarRefillAddonElement::RegisterType();
     HideOrderboardVisualsAddonElement::RegisterType();
-    RemoveDelayedActionsAddonElement::RegisterType();
+    DisableBuildingMenuNotificationsAddonElement::RegisterType();
+    EnableUiElementAddonElement::RegisterType();
+    CloseUiAddonElement::RegisterType();
     ShowHelpMessageAddonElement::RegisterType();
     HideHelpMessageAddonElement::RegisterType();
+    RemoveDelayedActionsAddonElement::RegisterType();
+    // Quest flow.
+    QuestCompleteOnlyAddonElement::RegisterType();
+    ClaimQuestAddonElement::RegisterType();
+    OpenQuestBubbleAddonElement::RegisterType();
+    CloseQuestBubbleAddonElement::RegisterType();
+    FocusSpecificQuestAddonElement::RegisterType();
+    OverrideAddonQuestDescAddonElement::RegisterType();
+    ClosePlantingUiAddonElement::RegisterType();
+    SetAsSeenAddonElement::RegisterType();
+    ResetToAddonOnEventPostAddonElement::RegisterType();
+    TrackAddonElement::RegisterType();
+    TrackTradePierStepAddonElement::RegisterType();
+    // Camera and player.
+    LockCameraAddonElement::RegisterType();
+    UnlockCameraAddonElement::RegisterType();
+    DisablePlayerMovementAddonElement::RegisterType();
 }
 
 }  // namespace tolvan
