@@ -1,6 +1,7 @@
 #include "tutorial/elements/TutorialElementTypes.h"
 
 #include "tutorial/elements/ClaimQuestAddonElement.h"
+#include "tutorial/elements/CloneFakeUiAddonElement.h"
 #include "tutorial/elements/ClosePlantingUiAddonElement.h"
 #include "tutorial/elements/CloseQuestBubbleAddonElement.h"
 #include "tutorial/elements/CloseUiAddonElement.h"
@@ -20,11 +21,16 @@
 #include "tutorial/elements/OnInteractionNotAllowedAddonElement.h"
 #include "tutorial/elements/OpenQuestBubbleAddonElement.h"
 #include "tutorial/elements/OverrideAddonQuestDescAddonElement.h"
+#include "tutorial/elements/OverrideCompanionSpawnPositionAddonElement.h"
+#include "tutorial/elements/PlotsPlacementAddonElement.h"
 #include "tutorial/elements/QuestCompleteOnlyAddonElement.h"
+#include "tutorial/elements/RemoveCloneUiOnElementActivatedAddonElement.h"
 #include "tutorial/elements/RemoveDelayedActionsAddonElement.h"
 #include "tutorial/elements/ResetToAddonOnEventPostAddonElement.h"
 #include "tutorial/elements/SetAsSeenAddonElement.h"
 #include "tutorial/elements/ShowHelpMessageAddonElement.h"
+#include "tutorial/elements/SpawnNpcAddonElement.h"
+#include "tutorial/elements/SpawnPrefabAddonElement.h"
 #include "tutorial/elements/TrackAddonElement.h"
 #include "tutorial/elements/TrackTradePierStepAddonElement.h"
 #include "tutorial/elements/UnlockCameraAddonElement.h"
@@ -34,6 +40,7 @@
 #include "tutorial/elements/WaitForSceneGroupAddonElement.h"
 #include "tutorial/elements/WaitForUiClosedAddonElement.h"
 #include "tutorial/elements/WaitForUiOpenAddonElement.h"
+#include "tutorial/elements/ZoneNameOverrideAddonElement.h"
 
 namespace tolvan {
 
@@ -76,6 +83,15 @@ void RegisterTutorialElementTypes() {
     LockCameraAddonElement::RegisterType();
     UnlockCameraAddonElement::RegisterType();
     DisablePlayerMovementAddonElement::RegisterType();
+    // Clones and plot placement.
+    CloneFakeUiAddonElement::RegisterType();
+    RemoveCloneUiOnElementActivatedAddonElement::RegisterType();
+    PlotsPlacementAddonElement::RegisterType();
+    // The world's NPCs and objects.
+    SpawnNpcAddonElement::RegisterType();
+    SpawnPrefabAddonElement::RegisterType();
+    OverrideCompanionSpawnPositionAddonElement::RegisterType();
+    ZoneNameOverrideAddonElement::RegisterType();
 }
 
 }  // namespace tolvan
