@@ -3,6 +3,8 @@
 // Guidance to where a quest's objective is done. No objective kind has its guidance yet:
 // none supports it, and asking for it is logged.
 
+#include <cstdint>
+
 #include "quests/records/QuestDesc.h"
 
 namespace tolvan {
@@ -11,6 +13,10 @@ class QuickHelp {
 public:
     static bool SupportsQuickHelp(const QuestConditionDesc& condition);
     static void ExecuteQuickHelp(const QuestConditionDesc& condition);
+
+    // The object id of the view the last quick help pointed at, -1 before any; the tutorial
+    // may point at the same view.
+    static inline int32_t LastQuickHelpViewId = -1;
 };
 
 }  // namespace tolvan
