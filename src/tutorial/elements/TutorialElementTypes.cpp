@@ -5,9 +5,12 @@
 #include "tutorial/elements/ClosePlantingUiAddonElement.h"
 #include "tutorial/elements/CloseQuestBubbleAddonElement.h"
 #include "tutorial/elements/CloseUiAddonElement.h"
+#include "tutorial/elements/DeHighlightAllAddonElement.h"
 #include "tutorial/elements/DelayAddonElement.h"
+#include "tutorial/elements/DisableBubbleTimeoutAddonElement.h"
 #include "tutorial/elements/DisableBuildingMenuNotificationsAddonElement.h"
 #include "tutorial/elements/DisablePlayerMovementAddonElement.h"
+#include "tutorial/elements/EnableBubbleTimeoutAddonElement.h"
 #include "tutorial/elements/EnableUiElementAddonElement.h"
 #include "tutorial/elements/FocusSpecificQuestAddonElement.h"
 #include "tutorial/elements/HideEnergyBarRefillAddonElement.h"
@@ -15,6 +18,7 @@
 #include "tutorial/elements/HideHudAddonElement.h"
 #include "tutorial/elements/HideOrderboardVisualsAddonElement.h"
 #include "tutorial/elements/HideUiAddonElement.h"
+#include "tutorial/elements/HighlightObjectAddonElement.h"
 #include "tutorial/elements/LockAllAddonElement.h"
 #include "tutorial/elements/LockCameraAddonElement.h"
 #include "tutorial/elements/LockInteractionToQuestConditionsAddonElement.h"
@@ -28,6 +32,10 @@
 #include "tutorial/elements/RemoveDelayedActionsAddonElement.h"
 #include "tutorial/elements/ResetToAddonOnEventPostAddonElement.h"
 #include "tutorial/elements/SetAsSeenAddonElement.h"
+#include "tutorial/elements/ShowArrowOnGroundMoveToAddonElement.h"
+#include "tutorial/elements/ShowArrowOnObjectAddonElement.h"
+#include "tutorial/elements/ShowArrowOnUiAddonElement.h"
+#include "tutorial/elements/ShowArrowOnUiCargoCrateAddonElement.h"
 #include "tutorial/elements/ShowHelpMessageAddonElement.h"
 #include "tutorial/elements/SpawnNpcAddonElement.h"
 #include "tutorial/elements/SpawnPrefabAddonElement.h"
@@ -66,6 +74,8 @@ void RegisterTutorialElementTypes() {
     CloseUiAddonElement::RegisterType();
     ShowHelpMessageAddonElement::RegisterType();
     HideHelpMessageAddonElement::RegisterType();
+    DisableBubbleTimeoutAddonElement::RegisterType();
+    EnableBubbleTimeoutAddonElement::RegisterType();
     RemoveDelayedActionsAddonElement::RegisterType();
     // Quest flow.
     QuestCompleteOnlyAddonElement::RegisterType();
@@ -83,6 +93,13 @@ void RegisterTutorialElementTypes() {
     LockCameraAddonElement::RegisterType();
     UnlockCameraAddonElement::RegisterType();
     DisablePlayerMovementAddonElement::RegisterType();
+    // Pointers and highlights.
+    ShowArrowOnUiAddonElement::RegisterType();
+    ShowArrowOnUiCargoCrateAddonElement::RegisterType();
+    ShowArrowOnObjectAddonElement::RegisterType();
+    ShowArrowOnGroundMoveToAddonElement::RegisterType();
+    HighlightObjectAddonElement::RegisterType();
+    DeHighlightAllAddonElement::RegisterType();
     // Clones and plot placement.
     CloneFakeUiAddonElement::RegisterType();
     RemoveCloneUiOnElementActivatedAddonElement::RegisterType();
