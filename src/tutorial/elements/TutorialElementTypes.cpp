@@ -1,5 +1,6 @@
 #include "tutorial/elements/TutorialElementTypes.h"
 
+#include "tutorial/elements/CargoboardSlotSkipAddonElement.h"
 #include "tutorial/elements/ClaimQuestAddonElement.h"
 #include "tutorial/elements/CloneFakeUiAddonElement.h"
 #include "tutorial/elements/ClosePlantingUiAddonElement.h"
@@ -9,10 +10,12 @@
 #include "tutorial/elements/DelayAddonElement.h"
 #include "tutorial/elements/DisableBubbleTimeoutAddonElement.h"
 #include "tutorial/elements/DisableBuildingMenuNotificationsAddonElement.h"
+#include "tutorial/elements/DisableNpcAiAddonElement.h"
 #include "tutorial/elements/DisablePlayerMovementAddonElement.h"
 #include "tutorial/elements/EnableBubbleTimeoutAddonElement.h"
 #include "tutorial/elements/EnableUiElementAddonElement.h"
 #include "tutorial/elements/FocusSpecificQuestAddonElement.h"
+#include "tutorial/elements/HandleAntagonistLeavingAddonElement.h"
 #include "tutorial/elements/HideEnergyBarRefillAddonElement.h"
 #include "tutorial/elements/HideHelpMessageAddonElement.h"
 #include "tutorial/elements/HideHudAddonElement.h"
@@ -22,6 +25,8 @@
 #include "tutorial/elements/LockAllAddonElement.h"
 #include "tutorial/elements/LockCameraAddonElement.h"
 #include "tutorial/elements/LockInteractionToQuestConditionsAddonElement.h"
+#include "tutorial/elements/MoveCameraAlongPathAddonElement.h"
+#include "tutorial/elements/MovePlayerAddonElement.h"
 #include "tutorial/elements/OnInteractionNotAllowedAddonElement.h"
 #include "tutorial/elements/OpenQuestBubbleAddonElement.h"
 #include "tutorial/elements/OverrideAddonQuestDescAddonElement.h"
@@ -31,14 +36,19 @@
 #include "tutorial/elements/RemoveCloneUiOnElementActivatedAddonElement.h"
 #include "tutorial/elements/RemoveDelayedActionsAddonElement.h"
 #include "tutorial/elements/ResetToAddonOnEventPostAddonElement.h"
+#include "tutorial/elements/SetActiveNpcAddonElement.h"
 #include "tutorial/elements/SetAsSeenAddonElement.h"
+#include "tutorial/elements/SetCameraPositionAddonElement.h"
 #include "tutorial/elements/ShowArrowOnGroundMoveToAddonElement.h"
 #include "tutorial/elements/ShowArrowOnObjectAddonElement.h"
 #include "tutorial/elements/ShowArrowOnUiAddonElement.h"
 #include "tutorial/elements/ShowArrowOnUiCargoCrateAddonElement.h"
 #include "tutorial/elements/ShowHelpMessageAddonElement.h"
+#include "tutorial/elements/ShowNpcAddonElement.h"
 #include "tutorial/elements/SpawnNpcAddonElement.h"
 #include "tutorial/elements/SpawnPrefabAddonElement.h"
+#include "tutorial/elements/TapObjectAddonElement.h"
+#include "tutorial/elements/TeleportPlayerAddonElement.h"
 #include "tutorial/elements/TrackAddonElement.h"
 #include "tutorial/elements/TrackTradePierStepAddonElement.h"
 #include "tutorial/elements/UnlockCameraAddonElement.h"
@@ -90,8 +100,12 @@ void RegisterTutorialElementTypes() {
     TrackAddonElement::RegisterType();
     TrackTradePierStepAddonElement::RegisterType();
     // Camera and player.
+    MoveCameraAlongPathAddonElement::RegisterType();
+    SetCameraPositionAddonElement::RegisterType();
     LockCameraAddonElement::RegisterType();
     UnlockCameraAddonElement::RegisterType();
+    MovePlayerAddonElement::RegisterType();
+    TeleportPlayerAddonElement::RegisterType();
     DisablePlayerMovementAddonElement::RegisterType();
     // Pointers and highlights.
     ShowArrowOnUiAddonElement::RegisterType();
@@ -105,8 +119,14 @@ void RegisterTutorialElementTypes() {
     RemoveCloneUiOnElementActivatedAddonElement::RegisterType();
     PlotsPlacementAddonElement::RegisterType();
     // The world's NPCs and objects.
+    CargoboardSlotSkipAddonElement::RegisterType();
     SpawnNpcAddonElement::RegisterType();
+    ShowNpcAddonElement::RegisterType();
+    SetActiveNpcAddonElement::RegisterType();
+    DisableNpcAiAddonElement::RegisterType();
+    HandleAntagonistLeavingAddonElement::RegisterType();
     SpawnPrefabAddonElement::RegisterType();
+    TapObjectAddonElement::RegisterType();
     OverrideCompanionSpawnPositionAddonElement::RegisterType();
     ZoneNameOverrideAddonElement::RegisterType();
 }
