@@ -12,8 +12,8 @@
 #include "protocol/TextOnlyQuestConditionRequestModule.h"
 #include "quests/DescProgression.h"
 #include "quests/Quests.h"
-#include "tutorial/TutorialElementTest.h"
 #include "support/LogCapture.h"
+#include "tutorial/TutorialElementTest.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/Tutorials.h"
 #include "tutorial/elements/QuestPopoutHooks.h"
@@ -114,7 +114,8 @@ TEST_F(TutorialQuestFlowElementsTest, TheCargoPierStepCountsTheFilledCratesIntoI
              {"$type": "Tolvan.TrackAddonElement", "trackingName": "Done"},
              {"$type": "Tolvan.TrackAddonElement", "trackingName": "Bare", "useQuestNameAsPrefix": false})",
           Quest(71001, "tut_pier"));
-    EXPECT_EQ(EventParams("uiInteraction", "UIName"), (std::vector<std::string>{"tut_pierTap5", "tut_pierDone", "Bare"}));
+    EXPECT_EQ(EventParams("uiInteraction", "UIName"),
+              (std::vector<std::string>{"tut_pierTap5", "tut_pierDone", "Bare"}));
 }
 
 TEST_F(TutorialQuestFlowElementsTest, AnEventRewindsTheTutorialEachTimeItIsPosted) {
@@ -166,8 +167,9 @@ TEST_F(TutorialQuestFlowElementsTest, ARefusedTapOpensTheQuestsPopout) {
 
 TEST_F(TutorialQuestFlowElementsTest, ASwitchedUiElementGetsItsOwnStateBackAtTheEnd) {
     engine::GameObject* button = engine::GameObject::Create("Button");
-    Start(R"({"$type": "Tolvan.EnableUiElementAddonElement", "uiElementIdentifier": "HUD.Test", "enableElement": false})",
-          Quest(71001));
+    Start(
+        R"({"$type": "Tolvan.EnableUiElementAddonElement", "uiElementIdentifier": "HUD.Test", "enableElement": false})",
+        Quest(71001));
     Game::TutorialManager().UiRegistry.RegisterIdentifier("HUD.Test", *button);
     EXPECT_FALSE(button->activeSelf()) << "switched when it registered";
     End();

@@ -67,8 +67,9 @@ TEST_F(TutorialWaitElementsTest, ARewoundDelayDoesNotFinishFromItsOldWait) {
 }
 
 TEST_F(TutorialWaitElementsTest, AFinishedCropWaitNoLongerUnlocksOrAdvancesOnPlotUpdates) {
-    Start(R"({"$type": "Tolvan.WaitForCropAddonElement", "cropCycleDescId": 4001}, {"$type": "Tolvan.LockAllAddonElement"})",
-          Quest(71001));
+    Start(
+        R"({"$type": "Tolvan.WaitForCropAddonElement", "cropCycleDescId": 4001}, {"$type": "Tolvan.LockAllAddonElement"})",
+        Quest(71001));
     EXPECT_EQ(Current(), 1);
     EXPECT_TRUE(Locks().LockAll) << "the lock of the step after it";
     Game::EventBus().Post<TolvanEvent::PlotUpdatedServerside>(7);

@@ -54,7 +54,8 @@ void CargoboardSlotSkipAddonElement::OnElementActivated(TutorialAddon& addon) {
         nextAddon->SetQuestDesc(addon.GetQuestDesc());
         nextAddon->Update();
     } else {
-        engine::Debug::LogError("CargoboardSlotSkipAddonElement: the tutorial to go on with has no TutorialAddon", this);
+        engine::Debug::LogError("CargoboardSlotSkipAddonElement: the tutorial to go on with has no TutorialAddon",
+                                this);
     }
     addon.DestroyTutorialAddon();
 }

@@ -13,8 +13,7 @@
 #include "quests/records/QuestDesc.h"
 #include "tutorial/TutorialAddon.h"
 #include "tutorial/Tutorials.h"
-#include "world/design/DesignDB.h"
-#include "world/frontend/FrontEnd.h"
+#include "tutorial/elements/ElementHelpers.h"
 
 namespace tolvan {
 
@@ -43,11 +42,10 @@ void ClaimQuestAddonElement::RegisterType() {
 
 void ClaimQuestAddonElement::OnElementActivated(TutorialAddon& addon) {
     TutorialAddonElement::OnElementActivated(addon);
-    const int32_t id = overrideQuestDescId > 0                 ? overrideQuestDescId
+    const int32_t id = overrideQuestDescId > 0           ? overrideQuestDescId
                        : addon.GetQuestDesc() != nullptr ? addon.GetQuestDesc()->id
                                                          : -1;
-    FrontEnd* frontEnd = FrontEnd::Instance();
-    const auto desc = frontEnd != nullptr && id > 0 ? frontEnd->DesignDB().GetById<QuestDesc>(id) : nullptr;
+    const auto desc = id > 0 ? tutorial_elements::FindQuestDesc(id) : nullptr;
     if (desc == nullptr) {
         engine::Debug::LogError("ClaimQuestAddonElement: Tried to claim the quest: " + std::to_string(id) +
                                     " but there is no matching questDesc",
@@ -55,9 +53,9 @@ void ClaimQuestAddonElement::OnElementActivated(TutorialAddon& addon) {
         return;
     }
     if (!IsQuestActive(id)) {
-        engine::Debug::LogError("ClaimQuestAddonElement: Tried to claim the quest: " + std::to_string(id) +
-                                    " but the quest is not active",
-                                this);
+        engine::Debug::LogError(
+            "ClaimQuestAddonElement: Tried to claim the quest: " + std::to_string(id) + " but the quest is not active",
+            this);
         return;
     }
     if (!ModuleSender::SendToServer(protocol::TextOnlyQuestConditionRequestModule(id)))

@@ -43,9 +43,8 @@ void CloneFakeUiAddonElement::MakeClone(engine::GameObject& original) {
     clonedUiElement = engine::Handle<engine::GameObject>(clone);
     if (TolvanButton* button = clone->GetComponent<TolvanButton>()) {
         button->RemoveAllListeners();
-        button->AddListener([identifier = cloneIdentifier] {
-            Game::EventBus().Post<TolvanEvent::UiElementInteracted>(identifier);
-        });
+        button->AddListener(
+            [identifier = cloneIdentifier] { Game::EventBus().Post<TolvanEvent::UiElementInteracted>(identifier); });
     }
     if (disableOriginal) {
         originalUiElement = engine::Handle<engine::GameObject>(&original);

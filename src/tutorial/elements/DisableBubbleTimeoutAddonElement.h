@@ -1,6 +1,8 @@
 #pragma once
 
-// A tutorial step that keeps the energy bubble and the quest popout bubble from hiding by themselves while the tutorial points at them; the switches are cleared again when the tutorial ends.
+// A tutorial step that keeps the energy bubble and the quest popout bubble from hiding by
+// themselves while the tutorial
+// points at them; the switches are cleared again when the tutorial ends.
 
 #include "tutorial/TutorialAddonElement.h"
 

@@ -6,9 +6,12 @@
 #include "core/Flag.h"
 #include "core/Game.h"
 #include "engine/app/Log.h"
+#include "quests/records/QuestDesc.h"
 #include "tutorial/TutorialAddon.h"
 #include "ui/kernel/LockManager.h"
 #include "ui/kernel/UiManager.h"
+#include "world/design/DesignDB.h"
+#include "world/frontend/FrontEnd.h"
 #include "world/views/ObjView.h"
 #include "world/views/ObjViewRegistry.h"
 
@@ -66,6 +69,11 @@ void Cancel(std::shared_ptr<TimeDelayedAction>& pending) {
 
 void Advance(TutorialAddonElement& element) {
     if (TutorialAddon* addon = element.Parent()) addon->Update();
+}
+
+std::shared_ptr<const QuestDesc> FindQuestDesc(int32_t questDescId) {
+    FrontEnd* frontEnd = FrontEnd::Instance();
+    return frontEnd != nullptr ? frontEnd->DesignDB().GetById<QuestDesc>(questDescId) : nullptr;
 }
 
 ObjView* FirstViewOfDesc(int32_t descId, bool ignoreConstructionSites) {

@@ -14,6 +14,7 @@
 namespace tolvan {
 
 class LockManager;
+class QuestDesc;
 class ObjView;
 struct FrameDelayedAction;
 struct TimeDelayedAction;
@@ -39,6 +40,9 @@ void Cancel(std::shared_ptr<TimeDelayedAction>& pending);
 
 // Runs the add-on's advance step, so that the next step starts in this frame.
 void Advance(TutorialAddonElement& element);
+
+// The quest record of that id; none without a front end or for another kind of record.
+std::shared_ptr<const QuestDesc> FindQuestDesc(int32_t questDescId);
 
 // The first scene view of that desc in registry order, optionally not a construction site.
 ObjView* FirstViewOfDesc(int32_t descId, bool ignoreConstructionSites);

@@ -1,6 +1,8 @@
 #pragma once
 
-// A tutorial step that names a quest to focus on; the quest list does its own focusing, so the step only marks its place in the tutorial.
+// A tutorial step that names a quest to focus on; the quest list does its own focusing, so
+// the step only marks its
+// place in the tutorial.
 
 #include <cstdint>
 

@@ -25,8 +25,8 @@ void HandleAntagonistLeavingAddonElement::RegisterType() {
             .Field("npcDescId", &E::npcDescId)
             .Field("destinationPosition", &E::destinationPosition)
             .Field("finalPosition", &E::finalPosition)
-            .FieldWith("customNpcSpeed",
-                       [](E& e, const nlohmann::json& j, engine::ReadContext& c) { ReadOptional(e.customNpcSpeed, j, c); })
+            .FieldWith("customNpcSpeed", [](E& e, const nlohmann::json& j,
+                                            engine::ReadContext& c) { ReadOptional(e.customNpcSpeed, j, c); })
             .Field("stayInIdleAtDestination", &E::stayInIdleAtDestination);
         return true;
     }();
@@ -55,11 +55,13 @@ void HandleAntagonistLeavingAddonElement::HandleNpcMovement() {
     // The tutorial's object is usually gone when the NPC arrives: the arrival carries what
     // it needs itself.
     auto avoidance = std::make_shared<engine::ObstacleAvoidanceType>(initialAvoidance);
-    WalkNpc(*npc, destinationPosition, customNpcSpeed, stayInIdleAtDestination,
-            [walker = npcView, final = finalPosition, avoidance, self = engine::Handle<HandleAntagonistLeavingAddonElement>(this)] {
-                PlaceAtEnd(walker.Get(), final, *avoidance, self.Get());
-            },
-            *avoidance, *this);
+    WalkNpc(
+        *npc, destinationPosition, customNpcSpeed, stayInIdleAtDestination,
+        [walker = npcView, final = finalPosition, avoidance,
+         self = engine::Handle<HandleAntagonistLeavingAddonElement>(this)] {
+            PlaceAtEnd(walker.Get(), final, *avoidance, self.Get());
+        },
+        *avoidance, *this);
     initialAvoidance = *avoidance;
 }
 

@@ -14,7 +14,8 @@ namespace {
 void SetRefillButtonsEnabled(bool enabled) {
     UiManager* ui = Game::UI().Get();
     if (ui == nullptr) return;
-    if (PlayerStatusUi* status = ui->Catalogue().PlayerStatusUi.Instance().Get()) status->SetRefillButtonsEnabled(enabled);
+    if (PlayerStatusUi* status = ui->Catalogue().PlayerStatusUi.Instance().Get())
+        status->SetRefillButtonsEnabled(enabled);
 }
 
 }  // namespace

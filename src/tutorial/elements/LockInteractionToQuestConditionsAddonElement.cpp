@@ -11,8 +11,6 @@
 #include "tutorial/elements/ElementHelpers.h"
 #include "tutorial/elements/OptionalFieldReaders.h"
 #include "ui/kernel/LockManager.h"
-#include "world/design/DesignDB.h"
-#include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
 
@@ -30,8 +28,9 @@ void LockInteractionToQuestConditionsAddonElement::RegisterType() {
         using E = LockInteractionToQuestConditionsAddonElement;
         engine::TypeRegistry::Register<E>("Tolvan.LockInteractionToQuestConditionsAddonElement")
             .Base<TutorialAddonElement>()
-            .FieldWith("overrideQuestDesc",
-                       [](E& e, const nlohmann::json& j, engine::ReadContext& c) { ReadOptional(e.overrideQuestDesc, j, c); });
+            .FieldWith("overrideQuestDesc", [](E& e, const nlohmann::json& j, engine::ReadContext& c) {
+                ReadOptional(e.overrideQuestDesc, j, c);
+            });
         return true;
     }();
     (void)registered;
@@ -40,19 +39,18 @@ void LockInteractionToQuestConditionsAddonElement::RegisterType() {
 void LockInteractionToQuestConditionsAddonElement::OnElementActivated(TutorialAddon& addon) {
     TutorialAddonElement::OnElementActivated(addon);
     if (overrideQuestDesc.Enabled) {
-        FrontEnd* frontEnd = FrontEnd::Instance();
-        questDesc = frontEnd != nullptr ? frontEnd->DesignDB().GetById<QuestDesc>(overrideQuestDesc.Value) : nullptr;
+        questDesc = FindQuestDesc(overrideQuestDesc.Value);
     } else {
         questDesc = addon.GetQuestDesc();
     }
     if (questDesc == nullptr) {
-        engine::Debug::LogError("LockInteractionToQuestConditionsAddonElement : QuestDesc is NULL, interactions UNLOCKED",
-                                this);
+        engine::Debug::LogError(
+            "LockInteractionToQuestConditionsAddonElement : QuestDesc is NULL, interactions UNLOCKED", this);
         return;
     }
     UpdateLockManager();
-    questsUpdated = EventSubscription::Listen<TolvanEvent::QuestsUpdated>(Game::EventBus(),
-                                                                          [this] { UpdateLockManager(); });
+    questsUpdated =
+        EventSubscription::Listen<TolvanEvent::QuestsUpdated>(Game::EventBus(), [this] { UpdateLockManager(); });
 }
 
 void LockInteractionToQuestConditionsAddonElement::UpdateLockManager() {

@@ -22,7 +22,8 @@ using namespace tutorial_elements;
 
 namespace {
 
-constexpr const char* NoAgent = "NavMeshAgent: Not found. Npcs now can block each other and never call OnDestinationReached";
+constexpr const char* NoAgent =
+    "NavMeshAgent: Not found. Npcs now can block each other and never call OnDestinationReached";
 
 }  // namespace
 
@@ -35,8 +36,8 @@ void MovePlayerAddonElement::RegisterType() {
             .Field("destinationPosition", &E::destinationPosition)
             .Field("blockUntilReached", &E::blockUntilReached)
             .Field("npcDescId", &E::npcDescId)
-            .FieldWith("customNpcSpeed",
-                       [](E& e, const nlohmann::json& j, engine::ReadContext& c) { ReadOptional(e.customNpcSpeed, j, c); })
+            .FieldWith("customNpcSpeed", [](E& e, const nlohmann::json& j,
+                                            engine::ReadContext& c) { ReadOptional(e.customNpcSpeed, j, c); })
             .Field("onReachDestinationRotation", &E::onReachDestinationRotation);
         return true;
     }();
@@ -70,11 +71,12 @@ void MovePlayerAddonElement::OnSceneReady() {
         return;
     }
     npcView = engine::Handle<NpcView>(npc);
-    WalkNpc(*npc, destinationPosition, customNpcSpeed, true,
-            [self = engine::Handle<MovePlayerAddonElement>(this)] {
-                if (self && self->IsActive()) self->OnNpcReachedDestination();
-            },
-            initialAvoidance, *this);
+    WalkNpc(
+        *npc, destinationPosition, customNpcSpeed, true,
+        [self = engine::Handle<MovePlayerAddonElement>(this)] {
+            if (self && self->IsActive()) self->OnNpcReachedDestination();
+        },
+        initialAvoidance, *this);
 }
 
 void MovePlayerAddonElement::OnPlayerReachedDestination() {

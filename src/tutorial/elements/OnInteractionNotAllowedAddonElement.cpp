@@ -4,10 +4,9 @@
 #include "engine/app/Log.h"
 #include "engine/scene/TypeRegistry.h"
 #include "quests/records/QuestDesc.h"
+#include "tutorial/elements/ElementHelpers.h"
 #include "tutorial/elements/OptionalFieldReaders.h"
 #include "tutorial/elements/QuestPopoutHooks.h"
-#include "world/design/DesignDB.h"
-#include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
 
@@ -19,8 +18,9 @@ void OnInteractionNotAllowedAddonElement::RegisterType() {
         using E = OnInteractionNotAllowedAddonElement;
         engine::TypeRegistry::Register<E>("Tolvan.OnInteractionNotAllowedAddonElement")
             .Base<TutorialAddonElement>()
-            .FieldWith("questDescId",
-                       [](E& e, const nlohmann::json& j, engine::ReadContext& c) { ReadOptional(e.questDescId, j, c); });
+            .FieldWith("questDescId", [](E& e, const nlohmann::json& j, engine::ReadContext& c) {
+                ReadOptional(e.questDescId, j, c);
+            });
         return true;
     }();
     (void)registered;
@@ -29,8 +29,7 @@ void OnInteractionNotAllowedAddonElement::RegisterType() {
 void OnInteractionNotAllowedAddonElement::OnElementActivated(TutorialAddon& addon) {
     TutorialAddonElement::OnElementActivated(addon);
     if (!questDescId.Enabled) return;
-    FrontEnd* frontEnd = FrontEnd::Instance();
-    questDesc = frontEnd != nullptr ? frontEnd->DesignDB().GetById<QuestDesc>(questDescId.Value) : nullptr;
+    questDesc = FindQuestDesc(questDescId.Value);
     if (questDesc == nullptr) {
         engine::Debug::LogErrorFormat(
             "OpenTargetQuestBubbleAddonElement: OnElementActivated() Could not find QuestDesc for : {0}",

@@ -4,9 +4,8 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "quests/records/QuestDesc.h"
+#include "tutorial/elements/ElementHelpers.h"
 #include "tutorial/elements/QuestPopoutHooks.h"
-#include "world/design/DesignDB.h"
-#include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
 
@@ -24,8 +23,7 @@ void OpenQuestBubbleAddonElement::RegisterType() {
 void OpenQuestBubbleAddonElement::OnElementActivated(TutorialAddon& addon) {
     TutorialAddonElement::OnElementActivated(addon);
     if (questDescId <= 0) return;
-    FrontEnd* frontEnd = FrontEnd::Instance();
-    questDesc = frontEnd != nullptr ? frontEnd->DesignDB().GetById<QuestDesc>(questDescId) : nullptr;
+    questDesc = tutorial_elements::FindQuestDesc(questDescId);
     if (questDesc == nullptr) {
         engine::Debug::LogErrorFormat(
             "OpenTargetQuestBubbleAddonElement: OnElementActivated() Could not find QuestDesc for : {0}", questDescId);

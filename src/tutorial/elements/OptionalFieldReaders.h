@@ -18,8 +18,7 @@ void ReadOptional(Optional& out, const nlohmann::json& j, engine::ReadContext& c
         context.Error("expected an object with Enabled and Value");
         return;
     }
-    if (const auto it = j.find("Enabled"); it != j.end())
-        engine::FieldReader<bool>::Read(out.Enabled, *it, context);
+    if (const auto it = j.find("Enabled"); it != j.end()) engine::FieldReader<bool>::Read(out.Enabled, *it, context);
     if (const auto it = j.find("Value"); it != j.end())
         engine::FieldReader<decltype(out.Value)>::Read(out.Value, *it, context);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-// A tutorial step that names another quest for the steps after it; those steps read their own fields, so it only marks its place in the tutorial.
+// A tutorial step that names another quest for the steps after it; those steps read their
+// own fields, so it only marks
+// its place in the tutorial.
 
 #include <cstdint>
 

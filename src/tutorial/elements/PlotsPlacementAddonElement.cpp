@@ -45,8 +45,8 @@ void PlotsPlacementAddonElement::OnElementActivated(TutorialAddon& addon) {
 
 void PlotsPlacementAddonElement::StartPlacing() {
     Place();
-    buildingPlaced = EventSubscription::Listen<TolvanEvent::BuildingPlacedResponse>(Game::EventBus(),
-                                                                                    [this] { Place(); });
+    buildingPlaced =
+        EventSubscription::Listen<TolvanEvent::BuildingPlacedResponse>(Game::EventBus(), [this] { Place(); });
 }
 
 void PlotsPlacementAddonElement::Place() {

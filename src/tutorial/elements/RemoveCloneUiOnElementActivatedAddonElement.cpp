@@ -31,8 +31,8 @@ void RemoveCloneUiOnElementActivatedAddonElement::OnElementActivated(TutorialAdd
     TutorialAddonElement::OnElementActivated(addon);
     // The action holds copies of the identifiers: it may run after this step is gone.
     Game::TutorialManager().UiRegistry.ExecuteOnElementByIdentifier(
-        uiIdentifier, [clone = cloneIdentifier, arrow = removeClonedArrow ? arrowIdentifier : std::string()](
-                          engine::GameObject&) {
+        uiIdentifier,
+        [clone = cloneIdentifier, arrow = removeClonedArrow ? arrowIdentifier : std::string()](engine::GameObject&) {
             RemoveClonedElement(clone);
             if (!arrow.empty()) RemoveClonedElement(arrow);
         });

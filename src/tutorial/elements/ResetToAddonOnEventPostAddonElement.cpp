@@ -25,7 +25,8 @@ void ResetToAddonOnEventPostAddonElement::OnElementActivated(TutorialAddon& addo
     TutorialAddonElement::OnElementActivated(addon);
     eventType = TolvanEventFromName(eventName);
     if (!eventType) {
-        engine::Debug::LogError("ResetToAddonOnEventPostAddonElement: Could not find event by name: " + eventName, this);
+        engine::Debug::LogError("ResetToAddonOnEventPostAddonElement: Could not find event by name: " + eventName,
+                                this);
         return;
     }
     subscription = EventSubscription::Subscribe(Game::EventBus(), *eventType,

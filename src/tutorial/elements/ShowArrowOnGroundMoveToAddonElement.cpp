@@ -60,8 +60,7 @@ void ShowArrowOnGroundMoveToAddonElement::OnElementActivated(TutorialAddon& addo
 
 void ShowArrowOnGroundMoveToAddonElement::OnPlayerReachedDestination() {
     const FarmerView* me = Game::Me().Get();
-    if (me == nullptr ||
-        engine::Vector3::Distance(me->transform()->position(), destinationPosition) > reachDistance)
+    if (me == nullptr || engine::Vector3::Distance(me->transform()->position(), destinationPosition) > reachDistance)
         return;
     hasReachedDestination = true;
     DestroyMarkers();

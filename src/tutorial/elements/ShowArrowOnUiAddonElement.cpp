@@ -92,7 +92,8 @@ void ShowArrowOnUiAddonElement::DestroyArrow() {
     if (!tutorialArrowUi) return;
     // Unregistered with it, so that a later arrow can take the identifier.
     if (!arrowUiIdentifier.empty())
-        Game::TutorialManager().UiRegistry.UnregisterIdentifier(arrowUiIdentifier, *tutorialArrowUi->gameObject(), true);
+        Game::TutorialManager().UiRegistry.UnregisterIdentifier(arrowUiIdentifier, *tutorialArrowUi->gameObject(),
+                                                                true);
     engine::Object::Destroy(tutorialArrowUi->gameObject());
     tutorialArrowUi = {};
 }

@@ -12,7 +12,8 @@ namespace tolvan {
 void ShowArrowOnUiCargoCrateAddonElement::RegisterType() {
     static const bool registered = [] {
         ShowArrowOnUiAddonElement::RegisterType();
-        engine::TypeRegistry::Register<ShowArrowOnUiCargoCrateAddonElement>("Tolvan.ShowArrowOnUiCargoCrateAddonElement")
+        engine::TypeRegistry::Register<ShowArrowOnUiCargoCrateAddonElement>(
+            "Tolvan.ShowArrowOnUiCargoCrateAddonElement")
             .Base<ShowArrowOnUiAddonElement>()
             .Field("currentCrateIndex", &ShowArrowOnUiCargoCrateAddonElement::currentCrateIndex);
         return true;

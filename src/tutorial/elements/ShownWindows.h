@@ -33,8 +33,7 @@ bool IsShown(const Holder& holder) {
     if (element == nullptr) return false;
     if constexpr (std::is_convertible_v<decltype(element), const BaseUiElement*>)
         return static_cast<const BaseUiElement*>(element)->IsShown;
-    else
-        return element->gameObject()->activeInHierarchy();
+    else return element->gameObject()->activeInHierarchy();
 }
 
 }  // namespace tolvan::tutorial_elements

@@ -13,10 +13,8 @@ void SpawnPrefabAddonElement::RegisterType() {
         using E = SpawnPrefabAddonElement;
         engine::TypeRegistry::Register<E>("Tolvan.SpawnPrefabAddonElement")
             .Base<TutorialAddonElement>()
-            .FieldWith("objectToSpawn",
-                       [](E& e, const nlohmann::json& j, engine::ReadContext& c) {
-                           TemplateAsset::ReadField(e.objectToSpawn, j, c);
-                       })
+            .FieldWith("objectToSpawn", [](E& e, const nlohmann::json& j,
+                                           engine::ReadContext& c) { TemplateAsset::ReadField(e.objectToSpawn, j, c); })
             .Field("spawnPosition", &E::spawnPosition)
             .Field("spawnRotation", &E::spawnRotation);
         return true;

@@ -23,7 +23,8 @@ void TapObjectAddonElement::RegisterType() {
 
 void TapObjectAddonElement::OnElementActivated(TutorialAddon& addon) {
     TutorialAddonElement::OnElementActivated(addon);
-    auto* view = dynamic_cast<InteractiveObjectView*>(FindViewHelper::FindClosestView(false, objectDescId, nullptr, {}, false));
+    auto* view =
+        dynamic_cast<InteractiveObjectView*>(FindViewHelper::FindClosestView(false, objectDescId, nullptr, {}, false));
     if (view == nullptr) {
         engine::Debug::LogError("Could not find view with descId: " + std::to_string(objectDescId), this);
         return;

@@ -28,8 +28,8 @@ void WaitForCropAddonElement::OnElementActivated(TutorialAddon& addon) {
     TutorialAddonElement::OnElementActivated(addon);
     Locks().LockAll = true;
     isFinished = false;
-    plotUpdated = EventSubscription::Listen<TolvanEvent::PlotUpdatedServerside>(
-        Game::EventBus(), [this](const int32_t&) { Check(); });
+    plotUpdated = EventSubscription::Listen<TolvanEvent::PlotUpdatedServerside>(Game::EventBus(),
+                                                                                [this](const int32_t&) { Check(); });
     Check();
 }
 
