@@ -10,6 +10,7 @@
 #include "core/Game.h"
 #include "engine/scene/Template.h"
 #include "quests/records/QuestDesc.h"
+#include "support/TestIsolation.h"
 #include "tutorial/TutorialAddon.h"
 #include "tutorial/TutorialAddonElement.h"
 #include "ui/ShippedWindowTest.h"
@@ -29,6 +30,8 @@ protected:
         Step();
         Game::IsSceneSyncCompleted().Unset();
         ShippedWindowTest::TearDown();
+        // The models the steps read and wrote (quests, cargo, progression) start anew.
+        TestIsolation::ResetProcessState();
     }
 
     // `components`: the step records, comma-separated JSON objects, in order.

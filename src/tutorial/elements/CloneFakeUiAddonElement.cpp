@@ -57,7 +57,6 @@ void CloneFakeUiAddonElement::OnElementDeactivated(TutorialAddon& addon) {
     if (IsActive()) {
         // A clone whose original never registered leaves nothing locked behind.
         Locks().LockAllTemporary = false;
-        Game::TutorialManager().UiRegistry.ClearExecuteOnElement(registeredUiElement);
         if (disableOriginal && originalUiElement) originalUiElement->SetActive(originalState);
         if (clonedUiElement) {
             Game::TutorialManager().UiRegistry.UnregisterIdentifier(cloneIdentifier, *clonedUiElement, true);

@@ -3,6 +3,7 @@
 #include "tutorial/elements/CargoboardSlotSkipAddonElement.h"
 #include "tutorial/elements/ClaimQuestAddonElement.h"
 #include "tutorial/elements/CloneFakeUiAddonElement.h"
+#include "tutorial/elements/CloneSkipGemsAddonElement.h"
 #include "tutorial/elements/ClosePlantingUiAddonElement.h"
 #include "tutorial/elements/CloseQuestBubbleAddonElement.h"
 #include "tutorial/elements/CloseUiAddonElement.h"
@@ -33,6 +34,8 @@
 #include "tutorial/elements/OverrideCompanionSpawnPositionAddonElement.h"
 #include "tutorial/elements/PlotsPlacementAddonElement.h"
 #include "tutorial/elements/QuestCompleteOnlyAddonElement.h"
+#include "tutorial/elements/QuestDialogAddonElement.h"
+#include "tutorial/elements/QuestTextOnlyAddonElement.h"
 #include "tutorial/elements/RemoveCloneUiOnElementActivatedAddonElement.h"
 #include "tutorial/elements/RemoveDelayedActionsAddonElement.h"
 #include "tutorial/elements/ResetToAddonOnEventPostAddonElement.h"
@@ -44,6 +47,7 @@
 #include "tutorial/elements/ShowArrowOnUiAddonElement.h"
 #include "tutorial/elements/ShowArrowOnUiCargoCrateAddonElement.h"
 #include "tutorial/elements/ShowHelpMessageAddonElement.h"
+#include "tutorial/elements/ShowHudElementAddonElement.h"
 #include "tutorial/elements/ShowNpcAddonElement.h"
 #include "tutorial/elements/SpawnNpcAddonElement.h"
 #include "tutorial/elements/SpawnPrefabAddonElement.h"
@@ -77,6 +81,7 @@ void RegisterTutorialElementTypes() {
     OnInteractionNotAllowedAddonElement::RegisterType();
     HideHudAddonElement::RegisterType();
     HideUiAddonElement::RegisterType();
+    ShowHudElementAddonElement::RegisterType();
     HideEnergyBarRefillAddonElement::RegisterType();
     HideOrderboardVisualsAddonElement::RegisterType();
     DisableBuildingMenuNotificationsAddonElement::RegisterType();
@@ -88,6 +93,8 @@ void RegisterTutorialElementTypes() {
     EnableBubbleTimeoutAddonElement::RegisterType();
     RemoveDelayedActionsAddonElement::RegisterType();
     // Quest flow.
+    QuestDialogAddonElement::RegisterType();
+    QuestTextOnlyAddonElement::RegisterType();
     QuestCompleteOnlyAddonElement::RegisterType();
     ClaimQuestAddonElement::RegisterType();
     OpenQuestBubbleAddonElement::RegisterType();
@@ -116,6 +123,7 @@ void RegisterTutorialElementTypes() {
     DeHighlightAllAddonElement::RegisterType();
     // Clones and plot placement.
     CloneFakeUiAddonElement::RegisterType();
+    CloneSkipGemsAddonElement::RegisterType();
     RemoveCloneUiOnElementActivatedAddonElement::RegisterType();
     PlotsPlacementAddonElement::RegisterType();
     // The world's NPCs and objects.

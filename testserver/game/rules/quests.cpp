@@ -1,7 +1,7 @@
-// Claims of quests, the tutorial's text-only conditions and the expedition crates. The journal's chapters and the daily quests
-// are claimed from the player's quest book; this server gives the player no expeditions, so a
-// real server's answer to those requests is a refusal: it is logged and the state the client
-// should show (empty) is sent again, so that a client that drew the change early is corrected.
+// Claims of quests, the tutorial's text-only conditions and the expedition crates. The journal's chapters and the daily
+// quests are claimed from the player's quest book; this server gives the player no expeditions, so a real server's
+// answer to those requests is a refusal: it is logged and the state the client should show (empty) is sent again, so
+// that a client that drew the change early is corrected.
 
 #include <algorithm>
 #include <string>
