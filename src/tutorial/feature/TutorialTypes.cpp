@@ -4,6 +4,7 @@
 #include "tutorial/OpenUiAddonElement.h"
 #include "tutorial/TutorialAddon.h"
 #include "tutorial/TutorialAddonElement.h"
+#include "tutorial/elements/TutorialElementTypes.h"
 #include "tutorial/UiElementIdentifier.h"
 #include "tutorial/WorldObjectIdentifier.h"
 #include "tutorial/records/TutorialDataDesc.h"
@@ -29,6 +30,7 @@ void RegisterTutorialTypes() {
     OpenCurrentEventContextTutorialPopup::RegisterType();
     UiElementIdentifier::RegisterType();
     WorldObjectIdentifier::RegisterType();
+    RegisterTutorialElementTypes();
 }
 
 }  // namespace tolvan

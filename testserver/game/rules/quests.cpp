@@ -1,14 +1,17 @@
-// Claims of quests and the expedition crates. The journal's chapters and the daily quests
-// are claimed from the player's quest book; this server gives the player no expeditions, so a
-// real server's answer to those requests is a refusal: it is logged and the state the client
-// should show (empty) is sent again, so that a client that drew the change early is corrected.
+// Claims of quests, the tutorial's text-only conditions and the expedition crates. The journal's chapters and the daily
+// quests are claimed from the player's quest book; this server gives the player no expeditions, so a real server's
+// answer to those requests is a refusal: it is logged and the state the client should show (empty) is sent again, so
+// that a client that drew the change early is corrected.
 
+#include <algorithm>
 #include <string>
 
 #include "protocol/DailyQuestClaimRequestModule.h"
 #include "protocol/ExpeditionFillSlotRequestModule.h"
 #include "protocol/ExpeditionUpdateResponseModule.h"
 #include "protocol/QuestClaimRequestModule.h"
+#include "protocol/TextOnlyQuestConditionRequestModule.h"
+#include "protocol/TutorialQuestListResponseModule.h"
 #include "testserver/game/GameSession.h"
 #include "testserver/game/QuestBook.h"
 #include "testserver/game/RuleTable.h"
@@ -26,6 +29,29 @@ void ClaimDailyQuest(GameSession& session, const protocol::DailyQuestClaimReques
     QuestBook::ClaimDailyQuest(session, request.index);
 }
 
+void SendTutorialQuests(GameSession& session) {
+    protocol::TutorialQuestListResponseModule tutorials;
+    for (const std::int32_t descId : session.Player().TutorialQuests)
+        tutorials.quests.emplace_back(descId, std::vector<std::int32_t>{});
+    session.Send(tutorials);
+}
+
+// A tutorial quest's text-only condition done completes it: the quest leaves the tutorial
+// list. A quest the player does not have is refused, and the list the client should show
+// is sent again.
+void CompleteTextOnlyCondition(GameSession& session, const protocol::TextOnlyQuestConditionRequestModule& request) {
+    auto& quests = session.Player().TutorialQuests;
+    const auto it = std::find(quests.begin(), quests.end(), request.descId);
+    if (it == quests.end()) {
+        session.Log("text-only condition of quest " + std::to_string(request.descId) +
+                    " refused: not an active tutorial quest");
+    } else {
+        quests.erase(it);
+        session.Log("tutorial quest " + std::to_string(request.descId) + " completed");
+    }
+    SendTutorialQuests(session);
+}
+
 void FillExpeditionCrate(GameSession& session, const protocol::ExpeditionFillSlotRequestModule& request) {
     protocol::ExpeditionUpdateResponseModule none;
     none.descId = request.descId;
@@ -39,6 +65,7 @@ void FillExpeditionCrate(GameSession& session, const protocol::ExpeditionFillSlo
 void RegisterQuestRules(RuleTable& table) {
     table.Add<protocol::QuestClaimRequestModule>(&ClaimQuest);
     table.Add<protocol::DailyQuestClaimRequestModule>(&ClaimDailyQuest);
+    table.Add<protocol::TextOnlyQuestConditionRequestModule>(&CompleteTextOnlyCondition);
     table.Add<protocol::ExpeditionFillSlotRequestModule>(&FillExpeditionCrate);
 }
 
