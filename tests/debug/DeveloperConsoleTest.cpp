@@ -3,7 +3,9 @@
 // building every request of the cheat family from its values in wire order), the
 // water-shader panel it opens, and the timed console lines a developer plays.
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 

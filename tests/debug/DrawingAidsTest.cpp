@@ -29,6 +29,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 #include "support/LogCapture.h"
 #include "world/navigation/NavMeshHelper.h"
 

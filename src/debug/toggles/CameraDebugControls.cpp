@@ -49,12 +49,12 @@ struct CameraDebugControls::Axis {
 namespace {
 
 using Axis = CameraDebugControls::Axis;
-constexpr Axis kFov{&CameraDebugControls::fovSlider, &CameraDebugControls::fovLabel, "FOV", CameraDebugControls::FovFactor, ""};
-constexpr Axis kDistance{&CameraDebugControls::distanceSlider, &CameraDebugControls::distanceLabel, "Dist.",
+constexpr Axis kFov{&CameraDebugControls::fovSlider, &CameraDebugControls::fovLabel, "FOV\n", CameraDebugControls::FovFactor, ""};
+constexpr Axis kDistance{&CameraDebugControls::distanceSlider, &CameraDebugControls::distanceLabel, "Dist.\n",
                          CameraDebugControls::DistanceFactor, "m"};
-constexpr Axis kPitch{&CameraDebugControls::pitchSlider, &CameraDebugControls::pitchLabel, "PerspPitch",
+constexpr Axis kPitch{&CameraDebugControls::pitchSlider, &CameraDebugControls::pitchLabel, "PerspPitch\n",
                       CameraDebugControls::PitchFactor, "°"};
-constexpr Axis kHeight{&CameraDebugControls::heightSlider, &CameraDebugControls::heightLabel, "Height",
+constexpr Axis kHeight{&CameraDebugControls::heightSlider, &CameraDebugControls::heightLabel, "Height\n",
                        CameraDebugControls::HeightFactor, "m"};
 
 }  // namespace
@@ -125,7 +125,7 @@ void CameraDebugControls::Show(const Axis& axis, float fraction) {
 
 void CameraDebugControls::Label(const Axis& axis, float fraction) {
     if (engine::Text* text = (this->*axis.label).Get())
-        text->SetText(fmt::format("{}\n{:.1f}{}", axis.title, fraction * axis.factor, axis.unit));
+        text->SetText(fmt::format("{}{:.1f}{}", axis.title, fraction * axis.factor, axis.unit));
 }
 
 }  // namespace tolvan
