@@ -171,6 +171,8 @@ struct EnergyState {
 class PlayerState {
 public:
     std::int64_t PlayerId = 0;
+    // A developer's account: the only kind the server carries out cheats for.
+    bool IsDeveloper = false;
     std::string Name;
     std::string GeoCountry;
 

@@ -48,6 +48,8 @@ void RegisterSocialRules(RuleTable& table);
 void RegisterOrderRules(RuleTable& table);
 void RegisterQuestRules(RuleTable& table);
 void RegisterCargoRules(RuleTable& table);
+// Cheats, for developer accounts only.
+void RegisterCheatRules(RuleTable& table);
 
 // One request class has one rule; the interaction request's (buildings) hands harvestable
 // objects to the harvest rule first: false when the object is none.

@@ -40,6 +40,7 @@ void RegisterAllRules(RuleTable& table) {
     RegisterOrderRules(table);
     RegisterQuestRules(table);
     RegisterCargoRules(table);
+    RegisterCheatRules(table);
 }
 
 }  // namespace tolvan::testserver
