@@ -8,6 +8,9 @@
 #include "social/records/GiftObjectDesc.h"
 #include "social/records/MailDesc.h"
 #include "social/records/SpamDesc.h"
+#include "social/friendship/FriendLevelUpUi.h"
+#include "social/friendship/FriendshipManagerUi.h"
+#include "social/friendship/FriendshipXpBarUi.h"
 #include "social/ui/FriendReferralUi.h"
 #include "social/ui/FriendlistUi.h"
 #include "social/ui/MailboxPopup.h"
@@ -50,6 +53,9 @@ void RegisterSocialTypes() {
     FriendlistUi::RegisterType();
     PlayerCommunicationUi::RegisterType();
     FriendReferralUi::RegisterType();
+    FriendshipManagerUi::RegisterType();
+    FriendshipXpBarUi::RegisterType();
+    FriendLevelUpUi::RegisterType();
 }
 
 }  // namespace tolvan
