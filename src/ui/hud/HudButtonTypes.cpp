@@ -57,7 +57,7 @@ void RegisterHudButtonTypes() {
         PlayerCommunicationUiHudButton::RegisterType();
         BuildingButtonUi::RegisterType();
         FriendlistButtonUi::RegisterType();
-        RegisterKind<GoToMyFarmUi>("Tolvan.GoToMyFarmUi");
+        GoToMyFarmUi::RegisterType();
         FarmBuffUiHud::RegisterType();
         EventButtonUi::RegisterType();
         StorageButtonUi::RegisterType();
