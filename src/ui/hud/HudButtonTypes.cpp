@@ -61,7 +61,7 @@ void RegisterHudButtonTypes() {
         FarmBuffUiHud::RegisterType();
         EventButtonUi::RegisterType();
         StorageButtonUi::RegisterType();
-        RegisterKind<WardrobeButtonUi>("Tolvan.WardrobeButtonUi");
+        WardrobeButtonUi::RegisterType();
         PrivateTimedOfferHudButton::RegisterType();
         EventTimedOfferHudButton::RegisterType();
         MapQuestHUDButton::RegisterType();
