@@ -36,7 +36,7 @@ void Post(const std::string& headerKey, std::string message) {
 }
 }  // namespace
 
-bool AnnouncementSender::TryGetKnownPlayerName(int64_t playerId, std::string& name, const char* notification) {
+bool AnnouncementSender::TryGetKnownPlayerName(int64_t playerId, std::string& name, const char* warning) {
     if (playerId == Game::Account().MyPlayerId) {
         name = Game::Me() ? Game::Me()->PlayerName : std::string();
         return true;
@@ -45,8 +45,7 @@ bool AnnouncementSender::TryGetKnownPlayerName(int64_t playerId, std::string& na
         name = known->Data.name;
         return true;
     }
-    engine::Debug::LogWarning(std::string("Cannot display '") + notification + "' notification, as friend with playerId '" +
-                              std::to_string(playerId) + "' was not found on friendlist");
+    engine::Debug::LogWarning(std::string(warning) + std::to_string(playerId) + "' was not found on friendlist");
     return false;
 }
 
@@ -138,7 +137,8 @@ void AnnouncementSender::SendSharedLootMessage(const std::string& playerName, in
 
 void AnnouncementSender::SendGiftReceivedMessage(int64_t playerId) {
     std::string name;
-    if (!TryGetKnownPlayerName(playerId, name, "Gift received")) return;
+    constexpr const char* Unknown = "Cannot display 'Gift received' notification, as friend with playerId '";
+    if (!TryGetKnownPlayerName(playerId, name, Unknown)) return;
     Post("popup.announcement.giftreceived.header",
          Fill(Loca::GetExternal("popup.announcement.giftreceived.description"), "playername",
               RichText::EscapeMarkup(name)));
@@ -161,7 +161,8 @@ void AnnouncementSender::SendAchievementCompletedMessage(const AchievementDesc& 
 
 void AnnouncementSender::SendCannotJoinFarmMessage(int64_t playerId) {
     std::string name;
-    if (!TryGetKnownPlayerName(playerId, name, "Cannot join farm")) return;
+    constexpr const char* Unknown = "Cannot display 'Cannot join farm' notification, as friend with playerId '";
+    if (!TryGetKnownPlayerName(playerId, name, Unknown)) return;
     Post("popup.announcement.cannotjoin.header", Loca::GetExternal("popup.announcement.cannotjoin.description"));
 }
 

@@ -49,7 +49,8 @@ public:
 
 private:
     // The sender's display name, or nothing (logged) when the player is no friend.
-    static bool TryGetKnownPlayerName(int64_t playerId, std::string& name, const char* notification);
+    // `warning` is the start of the line logged for an unknown player, up to the id.
+    static bool TryGetKnownPlayerName(int64_t playerId, std::string& name, const char* warning);
     static bool HidesPlayerAnnouncements();
 };
 

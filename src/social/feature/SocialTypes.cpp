@@ -12,6 +12,7 @@
 #include "social/friendship/FriendshipManagerUi.h"
 #include "social/friendship/FriendshipXpBarUi.h"
 #include "social/ui/FriendReferralUi.h"
+#include "social/ui/ShareToFacebookButton.h"
 #include "social/ui/FriendlistUi.h"
 #include "social/ui/MailboxPopup.h"
 #include "social/ui/MatchmakingFriendlistUi.h"
@@ -53,6 +54,7 @@ void RegisterSocialTypes() {
     FriendlistUi::RegisterType();
     PlayerCommunicationUi::RegisterType();
     FriendReferralUi::RegisterType();
+    ShareToFacebookButton::RegisterType();
     FriendshipManagerUi::RegisterType();
     FriendshipXpBarUi::RegisterType();
     FriendLevelUpUi::RegisterType();
