@@ -122,8 +122,8 @@ TEST_F(FriendshipManagerUiTest, AFarmerWhoLeftGetsTheBarButNoWindowOrRefresh) {
     Gain(50, 200);
     EXPECT_EQ(gains, 0);
     EXPECT_TRUE(log.AnyContains("Tried to display friendship level up, but other farmer has already left the scene."));
-    EXPECT_TRUE(log.AnyContains("Could not render player avatar as no FarmerView for playerId 7 was found"));
     Run(6.0);
+    EXPECT_TRUE(log.AnyContains("Could not render player avatar as no FarmerView for playerId 7 was found"));
     EXPECT_TRUE(levels.empty());
     EXPECT_FALSE(Window()->IsShown);
 }

@@ -61,7 +61,8 @@ void FriendshipXpBarUi::ShowFriendXpGained(const std::shared_ptr<FriendRelation>
                                 std::to_string(relation->PlayerId) + " was found");
     }
     SetPreTweenViewState(*relation);
-    Open();
+    // The popup queue opens the bar right after this set-up.
+    gameObject()->SetActive(true);
 
     const auto steps = relation->DissectLevelUps();
     const int32_t maxLevel = relation->MaxLevel();
