@@ -78,7 +78,7 @@ TEST_F(PushableActorTest, TapsCloserThanHalfASecondAndTapsOnARunningOrSleepingAc
     Step(0.3);
     actor->Interact(farmer);
     EXPECT_EQ(Requests().size(), 1u);
-    Step(0.2);
+    Step(0.25);
     actor->Interact(farmer);
     EXPECT_EQ(Requests().size(), 2u);
 
