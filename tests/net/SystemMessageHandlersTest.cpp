@@ -609,7 +609,7 @@ std::vector<Row> Rows() {
                 m.friendExpEntries[0].exp = 40;
             },
             [](const Observed& o) {
-                EXPECT_EQ(Game::FriendRelations().GetExp(5), 40);
+                EXPECT_EQ(Game::FriendRelations().GetFriendExp(5), 40);
                 EXPECT_TRUE(o.Posted(E::OnFriendRelationSet));
             }),
         R<FriendExpGainedResponseModule>(
@@ -617,7 +617,7 @@ std::vector<Row> Rows() {
                 m.friendPlayerId = 5;
                 m.amount = 3;
             },
-            [](const Observed&) { EXPECT_EQ(Game::FriendRelations().GetExp(5), 3); }),
+            [](const Observed&) { EXPECT_EQ(Game::FriendRelations().GetFriendExp(5), 3); }),
         Posts<FriendReferralResponseModule>(E::OnFriendEnteredReferralCode),
         // Other players in the world.
         R<FirstTimeMeetResponseModule>([](auto& m) { m.otherPlayerId = 77; },
@@ -1202,7 +1202,7 @@ TEST(SystemMessageHandlersTest, ListRepeatingOneIdKeepsOneEntryAndLogsOneLineWit
                 entry.exp = i + 1;
                 m.friendExpEntries.push_back(entry);
             },
-            [] { EXPECT_EQ(Game::FriendRelations().GetExp(kId), 1); }),
+            [] { EXPECT_EQ(Game::FriendRelations().GetFriendExp(kId), 1); }),
     };
     testing::LogCapture log;
     SystemMessageHandlersFixture fixture;

@@ -57,11 +57,11 @@ void RegisterHudButtonTypes() {
         PlayerCommunicationUiHudButton::RegisterType();
         BuildingButtonUi::RegisterType();
         FriendlistButtonUi::RegisterType();
-        RegisterKind<GoToMyFarmUi>("Tolvan.GoToMyFarmUi");
+        GoToMyFarmUi::RegisterType();
         FarmBuffUiHud::RegisterType();
         EventButtonUi::RegisterType();
         StorageButtonUi::RegisterType();
-        RegisterKind<WardrobeButtonUi>("Tolvan.WardrobeButtonUi");
+        WardrobeButtonUi::RegisterType();
         PrivateTimedOfferHudButton::RegisterType();
         EventTimedOfferHudButton::RegisterType();
         MapQuestHUDButton::RegisterType();

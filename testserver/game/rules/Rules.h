@@ -63,6 +63,7 @@ void FinishHarvest(GameSession& session, std::int32_t objId, const char* drops =
 // stands by the water, and the spot waits for the cast (fishing rules).
 void StartFishing(GameSession& session, SceneObject& spot);
 void RegisterFishingRules(RuleTable& table);
+void RegisterMinigameRules(RuleTable& table);
 void RegisterNpcRules(RuleTable& table);
 // Plots and construction sites; the interaction request hands them to PlotOrSiteInteraction.
 void RegisterPlotRules(RuleTable& table);

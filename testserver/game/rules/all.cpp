@@ -31,6 +31,7 @@ void RegisterAllRules(RuleTable& table) {
     RegisterComboRules(table);
     RegisterHarvestRules(table);
     RegisterFishingRules(table);
+    RegisterMinigameRules(table);
     RegisterStorageRules(table);
     RegisterNpcRules(table);
     RegisterProgressionRules(table);
