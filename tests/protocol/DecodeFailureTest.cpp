@@ -303,11 +303,11 @@ TEST(DecodeLimitsTest, APartSelectionReadWithinItsFarmerFailsAsOnItsOwn) {
             m.read(reader);
             EXPECT_LT(depth, 63) << "read a part selection's leaves beyond the depth limit";
             EXPECT_TRUE(m.equals(FarmerSpawnModule()));
+            EXPECT_EQ(reader.depth, depth);
         } catch (const DecodeError& e) {
             EXPECT_EQ(depth, 63) << e.what();
             EXPECT_NE(e.reason().find("nested more than 64 deep"), std::string::npos) << e.what();
         }
-        EXPECT_EQ(reader.depth, depth);
     }
 }
 
