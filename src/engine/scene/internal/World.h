@@ -148,6 +148,8 @@ private:
     void DestroyGameObject(GameObject* object);
     void DestroyComponent(Component* component);
     void FreeGameObject(GameObject* object);
+    // Closes the holes freed objects left in `objects_`.
+    void CompactObjects();
     void AddToLists(Component* component);
     void RemoveFromLists(Component* component);
     static void Compact(std::vector<Component*>& list, std::int32_t Component::*index, std::size_t& holes);
@@ -155,6 +157,8 @@ private:
     std::uint32_t freeSlot_ = 0;
     int nextInstanceId_ = 1;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    // Entries of `objects_` freed since its last compaction (nullptr).
+    std::size_t objectHoles_ = 0;
 
     std::vector<Component*> updateList_;
     std::vector<Component*> lateUpdateList_;
