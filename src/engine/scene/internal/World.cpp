@@ -513,7 +513,7 @@ void World::RunDeferredDestroys() {
     DetachDeferredRoots();
     // Destruction callbacks may destroy more; those go in this step too.
     for (std::size_t i = 0; i < deferredDestroys_.size(); ++i) {
-        WarmDeferred(i);
+        WarmAhead(deferredDestroys_, i);
         if (Object* object = detail::LookupObject(deferredDestroys_[i])) DestroyNow(object);
     }
     deferredDestroys_.clear();
@@ -584,12 +584,11 @@ void World::DetachDeferredRoots() {
     leaving.clear();
 }
 
-void World::WarmDeferred(std::size_t position) const {
+void World::WarmAhead(const std::vector<ObjectId>& list, std::size_t position) const {
     // A farm's teardown is bound by memory latency: every object is cold when its turn comes.
     // Asking for the next ones early, a stage of their tree at a time, lets those misses
     // overlap instead of following one another. Each stage reads only what an earlier one
     // asked for, down to the components of the children.
-    const std::vector<ObjectId>& list = deferredDestroys_;
     auto ahead = [&](std::size_t distance) -> const GameObject* {
         if (position + distance >= list.size()) return nullptr;
         return GameObjectOrNull(detail::LookupObject(list[position + distance]));
@@ -854,11 +853,17 @@ void World::DestroyRootsOf(SceneData& scene) {
     const int handle = scene.handle;
     std::vector<ObjectId> roots;
     roots.reserve(scene.roots.size());
-    for (Transform* root : scene.roots) roots.push_back(root->gameObject()->objectId());
+    const std::vector<Transform*>& listed = scene.roots;
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        if (i + kWarmFar < listed.size()) Warm(listed[i + kWarmFar]);
+        if (i + kWarmNear < listed.size()) Warm(listed[i + kWarmNear]->gameObject_);
+        roots.push_back(listed[i]->gameObject()->objectId());
+    }
     std::vector<Transform*> taken;
     taken.swap(scene.roots);
-    for (ObjectId id : roots) {
-        GameObject* object = ObjectOf(id);
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        WarmAhead(roots, i);
+        GameObject* object = ObjectOf(roots[i]);
         // A destruction callback may have moved a root elsewhere (under a parent, or kept).
         if (object == nullptr || object->sceneId_ != handle || object->transform_->parent_ != nullptr) continue;
         DestroyGameObject(object);

@@ -188,8 +188,8 @@ private:
     std::vector<ObjectId> detachedRoots_;
     std::size_t detachedCount_ = 0;
     bool TakeDetachedMark(const Transform* root);
-    // Asks early for the objects the deferred destroys after `position` will touch.
-    void WarmDeferred(std::size_t position) const;
+    // Asks early for the objects the destroys of `list` after `position` will touch.
+    void WarmAhead(const std::vector<ObjectId>& list, std::size_t position) const;
     // An object of a tree being destroyed: its components are `componentCount` ids of the
     // component list from `firstComponent`; `deactivated` when the destruction took it out
     // of the active hierarchy (it owes its components' OnDisable).
