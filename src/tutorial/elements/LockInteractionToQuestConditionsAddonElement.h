@@ -23,7 +23,8 @@ public:
 
     void UpdateLockManager();
 
-    OptionalInt overrideQuestDesc;
+    // Built with its two values: another OptionalInt of the client shares the name.
+    OptionalInt overrideQuestDesc{false, -1};
 
 private:
     std::shared_ptr<const QuestDesc> questDesc;

@@ -22,7 +22,7 @@ public:
     void OnInvalidInteraction();
     bool CanOpenQuestBubble() const { return questDesc != nullptr; }
 
-    OptionalInt questDescId;
+    OptionalInt questDescId{false, -1};
 
 private:
     std::shared_ptr<const QuestDesc> questDesc;
