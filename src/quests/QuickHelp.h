@@ -1,16 +1,16 @@
 #pragma once
 
 // Guidance to where a quest's objective is done. No objective kind has its guidance yet:
-// none supports it, and asking for it is logged.
-
-#include "quests/records/QuestDesc.h"
+// asking for it is logged.
 
 namespace tolvan {
 
+class Condition;
+
 class QuickHelp {
 public:
-    static bool SupportsQuickHelp(const QuestConditionDesc& condition);
-    static void ExecuteQuickHelp(const QuestConditionDesc& condition);
+    static bool SupportsQuickHelp(const Condition& condition);
+    static void ExecuteQuickHelp(const Condition& condition);
 };
 
 }  // namespace tolvan
