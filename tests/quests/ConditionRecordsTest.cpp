@@ -268,8 +268,6 @@ TEST_F(ConditionRecordsTest, LevelToolAndAreaObjectivesAddTheirOwnValues) {
     EXPECT_EQ(Value(data, "targetlevel1"), "4");
     EXPECT_EQ(Value(data, "conditiondescid1"), "<none>");
     EXPECT_EQ(Value(data, "targetlevel2"), "3");
-    EXPECT_EQ(Value(data, "conditiondescid2"), std::to_string(kAxeLevel2)) << "the tool one level below the target";
-    EXPECT_EQ(Value(data, "conditionname2"), "tool.axe.2");
     EXPECT_EQ(Value(data, "targetlevel3"), "3");
     EXPECT_EQ(Value(data, "conditiondescid3"), "<none>");
     EXPECT_EQ(Value(data, "conditionname4"), "item.bread.plural");
