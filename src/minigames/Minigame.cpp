@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "engine/app/Log.h"
 #include "minigames/MinigameDesc.h"
+#include "quests/records/CounterCondition.h"
 #include "quests/records/QuestDesc.h"
 #include "world/design/DesignDB.h"
 #include "world/frontend/FrontEnd.h"
@@ -16,6 +17,16 @@ std::shared_ptr<const T> Record(int32_t id) {
     FrontEnd* frontEnd = FrontEnd::Instance();
     return frontEnd != nullptr ? frontEnd->DesignDB().GetById<T>(id) : nullptr;
 }
+
+// Every objective's counter has reached its count; a counter the server left out is 0.
+bool AllConditionsMet(const QuestDesc& quest, const std::vector<int32_t>& progress) {
+    for (std::size_t i = 0; i < quest.conditions.size(); ++i) {
+        const int32_t counter = i < progress.size() ? progress[i] : 0;
+        if (counter < TargetCountOf(quest.conditions[i].get())) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void Minigame::Update(const protocol::MinigameProgressResponseModule& response) {
@@ -34,7 +45,7 @@ void Minigame::Update(const protocol::MinigameProgressResponseModule& response) 
         Game::EventBus().Post<TolvanEvent::MinigameStarted>(self);
     }
     Game::EventBus().Post<TolvanEvent::MinigameProgressUpdate>(self);
-    if (CurrentQuestDesc != nullptr && CurrentQuestDesc->AllConditionsMet(CurrentQuest->conditionProgress))
+    if (CurrentQuestDesc != nullptr && AllConditionsMet(*CurrentQuestDesc, CurrentQuest->conditionProgress))
         EndMinigame();
 }
 
@@ -61,7 +72,10 @@ int Minigame::Progress() const {
 }
 
 int Minigame::TargetProgress() const {
-    return CurrentQuest && CurrentQuestDesc != nullptr ? CurrentQuestDesc->TargetProgress() : 0;
+    int sum = 0;
+    if (CurrentQuest && CurrentQuestDesc != nullptr)
+        for (const auto& condition : CurrentQuestDesc->conditions) sum += TargetCountOf(condition.get());
+    return sum;
 }
 
 }  // namespace tolvan

@@ -1,16 +1,14 @@
 #include "quests/QuickHelp.h"
 
 #include "engine/app/Log.h"
+#include "quests/records/Condition.h"
 
 namespace tolvan {
 
-bool QuickHelp::SupportsQuickHelp(const QuestConditionDesc& condition) {
-    (void)condition;
-    return false;
-}
+bool QuickHelp::SupportsQuickHelp(const Condition& condition) { return condition.SupportsQuickHelp(); }
 
-void QuickHelp::ExecuteQuickHelp(const QuestConditionDesc& condition) {
-    engine::Debug::LogWarning("QuickHelp: no guidance for a condition of the type " + condition.type);
+void QuickHelp::ExecuteQuickHelp(const Condition& condition) {
+    engine::Debug::LogWarning("QuickHelp: no guidance yet for the objective " + condition.ToString());
 }
 
 }  // namespace tolvan

@@ -1,18 +1,18 @@
 #pragma once
 
 // Guidance to where a quest's objective is done. No objective kind has its guidance yet:
-// none supports it, and asking for it is logged.
+// asking for it is logged.
 
 #include <cstdint>
 
-#include "quests/records/QuestDesc.h"
-
 namespace tolvan {
+
+class Condition;
 
 class QuickHelp {
 public:
-    static bool SupportsQuickHelp(const QuestConditionDesc& condition);
-    static void ExecuteQuickHelp(const QuestConditionDesc& condition);
+    static bool SupportsQuickHelp(const Condition& condition);
+    static void ExecuteQuickHelp(const Condition& condition);
 
     // The object id of the view the last quick help pointed at, -1 before any; the tutorial
     // may point at the same view.

@@ -18,6 +18,7 @@
 #include "minigames/Minigame.h"
 #include "minigames/MinigameDesc.h"
 #include "protocol/MinigameActorPathRequestModule.h"
+#include "quests/records/ConditionObjectsInsideArea.h"
 #include "quests/records/QuestDesc.h"
 #include "support/LogCapture.h"
 #include "support/RecordingModuleSender.h"
@@ -114,7 +115,10 @@ protected:
         if (FrontEnd::Instance() == nullptr) FrontEnd::Create(std::make_shared<VisualDB>());
         auto quest = std::make_shared<QuestDesc>();
         quest->id = 400001;
-        quest->conditions = {QuestConditionDesc{"ObjectsInsideArea", 5, 0, "", 10}};
+        auto inside = std::make_shared<ConditionObjectsInsideArea>();
+        inside->areaDescId = 5;
+        inside->targetCount = 10;
+        quest->conditions = {inside};
         FrontEnd::Instance()->DesignDB().Register(quest);
         auto minigame = std::make_shared<MinigameDesc>();
         minigame->id = 370001;

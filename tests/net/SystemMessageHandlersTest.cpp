@@ -881,13 +881,13 @@ TEST(SystemMessageHandlersTest, EmptyChapterQuestClearsTheJournalChapter) {
     protocol::JournalQuestListResponseModule withChapter;
     withChapter.activeQuest->descId = 500;
     fixture.Receive(withChapter);
-    ASSERT_TRUE(Game::Journal().ChapterQuest.has_value());
+    ASSERT_TRUE(Game::Journal().activeQuestModule.has_value());
     protocol::JournalQuestListResponseModule empty;
     empty.activeQuest = nullptr;
     empty.completedQuests = {500};
     fixture.Receive(empty);
-    EXPECT_FALSE(Game::Journal().ChapterQuest.has_value());
-    EXPECT_THAT(Game::Journal().CompletedQuests, ElementsAre(500));
+    EXPECT_FALSE(Game::Journal().activeQuestModule.has_value());
+    EXPECT_THAT(Game::Journal().completedQuests.value_or(std::vector<int32_t>{}), ElementsAre(500));
 }
 
 // ---- Steps of their own ----

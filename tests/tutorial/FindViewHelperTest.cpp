@@ -17,6 +17,8 @@
 #include "engine/math/Transform.h"
 #include "engine/scene/GameObject.h"
 #include "quests/QuickHelp.h"
+#include "quests/conditions/FlowConditions.h"
+#include "quests/conditions/ItemConditions.h"
 #include "quests/records/QuestDesc.h"
 #include "support/LogCapture.h"
 #include "support/TestIsolation.h"
@@ -47,7 +49,9 @@ protected:
         site = Register(4, Place<ConstructionSiteView>("Site", Vector3(0, 0, 1)));
         site->BuildingDescId = Bakery;
         for (ObjView* view : {far, near, twin}) view->ObjDesc = bakeryDesc;
-        quest.conditions.push_back(QuestConditionDesc{.type = "Harvest", .targetDescId = Bakery});
+        auto harvest = std::make_shared<ConditionItemPickup>();
+        harvest->targetDescId = Bakery;
+        quest.conditions.push_back(harvest);
     }
     void TearDown() override {
         for (int32_t id : {1, 2, 3, 4}) ObjViewRegistry::Instance().UnregisterView(id);
@@ -96,7 +100,7 @@ TEST_F(FindViewHelperTest, TheClosestViewOfTheQuestsDescToTheFirstOriginOrTheFar
 
 TEST_F(FindViewHelperTest, EveryMissIsLoggedAndGivesNone) {
     QuestDesc talk;
-    talk.conditions.push_back(QuestConditionDesc{.type = "Trigger"});
+    talk.conditions.push_back(std::make_shared<ConditionTextOnly>());
     const struct {
         bool fromQuickHelp;
         int32_t overrideDescId;
@@ -106,7 +110,7 @@ TEST_F(FindViewHelperTest, EveryMissIsLoggedAndGivesNone) {
         {true, -1, &quest, "ShowArrowOnObjectAddonElement: useViewIdFromLastQuickHelp set, but no view-id set?"},
         {false, -1, &talk,
          "ShowArrowOnObjectAddonElement: First condition is not of type with descId (does not setup "
-         "'conditiondescid0'). Cannot extract target descId! Type: Trigger"},
+         "'conditiondescid0'). Cannot extract target descId! Type: ConditionTextOnly"},
         {false, 777, &quest,
          "ShowArrowOnObjectAddonElement (Or another caller to FindClosestView): Did not find any view of type: 777"},
     };

@@ -12,6 +12,7 @@
 #include "protocol/TextOnlyQuestConditionRequestModule.h"
 #include "quests/DescProgression.h"
 #include "quests/Quests.h"
+#include "quests/conditions/ItemConditions.h"
 #include "support/LogCapture.h"
 #include "tutorial/TutorialElementTest.h"
 #include "tutorial/TutorialManager.h"
@@ -38,13 +39,18 @@ protected:
     }
     static std::shared_ptr<QuestDesc> InteractionQuest(int32_t id) {
         auto quest = Quest(id);
-        quest->conditions = {{.type = "Interaction", .targetDescId = 3001, .targetCount = 1},
-                             {.type = "Interaction", .targetDescId = 3002, .targetCount = 2}};
+        for (const auto& [target, count] : {std::pair{3001, 1}, std::pair{3002, 2}}) {
+            auto interaction = std::make_shared<ConditionInteraction>();
+            interaction->targetDescId = target;
+            interaction->targetCount = count;
+            quest->conditions.push_back(interaction);
+        }
         return quest;
     }
     static void ListQuest(int32_t id, std::vector<int32_t> progress) {
-        Game::Quests().ActiveQuests = {protocol::QuestModule(id, std::move(progress))};
-        Game::EventBus().Post<TolvanEvent::QuestsUpdated>();
+        protocol::QuestListResponseModule list;
+        list.quests.push_back(protocol::QuestModule(id, std::move(progress)));
+        Game::Quests().Update(list);
     }
 };
 

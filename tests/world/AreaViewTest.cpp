@@ -15,6 +15,8 @@
 #include "minigames/Minigame.h"
 #include "protocol/MinigameProgressResponseModule.h"
 #include "protocol/SpawnableObjectSpawnModule.h"
+#include "quests/conditions/ItemConditions.h"
+#include "quests/records/ConditionObjectsInsideArea.h"
 #include "quests/records/QuestDesc.h"
 #include "support/LogCapture.h"
 #include "world/frontend/FrontEnd.h"
@@ -45,8 +47,14 @@ protected:
             auto quest = std::make_shared<QuestDesc>();
             quest->id = id;
             quest->name = "quest " + std::to_string(id);
-            quest->conditions.push_back({"CollectItems", kAreaDesc});
-            if (id == kAreaQuest) quest->conditions.push_back({QuestConditionDesc::ObjectsInsideArea, kAreaDesc});
+            auto collect = std::make_shared<ConditionItemPickup>();
+            collect->targetDescId = kAreaDesc;
+            quest->conditions.push_back(collect);
+            if (id == kAreaQuest) {
+                auto inside = std::make_shared<ConditionObjectsInsideArea>();
+                inside->areaDescId = kAreaDesc;
+                quest->conditions.push_back(inside);
+            }
             FrontEnd::Instance()->DesignDB().Register(quest);
         }
         desc = std::make_shared<AreaDesc>();

@@ -12,6 +12,8 @@
 #include "protocol/MapQuestProgressResponseModule.h"
 #include "protocol/QuestListResponseModule.h"
 #include "quests/QuestsMessageHandlers.h"
+#include "quests/QuickHelp.h"
+#include "quests/records/Condition.h"
 #include "quests/feature/QuestsTypes.h"
 #include "quests/feature/QuestsWindows.h"
 
@@ -22,6 +24,7 @@ void RegisterQuests(FeatureRegistry& registry) {
     registry.AddTypes(&RegisterQuestsTypes);
     registry.AddWindowHolders(&BindQuestsWindowHolders);
     ConnectQuestsWindows();
+    Condition::QuickHelpAction = [](const Condition& condition) { QuickHelp::ExecuteQuickHelp(condition); };
 
     // System-message handlers.
     using H = QuestsMessageHandlers;

@@ -6,6 +6,7 @@
 
 #include "core/loca/Loca.h"
 #include "engine/app/Log.h"
+#include "quests/records/CounterCondition.h"
 #include "quests/records/QuestDesc.h"
 #include "ui/kernel/BaseUi.h"
 #include "world/desc/IconDesc.h"
@@ -17,9 +18,8 @@ namespace tolvan {
 
 namespace {
 
-const QuestConditionDesc* ConditionAt(const QuestDesc& questDesc, int conditionIndex) {
-    if (conditionIndex < 0 || static_cast<std::size_t>(conditionIndex) >= questDesc.conditions.size()) return nullptr;
-    return &questDesc.conditions[static_cast<std::size_t>(conditionIndex)];
+const Condition* ConditionAt(const QuestDesc& questDesc, int conditionIndex) {
+    return questDesc.ConditionAt(conditionIndex);
 }
 
 engine::SpriteRef ExclamationMark() {
@@ -31,27 +31,26 @@ engine::SpriteRef ExclamationMark() {
 }  // namespace
 
 int32_t QuestDescUtils::GetConditionDescId(const QuestDesc& questDesc, int conditionIndex) {
-    const QuestConditionDesc* condition = ConditionAt(questDesc, conditionIndex);
-    return condition != nullptr && condition->targetDescId > 0 ? condition->targetDescId : -1;
+    const int32_t target = TargetDescIdOf(ConditionAt(questDesc, conditionIndex));
+    return target > 0 ? target : -1;
 }
 
 int32_t QuestDescUtils::GetQuestAmount(const QuestDesc& questDesc, int conditionIndex) {
-    const QuestConditionDesc* condition = ConditionAt(questDesc, conditionIndex);
-    return condition != nullptr ? condition->targetCount : -1;
+    const Condition* condition = ConditionAt(questDesc, conditionIndex);
+    return condition != nullptr ? TargetCountOf(condition) : -1;
 }
 
 bool QuestDescUtils::IsConditionObjectiveHidden(const QuestDesc& questDesc, int conditionIndex) {
-    const QuestConditionDesc* condition = ConditionAt(questDesc, conditionIndex);
-    return condition != nullptr && condition->type == VoidCondition;
+    const Condition* condition = ConditionAt(questDesc, conditionIndex);
+    return condition != nullptr && condition->conditionType == ConditionTypes::Void;
 }
 
 std::string QuestDescUtils::GetObjectiveLocaKey(const QuestDesc& questDesc, int conditionIndex,
                                                 bool useLongTaskDescription, bool ignoreCustomLoca) {
-    const QuestConditionDesc* condition = ConditionAt(questDesc, conditionIndex);
+    const Condition* condition = ConditionAt(questDesc, conditionIndex);
     if (condition == nullptr) return std::string();
     if (!ignoreCustomLoca && !condition->conditionLoca.empty()) return condition->conditionLoca;
-    std::string key = ObjectiveLocaKeyPrefix;
-    for (const char c : condition->type) key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string key = condition->ObjectiveLocaKey();
     return useLongTaskDescription ? key : key + ".short";
 }
 

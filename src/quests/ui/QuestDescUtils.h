@@ -16,8 +16,6 @@ class QuestDesc;
 
 class QuestDescUtils {
 public:
-    static constexpr const char* VoidCondition = "Void";
-    static constexpr const char* ObjectiveLocaKeyPrefix = "quest.objective.";
 
     // The desc the condition is about; -1 when it names none or the index is outside.
     static int32_t GetConditionDescId(const QuestDesc& questDesc, int conditionIndex);

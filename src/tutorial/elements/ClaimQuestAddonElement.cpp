@@ -22,9 +22,7 @@ namespace {
 bool IsQuestActive(int32_t questDescId) {
     const auto& tutorials = Game::Tutorials().ActiveTutorialQuests;
     if (std::find(tutorials.begin(), tutorials.end(), questDescId) != tutorials.end()) return true;
-    const auto& quests = Game::Quests().ActiveQuests;
-    return std::any_of(quests.begin(), quests.end(),
-                       [questDescId](const protocol::QuestModule& quest) { return quest.descId == questDescId; });
+    return Game::Quests().TryGetActiveQuest(questDescId) != nullptr;
 }
 
 }  // namespace

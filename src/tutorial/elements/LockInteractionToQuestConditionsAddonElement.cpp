@@ -6,6 +6,7 @@
 #include "engine/app/Log.h"
 #include "engine/scene/TypeRegistry.h"
 #include "quests/Quests.h"
+#include "quests/conditions/ItemConditions.h"
 #include "quests/records/QuestDesc.h"
 #include "tutorial/TutorialAddon.h"
 #include "tutorial/elements/ElementHelpers.h"
@@ -15,12 +16,6 @@
 namespace tolvan {
 
 using namespace tutorial_elements;
-
-namespace {
-
-constexpr const char* InteractionCondition = "Interaction";
-
-}  // namespace
 
 void LockInteractionToQuestConditionsAddonElement::RegisterType() {
     static const bool registered = [] {
@@ -58,17 +53,15 @@ void LockInteractionToQuestConditionsAddonElement::UpdateLockManager() {
     locks.LockAll = true;
     locks.WorldLockToDescId.clear();
     if (questDesc == nullptr) return;
-    const auto& active = Game::Quests().ActiveQuests;
-    const auto quest = std::find_if(active.begin(), active.end(),
-                                    [this](const protocol::QuestModule& q) { return q.descId == questDesc->id; });
+    const Quest* quest = Game::Quests().TryGetActiveQuest(questDesc->id);
     // Until the server lists the quest, everything stays locked.
-    if (quest == active.end()) return;
+    if (quest == nullptr) return;
     for (std::size_t i = 0; i < questDesc->conditions.size(); ++i) {
-        const QuestConditionDesc& condition = questDesc->conditions[i];
-        const int32_t progress = i < quest->conditionProgress.size() ? quest->conditionProgress[i] : 0;
-        if (progress >= condition.targetCount) continue;
-        if (condition.type == InteractionCondition) {
-            locks.WorldLockToDescId.push_back(condition.targetDescId);
+        const Condition* condition = questDesc->conditions[i].get();
+        const ISubTask* task = quest->SubTaskAt(static_cast<int>(i));
+        if (condition == nullptr || task == nullptr || task->IsCompleted()) continue;
+        if (const auto* interaction = dynamic_cast<const ConditionInteraction*>(condition)) {
+            locks.WorldLockToDescId.push_back(interaction->targetDescId);
         } else {
             const TutorialAddon* addon = Parent();
             const std::string questName =
@@ -76,7 +69,7 @@ void LockInteractionToQuestConditionsAddonElement::UpdateLockManager() {
             engine::Debug::LogErrorFormat(
                 "LockInteractionToQuestConditionsAddonElement : Quest condition is not supported. Quest {0}, "
                 "ConditionType {1}. Change the ConditionType or implement the current condition",
-                questName, condition.type);
+                questName, condition->ToString());
         }
     }
     locks.LockAll = false;

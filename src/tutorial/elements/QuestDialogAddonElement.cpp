@@ -9,6 +9,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "npc/npcs/NpcDialogUi.h"
 #include "npc/npcs/NpcDialogsDesc.h"
+#include "quests/conditions/FlowConditions.h"
 #include "quests/records/QuestDesc.h"
 #include "tutorial/TutorialAddon.h"
 #include "tutorial/elements/ElementHelpers.h"
@@ -22,12 +23,6 @@
 namespace tolvan {
 
 using namespace tutorial_elements;
-
-namespace {
-
-constexpr const char* DialogueCondition = "Dialogue";
-
-}  // namespace
 
 void QuestDialogAddonElement::RegisterType() {
     static const bool registered = [] {
@@ -46,9 +41,9 @@ void QuestDialogAddonElement::OnElementActivated(TutorialAddon& addon) {
     const auto& quest = addon.GetQuestDesc();
     FrontEnd* frontEnd = FrontEnd::Instance();
     if (quest != nullptr && frontEnd != nullptr)
-        for (const QuestConditionDesc& condition : quest->conditions)
-            if (condition.type == DialogueCondition)
-                dialogs = frontEnd->DesignDB().GetById<NpcDialogsDesc>(condition.targetDescId);
+        for (const auto& condition : quest->conditions)
+            if (const auto* dialogue = dynamic_cast<const ConditionDialogue*>(condition.get()))
+                dialogs = frontEnd->DesignDB().GetById<NpcDialogsDesc>(dialogue->targetDescId);
     if (dialogs == nullptr)
         engine::Debug::LogError("DialogDesc is null for Quest: " + (quest != nullptr ? quest->name : std::string()) +
                                     " with id: " + std::to_string(quest != nullptr ? quest->id : -1),

@@ -44,7 +44,9 @@ void QuestTextOnlyAddonElement::OnElementActivated(TutorialAddon& addon) {
         if (!handle || quest == nullptr) return;
         // The objective's own text, where the condition gives one.
         const std::string text =
-            quest->conditions.empty() ? std::string() : Loca::GetExternal(quest->conditions.front().conditionLoca);
+            quest->conditions.empty() || quest->conditions.front() == nullptr
+                ? std::string()
+                : Loca::GetExternal(quest->conditions.front()->conditionLoca);
         handle->Setup(quest->id, text, true);
     });
 }

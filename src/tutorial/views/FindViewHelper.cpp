@@ -11,6 +11,7 @@
 #include "core/Game.h"
 #include "engine/app/Log.h"
 #include "quests/QuickHelp.h"
+#include "quests/conditions/ItemConditions.h"
 #include "quests/records/QuestDesc.h"
 #include "quests/ui/QuestDescUtils.h"
 #include "world/design/DesignDB.h"
@@ -22,8 +23,13 @@ namespace tolvan {
 
 namespace {
 
-// The condition type of sowing a crop cycle, whose target is the cycle.
-constexpr const char* ConditionPlantSeed = "PlantSeed";
+// The condition's class as the code names it, without the design data's prefix.
+std::string ClassName(const Condition& condition) {
+    std::string name = condition.ToString();
+    constexpr std::string_view prefix = "Tolvan.";
+    if (name.starts_with(prefix)) name.erase(0, prefix.size());
+    return name;
+}
 
 bool IsCropCycle(int32_t descId) {
     FrontEnd* frontEnd = FrontEnd::Instance();
@@ -31,8 +37,9 @@ bool IsCropCycle(int32_t descId) {
 }
 
 bool IsPlantSeedQuest(const QuestDesc* questDesc) {
+    // Sowing names the crop cycle as its target, not the plot the seed goes on.
     return questDesc != nullptr && !questDesc->conditions.empty() &&
-           questDesc->conditions.front().type == ConditionPlantSeed;
+           dynamic_cast<const ConditionPlantSeed*>(questDesc->conditions.front().get()) != nullptr;
 }
 
 // How often the view is a candidate for the target: a plot a seed may go on counts once for
@@ -72,7 +79,9 @@ ObjView* FindViewHelper::FindClosestView(bool useViewIdFromLastQuickHelp, int32_
         target = questDesc != nullptr ? QuestDescUtils::GetConditionDescId(*questDesc, 0) : -1;
         if (target < 0) {
             const std::string type =
-                questDesc != nullptr && !questDesc->conditions.empty() ? questDesc->conditions.front().type : "none";
+                questDesc != nullptr && !questDesc->conditions.empty() && questDesc->conditions.front() != nullptr
+                    ? ClassName(*questDesc->conditions.front())
+                    : "none";
             engine::Debug::LogError(
                 "ShowArrowOnObjectAddonElement: First condition is not of type with descId (does not setup "
                 "'conditiondescid0'). Cannot extract target descId! Type: " + type);

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <string>
 
+#include "protocol/BuildingInteractionQuestConditionRequestModule.h"
 #include "protocol/DailyQuestClaimRequestModule.h"
+#include "protocol/DialogueConditionRequestModule.h"
 #include "protocol/ExpeditionFillSlotRequestModule.h"
 #include "protocol/ExpeditionUpdateResponseModule.h"
 #include "protocol/QuestClaimRequestModule.h"
@@ -15,6 +17,7 @@
 #include "testserver/game/GameSession.h"
 #include "testserver/game/QuestBook.h"
 #include "testserver/game/RuleTable.h"
+#include "testserver/game/SceneState.h"
 #include "testserver/game/rules/Rules.h"
 
 namespace tolvan::testserver {
@@ -52,6 +55,27 @@ void CompleteTextOnlyCondition(GameSession& session, const protocol::TextOnlyQue
     SendTutorialQuests(session);
 }
 
+// The client reports what only it sees; the quests that ask for it count it, others ignore it.
+void CountBuildingInteraction(GameSession& session, const protocol::BuildingInteractionQuestConditionRequestModule& request) {
+    const SceneObject* building = session.Scene().Find(request.objId);
+    if (building == nullptr) return session.Log("building interaction with " + std::to_string(request.objId) +
+                                                " refused: no such object in the scene");
+    if (!QuestBook::CountReported(session, "Tolvan.ConditionBuildingInteraction", building->descId, 0))
+        session.Log("building interaction with " + std::to_string(request.objId) + " counted by no quest");
+}
+
+void CountDialogue(GameSession& session, const protocol::DialogueConditionRequestModule& request) {
+    const nlohmann::json* quest = session.World().Records().Find(request.descId);
+    bool moved = false;
+    for (const nlohmann::json& condition : quest != nullptr ? quest->value("conditions", nlohmann::json::array())
+                                                            : nlohmann::json::array()) {
+        if (condition.value("$type", std::string()) != "Tolvan.ConditionDialogue") continue;
+        moved = QuestBook::CountReported(session, "Tolvan.ConditionDialogue", condition.value("targetDescId", 0),
+                                         request.descId) || moved;
+    }
+    if (!moved) session.Log("dialogue of quest " + std::to_string(request.descId) + " counted by no quest");
+}
+
 void FillExpeditionCrate(GameSession& session, const protocol::ExpeditionFillSlotRequestModule& request) {
     protocol::ExpeditionUpdateResponseModule none;
     none.descId = request.descId;
@@ -66,6 +90,8 @@ void RegisterQuestRules(RuleTable& table) {
     table.Add<protocol::QuestClaimRequestModule>(&ClaimQuest);
     table.Add<protocol::DailyQuestClaimRequestModule>(&ClaimDailyQuest);
     table.Add<protocol::TextOnlyQuestConditionRequestModule>(&CompleteTextOnlyCondition);
+    table.Add<protocol::BuildingInteractionQuestConditionRequestModule>(&CountBuildingInteraction);
+    table.Add<protocol::DialogueConditionRequestModule>(&CountDialogue);
     table.Add<protocol::ExpeditionFillSlotRequestModule>(&FillExpeditionCrate);
 }
 
