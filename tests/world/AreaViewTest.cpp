@@ -125,7 +125,7 @@ TEST_F(AreaViewTest, TheAreaGlowsWhileTheMinigameOfItsQuestRuns) {
     EXPECT_TRUE(area->IsActive());
     EXPECT_TRUE(area->AreaParticles()->gameObject()->activeSelf());
     EXPECT_TRUE(area->AreaReactParticles()->isPlaying());
-    Game::Minigame().End();
+    Game::Minigame().EndMinigame();
     EXPECT_FALSE(area->IsActive());
     EXPECT_FALSE(area->AreaParticles()->gameObject()->activeSelf());
 }
