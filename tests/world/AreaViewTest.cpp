@@ -45,8 +45,11 @@ protected:
             auto quest = std::make_shared<QuestDesc>();
             quest->id = id;
             quest->name = "quest " + std::to_string(id);
-            quest->conditions.push_back({"CollectItems", kAreaDesc});
-            if (id == kAreaQuest) quest->conditions.push_back({QuestConditionDesc::ObjectsInsideArea, kAreaDesc});
+            // Counts above the progress the tests send, so that their minigames keep running.
+            quest->conditions.push_back({.type = "CollectItems", .areaDescId = kAreaDesc, .targetCount = 3});
+            if (id == kAreaQuest)
+                quest->conditions.push_back(
+                    {.type = QuestConditionDesc::ObjectsInsideArea, .areaDescId = kAreaDesc, .targetCount = 3});
             FrontEnd::Instance()->DesignDB().Register(quest);
         }
         desc = std::make_shared<AreaDesc>();
