@@ -112,6 +112,9 @@ TEST_F(DebugTogglesTest, TheLinkedObjectFollowsTheToggleAndAMissingOneIsReported
     auto* listener = Make<GameObjectToggleListener>("Link");
     GameObject* target = GameObject::Create("Target");
     listener->target = target;
+    // A toggle starts off, and only a change is heard.
+    ToggleOf(listener).SetIsOn(true);
+    EXPECT_TRUE(target->activeSelf());
     ToggleOf(listener).SetIsOn(false);
     EXPECT_FALSE(target->activeSelf());
     ToggleOf(listener).SetIsOn(true);

@@ -156,10 +156,9 @@ TEST_F(DeveloperConsoleTest, TheWaterShaderCommandOpensThePanelOfTheVisualDataba
     console.Submit("watershader");
     EXPECT_EQ(LastLine(console), "Opened the water-shader panel");
     Step();
-    engine::GameObject* panel = engine::GameObject::Find("WaterShaderDebugUi");
-    ASSERT_NE(panel, nullptr);
-    EXPECT_NE(panel->GetComponent<WaterShaderDebugUi>(), nullptr);
-    engine::Object::DestroyImmediate(panel);
+    const auto panels = engine::GameObject::FindObjectsOfType<WaterShaderDebugUi>();
+    ASSERT_EQ(panels.size(), 1u) << "the template's copy, whatever its name";
+    engine::Object::DestroyImmediate(panels.front()->gameObject());
     TestBundles::ReleaseAppVisualDatabase();
 }
 

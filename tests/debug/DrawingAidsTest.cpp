@@ -185,9 +185,12 @@ TEST_F(DrawingAidsTest, ABatchTakesSpritesUpTo65535IndicesAndEmptyingReusesTheBa
     SpriteRenderDataList list(NamedMaterial("a"), nullptr);
     list.renderList[0].indices.assign(65000, 0);
     EXPECT_EQ(&list.GetRenderList(535), &list.renderList[0]);
-    EXPECT_EQ(&list.GetRenderList(536), &list.renderList[1]) << "the sprite starts the next batch";
+    // A new batch may move the list, so each batch is looked up after the call that made it.
+    const SpriteRenderData* next = &list.GetRenderList(536);
+    EXPECT_EQ(next, &list.renderList[1]) << "the sprite starts the next batch";
     EXPECT_EQ(list.renderList.size(), 2u);
-    EXPECT_EQ(&list.GetRenderList(70000), &list.renderList[2]) << "even an oversized sprite gets a batch";
+    const SpriteRenderData* oversized = &list.GetRenderList(70000);
+    EXPECT_EQ(oversized, &list.renderList[2]) << "even an oversized sprite gets a batch";
 
     list.Invalidate();
     EXPECT_EQ(list.currentRenderDataIndex, 0);

@@ -100,7 +100,10 @@ TEST_F(FrameTimingMarkersTest, InstalledMarkersLogEveryPhaseInsideTheFramePairAn
     const std::vector<std::string> lines = log.Messages(engine::LogType::Log);
     ASSERT_EQ(lines.size(), 54u);
     EXPECT_EQ(lines.front(), "00.FrameTime");
-    EXPECT_EQ(lines.back(), "00.FrameTime");
+    // The frame pair ends right after the profiler's end of frame, inside the post-late
+    // phase, whose own end marker is the frame's last line.
+    EXPECT_EQ(lines[lines.size() - 2], "00.FrameTime");
+    EXPECT_EQ(lines.back(), "11.AfterLate");
     EXPECT_EQ(lines[1], "01.InputAndNetwork");
     EXPECT_EQ(lines[2], "01.InputAndNetwork");
     // The numbers follow the wrapping order, not the running order: the fixed step (04)

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "avatars/FarmerView.h"
@@ -54,6 +56,10 @@ protected:
         return sender.Sent<protocol::MinigameActorPathRequestModule>();
     }
     float EndX(std::size_t k) const { return Requests().at(k)->path->points.back().x; }
+    // Game time advances at most a frame's longest step per frame, so a wait is many frames.
+    void Wait(double seconds) {
+        for (; seconds > 0.0; seconds -= 0.25) Step(std::min(seconds, 0.25));
+    }
 
     tolvan::testing::RecordingModuleSender sender;
     FarmerView* farmer = nullptr;
@@ -68,7 +74,7 @@ TEST_F(PushableActorTest, ATapPushesAwayOrPullsCloserAlongTheMesh) {
     EXPECT_NEAR(EndX(0), 6.0f, 0.3f) << "away from the farmer";
 
     desc->tapBehaviour = MinigameTapBehaviour::Attract;
-    Step(0.6);
+    Wait(0.6);
     actor->Interact(farmer);
     ASSERT_EQ(Requests().size(), 2u);
     EXPECT_NEAR(EndX(1), -2.0f, 0.3f) << "toward the farmer and past him";
@@ -100,7 +106,7 @@ TEST_F(PushableActorTest, APushOffTheMeshEndsAtItsEdgeAndNoPathAtAllSendsNothing
 
     tolvan::testing::LogCapture log;
     actor->transform()->SetPosition({50, 0, 0});
-    Step(1.0);
+    Wait(1.0);
     actor->Interact(farmer);
     EXPECT_EQ(Requests().size(), 1u);
     EXPECT_TRUE(log.AnyContains("Could not find path for Sheep towards destination"));

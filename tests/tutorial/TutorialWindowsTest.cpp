@@ -72,16 +72,11 @@ TEST_F(TutorialWindowsTest, WithTheOverviewsTestFlagOffNothingIsMade) {
 
 TEST_F(TutorialWindowsTest, TheCompanionStepQueuesTheItemReceivedPopupOfTheFirstCompanion) {
     ASSERT_TRUE(OpenUiAddonElement::DogReceivedPopupOpener());
-    {
-        testing::LogCapture log;
-        OpenUiAddonElement::DogReceivedPopupOpener()();
-        EXPECT_TRUE(log.Contains(engine::LogType::Error, "OpenUiAddonElement: the design data names no first companion"));
-    }
-    auto dog = std::make_shared<CompanionDesc>();
-    dog->id = 70002;
-    FrontEnd::Instance()->DesignDB().Register(dog);
+    // The shipped design data names the first companion (70002).
+    ASSERT_NE(FrontEnd::Instance()->DesignDB().InitialCompanionDesc(), nullptr);
     OpenUiAddonElement::DogReceivedPopupOpener()();
-    Step(0.5);
+    // The window queue hands out its next window a few frames on.
+    for (int frame = 0; frame < 10; ++frame) Step(0.1);
     ItemReceivedPopup* popup = manager->FindCachedUiElement<ItemReceivedPopup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->IsShown);

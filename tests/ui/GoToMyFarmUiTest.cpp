@@ -95,9 +95,12 @@ TEST_F(GoToMyFarmUiTest, ATapGoesHomeOrToTheFriendsFarmFromTheFriendsHouse) {
         travel = testing::RecordingTravel();
         if (row.adventure) Scene<AdventureView>(row.group);
         else Scene<FarmView>(row.group, row.owner);
-        Tap(Button());
+        GoToMyFarmUi* home = Button();
+        Tap(home);
         EXPECT_EQ(travel.farmTrips, row.farmTrips);
         EXPECT_EQ(travel.friendFarms, row.friendFarms);
+        // One button at a time, as the HUD has: the tutorial knows it by one name.
+        engine::Object::DestroyImmediate(home->gameObject());
     }
 }
 

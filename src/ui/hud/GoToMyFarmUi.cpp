@@ -63,6 +63,12 @@ void GoToMyFarmUi::OnFarmButtonClicked() {
         return;
     }
     const int32_t group = scene->SceneGroupId();
+    // The stand-in friend's farm is an adventure scene that counts as no adventure, and may
+    // count as a farm: it is asked first.
+    if (dynamic_cast<const AdventureView*>(scene) != nullptr && group == SceneView::FakeFriendFarmSceneGroupId) {
+        Game::TravelToFarm();
+        return;
+    }
     if (scene->IsAnyFarm() || scene->IsAnyHouse()) {
         if (scene->IsMyScene() || group == SceneView::OwnFarmSceneGroupId) {
             Game::TravelToFarm();
@@ -70,9 +76,6 @@ void GoToMyFarmUi::OnFarmButtonClicked() {
             const auto* house = dynamic_cast<const FarmView*>(scene);
             if (house != nullptr) Game::TravelToFriendFarm(house->OwnerId);
         }
-    } else if (dynamic_cast<const AdventureView*>(scene) != nullptr && group == SceneView::FakeFriendFarmSceneGroupId) {
-        // The stand-in friend's farm is an adventure scene that counts as no adventure.
-        Game::TravelToFarm();
     }
 }
 
