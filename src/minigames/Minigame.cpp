@@ -19,7 +19,8 @@ std::shared_ptr<const T> Record(int32_t id) {
 }
 
 // Every objective's counter has reached its count; a counter the server left out is 0.
-bool AllConditionsMet(const QuestDesc& quest, const std::vector<int32_t>& progress) {
+template <class Counters>
+bool AllConditionsMet(const QuestDesc& quest, const Counters& progress) {
     for (std::size_t i = 0; i < quest.conditions.size(); ++i) {
         const int32_t counter = i < progress.size() ? progress[i] : 0;
         if (counter < TargetCountOf(quest.conditions[i].get())) return false;
