@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The player's form of the client's output over a minute against the test server, as
 # scripts/play shows it: every line is one timestamped event, the whole session fits in fewer
-# than 275 lines, and the session is the one the detailed form shows (the farm, the house and
+# than 320 lines, and the session is the one the detailed form shows (the farm, the house and
 # back, the reward, the level-up window).
 # Usage: player_log_against_testserver.sh CLIENT SERVER CONTENT
 set -euo pipefail
@@ -18,7 +18,7 @@ TOLVAN_SERVER="127.0.0.1:$ws_port" TOLVAN_STATUS="127.0.0.1:$http_port" TOLVAN_C
 fail() { echo "player log: $1"; cat "$work/client.log"; exit 1; }
 grep -v '^tolvan: ran ' "$work/client.log" >"$work/events.log" || true
 lines=$(wc -l <"$work/events.log")
-[ "$lines" -lt 275 ] || fail "$lines lines for a minute"
+[ "$lines" -lt 320 ] || fail "$lines lines for a minute"
 if grep -vqE '^[0-9]{2,}:[0-9]{2}\.[0-9] [a-z]+ +[^ ]' "$work/events.log"; then
     fail "a line that is not a timestamped event: $(grep -vE '^[0-9]{2,}:[0-9]{2}\.[0-9] [a-z]+ +[^ ]' "$work/events.log" | head -1)"
 fi

@@ -53,6 +53,9 @@ protected:
             }
             FrontEnd::Instance()->DesignDB().Register(quest);
         }
+        // The first lookup of an unknown id tries the index once and logs its absence here,
+        // not inside a test that counts errors.
+        (void)FrontEnd::Instance()->DesignDB().GetById<QuestDesc>(kUnknown);
     }
     void SetUp() override {
         installedRequest = Journal::RequestCompleteChapter;

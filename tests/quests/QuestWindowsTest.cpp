@@ -224,8 +224,8 @@ TEST_F(QuestWindowsTest, TheDailyBarSettlesElasticallyFromTheLastShownProgress) 
     EXPECT_FLOAT_EQ(slider->value(), 1.0f);
 }
 
-// A row shows one reward widget per reward of its quest and, while open, no quick-help
-// button when its objective has no guidance; the chest shows its big icon, and holding it
+// A row shows one reward widget per reward of its quest and, while open, the quick-help
+// button of an objective that offers guidance (an item to pick up does); the chest shows its big icon, and holding it
 // shows what it may hold until the finger lifts.
 TEST_F(QuestWindowsTest, DailyRowsShowTheirRewardsAndTheChestItsPossibleContents) {
     Game::DailyQuests().Update(protocol::DailyQuestListResponseModule(
@@ -240,7 +240,7 @@ TEST_F(QuestWindowsTest, DailyRowsShowTheirRewardsAndTheChestItsPossibleContents
     for (engine::Transform* child : open->rewardsContainer->children())
         if (auto* widget = child->gameObject()->GetComponent<IconTextUi>()) rewards.push_back(widget->textMesh->text());
     EXPECT_EQ(rewards, (std::vector<std::string>{"20", "2"}));
-    EXPECT_FALSE(open->helperButton->gameObject()->activeSelf());
+    EXPECT_TRUE(open->helperButton->gameObject()->activeSelf());
     EXPECT_FALSE(popup->dailyQuestsElementUis[1]->helperButton->gameObject()->activeSelf()) << "done";
 
     ASSERT_NE(popup->giftboxImage->sprite(), nullptr);

@@ -17,6 +17,7 @@
 #include "engine/math/Transform.h"
 #include "engine/scene/GameObject.h"
 #include "quests/QuickHelp.h"
+#include "quests/conditions/ConditionRegistry.h"
 #include "quests/conditions/FlowConditions.h"
 #include "quests/conditions/ItemConditions.h"
 #include "quests/records/QuestDesc.h"
@@ -38,6 +39,8 @@ class FindViewHelperTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        // The miss texts name a condition by its registered class.
+        RegisterConditionTypes();
         FrontEnd::Create(std::make_shared<VisualDB>());
         auto* me = Place<FarmerView>("Me", Vector3(18, 0, 0));
         Game::Me() = engine::Handle<FarmerView>(me);

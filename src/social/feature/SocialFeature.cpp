@@ -111,6 +111,9 @@ void RegisterSocial(FeatureRegistry& registry) {
         if (panel != nullptr) panel->SetupAndOpen(farmer);
     };
 
+    FarmerView::OtherPlayerJoined = &AnnouncementSender::SendPlayerJoinedMessage;
+    FarmerView::OtherPlayerLeft = &AnnouncementSender::SendPlayerLeftMessage;
+
     FarmerView::OtherPlayerTapped = [](FarmerView& farmer) {
         UiManager* ui = Game::UI().Get();
         if (ui == nullptr || !ui->Catalogue().PlayerCommunicationUiBtn.IsCreated()) return;
