@@ -8,6 +8,7 @@
 
 #include "protocol/Catalogue.h"
 #include "protocol/FieldInfo.h"
+#include "protocol/List.h"
 
 namespace tolvan::tools {
 
@@ -39,8 +40,8 @@ ordered_json fieldToJson(const IModule& m, const FieldInfo& f) {
             const IModule* n = f.nested->get(p);
             return n ? moduleToJson(*n) : ordered_json(nullptr);
         }
-        case FieldKind::IntList: return *static_cast<const std::vector<int32_t>*>(p);
-        case FieldKind::LongList: return *static_cast<const std::vector<int64_t>*>(p);
+        case FieldKind::IntList: return *static_cast<const List<int32_t>*>(p);
+        case FieldKind::LongList: return *static_cast<const List<int64_t>*>(p);
         case FieldKind::ModuleList: {
             ordered_json arr = ordered_json::array();
             for (std::size_t i = 0, n = f.list->size(p); i < n; ++i) arr.push_back(moduleToJson(f.list->at(p, i)));
@@ -119,12 +120,12 @@ void fieldFromJson(IModule& m, const FieldInfo& f, const json& v, const std::str
         case FieldKind::ModuleList: {
             if (!v.is_array()) bad(path, "expected an array");
             if (f.kind == FieldKind::IntList) {
-                auto& out = *static_cast<std::vector<int32_t>*>(p);
+                auto& out = *static_cast<List<int32_t>*>(p);
                 out.clear();
                 for (std::size_t i = 0; i < v.size(); ++i)
                     out.push_back(integer<int32_t>(v[i], path + "[" + std::to_string(i) + "]"));
             } else if (f.kind == FieldKind::LongList) {
-                auto& out = *static_cast<std::vector<int64_t>*>(p);
+                auto& out = *static_cast<List<int64_t>*>(p);
                 out.clear();
                 for (std::size_t i = 0; i < v.size(); ++i)
                     out.push_back(integer<int64_t>(v[i], path + "[" + std::to_string(i) + "]"));

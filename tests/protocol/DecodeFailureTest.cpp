@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 
 #include "protocol/AllModules.h"
 #include "protocol/BigEndianBinaryReader.h"
+#include "protocol/BigEndianBinaryWriter.h"
 #include "protocol/DecodeError.h"
 #include "protocol/EncodeError.h"
 #include "protocol/ModuleCodec.h"
@@ -352,6 +354,40 @@ TEST(DecodeLimitsTest, DeeplyNestedTreesFailInsteadOfExhaustingTheStack) {
     } catch (const DecodeError& e) {
         EXPECT_NE(e.reason().find("nested more than 64 deep"), std::string::npos) << e.what();
     }
+}
+
+// A level refused at the limit is not counted: a reader or writer that is used again
+// after the failure (the next frame of a stream) must not find itself one level deeper.
+TEST(DecodeLimitsTest, ALevelRefusedAtTheDepthLimitLeavesTheDepthAsItWas) {
+    ItemModule parent;
+    parent.items.emplace_back();
+    RunPathActivityModule walk;
+    walk.path->points = {Vector3fModule(1, 2, 3)};
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> frame;
+        int depth;  // where the read starts: the innermost level it opens is refused
+    };
+    const Case cases[] = {
+        {"a nested leaf", encodeModule(FarmPlotSpawnModule()), 64},
+        {"a part selection's leaves", encodeModule(FarmerSpawnModule()), 63},
+        {"a list of modules", encodeModule(parent), 64},
+        {"a list of leaves", encodeModule(walk), 63},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BigEndianBinaryReader reader(std::span<const uint8_t>(c.frame).subspan(2));
+        reader.depth = c.depth;
+        std::unique_ptr<IModule> m = createModule(static_cast<int16_t>((c.frame[0] << 8) | c.frame[1]));
+        ASSERT_NE(m, nullptr);
+        EXPECT_THROW(m->read(reader), DecodeError);
+        EXPECT_EQ(reader.depth, c.depth);
+    }
+
+    BigEndianBinaryWriter writer;
+    writer.depth = 64;
+    EXPECT_THROW(FarmPlotSpawnModule().write(writer), EncodeError);
+    EXPECT_EQ(writer.depth, 64);
 }
 
 TEST(DecodeLimitsTest, TreesWithinTheDepthLimitTravelBothWays) {

@@ -13,6 +13,7 @@
 #include "protocol/Catalogue.h"
 #include "protocol/FieldInfo.h"
 #include "protocol/IModule.h"
+#include "protocol/List.h"
 
 namespace tolvan::protocol::testing {
 
@@ -59,13 +60,13 @@ private:
                 else fill(f.nested->emplace(p), depth + 1);
                 break;
             case FieldKind::IntList: {
-                auto& v = *static_cast<std::vector<int32_t>*>(p);
+                auto& v = *static_cast<List<int32_t>*>(p);
                 v.resize(static_cast<std::size_t>(pick(0, 4)));
                 for (auto& x : v) x = static_cast<int32_t>(pick(INT32_MIN, INT32_MAX));
                 break;
             }
             case FieldKind::LongList: {
-                auto& v = *static_cast<std::vector<int64_t>*>(p);
+                auto& v = *static_cast<List<int64_t>*>(p);
                 v.resize(static_cast<std::size_t>(pick(0, 4)));
                 for (auto& x : v) x = pick(-(int64_t{1} << 53), int64_t{1} << 53);
                 break;

@@ -7,8 +7,9 @@ namespace tolvan::protocol {
 // Gives the kept blocks back when the thread ends; from then on nothing is kept.
 struct ModuleMemoryKeeper {
     ModuleMemoryKeeper() noexcept {
-        if (ModuleMemory::cache.state == ModuleMemory::State::Unset)
-            ModuleMemory::cache.state = ModuleMemory::State::Open;
+        if (ModuleMemory::cache.state != ModuleMemory::State::Unset) return;
+        ModuleMemory::cache.state = ModuleMemory::State::Open;
+        for (unsigned& room : ModuleMemory::cache.room) room = ModuleMemory::kMaxKept;
     }
     ~ModuleMemoryKeeper() {
         ModuleMemory::cache.state = ModuleMemory::State::Closed;
@@ -25,7 +26,7 @@ void ModuleMemory::Drain(std::size_t cls) noexcept {
         cache.heads[cls] = block->next;
         ::operator delete(block);
     }
-    cache.counts[cls] = 0;
+    cache.room[cls] = 0;  // Closed: nothing more is kept
 }
 
 void* ModuleMemory::AllocateNew(std::size_t size) {

@@ -21,7 +21,7 @@ public:
         if (kRecycle && cls < kClasses) {
             if (FreeBlock* block = cache.heads[cls]) {
                 cache.heads[cls] = block->next;
-                --cache.counts[cls];
+                ++cache.room[cls];
                 return block;
             }
         }
@@ -30,11 +30,11 @@ public:
 
     static void Release(void* block, std::size_t size) noexcept {
         const std::size_t cls = classOf(size);
-        if (kRecycle && cls < kClasses && cache.state == State::Open && cache.counts[cls] < kMaxKept) {
+        if (kRecycle && cls < kClasses && cache.room[cls] != 0) {
             auto* free = static_cast<FreeBlock*>(block);
             free->next = cache.heads[cls];
             cache.heads[cls] = free;
-            ++cache.counts[cls];
+            --cache.room[cls];
             return;
         }
         ReleaseSlow(block, size);
@@ -65,9 +65,11 @@ private:
     enum class State : unsigned char { Unset, Open, Closed };
     // Trivially destructible, so it stays usable while the thread's other objects are
     // destroyed (modules in statics are released after the thread's keeper has gone).
+    // room is how many more blocks of a size the thread may keep: none until the thread is
+    // Open and none once it is Closed, so a release asks one question, not two.
     struct Cache {
         FreeBlock* heads[kClasses];
-        unsigned counts[kClasses];
+        unsigned room[kClasses];
         State state;
     };
     static inline thread_local Cache cache{};

@@ -139,16 +139,20 @@ inline void writeLongList(BigEndianBinaryWriter& w, const List<int64_t>& v, bool
     for (int64_t x : v) writeLong(w, x);
 }
 
-// Bounds the nesting of modules on both sides.
+// Bounds the nesting of modules on both sides. A guard that refuses one more level
+// counts nothing: its destructor does not run when its constructor throws, so a level
+// counted before the failure would stay counted in the reader or writer.
 class DepthGuard {
 public:
     explicit DepthGuard(BigEndianBinaryReader& r) : depth_(r.depth) {
-        if (++depth_ > kMaxNestingDepth) [[unlikely]]
+        if (depth_ >= kMaxNestingDepth) [[unlikely]]
             r.fail("modules nested more than 64 deep");
+        ++depth_;
     }
     explicit DepthGuard(BigEndianBinaryWriter& w) : depth_(w.depth) {
-        if (++depth_ > kMaxNestingDepth) [[unlikely]]
+        if (depth_ >= kMaxNestingDepth) [[unlikely]]
             w.fail("modules nested more than 64 deep");
+        ++depth_;
     }
     ~DepthGuard() { --depth_; }
     DepthGuard(const DepthGuard&) = delete;
