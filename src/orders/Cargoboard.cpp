@@ -29,4 +29,15 @@ bool Cargoboard::IsRequestingHelp() const {
     return false;
 }
 
+bool Cargoboard::AnyCrateToAttend() const {
+    using CargoState = protocol::CargoEntryModule::CargoState;
+    const int64_t now = ServerTime::GetCurrentServerTime();
+    for (const protocol::CargoModule& cargo : Cargos)
+        for (const protocol::CargoEntryModule& crate : cargo.slots) {
+            if (crate.state == CargoState::REWARD_READY && cargo.returnTime < now) return true;
+            if (crate.state == CargoState::EMPTY && Game::GetOwnedAmount(crate.descId) >= crate.amount) return true;
+        }
+    return false;
+}
+
 }  // namespace tolvan

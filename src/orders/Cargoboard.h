@@ -22,6 +22,9 @@ public:
     static bool IsCargoOnCooldown(const protocol::CargoModule& cargoModule);
     // Some crate of some boat asks friends for help.
     bool IsRequestingHelp() const;
+    // Something to do at the pier: a returned boat's crate holds its rewards, or an empty
+    // crate can be filled from what the player owns. Boats without crates are passed over.
+    bool AnyCrateToAttend() const;
 };
 
 }  // namespace tolvan

@@ -9,13 +9,14 @@
 namespace tolvan {
 
 void Expeditions::Update(const protocol::ExpeditionUpdateResponseModule& message) {
-    Entries[message.descId].assign(message.entries.begin(), message.entries.end());
+    ExpeditionData.erase(message.descId);
+    ExpeditionData.emplace(message.descId, message);
     Game::EventBus().Post<TolvanEvent::OnExpeditionsUpdate>();
 }
 
 int32_t Expeditions::GetExpeditionDescId(int32_t sceneGroupDescId) const {
     if (FrontEnd* frontEnd = FrontEnd::Instance()) {
-        for (const auto& [descId, entries] : Entries) {
+        for (const auto& [descId, state] : ExpeditionData) {
             auto desc = frontEnd->DesignDB().GetById<ExpeditionDesc>(descId);
             if (desc && desc->sceneGroupDescId == sceneGroupDescId) return descId;
         }

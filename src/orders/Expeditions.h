@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <map>
-#include <vector>
 
 #include "protocol/ExpeditionUpdateResponseModule.h"
 
@@ -20,7 +19,8 @@ public:
     // error log) when none matches. Known: reported by the server and in the design data.
     int32_t GetExpeditionDescId(int32_t sceneGroupDescId) const;
 
-    std::map<int32_t, std::vector<protocol::ExpeditionCargoEntryModule>> Entries;
+    // The last state the server sent for each expedition, by expedition desc id.
+    std::map<int32_t, protocol::ExpeditionUpdateResponseModule> ExpeditionData;
 };
 
 }  // namespace tolvan

@@ -44,6 +44,7 @@
 #include "quests/DescProgression.h"
 #include "ui/kernel/UiManager.h"
 #include "support/BuildingSpawn.h"
+#include "support/StubWorldObjectWindows.h"
 #include "support/LogCapture.h"
 #include "support/ScopedPort.h"
 #include "world/frontend/FrontEnd.h"
@@ -161,20 +162,7 @@ TEST_F(BuildingViewTest, ALockedBuildingMovesItsDefaultLayerRenderersToLayer31An
 }
 
 // Records the level-required popups of locked buildings (name|level line|description).
-struct RecordingLevelPopup final : IWorldObjectWindows {
-    std::function<void()> ConfirmExpansionSpend(FarmExpansionView&, const Price&, std::function<void()>,
-                                                std::function<void()>, std::function<void()>) override {
-        return {};
-    }
-    bool ExpansionSubstitution(FarmExpansionView&, const Price&, int, std::function<void()>) override { return false; }
-    bool ExpansionLevelRequired(FarmExpansionView&, int32_t, std::function<void()>) override { return false; }
-    bool ExpansionWorldText(FarmExpansionView&, const std::string&, std::function<void()>) override { return false; }
-    bool DoorLockedPopup(RoomViewDoor&, const std::string&, const std::string&, const std::string&,
-                         std::function<void()>) override {
-        return false;
-    }
-    engine::GameObject* TravelPostBubble(MatchmakeTravelPost&) override { return nullptr; }
-    bool OpenMatchmakingFriendlist(int32_t, bool, std::optional<bool>) override { return false; }
+struct RecordingLevelPopup final : testing::StubWorldObjectWindows {
     bool BuildingLevelRequired(const std::string& name, const std::string& level, const std::string& description,
                                std::function<void()>) override {
         popups.push_back(name + "|" + level + "|" + description);

@@ -2,8 +2,11 @@
 // slot and crate states each draws from its model, and the requests their buttons send. The
 // shipment window is reached through the orderboards' opening rule.
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -33,6 +36,10 @@
 #include "ui/kernel/TolvanText.h"
 #include "ui/widgets/IconTextUi.h"
 #include "ui/popups/ConfirmPurchaseSubstitutionPopup.h"
+#include "ui/popups/NotificationPopup.h"
+#include "support/RecordingTravel.h"
+#include "support/ScopedPort.h"
+#include "support/StubWorldObjectWindows.h"
 
 namespace tolvan {
 namespace {
@@ -80,6 +87,7 @@ protected:
         Game::Orderboards() = Orderboards();
         Game::FarmBuffs() = FarmBuffs();
         Game::Expeditions() = Expeditions();
+        Game::InstallTravel(nullptr);
         PopupTest::TearDown();
     }
     static void Stand(std::vector<std::pair<int32_t, bool>> slots) {
@@ -231,6 +239,57 @@ TEST_F(OrderWindowsTest, ExpeditionCratesFillInOrder) {
     for (auto& entry : update.entries) entry.filled = true;
     Game::Expeditions().Update(update);
     EXPECT_TRUE(window->travelPossible);
+}
+
+// The friends to take along open over the window once every crate is filled; going alone
+// asks first, and only the confirm button travels to the expedition and closes the window.
+TEST_F(OrderWindowsTest, FilledCratesOpenTheFriendListAndGoingAloneAsksBeforeTravelling) {
+    struct Windows : testing::StubWorldObjectWindows {
+        bool OpenMatchmakingFriendlist(int32_t group, bool expedition, std::optional<bool> infoPanel) override {
+            opened.push_back({group, expedition, infoPanel.value_or(true)});
+            return true;
+        }
+        std::vector<std::tuple<int32_t, bool, bool>> opened;
+    } windows;
+    const testing::ScopedPort<IWorldObjectWindows> port(&windows);
+    testing::RecordingTravel travel;
+    Game::InstallTravel(&travel);
+    protocol::ExpeditionUpdateResponseModule update;
+    update.descId = ExpeditionUi::ExpeditionDescId;
+    update.entries = {protocol::ExpeditionCargoEntryModule(true, kCrates, 0)};
+    Game::Expeditions().Update(update);
+    ExpeditionUi* window = manager->OpenElement<ExpeditionUi>();
+    ASSERT_NE(window, nullptr);
+    Tap(window->islandIconButton.Get());
+    EXPECT_EQ(windows.opened, (std::vector<std::tuple<int32_t, bool, bool>>{
+                                  {ExpeditionUi::IslandSceneGroupDescId, true, false}}));
+
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm);
+        window->ShowTravelWarning();
+        NotificationPopup* warning = Cached<NotificationPopup>();
+        ASSERT_TRUE(Shown<NotificationPopup>());
+        std::vector<TolvanButton*> buttons;
+        for (int i = 0; i < warning->buttonsContainer->childCount(); ++i)
+            if (auto* button = warning->buttonsContainer->GetChild(i)->gameObject()->GetComponent<TolvanButton>();
+                button != nullptr && button->gameObject()->activeSelf())
+                buttons.push_back(button);
+        ASSERT_EQ(buttons.size(), 2u);
+        Tap(buttons[confirm ? 1 : 0]);
+        EXPECT_FALSE(Shown<NotificationPopup>());
+        EXPECT_EQ(travel.travelledTo.size(), confirm ? 1u : 0u);
+    }
+    EXPECT_EQ(travel.travelledTo, std::vector<int32_t>{ExpeditionUi::ExpeditionDescId});
+    EXPECT_FALSE(Shown<ExpeditionUi>());
+}
+
+// Before the server reported the expedition there is nothing to fill and nowhere to go.
+TEST_F(OrderWindowsTest, AnExpeditionNotYetReportedOffersNoTravel) {
+    ExpeditionUi* window = manager->OpenElement<ExpeditionUi>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->requirementsGroup.empty());
+    EXPECT_FALSE(window->travelPossible);
+    EXPECT_FALSE(window->islandIconButton->interactable());
 }
 
 }  // namespace

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "core/events/EventBus.h"
 #include "core/events/EventSubscription.h"
 #include "net/time/TimeFormatter.h"
 #include "protocol/AZFriendAnswerInviteRequestModule.h"
 #include "protocol/AZFriendInviteResponseModule.h"
 #include "protocol/FriendMapQuestStatusRequestModule.h"
 #include "protocol/FriendlistResponseModule.h"
+#include "social/FriendMapQuestStatusData.h"
 #include "social/Friendlist.h"
 #include "social/SocialMessageHandlers.h"
 #include "social/ui/MatchmakingFriendlistUi.h"
@@ -114,6 +116,34 @@ TEST_F(MatchmakingFriendlistUiTest, AChangedFriendListRefillsTheOpenListForItsSc
     Friends({FriendRecord(31, "Flo", 4, State::OFFLINE), FriendRecord(32, "Gus", 5, State::ONLINE)});
     EXPECT_THAT(Names(*list), ElementsAre("Gus"));
     EXPECT_EQ(list->sceneGroupDescId, kForest);
+}
+
+// The answer to the status request marks who already did the location's daily map quest; a
+// late answer for another location than the one shown changes nothing.
+TEST_F(MatchmakingFriendlistUiTest, TheStatusAnswerMarksWhoDidTheDailyMapQuestOfTheShownLocation) {
+    Friends({FriendRecord(41, "Hal", 6, State::ONLINE), FriendRecord(42, "Ida", 5, State::ONLINE)});
+    MatchmakingFriendlistUi* list = OpenFor(kForest);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->friendItemUiList.size(), 2u);
+    MatchmakingFriendlistFriendsItemUi* hal = list->friendItemUiList[0].Get();
+    MatchmakingFriendlistFriendsItemUi* ida = list->friendItemUiList[1].Get();
+    EXPECT_FALSE(hal->dailyQuestIndicator->activeSelf());
+
+    FriendMapQuestStatusData other;
+    other.SceneGroupDescId = kForest + 1;
+    other.FriendPlayerIds = {41, 42};
+    Game::EventBus().Post<TolvanEvent::FriendDailyQuestStatusReceived>(other);
+    EXPECT_FALSE(hal->dailyQuestCheckmark->activeSelf()) << "an answer for another location";
+
+    FriendMapQuestStatusData answer;
+    answer.SceneGroupDescId = kForest;
+    answer.FriendPlayerIds = {42};
+    Game::EventBus().Post<TolvanEvent::FriendDailyQuestStatusReceived>(answer);
+    EXPECT_FALSE(hal->dailyQuestCheckmark->activeSelf());
+    EXPECT_TRUE(ida->dailyQuestCheckmark->activeSelf());
+    EXPECT_EQ(hal->dailyQuestCalendarImage->color(), hal->dailyQuestNotCompletedColor);
+    EXPECT_EQ(ida->dailyQuestCalendarImage->color(), ida->dailyQuestCompletedColor);
+    EXPECT_NE(ida->dailyQuestCompletedColor, ida->dailyQuestNotCompletedColor) << "the template tells them apart";
 }
 
 class MatchmakingInviteNotificationUiTest : public MatchmakingFriendlistUiTest {

@@ -2,7 +2,7 @@
 // a substitution only at the gem price the server itself computes, a decline only where the
 // order allows it, a skip only of a running wait at the table's price; each answer is the
 // board as it then stands, and the harvest fair adds its bonus to event orders up to its
-// daily limit.
+// daily limit; the fifth delivery wins the board's progress chest, once.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@ constexpr std::int32_t kCoins = 50001;
 constexpr std::int32_t kGems = 50002;
 constexpr std::int32_t kWheat = 20001;
 constexpr std::int32_t kCorn = 20002;
+constexpr std::int32_t kWood = 20010;
 
 class OrderRulesTest : public SessionTest {
 protected:
@@ -134,6 +135,38 @@ TEST_F(OrderRulesTest, AShippedShipmentStaysShippedUntilTheTraderLeaves) {
     sent.clear();
     OrderBoards::SendList(session);
     EXPECT_FALSE(Sent<protocol::OrderboardListResponseModule>().back()->orderboards.at(1).orders[1].finished);
+}
+
+// The board's progress chest comes with the fifth delivery: announced for the board, then
+// opened, its contents granted; the one chest of the board is given once.
+TEST_F(OrderRulesTest, TheFifthDeliveryWinsTheBoardsProgressChestOnce) {
+    session.Player().Orderboards[kBoard].progressCount = 3;
+    session.Player().Storage[kWheat] = 20;
+    session.Handle(protocol::OrderboardDeliverSlotRequestModule(kBoard, 0));
+    EXPECT_TRUE(Sent<protocol::OrderboardProgressRewardResponseModule>().empty()) << "four orders are not enough";
+
+    sent.clear();
+    Slot(0).cooldownEnd = session.Now();
+    const std::int64_t coins = session.Player().Balance(kCoins);
+    const std::int32_t order = Slot(0).questDescId;
+    session.Player().Storage[kWood] = 20;
+    session.Handle(protocol::OrderboardDeliverSlotRequestModule(kBoard, 0));
+    ASSERT_NE(Slot(0).questDescId, order) << LastLine();
+    const auto won = Sent<protocol::OrderboardProgressRewardResponseModule>();
+    ASSERT_EQ(won.size(), 1u);
+    EXPECT_EQ(won[0]->descId, kBoard);
+    EXPECT_EQ(won[0]->chestDescId, 60901);
+    const auto chests = Sent<protocol::RewardChestResponseModule>();
+    ASSERT_EQ(chests.size(), 1u);
+    EXPECT_EQ(chests[0]->descId, 60901);
+    ASSERT_EQ(chests[0]->contents.size(), 2u);
+    EXPECT_GE(session.Player().Balance(kCoins), coins + 25) << "the chest's coins on top of the order's";
+
+    sent.clear();
+    Slot(1).cooldownEnd = session.Now();
+    session.Player().Storage[kWheat] = 20;
+    session.Handle(protocol::OrderboardDeliverSlotRequestModule(kBoard, 1));
+    EXPECT_TRUE(Sent<protocol::OrderboardProgressRewardResponseModule>().empty()) << LastLine();
 }
 
 }  // namespace

@@ -152,5 +152,27 @@ TEST_F(SocialRulesTest, EmotesPlayOnlyWhenOwnedAndWithinTheSpamLimit) {
     EXPECT_NE(LastLine().find("emote played"), std::string::npos);
 }
 
+// Which friends did a location's daily map quest: each friend is answered for a known scene
+// group (the test server's friends play none), nobody for an unknown one.
+TEST_F(SocialRulesTest, TheMapQuestStatusNamesEveryFriendForAKnownLocationOnly) {
+    session.Player().Friends = {Visitor()};
+    struct Case {
+        std::int32_t group;
+        std::size_t friends;
+    };
+    for (const Case& c : {Case{210001, 1}, Case{219999, 0}}) {
+        SCOPED_TRACE(c.group);
+        sent.clear();
+        session.Handle(protocol::FriendMapQuestStatusRequestModule(c.group));
+        const auto answers = Sent<protocol::FriendMapQuestStatusResponseModule>();
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0]->sceneGroupDescId, c.group);
+        ASSERT_EQ(answers[0]->dailyQuestStatusList.size(), c.friends);
+        if (c.friends > 0) {
+            EXPECT_FALSE(answers[0]->dailyQuestStatusList[0].isQuestCompleted);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tolvan::testserver

@@ -4,10 +4,12 @@
 
 #include "protocol/CurrencyUpdateResponseModule.h"
 #include "protocol/OrderboardListResponseModule.h"
+#include "protocol/OrderboardProgressRewardResponseModule.h"
 #include "protocol/RewardListResponseModule.h"
 #include "testserver/game/GameSession.h"
 #include "testserver/game/Payment.h"
 #include "testserver/game/TimedEvents.h"
+#include "testserver/game/rules/Rules.h"
 
 namespace tolvan::testserver {
 
@@ -52,6 +54,23 @@ void Grant(GameSession& session, const std::vector<Amount>& rewards, std::size_t
     session.Send(list);
     for (const std::int32_t descId : currencies) SendBalance(session, descId);
     if (goods) Payment::SendStorage(session);
+}
+
+// The board's next progress chest once enough orders were delivered: announced for the board,
+// then opened.
+void ProgressReward(GameSession& session, std::int32_t boardDescId, OrderboardState& board) {
+    const nlohmann::json* record = session.World().Records().Find(boardDescId);
+    const nlohmann::json steps = record != nullptr ? record->value("progressRewards", nlohmann::json::array())
+                                                   : nlohmann::json::array();
+    if (board.progressRewardIndex < 0 || static_cast<std::size_t>(board.progressRewardIndex) >= steps.size()) return;
+    const nlohmann::json& step = steps[static_cast<std::size_t>(board.progressRewardIndex)];
+    if (board.progressCount < step.value("progressRequirement", 0)) return;
+    ++board.progressRewardIndex;
+    const std::int32_t chest = step.value("chestDescId", 0);
+    session.Send(protocol::OrderboardProgressRewardResponseModule(boardDescId, chest));
+    GrantChest(session, chest);
+    session.Log("board " + std::to_string(boardDescId) + " gives progress chest " + std::to_string(chest) + " after " +
+                std::to_string(board.progressCount) + " orders");
 }
 
 }  // namespace
@@ -155,6 +174,7 @@ void OrderBoards::Complete(GameSession& session, std::int32_t boardDescId, std::
     }
     Grant(session, rewards, slotIndex);
     ++board.progressCount;
+    ProgressReward(session, boardDescId, board);
     const std::int32_t finished = slot.questDescId;
     if (IsShipmentStand(session, boardDescId)) {
         slot.finished = true;

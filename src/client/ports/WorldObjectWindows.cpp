@@ -8,6 +8,7 @@
 #include "core/loca/StringPair.h"
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
+#include "orders/ui/ExpeditionUi.h"
 #include "social/ui/MatchmakingFriendlistUi.h"
 #include "ui/bubbles/DirectionBubbleUi.h"
 #include "ui/bubbles/DirectionBubblesManagerUi.h"
@@ -104,6 +105,14 @@ bool WorldObjectWindows::OpenMatchmakingFriendlist(int32_t sceneGroupDescId, boo
     if (list == nullptr) return false;
     list->Setup(sceneGroupDescId, isExpedition, showInfoPanel);
     list->Open();
+    return true;
+}
+
+bool WorldObjectWindows::ShowExpeditionTravelWarning() {
+    UiManager* ui = Game::UI().Get();
+    ExpeditionUi* expedition = ui != nullptr ? ui->GetUiElementInstance<ExpeditionUi>() : nullptr;
+    if (expedition == nullptr) return false;
+    expedition->ShowTravelWarning();
     return true;
 }
 

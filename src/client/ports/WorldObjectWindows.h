@@ -24,6 +24,7 @@ public:
     bool OpenMatchmakingFriendlist(int32_t sceneGroupDescId, bool isExpedition,
                                    std::optional<bool> showInfoPanel) override;
     bool CreateHelpAndSupportPopup() override;
+    bool ShowExpeditionTravelWarning() override;
 };
 
 }  // namespace tolvan

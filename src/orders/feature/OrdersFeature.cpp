@@ -14,6 +14,9 @@
 #include "orders/ui/ExpeditionUi.h"
 #include "orders/ui/OrderboardUi.h"
 #include "orders/ui/ShipmentsUi.h"
+#include "orders/ui/TraderWaitPopup.h"
+#include "economy/Wallet.h"
+#include "economy/ui/ShopUi.h"
 #include "ui/hud/CargoboardButtonUi.h"
 #include "ui/hud/OrderboardHUDButton.h"
 #include "ui/kernel/BindUiHolder.h"
@@ -90,6 +93,8 @@ void RegisterOrders(FeatureRegistry& registry) {
     UiBuildingView::SharedWindows["orders"] = &WindowOfBuilding;
     OrderboardHUDButton::OpenOrderboardWindow = &OpenFromHud;
     CargoboardButtonUi::OpenCargoboard = &OpenCargoboardFromHud;
+    Orderboards::ShowTraderWaitPopup = &TraderWaitPopup::Show;
+    Orderboards::OpenPremiumShop = [] { ShopUi::OpenTab(Wallet::HardCurrencyDescId); };
 
     // System-message handlers.
     using H = OrdersMessageHandlers;
@@ -108,9 +113,8 @@ void RegisterOrders(FeatureRegistry& registry) {
     registry.AddMessageHandler<protocol::ExpeditionUpdateResponseModule>(
         BindHandler(orders, &H::HandleExpeditionUpdateResponse));
 
-    // Scene hooks.
-
-    (void)registry;
+    // Scene hooks: the figures that would release a held chest screen end with the scene.
+    registry.AddSceneHooks({.SceneLeft = [] { Game::Orderboards().ReleaseRewardChestResponseHandlers(); }});
 }
 
 }  // namespace tolvan

@@ -11,6 +11,9 @@
 #include "orders/ui/ExpeditionUi.h"
 #include "orders/ui/OrderboardUi.h"
 #include "orders/ui/ShipmentsUi.h"
+#include "orders/visuals/CargoboardCheckmark.h"
+#include "orders/visuals/CargoboardVisualBehaviour.h"
+#include "orders/visuals/GatesOpeningVisualBehaviour.h"
 #include "orders/visuals/OrderboardVisualBehaviour.h"
 #include "world/assets/TemplateAsset.h"
 
@@ -60,7 +63,12 @@ void RegisterOrdersTypes() {
                    [](OrderboardDesc& desc, const nlohmann::json& json, engine::ReadContext& context) {
                        TemplateAsset::ReadField(desc.DeliveryEffectPrefab, json, context);
                    })
-        .Field("DeliveryEffectSpawnLocation", &OrderboardDesc::DeliveryEffectSpawnLocation);
+        .Field("DeliveryEffectSpawnLocation", &OrderboardDesc::DeliveryEffectSpawnLocation)
+        .Field("progressUnlockLevel", &OrderboardDesc::progressUnlockLevel)
+        .Field("sinkFactor", &OrderboardDesc::sinkFactor)
+        .FieldWith("ClosedModel", [](OrderboardDesc& desc, const nlohmann::json& json, engine::ReadContext& context) {
+            TemplateAsset::ReadField(desc.ClosedModel, json, context);
+        });
     TypeRegistry::Register<CargoEntryDesc>("Tolvan.CargoEntryDesc")
         .Base<ObjDesc>()
         .Field("entries", &CargoEntryDesc::entries);
@@ -82,6 +90,9 @@ void RegisterOrdersTypes() {
         .Base<ObjDesc>()
         .Field("sceneGroupDescId", &ExpeditionDesc::sceneGroupDescId);
     OrderboardVisualBehaviour::RegisterType();
+    GatesOpeningVisualBehaviour::RegisterType();
+    CargoboardCheckmark::RegisterType();
+    CargoboardVisualBehaviour::RegisterType();
     OrderboardUi::RegisterType();
     ShipmentsUi::RegisterType();
     CargoboardUi::RegisterType();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/scene/Template.h"
@@ -48,8 +49,14 @@ public:
     bool SpawnEffectOnDelivery = false;
     engine::Template DeliveryEffectPrefab;
     ::tolvan::DeliveryEffectSpawnLocation DeliveryEffectSpawnLocation = ::tolvan::DeliveryEffectSpawnLocation::WorldOrigin;
+    // Read by the server's order pools; the client keeps them with the record.
+    int32_t progressUnlockLevel = 0;
+    int32_t sinkFactor = 0;
+    engine::Template ClosedModel;
 
     int32_t MaxSlots() const { return static_cast<int32_t>(slotEntries.size()); }
+    // The UI building that hosts the board (a UiBuildingDesc); null when the id is 0 or below.
+    std::shared_ptr<ObjDesc> GetBuildingForOrderboard() const;
 };
 
 }  // namespace tolvan

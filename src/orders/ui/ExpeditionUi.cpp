@@ -9,8 +9,12 @@
 #include "orders/Expeditions.h"
 #include "orders/records/CargoEntryDesc.h"
 #include "orders/ui/CrateEntryUi.h"
+#include "orders/ui/ExpeditionRequirementsGroupUi.h"
 #include "protocol/ExpeditionFillSlotRequestModule.h"
 #include "ui/kernel/TolvanButton.h"
+#include "ui/kernel/UiManager.h"
+#include "ui/popups/NotificationPopup.h"
+#include "world/views/IWorldObjectWindows.h"
 #include "world/assets/TemplateAsset.h"
 #include "world/design/DesignDB.h"
 #include "world/views/SceneView.h"
@@ -19,26 +23,30 @@ namespace tolvan {
 
 namespace {
 
-const std::vector<protocol::ExpeditionCargoEntryModule>& StoredCrates() {
-    static const std::vector<protocol::ExpeditionCargoEntryModule> none;
-    const auto& stored = Game::Expeditions().Entries;
+std::vector<protocol::ExpeditionCargoEntryModule> StoredCrates() {
+    const auto& stored = Game::Expeditions().ExpeditionData;
     const auto found = stored.find(ExpeditionUi::ExpeditionDescId);
-    return found != stored.end() ? found->second : none;
+    if (found == stored.end()) return {};
+    return {found->second.entries.begin(), found->second.entries.end()};
 }
+
+// Before the server reported the expedition there are no crates, and nothing to travel for.
+bool ExpeditionKnown() { return Game::Expeditions().ExpeditionData.count(ExpeditionUi::ExpeditionDescId) > 0; }
 
 }  // namespace
 
 void ExpeditionUi::RegisterType() {
     static const bool registered = [] {
         UiBuildingWindow::RegisterType();
-        CrateEntryUi::RegisterType();
+        ExpeditionRequirementsGroupUi::RegisterType();
         engine::TypeRegistry::Register<ExpeditionUi>("Tolvan.ExpeditionUi")
             .Base<UiBuildingWindow>()
             .Field("islandIconButton", &ExpeditionUi::islandIconButton)
             .Field("requirementsGroupsParent", &ExpeditionUi::requirementsGroupsParent)
-            .FieldWith("crateTemplate", [](ExpeditionUi& target, const nlohmann::json& json, engine::ReadContext& context) {
-                TemplateAsset::ReadField(target.crateTemplate, json, context);
-            });
+            .FieldWith("requirementsGroupTemplates",
+                       [](ExpeditionUi& target, const nlohmann::json& json, engine::ReadContext& context) {
+                           TemplateAsset::ReadList(target.requirementsGroupTemplates, json, context);
+                       });
         return true;
     }();
     (void)registered;
@@ -68,14 +76,12 @@ void ExpeditionUi::Open() {
 }
 
 void ExpeditionUi::UpdateContent(const std::vector<protocol::ExpeditionCargoEntryModule>& entries) {
-    if (requirementsGroup.size() != entries.size()) {
-        for (const auto& old : requirementsGroup)
-            if (CrateEntryUi* crate = old.Get()) engine::Object::Destroy(crate->gameObject());
+    if (entries.empty()) {
+        if (ExpeditionRequirementsGroupUi* old = requirementsGroupUi.Get()) engine::Object::Destroy(old->gameObject());
+        requirementsGroupUi = {};
         requirementsGroup.clear();
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            engine::GameObject* made = crateTemplate.Instantiate(requirementsGroupsParent.Get());
-            requirementsGroup.emplace_back(made != nullptr ? made->GetComponent<CrateEntryUi>() : nullptr);
-        }
+    } else if ((!requirementsGroupUi || requirementsGroup.size() != entries.size()) && !BuildLayout(entries.size())) {
+        return;
     }
     DesignDB* design = GetDesignDb();
     bool earlierUnfilled = false;
@@ -100,8 +106,52 @@ void ExpeditionUi::UpdateContent(const std::vector<protocol::ExpeditionCargoEntr
             });
         }
     }
-    travelPossible = !earlierUnfilled;
-    if (TolvanButton* travel = islandIconButton.Get()) travel->SetInteractable(travelPossible);
+    travelPossible = !earlierUnfilled && ExpeditionKnown();
+    TolvanButton* travel = islandIconButton.Get();
+    if (travel == nullptr) return;
+    travel->SetInteractable(travelPossible);
+    travel->RemoveAllListeners();
+    if (travelPossible)
+        travel->AddListener([self = engine::Handle<ExpeditionUi>(this)] {
+            if (ExpeditionUi* window = self.Get()) window->Travel();
+        });
+}
+
+bool ExpeditionUi::BuildLayout(std::size_t crates) {
+    for (const engine::Template& candidate : requirementsGroupTemplates) {
+        engine::GameObject* made = candidate.Instantiate(requirementsGroupsParent.Get());
+        auto* group = made != nullptr ? made->GetComponent<ExpeditionRequirementsGroupUi>() : nullptr;
+        if (group == nullptr || group->Requirements.size() != crates) {
+            if (made != nullptr) engine::Object::DestroyImmediate(made);
+            continue;
+        }
+        if (ExpeditionRequirementsGroupUi* old = requirementsGroupUi.Get()) engine::Object::Destroy(old->gameObject());
+        requirementsGroupUi = engine::Handle<ExpeditionRequirementsGroupUi>(group);
+        requirementsGroup = group->Requirements;
+        return true;
+    }
+    engine::Debug::LogError("ExpeditionUi: no crate layout has " + std::to_string(crates) + " crate widgets");
+    return false;
+}
+
+void ExpeditionUi::Travel() {
+    IWorldObjectWindows* windows = IWorldObjectWindows::Reach("ExpeditionUi");
+    if (windows != nullptr) windows->OpenMatchmakingFriendlist(IslandSceneGroupDescId, true, false);
+}
+
+void ExpeditionUi::ShowTravelWarning() {
+    UiManager* ui = Game::UI().Get();
+    if (ui == nullptr) return;
+    const engine::Handle<ExpeditionUi> self(this);
+    ui->OpenElement<NotificationPopup>([self](NotificationPopup& popup) {
+        popup.Setup("expedition.notification.header", "expedition.notification.body");
+        popup.SetupNewButton(NotificationPopup::ButtonType::TextButtonRed, "buttons.cancel");
+        popup.SetupNewButton(NotificationPopup::ButtonType::TextButtonBlue, "expedition.notification.confirm_button",
+                             [self] {
+                                 Game::TravelTo(ExpeditionDescId);
+                                 if (ExpeditionUi* window = self.Get()) window->Close();
+                             });
+    });
 }
 
 }  // namespace tolvan

@@ -16,6 +16,7 @@
 namespace tolvan {
 
 class CrateEntryUi;
+class ExpeditionRequirementsGroupUi;
 class TolvanButton;
 
 class ExpeditionUi : public UiBuildingWindow {
@@ -25,9 +26,11 @@ public:
 
     engine::Handle<TolvanButton> islandIconButton;
     engine::Handle<engine::Transform> requirementsGroupsParent;
-    // A CrateEntryUi.
-    engine::Template crateTemplate;
+    // One layout per number of crates, each an ExpeditionRequirementsGroupUi.
+    std::vector<engine::Template> requirementsGroupTemplates;
 
+    // The layout in use and its crates.
+    engine::Handle<ExpeditionRequirementsGroupUi> requirementsGroupUi;
     std::vector<engine::Handle<CrateEntryUi>> requirementsGroup;
     bool travelPossible = false;
 
@@ -38,12 +41,20 @@ public:
     bool CanOpen() override;
     void Open() override;
     void UpdateContent(const std::vector<protocol::ExpeditionCargoEntryModule>& entries);
+    // Asks before going to the island alone; the confirm button travels and closes the window.
+    void ShowTravelWarning();
 
 protected:
     void OnSubscribe() override;
     void OnUnsubscribe() override;
 
 private:
+    // The friends to take along, opened over this window for the island.
+    void Travel();
+    // A copy of the first layout with that many crates under requirementsGroupsParent; false
+    // (logged, the old layout kept) when no template has that many.
+    bool BuildLayout(std::size_t crates);
+
     EventSubscription expeditionsChanged;
 };
 

@@ -17,7 +17,12 @@ void MatchmakingFriendlistFriendsItemUi::RegisterType() {
             .Base<BaseUi>()
             .Field("nameText", &MatchmakingFriendlistFriendsItemUi::nameText)
             .Field("lastPlayedText", &MatchmakingFriendlistFriendsItemUi::lastPlayedText)
-            .Field("btnInviteFriend", &MatchmakingFriendlistFriendsItemUi::btnInviteFriend);
+            .Field("btnInviteFriend", &MatchmakingFriendlistFriendsItemUi::btnInviteFriend)
+            .Field("dailyQuestIndicator", &MatchmakingFriendlistFriendsItemUi::dailyQuestIndicator)
+            .Field("dailyQuestCheckmark", &MatchmakingFriendlistFriendsItemUi::dailyQuestCheckmark)
+            .Field("dailyQuestCompletedColor", &MatchmakingFriendlistFriendsItemUi::dailyQuestCompletedColor)
+            .Field("dailyQuestNotCompletedColor", &MatchmakingFriendlistFriendsItemUi::dailyQuestNotCompletedColor)
+            .Field("dailyQuestCalendarImage", &MatchmakingFriendlistFriendsItemUi::dailyQuestCalendarImage);
         return true;
     }();
     (void)registered;
@@ -43,6 +48,8 @@ void MatchmakingFriendlistFriendsItemUi::SetContent(const protocol::FriendModule
     // A friend's name is the friend's own text, never a key.
     if (TolvanText* name = nameText.Get()) name->SetText(friendBase.name);
     if (TolvanText* message = lastPlayedText.Get()) message->SetLocalizedText(GetMessage(friendBase, !tooLow));
+    // The marks come back with the next answer to the status request.
+    if (engine::GameObject* indicator = dailyQuestIndicator.Get()) indicator->SetActive(false);
     TolvanButton* invite = btnInviteFriend.Get();
     if (invite == nullptr) return;
     invite->gameObject()->SetActive(online);
@@ -51,6 +58,12 @@ void MatchmakingFriendlistFriendsItemUi::SetContent(const protocol::FriendModule
     invite->AddListener([action = std::move(onInviteButton)] {
         if (action) action();
     });
+}
+
+void MatchmakingFriendlistFriendsItemUi::UpdateDailyQuestStatus(bool isQuestCompleted) {
+    if (engine::GameObject* checkmark = dailyQuestCheckmark.Get()) checkmark->SetActive(isQuestCompleted);
+    if (engine::Image* calendar = dailyQuestCalendarImage.Get())
+        calendar->SetColor(isQuestCompleted ? dailyQuestCompletedColor : dailyQuestNotCompletedColor);
 }
 
 }  // namespace tolvan

@@ -7,7 +7,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/math/Math.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/Image.h"
 #include "protocol/FriendModule.h"
 #include "ui/kernel/BaseUi.h"
 #include "ui/kernel/TolvanButton.h"
@@ -20,6 +23,12 @@ public:
     engine::Handle<TolvanText> nameText;
     engine::Handle<TolvanText> lastPlayedText;
     engine::Handle<TolvanButton> btnInviteFriend;
+    // Whether the friend already did the destination's daily map quest.
+    engine::Handle<engine::GameObject> dailyQuestIndicator;
+    engine::Handle<engine::GameObject> dailyQuestCheckmark;
+    engine::Color dailyQuestCompletedColor = engine::Color::white;
+    engine::Color dailyQuestNotCompletedColor = engine::Color::white;
+    engine::Handle<engine::Image> dailyQuestCalendarImage;
 
     // Registers "Tolvan.MatchmakingFriendlistFriendsItemUi" (once).
     static void RegisterType();
@@ -29,6 +38,8 @@ public:
 
     void SetContent(const protocol::FriendModule& friendBase, int32_t sceneGroupDescId,
                     std::function<void()> onInviteButton);
+
+    void UpdateDailyQuestStatus(bool isQuestCompleted);
 
     int64_t FriendPlayerId() const { return friendPlayerId; }
 

@@ -16,6 +16,7 @@
 #include "social/Friendlist.h"
 #include "social/ui/MatchmakingInviteNotificationUi.h"
 #include "ui/kernel/UiManager.h"
+#include "world/views/IWorldObjectWindows.h"
 #include "world/visual/UiPrefabContainers.h"
 #include "world/visual/UiPrefabsGeneral.h"
 #include "world/records/FakeFriendConfigDesc.h"
@@ -30,6 +31,7 @@ void MatchmakingFriendlistUi::RegisterType() {
             .Base<BaseWindow>()
             .Field("closeButton", &MatchmakingFriendlistUi::closeButton)
             .Field("goAloneButton", &MatchmakingFriendlistUi::goAloneButton)
+            .Field("exitBgAreaTrigger", &MatchmakingFriendlistUi::exitBgAreaTrigger)
             .Field("txtHeader", &MatchmakingFriendlistUi::txtHeader)
             .Field("listItemsRoot", &MatchmakingFriendlistUi::listItemsRoot)
             .Field("txtNoFriends", &MatchmakingFriendlistUi::txtNoFriends)
@@ -56,7 +58,9 @@ std::vector<protocol::FriendModule> MatchmakingFriendlistUi::SortFriendList(
 
 void MatchmakingFriendlistUi::OnCreate() {
     BaseWindow::OnCreate();
-    if (TolvanButton* close = closeButton.Get()) {
+    for (const engine::Handle<TolvanButton>& closing : {closeButton, exitBgAreaTrigger}) {
+        TolvanButton* close = closing.Get();
+        if (close == nullptr) continue;
         close->AddListener([self = engine::Handle<MatchmakingFriendlistUi>(this)] {
             if (MatchmakingFriendlistUi* window = self.Get()) window->Close();
         });
@@ -66,14 +70,29 @@ void MatchmakingFriendlistUi::OnCreate() {
 void MatchmakingFriendlistUi::OnSubscribe() {
     BaseWindow::OnSubscribe();
     Game::EventBus().Listen<TolvanEvent::OnFriendlistUpdated>(this, &MatchmakingFriendlistUi::OnFriendlistUpdated);
+    Game::EventBus().Listen<TolvanEvent::FriendDailyQuestStatusReceived>(
+        this, &MatchmakingFriendlistUi::HandleFriendDailyQuestStatusReceived);
 }
 
 void MatchmakingFriendlistUi::OnUnsubscribe() {
     Game::EventBus().Unlisten<TolvanEvent::OnFriendlistUpdated>(this, &MatchmakingFriendlistUi::OnFriendlistUpdated);
+    Game::EventBus().Unlisten<TolvanEvent::FriendDailyQuestStatusReceived>(
+        this, &MatchmakingFriendlistUi::HandleFriendDailyQuestStatusReceived);
     BaseWindow::OnUnsubscribe();
 }
 
 void MatchmakingFriendlistUi::OnFriendlistUpdated() { FillList(sceneGroupDescId); }
+
+bool MatchmakingFriendlistUi::HasCompletedDailyQuest(const FriendMapQuestStatusData& data, int64_t friendPlayerId) {
+    return std::binary_search(data.FriendPlayerIds.begin(), data.FriendPlayerIds.end(), friendPlayerId);
+}
+
+void MatchmakingFriendlistUi::HandleFriendDailyQuestStatusReceived(const FriendMapQuestStatusData& data) {
+    if (data.SceneGroupDescId != sceneGroupDescId) return;
+    for (const engine::Handle<MatchmakingFriendlistFriendsItemUi>& row : friendItemUiList)
+        if (MatchmakingFriendlistFriendsItemUi* item = row.Get())
+            item->UpdateDailyQuestStatus(HasCompletedDailyQuest(data, item->FriendPlayerId()));
+}
 
 void MatchmakingFriendlistUi::Setup(int32_t groupDescId, bool expedition, std::optional<bool> /*showInfoPanel*/) {
     // The level info panel beside the list comes with the map quests; until then there is
@@ -86,6 +105,13 @@ void MatchmakingFriendlistUi::Setup(int32_t groupDescId, bool expedition, std::o
     }
     BringToFront();
     if (engine::GameObject* buttons = buttonsContainer.Get()) buttons->SetActive(isExpedition);
+    TolvanButton* alone = goAloneButton.Get();
+    if (!isExpedition || alone == nullptr) return;
+    alone->RemoveAllListeners();
+    alone->AddListener([] {
+        IWorldObjectWindows* windows = IWorldObjectWindows::Reach("MatchmakingFriendlistUi");
+        if (windows != nullptr) windows->ShowExpeditionTravelWarning();
+    });
 }
 
 void MatchmakingFriendlistUi::ClearList() {

@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "protocol/FriendModule.h"
+#include "social/FriendMapQuestStatusData.h"
 #include "social/ui/MatchmakingFriendlistFriendsItemUi.h"
 #include "ui/kernel/BaseWindow.h"
 #include "ui/kernel/TolvanButton.h"
@@ -25,6 +26,8 @@ class MatchmakingFriendlistUi : public BaseWindow {
 public:
     engine::Handle<TolvanButton> closeButton;
     engine::Handle<TolvanButton> goAloneButton;
+    // The area around the window; a tap there closes it.
+    engine::Handle<TolvanButton> exitBgAreaTrigger;
     engine::Handle<TolvanText> txtHeader;
     engine::Handle<engine::Transform> listItemsRoot;
     engine::Handle<TolvanText> txtNoFriends;
@@ -45,6 +48,10 @@ public:
     void Setup(int32_t sceneGroupDescId, bool isExpedition, std::optional<bool> showInfoPanel = std::nullopt);
     void FillList(int32_t sceneGroupDescId);
     void ClearList();
+    // Marks each listed friend by the answer; an answer for another destination than the one
+    // shown is a late one and changes nothing.
+    void HandleFriendDailyQuestStatusReceived(const FriendMapQuestStatusData& data);
+    static bool HasCompletedDailyQuest(const FriendMapQuestStatusData& data, int64_t friendPlayerId);
     void Close() override;
 
 protected:

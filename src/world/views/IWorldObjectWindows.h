@@ -64,6 +64,8 @@ public:
                                            std::optional<bool> showInfoPanel) = 0;
     // The help-and-support popup, created (hidden) and kept for a later open.
     virtual bool CreateHelpAndSupportPopup() { return false; }
+    // The warning before setting off to the expedition alone; false when it could not show.
+    virtual bool ShowExpeditionTravelWarning() { return false; }
 };
 
 }  // namespace tolvan

@@ -27,6 +27,9 @@ void RegisterRoomRules(RuleTable& table);
 void RegisterBuildingRules(RuleTable& table);
 void RegisterUpgradeRules(RuleTable& table);
 void RegisterRewardRules(RuleTable& table);
+// Opens the chest for the player: its contents granted and named in the chest message, no
+// reward list; the balances and the storage follow.
+void GrantChest(GameSession& session, std::int32_t chestDescId);
 void RegisterAppearanceRules(RuleTable& table);
 void RegisterCompanionRules(RuleTable& table);
 void RegisterFarmerRules(RuleTable& table);

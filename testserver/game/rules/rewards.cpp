@@ -15,6 +15,7 @@
 #include "protocol/RewardListResponseModule.h"
 #include "testserver/game/AchievementList.h"
 #include "testserver/game/GameSession.h"
+#include "testserver/game/Payment.h"
 #include "testserver/game/rules/Rules.h"
 
 namespace tolvan::testserver {
@@ -66,7 +67,7 @@ bool IsChest(const DesignRecords& records, std::int32_t descId) { return records
 // Currencies go to the wallet, anything else to the storage; the reward list shows them
 // and the balance updates follow it. A chest is opened here: its contents are granted and
 // the chest message names them, the reward list leaves the chest itself out.
-void Grant(GameSession& session, const std::vector<Amount>& rewards) {
+void Grant(GameSession& session, const std::vector<Amount>& rewards, bool showList = true) {
     PlayerState& player = session.Player();
     const DesignRecords& records = session.World().Records();
     protocol::RewardListResponseModule list;
@@ -99,7 +100,7 @@ void Grant(GameSession& session, const std::vector<Amount>& rewards) {
             player.Storage[reward.descId] += reward.amount;
         }
     }
-    session.Send(list);
+    if (showList) session.Send(list);
     for (const protocol::RewardChestResponseModule& chest : chests) session.Send(chest);
     for (const std::int32_t descId : currencies) {
         protocol::CurrencyUpdateResponseModule update;
@@ -153,6 +154,15 @@ void ClaimAchievement(GameSession& session, const protocol::AchievementClaimRequ
 }
 
 }  // namespace
+
+void GrantChest(GameSession& session, std::int32_t chestDescId) {
+    if (!IsChest(session.World().Records(), chestDescId)) {
+        session.Log("chest " + std::to_string(chestDescId) + " not granted: there is no such chest");
+        return;
+    }
+    Grant(session, {Amount{chestDescId, 1}}, false);
+    Payment::SendStorage(session);
+}
 
 void RegisterRewardRules(RuleTable& table) {
     table.Add<protocol::DailyLoginRewardClaimRequestModule>(&ClaimDailyLogin);

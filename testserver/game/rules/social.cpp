@@ -16,6 +16,8 @@
 #include "protocol/FriendInviteDenyRequestModule.h"
 #include "protocol/FriendInviteRequestModule.h"
 #include "protocol/FriendInviteResponseModule.h"
+#include "protocol/FriendMapQuestStatusRequestModule.h"
+#include "protocol/FriendMapQuestStatusResponseModule.h"
 #include "protocol/FriendMarkAsSeenRequestModule.h"
 #include "protocol/FriendReferralRequestModule.h"
 #include "protocol/FriendRemoveRequestModule.h"
@@ -179,6 +181,19 @@ void PlayEmote(GameSession& session, const protocol::EmoteRequestModule& request
     session.Log("emote played: " + std::to_string(request.descId));
 }
 
+// Which friends did the location's daily map quest today. The test server's friends play no
+// map quests, so each is reported as not done; an unknown location has nobody to report.
+void MapQuestStatus(GameSession& session, const protocol::FriendMapQuestStatusRequestModule& request) {
+    protocol::FriendMapQuestStatusResponseModule answer;
+    answer.sceneGroupDescId = request.descId;
+    const bool known = session.World().Records().TypeOf(request.descId) == "Tolvan.SceneGroupDesc";
+    if (known)
+        for (const std::int64_t friendId : session.Player().Friends) answer.dailyQuestStatusList.emplace_back(friendId, false);
+    session.Send(answer);
+    session.Log("map quest status of the friends for scene group " + std::to_string(request.descId) +
+                (known ? "" : ": no such scene group"));
+}
+
 }  // namespace
 
 void RegisterSocialRules(RuleTable& table) {
@@ -188,6 +203,7 @@ void RegisterSocialRules(RuleTable& table) {
     table.Add<protocol::FriendRemoveRequestModule>(&Remove);
     table.Add<protocol::FindFriendRequestModule>(&Find);
     table.Add<protocol::FriendMarkAsSeenRequestModule>(&MarkAsSeen);
+    table.Add<protocol::FriendMapQuestStatusRequestModule>(&MapQuestStatus);
     table.Add<protocol::FriendReferralRequestModule>(&EnterReferralCode);
     table.Add<protocol::EmoteRequestModule>(&PlayEmote);
 }
