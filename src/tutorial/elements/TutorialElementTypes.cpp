@@ -53,6 +53,7 @@
 #include "tutorial/elements/ShowNpcAddonElement.h"
 #include "tutorial/elements/SpawnNpcAddonElement.h"
 #include "tutorial/elements/SpawnPrefabAddonElement.h"
+#include "tutorial/elements/SwipeAlongPathAddonElement.h"
 #include "tutorial/elements/SwipeAlongUiPathAddonElement.h"
 #include "tutorial/elements/SwipeToGroundAddonElement.h"
 #include "tutorial/elements/SwipeToUiAddonElement.h"
@@ -128,6 +129,7 @@ void RegisterTutorialElementTypes() {
     HighlightObjectAddonElement::RegisterType();
     DeHighlightAllAddonElement::RegisterType();
     // Swipe demonstrations.
+    SwipeAlongPathAddonElement::RegisterType();
     SwipeAlongUiPathAddonElement::RegisterType();
     SwipeToGroundAddonElement::RegisterType();
     SwipeToUiAddonElement::RegisterType();
