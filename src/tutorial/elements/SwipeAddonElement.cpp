@@ -3,10 +3,12 @@
 #include <utility>
 
 #include "core/Game.h"
+#include "engine/app/Log.h"
 #include "engine/math/Transform.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "tutorial/TutorialManager.h"
 #include "tutorial/elements/ElementHelpers.h"
 #include "tutorial/elements/Vector3Lerper.h"
 #include "tutorial/ui/TutorialSwipeIconUi.h"
@@ -63,6 +65,29 @@ void SwipeAddonElement::StopSwipe() {
     routine.Stop();
     if (swipeIconUi) engine::Object::Destroy(swipeIconUi->gameObject());
     swipeIconUi = {};
+}
+
+void SwipeAddonElement::AwaitStartElement(const std::string& identifier) {
+    LockAllWhileSearching();
+    Game::TutorialManager().UiRegistry.ExecuteOnElementByIdentifier(
+        identifier, [self = engine::Handle<SwipeAddonElement>(this)](engine::GameObject& start) {
+            if (!self || !self->IsActive()) return;
+            LockToStart(start);
+            self->startElement = engine::Handle<engine::GameObject>(&start);
+            self->StartAfterDelay();
+        });
+}
+
+engine::GameObject* SwipeAddonElement::StartElementForRun(const std::string& identifier) {
+    if (!swipeIconUi) {
+        engine::Debug::Log("StartSwipeAnimation aborted! swipeIconUi is null");
+        return nullptr;
+    }
+    if (!startElement)
+        startElement =
+            engine::Handle<engine::GameObject>(Game::TutorialManager().UiRegistry.GetElementByIdentifier(identifier));
+    if (!startElement) engine::Debug::Log("StartSwipeAnimation aborted! uiElementGameObject is null");
+    return startElement.Get();
 }
 
 void SwipeAddonElement::LockAllWhileSearching() { Locks().LockAllTemporary = true; }

@@ -5,6 +5,7 @@
 // and the lock that lets only the start of the drag be used.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -42,6 +43,13 @@ protected:
     // Stops the run and a pending start, and removes the icon.
     void StopSwipe();
 
+    // Locks everything, waits for the element registered under the identifier, then allows
+    // only it and starts a run after the delay.
+    void AwaitStartElement(const std::string& identifier);
+    // The element awaited, looked up again when it went; none (logged) when the icon or the
+    // element is missing.
+    engine::GameObject* StartElementForRun(const std::string& identifier);
+
     static void LockAllWhileSearching();
     static void LockToStart(engine::GameObject& start);
     static void ClearLocks();
@@ -58,6 +66,7 @@ private:
     engine::Routine Move(std::vector<engine::Vector3> path, PathSpace space, bool showIcon);
 
     engine::Handle<TutorialSwipeIconUi> swipeIconUi;
+    engine::Handle<engine::GameObject> startElement;
     engine::RoutineHandle routine;
     std::shared_ptr<TimeDelayedAction> pendingStart;
 };

@@ -174,29 +174,13 @@ void SwipeAlongPathAddonElement::Search() {
     if (!IsActive()) return;
     PickPlots();
     uiIdentifierWithDesc = uiIdentifier + std::to_string(isHarvestQuest ? toolDescId : cropCycleDescId);
-    LockAllWhileSearching();
-    Game::TutorialManager().UiRegistry.ExecuteOnElementByIdentifier(
-        uiIdentifierWithDesc, [self = engine::Handle<SwipeAlongPathAddonElement>(this)](engine::GameObject& slot) {
-            if (!self || !self->IsActive()) return;
-            LockToStart(slot);
-            self->menuSlot = engine::Handle<engine::GameObject>(&slot);
-            self->StartAfterDelay();
-        });
+    AwaitStartElement(uiIdentifierWithDesc);
 }
 
 void SwipeAlongPathAddonElement::StartSwipeAnimation() {
     if (!IsActive()) return;
-    if (SwipeIcon() == nullptr) {
-        engine::Debug::Log("StartSwipeAnimation aborted! swipeIconUi is null");
-        return;
-    }
-    if (!menuSlot)
-        menuSlot = engine::Handle<engine::GameObject>(
-            Game::TutorialManager().UiRegistry.GetElementByIdentifier(uiIdentifierWithDesc));
-    if (!menuSlot) {
-        engine::Debug::Log("StartSwipeAnimation aborted! uiElementGameObject is null");
-        return;
-    }
+    engine::GameObject* menuSlot = StartElementForRun(uiIdentifierWithDesc);
+    if (menuSlot == nullptr) return;
     if (reOpenPlantingUiUntilFinished || reOpenHarvestUiUntilFinished) checkDragMenuOpen = true;
     std::vector<engine::Vector3> path{CanvasPointOf(*menuSlot)};
     for (const auto& plot : targetViews)

@@ -51,7 +51,6 @@ private:
                                   const std::vector<engine::Handle<PlotBuildingView>>& excluded) const;
 
     std::vector<engine::Handle<PlotBuildingView>> targetViews;
-    engine::Handle<engine::GameObject> menuSlot;
     std::shared_ptr<const QuestDesc> questDesc;
     int32_t cropCycleDescId = -1;
     int32_t secondCropCycleDescId = -1;

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/Game.h"
-#include "engine/app/Log.h"
 #include "engine/math/Transform.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
@@ -40,29 +39,14 @@ void SwipeAlongUiPathAddonElement::OnElementActivated(TutorialAddon& addon) {
 }
 
 void SwipeAlongUiPathAddonElement::Search() {
-    if (!IsActive()) return;
-    LockAllWhileSearching();
-    Game::TutorialManager().UiRegistry.ExecuteOnElementByIdentifier(
-        Identifier(), [self = engine::Handle<SwipeAlongUiPathAddonElement>(this)](engine::GameObject& found) {
-            if (!self || !self->IsActive()) return;
-            LockToStart(found);
-            self->draggable = engine::Handle<engine::GameObject>(&found);
-            self->StartAfterDelay();
-        });
+    if (IsActive()) AwaitStartElement(Identifier());
 }
 
 void SwipeAlongUiPathAddonElement::StartSwipeAnimation() {
     if (!IsActive()) return;
-    if (SwipeIcon() == nullptr) {
-        engine::Debug::Log("StartSwipeAnimation aborted! swipeIconUi is null");
-        return;
-    }
+    engine::GameObject* draggable = StartElementForRun(Identifier());
+    if (draggable == nullptr) return;
     ActionRegistry& registry = Game::TutorialManager().UiRegistry;
-    if (!draggable) draggable = engine::Handle<engine::GameObject>(registry.GetElementByIdentifier(Identifier()));
-    if (!draggable) {
-        engine::Debug::Log("StartSwipeAnimation aborted! uiElementGameObject is null");
-        return;
-    }
     std::vector<engine::Vector3> path{draggable->transform()->position()};
     for (int32_t i = 0; i < totalTargets; ++i) {
         const engine::GameObject* slot = registry.GetElementByIdentifier(slotItemUiElementPrefix + std::to_string(i));

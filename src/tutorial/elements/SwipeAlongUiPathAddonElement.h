@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Handle.h"
 #include "tutorial/elements/SwipeAddonElement.h"
 
 namespace tolvan {
@@ -28,8 +26,6 @@ private:
     void Search() override;
     void StartSwipeAnimation() override;
     std::string Identifier() const { return draggableItemUiElementPrefix + std::to_string(harvestableDescId); }
-
-    engine::Handle<engine::GameObject> draggable;
 };
 
 }  // namespace tolvan
