@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/Flag.h"
 #include "core/Game.h"
@@ -13,6 +15,7 @@
 #include "support/TestIsolation.h"
 #include "tutorial/TutorialAddon.h"
 #include "tutorial/TutorialAddonElement.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/ShippedWindowTest.h"
 #include "world/design/DesignDB.h"
 #include "world/frontend/FrontEnd.h"
@@ -26,6 +29,8 @@ protected:
         Game::IsSceneSyncCompleted().Set();
     }
     void TearDown() override {
+        for (const auto& [identifier, object] : registered)
+            if (object) Game::TutorialManager().UiRegistry.UnregisterIdentifier(identifier, *object, true);
         if (addon) addon->DestroyTutorialAddon();
         Step();
         Game::IsSceneSyncCompleted().Unset();
@@ -67,7 +72,16 @@ protected:
         Step();
     }
 
+    // A UI object registered under the identifier until the case ends.
+    engine::GameObject* Register(const std::string& identifier) {
+        engine::GameObject* object = engine::GameObject::CreateWithRectTransform(identifier, manager->DynamicParent());
+        Game::TutorialManager().UiRegistry.RegisterIdentifier(identifier, *object);
+        registered.emplace_back(identifier, engine::Handle<engine::GameObject>(object));
+        return object;
+    }
+
     engine::Handle<TutorialAddon> addon;
+    std::vector<std::pair<std::string, engine::Handle<engine::GameObject>>> registered;
 };
 
 }  // namespace tolvan::testing

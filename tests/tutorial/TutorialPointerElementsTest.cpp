@@ -26,25 +26,15 @@ class TutorialPointerElementsTest : public testing::TutorialElementTest {
 protected:
     void TearDown() override {
         ShowArrowOnObjectAddonElement::LastArrowOnObjectViewId = -1;
-        for (const auto& [identifier, object] : registered)
-            if (object) Game::TutorialManager().UiRegistry.UnregisterIdentifier(identifier, *object, true);
         TutorialElementTest::TearDown();
     }
     LockManager& Locks() const { return Game::LockManager(); }
-    engine::GameObject* Register(const std::string& identifier) {
-        engine::GameObject* object = engine::GameObject::CreateWithRectTransform(identifier, manager->DynamicParent());
-        Game::TutorialManager().UiRegistry.RegisterIdentifier(identifier, *object);
-        registered.emplace_back(identifier, engine::Handle<engine::GameObject>(object));
-        return object;
-    }
     static void Press(const std::string& identifier) {
         Game::EventBus().Post<TolvanEvent::UiElementInteracted>(std::string(identifier));
     }
     std::size_t Arrows() const {
         return manager->DynamicParent()->GetComponentsInChildren<TutorialArrowUi>(true).size();
     }
-
-    std::vector<std::pair<std::string, engine::Handle<engine::GameObject>>> registered;
 };
 
 constexpr const char* BlockingArrow =
@@ -136,6 +126,15 @@ TEST_F(TutorialPointerElementsTest, ACrateSkipWithNoFilledCrateLetsTheTutorialGo
           Quest(71001));
     EXPECT_EQ(Current(), 1);
     EXPECT_TRUE(Game::TutorialManager().IsAnyAddonActive());
+}
+
+TEST_F(TutorialPointerElementsTest, AnNpcAnimationWithoutItsNpcIsSkippedAndTheTutorialGoesOn) {
+    testing::LogCapture log;
+    Start(R"({"$type": "Tolvan.PlayNpcAnimationAddonElement", "npcDescId": 3007, "harvestableDescId": 4001},
+             {"$type": "Tolvan.LockCameraAddonElement"})",
+          Quest(71001));
+    EXPECT_TRUE(log.AnyContains("Skipping npc animation, due to npc not found with descId: 3007"));
+    EXPECT_EQ(Current(), 1);
 }
 
 }  // namespace

@@ -17,7 +17,9 @@
 #include "tutorial/TutorialElementTest.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/Tutorials.h"
+#include "tutorial/elements/OverrideQuestHelpersAddonElement.h"
 #include "tutorial/elements/QuestPopoutHooks.h"
+#include "ui/kernel/TolvanButton.h"
 #include "ui/kernel/LockManager.h"
 
 namespace tolvan {
@@ -181,6 +183,54 @@ TEST_F(TutorialQuestFlowElementsTest, ASwitchedUiElementGetsItsOwnStateBackAtThe
     End();
     EXPECT_TRUE(button->activeSelf());
     Game::TutorialManager().UiRegistry.UnregisterIdentifier("HUD.Test", *button, true);
+}
+
+TEST_F(TutorialQuestFlowElementsTest, QuestHelpButtonsAreCoveredOnceAndTheCoverPointsOnlyForOpenInteractions) {
+    auto quest = InteractionQuest(71001);
+    auto silo = std::make_shared<ConditionItemSilo>();
+    silo->targetDescId = 3003;
+    silo->targetCount = 5;
+    quest->conditions.push_back(silo);
+    ListQuest(71001, {0, 2, 0});
+    Start(R"({"$type": "Tolvan.OverrideQuestHelpersAddonElement"})", quest);
+    auto* helpers = Element<OverrideQuestHelpersAddonElement>(0);
+    engine::GameObject* row = engine::GameObject::CreateWithRectTransform("Row", manager->DynamicParent());
+    engine::GameObject* help = engine::GameObject::CreateWithRectTransform("Help", row->transform());
+    ActionRegistry& registry = Game::TutorialManager().UiRegistry;
+    for (int i = 0; i < 3; ++i) registry.RegisterIdentifier("QuestLogUi.QuickHelp.71001." + std::to_string(i), *help);
+    Step();
+    ASSERT_EQ(helpers->ClonedUiElements().size(), 3u);
+    engine::GameObject* cover = helpers->ClonedUiElements().front().Get();
+    EXPECT_EQ(cover->name(), "Clone.QuestLogUi.QuickHelp.71001.0");
+    EXPECT_EQ(cover->transform()->parent(), row->transform()) << "the cover lies over the help button";
+    registry.UnregisterIdentifier("QuestLogUi.QuickHelp.71001.0", *help);
+    registry.RegisterIdentifier("QuestLogUi.QuickHelp.71001.0", *help);
+    EXPECT_EQ(helpers->ClonedUiElements().size(), 3u) << "a button that registers again is not covered twice";
+
+    struct Case {
+        int index;
+        const char* logged;  // none: nothing is said
+    };
+    const Case cases[] = {
+        {0, "OverrideQuestHelpers - HandleQuickHelp: Could not find object with descId3001"},
+        {1, nullptr},  // its objective is done
+        {2, "FTUE OverrideQuestHelpers: Condition type 0 not allowed during the tutorial"},
+    };
+    for (const Case& c : cases) {
+        testing::LogCapture log;
+        auto* button = helpers->ClonedUiElements().at(c.index)->GetComponent<TolvanButton>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->IgnoreTutorialLock);
+        Tap(button);
+        if (c.logged != nullptr) EXPECT_TRUE(log.AnyContains(c.logged)) << c.index;
+        else EXPECT_FALSE(log.AnyContains("OverrideQuestHelpers")) << c.index;
+    }
+    for (int i = 0; i < 3; ++i)
+        registry.UnregisterIdentifier("QuestLogUi.QuickHelp.71001." + std::to_string(i), *help, true);
+    const engine::Handle<engine::GameObject> first(cover);
+    End();
+    EXPECT_FALSE(first) << "the covers go with the tutorial";
+    engine::Object::Destroy(row);
 }
 
 }  // namespace

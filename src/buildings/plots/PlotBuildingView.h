@@ -70,6 +70,10 @@ public:
     // The planting menu: what the player's level allows, the next crop to unlock and the
     // running events' crops, by level.
     std::vector<std::shared_ptr<const CropCycleDesc>> PlantingMenuEntries() const;
+    // The drag menus a tap opens; the tutorial opens them again while it shows a sowing or
+    // a harvest.
+    void ShowPlantingMenu();
+    void ShowToolMenu();
     std::shared_ptr<SkipTimersDesc> SkipTable() const { return skipTimersDesc; }
     int32_t CurrentVisualIndex() const { return currentVisualIndex; }
     engine::GameObject* StageModel() const { return stageModel.Get(); }
@@ -127,8 +131,6 @@ private:
     void UpdateGrowth();
     void ApplyNextState(int64_t fertilizer);
     void SpawnIndicator(const engine::SpriteRef& icon);
-    void ShowPlantingMenu();
-    void ShowToolMenu();
     void ShowFertilizerMenu();
     void ClearHighlight();
     void PlantWithSubstitution(const CropCycleDesc& step);

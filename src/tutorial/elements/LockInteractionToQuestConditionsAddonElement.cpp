@@ -56,6 +56,13 @@ void LockInteractionToQuestConditionsAddonElement::UpdateLockManager() {
     const Quest* quest = Game::Quests().TryGetActiveQuest(questDesc->id);
     // Until the server lists the quest, everything stays locked.
     if (quest == nullptr) return;
+    // An entry without sub-tasks for the record's objectives carries no progress to follow.
+    if (quest->Desc == nullptr || quest->SubTasks.size() != questDesc->conditions.size()) {
+        engine::Debug::LogErrorFormat(
+            "LockInteractionToQuestConditionsAddonElement : Could not update the Addon, the quest {0} is null.",
+            questDesc->name);
+        return;
+    }
     for (std::size_t i = 0; i < questDesc->conditions.size(); ++i) {
         const Condition* condition = questDesc->conditions[i].get();
         const ISubTask* task = quest->SubTaskAt(static_cast<int>(i));

@@ -32,6 +32,8 @@
 #include "tutorial/elements/OpenQuestBubbleAddonElement.h"
 #include "tutorial/elements/OverrideAddonQuestDescAddonElement.h"
 #include "tutorial/elements/OverrideCompanionSpawnPositionAddonElement.h"
+#include "tutorial/elements/OverrideQuestHelpersAddonElement.h"
+#include "tutorial/elements/PlayNpcAnimationAddonElement.h"
 #include "tutorial/elements/PlotsPlacementAddonElement.h"
 #include "tutorial/elements/QuestCompleteOnlyAddonElement.h"
 #include "tutorial/elements/QuestDialogAddonElement.h"
@@ -51,6 +53,10 @@
 #include "tutorial/elements/ShowNpcAddonElement.h"
 #include "tutorial/elements/SpawnNpcAddonElement.h"
 #include "tutorial/elements/SpawnPrefabAddonElement.h"
+#include "tutorial/elements/SwipeAlongPathAddonElement.h"
+#include "tutorial/elements/SwipeAlongUiPathAddonElement.h"
+#include "tutorial/elements/SwipeToGroundAddonElement.h"
+#include "tutorial/elements/SwipeToUiAddonElement.h"
 #include "tutorial/elements/TapObjectAddonElement.h"
 #include "tutorial/elements/TeleportPlayerAddonElement.h"
 #include "tutorial/elements/TrackAddonElement.h"
@@ -101,6 +107,7 @@ void RegisterTutorialElementTypes() {
     CloseQuestBubbleAddonElement::RegisterType();
     FocusSpecificQuestAddonElement::RegisterType();
     OverrideAddonQuestDescAddonElement::RegisterType();
+    OverrideQuestHelpersAddonElement::RegisterType();
     ClosePlantingUiAddonElement::RegisterType();
     SetAsSeenAddonElement::RegisterType();
     ResetToAddonOnEventPostAddonElement::RegisterType();
@@ -121,6 +128,11 @@ void RegisterTutorialElementTypes() {
     ShowArrowOnGroundMoveToAddonElement::RegisterType();
     HighlightObjectAddonElement::RegisterType();
     DeHighlightAllAddonElement::RegisterType();
+    // Swipe demonstrations.
+    SwipeAlongPathAddonElement::RegisterType();
+    SwipeAlongUiPathAddonElement::RegisterType();
+    SwipeToGroundAddonElement::RegisterType();
+    SwipeToUiAddonElement::RegisterType();
     // Clones and plot placement.
     CloneFakeUiAddonElement::RegisterType();
     CloneSkipGemsAddonElement::RegisterType();
@@ -132,6 +144,7 @@ void RegisterTutorialElementTypes() {
     ShowNpcAddonElement::RegisterType();
     SetActiveNpcAddonElement::RegisterType();
     DisableNpcAiAddonElement::RegisterType();
+    PlayNpcAnimationAddonElement::RegisterType();
     HandleAntagonistLeavingAddonElement::RegisterType();
     SpawnPrefabAddonElement::RegisterType();
     TapObjectAddonElement::RegisterType();

@@ -13,6 +13,7 @@
 #include "tutorial/ui/TutorialDialogUi.h"
 #include "tutorial/ui/TutorialGameLoopOverviewUi.h"
 #include "tutorial/ui/TutorialGiftingUi.h"
+#include "tutorial/ui/TutorialSwipeIconUi.h"
 
 namespace tolvan {
 
@@ -21,6 +22,7 @@ void RegisterTutorialTypes() {
     TutorialContextPopupUi::RegisterType();
     TutorialDialogUi::RegisterType();
     TutorialArrowUi::RegisterType();
+    TutorialSwipeIconUi::RegisterType();
     TutorialWorldMapGiftingUi::RegisterType();
     TutorialQuestLogGiftingUi::RegisterType();
     TutorialGameLoopOverviewUi::RegisterType();

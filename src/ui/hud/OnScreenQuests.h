@@ -7,6 +7,13 @@
 
 namespace tolvan {
 
-class OnScreenQuests : public BaseUi {};
+class OnScreenQuests : public BaseUi {
+public:
+    // The tutorial's names for the list, a quest's portrait (+ quest desc id) and an
+    // objective's help button in a popout (+ quest desc id + "." + objective index).
+    static constexpr const char* UiIdentifier = "HUD.QuestLogButton";
+    static constexpr const char* QuestIdentifierPrefix = "QuestLogUi.Quest.";
+    static constexpr const char* QuickHelpIdentifierPrefix = "QuestLogUi.QuickHelp.";
+};
 
 }  // namespace tolvan
