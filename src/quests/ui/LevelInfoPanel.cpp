@@ -10,6 +10,7 @@
 #include "net/time/ServerTime.h"
 #include "net/time/TimeFormatter.h"
 #include "quests/records/QuestDesc.h"
+#include "quests/ui/QuestUtils.h"
 #include "ui/hud/MapQuestHUDButton.h"
 #include "ui/kernel/TolvanButton.h"
 #include "ui/kernel/UiCatalogue.h"
@@ -33,6 +34,7 @@ void LevelInfoPanel::RegisterType() {
             .Field("availableResourcesList", &LevelInfoPanel::availableResourcesList)
             .Field("questText", &LevelInfoPanel::questText)
             .Field("questProgressText", &LevelInfoPanel::questProgressText)
+            .Field("questIcon", &LevelInfoPanel::questIcon)
             .Field("questTimerText", &LevelInfoPanel::questTimerText);
         return true;
     }();
@@ -114,6 +116,10 @@ void LevelInfoPanel::UpdateQuestProgress(const protocol::MapQuestEntryModule* qu
         progress->SetText(first != nullptr ? std::to_string(done) + "/" + std::to_string(first->targetCount)
                                            : std::string());
     }
+    if (engine::Image* icon = questIcon.Get()) {
+        icon->SetSprite(desc != nullptr ? QuestUtils::GetQuestObjectiveIcon(*desc, QuestUtils::Objective::HarvestableObject)
+                                        : nullptr);
+    }
     const bool met = desc != nullptr && desc->AllConditionsMet(quest->conditionProgress);
     UiManager* ui = Game::UI().Get();
     if (MapQuestHUDButton* button = ui != nullptr ? ui->Catalogue().MapQuestHudButton.NonCreateInstance().Get() : nullptr) {
@@ -121,8 +127,8 @@ void LevelInfoPanel::UpdateQuestProgress(const protocol::MapQuestEntryModule* qu
     }
     alreadyCompleted = !playCompletedAnimation && met;
     if (auto* animator = GetComponent<engine::Animator>()) {
-        animator->SetBool("completed", playCompletedAnimation);
-        animator->SetBool("alreadyCompleted", alreadyCompleted);
+        animator->SetBool(TriggerCompleted, playCompletedAnimation);
+        animator->SetBool(TriggerAlreadyCompleted, alreadyCompleted);
     }
     UpdateQuestTimer(true);
 }

@@ -5,6 +5,8 @@
 // condition names.
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 
 #include "engine/ui/Sprite.h"
@@ -18,6 +20,15 @@ class QuestDescUtils {
 public:
     static constexpr const char* VoidCondition = "Void";
     static constexpr const char* ObjectiveLocaKeyPrefix = "quest.objective.";
+    static constexpr int IconSize = 128;
+    // The buildings whose icons stand for planting any crop and for any combo minigame.
+    static constexpr int32_t AnyPlantSeedBuildingDescId = 230001;
+    static constexpr int32_t AnyComboMinigameBuildingDescId = 430243;
+
+    // Icons rendered from models, by desc id, for the app's lifetime; a failed render is
+    // kept as none.
+    static std::map<int32_t, engine::SpriteRef>& cachedSprites();
+    static engine::SpriteRef GetCachedSpriteOrCreate(int32_t descId, const std::function<engine::SpriteRef()>& creator);
 
     // The desc the condition is about; -1 when it names none or the index is outside.
     static int32_t GetConditionDescId(const QuestDesc& questDesc, int conditionIndex);
@@ -34,7 +45,8 @@ public:
     // The condition's progress over its target ("3/5"), from the server's counters.
     static std::string GetQuestProgress(const QuestDesc& questDesc, const protocol::QuestModule& quest,
                                         int conditionIndex);
-    // None for a hidden objective; the exclamation mark, logged, when no icon can be told.
+    // None for a hidden objective; the kind's own icon for kinds that have one; else the
+    // icon of the desc it names; the exclamation mark, logged, when it names none.
     static engine::SpriteRef GetQuestIcon(const QuestDesc& questDesc, int conditionIndex);
 };
 
