@@ -168,8 +168,8 @@ protected:
         return Game::TutorialManager().UiRegistry.HasPendingActions(identifier);
     }
     bool MapShown() const {
-        const WorldMapUi* map = manager->Catalogue().WorldMapUi.NonCreateInstance();
-        return map != nullptr && map->IsShown;
+        const WorldMapUi* map = manager->Catalogue().WorldMapUi.NonCreateInstance().Get();
+        return map != nullptr && map->gameObject()->activeSelf();
     }
 
     Scene* scene = nullptr;
