@@ -190,6 +190,7 @@ def load(catalogue_dir, rotation_file):
             derived[m.base.name].append(m)
     for m in order:
         m.is_final = not derived[m.name]
+        m.nested_in = False
 
     # fields
     for m in order:
@@ -241,6 +242,8 @@ def load(catalogue_dir, rotation_file):
                     f.cpp = "Nested<%s>" % elem
                 else:
                     fail("%s.%s: unknown type %r" % (m.name, fname, elem))
+            if f.kind == "Module":
+                f.module.nested_in = True
             if f.kind == "ModuleList" and not f.module.is_final:
                 fail("%s.%s: collection elements of %s, which has subclasses" % (m.name, fname, elem))
             m.fields.append(f)
@@ -343,18 +346,27 @@ def by_value_param(f):
     return f.kind in ("String", "Module", "IntList", "LongList", "ModuleList")
 
 
-def default_init(f):
-    if f.kind == "Bool":
-        return " = false"
-    if f.kind in ("Byte", "SByte", "Short", "Int", "Long"):
-        return " = 0"
-    if f.kind == "Float":
-        return " = 0.0f"
-    if f.kind == "Double":
-        return " = 0.0"
-    if f.kind == "Enum":
-        return "{}"
-    return ""
+def plain(f):
+    """A field of plain numbers (or an enum), which the module's constructors set."""
+    return f.kind in FIXED_SIZES
+
+
+def constructors(m):
+    """The empty module's constructor, which zeroes the plain fields, and the one of a
+    module made to be read, which leaves them for the read to set; nested fields of a
+    class without subclasses are made alike."""
+    zeroed = ["%s()" % f.member for f in m.fields if plain(f)]
+    # Written out rather than defaulted: with a defaulted one, make_unique<T>() and a nested
+    # field's emplace() zeroed the whole object before the members' own initializers ran
+    # (for a spawn module a `rep stos` over every byte), which decoding then overwrote.
+    out = ["    %s()%s {}\n" % (m.name, (" : " + ", ".join(zeroed)) if zeroed else "")]
+    for_reading = (["%s(tag)" % m.base.name] if m.base else []) + \
+        ["%s(tag)" % f.member for f in m.fields if f.kind == "Module"]
+    if for_reading:
+        out.append("    explicit %s(detail::ForReading tag) : %s {}\n" % (m.name, ", ".join(for_reading)))
+    else:
+        out.append("    explicit %s(detail::ForReading) {}\n" % m.name)
+    return out
 
 
 def enum_decl(en, indent):
@@ -369,6 +381,8 @@ def header_for_class(m, enums):
     out = [HEADER_NOTE, "#pragma once\n\n", '#include "protocol/ModuleSupport.h"\n']
     if reads_inline(m):
         out.append('#include "protocol/BigEndianBinaryReader.h"\n#include "protocol/FieldInfo.h"\n')
+    elif reads_in_header(m):
+        out.append('#include "protocol/FieldInfo.h"\n#include "protocol/WireFormat.h"\n')
     for d in m.deps:
         out.append('#include "protocol/%s.h"\n' % d)
     for e in m.enum_deps:
@@ -386,13 +400,10 @@ def header_for_class(m, enums):
     out.append("    static constexpr uint16_t kMinWireSize = %d;\n" % m.min_wire)
     out.append("    static const ClassInfo kInfo;\n\n")
     for f in m.fields:
-        out.append("    %s %s%s;\n" % (f.cpp, f.member, default_init(f)))
+        out.append("    %s %s;\n" % (f.cpp, f.member))
     if m.fields:
         out.append("\n")
-    # Written out rather than defaulted: with a defaulted one, make_unique<T>() and a nested
-    # field's emplace() zeroed the whole object before the members' own initializers ran
-    # (for a spawn module a `rep stos` over every byte), which decoding then overwrote.
-    out.append("    %s() {}\n" % m.name)
+    out.extend(constructors(m))
     params = ctor_params(m)
     if params:
         explicit = "explicit " if len(params) == 1 else ""
@@ -408,9 +419,12 @@ def header_for_class(m, enums):
     out.append("    bool equals(const IModule& other) const override;\n")
     out.append("    bool operator==(const %s& other) const;\n" % m.name)
     out.append("};\n")
-    if reads_inline(m):
+    if reads_in_header(m):
         out.append("\nnamespace detail {\nextern const FieldInfo kFields_%s[%d];\n}\n" % (m.name, len(m.fields)))
-        out.append("\ninline void %s::read(BigEndianBinaryReader& reader) {\n" % m.name)
+        # Forced inline where its holders read it: besides the call, the holder's
+        # reader state stayed in memory across it.
+        attr = "" if reads_inline(m) else "[[gnu::always_inline]] "
+        out.append("\n%sinline void %s::read(BigEndianBinaryReader& reader) {\n" % (attr, m.name))
         out.extend(read_fields(m))
         out.append("}\n")
     for en in nested_enums:
@@ -454,6 +468,8 @@ def read_stmt(f):
     if f.kind == "Enum":
         return "%s = static_cast<%s>(reader.ReadInt16());" % (mb, f.cpp)
     if f.kind == "Module":
+        if reads_in_header(f.module) and not reads_inline(f.module):
+            return "detail::readNestedHere(reader, %s);" % mb
         return "detail::readNested(reader, %s);" % mb
     if f.kind == "IntList":
         return "detail::readIntList(reader, %s, %s, %d);" % (mb, wide, k)
@@ -493,6 +509,14 @@ def fixed_stmt(f, offset, obj=""):
 
 
 FIXED_SIZES = {"Bool": 1, "Byte": 1, "SByte": 1, "Short": 2, "Int": 4, "Long": 8, "Float": 4, "Double": 8, "Enum": 2}
+
+
+def reads_in_header(m):
+    """Where a class's read is: in its header for a small leaf and for a class held in
+    nested fields that has neither a base nor subclasses (a character's part selection in
+    a farmer's spawn), so a holder of another family reads it without a call; otherwise
+    in its family's source."""
+    return reads_inline(m) or (m.nested_in and m.is_final and not m.base and bool(m.fields))
 
 
 def reads_inline(m):
@@ -750,7 +774,7 @@ def source_for_family(fam, classes, fam_enums):
         out.append("\nconstinit const ClassInfo %s::kInfo{%s, %s::kId, %s, Direction::%s, %s, %s, %d,\n"
                    "    +[]() -> std::unique_ptr<IModule> { return std::make_unique<%s>(); }, %d, %d, %s,\n"
                    "    +[](BigEndianBinaryReader& reader) -> std::unique_ptr<IModule> {\n"
-                   "        auto m = std::make_unique<%s>();\n"
+                   "        auto m = std::make_unique<%s>(detail::kForReading);\n"
                    "        m->%s::read(reader);\n"
                    "        return m;\n"
                    "    }};\n"
@@ -766,8 +790,8 @@ def source_for_family(fam, classes, fam_enums):
             for f in m.fields:
                 inits.append("%s(%s)" % (f.member, ("std::move(%s)" % f.member) if by_value_param(f) else f.member))
             out.append("\n%s::%s(%s)\n    : %s {}\n" % (m.name, m.name, sig, ", ".join(inits)))
-        # read (in the header for a small leaf class)
-        if not reads_inline(m):
+        # read (in the header for a small leaf and for a class read within its holders)
+        if not reads_in_header(m):
             out.append("\nvoid %s::read(BigEndianBinaryReader& reader) {\n" % m.name)
             out.extend(read_fields(m))
             if not m.base and not m.fields:

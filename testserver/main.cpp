@@ -41,6 +41,7 @@ constexpr const char* Usage =
     "  --farm-size N      objects on the new player's farm, the farmer included (default 240)\n"
     "  --scenario FILE    the new player's farm and house as JSON (default testserver/content/new-player.json)\n"
     "  --first-login      the player has no character yet: it creates and names one first\n"
+    "  --developer        the player's account is a developer's: the server carries out its cheats\n"
     "  --level N          the player starts at level N of its experience curve (default: the scenario's)\n"
     "  --visit-scene-group N  once it holds the assets, the player is taken to this scene group\n"
     "  --seed N           the seed of the server's choices: one seed, one session (default 1)\n"
@@ -125,6 +126,8 @@ int main(int argc, char** argv) {
                 ++i;
             } else if (arg == "--first-login") {
                 worldOptions.FirstLogin = true;
+            } else if (arg == "--developer") {
+                worldOptions.DeveloperAccount = true;
             } else if (arg == "--visit-scene-group") {
                 if (next == nullptr) throw UsageError{"--visit-scene-group needs a scene group id"};
                 try {

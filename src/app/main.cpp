@@ -17,6 +17,10 @@
 #include "client/AppPackageCheck.h"
 #include "client/FirstScene.h"
 #include "client/InstallClient.h"
+#include "debug/console/ConsoleScript.h"
+#include "debug/console/DebugConsoleCommands.h"
+#include "debug/loop/CustomPlayerLoopSetup.h"
+#include "engine/app/DeveloperConsole.h"
 #include "engine/app/Application.h"
 #include "engine/app/Log.h"
 #include "engine/io/DataFolderLock.h"
@@ -53,6 +57,8 @@ struct Options {
     std::optional<std::filesystem::path> streamingAssets;
     std::optional<std::filesystem::path> dataDir;
     std::optional<tolvan::engine::TouchScript> touches;
+    std::optional<tolvan::ConsoleScript> console;
+    bool frameTiming = false;
     bool showUi = false;
     bool verboseUi = false;
 };
@@ -60,7 +66,7 @@ struct Options {
 constexpr const char* Usage =
     "usage: tolvan [--frames N] [--seconds S] [--content DIR] [--streaming-assets DIR]\n"
     "              [--data-dir DIR] [--touches FILE] [--show-ui] [--verbose-ui]\n"
-    "              [--server HOST:PORT] [--status HOST:PORT]\n"
+    "              [--server HOST:PORT] [--status HOST:PORT] [--console FILE] [--frame-timing]\n"
     "  --frames N      stop after N frames (N >= 1)\n"
     "  --seconds S     stop after S seconds of real time (S > 0)\n"
     "  --content DIR   the app package (default: content/ beside the executable)\n"
@@ -72,6 +78,9 @@ constexpr const char* Usage =
     "  --touches FILE  timed touches to play, a line each: seconds x y phase (began, moved,\n"
     "                  ended, canceled; seconds since start, x and y in screen pixels); in\n"
     "                  place of x y, \"at X Y Z\" (a world point) or \"on PATH\" (an object by name)\n"
+    "  --console FILE  developer builds: timed developer-console lines, a line each: seconds\n"
+    "                  command (\"help\" lists the commands); the console's output is printed\n"
+    "  --frame-timing  log a marker where each frame and each of its phases begins and ends\n"
     "  --show-ui       print what the player would see, a timestamped line per event\n"
     "  --verbose-ui    print every changed element of every frame by its object path\n";
 
@@ -121,6 +130,10 @@ Options ParseOptions(int argc, char** argv) {
             (arg == "--show-ui" ? options.showUi : options.verboseUi) = true;
             continue;
         }
+        if (arg == "--frame-timing") {
+            options.frameTiming = true;
+            continue;
+        }
         if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
             value = arg.substr(eq + 1);
             arg = arg.substr(0, eq);
@@ -155,6 +168,11 @@ Options ParseOptions(int argc, char** argv) {
             std::string error;
             options.touches = tolvan::engine::TouchScript::Load(file, error);
             if (!options.touches) throw UsageError{"--touches: " + error};
+        } else if (arg == "--console") {
+            const std::string file = take();
+            std::string error;
+            options.console = tolvan::ConsoleScript::Load(file, error);
+            if (!options.console) throw UsageError{"--console: " + error};
         } else if (arg == "--server" || arg == "--status") {
             try {
                 tolvan::app::ApplyLoginOption(arg, take());
@@ -244,6 +262,17 @@ int main(int argc, char** argv) {
         engine::SceneManager::AddSceneSource(std::make_shared<engine::ContentSceneSource>());
         BuildFirstScene(player);
         if (options.touches) options.touches->Install(player);
+        if (options.console) {
+            // A release package's console takes no script: its players have no console.
+            if (DebugConsoleCommands::IsReleasePackage()) {
+                std::cerr << "tolvan: --console: this package is a release build\n";
+                return 2;
+            }
+            if (engine::DeveloperConsole* console = engine::DeveloperConsole::Find())
+                console->OnLinePrinted = [](const std::string& line) { std::cout << "[console] " << line << "\n"; };
+            options.console->Install(player);
+        }
+        if (options.frameTiming) CustomPlayerLoopSetup::Install();
         app::BuildLoginScene();
 
         const double start = clock->Now();

@@ -144,6 +144,7 @@ void FarmerView::SetupNameTagDisplay() {
 
 void FarmerView::HandleJoinAnnouncement() {
     if (IsMe() || PlayerId == Game::Account().MyPlayerId) return;
+    if (OtherPlayerJoined) OtherPlayerJoined(this);
     Game::EventBus().Post<TolvanEvent::RemotePlayerJoinedArea>(engine::Handle<FarmerView>(this));
 }
 
@@ -393,7 +394,10 @@ void FarmerView::Remove(int32_t reason) {
     auto& players = Game::PlayersInScene();
     players.erase(std::remove(players.begin(), players.end(), engine::Handle<FarmerView>(this)), players.end());
     ActorView::Remove(reason);
-    if (!me) Game::EventBus().Post<TolvanEvent::PlayerExitedArea>(engine::Handle<FarmerView>(this));
+    if (!me) {
+        if (OtherPlayerLeft) OtherPlayerLeft(this);
+        Game::EventBus().Post<TolvanEvent::PlayerExitedArea>(engine::Handle<FarmerView>(this));
+    }
     StopListeningForEscapes();
 }
 

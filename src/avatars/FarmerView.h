@@ -39,6 +39,10 @@ public:
 
     // What a tap on another player's avatar opens; the social feature connects it.
     static inline std::function<void(FarmerView& tapped)> OtherPlayerTapped;
+    // Another player's arrival (three frames after its spawn) and departure, for the toasts
+    // of the social feature, which installs them.
+    static inline std::function<void(const FarmerView* farmer)> OtherPlayerJoined;
+    static inline std::function<void(const FarmerView* farmer)> OtherPlayerLeft;
     // After the usual tap, another player's avatar offers its communication.
     void OnTap() override;
 

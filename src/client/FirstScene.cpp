@@ -12,6 +12,9 @@
 #include "client/LoginScene.h"
 #include "client/WorldSources.h"
 #include "core/Game.h"
+#include "debug/console/CheatScript.h"
+#include "debug/console/DebugConsoleCommands.h"
+#include "engine/app/DeveloperConsole.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Player.h"
@@ -40,6 +43,12 @@ void AddServices(engine::GameObject* startUp) {
     services->AddComponent<TolvanNotificationsManager>();
     services->AddComponent<FPSMeasure>();
     services->AddComponent<AttributionService>();
+}
+
+void AddDeveloperConsole(engine::GameObject* startUp) {
+    engine::DeveloperConsole* console = engine::DeveloperConsole::Create();
+    DebugConsoleCommands::Install(*console, DebugConsoleCommands::IsReleasePackage());
+    if (startUp->GetComponent<CheatScript>() == nullptr) startUp->AddComponent<CheatScript>();
 }
 
 namespace {
@@ -93,7 +102,10 @@ engine::GameObject* BuildFirstScene(engine::Player& /*player*/) {
         startUp->SetActive(true);
     }
     AddServices(startUp);
+    AddDeveloperConsole(startUp);
     InstallWorldSources();
+    // The first scene's objects all exist now: the console goes out of sight.
+    CheatScript::DisableConsole();
     return startUp;
 }
 

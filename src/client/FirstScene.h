@@ -16,6 +16,8 @@ inline constexpr const char* StartUpObjectName = "Kickstart";
 inline constexpr const char* ServicesObjectName = "Services";
 
 void AddServices(engine::GameObject* startUp);
+// The developer console overlay with its commands, and the start-up component that hides it.
+void AddDeveloperConsole(engine::GameObject* startUp);
 
 // Creates the first scene and its start-up object (with the window manager it keeps) from
 // the start scene's data, or in code when the data has none; returns that object.

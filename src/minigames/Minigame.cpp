@@ -3,36 +3,79 @@
 #include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "engine/app/Log.h"
+#include "minigames/MinigameDesc.h"
+#include "quests/records/CounterCondition.h"
+#include "quests/records/QuestDesc.h"
+#include "world/design/DesignDB.h"
+#include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
+
+namespace {
+template <class T>
+std::shared_ptr<const T> Record(int32_t id) {
+    FrontEnd* frontEnd = FrontEnd::Instance();
+    return frontEnd != nullptr ? frontEnd->DesignDB().GetById<T>(id) : nullptr;
+}
+
+// Every objective's counter has reached its count; a counter the server left out is 0.
+template <class Counters>
+bool AllConditionsMet(const QuestDesc& quest, const Counters& progress) {
+    for (std::size_t i = 0; i < quest.conditions.size(); ++i) {
+        const int32_t counter = i < progress.size() ? progress[i] : 0;
+        if (counter < TargetCountOf(quest.conditions[i].get())) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 void Minigame::Update(const protocol::MinigameProgressResponseModule& response) {
     if (response.quest.empty()) {
         engine::Debug::LogWarningFormat("Minigame.Update: empty quest for minigame {}; skipped", response.descId);
         return;
     }
+    // The first minigame's record stays until the scene changes.
+    if (Desc == nullptr) Desc = Record<MinigameDesc>(response.descId);
     const bool starting = !CurrentQuest.has_value();
     CurrentQuest = *response.quest;
     MinigameDescId = response.descId;
     const Minigame* self = this;
-    if (starting) Game::EventBus().Post<TolvanEvent::MinigameStarted>(self);
+    if (starting) {
+        CurrentQuestDesc = Record<QuestDesc>(CurrentQuest->descId);
+        Game::EventBus().Post<TolvanEvent::MinigameStarted>(self);
+    }
     Game::EventBus().Post<TolvanEvent::MinigameProgressUpdate>(self);
+    if (CurrentQuestDesc != nullptr && AllConditionsMet(*CurrentQuestDesc, CurrentQuest->conditionProgress))
+        EndMinigame();
 }
 
-void Minigame::End() {
+void Minigame::EndMinigame() {
     if (!CurrentQuest) return;
     const Minigame* self = this;
     Game::EventBus().Post<TolvanEvent::MinigameEnded>(self);
     CurrentQuest.reset();
-    MinigameDescId = -1;
+    CurrentQuestDesc.reset();
 }
 
-void Minigame::OnSceneChange() { End(); }
+void Minigame::OnSceneChange() {
+    CurrentQuest.reset();
+    CurrentQuestDesc.reset();
+    Desc.reset();
+    MinigameDescId = -1;
+}
 
 int Minigame::Progress() const {
     int sum = 0;
     if (CurrentQuest)
         for (const int32_t progress : CurrentQuest->conditionProgress) sum += progress;
+    return sum;
+}
+
+int Minigame::TargetProgress() const {
+    int sum = 0;
+    if (CurrentQuest && CurrentQuestDesc != nullptr)
+        for (const auto& condition : CurrentQuestDesc->conditions) sum += TargetCountOf(condition.get());
     return sum;
 }
 

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "protocol/MinigameProgressResponseModule.h"
 
 namespace tolvan {
+
+class MinigameDesc;
+class QuestDesc;
 
 // The quest minigame that runs in the current scene.
 class Minigame {
@@ -12,19 +17,25 @@ public:
     Minigame() = default;
 
     // The first message starts the minigame (`MinigameStarted`); every message takes the
-    // progress and posts `MinigameProgressUpdate`. Each event carries the minigame itself
-    // (`const Minigame*`), whose quest says which areas it concerns. An empty quest is
-    // logged and changes nothing.
+    // progress and posts `MinigameProgressUpdate`; once every condition is met the minigame
+    // ends. Each event carries the minigame itself (`const Minigame*`), whose quest says
+    // which areas it concerns. An empty quest is logged and changes nothing.
     void Update(const protocol::MinigameProgressResponseModule& response);
-    // Posts `MinigameEnded` and forgets the running minigame; nothing when none runs.
-    void End();
-    // A scene change ends the running minigame.
+    // Posts `MinigameEnded` and forgets the running quest; the desc stays until the scene
+    // changes. Nothing when none runs.
+    void EndMinigame();
+    // A scene change drops the quest and the desc.
     void OnSceneChange();
 
+    bool IsActive() const { return CurrentQuest.has_value(); }
     // The sum of the quest's condition progress; 0 without a quest.
     int Progress() const;
+    // The sum of the quest's condition targets; 0 without a quest or its record.
+    int TargetProgress() const;
 
     std::optional<protocol::QuestModule> CurrentQuest;
+    std::shared_ptr<const QuestDesc> CurrentQuestDesc;
+    std::shared_ptr<const MinigameDesc> Desc;
     int32_t MinigameDescId = -1;
 };
 

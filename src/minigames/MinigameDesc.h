@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "minigames/MinigameSpawnEntry.h"
 #include "world/desc/LevelLockedDesc.h"
 
 namespace tolvan {
@@ -17,6 +18,7 @@ public:
 
     int32_t questDescId = -1;
     int32_t cooldown = 0;
+    std::vector<MinigameSpawnEntry> spawnEntries;
     std::vector<std::string> locaBubbleTexts;
 
     bool ShowInLevelUnlockScreen() const override { return false; }

@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "net/time/ServerTime.h"
+#include "quests/records/CounterCondition.h"
 #include "quests/records/QuestDesc.h"
 #include "ui/widgets/IconTextUi.h"
 
@@ -10,22 +11,19 @@ namespace tolvan {
 bool OrdersHelper::OrderConditionsMet(const QuestDesc* questDesc) {
     if (questDesc == nullptr) return false;
     for (std::size_t i = 0; i < questDesc->conditions.size(); ++i) {
-        const QuestConditionDesc& condition = questDesc->conditions[i];
+        const Condition* condition = questDesc->ConditionAt(static_cast<int>(i));
         // Goods are counted from what the player holds; any other objective of an order is
         // met only once the server says so, which an order never needs.
-        if (condition.type != QuestConditionDesc::ItemSilo) return false;
+        if (condition == nullptr || condition->conditionType != ConditionTypes::ItemSilo) return false;
         if (!OrderConditionMet(questDesc, static_cast<int32_t>(i))) return false;
     }
     return true;
 }
 
 bool OrdersHelper::OrderConditionMet(const QuestDesc* questDesc, int32_t conditionIndex) {
-    if (questDesc == nullptr || conditionIndex < 0 ||
-        static_cast<std::size_t>(conditionIndex) >= questDesc->conditions.size())
-        return false;
-    const QuestConditionDesc& condition = questDesc->conditions[static_cast<std::size_t>(conditionIndex)];
-    if (condition.type != QuestConditionDesc::ItemSilo) return false;
-    return Game::GetOwnedAmount(condition.targetDescId) >= condition.targetCount;
+    const Condition* condition = questDesc != nullptr ? questDesc->ConditionAt(conditionIndex) : nullptr;
+    if (condition == nullptr || condition->conditionType != ConditionTypes::ItemSilo) return false;
+    return Game::GetOwnedAmount(TargetDescIdOf(condition)) >= TargetCountOf(condition);
 }
 
 Price OrdersHelper::GetPriceOfFulfillingQuest(const QuestDesc& questDesc) {

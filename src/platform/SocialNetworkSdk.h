@@ -36,6 +36,9 @@ public:
     virtual void RefreshCurrentAccessToken(std::function<void(std::optional<SocialAccessToken>)> onAnswered) = 0;
     // Extra SDK logging; its lines may carry tokens, so only debug builds switch it on.
     virtual void SetDebugLogging(bool enabled) = 0;
+    // Shares a link on the player's feed; `onResult` gets the SDK's raw result text.
+    virtual void ShareLink(const std::string& url, const std::string& title, const std::string& description,
+                           std::function<void(const std::string& result)> onResult) = 0;
 
     static SocialNetworkSdk& Current();
     // nullptr returns to a fresh scripted stand-in.
@@ -60,6 +63,9 @@ public:
     int RefreshCalls = 0;
     std::vector<std::string> LastPermissions;
     bool DebugLogging = false;
+    // Every shared link; the share answers at once with ShareResult.
+    std::vector<std::string> SharedLinks;
+    std::string ShareResult = "{\"cancelled\":true}";
 
     bool IsInitialized() const override { return initialized; }
     void Init(std::function<void()> onInitialized, std::function<void(bool)> onVisibilityChanged) override;
@@ -71,6 +77,11 @@ public:
     std::optional<SocialAccessToken> CurrentAccessToken() const override;
     void RefreshCurrentAccessToken(std::function<void(std::optional<SocialAccessToken>)> onAnswered) override;
     void SetDebugLogging(bool enabled) override { DebugLogging = enabled; }
+    void ShareLink(const std::string& url, const std::string& /*title*/, const std::string& /*description*/,
+                   std::function<void(const std::string& result)> onResult) override {
+        SharedLinks.push_back(url);
+        if (onResult) onResult(ShareResult);
+    }
 
 private:
     bool initialized = false;

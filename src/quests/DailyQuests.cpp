@@ -19,12 +19,25 @@ std::shared_ptr<QuestDesc> QuestOf(const protocol::DailyQuestEntryModule& entry)
     return frontEnd != nullptr ? frontEnd->DesignDB().GetById<QuestDesc>(entry.descId) : nullptr;
 }
 
-bool IsFinished(const protocol::DailyQuestEntryModule& entry) {
-    const std::shared_ptr<QuestDesc> desc = QuestOf(entry);
-    return desc != nullptr && desc->AllConditionsMet(entry.conditionProgress);
-}
-
 }  // namespace
+
+std::optional<Quest> DailyQuests::GetQuest(int32_t index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= Entries.size()) {
+        engine::Debug::LogErrorFormat("DailyQuests.GetQuest: index {} is outside the {} entries", index, Entries.size());
+        return std::nullopt;
+    }
+    const protocol::DailyQuestEntryModule& entry = Entries[static_cast<std::size_t>(index)];
+    auto desc = QuestOf(entry);
+    if (desc == nullptr) {
+        engine::Debug::LogErrorFormat("DailyQuests.GetQuest: entry {} names the unknown quest {}", index, entry.descId);
+        return std::nullopt;
+    }
+    std::optional<Quest> quest(std::in_place, index, std::move(desc), -1);
+    // One by one: what fits the objectives is set, the rest is logged.
+    for (std::size_t i = 0; i < entry.conditionProgress.size(); ++i)
+        quest->SetTaskProgress(static_cast<int32_t>(i), entry.conditionProgress[i]);
+    return quest;
+}
 
 // A claim counts whatever the conditions show afterwards: a claim that used up the goods it
 // asked for must not take the medal back.
@@ -36,8 +49,11 @@ int32_t DailyQuests::CountProgress(const std::vector<protocol::DailyQuestEntryMo
 }
 
 bool DailyQuests::HasUnclaimedFinishedQuest() const {
-    for (const protocol::DailyQuestEntryModule& entry : Entries)
-        if (!entry.claimed && IsFinished(entry)) return true;
+    for (std::size_t i = 0; i < Entries.size(); ++i) {
+        if (Entries[i].claimed) continue;
+        const std::optional<Quest> quest = GetQuest(static_cast<int32_t>(i));
+        if (quest && quest->AllConditionsMet()) return true;
+    }
     return false;
 }
 

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "protocol/DailyQuestListResponseModule.h"
 #include "protocol/DailyQuestUpdateResponseModule.h"
+#include "quests/Quest.h"
 
 namespace tolvan {
 
@@ -22,6 +24,10 @@ public:
     // with the index; an index outside the list or an empty entry is logged and changes
     // nothing.
     void UpdateSingleQuest(const protocol::DailyQuestUpdateResponseModule& response);
+
+    // A new record of the entry at `index` (id `index`, start time -1) with its progress;
+    // none, logged, for an index outside the entries or an unknown quest.
+    std::optional<Quest> GetQuest(int32_t index) const;
 
     // The entries claimed today.
     int32_t GetCurrentProgress() const { return CountProgress(Entries); }

@@ -2,6 +2,7 @@
 
 // Progression values by desc id (seen, new, claimed), as the server keeps them.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -22,6 +23,12 @@ public:
     // with it and, for a value above 0, posts `DescProgressionAdded` with the desc id.
     // Otherwise nothing.
     void SetDesc(int32_t descId, int32_t value);
+
+    // Stores every entry whose value differs, posting `DescProgressionAdded` for each one
+    // above 0, and sends the changed ones in entry order in one request (several when they
+    // are more than one request holds).
+    void SetDescs(const std::vector<DescAmount>& descAmounts);
+    static constexpr std::size_t MaxEntriesPerRequest = 255;
 
     // The stored value, 0 when the desc has none.
     int32_t GetValue(int32_t descId) const;

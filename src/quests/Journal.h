@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "protocol/JournalQuestListResponseModule.h"
+#include "quests/Quest.h"
 
 namespace tolvan {
 
@@ -14,18 +15,25 @@ class Journal {
 public:
     Journal() = default;
 
-    // Stores the completed quests; an active quest that is absent (empty record) or has
-    // desc id 0 or less clears the chapter quest. Posts `OnJournalQuestsUpdate`.
+    // Stores the completed chapters and the active one (none for an absent entry or a desc id
+    // of 0 or less; an unknown quest keeps the entry but builds no record). A chapter that has become complete asks the journal
+    // window, once the scene is synced, to play its completion; the same chapter asks once
+    // and then posts nothing more. Otherwise posts `OnJournalQuestsUpdate`.
     void Update(const protocol::JournalQuestListResponseModule& response);
 
-    // Asks the journal window to complete the chapter quest; run once per chapter, when the
-    // chapter quest has all its conditions met and the scene is synced.
+    // The active chapter's record; none without an active chapter or for an unknown quest.
+    const Quest* ActiveChapter() const { return activeQuestModule && activeQuest ? &*activeQuest : nullptr; }
+    // False before the first message.
+    bool IsJournalQuestCompleted(int32_t descId) const;
+
+    // Asks the journal window to complete the chapter quest.
     static inline std::function<void()> RequestCompleteChapter;
 
-    std::optional<protocol::QuestModule> ChapterQuest;
-    std::vector<int32_t> CompletedQuests;
-    // The chapter whose completion was last requested.
-    int32_t completionRequestedDescId = 0;
+    std::optional<protocol::QuestModule> activeQuestModule;
+    std::optional<Quest> activeQuest;
+    std::optional<std::vector<int32_t>> completedQuests;
+    // The chapter whose completion was last handed to the window.
+    int32_t lastCompletedQuest = 0;
 };
 
 }  // namespace tolvan

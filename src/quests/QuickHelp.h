@@ -5,16 +5,13 @@
 // done opens with an arrow at the right control, or the world map points at another scene.
 // Everything is looked up by desc id in the design database and among the scene's views.
 //
-// Which objective kinds offer guidance is answered here from the condition records alone;
-// the guidance itself reaches windows and views far above the quest model and is defined
-// with them (quests/help).
+// Which objective kinds offer guidance the condition records answer themselves; the guidance
+// reaches windows and views far above the quest model and is defined with them (quests/help),
+// which the quests feature installs as the records' quick-help action.
 
 #include <cstdint>
 #include <span>
 #include <string>
-#include <string_view>
-
-#include "quests/records/QuestDesc.h"
 
 namespace tolvan {
 
@@ -22,13 +19,14 @@ namespace engine {
 class GameObject;
 }
 class BuildingDesc;
+class Condition;
 class CraftingBuildingDesc;
 class DropTableEntry;
 class HarvestableObjDesc;
 class ItemDesc;
 class ObjView;
 class ProductionBuildingDesc;
-// The tutorial arrow's directions (tutorial/ui/ArrowDirections.h).
+// The tutorial arrow's directions (tutorial/ui/TutorialArrowUi.h).
 enum class ArrowDirections : int32_t;
 
 class QuickHelp {
@@ -47,15 +45,14 @@ public:
     static constexpr int32_t AnyInteractionObjectDescId = 30005;
     static constexpr int32_t NoProductionReadyItemDescId = 20052;
 
-    // The harvestable view the last resource help pointed at; the tutorial's view finder
-    // reads it. Kept across scenes.
-    static int32_t& LastQuickHelpViewId();
+    // The object id of the harvestable view the last resource help pointed at, -1 before
+    // any; the tutorial's view finder reads it. Kept across scenes.
+    static inline int32_t LastQuickHelpViewId = -1;
 
-    // Conditions. The class that stands for the condition's type ("ConditionItemSilo"),
-    // empty for a type no condition class has.
-    static std::string_view ConditionClassOf(const QuestConditionDesc& condition);
-    static bool SupportsQuickHelp(const QuestConditionDesc& condition);
-    static void ExecuteQuickHelp(const QuestConditionDesc& condition);
+    // Conditions: whether the objective's kind offers guidance, and the guidance of its
+    // class (nothing for the kinds without an action).
+    static bool SupportsQuickHelp(const Condition& condition);
+    static void ExecuteQuickHelp(const Condition& condition);
 
     // Pointing.
     static void ShowArrowAndFocusCamera(engine::GameObject& target);

@@ -1,8 +1,10 @@
 #include "social/AnnouncementSender.h"
 
 #include "avatars/FarmerView.h"
+#include "buildings/records/BuildingDesc.h"
 #include "core/Account.h"
 #include "core/events/EventBus.h"
+#include "core/Flag.h"
 #include "core/Game.h"
 #include "core/loca/Loca.h"
 #include "core/loca/RichText.h"
@@ -12,6 +14,8 @@
 #include "social/Friendlist.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/desc/ObjDesc.h"
+#include "world/records/SceneDesc.h"
+#include "world/views/SceneView.h"
 
 namespace tolvan {
 
@@ -32,7 +36,7 @@ void Post(const std::string& headerKey, std::string message) {
 }
 }  // namespace
 
-bool AnnouncementSender::TryGetKnownPlayerName(int64_t playerId, std::string& name, const char* caller) {
+bool AnnouncementSender::TryGetKnownPlayerName(int64_t playerId, std::string& name, const char* warning) {
     if (playerId == Game::Account().MyPlayerId) {
         name = Game::Me() ? Game::Me()->PlayerName : std::string();
         return true;
@@ -41,8 +45,83 @@ bool AnnouncementSender::TryGetKnownPlayerName(int64_t playerId, std::string& na
         name = known->Data.name;
         return true;
     }
-    engine::Debug::LogWarningFormat("AnnouncementSender.{}: player {} is not on the friend list", caller, playerId);
+    engine::Debug::LogWarning(std::string(warning) + std::to_string(playerId) + "' was not found on friendlist");
     return false;
+}
+
+bool AnnouncementSender::HidesPlayerAnnouncements() {
+    const SceneView* scene = Game::GameLevel().Get();
+    const SceneDesc* desc = scene != nullptr ? scene->Desc() : nullptr;
+    return desc != nullptr && desc->hidePlayerAnnouncements;
+}
+
+void AnnouncementSender::SendPlayerJoinedMessage(const FarmerView* farmerView) {
+    if (HidesPlayerAnnouncements()) return;
+    if (farmerView == nullptr) {
+        engine::Debug::LogWarning(
+            "SendPlayerJoinedMessage(): Can't show player joined announcement. Farmer already destroyed! "
+            "farmerView == null: True");
+        return;
+    }
+    SimpleAnnouncementData data(Loca::GetExternal("popup.announcement.playerjoined.header"),
+                                Fill(Loca::GetExternal("popup.announcement.playerjoined.description"), "friendname",
+                                     RichText::EscapeMarkup(farmerView->PlayerName)));
+    data.FarmerView = engine::Handle<FarmerView>(const_cast<FarmerView*>(farmerView));
+    Game::EventBus().Post<TolvanEvent::SimpleAnnouncement>(std::move(data));
+}
+
+void AnnouncementSender::SendPlayerLeftMessage(const FarmerView* farmerView) {
+    if (HidesPlayerAnnouncements()) return;
+    // A departure during the scene's load is no news: the player never saw the farmer.
+    if (farmerView == nullptr || !Game::IsSceneSyncCompleted().IsTrue()) {
+        engine::Debug::LogWarning(std::string("SendPlayerLeftMessage(): Can't show player joined announcement. Farmer "
+                                              "already destroyed! farmerView == null: ") +
+                                  (farmerView == nullptr ? "True" : "False"));
+        return;
+    }
+    SimpleAnnouncementData data(Loca::GetExternal("popup.announcement.playerleft.header"),
+                                Fill(Loca::GetExternal("popup.announcement.playerleft.description"), "friendname",
+                                     RichText::EscapeMarkup(farmerView->PlayerName)));
+    data.FarmerView = engine::Handle<FarmerView>(const_cast<FarmerView*>(farmerView));
+    Game::EventBus().Post<TolvanEvent::SimpleAnnouncement>(std::move(data));
+}
+
+void AnnouncementSender::SendBuildingCompleteMessage(const FarmerView* farmerView, const BuildingDesc& building) {
+    if (farmerView == nullptr) return;
+    if (farmerView->PlayerName.empty()) {
+        engine::Debug::LogError("SendBuildingCompleteMessage() failed. farmerView name is null. Why??");
+        return;
+    }
+    std::string message = Loca::GetExternal("popup.announcement.constructioncomplete.description");
+    message = Fill(Fill(std::move(message), "buildingname", Loca::GetExternal(building.locaName)),
+                   "functionalitydescription", Loca::GetExternal(building.LocaDescription()));
+    SimpleAnnouncementData data(Loca::GetExternal("popup.announcement.constructioncomplete.header"),
+                                std::move(message));
+    data.FarmerView = engine::Handle<FarmerView>(const_cast<FarmerView*>(farmerView));
+    Game::EventBus().Post<TolvanEvent::SimpleAnnouncement>(std::move(data));
+}
+
+namespace {
+// A toast about another player in the scene that only shows while no other toast does.
+void PostAboutPlayerInScene(int64_t playerId, std::string header, const std::string& messageKey) {
+    const engine::Handle<FarmerView> farmer = Game::GetPlayerById(playerId);
+    const std::string name = farmer ? RichText::EscapeMarkup(farmer->PlayerName) : std::string();
+    SimpleAnnouncementData data(Fill(std::move(header), "friendname", name),
+                                Fill(Loca::GetExternal(messageKey), "friendname", name));
+    data.FarmerView = farmer;
+    data.onlyShowIfNoOtherAnnouncementShown = true;
+    Game::EventBus().Post<TolvanEvent::SimpleAnnouncement>(std::move(data));
+}
+}  // namespace
+
+void AnnouncementSender::SendCoopInteractionRequestedMessage(int64_t playerId) {
+    PostAboutPlayerInScene(playerId, Loca::GetExternal("popup.announcement.coopinteractionrequest.header"),
+                           "popup.announcement.coopinteractiponrequest.description");
+}
+
+void AnnouncementSender::SendQuestObjectiveAssistedMessage(int64_t playerId) {
+    PostAboutPlayerInScene(playerId, Loca::GetExternal("popup.announcement.questobjectiveassisted.header"),
+                           "popup.announcement.questobjectiveassisted.description");
 }
 
 void AnnouncementSender::SendSharedLootMessage(const std::string& playerName, int32_t descId) {
@@ -58,7 +137,8 @@ void AnnouncementSender::SendSharedLootMessage(const std::string& playerName, in
 
 void AnnouncementSender::SendGiftReceivedMessage(int64_t playerId) {
     std::string name;
-    if (!TryGetKnownPlayerName(playerId, name, "SendGiftReceivedMessage")) return;
+    constexpr const char* Unknown = "Cannot display 'Gift received' notification, as friend with playerId '";
+    if (!TryGetKnownPlayerName(playerId, name, Unknown)) return;
     Post("popup.announcement.giftreceived.header",
          Fill(Loca::GetExternal("popup.announcement.giftreceived.description"), "playername",
               RichText::EscapeMarkup(name)));
@@ -75,36 +155,44 @@ void AnnouncementSender::SendAchievementCompletedMessage(const AchievementDesc& 
                        Loca::GetExternal(desc.locaName));
     data.Message = Loca::GetExternal(desc.LocaDescription());
     data.Icon = desc.Icon;
-    data.OnTap = OpenAchievementsWindow();
+    data.OnTapNotification = OpenAchievementsWindow();
     Game::EventBus().Post<TolvanEvent::OnAchievementAnnouncement>(std::move(data));
 }
 
 void AnnouncementSender::SendCannotJoinFarmMessage(int64_t playerId) {
     std::string name;
-    if (!TryGetKnownPlayerName(playerId, name, "SendCannotJoinFarmMessage")) return;
+    constexpr const char* Unknown = "Cannot display 'Cannot join farm' notification, as friend with playerId '";
+    if (!TryGetKnownPlayerName(playerId, name, Unknown)) return;
     Post("popup.announcement.cannotjoin.header", Loca::GetExternal("popup.announcement.cannotjoin.description"));
 }
 
-void AnnouncementSender::SendWaitingCoopInteractionMessage(const FarmerView* farmer, bool /*isCoop*/) {
+void AnnouncementSender::SendWaitingCoopInteractionMessage(const FarmerView* farmer, bool isCoop) {
+    if (HidesPlayerAnnouncements()) return;
     if (farmer == nullptr) {
-        engine::Debug::LogWarning("AnnouncementSender.SendWaitingCoopInteractionMessage: the farmer is gone");
+        engine::Debug::LogWarning("SendWaitingCoopInteractionMessage(): Farmer already destroyed! farmerView == null: True");
         return;
     }
-    Post("popup.notification.coop_interaction.header",
-         Loca::GetExternal("popup.notification.coop_interaction_wait.text"));
+    SimpleAnnouncementData data(Loca::GetExternal("popup.notification.coop_interaction.header"),
+                                Loca::GetExternal("popup.notification.coop_interaction_wait.text"));
+    data.isCoopAnnouncement = isCoop;
+    Game::EventBus().Post<TolvanEvent::OnPlayerJoinedCoopInteraction>(std::move(data));
 }
 
 void AnnouncementSender::SendPlayerJoinedCoopInteractionMessage(const FarmerView* farmer,
                                                                 const std::string& coopHelpMessage,
-                                                                const ObjDesc& desc, bool /*isCoop*/) {
+                                                                const ObjDesc& desc, bool isCoop) {
+    if (HidesPlayerAnnouncements()) return;
     if (farmer == nullptr) {
-        engine::Debug::LogWarning("AnnouncementSender.SendPlayerJoinedCoopInteractionMessage: the farmer is gone");
+        engine::Debug::LogWarning(
+            "SendPlayerJoinedCoopInteractionMessage(): Farmer already destroyed! farmerView == null: True");
         return;
     }
     std::string message = Loca::GetExternal(coopHelpMessage);
     message = Fill(Fill(std::move(message), "playername", RichText::EscapeMarkup(farmer->PlayerName)), "objectname",
                    Loca::GetExternal(desc.locaName));
-    Post("popup.notification.coop_interaction.header", std::move(message));
+    SimpleAnnouncementData data(Loca::GetExternal("popup.notification.coop_interaction.header"), std::move(message));
+    data.isCoopAnnouncement = isCoop;
+    Game::EventBus().Post<TolvanEvent::OnPlayerJoinedCoopInteraction>(std::move(data));
 }
 
 }  // namespace tolvan

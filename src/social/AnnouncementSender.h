@@ -10,6 +10,7 @@
 namespace tolvan {
 
 class AchievementDesc;
+class BuildingDesc;
 class FarmerView;
 class ObjDesc;
 
@@ -17,6 +18,17 @@ class AnnouncementSender {
 public:
     AnnouncementSender() = delete;
 
+    // Another player arrived in or left the area. Skipped in scenes that hide player
+    // announcements; a warning when the farmer is gone (or, on leaving, before the scene
+    // has synchronised).
+    static void SendPlayerJoinedMessage(const FarmerView* farmerView);
+    static void SendPlayerLeftMessage(const FarmerView* farmerView);
+    // A player finished a building: its name and what it does.
+    static void SendBuildingCompleteMessage(const FarmerView* farmerView, const BuildingDesc& building);
+    // Another player asks for help at a cooperative object, or helped with a quest
+    // objective; both only while no other toast shows.
+    static void SendCoopInteractionRequestedMessage(int64_t playerId);
+    static void SendQuestObjectiveAssistedMessage(int64_t playerId);
     // Another player shared loot of `descId` with this player.
     static void SendSharedLootMessage(const std::string& playerName, int32_t descId);
     // A gift arrived; the sender must be a friend (or the player), else a warning only.
@@ -37,7 +49,9 @@ public:
 
 private:
     // The sender's display name, or nothing (logged) when the player is no friend.
-    static bool TryGetKnownPlayerName(int64_t playerId, std::string& name, const char* caller);
+    // `warning` is the start of the line logged for an unknown player, up to the id.
+    static bool TryGetKnownPlayerName(int64_t playerId, std::string& name, const char* warning);
+    static bool HidesPlayerAnnouncements();
 };
 
 }  // namespace tolvan

@@ -7,6 +7,7 @@
 #include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "engine/app/Log.h"
+#include "net/time/ServerTime.h"
 
 namespace tolvan {
 
@@ -22,6 +23,18 @@ void RemoveById(List& list, int64_t playerId) {
                                   }
                               }),
                list.end());
+}
+bool IsKnownType(protocol::FriendType type) {
+    return type == protocol::FriendType::FRIEND || type == protocol::FriendType::FRIEND_INVITE ||
+           type == protocol::FriendType::RECENTLY_PLAYED;
+}
+
+// A list type the client does not know is the server's mistake: it must not open a list
+// of its own that no window shows.
+bool CheckType(protocol::FriendType type, const char* operation) {
+    if (IsKnownType(type)) return true;
+    engine::Debug::LogWarning(std::string(operation) + std::to_string(static_cast<int>(type)) + "'");
+    return false;
 }
 }  // namespace
 
@@ -72,7 +85,8 @@ void Friendlist::UpdateFriend(const protocol::FriendUpdateResponseModule& messag
         engine::Debug::LogWarning("Friendlist.UpdateFriend: empty friend record; skipped");
         return;
     }
-    Upsert(message.friendType, *message.friend_);
+    if (CheckType(message.friendType, "[UpdateFriend] Unknown friend type '"))
+        Upsert(message.friendType, *message.friend_);
     Game::EventBus().Post<TolvanEvent::OnFriendlistUpdated>();
 }
 
@@ -82,6 +96,10 @@ void Friendlist::AddFriend(const protocol::FriendAddResponseModule& message) {
         return;
     }
     const protocol::FriendModule& data = *message.friend_;
+    if (!CheckType(message.friendType, "[AddFriend] Unknown friend type '")) {
+        Game::EventBus().Post<TolvanEvent::OnFriendlistUpdated>();
+        return;
+    }
     if (message.friendType == FriendType::FRIEND) {
         RemoveById(List(FriendType::FRIEND_INVITE), data.playerId);
         RemoveById(SentInvites, data.playerId);
@@ -94,7 +112,8 @@ void Friendlist::AddFriend(const protocol::FriendAddResponseModule& message) {
 }
 
 void Friendlist::RemoveFriend(const protocol::FriendRemoveResponseModule& message) {
-    RemoveById(List(message.friendType), message.playerId);
+    if (CheckType(message.friendType, "[RemoveFriend] Unknown friend type '"))
+        RemoveById(List(message.friendType), message.playerId);
     if (message.friendType == FriendType::FRIEND_INVITE) RemoveById(SentInvites, message.playerId);
     Game::EventBus().Post<TolvanEvent::OnFriendlistUpdated>();
 }
@@ -128,6 +147,17 @@ void Friendlist::FriendInviteResponse(const protocol::FriendModule& player,
 void Friendlist::SceneChange(int64_t, int32_t) { Game::EventBus().Post<TolvanEvent::OnFriendlistUpdated>(); }
 
 void Friendlist::UpdateCooldown(int64_t playerId, int64_t cooldownUntil) { Cooldowns[playerId] = cooldownUntil; }
+
+bool Friendlist::HasInviteCooldown(int64_t playerId) const {
+    const auto found = Cooldowns.find(playerId);
+    return found != Cooldowns.end() && ServerTime::GetCurrentServerTime() < found->second;
+}
+
+std::string Friend::ToString() const {
+    return "Friend(PlayerId=" + std::to_string(Data.playerId) + ", Name=" + Data.name +
+           ", State=" + std::string(protocol::enumName(Data.state)) + ", TimeStamp=" + std::to_string(Data.timestamp) +
+           ")";
+}
 
 namespace {
 

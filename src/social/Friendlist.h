@@ -30,6 +30,10 @@ public:
     const std::string& Name() const { return Data.name; }
     // Whether the server sent an appearance to draw the portrait from.
     bool HasAppearance() const { return !Data.appearance.empty(); }
+    // Not yet marked as seen by the player.
+    bool IsNew() const { return Data.isNew; }
+    // "Friend(PlayerId=…, Name=…, State=…, TimeStamp=…)" for the log.
+    std::string ToString() const;
 
     protocol::FriendModule Data;
     // The friend's farm cannot be joined (the server refused once this run).
@@ -69,6 +73,9 @@ public:
     // value is kept.
     void SceneChange(int64_t playerId, int32_t sceneType);
     void UpdateCooldown(int64_t playerId, int64_t cooldownUntil);
+    // The server takes no new invite to the player before the stored end (the end itself
+    // counts as over). The friend windows do not ask.
+    bool HasInviteCooldown(int64_t playerId) const;
 
     // The friend with that id, or nullptr.
     Friend* GetFriendById(int64_t playerId);

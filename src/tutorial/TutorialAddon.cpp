@@ -79,10 +79,20 @@ void TutorialAddon::ResetToPreviousAddonElement(TutorialAddonElement& target) {
             tutorialAddonElements[static_cast<std::size_t>(lastActivatedAddonElementIndex)].Get();
         --lastActivatedAddonElementIndex;
         if (element == nullptr) continue;
-        element->Reset();
+        ResetOne(*element);
         if (element == &target) break;
     }
     Update();
+}
+
+void TutorialAddon::ResetOne(TutorialAddonElement& element) {
+    try {
+        element.Reset();
+    } catch (const TutorialResetNotImplemented& error) {
+        // Template data asked to rewind over a step that cannot be rewound: the rewind goes on
+        // without it rather than ending the delivery of whatever event asked for it.
+        engine::Debug::LogError(std::string(error.what()) + " " + element.name(), &element);
+    }
 }
 
 void TutorialAddon::DeactivateAll() {

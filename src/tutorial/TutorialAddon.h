@@ -46,6 +46,8 @@ public:
     int LastActivatedAddonElementIndex() const { return lastActivatedAddonElementIndex; }
 
 private:
+    // A step without its own reset is logged and left as it is.
+    void ResetOne(TutorialAddonElement& element);
     void DeactivateAll();
     void Unsubscribe();
 

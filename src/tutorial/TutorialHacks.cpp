@@ -6,8 +6,8 @@
 namespace tolvan {
 
 void TutorialHacks::HandleIsTutorialCompletedResponse(bool completed) {
-    const std::optional<bool> previous = completedFlag;
-    completedFlag = completed;
+    const std::optional<bool> previous = hasTutorialCompletedFlag;
+    hasTutorialCompletedFlag = completed;
     if (!previous.has_value()) {
         Game::EventBus().Post<TolvanEvent::HasTutorialCompletedFlagInitialized>();
     } else if (completed && !*previous) {

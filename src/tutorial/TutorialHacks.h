@@ -14,13 +14,22 @@ public:
     static void HandleIsTutorialCompletedResponse(bool completed);
 
     // True only once the server has reported the tutorial as completed.
-    static bool HasTutorialCompleted() { return completedFlag.value_or(false); }
+    static bool HasTutorialCompleted() { return hasTutorialCompletedFlag.value_or(false); }
 
-    // Back to "unknown" (tests).
-    static void Reset() { completedFlag.reset(); }
+    // Back to "unknown", both switches off (tests).
+    static void Reset() {
+        hasTutorialCompletedFlag.reset();
+        DisableEnergyBubbleTimeout = false;
+        DisableQuestPoputTimeout = false;
+    }
+
+    // Set by tutorial steps while they need a bubble to stay: the energy bubble of a harvest
+    // is then not hidden after its time, and the quest popout does not close by itself.
+    static inline bool DisableEnergyBubbleTimeout = false;
+    static inline bool DisableQuestPoputTimeout = false;
 
 private:
-    static inline std::optional<bool> completedFlag;
+    static inline std::optional<bool> hasTutorialCompletedFlag;
 };
 
 }  // namespace tolvan

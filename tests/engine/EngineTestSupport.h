@@ -10,6 +10,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/math/Transform.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
@@ -62,6 +63,7 @@ class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Application::Reset();
+        DebugDraw::Clear();
         Journal().clear();
         RegisterRecorder();
         clock = std::make_shared<ManualClock>();

@@ -269,6 +269,44 @@ TEST_F(LifecycleTest, ALargeBatchOfTreesGoesTreeByTreeInTheUsualOrder) {
     EXPECT_THAT(roots, ElementsAre(keeper));
 }
 
+// The objects a large teardown leaves behind, among and after the freed ones, stay whole:
+// each can still be destroyed on its own, new ones join them, and the shutdown destroys
+// every one of them exactly once.
+TEST_F(LifecycleTest, ObjectsLeftBetweenATeardownsHolesStayWhole) {
+    auto make = [](const std::string& name) {
+        GameObject* object = GameObject::Create(name);
+        object->AddComponent<Recorder>()->recordUpdates = false;
+        return object;
+    };
+    std::vector<GameObject*> kept;
+    std::vector<GameObject*> leaving;
+    for (int i = 0; i < 300; ++i) {
+        GameObject* object = make("N" + std::to_string(i));
+        (i % 5 == 0 ? kept : leaving).push_back(object);
+    }
+    // Freed last of all, so the teardown also ends at the list's end.
+    leaving.push_back(make("Last"));
+    Step();
+    for (GameObject* object : leaving) Object::Destroy(object);
+    Step();
+    Object::DestroyImmediate(kept[7]);
+    const Handle<GameObject> alone(kept[3]);
+    Object::Destroy(kept[3]);
+    make("Born");
+    Step();
+    EXPECT_FALSE(alone);
+    TakeJournal();
+    player->Shutdown();
+    std::vector<std::string> destroyed;
+    for (const std::string& entry : TakeJournal())
+        if (entry.ends_with(".OnDestroy")) destroyed.push_back(entry.substr(0, entry.size() - 10));
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        if (i != 3 && i != 7) expected.push_back("N" + std::to_string(5 * i));
+    expected.push_back("Born");
+    EXPECT_THAT(destroyed, ::testing::UnorderedElementsAreArray(expected));
+}
+
 TEST_F(LifecycleTest, DestroyImmediateRunsTheSequenceAtOnce) {
     GameObject* a = Tree().Instantiate();
     Step();

@@ -211,6 +211,46 @@ TEST_F(RendererTest, PropertyBlocksAreStoredPerRendererAndPerSlot) {
     EXPECT_FALSE(renderer->HasPropertyBlock());
 }
 
+// A copy of the object takes the renderer's property blocks as they are, whichever it has,
+// and never the ownership of a material.
+TEST_F(RendererTest, ACopyTakesThePropertyBlocksButNotTheOwnMaterials) {
+    struct Case {
+        const char* name;
+        bool wholeBlock;
+        bool slotBlock;
+        bool ownMaterial;
+    };
+    const Case cases[] = {{"nothing of its own", false, false, false},
+                          {"a renderer-wide block", true, false, false},
+                          {"a block for slot 1", false, true, false},
+                          {"both blocks and an own material", true, true, true},
+                          {"an own material only", false, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshRenderer* original = MakeMeshRenderer(MeshLibrary::Get("Cube"));
+        original->SetSharedMaterials({std::make_shared<Material>("Standard"), std::make_shared<Material>("Standard")});
+        MaterialPropertyBlock block;
+        block.SetColor("_Color", Color::green);
+        if (c.wholeBlock) original->SetPropertyBlock(&block);
+        MaterialPropertyBlock slot;
+        slot.SetFloat("_Size", 4);
+        if (c.slotBlock) original->SetPropertyBlock(&slot, 1);
+        if (c.ownMaterial) original->material();
+
+        auto* copy = Object::Instantiate(original->gameObject())->GetComponent<MeshRenderer>();
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->HasPropertyBlock(), c.wholeBlock || c.slotBlock);
+        MaterialPropertyBlock read;
+        copy->GetPropertyBlock(read);
+        EXPECT_EQ(read.HasProperty("_Color"), c.wholeBlock);
+        copy->GetPropertyBlock(read, 1);
+        EXPECT_EQ(read.HasProperty("_Size"), c.slotBlock);
+        EXPECT_EQ(original->OwnsMaterial(0), c.ownMaterial);
+        EXPECT_FALSE(copy->OwnsMaterial(0));
+        EXPECT_EQ(copy->sharedMaterial(), original->sharedMaterial());
+    }
+}
+
 TEST_F(RendererTest, TemplatesNameBuiltInAndInlineMeshesAndShareTheirMaterials) {
     const Template t = Template::Parse(R"({"name": "Crate",
         "transform": {"position": [0, 1, 0], "euler": [0, 90, 0], "scale": [2, 1, 1]},

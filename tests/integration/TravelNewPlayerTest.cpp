@@ -166,7 +166,7 @@ TEST_F(TravelNewPlayerTest, FromTheLoginAnswerToTheSyncedFarmAndBackOnRequest) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Farm");
     EXPECT_EQ(Game::Wallet().GetAmount(50001), 500);
     EXPECT_EQ(Game::Items().GetItemAmount(30001), 3);
-    EXPECT_EQ(Game::Quests().ActiveQuests.size(), 1u);
+    EXPECT_EQ(Game::Quests().Active.size(), 1u);
     EXPECT_TRUE(Game::Tutorials().ActiveTutorialQuests.empty()) << "a player with its character made has no tutorial left";
     EXPECT_TRUE(AssetManager::Instance().IsRequiredStageLoaded());
     EXPECT_THAT(events, ::testing::ElementsAre(TolvanEvent::Login, TolvanEvent::SceneSynced));

@@ -609,7 +609,7 @@ std::vector<Row> Rows() {
                 m.friendExpEntries[0].exp = 40;
             },
             [](const Observed& o) {
-                EXPECT_EQ(Game::FriendRelations().GetExp(5), 40);
+                EXPECT_EQ(Game::FriendRelations().GetFriendExp(5), 40);
                 EXPECT_TRUE(o.Posted(E::OnFriendRelationSet));
             }),
         R<FriendExpGainedResponseModule>(
@@ -617,7 +617,7 @@ std::vector<Row> Rows() {
                 m.friendPlayerId = 5;
                 m.amount = 3;
             },
-            [](const Observed&) { EXPECT_EQ(Game::FriendRelations().GetExp(5), 3); }),
+            [](const Observed&) { EXPECT_EQ(Game::FriendRelations().GetFriendExp(5), 3); }),
         Posts<FriendReferralResponseModule>(E::OnFriendEnteredReferralCode),
         // Other players in the world.
         R<FirstTimeMeetResponseModule>([](auto& m) { m.otherPlayerId = 77; },
@@ -881,13 +881,13 @@ TEST(SystemMessageHandlersTest, EmptyChapterQuestClearsTheJournalChapter) {
     protocol::JournalQuestListResponseModule withChapter;
     withChapter.activeQuest->descId = 500;
     fixture.Receive(withChapter);
-    ASSERT_TRUE(Game::Journal().ChapterQuest.has_value());
+    ASSERT_TRUE(Game::Journal().activeQuestModule.has_value());
     protocol::JournalQuestListResponseModule empty;
     empty.activeQuest = nullptr;
     empty.completedQuests = {500};
     fixture.Receive(empty);
-    EXPECT_FALSE(Game::Journal().ChapterQuest.has_value());
-    EXPECT_THAT(Game::Journal().CompletedQuests, ElementsAre(500));
+    EXPECT_FALSE(Game::Journal().activeQuestModule.has_value());
+    EXPECT_THAT(Game::Journal().completedQuests.value_or(std::vector<int32_t>{}), ElementsAre(500));
 }
 
 // ---- Steps of their own ----
@@ -1202,7 +1202,7 @@ TEST(SystemMessageHandlersTest, ListRepeatingOneIdKeepsOneEntryAndLogsOneLineWit
                 entry.exp = i + 1;
                 m.friendExpEntries.push_back(entry);
             },
-            [] { EXPECT_EQ(Game::FriendRelations().GetExp(kId), 1); }),
+            [] { EXPECT_EQ(Game::FriendRelations().GetFriendExp(kId), 1); }),
     };
     testing::LogCapture log;
     SystemMessageHandlersFixture fixture;
@@ -1211,9 +1211,13 @@ TEST(SystemMessageHandlersTest, ListRepeatingOneIdKeepsOneEntryAndLogsOneLineWit
         log.Clear();
         fixture.Receive(*row.make());
         row.checkKept();
-        EXPECT_THAT(log.Messages(engine::LogType::Error),
-                    ElementsAre(row.owner + ": 254 duplicate entries in one list (first: " + row.what + " 7); " +
-                                "keeping the " + row.kept + " of each"));
+        // Only the list's own lines: a record the rows look up (the friendship curve) may
+        // first load the design data, which this fixture does not have.
+        std::vector<std::string> own;
+        for (const std::string& line : log.Messages(engine::LogType::Error))
+            if (line.starts_with(row.owner + ":")) own.push_back(line);
+        EXPECT_THAT(own, ElementsAre(row.owner + ": 254 duplicate entries in one list (first: " + row.what + " 7); " +
+                                     "keeping the " + row.kept + " of each"));
         EXPECT_THAT(log.Messages(engine::LogType::Warning), IsEmpty());
     }
 }

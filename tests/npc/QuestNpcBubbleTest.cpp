@@ -9,6 +9,7 @@
 #include "core/Game.h"
 #include "npc/npcs/QuestNpcBubbleBehaviour.h"
 #include "quests/Quests.h"
+#include "quests/conditions/ItemConditions.h"
 #include "quests/records/QuestDesc.h"
 #include "support/LogCapture.h"
 #include "ui/BubbleTestSupport.h"
@@ -29,8 +30,8 @@ protected:
             auto quest = std::make_shared<QuestDesc>();
             quest->id = id;
             quest->npcDescId = npc;
-            QuestConditionDesc condition;
-            condition.targetCount = 3;
+            auto condition = std::make_shared<ConditionItemPickup>();
+            condition->targetCount = 3;
             quest->conditions = {condition};
             FrontEnd::Instance()->DesignDB().Register(quest);
         }
@@ -40,13 +41,14 @@ protected:
         BubbleTest::TearDown();
     }
     static void Activate(const std::vector<std::pair<int32_t, int32_t>>& progress) {
-        Game::Quests().ActiveQuests.clear();
+        protocol::QuestListResponseModule list;
         for (const auto& [id, done] : progress) {
             protocol::QuestModule quest;
             quest.descId = id;
             quest.conditionProgress = {done};
-            Game::Quests().ActiveQuests.push_back(quest);
+            list.quests.push_back(quest);
         }
+        Game::Quests().Update(list);
     }
 };
 

@@ -26,6 +26,7 @@
 #include "protocol/ExpeditionUpdateResponseModule.h"
 #include "protocol/OrderboardDeliverSlotRequestModule.h"
 #include "protocol/OrderboardListResponseModule.h"
+#include "quests/conditions/ItemConditions.h"
 #include "quests/records/QuestDesc.h"
 #include "ui/PopupTestSupport.h"
 #include "ui/kernel/TolvanButton.h"
@@ -50,10 +51,9 @@ std::shared_ptr<QuestDesc> Shipment(int32_t id, int32_t goods, int32_t amount) {
     auto quest = std::make_shared<QuestDesc>();
     quest->id = id;
     quest->questType = QuestTypes::Shipment;
-    QuestConditionDesc condition;
-    condition.type = QuestConditionDesc::ItemSilo;
-    condition.targetDescId = goods;
-    condition.targetCount = amount;
+    auto condition = std::make_shared<ConditionItemSilo>();
+    condition->targetDescId = goods;
+    condition->targetCount = amount;
     quest->conditions.push_back(condition);
     return quest;
 }

@@ -30,6 +30,7 @@
 #include "protocol/OrderboardSkipSlotCooldownRequestModule.h"
 #include "protocol/OrderboardListResponseModule.h"
 #include "protocol/OrderboardSubstituteSlotRequestModule.h"
+#include "quests/conditions/ItemConditions.h"
 #include "quests/records/QuestDesc.h"
 #include "render/UiShaderExposer.h"
 #include "support/LogCapture.h"
@@ -60,10 +61,9 @@ std::shared_ptr<QuestDesc> Order(int32_t id, std::vector<DescAmount> goods, int3
     quest->locaName = "quest.order." + std::to_string(id);
     quest->questType = QuestTypes::Order;
     for (const DescAmount& good : goods) {
-        QuestConditionDesc condition;
-        condition.type = QuestConditionDesc::ItemSilo;
-        condition.targetDescId = good.descId;
-        condition.targetCount = good.amount;
+        auto condition = std::make_shared<ConditionItemSilo>();
+        condition->targetDescId = good.descId;
+        condition->targetCount = good.amount;
         quest->conditions.push_back(condition);
     }
     quest->rewards = {DescAmount(Coins, 30)};

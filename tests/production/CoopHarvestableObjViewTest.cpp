@@ -57,7 +57,7 @@ protected:
         oak->harvestDuration = 4000;
         oak->playersRequired = 2;
         oak->coopHelpMessage = "popup.notification.coop_interaction_help.text";
-        toasts = tolvan::testing::TestIsolation::Listen<TolvanEvent::SimpleAnnouncement>(
+        toasts = tolvan::testing::TestIsolation::Listen<TolvanEvent::OnPlayerJoinedCoopInteraction>(
             [this](const SimpleAnnouncementData& toast) { shown.push_back(toast.Message); });
     }
     void TearDown() override {

@@ -245,6 +245,72 @@ TEST(DecodeLimitsTest, ANestedLeafInsideARunCountsTowardsTheDepthLimit) {
     }
 }
 
+// A farmer's part selection is read as part of the farmer's read; it fails, and counts
+// towards the depth limit, as a nested module read on its own does.
+std::vector<uint8_t> farmerWithEmptyPartSelection() {
+    FarmerSpawnModule farmer;
+    farmer.partSelection = nullptr;
+    return encodeModule(farmer);
+}
+
+TEST(DecodeLimitsTest, APartSelectionReadWithinItsFarmerFailsAsOnItsOwn) {
+    const std::vector<uint8_t> empty = farmerWithEmptyPartSelection();
+    const std::size_t idAt = empty.size() - 14;  // before activeToolDescId (4) and playerId (8)
+    auto back = decodeModule(empty);
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(static_cast<FarmerSpawnModule&>(*back).partSelection.empty());
+
+    std::vector<uint8_t> other = empty;
+    other[idAt] = idBytes(PingPongModule::kId)[0];
+    other[idAt + 1] = idBytes(PingPongModule::kId)[1];
+    const std::vector<uint8_t> selectionId = idBytes(CharacterPartSelectionModule::kId);
+    std::vector<uint8_t> cut(empty.begin(), empty.begin() + static_cast<std::ptrdiff_t>(idAt));
+    cut = cut + selectionId;
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> frame;
+        const char* className;
+        const char* fieldName;
+        std::size_t offset;
+        const char* reasonPart;
+    };
+    const Case cases[] = {
+        {"of another class", other, "FarmerSpawnModule", "partSelection", idAt + 2,
+         "opens a PingPongModule, which is not a CharacterPartSelectionModule"},
+        {"cut after its id", cut, "CharacterPartSelectionModule", "mouthConfig", idAt + 2, "needs 2 bytes, 0 left"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            decodeModule(c.frame);
+            ADD_FAILURE() << "decoded";
+        } catch (const DecodeError& e) {
+            EXPECT_EQ(e.className(), c.className) << e.what();
+            EXPECT_EQ(e.fieldName(), c.fieldName) << e.what();
+            EXPECT_EQ(e.offset(), c.offset) << e.what();
+            EXPECT_NE(e.reason().find(c.reasonPart), std::string::npos) << e.what();
+        }
+    }
+
+    // A farmer holds a part selection that holds leaves: two levels below the farmer.
+    const std::vector<uint8_t> whole = encodeModule(FarmerSpawnModule());
+    for (int depth : {62, 63}) {
+        SCOPED_TRACE("read at depth " + std::to_string(depth));
+        BigEndianBinaryReader reader(std::span<const uint8_t>(whole).subspan(2));
+        reader.depth = depth;
+        FarmerSpawnModule m;
+        try {
+            m.read(reader);
+            EXPECT_LT(depth, 63) << "read a part selection's leaves beyond the depth limit";
+            EXPECT_TRUE(m.equals(FarmerSpawnModule()));
+            EXPECT_EQ(reader.depth, depth);
+        } catch (const DecodeError& e) {
+            EXPECT_EQ(depth, 63) << e.what();
+            EXPECT_NE(e.reason().find("nested more than 64 deep"), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST(DecodeLimitsTest, ABadElementIdAfterARunNamesTheLastFieldRead) {
     RunPathActivityModule walk;
     walk.path->points = {Vector3fModule(0, 0, 0), Vector3fModule(1, 0, 1)};
@@ -317,6 +383,12 @@ TEST(DecodeLimitsTest, LongsThatNoIntegerHoldsSaturate) {
         {{0xFF, 0xF0, 0, 0, 0, 0, 0, 0}, std::numeric_limits<int64_t>::min()},                    // -inf
         {{0x7E, 0x37, 0xE4, 0x3C, 0x88, 0x00, 0x75, 0x9C}, std::numeric_limits<int64_t>::max()},  // 1e300
         {{0xC0, 0x09, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, -3},                                   // -3.125 truncates
+        {{0x80, 0, 0, 0, 0, 0, 0, 0}, 0},                                                         // -0.0
+        {{0x43, 0xE0, 0, 0, 0, 0, 0, 0}, std::numeric_limits<int64_t>::max()},                    // 2^63
+        {{0x43, 0xDF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, 9223372036854774784},                  // below 2^63
+        {{0xC3, 0xE0, 0, 0, 0, 0, 0, 0}, std::numeric_limits<int64_t>::min()},                    // -2^63 fits
+        {{0xC3, 0xE0, 0, 0, 0, 0, 0, 1}, std::numeric_limits<int64_t>::min()},                    // below -2^63
+        {{0xC3, 0xDF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, -9223372036854774784},                 // above -2^63
     };
     for (const auto& c : cases) {
         auto m = decodeModule(idBytes(TimeRequestModule::kId) + c.dbl);

@@ -67,6 +67,24 @@ TEST_P(EveryClassTest, SurvivesTheWireAndFailsCleanlyWhenCut) {
     }
 }
 
+// A decoded module is made without zeroing its plain fields, for its read sets each one:
+// an empty module decoded into memory a full one of its class has just left (a recycled
+// block, or one the sanitizer fills) reads back empty, so no field is left unset.
+TEST_P(EveryClassTest, DecodingSetsEveryFieldOfTheNewModule) {
+    const ClassInfo& cls = *GetParam();
+    const auto empty = cls.create();
+    const auto emptyBytes = encodeModule(*empty);
+    for (uint32_t seed = 0; seed < 4; ++seed) {
+        SCOPED_TRACE("after a module of generated values, seed " + std::to_string(seed));
+        testing::ModuleSampler sampler(static_cast<uint32_t>(cls.unsignedId()) * 977u + seed);
+        const auto full = encodeModule(*sampler.make(cls));
+        decodeModule(full).reset();  // its memory is the next module's
+        auto back = decodeModule(emptyBytes);
+        ASSERT_NE(back, nullptr);
+        EXPECT_TRUE(back->equals(*empty));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Catalogue, EveryClassTest, ::testing::ValuesIn(allClasses().begin(), allClasses().end()),
                          [](const auto& info) { return std::string(info.param->name); });
 

@@ -17,6 +17,7 @@
 #include "protocol/JournalQuestListResponseModule.h"
 #include "protocol/QuestClaimRequestModule.h"
 #include "quests/Journal.h"
+#include "quests/conditions/ItemConditions.h"
 #include "quests/records/QuestChainDesc.h"
 #include "quests/records/QuestDesc.h"
 #include "quests/ui/JournalChapterConditionUi.h"
@@ -67,9 +68,9 @@ protected:
             quest->id = id;
             quest->locaName = "quest." + std::to_string(id);
             quest->chapterUi = page;
-            QuestConditionDesc condition;
-            condition.targetCount = 2;
-            condition.conditionLoca = "condition." + std::to_string(id);
+            auto condition = std::make_shared<ConditionItemPickup>();
+            condition->targetCount = 2;
+            condition->conditionLoca = "condition." + std::to_string(id);
             quest->conditions = {condition};
             quest->rewards = {{testing::Coins, 40}};
             db.Register(quest);
@@ -78,8 +79,11 @@ protected:
         db.Register(chain);
         auto four = std::make_shared<QuestDesc>();
         four->id = kFourConditions;
-        four->conditions.resize(4);
-        for (QuestConditionDesc& condition : four->conditions) condition.targetCount = 1;
+        for (int i = 0; i < 4; ++i) {
+            auto condition = std::make_shared<ConditionItemPickup>();
+            condition->targetCount = 1;
+            four->conditions.push_back(condition);
+        }
         db.Register(four);
         auto kit = std::make_shared<ConsumableDesc>();
         kit->id = kBarnKit;

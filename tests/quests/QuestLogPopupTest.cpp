@@ -14,6 +14,7 @@
 #include "net/time/ServerTime.h"
 #include "orders/Orderboards.h"
 #include "quests/DescProgression.h"
+#include "quests/conditions/ItemConditions.h"
 #include "quests/records/QuestDesc.h"
 #include "quests/ui/QuestDetailsEntry.h"
 #include "quests/ui/QuestLogEntry.h"
@@ -44,10 +45,9 @@ std::shared_ptr<QuestDesc> Order(int32_t id, int32_t item, int32_t count) {
     quest->id = id;
     quest->locaName = "order." + std::to_string(id);
     quest->questType = QuestTypes::Order;
-    QuestConditionDesc condition;
-    condition.type = QuestConditionDesc::ItemSilo;
-    condition.targetDescId = item;
-    condition.targetCount = count;
+    auto condition = std::make_shared<ConditionItemSilo>();
+    condition->targetDescId = item;
+    condition->targetCount = count;
     quest->conditions = {condition};
     quest->rewards = {{testing::Coins, 30}};
     return quest;

@@ -16,6 +16,7 @@
 #include "protocol/DailyQuestListResponseModule.h"
 #include "protocol/DailyQuestUpdateResponseModule.h"
 #include "quests/DailyQuests.h"
+#include "quests/conditions/ItemConditions.h"
 #include "quests/records/DailyQuestConfigDesc.h"
 #include "quests/records/QuestDesc.h"
 #include "quests/ui/DailyQuestsBarBadgeUi.h"
@@ -60,9 +61,9 @@ std::shared_ptr<QuestDesc> Quest(int32_t id, std::vector<int32_t> targets) {
     quest->id = id;
     quest->locaName = "quest." + std::to_string(id);
     for (std::size_t i = 0; i < targets.size(); ++i) {
-        QuestConditionDesc condition;
-        condition.targetCount = targets[i];
-        condition.conditionLoca = "condition." + std::to_string(id) + "." + std::to_string(i);
+        auto condition = std::make_shared<ConditionItemPickup>();
+        condition->targetCount = targets[i];
+        condition->conditionLoca = "condition." + std::to_string(id) + "." + std::to_string(i);
         quest->conditions.push_back(condition);
     }
     return quest;
@@ -239,7 +240,8 @@ TEST_F(QuestWindowsTest, DailyRowsShowTheirRewardsAndTheChestItsPossibleContents
     for (engine::Transform* child : open->rewardsContainer->children())
         if (auto* widget = child->gameObject()->GetComponent<IconTextUi>()) rewards.push_back(widget->textMesh->text());
     EXPECT_EQ(rewards, (std::vector<std::string>{"20", "2"}));
-    EXPECT_FALSE(open->helperButton->gameObject()->activeSelf());
+    // Picking goods up has guidance: the open row offers it.
+    EXPECT_TRUE(open->helperButton->gameObject()->activeSelf());
     EXPECT_FALSE(popup->dailyQuestsElementUis[1]->helperButton->gameObject()->activeSelf()) << "done";
 
     ASSERT_NE(popup->giftboxImage->sprite(), nullptr);

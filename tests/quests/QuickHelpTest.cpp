@@ -1,7 +1,10 @@
 // Quick help over the shipped windows and real views: which objective kinds offer it, where
 // the arrow lands in the scene, which window opens, and how another scene is pointed at.
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -19,11 +22,17 @@
 #include "protocol/DecorationBuildingSpawnModule.h"
 #include "protocol/HarvestableObjectSpawnModule.h"
 #include "quests/QuickHelp.h"
-#include "quests/help/QuickHelpArrow.h"
+#include "quests/conditions/BuildingConditions.h"
+#include "quests/conditions/ConditionStartProduction.h"
+#include "quests/conditions/FlowConditions.h"
+#include "quests/conditions/ItemConditions.h"
+#include "quests/conditions/OrderConditions.h"
+#include "quests/conditions/SocialConditions.h"
 #include "social/ui/FriendlistUi.h"
 #include "support/BuildingSpawn.h"
 #include "support/LogCapture.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/ui/TutorialArrowUi.h"
 #include "ui/ShippedWindowTest.h"
 #include "ui/kernel/UiCatalogue.h"
 #include "ui/worldmap/WorldMapUi.h"
@@ -62,12 +71,15 @@ public:
     bool house = false;
 };
 
-QuestConditionDesc Condition(std::string type, int32_t target = 0) {
-    QuestConditionDesc condition;
-    condition.type = std::move(type);
-    condition.targetDescId = target;
+// An objective of class C about `target` (for the classes that name one).
+template <class C>
+std::shared_ptr<Condition> Objective(int32_t target = 0) {
+    auto condition = std::make_shared<C>();
+    if constexpr (std::is_base_of_v<CounterTargetCondition, C>) condition->targetDescId = target;
     return condition;
 }
+
+void Help(const std::shared_ptr<Condition>& condition) { condition->ExecuteQuickHelp(); }
 
 class QuickHelpTest : public testing::ShippedWindowTest {
 protected:
@@ -101,15 +113,19 @@ protected:
         Game::GameLevel() = scene;
         me = engine::GameObject::Create("Me")->AddComponent<FarmerView>();
         Game::Me() = me;
-        QuickHelp::LastQuickHelpViewId() = 0;
+        QuickHelp::LastQuickHelpViewId = -1;
+        // As the quests feature connects it.
+        installedAction = Condition::QuickHelpAction;
+        Condition::QuickHelpAction = [](const Condition& condition) { QuickHelp::ExecuteQuickHelp(condition); };
     }
     void TearDown() override {
+        Condition::QuickHelpAction = installedAction;
         ObjViewRegistry::Instance().DestroyAllViews();
         Game::Me() = nullptr;
         Game::GameLevel() = nullptr;
         Game::ToolBelt() = ToolBelt();
         Game::TutorialManager().UiRegistry = ActionRegistry("UiRegistry");
-        QuickHelp::LastQuickHelpViewId() = 0;
+        QuickHelp::LastQuickHelpViewId = -1;
         ShippedWindowTest::TearDown();
     }
 
@@ -160,8 +176,8 @@ protected:
     // The objects the arrows quick help left point at, oldest first.
     std::vector<std::string> ArrowTargets() const {
         std::vector<std::string> targets;
-        for (const QuickHelpArrow* arrow : manager->gameObject()->GetComponentsInChildren<QuickHelpArrow>(true))
-            targets.push_back(arrow->Target ? arrow->Target->name() : "<gone>");
+        for (const TutorialArrowUi* arrow : manager->gameObject()->GetComponentsInChildren<TutorialArrowUi>(true))
+            targets.push_back(arrow->targetObject ? arrow->targetObject->name() : "<gone>");
         return targets;
     }
     static bool Waits(const std::string& identifier) {
@@ -174,56 +190,54 @@ protected:
 
     Scene* scene = nullptr;
     FarmerView* me = nullptr;
+    std::function<void(const Condition&)> installedAction;
 };
 
-TEST_F(QuickHelpTest, OnlyTheObjectiveKindsWithGuidanceOfferIt) {
-    const struct {
-        const char* type;
-        const char* conditionClass;
-        bool supported;
-    } cases[] = {
-        {"ItemSilo", "ConditionItemSilo", true},        {"AddFriend", "ConditionFriendAdd", true},
-        {"CompleteQuest", "ConditionCompleteQuest", true}, {"Dialogue", "ConditionDialogue", false},
-        {"MeetPlayer", "ConditionMeetPlayer", false},     {"Harvest", "", false},
-        {"", "", false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.type);
-        EXPECT_EQ(QuickHelp::ConditionClassOf(Condition(c.type)), c.conditionClass);
-        EXPECT_EQ(QuickHelp::SupportsQuickHelp(Condition(c.type)), c.supported);
+TEST_F(QuickHelpTest, AKindWhoseButtonPromisesNothingMoreDoesNothing) {
+    for (const auto& condition : {Objective<ConditionCompleteQuest>(Bench), Objective<ConditionQuestClaim>(Bench),
+                                  Objective<ConditionDialogue>(Bench)}) {
+        SCOPED_TRACE(condition->ToString());
+        Help(condition);
+        QuickHelp::ExecuteQuickHelp(*condition);
+        EXPECT_TRUE(ArrowTargets().empty());
+        EXPECT_FALSE(MapShown());
     }
-    // A kind whose button promises nothing more does nothing when tapped.
-    QuickHelp::ExecuteQuickHelp(Condition("CompleteQuest", Bench));
-    EXPECT_TRUE(ArrowTargets().empty());
-    EXPECT_FALSE(MapShown());
 }
 
 TEST_F(QuickHelpTest, ResourceHelpPrefersTheClosestObjectThePlayerCanHarvest) {
     ObjView* pine = SpawnTree(Pine, 11, 8.0f);
     SpawnTree(Oak, 12, 2.0f);  // closer, but it needs a better axe
-    QuickHelp::ExecuteQuickHelp(Condition("ItemSilo", Wood));
+    Help(Objective<ConditionItemSilo>(Wood));
     ASSERT_NE(pine, nullptr);
     EXPECT_EQ(ArrowTargets(), std::vector<std::string>{pine->gameObject()->name()});
-    EXPECT_EQ(QuickHelp::LastQuickHelpViewId(), 11);
+    EXPECT_EQ(QuickHelp::LastQuickHelpViewId, 11);
 
     // Without the axe every tree is out of reach: the closest one is shown.
     Game::ToolBelt() = ToolBelt();
     EXPECT_TRUE(QuickHelp::QuickHelpResource(Wood, Farm));
-    EXPECT_EQ(QuickHelp::LastQuickHelpViewId(), 12);
+    EXPECT_EQ(QuickHelp::LastQuickHelpViewId, 12);
 }
 
 TEST_F(QuickHelpTest, AnotherSceneIsPointedAtOnTheWorldMapOrThroughTheExpeditionBuilding) {
     QuickHelp::ShowWhereToGetItem(ForestBerry);
     EXPECT_TRUE(MapShown());
-    EXPECT_TRUE(Waits("WorldMap.Location.210006"));
+    // The map's location for the forest has the arrow, or gets it once it registers.
+    const engine::GameObject* forest =
+        Game::TutorialManager().UiRegistry.GetElementByIdentifier("WorldMap.Location.210006");
+    EXPECT_TRUE(Waits("WorldMap.Location.210006") ||
+                (forest != nullptr && ArrowTargets() == std::vector<std::string>{forest->name()}));
+    const std::size_t before = ArrowTargets().size();
 
     EXPECT_FALSE(QuickHelp::PointToOtherScene(Farm));
 
     ObjView* post = SpawnBench(QuickHelp::ExpeditionBuildingDescId, 21);
     ASSERT_NE(post, nullptr);
     EXPECT_TRUE(QuickHelp::PointToOtherScene(Expedition));
-    EXPECT_EQ(ArrowTargets(), std::vector<std::string>{post->gameObject()->name()});
+    const std::vector<std::string> targets = ArrowTargets();
+    EXPECT_EQ(targets.size(), before + 1);
+    EXPECT_NE(std::find(targets.begin(), targets.end(), post->gameObject()->name()), targets.end());
     EXPECT_FALSE(Waits("WorldMap.Location.210050"));
+    EXPECT_EQ(Game::TutorialManager().UiRegistry.GetElementByIdentifier("WorldMap.Location.210050"), nullptr);
 }
 
 TEST_F(QuickHelpTest, APlaceWithoutSceneGroupIsLoggedAndPointsNowhere) {
@@ -237,17 +251,17 @@ TEST_F(QuickHelpTest, APlaceWithoutSceneGroupIsLoggedAndPointsNowhere) {
 TEST_F(QuickHelpTest, BuildingHelpCountsFinishedBuildingsOnlyWhereTheObjectiveSaysSo) {
     ObjView* bench = SpawnBench(Bench, 31);
     ASSERT_NE(bench, nullptr);
-    QuickHelp::ExecuteQuickHelp(Condition("BuildingInteraction", Bench));
+    Help(Objective<ConditionBuildingInteraction>(Bench));
     EXPECT_EQ(ArrowTargets(), std::vector<std::string>{bench->gameObject()->name()});
 
     // Owning one more counts construction sites only: the build menu opens at the bench.
-    QuickHelp::ExecuteQuickHelp(Condition("BuildingOwned", Bench));
+    Help(Objective<ConditionBuildingOwned>(Bench));
     EXPECT_TRUE(Waits("BuildMenu.Building.231001"));
     EXPECT_EQ(ArrowTargets().size(), 1u);
 }
 
 TEST_F(QuickHelpTest, SocialObjectivesOpenTheFriendList) {
-    QuickHelp::ExecuteQuickHelp(Condition("FillFriendCargoCrate"));
+    Help(Objective<ConditionFillFriendCargoCrate>());
     FriendlistUi* friends = manager->Catalogue().FriendlistUi.NonCreateInstance();
     ASSERT_NE(friends, nullptr);
     EXPECT_TRUE(friends->IsShown);
@@ -256,7 +270,7 @@ TEST_F(QuickHelpTest, SocialObjectivesOpenTheFriendList) {
     Step(1.0);
 
     // Crops are fertilized on a friend's farm: on the own one the friend list opens.
-    QuickHelp::ExecuteQuickHelp(Condition("FertilizeCrop"));
+    Help(Objective<ConditionFertilizeCrop>());
     EXPECT_TRUE(friends->IsShown);
 }
 
@@ -265,7 +279,7 @@ TEST_F(QuickHelpTest, TravelHelpInsideAHouseAlwaysPointsAtTheWayBackToTheFarm) {
     scene->farm = false;
     for (const int32_t target : {House, Forest}) {
         Game::TutorialManager().UiRegistry = ActionRegistry("UiRegistry");
-        QuickHelp::ExecuteQuickHelp(Condition("TravelTo", target));
+        Help(Objective<ConditionTravelTo>(target));
         EXPECT_TRUE(Waits("HUD.ReturnToFarmButton")) << target;
         EXPECT_FALSE(MapShown());
     }
@@ -273,25 +287,25 @@ TEST_F(QuickHelpTest, TravelHelpInsideAHouseAlwaysPointsAtTheWayBackToTheFarm) {
 
 TEST_F(QuickHelpTest, DescsQuickHelpCannotUseAreLoggedAndChangeNothing) {
     const struct {
-        QuestConditionDesc condition;
+        std::shared_ptr<Condition> condition;
         const char* error;
     } cases[] = {
-        {Condition("StartProduction", 999999), "[QuickHelp] RecipeDesc is NULL for descId 999999"},
-        {Condition("StartProduction", Wood),
+        {Objective<ConditionStartProduction>(999999), "[QuickHelp] RecipeDesc is NULL for descId 999999"},
+        {Objective<ConditionStartProduction>(Wood),
          "[QuickHelp] Condition points to desc of type 'ItemDesc', but this condition only supports RecipeDesc and "
          "BuildingDesc"},
-        {Condition("ItemPickup", Bench),
+        {Objective<ConditionItemPickup>(Bench),
          "[QuickHelp] Condition points to item with descId '231001', but this is not an ItemDesc"},
-        {Condition("ItemPickup", 999999), "[QuickHelp] ItemDesc is NULL for itemId 999999"},
-        {Condition("Crafting", Farm), "[QuickHelp] Could not provide information on how to get desc of type "
+        {Objective<ConditionItemPickup>(999999), "[QuickHelp] ItemDesc is NULL for itemId 999999"},
+        {Objective<ConditionCrafting>(Farm), "[QuickHelp] Could not provide information on how to get desc of type "
                                       "'SceneGroupDesc'"},
-        {Condition("BuildingOwned", Wood),
+        {Objective<ConditionBuildingOwned>(Wood),
          "[QuickHelp] Condition points to building with descId '10101', but this is not a BuildingDesc"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);
         testing::LogCapture log;
-        QuickHelp::ExecuteQuickHelp(c.condition);
+        Help(c.condition);
         EXPECT_TRUE(log.Contains(engine::LogType::Error, c.error));
         EXPECT_TRUE(ArrowTargets().empty());
         EXPECT_FALSE(MapShown());

@@ -13,11 +13,11 @@ TEST(FriendRelationCollectionTest, GainCreatesTheRelationAndIsHeldAtTheLimit) {
     tolvan::testing::LogCapture log;
     FriendRelationCollection relations;
     relations.AddFriendExp(protocol::FriendExpGainedResponseModule(0, 7, 40));
-    EXPECT_EQ(relations.GetExp(7), 40);
+    EXPECT_EQ(relations.GetFriendExp(7), 40);
 
-    relations.Relations[7] = std::numeric_limits<int32_t>::max() - 1;
+    relations.GetFriendRelation(7)->Experience = std::numeric_limits<int32_t>::max() - 1;
     relations.AddFriendExp(protocol::FriendExpGainedResponseModule(0, 7, std::numeric_limits<int32_t>::max()));
-    EXPECT_EQ(relations.GetExp(7), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(relations.GetFriendExp(7), std::numeric_limits<int32_t>::max());
 }
 
 }  // namespace

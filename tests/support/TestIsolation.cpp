@@ -8,6 +8,7 @@
 #include "engine/scene/Handle.h"
 #include "services/analytics/ABTestFlags.h"
 #include "services/analytics/Tracking.h"
+#include "tutorial/TutorialHacks.h"
 #include "ui/screens/LoadingScreenUi.h"
 #include "world/assets/AssetManager.h"
 #include "world/frontend/FrontEnd.h"
@@ -52,6 +53,7 @@ void TestIsolation::ResetProcessState() {
     assets.ResetStages();
     Tracking::Reset();
     ABTestFlags::Reset();
+    TutorialHacks::Reset();
     LoadingScreenUi::ForgetReportedProblem();
 }
 

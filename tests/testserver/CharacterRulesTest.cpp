@@ -102,6 +102,8 @@ TEST_F(CharacterRulesTest, AnAcceptedCharacterIsNamedOnceAndGoesToItsFarmInItsLo
     ASSERT_EQ(Sent<protocol::TutorialQuestListResponseModule>().size(), 1u);
     ASSERT_EQ(Sent<protocol::TutorialQuestListResponseModule>()[0]->quests.size(), 1u);
     EXPECT_EQ(Sent<protocol::TutorialQuestListResponseModule>()[0]->quests[0].descId, 71001);
+    ASSERT_EQ(Sent<protocol::IsTutorialCompletedResponseModule>().size(), 1u) << "told once after the login";
+    EXPECT_FALSE(Sent<protocol::IsTutorialCompletedResponseModule>()[0]->completed);
 
     sent.clear();
     session.Handle(protocol::InitialCharacterSelectionRequestModule(Look({150003}), "anna"));
@@ -119,6 +121,8 @@ TEST_F(CharacterRulesTest, AnAcceptedCharacterIsNamedOnceAndGoesToItsFarmInItsLo
     EXPECT_EQ(Sent<protocol::FarmerSpawnModule>()[0]->partSelection->partIds, (std::vector<std::int32_t>{150005, 150004, 150002}));
     ASSERT_EQ(Sent<protocol::TutorialQuestListResponseModule>().size(), 1u);
     EXPECT_TRUE(Sent<protocol::TutorialQuestListResponseModule>()[0]->quests.empty()) << "the shaping is over";
+    ASSERT_EQ(Sent<protocol::IsTutorialCompletedResponseModule>().size(), 1u) << "and told again as it changed";
+    EXPECT_TRUE(Sent<protocol::IsTutorialCompletedResponseModule>()[0]->completed);
 
     sent.clear();
     session.Handle(protocol::InitialCharacterSelectionRequestModule(Look({150003}), "Other"));

@@ -10,7 +10,12 @@
 
 #include "engine/EngineTestSupport.h"
 #include "engine/scene/GameObject.h"
+#include "core/Game.h"
 #include "support/LogCapture.h"
+#include "support/TestIsolation.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/UiElementIdentifier.h"
+#include "tutorial/WorldObjectIdentifier.h"
 
 namespace tolvan {
 namespace {
@@ -106,6 +111,46 @@ INSTANTIATE_TEST_SUITE_P(Flags, ActionRegistryUnregisterTest,
                          ::testing::Values(UnregisterCase{"Logged", false, true},
                                            UnregisterCase{"Ignored", true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Objects marked in the editor: a UI object is a target while enabled, a world object from
+// its creation to its destruction, hidden or not.
+class IdentifierComponentTest : public engine::testing::EngineTest {
+protected:
+    void TearDown() override {
+        EngineTest::TearDown();
+        testing::TestIsolation::ResetProcessState();
+    }
+    template <class Marker>
+    static engine::GameObject* Marked(const char* name, std::string Marker::*field, const char* identifier) {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        object->SetActive(false);
+        object->AddComponent<Marker>()->*field = identifier;
+        object->SetActive(true);
+        return object;
+    }
+};
+
+TEST_F(IdentifierComponentTest, AUiObjectIsATargetWhileEnabledAndAWorldObjectUntilItIsDestroyed) {
+    ActionRegistry& ui = Game::TutorialManager().UiRegistry;
+    ActionRegistry& world = Game::TutorialManager().WorldRegistry;
+    engine::GameObject* button = Marked("Button", &UiElementIdentifier::identifier, "Shop.BuyButton");
+    engine::GameObject* well = Marked("Well", &WorldObjectIdentifier::worldIdentifier, "Farm.Well");
+    EXPECT_EQ(ui.GetElementByIdentifier("Shop.BuyButton"), button);
+    EXPECT_EQ(world.GetElementByIdentifier("Farm.Well"), well);
+    EXPECT_EQ(ui.GetElementByIdentifier("Farm.Well"), nullptr) << "each registry holds its own kind";
+
+    button->SetActive(false);
+    well->SetActive(false);
+    EXPECT_EQ(ui.GetElementByIdentifier("Shop.BuyButton"), nullptr);
+    EXPECT_EQ(world.GetElementByIdentifier("Farm.Well"), well) << "hiding a world object keeps it";
+    button->SetActive(true);
+    EXPECT_EQ(ui.GetElementByIdentifier("Shop.BuyButton"), button);
+
+    testing::LogCapture log;
+    engine::Object::DestroyImmediate(well);
+    EXPECT_FALSE(world.GetElementByIdentifier("Farm.Well"));
+    EXPECT_FALSE(log.Contains(engine::LogType::Error, "Tried to unregister"));
+}
 
 }  // namespace
 }  // namespace tolvan

@@ -228,6 +228,24 @@ TEST_F(TutorialAddonTest, AStepWithoutItsOwnResetRefusesAndASecondActivationIsLo
     EXPECT_TRUE(step->IsActive());
 }
 
+TEST_F(TutorialAddonTest, RewindingOverAStepWithoutItsOwnResetLogsItAndGoesOn) {
+    engine::Template prefab = engine::Template::Parse(R"({"name": "Rewind", "components": [
+        {"$type": "Tolvan.TutorialAddon"},
+        {"$type": "Test.RecordingStep", "label": "a"},
+        {"$type": "Tolvan.OpenUiAddonElement"},
+        {"$type": "Test.RecordingStep", "label": "c", "waits": true}]})");
+    TutorialAddon* addon = Started(prefab);
+    Step();
+    EXPECT_EQ(TakeSteps(), (Lines{"on a", "on c"}));
+
+    testing::LogCapture log;
+    EXPECT_NO_THROW(addon->ResetToPreviousAddonElement(*StepOf(*addon, 0)));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error,
+                             "Reset() called for tutorial addon element which does not implement it!"));
+    EXPECT_EQ(TakeSteps(), (Lines{"reset c", "reset a", "on a", "on c"})) << "the rewind reached its target";
+    EXPECT_EQ(addon->LastActivatedAddonElementIndex(), 2);
+}
+
 TEST_F(TutorialAddonTest, TheOpenWindowStepOpensTheCharacterCreationAtOnceAndTheOverviewAtTheEnd) {
     Lines opened;
     OpenUiAddonElement::CharacterCreationOpener() = [&] { opened.push_back("creation"); };

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/PointerEventData.h"
+
 #include "support/LogCapture.h"
 #include "tutorial/ui/TutorialGiftingUi.h"
 #include "ui/HudTestSupport.h"
@@ -51,6 +53,22 @@ TEST_F(TutorialDialogUiTest, EachPositionHasItsOwnBoxWhichClosesOncePerSetup) {
     EXPECT_FALSE(top->gameObject()->activeSelf());
     EXPECT_FALSE(left->gameObject()->activeSelf());
     EXPECT_EQ(TutorialDialogUi::Get(static_cast<DialogPositions>(7)), nullptr);
+}
+
+TEST_F(TutorialDialogUiTest, OnlyABoxSetUpToBlockTheInputClosesOnAClickAndOnlyOnce) {
+    TutorialDialogUi* bottom = TutorialDialogUi::Get(DialogPositions::Bottom);
+    ASSERT_NE(bottom, nullptr);
+    engine::PointerEventData click;
+    bottom->Setup("Read me");
+    bottom->OnPointerClick(click);
+    EXPECT_TRUE(bottom->gameObject()->activeSelf()) << "a box that does not block waits to be hidden";
+
+    bottom->Setup(-1, "Tap to go on", true);
+    bottom->OnPointerClick(click);
+    EXPECT_FALSE(bottom->gameObject()->activeSelf());
+    bottom->gameObject()->SetActive(true);
+    bottom->OnPointerClick(click);
+    EXPECT_TRUE(bottom->gameObject()->activeSelf()) << "the second click waits for the next set-up";
 }
 
 }  // namespace

@@ -2,14 +2,22 @@
 // manager's holders: the two gift windows at once, the game-loop overview queued as a popup
 // and only while its test flag is on; each closes with its one button.
 
+#include <memory>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "npc/records/CompanionDesc.h"
 #include "services/analytics/ABTestFlags.h"
+#include "support/LogCapture.h"
 #include "tutorial/OpenUiAddonElement.h"
 #include "tutorial/ui/TutorialGameLoopOverviewUi.h"
 #include "tutorial/ui/TutorialGiftingUi.h"
 #include "ui/ShippedWindowTest.h"
 #include "ui/kernel/UiCatalogue.h"
+#include "ui/popups/ItemReceivedPopup.h"
+#include "world/design/DesignDB.h"
+#include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
 namespace {
@@ -21,6 +29,9 @@ protected:
         ShippedWindowTest::TearDown();
     }
     UiCatalogue& Catalogue() const { return manager->Catalogue(); }
+    std::vector<StringPair> Texts() const override {
+        return {{"popup.itemreceived.companion.header", "A new companion!"}};
+    }
 };
 
 TEST_F(TutorialWindowsTest, AStepOpensAGiftWindowWhoseCollectButtonClosesIt) {
@@ -57,6 +68,19 @@ TEST_F(TutorialWindowsTest, WithTheOverviewsTestFlagOffNothingIsMade) {
     OpenUiAddonElement::GameLoopOverviewOpener()();
     Step(0.5);
     EXPECT_FALSE(Catalogue().TutorialGameLoopOverviewUi.IsCreated());
+}
+
+TEST_F(TutorialWindowsTest, TheCompanionStepQueuesTheItemReceivedPopupOfTheFirstCompanion) {
+    ASSERT_TRUE(OpenUiAddonElement::DogReceivedPopupOpener());
+    // The shipped design data names the first companion (70002).
+    ASSERT_NE(FrontEnd::Instance()->DesignDB().InitialCompanionDesc(), nullptr);
+    OpenUiAddonElement::DogReceivedPopupOpener()();
+    // The window queue hands out its next window a few frames on.
+    for (int frame = 0; frame < 10; ++frame) Step(0.1);
+    ItemReceivedPopup* popup = manager->FindCachedUiElement<ItemReceivedPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsShown);
+    EXPECT_EQ(popup->header->HeaderText->text(), "A new companion!");
 }
 
 }  // namespace

@@ -105,6 +105,25 @@ TEST_F(AnnouncementsTest, APlayerJoiningACoopInteractionIsAnnouncedWithThePoster
     EXPECT_EQ(toast->messageText->text(), "the well");
 }
 
+TEST_F(AnnouncementsTest, ACoopToastGivesWaySoonerAndTheNextToastOnTheWidgetTakesTheFullTime) {
+    SimpleAnnouncementData coop{"Mia joined", "the well"};
+    coop.isCoopAnnouncement = true;
+    Game::EventBus().Post(TolvanEvent::OnPlayerJoinedCoopInteraction, coop);
+    Step();
+    auto* toast = dynamic_cast<SimpleAnnouncementUi*>(Showing());
+    ASSERT_NE(toast, nullptr);
+    Run(AnnouncementUiBase::CoopTimeOut + 0.2);
+    EXPECT_FALSE(toast->IsShown);
+
+    Post("Welcome", false);
+    Run(0.2);
+    ASSERT_EQ(Showing(), toast);
+    Run(AnnouncementUiBase::CoopTimeOut + 0.2);
+    EXPECT_TRUE(toast->IsShown) << "a plain toast on the reused widget keeps its five seconds";
+    Run(AnnouncementUiBase::DefaultTimeOut - AnnouncementUiBase::CoopTimeOut);
+    EXPECT_FALSE(toast->IsShown);
+}
+
 TEST_F(AnnouncementsTest, APlayerMetDuringTheSceneLoadIsGreetedOnceTheSceneHasSynchronised) {
     UiManager::RegisterElementTemplate<PlayerHighlightSlimUi>(engine::Template(
         Toast("Tolvan.PlayerHighlightSlimUi",
@@ -211,7 +230,7 @@ TEST_F(AnnouncementsTest, TheLevelAndAchievementEventsReachTheirOwnToasts) {
 
     int tapped = 0;
     SimpleAnnouncementData reached{"Reached: Harvester", "Harvest objects"};
-    reached.OnTap = [&tapped] { ++tapped; };
+    reached.OnTapNotification = [&tapped] { ++tapped; };
     Game::EventBus().Post<TolvanEvent::OnAchievementAnnouncement>(reached);
     Step();
     auto* toast = dynamic_cast<AchievementAnnouncementUi*>(Showing());

@@ -22,6 +22,7 @@
 #include "net/time/TimeFormatter.h"
 #include "quests/DescProgression.h"
 #include "quests/MapQuests.h"
+#include "quests/conditions/ItemConditions.h"
 #include "quests/records/MapQuestSlotDesc.h"
 #include "quests/records/QuestDesc.h"
 #include "render/UiShaderExposer.h"
@@ -385,9 +386,9 @@ TEST_F(WorldMapTest, TheMapQuestOfTheLocationsSlotFillsThePanelsQuestBlock) {
     // The shipped slots: the village's and a friend slot, in that order.
     constexpr int Quest = 480101, VillageSlot = 190001, FriendSlot = 190002;
     auto quest = std::make_shared<QuestDesc>();
-    QuestConditionDesc condition;
-    condition.conditionLoca = "quest.village.bring_wood";
-    condition.targetCount = 5;
+    auto condition = std::make_shared<ConditionItemPickup>();
+    condition->conditionLoca = "quest.village.bring_wood";
+    condition->targetCount = 5;
     quest->conditions = {condition};
     quest->rewards = {DescAmount(Goods1, 3), DescAmount(Crop, 2)};
     Register(quest, Quest);

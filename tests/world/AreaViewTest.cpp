@@ -15,6 +15,8 @@
 #include "minigames/Minigame.h"
 #include "protocol/MinigameProgressResponseModule.h"
 #include "protocol/SpawnableObjectSpawnModule.h"
+#include "quests/conditions/ItemConditions.h"
+#include "quests/records/ConditionObjectsInsideArea.h"
 #include "quests/records/QuestDesc.h"
 #include "support/LogCapture.h"
 #include "world/frontend/FrontEnd.h"
@@ -45,8 +47,17 @@ protected:
             auto quest = std::make_shared<QuestDesc>();
             quest->id = id;
             quest->name = "quest " + std::to_string(id);
-            quest->conditions.push_back({"CollectItems", kAreaDesc});
-            if (id == kAreaQuest) quest->conditions.push_back({QuestConditionDesc::ObjectsInsideArea, kAreaDesc});
+            // Counts above the progress the tests send, so that their minigames keep running.
+            auto collect = std::make_shared<ConditionItemPickup>();
+            collect->targetDescId = kAreaDesc;
+            collect->targetCount = 3;
+            quest->conditions.push_back(collect);
+            if (id == kAreaQuest) {
+                auto inside = std::make_shared<ConditionObjectsInsideArea>();
+                inside->areaDescId = kAreaDesc;
+                inside->targetCount = 3;
+                quest->conditions.push_back(inside);
+            }
             FrontEnd::Instance()->DesignDB().Register(quest);
         }
         desc = std::make_shared<AreaDesc>();
@@ -125,7 +136,7 @@ TEST_F(AreaViewTest, TheAreaGlowsWhileTheMinigameOfItsQuestRuns) {
     EXPECT_TRUE(area->IsActive());
     EXPECT_TRUE(area->AreaParticles()->gameObject()->activeSelf());
     EXPECT_TRUE(area->AreaReactParticles()->isPlaying());
-    Game::Minigame().End();
+    Game::Minigame().EndMinigame();
     EXPECT_FALSE(area->IsActive());
     EXPECT_FALSE(area->AreaParticles()->gameObject()->activeSelf());
 }

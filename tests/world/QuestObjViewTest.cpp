@@ -166,15 +166,19 @@ TEST_F(QuestObjViewTest, ASoftRemovalFadesOutThenDestroysAndAHardOneRemovesAtOnc
     const engine::Handle<QuestObjView> hardHandle(hard);
 
     soft->Remove(ObjView::SOFT_REMOVE);
+    // The fade runs on game time, whose step per frame is capped: frames of 0.1 s.
+    const auto StepFrames = [this](double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.1) Step(0.1);
+    };
     EXPECT_EQ(Count("Fx0"), 1);
     EXPECT_TRUE(soft->IsSelfDestructionInProcess);
-    Step(0.6);
+    StepFrames(0.6);
     ASSERT_NE(soft->GetComponent<AlphaControl>(), nullptr);
     EXPECT_FLOAT_EQ(soft->GetComponent<AlphaControl>()->AlphaScripted, 0.0f);
     EXPECT_TRUE(softHandle);
-    Step(0.5);
+    StepFrames(0.5);
     EXPECT_TRUE(softHandle);
-    Step(0.6);
+    StepFrames(0.6);
     EXPECT_FALSE(softHandle);
 
     hard->Remove(ObjView::HARD_REMOVE);

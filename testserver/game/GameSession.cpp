@@ -33,6 +33,7 @@ GameSession::GameSession(GameWorld& world_, std::shared_ptr<GameConnection> conn
         player.Level = start->Level;
         player.Experience = start->Experience;
     }
+    player.IsDeveloper = world.DeveloperAccount();
     if (world.FirstLogin()) {
         player.CharacterCreated = false;
         player.FreeNameChange = true;

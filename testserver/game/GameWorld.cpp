@@ -13,7 +13,8 @@ GameWorld::GameWorld(GameWorldOptions options)
       scenario(FarmScenario::Load(options.ScenarioFile)),
       rules(RuleTable::Standard()),
       seed(options.Seed),
-      firstLogin(options.FirstLogin) {
+      firstLogin(options.FirstLogin),
+      developerAccount(options.DeveloperAccount) {
     for (const auto& folder : options.RecordFolders) records.AddFolder(folder);
     if (options.StartLevel) {
         const ExperienceCurve curve(records, scenario.NewPlayer().ExperienceDescId);

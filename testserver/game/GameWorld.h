@@ -37,6 +37,8 @@ struct GameWorldOptions {
     // The player starts at this level of its experience curve instead of the scenario's,
     // with the least experience that level takes.
     std::optional<int> StartLevel;
+    // The player's account is a developer's, so the server carries out its cheats.
+    bool DeveloperAccount = false;
 };
 
 // Where a player starts on its experience curve.
@@ -63,6 +65,7 @@ public:
     StoreLedger& Ledger() { return ledger; }
     std::uint64_t Seed() const { return seed; }
     bool FirstLogin() const { return firstLogin; }
+    bool DeveloperAccount() const { return developerAccount; }
     // The start level the options asked for; the scenario's own when none.
     const std::optional<LevelStart>& StartLevel() const { return startLevel; }
     // The scene of the visit scene group, or nullptr.
@@ -82,6 +85,7 @@ private:
     StoreLedger ledger;
     std::uint64_t seed;
     bool firstLogin = false;
+    bool developerAccount = false;
     std::optional<LevelStart> startLevel;
     const ScenarioScene* visitScene = nullptr;
     std::atomic<int> sessions{0};

@@ -109,7 +109,7 @@ std::vector<Amount> OrderBoards::Goods(GameSession& session, std::int32_t questD
     const nlohmann::json* quest = session.World().Records().Find(questDescId);
     if (quest == nullptr) return goods;
     for (const nlohmann::json& condition : quest->value("conditions", nlohmann::json::array())) {
-        if (condition.value("type", std::string()) != "ItemSilo") continue;
+        if (condition.value("$type", std::string()) != "Tolvan.ConditionItemSilo") continue;
         const std::int32_t descId = condition.value("targetDescId", 0);
         const std::int32_t count = condition.value("targetCount", 0);
         auto same = std::find_if(goods.begin(), goods.end(), [&](const Amount& a) { return a.descId == descId; });

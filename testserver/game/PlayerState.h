@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <utility>
 #include <set>
 #include <string>
@@ -170,6 +171,8 @@ struct EnergyState {
 class PlayerState {
 public:
     std::int64_t PlayerId = 0;
+    // A developer's account: the only kind the server carries out cheats for.
+    bool IsDeveloper = false;
     std::string Name;
     std::string GeoCountry;
 
@@ -256,6 +259,10 @@ public:
         return CreationTutorialQuest != 0 &&
                std::find(TutorialQuests.begin(), TutorialQuests.end(), CreationTutorialQuest) != TutorialQuests.end();
     }
+    // The player is past the tutorial once no tutorial quest is listed for it any more.
+    bool HasCompletedTutorial() const { return TutorialQuests.empty(); }
+    // What the session last told the client of that; nothing before its first answer.
+    std::optional<bool> ReportedTutorialCompleted;
     // The daily-login calendar day (0-based) of this login and whether it was claimed.
     int LoginDay = 0;
     bool LoginDayClaimed = false;

@@ -48,13 +48,29 @@ bool Count(GameSession& session, QuestState& quest, std::int32_t itemDescId, std
     bool moved = false;
     for (std::size_t i = 0; i < conditions.size(); ++i) {
         const nlohmann::json& condition = conditions[i];
-        if (condition.value("type", std::string()) != QuestBook::HarvestCondition ||
+        if (condition.value("$type", std::string()) != QuestBook::HarvestCondition ||
             condition.value("targetDescId", 0) != itemDescId)
             continue;
         const std::int32_t target = condition.value("targetCount", 0);
         const std::int32_t counted = std::min(target, quest.conditionProgress[i] + amount);
         moved = moved || counted != quest.conditionProgress[i];
         quest.conditionProgress[i] = counted;
+    }
+    return moved;
+}
+
+// One more of the quest's objectives of that class and target, up to their targets.
+bool CountOne(GameSession& session, QuestState& quest, const std::string& conditionType, std::int32_t targetDescId) {
+    const nlohmann::json& conditions = Conditions(session, quest.descId);
+    quest.conditionProgress.resize(conditions.size(), 0);
+    bool moved = false;
+    for (std::size_t i = 0; i < conditions.size(); ++i) {
+        const nlohmann::json& condition = conditions[i];
+        if (condition.value("$type", std::string()) != conditionType || condition.value("targetDescId", 0) != targetDescId)
+            continue;
+        if (quest.conditionProgress[i] >= condition.value("targetCount", 0)) continue;
+        ++quest.conditionProgress[i];
+        moved = true;
     }
     return moved;
 }
@@ -139,6 +155,25 @@ void QuestBook::CountHarvest(GameSession& session, std::int32_t itemDescId, std:
         if (daily.claimed || !Count(session, daily.quest, itemDescId, amount)) continue;
         session.Send(protocol::DailyQuestUpdateResponseModule(Entry(daily), static_cast<std::int32_t>(i)));
     }
+}
+
+bool QuestBook::CountReported(GameSession& session, const std::string& conditionType, std::int32_t targetDescId,
+                              std::int32_t questDescId) {
+    PlayerState& player = session.Player();
+    const auto wanted = [questDescId](const QuestState& quest) { return questDescId <= 0 || quest.descId == questDescId; };
+    bool moved = false;
+    if (player.Journal.chapter.descId > 0 && wanted(player.Journal.chapter) &&
+        CountOne(session, player.Journal.chapter, conditionType, targetDescId)) {
+        SendJournal(session);
+        moved = true;
+    }
+    for (std::size_t i = 0; i < player.DailyQuests.size(); ++i) {
+        DailyQuestState& daily = player.DailyQuests[i];
+        if (daily.claimed || !wanted(daily.quest) || !CountOne(session, daily.quest, conditionType, targetDescId)) continue;
+        session.Send(protocol::DailyQuestUpdateResponseModule(Entry(daily), static_cast<std::int32_t>(i)));
+        moved = true;
+    }
+    return moved;
 }
 
 void QuestBook::ClaimChapter(GameSession& session, std::int32_t questDescId) {

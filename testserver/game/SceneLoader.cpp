@@ -2,6 +2,7 @@
 #include "testserver/game/ShopOffers.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "protocol/AllModules.h"
 #include "testserver/game/Companions.h"
@@ -387,6 +388,12 @@ void SceneLoader::SendRecords() {
     protocol::TutorialQuestListResponseModule tutorials;
     for (const std::int32_t descId : player.TutorialQuests) tutorials.quests.emplace_back(descId, std::vector<std::int32_t>{});
     session.Send(tutorials);
+    // Once after the login, then whenever it changes: a player who shaped its character is done.
+    if (std::optional<bool>& reported = session.Player().ReportedTutorialCompleted;
+        reported != player.HasCompletedTutorial()) {
+        reported = player.HasCompletedTutorial();
+        session.Send(protocol::IsTutorialCompletedResponseModule(*reported));
+    }
     ShopOffers::SendAvailableProducts(session);
     ShopOffers::SendLimitedShops(session);
     ShopOffers::SendSlotShops(session);

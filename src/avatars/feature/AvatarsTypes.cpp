@@ -6,6 +6,7 @@
 #include "avatars/CharacterSetGenerator.h"
 #include "avatars/CustomizableCharacterEditorDataContainer.h"
 #include "avatars/FarmerIdleObject.h"
+#include "avatars/FarmerIdleStateBehaviours.h"
 #include "avatars/FarmerTorch.h"
 #include "avatars/FarmerView.h"
 #include "avatars/IdleAnimSwitcherStateMachineBehaviour.h"
@@ -55,6 +56,7 @@ void RegisterAvatarsTypes() {
     CustomizableCharacterEditorDataContainer::RegisterType();
     FarmerTorch::RegisterType();
     FarmerIdleObject::RegisterType();
+    RegisterFarmerIdleStateBehaviours();
     CharacterNamePopupUi::RegisterType();
     CharacterSelectionUi::RegisterType();
     CharacterCreationUi::RegisterType();

@@ -6,10 +6,9 @@
 namespace tolvan {
 
 std::optional<int32_t> PlayerRelations::FriendRelationWith(int64_t playerId) const {
-    const auto& relations = Game::FriendRelations().Relations;
-    const auto found = relations.find(playerId);
-    if (found == relations.end()) return std::nullopt;
-    return found->second;
+    const auto relation = Game::FriendRelations().GetFriendRelation(playerId);
+    if (relation == nullptr) return std::nullopt;
+    return relation->Experience;
 }
 
 }  // namespace tolvan

@@ -1,6 +1,7 @@
 #include "client/ports/PointerInputTargets.h"
 
 #include "core/Game.h"
+#include "engine/app/DeveloperConsole.h"
 #include "engine/scene/GameObject.h"
 #include "services/audio/AudioManager.h"
 #include "ui/drag/DragAndDropHandler.h"
@@ -34,8 +35,7 @@ int32_t PointerInputTargets::ObjectIdOf(const engine::GameObject& object) const 
 // No placement mode places or moves buildings yet.
 bool PointerInputTargets::IsPlacingOrMovingBuilding() const { return false; }
 
-// The client has no debug console yet.
-bool PointerInputTargets::IsConsoleShown() const { return false; }
+bool PointerInputTargets::IsConsoleShown() const { return engine::DeveloperConsole::IsShown(); }
 
 bool PointerInputTargets::IsDraggingItem() const {
     const DragAndDropHandler* drag = DragAndDropHandler::Current();

@@ -50,6 +50,7 @@ class ObjDesc;
 class ObjView;
 class Friend;
 class FriendInvite;
+class FriendRelation;
 class RunningEvent;
 class SceneView;
 class WorldMapUiEntry;

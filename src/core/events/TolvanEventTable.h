@@ -23,7 +23,7 @@
     X(SceneRemoved, 5, engine::Handle<SceneView>) \
     X(SceneSynced, 6, engine::Handle<SceneView>) \
     X(SceneLoadingProgress, 7, float) \
-    X(FriendExperienceGained, 8, UnfixedPayload) \
+    X(FriendExperienceGained, 8, std::shared_ptr<FriendRelation>) \
     X(PlayerLevelUp, 9, void) \
     X(PlayerLevelUpAnnouncement, 10, LevelupAnnouncementData) \
     X(FriendLevelUp, 11, std::int32_t) \
@@ -144,8 +144,8 @@
     X(RemotePlayerLevelUpdated, 126, engine::Handle<FarmerView>) \
     X(OnCurrencyUpdated, 127, CurrencyChangeNotification) \
     X(OnOrderboardDataChanged, 128, std::int32_t) \
-    X(OnFriendRelationSet, 129, std::int64_t) \
-    X(OnFriendXpGained, 130, UnfixedPayload) \
+    X(OnFriendRelationSet, 129, std::shared_ptr<FriendRelation>) \
+    X(OnFriendXpGained, 130, std::shared_ptr<FriendRelation>) \
     X(OnNewCompanionEquipped, 131, EquippedCompanionChangedNotification) \
     X(OnStashUpdated, 132, void) \
     X(OnBuildingCountUpdated, 133, void) \

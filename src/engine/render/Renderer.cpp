@@ -8,20 +8,32 @@
 namespace tolvan::engine {
 
 Renderer::Renderer(const Renderer& other)
-    : Component(other),
-      sortingOrder(other.sortingOrder),
-      materials_(other.materials_),
-      block_(other.block_),
-      slotBlocks_(other.slotBlocks_) {}
+    : Component(other), sortingOrder(other.sortingOrder), materials_(other.materials_) {
+    // The property blocks are copied; the ownership of materials is not.
+    if (other.extras_ && (other.extras_->block || !other.extras_->slotBlocks.empty())) {
+        OwnExtras().block = other.extras_->block;
+        extras_->slotBlocks = other.extras_->slotBlocks;
+    }
+}
 
 Renderer& Renderer::operator=(const Renderer& other) {
     Component::operator=(other);
     sortingOrder = other.sortingOrder;
     materials_ = other.materials_;
-    owned_.clear();
-    block_ = other.block_;
-    slotBlocks_ = other.slotBlocks_;
+    if (extras_) extras_->owned.clear();
+    if (other.extras_ && (other.extras_->block || !other.extras_->slotBlocks.empty())) {
+        OwnExtras().block = other.extras_->block;
+        extras_->slotBlocks = other.extras_->slotBlocks;
+    } else if (extras_) {
+        extras_->block.reset();
+        extras_->slotBlocks.clear();
+    }
     return *this;
+}
+
+Renderer::Extras& Renderer::OwnExtras() {
+    if (!extras_) extras_ = std::make_unique<Extras>();
+    return *extras_;
 }
 
 int Renderer::layer() const { return gameObject()->layer(); }
@@ -49,8 +61,8 @@ void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materia
 }
 
 bool Renderer::OwnsMaterial(std::size_t index) const {
-    if (index >= materials_.size() || index >= owned_.size() || !materials_[index]) return false;
-    return owned_[index].lock() == materials_[index];
+    if (!extras_ || index >= materials_.size() || index >= extras_->owned.size() || !materials_[index]) return false;
+    return extras_->owned[index].lock() == materials_[index];
 }
 
 std::shared_ptr<Material> Renderer::OwnCopy(std::size_t index) {
@@ -59,8 +71,9 @@ std::shared_ptr<Material> Renderer::OwnCopy(std::size_t index) {
     auto copy = std::make_shared<Material>(*slot);
     copy->name = slot->name + " (Instance)";
     slot = copy;
-    if (owned_.size() < materials_.size()) owned_.resize(materials_.size());
-    owned_[index] = copy;
+    std::vector<std::weak_ptr<Material>>& owned = OwnExtras().owned;
+    if (owned.size() < materials_.size()) owned.resize(materials_.size());
+    owned[index] = copy;
     return copy;
 }
 
@@ -68,8 +81,9 @@ std::shared_ptr<Material> Renderer::material() { return materials_.empty() ? nul
 
 void Renderer::SetMaterial(std::shared_ptr<Material> material) {
     SetSharedMaterial(std::move(material));
-    if (owned_.empty()) owned_.resize(1);
-    owned_[0] = materials_[0];
+    std::vector<std::weak_ptr<Material>>& owned = OwnExtras().owned;
+    if (owned.empty()) owned.resize(1);
+    owned[0] = materials_[0];
 }
 
 std::vector<std::shared_ptr<Material>> Renderer::materials() {
@@ -79,12 +93,12 @@ std::vector<std::shared_ptr<Material>> Renderer::materials() {
 
 void Renderer::SetMaterials(std::vector<std::shared_ptr<Material>> materials) {
     materials_ = std::move(materials);
-    owned_.assign(materials_.begin(), materials_.end());
+    OwnExtras().owned.assign(materials_.begin(), materials_.end());
 }
 
 void Renderer::SetPropertyBlock(const MaterialPropertyBlock* block) {
-    if (block) block_ = *block;
-    else block_.reset();
+    if (block) OwnExtras().block = *block;
+    else if (extras_) extras_->block.reset();
 }
 
 void Renderer::SetPropertyBlock(const MaterialPropertyBlock* block, int materialIndex) {
@@ -93,17 +107,25 @@ void Renderer::SetPropertyBlock(const MaterialPropertyBlock* block, int material
                               materials_.size());
         return;
     }
-    if (block) slotBlocks_[materialIndex] = *block;
-    else slotBlocks_.erase(materialIndex);
+    if (block) OwnExtras().slotBlocks[materialIndex] = *block;
+    else if (extras_) extras_->slotBlocks.erase(materialIndex);
 }
 
-bool Renderer::HasPropertyBlock() const { return block_.has_value() || !slotBlocks_.empty(); }
+bool Renderer::HasPropertyBlock() const {
+    return extras_ && (extras_->block.has_value() || !extras_->slotBlocks.empty());
+}
 
-void Renderer::GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_ ? *block_ : MaterialPropertyBlock(); }
+void Renderer::GetPropertyBlock(MaterialPropertyBlock& out) const {
+    out = extras_ && extras_->block ? *extras_->block : MaterialPropertyBlock();
+}
 
 void Renderer::GetPropertyBlock(MaterialPropertyBlock& out, int materialIndex) const {
-    auto it = slotBlocks_.find(materialIndex);
-    out = it == slotBlocks_.end() ? MaterialPropertyBlock() : it->second;
+    if (!extras_) {
+        out = MaterialPropertyBlock();
+        return;
+    }
+    auto it = extras_->slotBlocks.find(materialIndex);
+    out = it == extras_->slotBlocks.end() ? MaterialPropertyBlock() : it->second;
 }
 
 }  // namespace tolvan::engine

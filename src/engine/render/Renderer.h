@@ -69,11 +69,18 @@ protected:
 private:
     std::shared_ptr<Material> OwnCopy(std::size_t index);
 
+    // What few renderers ever have, kept apart: a farm holds renderers by the ten thousand,
+    // and each then stays within the lines its destruction reads anyway.
+    struct Extras {
+        // The copies this renderer owns, by slot; a slot whose material is replaced loses it.
+        std::vector<std::weak_ptr<Material>> owned;
+        std::optional<MaterialPropertyBlock> block;
+        std::map<int, MaterialPropertyBlock> slotBlocks;
+    };
+    Extras& OwnExtras();
+
     std::vector<std::shared_ptr<Material>> materials_;
-    // The copies this renderer owns, by slot; a slot whose material is replaced loses it.
-    std::vector<std::weak_ptr<Material>> owned_;
-    std::optional<MaterialPropertyBlock> block_;
-    std::map<int, MaterialPropertyBlock> slotBlocks_;
+    std::unique_ptr<Extras> extras_;
 };
 
 }  // namespace tolvan::engine

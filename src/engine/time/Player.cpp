@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/internal/World.h"
 #include "engine/time/Time.h"
+#include "engine/time/internal/FrameLoopState.h"
 
 namespace tolvan::engine {
 
@@ -23,11 +24,94 @@ Player::Player(std::shared_ptr<IClock> clock) : clock_(clock ? std::move(clock) 
     Time::Reset();
     lastClock_ = clock_->Now();
     startClock_ = lastClock_;
+    // The steps of Frame() as the default frame-loop tree, in the order of Player.h.
+    namespace f = frameloop;
+    const auto leaf = [](std::string_view type, std::function<void()> update = {}) {
+        return FrameLoopNode{type, std::move(update), {}, {}};
+    };
+    const auto branch = [](std::string_view type, std::vector<FrameLoopNode> nodes, std::function<void()> update = {}) {
+        return FrameLoopNode{type, std::move(update), {}, std::move(nodes)};
+    };
+    FrameLoopNode root;
+    // 1, 2
+    root.subSystemList.push_back(leaf(f::FrameBegin::Name, [this] {
+        const double now = clock_->Now();
+        const double delta = now > lastClock_ ? now - lastClock_ : 0.0;
+        lastClock_ = now;
+        Time::BeginFrame(delta);
+        RunPhase(FramePhase::Clock);
+        DeliverAppEvents();
+        RunPhase(FramePhase::AppEvents);
+    }));
+    // 3, 4
+    root.subSystemList.push_back(leaf(f::InputAndNetwork::Name, [this] {
+        RunPhase(FramePhase::Input);
+        RunPhase(FramePhase::NetworkPoll);
+    }));
+    // 5
+    root.subSystemList.push_back(leaf(f::StartCalls::Name, [this] {
+        World::Get().RunStarts();
+        RunPhase(FramePhase::Start);
+    }));
+    // 6
+    root.subSystemList.push_back(leaf(f::FixedStep::Name, [this] { RunPhase(FramePhase::RigidBody); }));
+    // 7, 8
+    root.subSystemList.push_back(branch(f::ScriptUpdate::Name,
+                                        {leaf(f::Routines::Name,
+                                              [this] {
+                                                  World& world = World::Get();
+                                                  world.routines.ResumeFrame();
+                                                  world.RunTimedDestroys();
+                                                  RunPhase(FramePhase::Routines);
+                                              })},
+                                        [this] {
+                                            World::Get().RunUpdates();
+                                            RunPhase(FramePhase::Update);
+                                        }));
+    // 9, 10
+    root.subSystemList.push_back(branch(f::BeforeLate::Name,
+                                        {leaf(f::TimelineBegin::Name),
+                                         leaf(f::ClipAnimation::Name, [this] { RunPhase(FramePhase::Animation); }),
+                                         leaf(f::TimelineEnd::Name), leaf(f::ParticlesBegin::Name),
+                                         leaf(f::LateScripts::Name, [this] {
+                                             World::Get().RunLateUpdates();
+                                             RunPhase(FramePhase::LateUpdate);
+                                         })}));
+    // 11 to 14
+    root.subSystemList.push_back(branch(
+        f::AfterLate::Name,
+        {leaf(f::TimelineLate::Name), leaf(f::DelayedScripts::Name), leaf(f::ClothBegin::Name),
+         leaf(f::CanvasLayout::Name), leaf(f::CanvasUpdate::Name), leaf(f::ParticlesEnd::Name),
+         leaf(f::CustomRenderTextures::Name), leaf(f::Renderers::Name, [this] { RunPhase(FramePhase::Render); }),
+         leaf(f::SkinnedMeshes::Name), leaf(f::TimelineImages::Name), leaf(f::ClothEnd::Name),
+         leaf(f::FinishRendering::Name,
+              [this] {
+                  World& world = World::Get();
+                  world.routines.ResumeEndOfFrame();
+                  world.RunEndOfFrame();
+                  RunPhase(FramePhase::EndOfFrame);
+              }),
+         leaf(f::BatchMode::Name),
+         leaf(f::Present::Name,
+              [this] {
+                  World::Get().RunDeferredDestroys();
+                  RunPhase(FramePhase::Destroy);
+              }),
+         leaf(f::ShaderErrors::Name), leaf(f::ProfilerEndFrame::Name, [this] {
+             World::Get().AdvanceSceneOperations();
+             RunPhase(FramePhase::Scenes);
+         })}));
+    FrameLoopState& loops = FrameLoopState::Get();
+    loops.player = this;
+    loops.defaultLoop = root;
+    loops.loop = std::move(root);
+    loops.pending.reset();
 }
 
 Player::~Player() {
     Shutdown();
     if (current == this) current = nullptr;
+    if (FrameLoopState& loops = FrameLoopState::Get(); loops.player == this) loops = FrameLoopState{};
 }
 
 Player* Player::Current() { return current; }
@@ -104,48 +188,13 @@ void Player::DeliverAppEvents() {
 
 void Player::Frame() {
     if (shutDown_) return;
-    World& world = World::Get();
-    // 1
-    const double now = clock_->Now();
-    const double delta = now > lastClock_ ? now - lastClock_ : 0.0;
-    lastClock_ = now;
-    Time::BeginFrame(delta);
-    RunPhase(FramePhase::Clock);
-    // 2
-    DeliverAppEvents();
-    RunPhase(FramePhase::AppEvents);
-    // 3, 4
-    RunPhase(FramePhase::Input);
-    RunPhase(FramePhase::NetworkPoll);
-    // 5
-    world.RunStarts();
-    RunPhase(FramePhase::Start);
-    // 6
-    RunPhase(FramePhase::RigidBody);
-    // 7
-    world.RunUpdates();
-    RunPhase(FramePhase::Update);
-    // 8
-    world.routines.ResumeFrame();
-    world.RunTimedDestroys();
-    RunPhase(FramePhase::Routines);
-    // 9
-    RunPhase(FramePhase::Animation);
-    // 10
-    world.RunLateUpdates();
-    RunPhase(FramePhase::LateUpdate);
-    // 11
-    RunPhase(FramePhase::Render);
-    // 12
-    world.routines.ResumeEndOfFrame();
-    world.RunEndOfFrame();
-    RunPhase(FramePhase::EndOfFrame);
-    // 13
-    world.RunDeferredDestroys();
-    RunPhase(FramePhase::Destroy);
-    // 14
-    world.AdvanceSceneOperations();
-    RunPhase(FramePhase::Scenes);
+    FrameLoopState& loops = FrameLoopState::Get();
+    // A tree installed during the last frame takes over now, never under a running node.
+    if (loops.pending) {
+        loops.loop = std::move(*loops.pending);
+        loops.pending.reset();
+    }
+    FrameLoop::Run(loops.loop);
 }
 
 void Player::RunFrames(int frames, double dt) {

@@ -10,6 +10,7 @@
 #include "minigames/Minigame.h"
 #include "minigames/MinigameDesc.h"
 #include "minigames/MinigamesMessageHandlers.h"
+#include "minigames/actors/MinigameActorDesc.h"
 #include "minigames/actors/MinigameActorView.h"
 #include "minigames/fishing/FishableObjView.h"
 #include "minigames/fishing/FishingExclamationMarkUi.h"
@@ -41,6 +42,7 @@ void RegisterMinigames(FeatureRegistry& registry) {
         FishingRodToolRenderer::RegisterType();
         FishingRodSettings::RegisterType();
         MinigameDesc::RegisterType();
+        MinigameActorDesc::RegisterType();
         MinigameActorView::RegisterType();
         ComboMinigameUi::RegisterType();
         ComboBuildingCustomBubble::RegisterType();

@@ -9,8 +9,10 @@
 #include "npc/feature/NpcTypes.h"
 #include "npc/npcs/AssignedNpcs.h"
 #include "npc/npcs/NpcDialogUi.h"
+#include "npc/npcs/NpcDialogsDesc.h"
 #include "npc/npcs/NpcView.h"
 #include "npc/npcs/QuestNpcBubbleBehaviour.h"
+#include "quests/Quests.h"
 #include "ui/bubbles/BubbleManager.h"
 #include "ui/kernel/BindUiHolder.h"
 #include "ui/kernel/UiCatalogue.h"
@@ -42,6 +44,13 @@ void RegisterNpc(FeatureRegistry& registry) {
 
     registry.AddWindowHolders(
         [] { BindUiHolder<NpcDialogUi>("NpcDialogUi", TOLVAN_UI_PREFAB_GETTER(MiscElements, NpcDialogUi), false); });
+    // A quest dropped unfinished may be followed by its giver's outro, in the window queue.
+    Quests::QueueOutroDialog = [](const QuestDesc& quest) {
+        std::shared_ptr<NpcDialogsDesc> dialogs;
+        UiManager* ui = Game::UI().Get();
+        if (!quest.TryGetOutroDialogsDesc(dialogs) || ui == nullptr) return;
+        ui->EnqueueUiElement<NpcDialogUi>([dialogs](NpcDialogUi& dialog) { dialog.Setup(dialogs); }, 0.0f);
+    };
     BubbleManager::NpcQuestBubbleBehaviour() = [] { return std::make_shared<QuestNpcBubbleBehaviour>(); };
     // The buildings tell the NPCs assigned to them of their news.
     static AssignedNpcs assignedNpcs;

@@ -13,6 +13,7 @@
 #include "minigames/MinigameDesc.h"
 #include "npc/npcs/NpcView.h"
 #include "quests/Quests.h"
+#include "quests/records/CounterCondition.h"
 #include "quests/records/QuestDesc.h"
 #include "ui/bubbles/BubbleManager.h"
 #include "ui/bubbles/BubbleUi.h"
@@ -28,6 +29,13 @@ template <class T>
 std::shared_ptr<T> Record(int32_t descId) {
     if (descId <= 0 || !FrontEnd::IsInstantiated()) return nullptr;
     return FrontEnd::Instance()->DesignDB().GetById<T>(descId);
+}
+
+// The sum of the quest's objective counts: the progress that ends the minigame.
+int32_t TargetProgressOf(const QuestDesc& quest) {
+    int32_t sum = 0;
+    for (const auto& condition : quest.conditions) sum += TargetCountOf(condition.get());
+    return sum;
 }
 
 std::shared_ptr<MinigameDesc> DescOf(const Minigame* minigame) {
@@ -75,7 +83,7 @@ void NpcView::OnMinigameProgressUpdate(const Minigame* minigame) {
     if (bubble == nullptr || desc == nullptr) return;
     const std::shared_ptr<QuestDesc> quest = Record<QuestDesc>(desc->questDescId);
     const std::optional<std::string> key =
-        MinigameBubbleTextKey(desc->locaBubbleTexts, minigame->Progress(), quest != nullptr ? quest->TargetProgress() : 0);
+        MinigameBubbleTextKey(desc->locaBubbleTexts, minigame->Progress(), quest != nullptr ? TargetProgressOf(*quest) : 0);
     bubble->SetContent(key ? LocalizableString::Get(*key) : std::string());
 }
 
@@ -91,9 +99,8 @@ void NpcView::OnMinigameEnded(const Minigame* /*minigame*/) {
 void NpcView::ShowQuestBubble() {
     UiManager* ui = Game::UI().Get();
     if (ui == nullptr) return;
-    for (const protocol::QuestModule& active : Game::Quests().ActiveQuests) {
-        const std::shared_ptr<QuestDesc> quest = Record<QuestDesc>(active.descId);
-        if (quest == nullptr || quest->npcDescId != DescId()) continue;
+    for (const Quest& active : Game::Quests().Active) {
+        if (active.Desc->npcDescId != DescId()) continue;
         DestroyMinigameBubble();
         minigameBubble = ui->BubbleManager().SpawnNpcQuestBubble(this);
         if (BubbleUi* bubble = minigameBubble.Get(); bubble != nullptr && gameObject()->activeInHierarchy()) bubble->Show();

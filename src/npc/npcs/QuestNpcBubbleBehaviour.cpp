@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/app/Log.h"
 #include "npc/npcs/NpcView.h"
+#include "quests/Quest.h"
 #include "quests/Quests.h"
 #include "quests/records/QuestDesc.h"
 #include "ui/bubbles/BubbleManager.h"
@@ -40,7 +41,8 @@ void QuestNpcBubbleBehaviour::UpdateContent() {
     BubbleUi* bubble = Bubble();
     const QuestDesc* shown = quest();
     if (bubble == nullptr || shown == nullptr) return;
-    const bool met = shown->AllConditionsMet(ProgressOf(shown->id));
+    const Quest* active = Game::Quests().TryGetActiveQuest(shown->id);
+    const bool met = active != nullptr && active->AllConditionsMet();
     FrontEnd* frontEnd = FrontEnd::Instance();
     const auto sprites = frontEnd != nullptr ? frontEnd->VisualDB().MiscSprites() : nullptr;
     if (sprites != nullptr) bubble->SetContent(met ? sprites->QuestCompletable : sprites->QuestOpen);
@@ -58,20 +60,13 @@ const QuestDesc* QuestNpcBubbleBehaviour::quest() {
 std::shared_ptr<const QuestDesc> QuestNpcBubbleBehaviour::GetMyQuestByNpc(int32_t npcDescId) {
     if (!FrontEnd::IsInstantiated()) return nullptr;
     std::shared_ptr<const QuestDesc> last;
-    for (const protocol::QuestModule& active : Game::Quests().ActiveQuests) {
-        auto desc = FrontEnd::Instance()->DesignDB().GetById<QuestDesc>(active.descId);
-        if (desc == nullptr || desc->npcDescId != npcDescId) continue;
-        if (desc->AllConditionsMet(active.conditionProgress)) return desc;
-        last = std::move(desc);
+    for (const Quest& active : Game::Quests().Active) {
+        if (active.Desc->npcDescId != npcDescId) continue;
+        if (active.AllConditionsMet()) return active.Desc;
+        last = active.Desc;
     }
     return last;
 }
 
-std::vector<int32_t> QuestNpcBubbleBehaviour::ProgressOf(int32_t questDescId) {
-    for (const protocol::QuestModule& active : Game::Quests().ActiveQuests)
-        if (active.descId == questDescId)
-            return std::vector<int32_t>(active.conditionProgress.begin(), active.conditionProgress.end());
-    return {};
-}
 
 }  // namespace tolvan

@@ -28,8 +28,6 @@ public:
     // Among the active quests this NPC gives: the first whose conditions are all met, else
     // the last one; none when it gives none.
     static std::shared_ptr<const QuestDesc> GetMyQuestByNpc(int32_t npcDescId);
-    // The quest's progress as the server last sent it; empty once it is no longer active.
-    static std::vector<int32_t> ProgressOf(int32_t questDescId);
 
 private:
     std::shared_ptr<const QuestDesc> internalQuest;

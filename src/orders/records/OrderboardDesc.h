@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/scene/Template.h"
+#include "world/desc/IStaticData.h"
 #include "world/desc/ObjDesc.h"
 
 namespace tolvan {
@@ -50,6 +52,16 @@ public:
     ::tolvan::DeliveryEffectSpawnLocation DeliveryEffectSpawnLocation = ::tolvan::DeliveryEffectSpawnLocation::WorldOrigin;
 
     int32_t MaxSlots() const { return static_cast<int32_t>(slotEntries.size()); }
+
+    // The desc of the UI building that hosts the board (a building record, which the
+    // records of the boards sit below); none when the board names none or the design data
+    // lacks it.
+    template <typename TBuildingDesc>
+    std::shared_ptr<TBuildingDesc> GetBuildingForOrderboard() const {
+        if (associatedUiBuildingDescId <= 0) return nullptr;
+        IStaticData* data = IStaticData::Reach("OrderboardDesc");
+        return data != nullptr ? data->GetById<TBuildingDesc>(associatedUiBuildingDescId) : nullptr;
+    }
 };
 
 }  // namespace tolvan

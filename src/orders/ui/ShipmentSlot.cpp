@@ -9,6 +9,7 @@
 #include "orders/ui/ShipmentsUi.h"
 #include "production/FarmBuffs.h"
 #include "production/records/FarmBuffDesc.h"
+#include "quests/records/CounterCondition.h"
 #include "quests/records/QuestDesc.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/kernel/TolvanButton.h"
@@ -109,7 +110,7 @@ void ShipmentSlot::SetQuestDetailsFrom(int32_t questId) {
     if (design == nullptr) return;
     questDesc = design->GetById<::tolvan::QuestDesc>(questId);
     if (questDesc == nullptr) return;
-    if (!questDesc->conditions.empty()) questItemDesc = design->GetById<ObjDesc>(questDesc->conditions.front().targetDescId);
+    if (const Condition* goods = questDesc->ConditionAt(0)) questItemDesc = design->GetById<ObjDesc>(TargetDescIdOf(goods));
     OrdersHelper::SetRewards(*questDesc, firstReward.Get(), secondReward.Get());
     if (!questDesc->rewards.empty()) reward1ItemDesc = design->GetById<ObjDesc>(questDesc->rewards[0].descId);
     if (questDesc->rewards.size() > 1) reward2ItemDesc = design->GetById<ObjDesc>(questDesc->rewards[1].descId);
@@ -130,14 +131,15 @@ void ShipmentSlot::UpdateInfo(bool instantUpdate, const engine::Color& resourceT
         OrdersHelper::SetRewards(*questDesc, firstReward.Get(), secondReward.Get());
         SetTrigger(TriggerIdle);
     }
-    if (!questDesc->conditions.empty()) {
-        const QuestConditionDesc& goods = questDesc->conditions.front();
+    if (const Condition* first = questDesc->ConditionAt(0)) {
+        const int32_t goodsDescId = TargetDescIdOf(first);
+        const int32_t goodsCount = TargetCountOf(first);
         if (IconTextUi* cost = resourceCost.Get()) {
-            const int32_t held = Game::GetOwnedAmount(goods.targetDescId);
-            cost->SetText(std::to_string(held) + "/" + std::to_string(goods.targetCount));
+            const int32_t held = Game::GetOwnedAmount(goodsDescId);
+            cost->SetText(std::to_string(held) + "/" + std::to_string(goodsCount));
             if (questItemDesc != nullptr) cost->SetIcon(DescAmount::GetDescIcon(DescAmount(questItemDesc->id, 1)));
             if (cost->textMesh)
-                cost->textMesh->SetColor(held < goods.targetCount ? insufficientResourceTextColor : resourceTextColor);
+                cost->textMesh->SetColor(held < goodsCount ? insufficientResourceTextColor : resourceTextColor);
         }
     }
     UpdateBuffedIcon(0);

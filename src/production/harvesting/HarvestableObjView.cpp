@@ -36,6 +36,7 @@
 #include "protocol/InteractionRequestModule.h"
 #include "services/audio/AudioLinker.h"
 #include "services/audio/AudioManager.h"
+#include "tutorial/TutorialHacks.h"
 #include "ui/bubbles/BubbleManager.h"
 #include "ui/bubbles/BubbleUi.h"
 #include "ui/kernel/UiManager.h"
@@ -294,10 +295,7 @@ void HarvestableObjView::ShowEnergyBubble() {
         EnergyBubbleTimeoutSeconds, true);
 }
 
-bool& HarvestableObjView::EnergyBubbleKeptByTutorial() {
-    static bool kept = false;
-    return kept;
-}
+bool& HarvestableObjView::EnergyBubbleKeptByTutorial() { return TutorialHacks::DisableEnergyBubbleTimeout; }
 
 void HarvestableObjView::DestroyEnergyBubble(bool delayed) {
     UnsubscribeBubbleFromNewAction();

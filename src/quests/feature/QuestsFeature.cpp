@@ -4,6 +4,7 @@
 
 #include "core/BindHandler.h"
 #include "core/FeatureRegistry.h"
+#include "core/Game.h"
 #include "protocol/DailyQuestListResponseModule.h"
 #include "protocol/DailyQuestUpdateResponseModule.h"
 #include "protocol/DescProgressionListResponseModule.h"
@@ -12,8 +13,16 @@
 #include "protocol/MapQuestProgressResponseModule.h"
 #include "protocol/QuestListResponseModule.h"
 #include "quests/QuestsMessageHandlers.h"
+#include "quests/QuickHelp.h"
+#include "quests/records/Condition.h"
 #include "quests/feature/QuestsTypes.h"
 #include "quests/feature/QuestsWindows.h"
+#include "quests/hud/OnScreenQuestPopout.h"
+#include "social/ui/MailboxDetailsPopupUI.h"
+#include "tutorial/elements/QuestPopoutHooks.h"
+#include "ui/hud/OnScreenQuests.h"
+#include "ui/kernel/UiCatalogue.h"
+#include "ui/kernel/UiManager.h"
 
 namespace tolvan {
 
@@ -22,6 +31,17 @@ void RegisterQuests(FeatureRegistry& registry) {
     registry.AddTypes(&RegisterQuestsTypes);
     registry.AddWindowHolders(&BindQuestsWindowHolders);
     ConnectQuestsWindows();
+    Condition::QuickHelpAction = [](const Condition& condition) { QuickHelp::ExecuteQuickHelp(condition); };
+    MailboxDetailsPopupUI::OpenQuickHelp = [](int32_t descId) { QuickHelp::ShowWhereToGet(descId); };
+    QuestPopoutHooks::OpenQuestPopout() = [](const QuestDesc& questDesc) {
+        UiManager* ui = Game::UI().Get();
+        if (OnScreenQuests* column = ui != nullptr ? ui->Catalogue().OnScreenQuests.NonCreateInstance().Get() : nullptr)
+            column->OpenQuestPortraitPopout(questDesc);
+    };
+    QuestPopoutHooks::CloseCurrentQuestPopout() = [] {
+        OnScreenQuestPopout* popout = OnScreenQuestPopout::CurrentPopout.Get();
+        if (popout != nullptr && popout->IsShown && !popout->IsClosing) popout->Close();
+    };
 
     // System-message handlers.
     using H = QuestsMessageHandlers;

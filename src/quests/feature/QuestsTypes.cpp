@@ -2,11 +2,13 @@
 
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "quests/conditions/ConditionRegistry.h"
 #include "quests/records/DailyQuestConfigDesc.h"
 #include "quests/records/DescListDesc.h"
 #include "quests/records/MapQuestSlotDesc.h"
 #include "quests/records/QuestChainDesc.h"
 #include "quests/records/QuestDesc.h"
+#include "quests/records/QuestPoolDesc.h"
 #include "quests/ui/DailyQuestsUi.h"
 #include "quests/ui/JournalUi.h"
 #include "quests/ui/LevelInfoPanel.h"
@@ -26,8 +28,16 @@ void RegisterQuestsTypes() {
         .Field("unlockLevel", &DailyQuestConfigDesc::unlockLevel)
         .Field("slots", &DailyQuestConfigDesc::slots)
         .Field("completionRewardChestDescId", &DailyQuestConfigDesc::completionRewardChestDescId);
+    RegisterConditionTypes();
     QuestDesc::RegisterType();
-    engine::TypeRegistry::Register<QuestChainDesc>("Tolvan.QuestChainDesc").Base<ObjDesc>().Field("quests", &QuestChainDesc::quests);
+    engine::TypeRegistry::Register<QuestChainDesc>("Tolvan.QuestChainDesc")
+        .Base<ObjDesc>()
+        .Field("prerequisiteQuest", &QuestChainDesc::prerequisiteQuest)
+        .Field("minLevel", &QuestChainDesc::minLevel)
+        .Field("maxLevel", &QuestChainDesc::maxLevel)
+        .Field("isTutorial", &QuestChainDesc::isTutorial)
+        .Field("quests", &QuestChainDesc::quests);
+    RegisterQuestPoolTypes();
     engine::TypeRegistry::Register<DescListDesc>("Tolvan.DescListDesc").Base<ObjDesc>().Field("descIds", &DescListDesc::descIds);
     JournalUi::RegisterType();
     DailyQuestsUi::RegisterType();

@@ -6,6 +6,7 @@
 #include "engine/app/Log.h"
 #include "quests/Journal.h"
 #include "quests/MapQuests.h"
+#include "quests/Quest.h"
 #include "quests/records/QuestDesc.h"
 #include "quests/ui/DailyQuestsUi.h"
 #include "quests/ui/JournalUi.h"
@@ -56,7 +57,7 @@ void ToggleLevelInfoPanel() {
     }
     FrontEnd* frontEnd = FrontEnd::Instance();
     const auto desc = frontEnd != nullptr ? frontEnd->DesignDB().GetById<QuestDesc>(quest->descId) : nullptr;
-    const bool met = desc != nullptr && desc->AllConditionsMet(quest->conditionProgress);
+    const bool met = desc != nullptr && Quest::AreAllConditionsMet(*desc, quest->conditionProgress);
     LevelInfoPanel::CreateAndOpen(met, true, group->id, quest, nullptr, LevelInfoLocation::Left);
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <typeindex>
 
 #include "buildings/plots/PlotBuildingView.h"
 #include "buildings/records/CropCycleDesc.h"
@@ -14,9 +15,17 @@
 #include "engine/scene/TypeRegistry.h"
 #include "orders/records/OrderboardDesc.h"
 #include "orders/ui/OrderboardUi.h"
+#include "quests/conditions/BuildingConditions.h"
+#include "quests/conditions/ConditionReachPlayerLevel.h"
+#include "quests/conditions/ConditionStartProduction.h"
+#include "quests/conditions/ConditionUpgradeTool.h"
+#include "quests/conditions/FlowConditions.h"
+#include "quests/conditions/ItemConditions.h"
+#include "quests/conditions/OrderConditions.h"
+#include "quests/conditions/SocialConditions.h"
 #include "quests/help/QuickHelpLookups.h"
 #include "social/ui/FriendlistUi.h"
-#include "tutorial/ui/ArrowDirections.h"
+#include "tutorial/ui/TutorialArrowUi.h"
 #include "ui/hud/OrderboardHUDButton.h"
 #include "ui/kernel/BaseUi.h"
 #include "ui/kernel/UiCatalogue.h"
@@ -29,8 +38,6 @@
 namespace tolvan {
 
 namespace {
-
-using Action = std::function<void(const QuestConditionDesc&)>;
 
 using quickhelp::ClassName;
 using quickhelp::Db;
@@ -56,10 +63,10 @@ void ArrowAtPlot(PlotBuildingView* plot) {
     if (plot != nullptr && plot->gameObject() != nullptr) QuickHelp::ShowArrowAndFocusCamera(*plot->gameObject());
 }
 
-void OrderboardHelp(const QuestConditionDesc& condition) {
-    const auto board = Db() != nullptr ? Db()->GetById<OrderboardDesc>(condition.targetDescId) : nullptr;
+void OrderboardHelp(int32_t orderboardDescId) {
+    const auto board = Db() != nullptr ? Db()->GetById<OrderboardDesc>(orderboardDescId) : nullptr;
     if (board == nullptr) {
-        engine::Debug::LogError("[QuickHelp] No orderboard desc for descId " + std::to_string(condition.targetDescId));
+        engine::Debug::LogError("[QuickHelp] No orderboard desc for descId " + std::to_string(orderboardDescId));
         return;
     }
     if (board->associatedUiBuildingDescId <= 0) {
@@ -69,16 +76,16 @@ void OrderboardHelp(const QuestConditionDesc& condition) {
     ArrowAtViewOrGetBuilding(board->associatedUiBuildingDescId);
 }
 
-void CompleteOrdersHelp(const QuestConditionDesc& condition) {
+void CompleteOrdersHelp(const ConditionCompleteOrders& condition) {
     if (condition.targetDescId == QuickHelp::SecondHudOrderboardDescId) {
         QuickHelp::ShowArrowOnUi(OrderboardHUDButton::GetUiIdentifier(QuickHelp::SecondOrderboardUiBuildingDescId),
                                  ArrowDirections::Left);
         return;
     }
-    OrderboardHelp(condition);
+    OrderboardHelp(condition.targetDescId);
 }
 
-void FertilizeCropHelp(const QuestConditionDesc&) {
+void FertilizeCropHelp() {
     // Crops are fertilized on friends' farms.
     if (Scene() == nullptr || !Scene()->IsFriendsFarm()) {
         QuickHelp::OpenFriendlist();
@@ -95,7 +102,7 @@ void FertilizeCropHelp(const QuestConditionDesc&) {
     ArrowAtPlot(lastPlot);
 }
 
-void PlantSeedHelp(const QuestConditionDesc& condition) {
+void PlantSeedHelp(const ConditionPlantSeed& condition) {
     if (QuickHelp::PointToOtherScene(QuickHelp::FarmSceneGroupDescId)) return;
     PlotBuildingView* lastPlot = nullptr;
     for (const auto& plot : ObjViewRegistry::Instance().GetViews<PlotBuildingView>()) {
@@ -118,7 +125,7 @@ void PlantSeedHelp(const QuestConditionDesc& condition) {
     QuickHelp::ShowWhereToGet(crop->resultItemDescId);
 }
 
-void PlaceDecorationHelp(const QuestConditionDesc& condition) {
+void PlaceDecorationHelp(const ConditionPlaceDecoration& condition) {
     const int32_t target = condition.targetDescId;
     if (target <= 0) {
         if (Scene() != nullptr && Scene()->IsAdventure()) QuickHelp::PointToOtherScene(QuickHelp::FarmSceneGroupDescId);
@@ -134,7 +141,7 @@ void PlaceDecorationHelp(const QuestConditionDesc& condition) {
     }
 }
 
-void ReachPlayerLevelHelp(const QuestConditionDesc&) {
+void ReachPlayerLevelHelp() {
     if (Scene() != nullptr && Scene()->IsMyScene()) {
         ObjView* board = QuickHelp::GetViewForDescId(QuickHelp::FarmOrderboardBuildingDescId);
         if (board != nullptr && board->gameObject() != nullptr) QuickHelp::ShowArrowAndFocusCamera(*board->gameObject());
@@ -146,7 +153,7 @@ void ReachPlayerLevelHelp(const QuestConditionDesc&) {
     }
 }
 
-void StartProductionHelp(const QuestConditionDesc& condition) {
+void StartProductionHelp(const ConditionStartProduction& condition) {
     const auto desc = Db() != nullptr ? Db()->GetById(condition.targetDescId) : nullptr;
     if (desc == nullptr) {
         engine::Debug::LogError("[QuickHelp] RecipeDesc is NULL for descId " + std::to_string(condition.targetDescId));
@@ -162,7 +169,7 @@ void StartProductionHelp(const QuestConditionDesc& condition) {
     }
 }
 
-void TravelToHelp(const QuestConditionDesc& condition) {
+void TravelToHelp(const ConditionTravelTo& condition) {
     if (Scene() != nullptr && Scene()->IsAnyHouse()) {
         QuickHelp::ShowArrowOnUi("HUD.ReturnToFarmButton", ArrowDirections::Right);
     } else if (condition.targetDescId == QuickHelp::HouseSceneGroupDescId) {
@@ -172,75 +179,88 @@ void TravelToHelp(const QuestConditionDesc& condition) {
     }
 }
 
-Action GetBuilding(int32_t buildingDescId) {
-    return [buildingDescId](const QuestConditionDesc&) { QuickHelp::ShowWhereToGetBuilding(buildingDescId, true, true); };
+// One class's guidance, run on the record of that very class.
+struct ClassAction {
+    std::type_index type;
+    std::function<void(const Condition&)> run;
+};
+
+template <class C>
+ClassAction For(std::function<void(const C&)> action) {
+    return {std::type_index(typeid(C)), [action](const Condition& c) { action(static_cast<const C&>(c)); }};
 }
 
-Action TargetBuilding(bool considerCompletedBuildings, bool considerConstructionSites) {
-    return [=](const QuestConditionDesc& c) {
-        QuickHelp::ShowWhereToGetBuilding(c.targetDescId, considerCompletedBuildings, considerConstructionSites);
-    };
+template <class C>
+ClassAction ForAny(std::function<void()> action) {
+    return {std::type_index(typeid(C)), [action](const Condition&) { action(); }};
 }
 
-const std::map<std::string, Action, std::less<>>& Actions() {
-    static const std::map<std::string, Action, std::less<>> actions = {
-        {"ConditionItemSilo", [](const QuestConditionDesc& c) { QuickHelp::ShowWhereToGetItem(c.targetDescId); }},
-        {"ConditionItemPickup", [](const QuestConditionDesc& c) { QuickHelp::ShowWhereToGetItem(c.targetDescId); }},
-        {"ConditionCrafting", [](const QuestConditionDesc& c) { QuickHelp::ShowWhereToGet(c.targetDescId); }},
-        {"ConditionBuildingInteraction", TargetBuilding(true, true)},
-        // Only construction sites count, then the build menu.
-        {"ConditionBuildingOwned", TargetBuilding(false, true)},
-        {"ConditionConstruct", TargetBuilding(false, false)},
-        {"ConditionConstructionSiteOwned", TargetBuilding(false, false)},
-        {"ConditionBuildingUpgrade",
-         [](const QuestConditionDesc& c) { QuickHelp::ShowWhereToUpgradeBuilding(c.targetDescId); }},
-        {"ConditionComboMinigame", GetBuilding(QuickHelp::ComboMinigameBuildingDescId)},
-        {"ConditionUpgradeTool", GetBuilding(QuickHelp::BlacksmithBuildingDescId)},
-        {"ConditionUseFarmBuff", GetBuilding(QuickHelp::FarmBuffBuildingDescId)},
-        {"ConditionAskForCargoHelp",
-         [](const QuestConditionDesc&) { ArrowAtViewOrGetBuilding(QuickHelp::CargoboardUiBuildingDescId); }},
-        {"ConditionCompleteCargoBoat",
-         [](const QuestConditionDesc&) { ArrowAtViewOrGetBuilding(QuickHelp::CargoboardUiBuildingDescId); }},
-        {"ConditionFillCargoCrate",
-         [](const QuestConditionDesc&) { ArrowAtViewOrGetBuilding(QuickHelp::CargoboardUiBuildingDescId); }},
-        {"ConditionFillFriendCargoCrate",
-         [](const QuestConditionDesc&) {
-             if (UiCatalogue* catalogue = Catalogue()) {
-                 if (FriendlistUi* friends = catalogue->FriendlistUi.Instance())
-                     friends->OpenWithTab(FriendlistMode::HelpFriends);
-             }
-         }},
-        {"ConditionFriendAdd", [](const QuestConditionDesc&) { QuickHelp::OpenFriendlist(); }},
-        {"ConditionSendGift", [](const QuestConditionDesc&) { QuickHelp::OpenFriendlist(); }},
-        {"ConditionCompleteMapQuest",
-         [](const QuestConditionDesc&) { QuickHelp::ShowArrowOnUi("HUD.WorldMapButton", ArrowDirections::Right); }},
-        {"ConditionCollectProduction", [](const QuestConditionDesc&) { QuickHelp::ShowWhereToGetAnyProducedGood(); }},
-        {"ConditionEnterArea", [](const QuestConditionDesc& c) { QuickHelp::ShowWhereAreaIs(c.targetDescId); }},
-        {"ConditionInteraction",
-         [](const QuestConditionDesc& c) {
-             QuickHelp::ShowWhereToGetObject(c.targetDescId > 0 ? c.targetDescId
-                                                                : QuickHelp::AnyInteractionObjectDescId);
-         }},
-        {"ConditionSpendEnergy",
-         [](const QuestConditionDesc&) { QuickHelp::ShowWhereToGetObject(QuickHelp::AnyInteractionObjectDescId); }},
-        {"ConditionUnlockFarmExpansion",
-         [](const QuestConditionDesc& c) { QuickHelp::ShowWhereToGetObject(c.targetDescId); }},
-        {"ConditionCompleteOrders", &CompleteOrdersHelp},
-        {"ConditionGetOrderboardChest", &OrderboardHelp},
-        {"ConditionFertilizeCrop", &FertilizeCropHelp},
-        {"ConditionPlantSeed", &PlantSeedHelp},
-        {"ConditionPlaceDecoration", &PlaceDecorationHelp},
-        {"ConditionReachPlayerLevel", &ReachPlayerLevelHelp},
-        {"ConditionStartProduction", &StartProductionHelp},
-        {"ConditionTravelTo", &TravelToHelp},
-    };
+void ToBuilding(int32_t buildingDescId) { QuickHelp::ShowWhereToGetBuilding(buildingDescId, true, true); }
+
+void ToCargoboard() { ArrowAtViewOrGetBuilding(QuickHelp::CargoboardUiBuildingDescId); }
+
+void OpenFriendlistAtHelpFriends() {
+    if (UiCatalogue* catalogue = Catalogue()) {
+        if (FriendlistUi* friends = catalogue->FriendlistUi.Instance()) friends->OpenWithTab(FriendlistMode::HelpFriends);
+    }
+}
+
+// The classes that carry an action; the others never ask (their records answer by
+// themselves, Condition::ExecuteQuickHelp).
+const std::map<std::type_index, std::function<void(const Condition&)>>& Actions() {
+    static const auto actions = [] {
+        const ClassAction list[] = {
+            For<ConditionItemSilo>([](const auto& c) { QuickHelp::ShowWhereToGetItem(c.targetDescId); }),
+            For<ConditionItemPickup>([](const auto& c) { QuickHelp::ShowWhereToGetItem(c.targetDescId); }),
+            For<ConditionCrafting>([](const auto& c) { QuickHelp::ShowWhereToGet(c.targetDescId); }),
+            For<ConditionBuildingInteraction>(
+                [](const auto& c) { QuickHelp::ShowWhereToGetBuilding(c.targetDescId, true, true); }),
+            // Only construction sites count, then the build menu.
+            For<ConditionBuildingOwned>(
+                [](const auto& c) { QuickHelp::ShowWhereToGetBuilding(c.targetDescId, false, true); }),
+            For<ConditionConstruct>([](const auto& c) { QuickHelp::ShowWhereToGetBuilding(c.targetDescId, false, false); }),
+            For<ConditionConstructionSiteOwned>(
+                [](const auto& c) { QuickHelp::ShowWhereToGetBuilding(c.targetDescId, false, false); }),
+            For<ConditionBuildingUpgrade>([](const auto& c) { QuickHelp::ShowWhereToUpgradeBuilding(c.targetDescId); }),
+            ForAny<ConditionComboMinigame>([] { ToBuilding(QuickHelp::ComboMinigameBuildingDescId); }),
+            ForAny<ConditionUpgradeTool>([] { ToBuilding(QuickHelp::BlacksmithBuildingDescId); }),
+            ForAny<ConditionUseFarmBuff>([] { ToBuilding(QuickHelp::FarmBuffBuildingDescId); }),
+            ForAny<ConditionAskForCargoHelp>(&ToCargoboard),
+            ForAny<ConditionCompleteCargoBoat>(&ToCargoboard),
+            ForAny<ConditionFillCargoCrate>(&ToCargoboard),
+            ForAny<ConditionFillFriendCargoCrate>(&OpenFriendlistAtHelpFriends),
+            ForAny<ConditionFriendAdd>(&QuickHelp::OpenFriendlist),
+            ForAny<ConditionSendGift>(&QuickHelp::OpenFriendlist),
+            ForAny<ConditionCompleteMapQuest>(
+                [] { QuickHelp::ShowArrowOnUi("HUD.WorldMapButton", ArrowDirections::Right); }),
+            ForAny<ConditionCollectProduction>(&QuickHelp::ShowWhereToGetAnyProducedGood),
+            For<ConditionEnterArea>([](const auto& c) { QuickHelp::ShowWhereAreaIs(c.targetDescId); }),
+            For<ConditionInteraction>([](const auto& c) {
+                QuickHelp::ShowWhereToGetObject(c.targetDescId > 0 ? c.targetDescId
+                                                                   : QuickHelp::AnyInteractionObjectDescId);
+            }),
+            ForAny<ConditionSpendEnergy>([] { QuickHelp::ShowWhereToGetObject(QuickHelp::AnyInteractionObjectDescId); }),
+            For<ConditionUnlockFarmExpansion>([](const auto& c) { QuickHelp::ShowWhereToGetObject(c.targetDescId); }),
+            For<ConditionCompleteOrders>(&CompleteOrdersHelp),
+            For<ConditionGetOrderboardChest>([](const auto& c) { OrderboardHelp(c.targetDescId); }),
+            ForAny<ConditionFertilizeCrop>(&FertilizeCropHelp),
+            For<ConditionPlantSeed>(&PlantSeedHelp),
+            For<ConditionPlaceDecoration>(&PlaceDecorationHelp),
+            ForAny<ConditionReachPlayerLevel>(&ReachPlayerLevelHelp),
+            For<ConditionStartProduction>(&StartProductionHelp),
+            For<ConditionTravelTo>(&TravelToHelp),
+        };
+        std::map<std::type_index, std::function<void(const Condition&)>> byClass;
+        for (const ClassAction& entry : list) byClass.emplace(entry.type, entry.run);
+        return byClass;
+    }();
     return actions;
 }
 
 }  // namespace
 
-void QuickHelp::ExecuteQuickHelp(const QuestConditionDesc& condition) {
-    const auto action = Actions().find(ConditionClassOf(condition));
+void QuickHelp::ExecuteQuickHelp(const Condition& condition) {
+    const auto action = Actions().find(std::type_index(typeid(condition)));
     // The kinds without an action do nothing, as their button promises nothing more.
     if (action != Actions().end()) action->second(condition);
 }

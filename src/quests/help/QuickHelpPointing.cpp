@@ -11,10 +11,10 @@
 #include "core/Game.h"
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
-#include "quests/help/QuickHelpArrow.h"
 #include "render/CameraBehaviourManager.h"
 #include "social/ui/FriendlistUi.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/ui/TutorialArrowUi.h"
 #include "ui/kernel/BaseUi.h"
 #include "ui/kernel/UiCatalogue.h"
 #include "ui/kernel/UiManager.h"
@@ -43,13 +43,9 @@ UiCatalogue* Catalogue() {
 
 }  // namespace
 
-int32_t& QuickHelp::LastQuickHelpViewId() {
-    static int32_t id = 0;
-    return id;
-}
-
 void QuickHelp::ShowArrowAndFocusCamera(engine::GameObject& target) {
-    QuickHelpArrow::Create(target, ArrowDirections::Top, true);
+    if (TutorialArrowUi* arrow = TutorialArrowUi::Create(ArrowDirections::Top))
+        arrow->SetWorldPosition(target, false, true);
     if (CameraBehaviourManager* camera = LevelController::CurrentCameraManager()) {
         camera->ResetZoomlevel();
         camera->FocusOnPosition(target.transform()->position());
@@ -60,7 +56,10 @@ void QuickHelp::ShowArrowOnUi(const std::string& uiIdentifier, ArrowDirections d
     // The element may not exist yet (a window still opening): the registry runs the action
     // when it registers.
     Game::TutorialManager().UiRegistry.ExecuteOnElementByIdentifier(
-        uiIdentifier, [direction](engine::GameObject& element) { QuickHelpArrow::Create(element, direction, false); });
+        uiIdentifier, [direction](engine::GameObject& element) {
+            if (TutorialArrowUi* arrow = TutorialArrowUi::Create(direction))
+                arrow->SetScreenRelativePosition(element, direction, true);
+        });
 }
 
 bool QuickHelp::PointToOtherScene(int32_t sceneGroupDescId) {

@@ -26,7 +26,7 @@
 #include "production/harvesting/HarvestableObjDesc.h"
 #include "production/harvesting/HarvestableObjView.h"
 #include "quests/help/QuickHelpLookups.h"
-#include "tutorial/ui/ArrowDirections.h"
+#include "tutorial/ui/TutorialArrowUi.h"
 #include "ui/kernel/BaseUi.h"
 #include "world/design/DesignDB.h"
 #include "world/records/AreaDesc.h"
@@ -89,7 +89,7 @@ bool QuickHelp::QuickHelpResource(int32_t itemDescId, int32_t requiredSceneGroup
     }
     HarvestableObjView* picked = usable != nullptr ? usable : unusable;
     if (picked == nullptr) return false;
-    LastQuickHelpViewId() = picked->ObjectId;
+    LastQuickHelpViewId = picked->ObjectId;
     ArrowAtView(picked);
     return true;
 }

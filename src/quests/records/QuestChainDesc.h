@@ -7,9 +7,14 @@
 
 namespace tolvan {
 
-// Quests told in a fixed order, such as the journal's chapters.
+// Quests told in a fixed order, such as the journal's chapters. The server decides who gets
+// a chain; the client reads only its quests.
 class QuestChainDesc : public ObjDesc {
 public:
+    int32_t prerequisiteQuest = 0;
+    int32_t minLevel = 0;
+    int32_t maxLevel = 0;
+    bool isTutorial = false;
     std::vector<int32_t> quests;
 };
 

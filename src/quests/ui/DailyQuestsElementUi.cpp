@@ -10,7 +10,7 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "protocol/DailyQuestClaimRequestModule.h"
-#include "quests/QuickHelp.h"
+#include "quests/Quest.h"
 #include "quests/records/QuestDesc.h"
 #include "quests/ui/QuestDescUtils.h"
 #include "services/analytics/Tracking.h"
@@ -67,7 +67,7 @@ void DailyQuestsElementUi::UpdateData(const protocol::DailyQuestEntryModule& dai
         shown->SetText(QuestDescUtils::GetQuestProgress(
             *desc, protocol::QuestModule(dailyQuest.descId, dailyQuest.conditionProgress), 0));
     }
-    ShowButtons(*desc, desc->AllConditionsMet(dailyQuest.conditionProgress), dailyQuest.claimed, index);
+    ShowButtons(*desc, Quest::AreAllConditionsMet(*desc, dailyQuest.conditionProgress), dailyQuest.claimed, index);
     ShowRewards(*desc);
 }
 
@@ -105,7 +105,8 @@ void DailyQuestsElementUi::ShowButtons(const QuestDesc& desc, bool done, bool cl
         }
         return;
     }
-    const bool helps = !desc.conditions.empty() && QuickHelp::SupportsQuickHelp(desc.conditions.front());
+    const Condition* first = desc.ConditionAt(0);
+    const bool helps = first != nullptr && first->SupportsQuickHelp();
     if (helper == nullptr) return;
     helper->gameObject()->SetActive(helps);
     if (!helps) return;
@@ -117,7 +118,7 @@ void DailyQuestsElementUi::ShowButtons(const QuestDesc& desc, bool done, bool cl
 void DailyQuestsElementUi::OnHelperButton(const QuestDesc& desc) {
     Tracking::TrackQuestSubTaskHelpButton(desc, 0);
     if (UiManager* ui = Game::UI().Get()) ui->WindowsStackManager().ClearStack();
-    if (!desc.conditions.empty()) QuickHelp::ExecuteQuickHelp(desc.conditions.front());
+    if (const Condition* first = desc.ConditionAt(0)) first->ExecuteQuickHelp();
 }
 
 void DailyQuestsElementUi::ShowRewards(const QuestDesc& desc) {

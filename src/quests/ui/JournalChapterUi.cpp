@@ -11,6 +11,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "protocol/QuestClaimRequestModule.h"
+#include "quests/records/CounterCondition.h"
 #include "quests/records/QuestDesc.h"
 #include "quests/ui/JournalChapterConditionUi.h"
 #include "quests/ui/JournalChapterRewardsUi.h"
@@ -19,6 +20,12 @@
 #include "ui/kernel/UiManager.h"
 
 namespace tolvan {
+
+namespace {
+
+std::string LocaOf(const Condition* condition) { return condition != nullptr ? condition->conditionLoca : std::string(); }
+
+}  // namespace
 
 void JournalChapterUi::RegisterType() {
     static const bool registered = [] {
@@ -73,7 +80,7 @@ void JournalChapterUi::SetupActiveChapter(const std::shared_ptr<const QuestDesc>
     if (engine::GameObject* stamp = chapterDoneStamp.Get()) stamp->SetActive(false);
     if (!CheckValid(*desc)) return;
     for (std::size_t i = 0; i < uiConditions.size(); ++i)
-        if (JournalChapterConditionUi* row = uiConditions[i].Get()) row->SetText(desc->conditions[i].conditionLoca);
+        if (JournalChapterConditionUi* row = uiConditions[i].Get()) row->SetText(LocaOf(desc->ConditionAt(static_cast<int>(i))));
     MarkBySubTasks(quest);
 }
 
@@ -83,7 +90,7 @@ void JournalChapterUi::SetupInactiveChapter(const std::shared_ptr<const QuestDes
     if (!CheckValid(*desc)) return;
     for (std::size_t i = 0; i < uiConditions.size(); ++i) {
         if (JournalChapterConditionUi* row = uiConditions[i].Get()) {
-            row->SetText(desc->conditions[i].conditionLoca);
+            row->SetText(LocaOf(desc->ConditionAt(static_cast<int>(i))));
             row->MarkCompleted(isCompleted);
         }
     }
@@ -99,7 +106,7 @@ void JournalChapterUi::MarkBySubTasks(const protocol::QuestModule& quest) {
         JournalChapterConditionUi* row = uiConditions[i].Get();
         if (row == nullptr) continue;
         const int32_t counter = i < quest.conditionProgress.size() ? quest.conditionProgress[i] : 0;
-        row->MarkCompleted(counter >= questDesc->conditions[i].targetCount);
+        row->MarkCompleted(counter >= TargetCountOf(questDesc->ConditionAt(static_cast<int>(i))));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "quests/Journal.h"
+#include "quests/Quest.h"
 #include "quests/records/QuestChainDesc.h"
 #include "quests/records/QuestDesc.h"
 #include "quests/ui/JournalChapterUi.h"
@@ -111,18 +112,17 @@ void JournalUi::Open() {
     Setup();
 }
 
-std::optional<protocol::QuestModule> JournalUi::GetActiveQuest() const { return Game::Journal().ChapterQuest; }
+std::optional<protocol::QuestModule> JournalUi::GetActiveQuest() const { return Game::Journal().activeQuestModule; }
 
 bool JournalUi::IsListedCompleted(int32_t descId) const {
-    const std::vector<int32_t>& done = Game::Journal().CompletedQuests;
-    return std::find(done.begin(), done.end(), descId) != done.end();
+    return Game::Journal().IsJournalQuestCompleted(descId);
 }
 
 bool JournalUi::IsActiveChapterComplete() const {
     const std::optional<protocol::QuestModule> quest = GetActiveQuest();
     if (!quest) return false;
     const auto desc = FindQuest(quest->descId);
-    return desc != nullptr && desc->AllConditionsMet(quest->conditionProgress);
+    return desc != nullptr && Quest::AreAllConditionsMet(*desc, quest->conditionProgress);
 }
 
 bool JournalUi::CanCloseUi() const {

@@ -9,6 +9,8 @@
 #include "engine/scene/TypeRegistry.h"
 #include "net/time/ServerTime.h"
 #include "net/time/TimeFormatter.h"
+#include "quests/Quest.h"
+#include "quests/records/CounterCondition.h"
 #include "quests/records/QuestDesc.h"
 #include "quests/ui/QuestUtils.h"
 #include "ui/hud/MapQuestHUDButton.h"
@@ -105,7 +107,7 @@ void LevelInfoPanel::UpdateQuestProgress(const protocol::MapQuestEntryModule* qu
                                          const MapQuestSlotDesc* /*mapSlotDesc*/) {
     DesignDB* design = GetDesignDb();
     const auto desc = quest != nullptr && design != nullptr ? design->GetById<QuestDesc>(quest->descId) : nullptr;
-    const QuestConditionDesc* first = desc != nullptr && !desc->conditions.empty() ? &desc->conditions.front() : nullptr;
+    const Condition* first = desc != nullptr ? desc->ConditionAt(0) : nullptr;
     if (TolvanText* text = questText.Get()) {
         text->SetText(first != nullptr && !first->conditionLoca.empty() ? Loca::GetExternal(first->conditionLoca)
                       : desc != nullptr                                 ? Loca::GetExternal(desc->locaName)
@@ -113,14 +115,14 @@ void LevelInfoPanel::UpdateQuestProgress(const protocol::MapQuestEntryModule* qu
     }
     if (TolvanText* progress = questProgressText.Get()) {
         const int32_t done = quest != nullptr && !quest->conditionProgress.empty() ? quest->conditionProgress.front() : 0;
-        progress->SetText(first != nullptr ? std::to_string(done) + "/" + std::to_string(first->targetCount)
+        progress->SetText(first != nullptr ? std::to_string(done) + "/" + std::to_string(TargetCountOf(first))
                                            : std::string());
     }
     if (engine::Image* icon = questIcon.Get()) {
         icon->SetSprite(desc != nullptr ? QuestUtils::GetQuestObjectiveIcon(*desc, QuestUtils::Objective::HarvestableObject)
                                         : nullptr);
     }
-    const bool met = desc != nullptr && desc->AllConditionsMet(quest->conditionProgress);
+    const bool met = desc != nullptr && Quest::AreAllConditionsMet(*desc, quest->conditionProgress);
     UiManager* ui = Game::UI().Get();
     if (MapQuestHUDButton* button = ui != nullptr ? ui->Catalogue().MapQuestHudButton.NonCreateInstance().Get() : nullptr) {
         if (button->checkmark) button->checkmark->SetActive(playCompletedAnimation);

@@ -4,6 +4,7 @@
 
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "quests/records/CounterCondition.h"
 #include "quests/records/QuestDesc.h"
 #include "quests/ui/QuestDescUtils.h"
 #include "ui/kernel/TolvanText.h"
@@ -16,8 +17,10 @@ namespace tolvan {
 
 namespace {
 
-bool HidesShadow(const std::string& type) {
-    return type == "BuildingOwned" || type == "CompleteQuest" || type == "Construct";
+bool HidesShadow(const Condition* condition) {
+    if (condition == nullptr) return false;
+    const ConditionTypes type = condition->conditionType;
+    return type == ConditionTypes::BuildingOwned || type == ConditionTypes::CompleteQuest || type == ConditionTypes::Construct;
 }
 
 }  // namespace
@@ -41,9 +44,7 @@ void QuestConditionEntry::RegisterType() {
 }
 
 void QuestConditionEntry::SetCondition(const QuestDesc& questDesc, int conditionIndex, bool useLongTaskDescription) {
-    const auto index = static_cast<std::size_t>(conditionIndex);
-    const std::string type = index < questDesc.conditions.size() ? questDesc.conditions[index].type : std::string();
-    if (engine::Image* shadow = shadowImage.Get(); shadow != nullptr && HidesShadow(type))
+    if (engine::Image* shadow = shadowImage.Get(); shadow != nullptr && HidesShadow(questDesc.ConditionAt(conditionIndex)))
         shadow->gameObject()->SetActive(false);
     const int32_t amount = QuestDescUtils::GetQuestAmount(questDesc, conditionIndex);
     if (TolvanText* shown = itemAmountText.Get()) shown->SetText(std::to_string(amount));
@@ -73,7 +74,8 @@ void QuestConditionEntry::SetCondition(const QuestDesc& questDesc, const protoco
     SetCondition(questDesc, conditionIndex, useLongTaskDescription);
     const auto index = static_cast<std::size_t>(conditionIndex);
     const int32_t counter = index < quest.conditionProgress.size() ? quest.conditionProgress[index] : 0;
-    const bool completed = index < questDesc.conditions.size() && counter >= questDesc.conditions[index].targetCount;
+    const Condition* condition = questDesc.ConditionAt(conditionIndex);
+    const bool completed = condition != nullptr && counter >= TargetCountOf(condition);
     if (!completed) return;
     const VisualDB* visuals = GetVisualDb();
     if (engine::Image* backer = itemAmountBackerImage.Get(); backer != nullptr && visuals != nullptr)

@@ -1,18 +1,28 @@
 #include "quests/ui/QuestDescUtils.h"
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "core/loca/Loca.h"
-#include "engine/app/Log.h"
+#include "avatars/records/CustomizationDesc.h"
 #include "buildings/records/BuildingDesc.h"
+#include "core/loca/Loca.h"
+#include "core/loca/ResolverData.h"
+#include "engine/app/Log.h"
+#include "npc/records/CompanionDesc.h"
+#include "quests/Quest.h"
 #include "economy/records/ProductDesc.h"
 #include "orders/records/OrderboardDesc.h"
+#include "quests/conditions/BuildingConditions.h"
+#include "quests/conditions/FlowConditions.h"
+#include "quests/conditions/ItemConditions.h"
+#include "quests/conditions/OrderConditions.h"
+#include "quests/conditions/SocialConditions.h"
+#include "quests/records/CounterCondition.h"
 #include "quests/records/QuestDesc.h"
 #include "ui/kernel/BaseUi.h"
 #include "world/desc/IconDesc.h"
@@ -27,9 +37,8 @@ namespace tolvan {
 
 namespace {
 
-const QuestConditionDesc* ConditionAt(const QuestDesc& questDesc, int conditionIndex) {
-    if (conditionIndex < 0 || static_cast<std::size_t>(conditionIndex) >= questDesc.conditions.size()) return nullptr;
-    return &questDesc.conditions[static_cast<std::size_t>(conditionIndex)];
+const Condition* ConditionAt(const QuestDesc& questDesc, int conditionIndex) {
+    return questDesc.ConditionAt(conditionIndex);
 }
 
 engine::SpriteRef ExclamationMark() {
@@ -47,36 +56,48 @@ engine::SpriteRef BuildingIcon(int32_t buildingDescId) {
                : nullptr;
 }
 
+template <class C>
+bool Is(const Condition& condition) {
+    return dynamic_cast<const C*>(&condition) != nullptr;
+}
+
 // The icon an objective kind always shows, whatever it names; none for the kinds whose
 // icon follows their desc.
-std::optional<engine::SpriteRef> FixedIcon(const QuestConditionDesc& condition) {
+std::optional<engine::SpriteRef> FixedIcon(const QuestDesc& questDesc, const Condition& condition) {
     VisualDB* visuals = BaseUi::GetVisualDb();
     const auto sprites = visuals != nullptr ? visuals->MiscSprites() : nullptr;
     if (sprites == nullptr) return std::nullopt;
-    const std::map<std::string_view, engine::SpriteRef UiSpritesMisc::*> byType = {
-        {"BuildingOwned", &UiSpritesMisc::ConstructionConditionIcon},
-        {"SendGift", &UiSpritesMisc::QuestTypeGift},
-        {"AddFriend", &UiSpritesMisc::QuestTypeAddFriend},
-        {"FertilizeCrop", &UiSpritesMisc::QuestTypeFertilizeCrop},
-        {"FillCargoCrate", &UiSpritesMisc::QuestTypeFillCrate},
-        {"AskForCargoHelp", &UiSpritesMisc::QuestTypeAskForCargoHelp},
-        {"FillFriendCargoCrate", &UiSpritesMisc::QuestTypeFillFriendCargoCrate},
-        {"CompleteCargoBoat", &UiSpritesMisc::QuestTypeCompleteCargoBoat},
-        {"UnlockFarmExpansion", &UiSpritesMisc::QuestTypeBuyFarmExpansion},
-        {"MeetPlayer", &UiSpritesMisc::QuestTypeAddFriend},
-        {"CollectProduction", &UiSpritesMisc::QuestTypeCollectProductions},
-        {"SpendEnergy", &UiSpritesMisc::QuestTypeSpendEnergy},
-        {"CompleteMapQuest", &UiSpritesMisc::QuestTypeCompleteMapQuest},
-        {"UseFarmBuff", &UiSpritesMisc::QuestTypeUseFarmBuff},
-        {"Dialogue", &UiSpritesMisc::ExclamationMark},
-        {"EnterArea", &UiSpritesMisc::QuestTypeEnterArea},
-        {"PlaceDecoration", &UiSpritesMisc::DecorationIcon},
+    using Sprite = engine::SpriteRef UiSpritesMisc::*;
+    const std::pair<bool (*)(const Condition&), Sprite> byClass[] = {
+        {&Is<ConditionBuildingOwned>, &UiSpritesMisc::ConstructionConditionIcon},
+        {&Is<ConditionSendGift>, &UiSpritesMisc::QuestTypeGift},
+        {&Is<ConditionFriendAdd>, &UiSpritesMisc::QuestTypeAddFriend},
+        {&Is<ConditionFertilizeCrop>, &UiSpritesMisc::QuestTypeFertilizeCrop},
+        {&Is<ConditionFillCargoCrate>, &UiSpritesMisc::QuestTypeFillCrate},
+        {&Is<ConditionAskForCargoHelp>, &UiSpritesMisc::QuestTypeAskForCargoHelp},
+        {&Is<ConditionFillFriendCargoCrate>, &UiSpritesMisc::QuestTypeFillFriendCargoCrate},
+        {&Is<ConditionCompleteCargoBoat>, &UiSpritesMisc::QuestTypeCompleteCargoBoat},
+        {&Is<ConditionUnlockFarmExpansion>, &UiSpritesMisc::QuestTypeBuyFarmExpansion},
+        {&Is<ConditionMeetPlayer>, &UiSpritesMisc::QuestTypeAddFriend},
+        {&Is<ConditionCollectProduction>, &UiSpritesMisc::QuestTypeCollectProductions},
+        {&Is<ConditionSpendEnergy>, &UiSpritesMisc::QuestTypeSpendEnergy},
+        {&Is<ConditionCompleteMapQuest>, &UiSpritesMisc::QuestTypeCompleteMapQuest},
+        {&Is<ConditionUseFarmBuff>, &UiSpritesMisc::QuestTypeUseFarmBuff},
     };
-    if (const auto found = byType.find(condition.type); found != byType.end()) return (*sprites).*(found->second);
-    if (condition.targetDescId > 0) return std::nullopt;
-    if (condition.type == "PlantSeed") return BuildingIcon(QuestDescUtils::AnyPlantSeedBuildingDescId);
-    if (condition.type == "ComboMinigame") return BuildingIcon(QuestDescUtils::AnyComboMinigameBuildingDescId);
-    if (condition.type == "Interaction") return sprites->QuestTypeInteractAny;
+    for (const auto& [matches, sprite] : byClass)
+        if (matches(condition)) return (*sprites).*sprite;
+    const bool anyTarget = TargetDescIdOf(&condition) <= 0;
+    if (anyTarget && Is<ConditionPlantSeed>(condition)) return BuildingIcon(QuestDescUtils::AnyPlantSeedBuildingDescId);
+    if (anyTarget && Is<ConditionComboMinigame>(condition))
+        return BuildingIcon(QuestDescUtils::AnyComboMinigameBuildingDescId);
+    if (anyTarget && Is<ConditionInteraction>(condition)) return sprites->QuestTypeInteractAny;
+    if (Is<ConditionDialogue>(condition)) return sprites->ExclamationMark;
+    if (Is<ConditionEnterArea>(condition)) return sprites->QuestTypeEnterArea;
+    if (Is<ConditionTravelTo>(condition) &&
+        std::ranges::find(questDesc.locationFilterSceneGroups, QuestDescUtils::HouseSceneGroupDescId) !=
+            questDesc.locationFilterSceneGroups.end())
+        return sprites->DoorIcon;
+    if (Is<ConditionPlaceDecoration>(condition)) return sprites->DecorationIcon;
     return std::nullopt;
 }
 
@@ -94,8 +115,8 @@ engine::SpriteRef IconOfDesc(DesignDB& design, std::shared_ptr<ObjDesc> desc) {
         if (const auto* icon = dynamic_cast<const IconDesc*>(desc.get())) return icon->Icon;
         if (const auto* product = dynamic_cast<const ProductDesc*>(desc.get())) return product->ProductShopImg;
         if (const auto* board = dynamic_cast<const OrderboardDesc*>(desc.get())) {
-            if (board->associatedUiBuildingDescId <= 0) return ExclamationMark();
-            desc = design.GetById<ObjDesc>(board->associatedUiBuildingDescId);
+            desc = board->GetBuildingForOrderboard<BuildingDesc>();
+            if (desc == nullptr) return ExclamationMark();
             continue;
         }
         if (dynamic_cast<const BuildingDesc*>(desc.get()) != nullptr) return BuildingIcon(desc->id);
@@ -116,40 +137,100 @@ engine::SpriteRef IconOfDesc(DesignDB& design, std::shared_ptr<ObjDesc> desc) {
     return desc == nullptr ? ExclamationMark() : nullptr;
 }
 
+int32_t PlaceholderInt(const QuestDesc& questDesc, const char* key, int conditionIndex) {
+    return questDesc.GetResolverData().GetInt(key + std::to_string(conditionIndex), -1);
+}
+
 }  // namespace
 
 int32_t QuestDescUtils::GetConditionDescId(const QuestDesc& questDesc, int conditionIndex) {
-    const QuestConditionDesc* condition = ConditionAt(questDesc, conditionIndex);
-    return condition != nullptr && condition->targetDescId > 0 ? condition->targetDescId : -1;
+    return PlaceholderInt(questDesc, "conditiondescid", conditionIndex);
 }
 
 int32_t QuestDescUtils::GetQuestAmount(const QuestDesc& questDesc, int conditionIndex) {
-    const QuestConditionDesc* condition = ConditionAt(questDesc, conditionIndex);
-    return condition != nullptr ? condition->targetCount : -1;
+    return PlaceholderInt(questDesc, "conditioncount", conditionIndex);
+}
+
+int32_t QuestDescUtils::GetTargetLevel(const QuestDesc& questDesc, int conditionIndex) {
+    return PlaceholderInt(questDesc, "targetlevel", conditionIndex);
+}
+
+std::string QuestDescUtils::GetQuestItemNameLoca(const QuestDesc& questDesc, int conditionIndex) {
+    const ResolverData& data = questDesc.GetResolverData();
+    const std::string key = "conditionname" + std::to_string(conditionIndex);
+    const StringPair* name = data.GetPair(key);
+    if (name == nullptr) return "N/A";
+    return data.ShouldLocalize(key) ? Loca::GetExternal(name->Value()) : name->Value();
+}
+
+std::shared_ptr<ObjDesc> QuestDescUtils::GetConditionItem(const QuestDesc& questDesc, int conditionIndex) {
+    const int32_t descId = GetConditionDescId(questDesc, conditionIndex);
+    if (descId == -1) engine::Debug::LogWarning("condition descId -1 " + questDesc.descName());
+    DesignDB* design = BaseUi::GetDesignDb();
+    return design != nullptr ? design->GetById(descId) : nullptr;
+}
+
+std::string QuestDescUtils::GetQuestgiverName(const Quest& quest) {
+    if (quest.Desc == nullptr || quest.Desc->npcDescId == -1) return std::string();
+    DesignDB* design = BaseUi::GetDesignDb();
+    const auto npc = design != nullptr ? design->GetById(quest.Desc->npcDescId) : nullptr;
+    return npc != nullptr ? npc->locaName : std::string();
 }
 
 bool QuestDescUtils::IsConditionObjectiveHidden(const QuestDesc& questDesc, int conditionIndex) {
-    const QuestConditionDesc* condition = ConditionAt(questDesc, conditionIndex);
-    return condition != nullptr && condition->type == VoidCondition;
+    const Condition* condition = ConditionAt(questDesc, conditionIndex);
+    return condition != nullptr && condition->conditionType == ConditionTypes::Void;
+}
+
+bool QuestDescUtils::HasObjective(const QuestDesc& questDesc) {
+    for (int index = 0; index < static_cast<int>(questDesc.conditions.size()); ++index)
+        if (!IsConditionObjectiveHidden(questDesc, index)) return true;
+    return false;
+}
+
+std::shared_ptr<ObjDesc> QuestDescUtils::GetSpecialReward(const QuestDesc& questDesc) {
+    DesignDB* design = BaseUi::GetDesignDb();
+    if (design == nullptr) return nullptr;
+    for (const DescAmount& reward : questDesc.rewards) {
+        std::shared_ptr<ObjDesc> desc = design->GetById(reward.descId);
+        if (dynamic_cast<const CompanionDesc*>(desc.get()) != nullptr ||
+            dynamic_cast<const BuildingDesc*>(desc.get()) != nullptr ||
+            dynamic_cast<const CustomizationDesc*>(desc.get()) != nullptr)
+            return desc;
+    }
+    return nullptr;
 }
 
 std::string QuestDescUtils::GetObjectiveLocaKey(const QuestDesc& questDesc, int conditionIndex,
                                                 bool useLongTaskDescription, bool ignoreCustomLoca) {
-    const QuestConditionDesc* condition = ConditionAt(questDesc, conditionIndex);
+    const Condition* condition = ConditionAt(questDesc, conditionIndex);
     if (condition == nullptr) return std::string();
     if (!ignoreCustomLoca && !condition->conditionLoca.empty()) return condition->conditionLoca;
-    std::string key = ObjectiveLocaKeyPrefix;
-    for (const char c : condition->type) key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string key = condition->ObjectiveLocaKey();
     return useLongTaskDescription ? key : key + ".short";
 }
 
 std::string QuestDescUtils::GetQuestObjectiveLoca(const QuestDesc& questDesc, int conditionIndex,
                                                   bool useLongTaskDescription, bool ignoreCustomLoca,
                                                   bool useTutorialColor) {
-    // The objective texts of this client carry no placeholders, so no colour is applied.
-    (void)useTutorialColor;
     const std::string key = GetObjectiveLocaKey(questDesc, conditionIndex, useLongTaskDescription, ignoreCustomLoca);
-    return key.empty() ? std::string() : Loca::GetExternal(key);
+    if (key.empty()) return std::string();
+    VisualDB* visuals = BaseUi::GetVisualDb();
+    std::optional<engine::Color> colour;
+    if (visuals != nullptr) {
+        const UiColorDefinitions& colours = visuals->UiColorDefinitions;
+        colour = useTutorialColor ? colours.Tutorial.TextBodyHighlighted : colours.QuestTracker.TextBodyHighlighted;
+    }
+    // The objective's own values under the unindexed names its texts use; they last until
+    // the quest's placeholder data is asked for again.
+    auto own = std::make_shared<ResolverData>(std::vector<StringPair>{
+        StringPair("conditionname", GetQuestItemNameLoca(questDesc, conditionIndex), false),
+        StringPair("conditioncount", std::to_string(GetQuestAmount(questDesc, conditionIndex)), false),
+        StringPair("targetlevel", std::to_string(GetTargetLevel(questDesc, conditionIndex)), false),
+    });
+    ResolverData& data = questDesc.GetResolverData();
+    data.Attach(own);
+    return data.GetString("", key, colour);
 }
 
 std::string QuestDescUtils::GetQuestProgress(const QuestDesc& questDesc, const protocol::QuestModule& quest,
@@ -176,9 +257,9 @@ engine::SpriteRef QuestDescUtils::GetCachedSpriteOrCreate(int32_t descId,
 
 engine::SpriteRef QuestDescUtils::GetQuestIcon(const QuestDesc& questDesc, int conditionIndex) {
     if (IsConditionObjectiveHidden(questDesc, conditionIndex)) return nullptr;
-    const QuestConditionDesc* condition = ConditionAt(questDesc, conditionIndex);
+    const Condition* condition = ConditionAt(questDesc, conditionIndex);
     if (condition != nullptr) {
-        if (std::optional<engine::SpriteRef> fixed = FixedIcon(*condition)) return *fixed;
+        if (std::optional<engine::SpriteRef> fixed = FixedIcon(questDesc, *condition)) return *fixed;
     }
     const int32_t descId = GetConditionDescId(questDesc, conditionIndex);
     DesignDB* design = BaseUi::GetDesignDb();

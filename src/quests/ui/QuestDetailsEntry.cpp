@@ -5,6 +5,7 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "orders/OrdersHelper.h"
+#include "quests/Quest.h"
 #include "quests/records/QuestDesc.h"
 #include "quests/ui/QuestDescUtils.h"
 #include "ui/kernel/TolvanText.h"
@@ -34,7 +35,7 @@ void QuestDetailsEntry::Set(const QuestDesc& questDesc, const protocol::QuestMod
         text->SetText(QuestDescUtils::GetQuestObjectiveLoca(questDesc, conditionIndex, false, false, false) + " (" +
                       QuestDescUtils::GetQuestProgress(questDesc, quest, conditionIndex) + ")");
     if (engine::GameObject* mark = Checkmark.Get())
-        mark->SetActive(questDesc.AllConditionsMet(quest.conditionProgress));
+        mark->SetActive(Quest::AreAllConditionsMet(questDesc, quest.conditionProgress));
 }
 
 void QuestDetailsEntry::SetOrderType(const QuestDesc& questDesc, const DescAmount& requirement, int conditionIndex) {

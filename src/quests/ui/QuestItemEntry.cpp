@@ -4,6 +4,7 @@
 
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "quests/records/CounterCondition.h"
 #include "quests/records/QuestDesc.h"
 #include "ui/kernel/TolvanText.h"
 #include "world/desc/IconDesc.h"
@@ -24,7 +25,7 @@ void QuestItemEntry::RegisterType() {
     (void)registered;
 }
 
-void QuestItemEntry::SetItem(const QuestConditionDesc& itemTask, int32_t completedAmount) {
+void QuestItemEntry::SetItem(const CounterTargetCondition& itemTask, int32_t completedAmount) {
     DesignDB* design = GetDesignDb();
     const auto item = design != nullptr ? design->GetById<IconDesc>(itemTask.targetDescId) : nullptr;
     if (engine::Image* image = icon.Get(); image != nullptr && item != nullptr) {

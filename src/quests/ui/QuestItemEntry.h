@@ -12,7 +12,7 @@
 
 namespace tolvan {
 
-struct QuestConditionDesc;
+class CounterTargetCondition;
 class TolvanText;
 
 class QuestItemEntry : public BaseUi {
@@ -25,7 +25,7 @@ public:
     static void RegisterType();
 
     // The item task: the condition and the amount the server counted.
-    void SetItem(const QuestConditionDesc& itemTask, int32_t completedAmount);
+    void SetItem(const CounterTargetCondition& itemTask, int32_t completedAmount);
 };
 
 }  // namespace tolvan

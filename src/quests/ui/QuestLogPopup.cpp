@@ -17,6 +17,7 @@
 #include "orders/OrdersHelper.h"
 #include "quests/DescProgression.h"
 #include "quests/MapQuests.h"
+#include "quests/Quest.h"
 #include "quests/records/MapQuestSlotDesc.h"
 #include "quests/records/QuestDesc.h"
 #include "quests/ui/QuestConditionUI.h"
@@ -308,7 +309,7 @@ void QuestLogPopup::RenderDailyQuest(const SceneDesc& sceneDesc, bool select, bo
     const auto group = design != nullptr ? design->GetById<SceneGroupDesc>(sceneDesc.parentSceneGroupDescId) : nullptr;
     if (group == nullptr) return;
     const ShownQuest quest = QuestOf(Game::MapQuests().GetQuestForSceneGroup(*group));
-    const bool done = quest.desc != nullptr && quest.desc->AllConditionsMet(quest.progress.conditionProgress);
+    const bool done = quest.desc != nullptr && Quest::AreAllConditionsMet(*quest.desc, quest.progress.conditionProgress);
     const std::string name = Loca::GetExternal(group->locaName);
     ::tolvan::QuestLogEntry* entry = AddEntry(isCoop ? CoopQuestLogEntry : QuestLogEntry, name, done);
     if (entry == nullptr) return;
@@ -330,7 +331,7 @@ void QuestLogPopup::RenderFriendsDailyQuest(const MapQuestSlotDesc& slotDesc) {
     if (quest.desc == nullptr) return;
     const std::string name = Loca::GetExternal(quest.desc->locaName);
     ::tolvan::QuestLogEntry* entry =
-        AddEntry(CoopQuestLogEntry, name, quest.desc->AllConditionsMet(quest.progress.conditionProgress));
+        AddEntry(CoopQuestLogEntry, name, Quest::AreAllConditionsMet(*quest.desc, quest.progress.conditionProgress));
     if (entry == nullptr) return;
     entry->transform()->SetAsFirstSibling();
     const engine::Handle<QuestLogPopup> self(this);

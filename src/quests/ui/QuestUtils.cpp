@@ -2,7 +2,10 @@
 
 #include "core/Game.h"
 #include "engine/scene/GameObject.h"
+#include "npc/npcs/NpcDialogsDesc.h"
+#include "quests/Quest.h"
 #include "quests/Quests.h"
+#include "quests/conditions/FlowConditions.h"
 #include "quests/records/QuestDesc.h"
 #include "quests/ui/QuestDescUtils.h"
 #include "ui/kernel/BaseUi.h"
@@ -27,15 +30,24 @@ engine::SpriteRef IconOfTemplate(const engine::Template* model, IconSnapshotMode
     return sprite;
 }
 
+const ConditionDialogue* FirstDialogue(const QuestDesc& questDesc) {
+    for (const auto& condition : questDesc.conditions)
+        if (const auto* dialogue = dynamic_cast<const ConditionDialogue*>(condition.get())) return dialogue;
+    return nullptr;
+}
+
 }  // namespace
 
-const std::vector<protocol::QuestModule>& QuestUtils::GetMyQuests() { return Game::Quests().ActiveQuests; }
+const std::vector<Quest>& QuestUtils::GetMyQuests() { return Game::Quests().Active; }
 
-std::string QuestUtils::GetQuestProgress(const protocol::QuestModule& quest, int conditionIndex) {
-    DesignDB* design = BaseUi::GetDesignDb();
-    const auto desc = design != nullptr ? design->GetById<QuestDesc>(quest.descId) : nullptr;
-    if (desc == nullptr) return "0/0";
-    return QuestDescUtils::GetQuestProgress(*desc, quest, conditionIndex);
+std::string QuestUtils::GetQuestProgress(const Quest& quest, int conditionIndex) {
+    const ISubTask* subTask = quest.SubTaskAt(conditionIndex);
+    if (subTask == nullptr) return "0/0";
+    return std::to_string(subTask->GetProgress()) + "/" + std::to_string(subTask->GetTargetProgress());
+}
+
+engine::SpriteRef QuestUtils::GetQuestObjectiveIcon(const Quest& quest, Objective objective) {
+    return quest.Desc != nullptr ? GetQuestObjectiveIcon(*quest.Desc, objective) : nullptr;
 }
 
 engine::SpriteRef QuestUtils::GetQuestObjectiveIcon(const QuestDesc& questDesc, Objective objective) {
@@ -57,10 +69,14 @@ engine::SpriteRef QuestUtils::GetQuestObjectiveIcon(const QuestDesc& questDesc, 
                           IconSnapshotMode::WholeObject);
 }
 
-bool QuestUtils::IsDialogQuest(const QuestDesc& questDesc) {
-    for (const QuestConditionDesc& condition : questDesc.conditions)
-        if (condition.type == DialogueCondition) return true;
-    return false;
+bool QuestUtils::IsDialogQuest(const QuestDesc& questDesc) { return FirstDialogue(questDesc) != nullptr; }
+
+bool QuestUtils::IsDialogQuest(const QuestDesc& questDesc, std::shared_ptr<NpcDialogsDesc>& npcDialogDesc) {
+    npcDialogDesc = nullptr;
+    const ConditionDialogue* dialogue = FirstDialogue(questDesc);
+    if (dialogue == nullptr) return false;
+    if (DesignDB* design = BaseUi::GetDesignDb()) npcDialogDesc = design->GetById<NpcDialogsDesc>(dialogue->targetDescId);
+    return true;
 }
 
 }  // namespace tolvan

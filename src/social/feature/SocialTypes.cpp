@@ -8,7 +8,11 @@
 #include "social/records/GiftObjectDesc.h"
 #include "social/records/MailDesc.h"
 #include "social/records/SpamDesc.h"
+#include "social/friendship/FriendLevelUpUi.h"
+#include "social/friendship/FriendshipManagerUi.h"
+#include "social/friendship/FriendshipXpBarUi.h"
 #include "social/ui/FriendReferralUi.h"
+#include "social/ui/ShareToFacebookButton.h"
 #include "social/ui/FriendlistUi.h"
 #include "social/ui/MailboxPopup.h"
 #include "social/ui/MatchmakingFriendlistUi.h"
@@ -50,6 +54,10 @@ void RegisterSocialTypes() {
     FriendlistUi::RegisterType();
     PlayerCommunicationUi::RegisterType();
     FriendReferralUi::RegisterType();
+    ShareToFacebookButton::RegisterType();
+    FriendshipManagerUi::RegisterType();
+    FriendshipXpBarUi::RegisterType();
+    FriendLevelUpUi::RegisterType();
 }
 
 }  // namespace tolvan

@@ -1,11 +1,18 @@
 #pragma once
 
 // The details view of one mail inside the mailbox popup, reused for every mail; its
-// header's help button serves the mailbox as the back button.
+// header's help button serves the mailbox as the back button. A quick-help or generic mail
+// shows the time left to read it; a mail with attachments offers them to claim, a quick-help
+// mail a way to where its goods are found.
+
+#include <cstdint>
+#include <functional>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "protocol/MailDataModule.h"
+#include "social/MailExpiryCountdown.h"
+#include "ui/kernel/TolvanButton.h"
 #include "ui/kernel/PopupHeader.h"
 #include "ui/kernel/TolvanText.h"
 
@@ -16,12 +23,22 @@ public:
     engine::Handle<PopupHeader> header;
     engine::Handle<TolvanText> headlineText;
     engine::Handle<TolvanText> contentText;
+    engine::Handle<TolvanText> timestampText;
+    engine::Handle<TolvanButton> claimButton;
+    engine::Handle<TolvanButton> quickHelpButton;
     protocol::MailDataModule mailData;
+    MailExpiryCountdown expiry;
 
     // Registers "Tolvan.MailboxDetailsPopupUI" (once).
     static void RegisterType();
 
     void Setup(const protocol::MailDataModule& mail);
+    void Awake() override;
+    void Update() override;
+    // The quick help's way to the first attachment's goods; without one, an error.
+    void OnQuickHelpClicked();
+    // Where the goods of a desc are found; the quest feature's quick help installs it.
+    static inline std::function<void(int32_t descId)> OpenQuickHelp;
 };
 
 }  // namespace tolvan

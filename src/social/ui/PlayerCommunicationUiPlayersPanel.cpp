@@ -20,8 +20,7 @@ namespace tolvan {
 namespace {
 
 protocol::CharacterPartSelectionModule WireAppearance(const FarmerView& farmer) {
-    const auto customization = farmer.GetCustomization();
-    return customization.has_value() ? customization->ToNetworkModule() : protocol::CharacterPartSelectionModule();
+    return FarmerPortraitGenerator::AppearanceOf(farmer);
 }
 
 bool IsFriend(int64_t playerId) {

@@ -19,7 +19,8 @@ void TutorialDialogUi::RegisterType() {
         BaseUi::RegisterType();
         engine::TypeRegistry::Register<TutorialDialogUi>("Tolvan.TutorialDialogUi")
             .Base<BaseUi>()
-            .Field("text", &TutorialDialogUi::text);
+            .Field("text", &TutorialDialogUi::text)
+            .Field("noGraphicTarget", &TutorialDialogUi::noGraphicTarget);
         return true;
     }();
     (void)registered;
@@ -52,6 +53,7 @@ void TutorialDialogUi::Setup(int32_t quest, std::string_view messageText, bool b
     if (TolvanText* label = text.Get()) label->SetText(std::string(messageText));
     hasCloseBeenTriggered = false;
     blockInputForClose = blockInput;
+    if (engine::Graphic* catcher = noGraphicTarget.Get()) catcher->raycastTarget = blockInput;
     gameObject()->SetActive(true);
     transform()->SetAsLastSibling();
 }
@@ -62,6 +64,10 @@ void TutorialDialogUi::Close() {
     if (questDescId != -1 && !ModuleSender::SendToServer(protocol::TextOnlyQuestConditionRequestModule(questDescId)))
         engine::Debug::LogWarning("TutorialDialogUi: the quest condition could not be sent");
     gameObject()->SetActive(false);
+}
+
+void TutorialDialogUi::OnPointerClick(engine::PointerEventData&) {
+    if (blockInputForClose) Close();
 }
 
 }  // namespace tolvan

@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "engine/scene/Handle.h"
+#include "engine/ui/EventSystemHandlers.h"
+#include "engine/ui/Graphic.h"
 #include "ui/kernel/BaseUi.h"
 #include "ui/kernel/TolvanText.h"
 
@@ -16,7 +18,7 @@ namespace tolvan {
 
 enum class DialogPositions : int32_t { Top = 0, Bottom = 1, Right = 2, Left = 3 };
 
-class TutorialDialogUi : public BaseUi {
+class TutorialDialogUi : public BaseUi, public engine::IPointerClickHandler {
 public:
     // Four holders, four boxes: the kind stays out of the window manager's type cache.
     static constexpr bool HeldByManyHolders = true;
@@ -33,8 +35,12 @@ public:
     // Only the first call after a set-up acts: the quest's condition is reported (when the
     // box has one) and the box goes.
     void Close();
+    // A click on the box closes it only when its set-up blocked the input for that.
+    void OnPointerClick(engine::PointerEventData& eventData) override;
 
     engine::Handle<TolvanText> text;
+    // An invisible catcher over the screen: it takes the input exactly while the box blocks it.
+    engine::Handle<engine::Graphic> noGraphicTarget;
     int32_t questDescId = -1;
     bool blockInputForClose = false;
     bool hasCloseBeenTriggered = false;

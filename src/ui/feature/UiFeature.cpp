@@ -2,12 +2,19 @@
 
 #include "core/FeatureRegistry.h"
 #include "core/Game.h"
+#include "economy/RewardData.h"
+#include "engine/app/Log.h"
+#include "npc/records/CompanionDesc.h"
 #include "social/FriendlistController.h"
 #include "social/SocialMessageHandlers.h"
+#include "tutorial/OpenUiAddonElement.h"
 #include "ui/feature/UiComponentTypes.h"
 #include "ui/kernel/UiManager.h"
 #include "ui/popups/FriendInviteAnnouncementUi.h"
 #include "ui/popups/GiftReceivedPopup.h"
+#include "ui/popups/ItemReceivedPopup.h"
+#include "world/design/DesignDB.h"
+#include "world/frontend/FrontEnd.h"
 
 namespace tolvan {
 
@@ -20,6 +27,17 @@ void RegisterUi(FeatureRegistry& registry) {
     SocialMessageHandlers::Hooks().EnqueueGiftPopup = &GiftReceivedPopup::EnqueueGiftPopup;
     // The friend list refuses adds on a full list with this popup.
     FriendlistController::MaxFriendsReachedPopup() = &FriendInviteAnnouncementUi::ShowMaxFriendsReached;
+    // The tutorial hands the player the first companion with the item-received popup, queued
+    // whatever the popup's own kind check says.
+    OpenUiAddonElement::DogReceivedPopupOpener() = [] {
+        FrontEnd* frontEnd = FrontEnd::Instance();
+        auto companion = frontEnd != nullptr ? frontEnd->DesignDB().InitialCompanionDesc() : nullptr;
+        if (companion == nullptr) {
+            engine::Debug::LogError("OpenUiAddonElement: the design data names no first companion");
+            return;
+        }
+        ItemReceivedPopup::EnqueueRewardPopupForced(RewardData(std::move(companion), 1));
+    };
 
     // System-message handlers.
 

@@ -53,15 +53,15 @@ void RegisterHudButtonTypes() {
         HudButton::RegisterType();
         TapHudButton::RegisterType();
         WorldMapButtonUi::RegisterType();
-        RegisterKind<OnScreenQuests>("Tolvan.OnScreenQuests");
+        OnScreenQuests::RegisterType();
         PlayerCommunicationUiHudButton::RegisterType();
         BuildingButtonUi::RegisterType();
         FriendlistButtonUi::RegisterType();
-        RegisterKind<GoToMyFarmUi>("Tolvan.GoToMyFarmUi");
+        GoToMyFarmUi::RegisterType();
         FarmBuffUiHud::RegisterType();
         EventButtonUi::RegisterType();
         StorageButtonUi::RegisterType();
-        RegisterKind<WardrobeButtonUi>("Tolvan.WardrobeButtonUi");
+        WardrobeButtonUi::RegisterType();
         PrivateTimedOfferHudButton::RegisterType();
         EventTimedOfferHudButton::RegisterType();
         MapQuestHUDButton::RegisterType();

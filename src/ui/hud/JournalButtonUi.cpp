@@ -56,26 +56,24 @@ void JournalButtonUi::UpdateVisibility() { gameObject()->SetActive(IsVisible());
 
 bool JournalButtonUi::IsVisible() const {
     const Journal& journal = Game::Journal();
-    if (journal.ChapterQuest) return true;
+    if (journal.ActiveChapter() != nullptr) return true;
     if (journalQuestChainDesc == nullptr || journalQuestChainDesc->quests.empty()) return false;
     const int32_t first = journalQuestChainDesc->quests.front();
-    return std::find(journal.CompletedQuests.begin(), journal.CompletedQuests.end(), first) != journal.CompletedQuests.end();
+    return journal.IsJournalQuestCompleted(first);
 }
 
 void JournalButtonUi::UpdateProgressBar() {
     engine::Image* bar = progressBar.Get();
     if (bar == nullptr) return;
-    const auto& quest = Game::Journal().ChapterQuest;
-    DesignDB* design = GetDesignDb();
-    const auto desc = quest && design != nullptr ? design->GetById<QuestDesc>(quest->descId) : nullptr;
-    if (desc == nullptr || desc->conditions.empty()) {
+    const Quest* chapter = Game::Journal().ActiveChapter();
+    if (chapter == nullptr || chapter->SubTasks.empty()) {
         bar->SetFillAmount(0.0f);
         return;
     }
     int met = 0;
-    for (std::size_t i = 0; i < desc->conditions.size(); ++i)
-        if (i < quest->conditionProgress.size() && quest->conditionProgress[i] >= desc->conditions[i].targetCount) ++met;
-    bar->SetFillAmount(static_cast<float>(met) / static_cast<float>(desc->conditions.size()));
+    for (const auto& subTask : chapter->SubTasks)
+        if (subTask != nullptr && subTask->IsCompleted()) ++met;
+    bar->SetFillAmount(static_cast<float>(met) / static_cast<float>(chapter->SubTasks.size()));
 }
 
 }  // namespace tolvan

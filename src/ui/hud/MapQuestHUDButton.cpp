@@ -11,6 +11,8 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "quests/MapQuests.h"
+#include "quests/Quest.h"
+#include "quests/records/CounterCondition.h"
 #include "quests/records/QuestDesc.h"
 #include "ui/kernel/TolvanText.h"
 #include "world/design/DesignDB.h"
@@ -54,9 +56,9 @@ void MapQuestHUDButton::HandleDailyQuestProgressUpdate() {
     DesignDB* design = GetDesignDb();
     const auto desc = quest != nullptr && design != nullptr ? design->GetById<QuestDesc>(quest->descId) : nullptr;
     // A location without a map quest shows nothing to count.
-    const int32_t target = desc != nullptr && !desc->conditions.empty() ? desc->conditions.front().targetCount : 0;
+    const int32_t target = desc != nullptr ? TargetCountOf(desc->ConditionAt(0)) : 0;
     const int32_t progress = quest != nullptr && !quest->conditionProgress.empty() ? quest->conditionProgress.front() : 0;
-    const bool done = desc != nullptr && desc->AllConditionsMet(quest->conditionProgress);
+    const bool done = desc != nullptr && Quest::AreAllConditionsMet(*desc, quest->conditionProgress);
     if (TolvanText* text = progressText.Get()) {
         text->SetText(std::to_string(progress) + "/" + std::to_string(target));
         text->gameObject()->SetActive(!done);

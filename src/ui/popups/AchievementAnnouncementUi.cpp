@@ -31,9 +31,9 @@ void AchievementAnnouncementUi::SetContent(const IAnnouncementData& data) {
     if (engine::Image* icon = iconImage.Get()) icon->SetSprite(simple->Icon);
     if (engine::Text* header = headerText.Get()) header->SetText(simple->Header);
     if (engine::Text* body = bodyText.Get()) body->SetText(simple->Message);
-    if (TolvanButton* button = notificationButton.Get(); button != nullptr && simple->OnTap) {
+    if (TolvanButton* button = notificationButton.Get(); button != nullptr && simple->OnTapNotification) {
         button->RemoveAllListeners();
-        button->AddListener([self = engine::Handle<AchievementAnnouncementUi>(this), tap = simple->OnTap] {
+        button->AddListener([self = engine::Handle<AchievementAnnouncementUi>(this), tap = simple->OnTapNotification] {
             tap();
             if (AchievementAnnouncementUi* toast = self.Get()) toast->Close();
         });

@@ -29,7 +29,7 @@ void AnnouncementUiBase::Open() {
             AnnouncementUiBase* toast = self.Get();
             if (toast != nullptr && toast->IsShown && !toast->IsClosing) toast->Close();
         },
-        TimeOut, true);
+        isCoopAnnouncement ? CoopTimeOut : TimeOut, true);
 }
 
 void AnnouncementUiBase::Close() {

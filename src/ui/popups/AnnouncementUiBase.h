@@ -14,8 +14,11 @@ class TimeDelayedAction;
 class AnnouncementUiBase : public BaseUiElement {
 public:
     static constexpr float DefaultTimeOut = 5.0f;
+    static constexpr float CoopTimeOut = 2.5f;
 
     float TimeOut = DefaultTimeOut;
+    // Set from a cooperative harvest's record: such a toast makes way after CoopTimeOut.
+    bool isCoopAnnouncement = false;
 
     static void RegisterType();
 

@@ -12,13 +12,9 @@
 #include "engine/ui/DrivenRectTransformTracker.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/ILayoutElement.h"
+#include "world/desc/OptionalInt.h"
 
 namespace tolvan {
-
-struct OptionalInt {
-    bool Enabled = true;
-    int Value = 1;
-};
 
 class ContentSizeFitterLimitedWidth : public engine::Component, public engine::ILayoutSelfController {
 public:
@@ -28,7 +24,8 @@ public:
 
     std::string _comment;
     engine::Handle<engine::HorizontalLayoutGroup> HorizontalLayoutGroup;
-    OptionalInt LimitWidthToChildren;
+    // On unless a template switches it off.
+    OptionalInt LimitWidthToChildren{true, 1};
     bool AddHalfElementOnLimitExceed = false;
 
     FitMode verticalFit() const { return verticalFit_; }

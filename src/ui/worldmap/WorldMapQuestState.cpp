@@ -4,6 +4,8 @@
 #include "core/loca/Loca.h"
 #include "engine/app/Log.h"
 #include "quests/MapQuests.h"
+#include "quests/Quest.h"
+#include "quests/records/CounterCondition.h"
 #include "quests/records/QuestDesc.h"
 #include "ui/kernel/BaseUi.h"
 #include "world/design/DesignDB.h"
@@ -25,14 +27,13 @@ std::optional<WorldMapQuestState> WorldMapQuestState::ForSceneGroup(int32_t scen
         return std::nullopt;
     }
     WorldMapQuestState state;
-    state.allConditionsMet = desc->AllConditionsMet(entry->conditionProgress);
+    state.allConditionsMet = Quest::AreAllConditionsMet(*desc, entry->conditionProgress);
     state.questDescId = desc->id;
     state.rewards = desc->rewards;
-    if (!desc->conditions.empty()) {
-        const QuestConditionDesc& first = desc->conditions.front();
-        if (!first.conditionLoca.empty()) state.objectiveText = Loca::GetExternal(first.conditionLoca);
+    if (const Condition* first = desc->ConditionAt(0)) {
+        if (!first->conditionLoca.empty()) state.objectiveText = Loca::GetExternal(first->conditionLoca);
         const int32_t counter = entry->conditionProgress.empty() ? 0 : entry->conditionProgress.front();
-        state.progressText = std::to_string(counter) + "/" + std::to_string(first.targetCount);
+        state.progressText = std::to_string(counter) + "/" + std::to_string(TargetCountOf(first));
     }
     return state;
 }

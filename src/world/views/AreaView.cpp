@@ -10,6 +10,7 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "minigames/Minigame.h"
+#include "quests/records/ConditionObjectsInsideArea.h"
 #include "quests/records/QuestDesc.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/assets/TemplateAsset.h"
@@ -87,8 +88,9 @@ bool AreaView::IsAreaQuest(int32_t questDescId) const {
     if (!FrontEnd::IsInstantiated()) return false;
     const auto quest = FrontEnd::Instance()->DesignDB().GetById<QuestDesc>(questDescId);
     if (!quest) return false;
-    for (const QuestConditionDesc& condition : quest->conditions) {
-        if (condition.type == QuestConditionDesc::ObjectsInsideArea && condition.areaDescId == DescId()) return true;
+    for (const auto& condition : quest->conditions) {
+        const auto* inside = dynamic_cast<const ConditionObjectsInsideArea*>(condition.get());
+        if (inside != nullptr && inside->areaDescId == DescId()) return true;
     }
     return false;
 }

@@ -48,6 +48,8 @@ void RegisterSocialRules(RuleTable& table);
 void RegisterOrderRules(RuleTable& table);
 void RegisterQuestRules(RuleTable& table);
 void RegisterCargoRules(RuleTable& table);
+// Cheats, for developer accounts only.
+void RegisterCheatRules(RuleTable& table);
 
 // One request class has one rule; the interaction request's (buildings) hands harvestable
 // objects to the harvest rule first: false when the object is none.
@@ -61,6 +63,7 @@ void FinishHarvest(GameSession& session, std::int32_t objId, const char* drops =
 // stands by the water, and the spot waits for the cast (fishing rules).
 void StartFishing(GameSession& session, SceneObject& spot);
 void RegisterFishingRules(RuleTable& table);
+void RegisterMinigameRules(RuleTable& table);
 void RegisterNpcRules(RuleTable& table);
 // Plots and construction sites; the interaction request hands them to PlotOrSiteInteraction.
 void RegisterPlotRules(RuleTable& table);

@@ -31,6 +31,7 @@ void RegisterAllRules(RuleTable& table) {
     RegisterComboRules(table);
     RegisterHarvestRules(table);
     RegisterFishingRules(table);
+    RegisterMinigameRules(table);
     RegisterStorageRules(table);
     RegisterNpcRules(table);
     RegisterProgressionRules(table);
@@ -40,6 +41,7 @@ void RegisterAllRules(RuleTable& table) {
     RegisterOrderRules(table);
     RegisterQuestRules(table);
     RegisterCargoRules(table);
+    RegisterCheatRules(table);
 }
 
 }  // namespace tolvan::testserver

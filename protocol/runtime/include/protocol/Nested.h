@@ -10,6 +10,16 @@
 
 namespace tolvan::protocol {
 
+namespace detail {
+// Makes a module that a read fills at once (the decoder's new modules): its plain
+// numbers are left unset rather than zeroed, as the read sets every one of them. Such a
+// module is read before anything else sees it, or dropped when the read fails.
+struct ForReading {
+    explicit ForReading() = default;
+};
+inline constexpr ForReading kForReading{};
+}  // namespace detail
+
 // A nested-module field: either a module of class T (or, when T has subclasses, of
 // a class derived from T) or empty, which travels as the id 0. A default-constructed
 // field holds a new empty T; assign nullptr or call reset() to make it empty.
@@ -26,6 +36,11 @@ public:
 
     Nested() { emplace(); }
     Nested(std::nullptr_t) noexcept {}
+    // For a module made to be read: a class without subclasses is held made alike; any
+    // other starts empty, and the read makes the module of the class that arrives.
+    explicit Nested(detail::ForReading tag) {
+        if constexpr (kInline) v_.emplace(tag);
+    }
     Nested(const T& value) { set(value); }
     Nested(T&& value) { set(std::move(value)); }
     // clang-format off

@@ -10,6 +10,10 @@
 #include <type_traits>
 #include <vector>
 
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 #include "protocol/BigEndianBinaryReader.h"
 #include "protocol/BigEndianBinaryWriter.h"
 #include "protocol/Catalogue.h"
@@ -45,9 +49,17 @@ inline int8_t rotateIn(int8_t v, int k) noexcept { return static_cast<int8_t>(st
 // no 64-bit integer holds (NaN, infinities, beyond the range) would make the plain
 // conversion undefined; those saturate, NaN reads as 0.
 inline int64_t doubleToLong(double d) noexcept {
+#if defined(__x86_64__)
+    // The processor's truncation gives the lowest value for every value it cannot hold
+    // (and for that value itself), so one comparison of its result passes the others.
+    const int64_t truncated = _mm_cvttsd_si64(_mm_set_sd(d));
+    if (truncated != std::numeric_limits<int64_t>::min()) [[likely]]
+        return truncated;
+#else
     // One comparison for the values that do fit, which NaN fails too.
     if (std::fabs(d) < 9223372036854775808.0) [[likely]]
         return static_cast<int64_t>(d);
+#endif
     if (std::isnan(d)) return 0;
     if (d >= 9223372036854775808.0) return std::numeric_limits<int64_t>::max();
     if (d < -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
@@ -241,6 +253,32 @@ T& held(Nested<T>& field) {
     static_assert(std::is_final_v<T>);
     T* h = field.get();
     return h ? *h : field.emplace();
+}
+
+// What readNested does besides reading a module of the declared class: an empty field,
+// a frame nested too deep, another class's id.
+template <class T>
+[[gnu::noinline]] void readNestedOther(BigEndianBinaryReader& r, Nested<T>& field, uint16_t id) {
+    if (id == 0) {
+        field.reset();
+        return;
+    }
+    DepthGuard guard(r);  // fails first when too deep, as readNested does
+    failModuleId(r, id, T::kInfo, false);
+}
+
+// readNested for a class without subclasses whose read is in its header: that read
+// becomes part of the holder's, the other cases stay out of line.
+template <class T>
+[[gnu::always_inline]] inline void readNestedHere(BigEndianBinaryReader& r, Nested<T>& field) {
+    static_assert(std::is_final_v<T>);
+    const uint16_t id = r.ReadUInt16();
+    if (static_cast<int16_t>(id) == T::kId && r.depth < kMaxNestingDepth) [[likely]] {
+        DepthGuard guard(r);
+        held(field).T::read(r);
+        return;
+    }
+    readNestedOther(r, field, id);
 }
 
 template <class T>

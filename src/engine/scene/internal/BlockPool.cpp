@@ -1,8 +1,10 @@
 #include "engine/scene/internal/BlockPool.h"
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 #include <new>
+#include <stdexcept>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -22,7 +24,13 @@ void Unpoison(void*, std::size_t) {}
 }  // namespace
 
 BlockPool::BlockPool(std::size_t grain, std::size_t largest)
-    : grain_(grain), largest_(largest), classes_(largest / grain) {}
+    : grain_(grain),
+      grainShift_(static_cast<unsigned>(std::countr_zero(grain))),
+      largest_(largest),
+      classes_(largest / grain) {
+    if (!std::has_single_bit(grain) || grain < 16)
+        throw std::invalid_argument("BlockPool: grain is not a power of two");
+}
 
 char* BlockPool::Carve(SizeClass& sizeClass, std::size_t blockSize) {
     if (sizeClass.next == nullptr || sizeClass.next + blockSize > sizeClass.end) {
@@ -59,7 +67,7 @@ void BlockPool::Order(SizeClass& sizeClass) {
 
 void* BlockPool::Allocate(std::size_t size) {
     if (size == 0 || size > largest_) return ::operator new(size);
-    const std::size_t slot = (size - 1) / grain_;
+    const std::size_t slot = (size - 1) >> grainShift_;
     const std::size_t blockSize = (slot + 1) * grain_;
     SizeClass& sizeClass = classes_[slot];
     if (sizeClass.free.empty()) return Carve(sizeClass, blockSize);
@@ -78,7 +86,7 @@ void BlockPool::Free(void* block, std::size_t size) {
         ::operator delete(block);
         return;
     }
-    const std::size_t slot = (size - 1) / grain_;
+    const std::size_t slot = (size - 1) >> grainShift_;
     Poison(block, (slot + 1) * grain_);
     classes_[slot].free.push_back(static_cast<char*>(block));
 }

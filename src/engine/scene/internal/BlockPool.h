@@ -17,7 +17,7 @@ namespace tolvan::engine {
 
 class BlockPool {
 public:
-    // `grain` (a multiple of 16) apart up to `largest`.
+    // `grain` (a power of two, 16 or more) apart up to `largest`.
     BlockPool(std::size_t grain, std::size_t largest);
     BlockPool(const BlockPool&) = delete;
     BlockPool& operator=(const BlockPool&) = delete;
@@ -46,6 +46,8 @@ private:
     static void Order(SizeClass& sizeClass);
 
     const std::size_t grain_;
+    // The size class of a size is a shift, not a division: every free of a teardown asks.
+    const unsigned grainShift_;
     const std::size_t largest_;
     std::vector<SizeClass> classes_;
 };

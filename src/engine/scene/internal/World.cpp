@@ -35,7 +35,8 @@ GameObject* ObjectOf(ObjectId id) { return static_cast<GameObject*>(detail::Look
 // Game objects are of one final class: comparing the type is enough, and far cheaper than a
 // cast that searches the hierarchy.
 const GameObject* GameObjectOrNull(const Object* object) {
-    return object != nullptr && typeid(*object) == typeid(GameObject) ? static_cast<const GameObject*>(object) : nullptr;
+    return object != nullptr && typeid(*object) == typeid(GameObject) ? static_cast<const GameObject*>(object)
+                                                                      : nullptr;
 }
 
 void Warm(const void* address) {
@@ -46,10 +47,33 @@ void WarmSlot(ObjectId id) {
     if (id.index < detail::objectSlots.size()) __builtin_prefetch(&detail::objectSlots[id.index]);
 }
 
+// Every line of the `bytes` from `address`, wherever the block starts within a line.
+void WarmBytes(const void* address, std::size_t bytes) {
+    if (address == nullptr) return;
+    const char* first = static_cast<const char*>(address);
+    for (std::size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(first + offset);
+    __builtin_prefetch(first + bytes - 1);
+}
+
+// A component of a type not known here: its first two lines, where the engine's part of
+// it and the small members of most components lie.
+void WarmLines(const Component* component) { WarmBytes(component, 128); }
+void WarmLines(const Transform* transform) { WarmBytes(transform, sizeof(Transform)); }
+void WarmLines(const GameObject* object) { WarmBytes(object, sizeof(GameObject)); }
+
+// A text too long to sit inside its string: freeing it reads the heap's note of its size,
+// just before the characters.
+void WarmHeapText(const std::string& text) {
+    if (text.size() > 15) __builtin_prefetch(text.data() - sizeof(std::size_t));
+}
+
 // How far ahead of the destroy loop each stage of an object's tree is asked for.
+constexpr std::size_t kWarmSlot = 40;
+constexpr std::size_t kWarmObject = 24;
 constexpr std::size_t kWarmFar = 16;
 constexpr std::size_t kWarmNear = 8;
 constexpr std::size_t kWarmClose = 4;
+constexpr std::size_t kWarmChildParts = 2;
 
 // The woken, enabled components of a parent whose list of children changed.
 void NotifyChildrenChanged(const Transform* parent) {
@@ -115,6 +139,7 @@ GameObject* World::CreateObject(std::string name, const TypeInfo* transformType,
     GameObject* object = owned.get();
     object->name_ = std::move(name);
     object->building_ = building;
+    if (objectHoles_ * 2 > objects_.size()) CompactObjects();
     object->worldIndex_ = objects_.size();
     objects_.push_back(std::move(owned));
     Register(object);
@@ -488,10 +513,11 @@ void World::RunDeferredDestroys() {
     DetachDeferredRoots();
     // Destruction callbacks may destroy more; those go in this step too.
     for (std::size_t i = 0; i < deferredDestroys_.size(); ++i) {
-        WarmDeferred(i);
+        WarmAhead(deferredDestroys_, i);
         if (Object* object = detail::LookupObject(deferredDestroys_[i])) DestroyNow(object);
     }
     deferredDestroys_.clear();
+    if (objectHoles_ * 2 > objects_.size()) CompactObjects();
     // A detached root that outlived the batch goes back to the end of its scene's list
     // rather than out of every list.
     for (ObjectId id : detachedRoots_) {
@@ -523,7 +549,7 @@ void World::DetachDeferredRoots() {
         if (i + kWarmFar < deferredDestroys_.size()) Warm(detail::LookupObject(deferredDestroys_[i + kWarmFar]));
         if (i + kWarmNear < deferredDestroys_.size()) {
             if (const GameObject* ahead = GameObjectOrNull(detail::LookupObject(deferredDestroys_[i + kWarmNear])))
-                Warm(ahead->transform_);
+                WarmLines(ahead->transform_);
         }
         Object* found = detail::LookupObject(deferredDestroys_[i]);
         // Game objects are of one final class: comparing the type is enough, and far
@@ -558,34 +584,47 @@ void World::DetachDeferredRoots() {
     leaving.clear();
 }
 
-void World::WarmDeferred(std::size_t position) const {
+void World::WarmAhead(const std::vector<ObjectId>& list, std::size_t position) const {
     // A farm's teardown is bound by memory latency: every object is cold when its turn comes.
     // Asking for the next ones early, a stage of their tree at a time, lets those misses
-    // overlap instead of following one another.
-    const std::vector<ObjectId>& list = deferredDestroys_;
-    if (position + 2 * kWarmFar < list.size()) WarmSlot(list[position + 2 * kWarmFar]);
-    if (position + kWarmFar < list.size()) Warm(detail::LookupObject(list[position + kWarmFar]));
-    if (position + kWarmNear < list.size()) {
-        if (const GameObject* ahead = GameObjectOrNull(detail::LookupObject(list[position + kWarmNear]))) {
-            Warm(ahead->transform_);
-            Warm(ahead->components_.data());
+    // overlap instead of following one another. Each stage reads only what an earlier one
+    // asked for, down to the components of the children.
+    auto ahead = [&](std::size_t distance) -> const GameObject* {
+        if (position + distance >= list.size()) return nullptr;
+        return GameObjectOrNull(detail::LookupObject(list[position + distance]));
+    };
+    if (position + kWarmSlot < list.size()) WarmSlot(list[position + kWarmSlot]);
+    // Not yet known to be a game object: telling would wait for it.
+    if (position + kWarmObject < list.size())
+        WarmBytes(detail::LookupObject(list[position + kWarmObject]), sizeof(GameObject));
+    if (const GameObject* object = ahead(kWarmFar)) {
+        WarmLines(object->transform_);
+        Warm(object->components_.data());
+        WarmHeapText(object->name_);
+    }
+    if (const GameObject* object = ahead(kWarmNear)) {
+        for (const auto& c : object->components_) WarmLines(c.get());
+        for (const Transform* child : object->transform_->children_) WarmLines(child);
+        Warm(object->transform_->children_.data());
+    }
+    if (const GameObject* object = ahead(kWarmClose)) {
+        for (const Transform* child : object->transform_->children_) {
+            WarmLines(child->gameObject_);
+            Warm(child->children_.data());
         }
     }
-    if (position + kWarmClose < list.size()) {
-        if (const GameObject* ahead = GameObjectOrNull(detail::LookupObject(list[position + kWarmClose]))) {
-            for (const auto& c : ahead->components_) {
-                Warm(c.get());
-                Warm(&c->routineCount_);
-            }
-            for (const Transform* child : ahead->transform_->children_) Warm(child);
+    if (const GameObject* object = ahead(kWarmChildParts)) {
+        for (const Transform* child : object->transform_->children_) {
+            const GameObject* childObject = child->gameObject_;
+            Warm(childObject->components_.data());
+            WarmHeapText(childObject->name_);
+            for (const Transform* grandchild : child->children_) WarmLines(grandchild);
         }
     }
-    if (position + 1 < list.size()) {
-        if (const GameObject* ahead = GameObjectOrNull(detail::LookupObject(list[position + 1]))) {
-            for (const Transform* child : ahead->transform_->children_) {
-                Warm(child->gameObject_);
-                Warm(child->children_.data());
-            }
+    if (const GameObject* object = ahead(1)) {
+        for (const Transform* child : object->transform_->children_) {
+            for (const auto& c : child->gameObject_->components_) WarmLines(c.get());
+            for (const Transform* grandchild : child->children_) Warm(grandchild->gameObject_);
         }
     }
 }
@@ -722,14 +761,27 @@ void World::FreeGameObject(GameObject* object) {
         if (c->routineCount_ > 0) routines.StopAll(c.get());
         RemoveFromLists(c.get());
     }
-    const std::size_t index = object->worldIndex_;
-    std::unique_ptr<GameObject> owned = std::move(objects_[index]);
-    if (index + 1 != objects_.size()) {
-        objects_[index] = std::move(objects_.back());
-        objects_[index]->worldIndex_ = index;
+    // The object leaves a hole rather than taking the last one's place: that one is another
+    // cold object to write to, and a farm's teardown frees a hundred thousand.
+    std::unique_ptr<GameObject> owned = std::move(objects_[object->worldIndex_]);
+    ++objectHoles_;
+    while (!objects_.empty() && objects_.back() == nullptr) {
+        objects_.pop_back();
+        --objectHoles_;
     }
-    objects_.pop_back();
     owned.reset();
+}
+
+void World::CompactObjects() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        if (objects_[i] == nullptr) continue;
+        objects_[i]->worldIndex_ = kept;
+        if (i != kept) objects_[kept] = std::move(objects_[i]);
+        ++kept;
+    }
+    objects_.resize(kept);
+    objectHoles_ = 0;
 }
 
 void World::DontDestroyOnLoad(GameObject* object) {
@@ -801,11 +853,17 @@ void World::DestroyRootsOf(SceneData& scene) {
     const int handle = scene.handle;
     std::vector<ObjectId> roots;
     roots.reserve(scene.roots.size());
-    for (Transform* root : scene.roots) roots.push_back(root->gameObject()->objectId());
+    const std::vector<Transform*>& listed = scene.roots;
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        if (i + kWarmFar < listed.size()) Warm(listed[i + kWarmFar]);
+        if (i + kWarmNear < listed.size()) Warm(listed[i + kWarmNear]->gameObject_);
+        roots.push_back(listed[i]->gameObject()->objectId());
+    }
     std::vector<Transform*> taken;
     taken.swap(scene.roots);
-    for (ObjectId id : roots) {
-        GameObject* object = ObjectOf(id);
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        WarmAhead(roots, i);
+        GameObject* object = ObjectOf(roots[i]);
         // A destruction callback may have moved a root elsewhere (under a parent, or kept).
         if (object == nullptr || object->sceneId_ != handle || object->transform_->parent_ != nullptr) continue;
         DestroyGameObject(object);
@@ -929,6 +987,7 @@ void World::DestroyEverything() {
     while (!persistent_.roots.empty()) DestroyGameObject(persistent_.roots.back()->gameObject());
     routines.Clear();
     // Whatever is left (objects built but never placed) goes without callbacks.
+    CompactObjects();
     while (!objects_.empty()) FreeGameObject(objects_.back().get());
     scenes_.clear();
     activeScene = 0;

@@ -148,6 +148,8 @@ private:
     void DestroyGameObject(GameObject* object);
     void DestroyComponent(Component* component);
     void FreeGameObject(GameObject* object);
+    // Closes the holes freed objects left in `objects_`.
+    void CompactObjects();
     void AddToLists(Component* component);
     void RemoveFromLists(Component* component);
     static void Compact(std::vector<Component*>& list, std::int32_t Component::*index, std::size_t& holes);
@@ -155,6 +157,8 @@ private:
     std::uint32_t freeSlot_ = 0;
     int nextInstanceId_ = 1;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    // Entries of `objects_` freed since its last compaction (nullptr).
+    std::size_t objectHoles_ = 0;
 
     std::vector<Component*> updateList_;
     std::vector<Component*> lateUpdateList_;
@@ -184,8 +188,8 @@ private:
     std::vector<ObjectId> detachedRoots_;
     std::size_t detachedCount_ = 0;
     bool TakeDetachedMark(const Transform* root);
-    // Asks early for the objects the deferred destroys after `position` will touch.
-    void WarmDeferred(std::size_t position) const;
+    // Asks early for the objects the destroys of `list` after `position` will touch.
+    void WarmAhead(const std::vector<ObjectId>& list, std::size_t position) const;
     // An object of a tree being destroyed: its components are `componentCount` ids of the
     // component list from `firstComponent`; `deactivated` when the destruction took it out
     // of the active hierarchy (it owes its components' OnDisable).

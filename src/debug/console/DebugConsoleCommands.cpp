@@ -1,0 +1,62 @@
+#include "debug/console/DebugConsoleCommands.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Game.h"
+#include "debug/console/CheatCommand.h"
+#include "engine/app/DeveloperConsole.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/scene/GameObject.h"
+#include "net/config/BuildEnvironmentData.h"
+#include "ui/kernel/UiManager.h"
+#include "world/visual/UiPrefabContainers.h"
+#include "world/visual/UiPrefabsGeneral.h"
+
+namespace tolvan {
+
+namespace {
+
+using Args = std::vector<std::string>;
+using engine::DeveloperConsole;
+
+void OpenWaterShaderPanel(const Args&, DeveloperConsole& console) {
+    const std::shared_ptr<UiPrefabsGeneral> prefabs = UiManager::GetUiPrefabsGeneral();
+    if (!prefabs || !prefabs->MiscElements) return console.Print("No visual database: the panel cannot open");
+    UiManager* ui = Game::UI().Get();
+    engine::GameObject* panel =
+        prefabs->MiscElements->WaterShaderDebugUi.Template.Instantiate(ui != nullptr ? ui->transform() : nullptr);
+    console.Print(panel != nullptr ? "Opened the water-shader panel" : "The water-shader panel has no template");
+}
+
+void Cheat(const Args& args, DeveloperConsole& console) {
+    if (args.size() == 1 && args.front() == "help") {
+        for (const std::string& line : CheatCommand::Usage()) console.Print(line);
+        return;
+    }
+    console.Print(CheatCommand::Run(args));
+}
+
+}  // namespace
+
+void DebugConsoleCommands::Install(DeveloperConsole& console, bool releaseBuild) {
+    console.AddCommand("help", "lists the commands", [](const Args&, DeveloperConsole& self) {
+        for (const std::string& line : self.HelpLines()) self.Print(line);
+    });
+    console.AddCommand("hide", "hides the console", [](const Args&, DeveloperConsole& self) { self.Hide(); });
+    console.AddCommand("draws", "what the drawing aids drew this frame", [](const Args&, DeveloperConsole& self) {
+        self.Print(engine::DebugDraw::Summary());
+    });
+    console.AddCommand("watershader", "opens the water-shader panel", &OpenWaterShaderPanel);
+    if (!releaseBuild)
+        console.AddCommand("cheat", "asks the server for a cheat: cheat <Name> <values>; cheat help lists them", &Cheat);
+}
+
+bool DebugConsoleCommands::IsReleasePackage() {
+    const std::optional<BuildEnvironmentData> environment = BuildEnvironmentData::LoadFromResources();
+    return !environment || environment->IsReleaseBuild;
+}
+
+}  // namespace tolvan
