@@ -8,6 +8,7 @@
 #include "buildings/ui/BuildingUpgradeUi.h"
 #include "core/Game.h"
 #include "core/ModuleSender.h"
+#include "quests/QuickHelp.h"
 #include "core/events/EventBus.h"
 #include "economy/Wallet.h"
 #include "economy/records/Price.h"
@@ -130,9 +131,7 @@ void BuildingUpgradeElementUi::AskForSubstitution() {
 
 void BuildingUpgradeElementUi::ShowWhereToGet() {
     if (auto* window = GetComponentInParent<BuildingUpgradeUi>(true)) window->Close();
-    // Quick help on where a resource comes from belongs to the quests' help, which the
-    // client does not have yet; the window still gets out of the way.
-    engine::Debug::LogFormat("BuildingUpgradeElementUi: where to get desc {}", descAmount.descId);
+    QuickHelp::ShowWhereToGet(descAmount.descId);
 }
 
 }  // namespace tolvan

@@ -10,6 +10,8 @@
 #include "engine/scene/GameObject.h"
 #include "orders/ui/ExpeditionUi.h"
 #include "social/ui/MatchmakingFriendlistUi.h"
+#include "ui/bubbles/BubbleManager.h"
+#include "ui/bubbles/BubbleUi.h"
 #include "ui/bubbles/DirectionBubbleUi.h"
 #include "ui/bubbles/DirectionBubblesManagerUi.h"
 #include "ui/kernel/UiCatalogue.h"
@@ -20,6 +22,7 @@
 #include "ui/popups/LevelRequiredPopup.h"
 #include "world/views/FarmExpansionView.h"
 #include "world/views/MatchmakeTravelPost.h"
+#include "world/views/QuestObjView.h"
 
 namespace tolvan {
 
@@ -96,6 +99,20 @@ engine::GameObject* WorldObjectWindows::TravelPostBubble(MatchmakeTravelPost& po
     }
     DirectionBubbleUi* bubble = markers->SpawnDirectionBubble(post.travelIcon, post.transform(), false);
     return bubble != nullptr ? bubble->gameObject() : nullptr;
+}
+
+engine::GameObject* WorldObjectWindows::QuestObjectBubble(QuestObjView& view) {
+    UiManager* ui = Game::UI().Get();
+    BubbleUi* bubble = ui != nullptr ? ui->BubbleManager().SpawnGeneratedIconBubble(&view, BubbleDisplayMode::ScreenEdge)
+                                     : nullptr;
+    return bubble != nullptr ? bubble->gameObject() : nullptr;
+}
+
+void WorldObjectWindows::RemoveQuestObjectBubble(engine::GameObject& bubble) {
+    UiManager* ui = Game::UI().Get();
+    BubbleUi* widget = bubble.GetComponent<BubbleUi>();
+    if (ui != nullptr && widget != nullptr) ui->BubbleManager().DespawnAndDestroyBubble(widget);
+    else engine::Object::Destroy(&bubble);
 }
 
 bool WorldObjectWindows::OpenMatchmakingFriendlist(int32_t sceneGroupDescId, bool isExpedition,

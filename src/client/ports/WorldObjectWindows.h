@@ -21,6 +21,8 @@ public:
     bool DoorLockedPopup(RoomViewDoor& door, const std::string& header, const std::string& shortBody,
                          const std::string& longBody, std::function<void()> closed) override;
     engine::GameObject* TravelPostBubble(MatchmakeTravelPost& post) override;
+    engine::GameObject* QuestObjectBubble(QuestObjView& view) override;
+    void RemoveQuestObjectBubble(engine::GameObject& bubble) override;
     bool OpenMatchmakingFriendlist(int32_t sceneGroupDescId, bool isExpedition,
                                    std::optional<bool> showInfoPanel) override;
     bool CreateHelpAndSupportPopup() override;

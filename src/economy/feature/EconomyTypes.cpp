@@ -127,6 +127,7 @@ void RegisterEconomyTypes() {
         .Base<ExchangeableDesc>()
         .Field("maxCapacityLimit", &EnergyDesc::maxCapacityLimit)
         .Field("restoreInterval", &EnergyDesc::restoreInterval)
+        .Field("sourceDescId", &EnergyDesc::sourceDescId)
         .Field("restoreAmount", &EnergyDesc::restoreAmount);
     TypeRegistry::Register<CurrencyDesc>("Tolvan.CurrencyDesc")
         .Base<ExchangeableDesc>()

@@ -16,6 +16,8 @@ public:
     LevelLimits maxCapacityLimit;
     int32_t restoreInterval = 0;  // ms between two regeneration steps
     int32_t restoreAmount = 0;    // energy per step
+    // The building where energy is had (quick help points there).
+    int32_t sourceDescId = 0;
 
     // The limit at the player's current level; 0 without a table.
     int32_t GetLimitForCurrentLevel() const;

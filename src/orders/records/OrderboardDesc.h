@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Template.h"
+#include "world/desc/IStaticData.h"
 #include "world/desc/ObjDesc.h"
 
 namespace tolvan {

@@ -4,6 +4,7 @@
 
 #include "core/BindHandler.h"
 #include "core/FeatureRegistry.h"
+#include "core/Game.h"
 #include "protocol/DailyQuestListResponseModule.h"
 #include "protocol/DailyQuestUpdateResponseModule.h"
 #include "protocol/DescProgressionListResponseModule.h"
@@ -16,6 +17,12 @@
 #include "quests/records/Condition.h"
 #include "quests/feature/QuestsTypes.h"
 #include "quests/feature/QuestsWindows.h"
+#include "quests/hud/OnScreenQuestPopout.h"
+#include "social/ui/MailboxDetailsPopupUI.h"
+#include "tutorial/elements/QuestPopoutHooks.h"
+#include "ui/hud/OnScreenQuests.h"
+#include "ui/kernel/UiCatalogue.h"
+#include "ui/kernel/UiManager.h"
 
 namespace tolvan {
 
@@ -25,6 +32,16 @@ void RegisterQuests(FeatureRegistry& registry) {
     registry.AddWindowHolders(&BindQuestsWindowHolders);
     ConnectQuestsWindows();
     Condition::QuickHelpAction = [](const Condition& condition) { QuickHelp::ExecuteQuickHelp(condition); };
+    MailboxDetailsPopupUI::OpenQuickHelp = [](int32_t descId) { QuickHelp::ShowWhereToGet(descId); };
+    QuestPopoutHooks::OpenQuestPopout() = [](const QuestDesc& questDesc) {
+        UiManager* ui = Game::UI().Get();
+        if (OnScreenQuests* column = ui != nullptr ? ui->Catalogue().OnScreenQuests.NonCreateInstance().Get() : nullptr)
+            column->OpenQuestPortraitPopout(questDesc);
+    };
+    QuestPopoutHooks::CloseCurrentQuestPopout() = [] {
+        OnScreenQuestPopout* popout = OnScreenQuestPopout::CurrentPopout.Get();
+        if (popout != nullptr && popout->IsShown && !popout->IsClosing) popout->Close();
+    };
 
     // System-message handlers.
     using H = QuestsMessageHandlers;

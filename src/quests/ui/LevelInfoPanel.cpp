@@ -12,6 +12,7 @@
 #include "quests/Quest.h"
 #include "quests/records/CounterCondition.h"
 #include "quests/records/QuestDesc.h"
+#include "quests/ui/QuestUtils.h"
 #include "ui/hud/MapQuestHUDButton.h"
 #include "ui/kernel/TolvanButton.h"
 #include "ui/kernel/UiCatalogue.h"
@@ -35,6 +36,7 @@ void LevelInfoPanel::RegisterType() {
             .Field("availableResourcesList", &LevelInfoPanel::availableResourcesList)
             .Field("questText", &LevelInfoPanel::questText)
             .Field("questProgressText", &LevelInfoPanel::questProgressText)
+            .Field("questIcon", &LevelInfoPanel::questIcon)
             .Field("questTimerText", &LevelInfoPanel::questTimerText);
         return true;
     }();
@@ -116,6 +118,10 @@ void LevelInfoPanel::UpdateQuestProgress(const protocol::MapQuestEntryModule* qu
         progress->SetText(first != nullptr ? std::to_string(done) + "/" + std::to_string(TargetCountOf(first))
                                            : std::string());
     }
+    if (engine::Image* icon = questIcon.Get()) {
+        icon->SetSprite(desc != nullptr ? QuestUtils::GetQuestObjectiveIcon(*desc, QuestUtils::Objective::HarvestableObject)
+                                        : nullptr);
+    }
     const bool met = desc != nullptr && Quest::AreAllConditionsMet(*desc, quest->conditionProgress);
     UiManager* ui = Game::UI().Get();
     if (MapQuestHUDButton* button = ui != nullptr ? ui->Catalogue().MapQuestHudButton.NonCreateInstance().Get() : nullptr) {
@@ -123,8 +129,8 @@ void LevelInfoPanel::UpdateQuestProgress(const protocol::MapQuestEntryModule* qu
     }
     alreadyCompleted = !playCompletedAnimation && met;
     if (auto* animator = GetComponent<engine::Animator>()) {
-        animator->SetBool("completed", playCompletedAnimation);
-        animator->SetBool("alreadyCompleted", alreadyCompleted);
+        animator->SetBool(TriggerCompleted, playCompletedAnimation);
+        animator->SetBool(TriggerAlreadyCompleted, alreadyCompleted);
     }
     UpdateQuestTimer(true);
 }

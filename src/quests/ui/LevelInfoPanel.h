@@ -11,6 +11,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/Image.h"
 #include "protocol/MapQuestEntryModule.h"
 #include "ui/kernel/BaseWindow.h"
 
@@ -27,6 +28,8 @@ class LevelInfoPanel : public BaseWindow {
 public:
     static constexpr const char* TriggerShowLeft = "LevelInfoPanelStartLeft";
     static constexpr const char* TriggerShowRight = "LevelInfoPanelStartRight";
+    static constexpr const char* TriggerCompleted = "completed";
+    static constexpr const char* TriggerAlreadyCompleted = "alreadyCompleted";
 
     engine::Handle<TolvanText> headerText;
     engine::Handle<TolvanButton> closeButton;
@@ -35,6 +38,8 @@ public:
     engine::Handle<TolvanText> questText;
     engine::Handle<TolvanText> questProgressText;
     engine::Handle<TolvanText> questTimerText;
+    // The icon of the object the quest's objective names.
+    engine::Handle<engine::Image> questIcon;
 
     std::string questTimeLeft;
     // The quest shown is done: the timer counts to the next quest, not to the end of this one.

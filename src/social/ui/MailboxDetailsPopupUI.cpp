@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "core/Game.h"
+#include "core/OptionalHook.h"
 #include "core/loca/Loca.h"
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "social/ui/MailboxPopup.h"
+#include "ui/kernel/UiManager.h"
 
 namespace tolvan {
 
@@ -61,11 +64,14 @@ void MailboxDetailsPopupUI::Update() {
 }
 
 void MailboxDetailsPopupUI::OnQuickHelpClicked() {
+    // Every window goes before the help shows its way, so a window the help opens (the
+    // world map, the build menu, the shop) stays open.
+    if (UiManager* ui = Game::UI().Get()) ui->WindowsStackManager().ClearStack();
     if (mailData.attachments.empty()) {
         engine::Debug::LogError("Cannot execute QuickHelp as the mail has no attachments");
         return;
     }
-    if (OpenQuickHelp) OpenQuickHelp(mailData.attachments.front().descId);
+    CallHook(OpenQuickHelp, "MailboxDetailsPopupUI", "the quick help", mailData.attachments.front().descId);
 }
 
 }  // namespace tolvan

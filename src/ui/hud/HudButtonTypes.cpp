@@ -53,7 +53,7 @@ void RegisterHudButtonTypes() {
         HudButton::RegisterType();
         TapHudButton::RegisterType();
         WorldMapButtonUi::RegisterType();
-        RegisterKind<OnScreenQuests>("Tolvan.OnScreenQuests");
+        OnScreenQuests::RegisterType();
         PlayerCommunicationUiHudButton::RegisterType();
         BuildingButtonUi::RegisterType();
         FriendlistButtonUi::RegisterType();

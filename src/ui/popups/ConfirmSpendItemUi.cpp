@@ -8,6 +8,7 @@
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeBuilder.h"
+#include "quests/QuickHelp.h"
 #include "engine/scene/TypeRegistry.h"
 #include "world/design/DesignDB.h"
 #include "world/desc/ExchangeableDesc.h"
@@ -53,8 +54,7 @@ void ConfirmSpendItemUi::SetContent(const DescAmount& currency, bool displayOwne
         [identifier = uiElementIdentifier, action = std::move(quickHelpAction), descId = currency.descId] {
             Game::EventBus().Post<TolvanEvent::UiElementInteracted>(identifier);
             if (action) action();
-            // Where to get a desc is the quests' quick help, which this client does not have yet.
-            engine::Debug::LogWarningFormat("ConfirmSpendItemUi: no quick help to show where to get desc {}", descId);
+            QuickHelp::ShowWhereToGet(descId);
         });
 }
 

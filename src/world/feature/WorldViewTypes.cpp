@@ -53,6 +53,9 @@ void RegisterWorldViewTypes() {
     SceneTransitionClickZone::RegisterType();
 }
 
-void RegisterWorldViewHandlers() { ObjView::RegisterModules<SpawnableObjectView>("SpawnableObjectView"); }
+void RegisterWorldViewHandlers() {
+    ObjView::RegisterModules<SpawnableObjectView>("SpawnableObjectView");
+    ObjView::RegisterModules<QuestObjView>("QuestObjView");
+}
 
 }  // namespace tolvan

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/Port.h"
+#include "engine/scene/GameObject.h"
 
 namespace tolvan {
 
@@ -20,6 +21,7 @@ class GameObject;
 
 class FarmExpansionView;
 class MatchmakeTravelPost;
+class QuestObjView;
 class Price;
 class RoomViewDoor;
 
@@ -62,6 +64,10 @@ public:
     // The list of friends to take along to the scene group, set up and opened.
     virtual bool OpenMatchmakingFriendlist(int32_t sceneGroupDescId, bool isExpedition,
                                            std::optional<bool> showInfoPanel) = 0;
+    // The direction bubble that points at a quest object from the screen's edge; null when
+    // none could be made. Removing it lets it fade out before it is destroyed.
+    virtual engine::GameObject* QuestObjectBubble(QuestObjView& /*view*/) { return nullptr; }
+    virtual void RemoveQuestObjectBubble(engine::GameObject& bubble) { engine::Object::Destroy(&bubble); }
     // The help-and-support popup, created (hidden) and kept for a later open.
     virtual bool CreateHelpAndSupportPopup() { return false; }
     // The warning before setting off to the expedition alone; false when it could not show.
