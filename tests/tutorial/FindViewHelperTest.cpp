@@ -27,7 +27,6 @@
 #include "world/views/ObjViewRegistry.h"
 #include "world/visual/VisualDB.h"
 #include "world/frontend/FrontEnd.h"
-#include "quests/conditions/ConditionRegistry.h"
 
 namespace tolvan {
 namespace {
