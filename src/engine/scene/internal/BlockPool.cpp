@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <functional>
+#include <iterator>
 #include <new>
 #include <stdexcept>
 
@@ -55,14 +56,31 @@ void BlockPool::Order(SizeClass& sizeClass) {
     const std::size_t appended = free.size() - sizeClass.ordered;
     if (appended == 0) return;
     // A few blocks freed since the last allocation join the heap one by one; a teardown's
-    // worth costs one linear pass, not a climb of the heap for each block.
-    if (appended * 8 < sizeClass.ordered) {
+    // worth is sorted once, with what the heap held, so the spawn after it pops no heap.
+    if (appended * 8 < sizeClass.ordered + sizeClass.run.size()) {
         for (std::size_t end = sizeClass.ordered + 1; end <= free.size(); ++end)
             std::push_heap(free.begin(), free.begin() + static_cast<std::ptrdiff_t>(end), std::greater<>());
-    } else {
-        std::make_heap(free.begin(), free.end(), std::greater<>());
+        sizeClass.ordered = free.size();
+        return;
     }
-    sizeClass.ordered = free.size();
+    SortIntoRun(sizeClass);
+}
+
+void BlockPool::SortIntoRun(SizeClass& sizeClass) {
+    auto& free = sizeClass.free;
+    auto& run = sizeClass.run;
+    std::sort(free.begin(), free.end(), std::greater<>());
+    if (run.empty()) {
+        run.assign(free.begin(), free.end());
+    } else {
+        std::vector<char*> merged;
+        merged.reserve(run.size() + free.size());
+        std::merge(run.begin(), run.end(), free.begin(), free.end(), std::back_inserter(merged), std::greater<>());
+        run.swap(merged);
+    }
+    // Cleared, not shrunk: it stays able to hold every carved block.
+    free.clear();
+    sizeClass.ordered = 0;
 }
 
 void* BlockPool::Allocate(std::size_t size) {
@@ -70,12 +88,21 @@ void* BlockPool::Allocate(std::size_t size) {
     const std::size_t slot = (size - 1) >> grainShift_;
     const std::size_t blockSize = (slot + 1) * grain_;
     SizeClass& sizeClass = classes_[slot];
-    if (sizeClass.free.empty()) return Carve(sizeClass, blockSize);
+    auto& free = sizeClass.free;
+    auto& run = sizeClass.run;
+    if (free.empty() && run.empty()) return Carve(sizeClass, blockSize);
     Order(sizeClass);
-    std::pop_heap(sizeClass.free.begin(), sizeClass.free.end(), std::greater<>());
-    char* block = sizeClass.free.back();
-    sizeClass.free.pop_back();
-    sizeClass.ordered = sizeClass.free.size();
+    char* block = nullptr;
+    // The lowest of the run's end and the heap's top.
+    if (!run.empty() && (free.empty() || std::less<>()(run.back(), free.front()))) {
+        block = run.back();
+        run.pop_back();
+    } else {
+        std::pop_heap(free.begin(), free.end(), std::greater<>());
+        block = free.back();
+        free.pop_back();
+        sizeClass.ordered = free.size();
+    }
     Unpoison(block, blockSize);
     return block;
 }
