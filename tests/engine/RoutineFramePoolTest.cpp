@@ -55,10 +55,10 @@ TEST(RoutineFramePoolTest, BlocksFreedWhileABatchIsHandedOutTakeTheirPlaceInTheO
     RoutineFramePool& pool = RoutineFramePool::Get();
     constexpr std::size_t kSize = 400;
     std::vector<char*> blocks;
-    for (int i = 0; i < 128; ++i) blocks.push_back(static_cast<char*>(pool.Allocate(kSize)));
+    for (int i = 0; i < 320; ++i) blocks.push_back(static_cast<char*>(pool.Allocate(kSize)));
     std::sort(blocks.begin(), blocks.end());
-    // A whole batch goes back (a teardown), the spawn after it starts taking them, and two
-    // of the first taken go back while the rest of the batch still waits.
+    // A whole batch from several chunks goes back (a teardown), the spawn after it starts
+    // taking them, and two of the first taken go back while the rest of the batch waits.
     for (std::size_t i = blocks.size(); i-- > 0;) pool.Free(blocks[(i * 37) % blocks.size()], kSize);
     std::vector<char*> taken;
     for (int i = 0; i < 4; ++i) taken.push_back(static_cast<char*>(pool.Allocate(kSize)));

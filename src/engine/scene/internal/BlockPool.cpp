@@ -1,11 +1,14 @@
 #include "engine/scene/internal/BlockPool.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -22,6 +25,47 @@ void Unpoison(void* block, std::size_t size) { ASAN_UNPOISON_MEMORY_REGION(block
 void Poison(void*, std::size_t) {}
 void Unpoison(void*, std::size_t) {}
 #endif
+
+std::uintptr_t AddressOf(const char* block) { return reinterpret_cast<std::uintptr_t>(block); }
+
+// Ascending by address. A teardown's worth is a few hundred thousand blocks whose addresses
+// differ only between the grain's bits and the span of their chunks: a few counting passes
+// over those bits cost less than comparing them.
+void SortAddresses(std::vector<char*>& items, std::vector<char*>& scratch) {
+    constexpr std::size_t kCompareBelow = 256;
+    if (items.size() < kCompareBelow) {
+        std::sort(items.begin(), items.end(), std::less<>());
+        return;
+    }
+    std::uintptr_t low = AddressOf(items.front());
+    std::uintptr_t high = low;
+    for (const char* block : items) {
+        low = std::min(low, AddressOf(block));
+        high = std::max(high, AddressOf(block));
+    }
+    std::uintptr_t differing = 0;
+    for (const char* block : items) differing |= AddressOf(block) - low;
+    if (differing == 0) return;
+    constexpr unsigned kDigitBits = 11;
+    constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
+    const auto lowest = static_cast<unsigned>(std::countr_zero(differing));
+    const auto highest = static_cast<unsigned>(std::bit_width(high - low));
+    scratch.resize(items.size());
+    std::vector<char*>* from = &items;
+    std::vector<char*>* to = &scratch;
+    std::array<std::size_t, kBuckets> place{};
+    for (unsigned shift = lowest; shift < highest; shift += kDigitBits) {
+        place.fill(0);
+        auto digit = [&](const char* block) { return ((AddressOf(block) - low) >> shift) & (kBuckets - 1); };
+        for (const char* block : *from) ++place[digit(block)];
+        std::size_t next = 0;
+        for (std::size_t& slot : place) next += std::exchange(slot, next);
+        for (char* block : *from) (*to)[place[digit(block)]++] = block;
+        std::swap(from, to);
+    }
+    // The free list keeps its own buffer, which can hold every block carved.
+    if (from != &items) std::copy(from->begin(), from->end(), items.begin());
+}
 }  // namespace
 
 BlockPool::BlockPool(std::size_t grain, std::size_t largest)
@@ -69,7 +113,8 @@ void BlockPool::Order(SizeClass& sizeClass) {
 void BlockPool::SortIntoRun(SizeClass& sizeClass) {
     auto& free = sizeClass.free;
     auto& run = sizeClass.run;
-    std::sort(free.begin(), free.end(), std::greater<>());
+    SortAddresses(free, sortScratch_);
+    std::reverse(free.begin(), free.end());
     if (run.empty()) {
         run.assign(free.begin(), free.end());
     } else {
