@@ -31,7 +31,7 @@ std::uintptr_t AddressOf(const char* block) { return reinterpret_cast<std::uintp
 // Ascending by address. A teardown's worth is a few hundred thousand blocks whose addresses
 // differ only between the grain's bits and the span of their chunks: a few counting passes
 // over those bits cost less than comparing them.
-void SortAddresses(std::vector<char*>& items, std::vector<char*>& scratch) {
+void SortAddresses(std::vector<char*>& items) {
     constexpr std::size_t kCompareBelow = 256;
     if (items.size() < kCompareBelow) {
         std::sort(items.begin(), items.end(), std::less<>());
@@ -50,7 +50,7 @@ void SortAddresses(std::vector<char*>& items, std::vector<char*>& scratch) {
     constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
     const auto lowest = static_cast<unsigned>(std::countr_zero(differing));
     const auto highest = static_cast<unsigned>(std::bit_width(high - low));
-    scratch.resize(items.size());
+    std::vector<char*> scratch(items.size());
     std::vector<char*>* from = &items;
     std::vector<char*>* to = &scratch;
     std::array<std::size_t, kBuckets> place{};
@@ -113,7 +113,7 @@ void BlockPool::Order(SizeClass& sizeClass) {
 void BlockPool::SortIntoRun(SizeClass& sizeClass) {
     auto& free = sizeClass.free;
     auto& run = sizeClass.run;
-    SortAddresses(free, sortScratch_);
+    SortAddresses(free);
     std::reverse(free.begin(), free.end());
     if (run.empty()) {
         run.assign(free.begin(), free.end());
@@ -142,6 +142,8 @@ void* BlockPool::Allocate(std::size_t size) {
     if (!run.empty() && (free.empty() || std::less<>()(run.back(), free.front()))) {
         block = run.back();
         run.pop_back();
+        // Its buffer goes once the batch is handed out: a standing farm keeps none of it.
+        if (run.empty()) std::vector<char*>().swap(run);
     } else {
         std::pop_heap(free.begin(), free.end(), std::greater<>());
         block = free.back();

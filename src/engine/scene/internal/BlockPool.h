@@ -46,17 +46,15 @@ private:
     };
 
     char* Carve(SizeClass& sizeClass, std::size_t blockSize);
-    void Order(SizeClass& sizeClass);
+    static void Order(SizeClass& sizeClass);
     // Moves every block of the heap and the appended ones into the sorted run.
-    void SortIntoRun(SizeClass& sizeClass);
+    static void SortIntoRun(SizeClass& sizeClass);
 
     const std::size_t grain_;
     // The size class of a size is a shift, not a division: every free of a teardown asks.
     const unsigned grainShift_;
     const std::size_t largest_;
     std::vector<SizeClass> classes_;
-    // The sort's second buffer, kept for its capacity.
-    std::vector<char*> sortScratch_;
 };
 
 }  // namespace tolvan::engine
