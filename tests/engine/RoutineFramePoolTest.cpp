@@ -51,6 +51,30 @@ TEST(RoutineFramePoolTest, BlocksFreedBetweenAllocationsKeepTheLowestFirstOrder)
     for (char* block : again) pool.Free(block, kSize);
 }
 
+TEST(RoutineFramePoolTest, BlocksFreedWhileABatchIsHandedOutTakeTheirPlaceInTheOrder) {
+    RoutineFramePool& pool = RoutineFramePool::Get();
+    constexpr std::size_t kSize = 400;
+    std::vector<char*> blocks;
+    for (int i = 0; i < 320; ++i) blocks.push_back(static_cast<char*>(pool.Allocate(kSize)));
+    std::sort(blocks.begin(), blocks.end());
+    // A whole batch from several chunks goes back (a teardown), the spawn after it starts
+    // taking them, and two of the first taken go back while the rest of the batch waits.
+    for (std::size_t i = blocks.size(); i-- > 0;) pool.Free(blocks[(i * 37) % blocks.size()], kSize);
+    std::vector<char*> taken;
+    for (int i = 0; i < 4; ++i) taken.push_back(static_cast<char*>(pool.Allocate(kSize)));
+    EXPECT_EQ(taken, std::vector<char*>(blocks.begin(), blocks.begin() + 4));
+    pool.Free(blocks[2], kSize);
+    pool.Free(blocks[0], kSize);
+    std::vector<char*> expected{blocks[0], blocks[2]};
+    expected.insert(expected.end(), blocks.begin() + 4, blocks.end());
+    std::vector<char*> again;
+    for (std::size_t i = 0; i < expected.size(); ++i) again.push_back(static_cast<char*>(pool.Allocate(kSize)));
+    EXPECT_EQ(again, expected) << "the blocks freed late come before the rest of the batch";
+    for (char* block : again) pool.Free(block, kSize);
+    pool.Free(blocks[1], kSize);
+    pool.Free(blocks[3], kSize);
+}
+
 TEST(RoutineFramePoolTest, BlocksHoldTheirWholeSizeApartFromEachOther) {
     RoutineFramePool& pool = RoutineFramePool::Get();
     struct Case {

@@ -1,10 +1,14 @@
 #include "engine/scene/internal/BlockPool.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstdint>
 #include <functional>
+#include <iterator>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -21,6 +25,47 @@ void Unpoison(void* block, std::size_t size) { ASAN_UNPOISON_MEMORY_REGION(block
 void Poison(void*, std::size_t) {}
 void Unpoison(void*, std::size_t) {}
 #endif
+
+std::uintptr_t AddressOf(const char* block) { return reinterpret_cast<std::uintptr_t>(block); }
+
+// Ascending by address. A teardown's worth is a few hundred thousand blocks whose addresses
+// differ only between the grain's bits and the span of their chunks: a few counting passes
+// over those bits cost less than comparing them.
+void SortAddresses(std::vector<char*>& items) {
+    constexpr std::size_t kCompareBelow = 256;
+    if (items.size() < kCompareBelow) {
+        std::sort(items.begin(), items.end(), std::less<>());
+        return;
+    }
+    std::uintptr_t low = AddressOf(items.front());
+    std::uintptr_t high = low;
+    for (const char* block : items) {
+        low = std::min(low, AddressOf(block));
+        high = std::max(high, AddressOf(block));
+    }
+    std::uintptr_t differing = 0;
+    for (const char* block : items) differing |= AddressOf(block) - low;
+    if (differing == 0) return;
+    constexpr unsigned kDigitBits = 11;
+    constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
+    const auto lowest = static_cast<unsigned>(std::countr_zero(differing));
+    const auto highest = static_cast<unsigned>(std::bit_width(high - low));
+    std::vector<char*> scratch(items.size());
+    std::vector<char*>* from = &items;
+    std::vector<char*>* to = &scratch;
+    std::array<std::size_t, kBuckets> place{};
+    for (unsigned shift = lowest; shift < highest; shift += kDigitBits) {
+        place.fill(0);
+        auto digit = [&](const char* block) { return ((AddressOf(block) - low) >> shift) & (kBuckets - 1); };
+        for (const char* block : *from) ++place[digit(block)];
+        std::size_t next = 0;
+        for (std::size_t& slot : place) next += std::exchange(slot, next);
+        for (char* block : *from) (*to)[place[digit(block)]++] = block;
+        std::swap(from, to);
+    }
+    // The free list keeps its own buffer, which can hold every block carved.
+    if (from != &items) std::copy(from->begin(), from->end(), items.begin());
+}
 }  // namespace
 
 BlockPool::BlockPool(std::size_t grain, std::size_t largest)
@@ -55,14 +100,32 @@ void BlockPool::Order(SizeClass& sizeClass) {
     const std::size_t appended = free.size() - sizeClass.ordered;
     if (appended == 0) return;
     // A few blocks freed since the last allocation join the heap one by one; a teardown's
-    // worth costs one linear pass, not a climb of the heap for each block.
-    if (appended * 8 < sizeClass.ordered) {
+    // worth is sorted once, with what the heap held, so the spawn after it pops no heap.
+    if (appended * 8 < sizeClass.ordered + sizeClass.run.size()) {
         for (std::size_t end = sizeClass.ordered + 1; end <= free.size(); ++end)
             std::push_heap(free.begin(), free.begin() + static_cast<std::ptrdiff_t>(end), std::greater<>());
-    } else {
-        std::make_heap(free.begin(), free.end(), std::greater<>());
+        sizeClass.ordered = free.size();
+        return;
     }
-    sizeClass.ordered = free.size();
+    SortIntoRun(sizeClass);
+}
+
+void BlockPool::SortIntoRun(SizeClass& sizeClass) {
+    auto& free = sizeClass.free;
+    auto& run = sizeClass.run;
+    SortAddresses(free);
+    std::reverse(free.begin(), free.end());
+    if (run.empty()) {
+        run.assign(free.begin(), free.end());
+    } else {
+        std::vector<char*> merged;
+        merged.reserve(run.size() + free.size());
+        std::merge(run.begin(), run.end(), free.begin(), free.end(), std::back_inserter(merged), std::greater<>());
+        run.swap(merged);
+    }
+    // Cleared, not shrunk: it stays able to hold every carved block.
+    free.clear();
+    sizeClass.ordered = 0;
 }
 
 void* BlockPool::Allocate(std::size_t size) {
@@ -70,12 +133,23 @@ void* BlockPool::Allocate(std::size_t size) {
     const std::size_t slot = (size - 1) >> grainShift_;
     const std::size_t blockSize = (slot + 1) * grain_;
     SizeClass& sizeClass = classes_[slot];
-    if (sizeClass.free.empty()) return Carve(sizeClass, blockSize);
+    auto& free = sizeClass.free;
+    auto& run = sizeClass.run;
+    if (free.empty() && run.empty()) return Carve(sizeClass, blockSize);
     Order(sizeClass);
-    std::pop_heap(sizeClass.free.begin(), sizeClass.free.end(), std::greater<>());
-    char* block = sizeClass.free.back();
-    sizeClass.free.pop_back();
-    sizeClass.ordered = sizeClass.free.size();
+    char* block = nullptr;
+    // The lowest of the run's end and the heap's top.
+    if (!run.empty() && (free.empty() || std::less<>()(run.back(), free.front()))) {
+        block = run.back();
+        run.pop_back();
+        // Its buffer goes once the batch is handed out: a standing farm keeps none of it.
+        if (run.empty()) std::vector<char*>().swap(run);
+    } else {
+        std::pop_heap(free.begin(), free.end(), std::greater<>());
+        block = free.back();
+        free.pop_back();
+        sizeClass.ordered = free.size();
+    }
     Unpoison(block, blockSize);
     return block;
 }

@@ -5,8 +5,8 @@
 // memory in that order even after much was freed in another, and a loop over it walks
 // memory the way the cache likes. Freeing is an append to the block's size class: tearing
 // down tens of thousands of objects at once costs neither a general heap's merging of free
-// space nor a reordering per block; the next allocation orders what was freed since, in
-// one pass when that is much. Blocks larger than the largest class come from the general
+// space nor a reordering per block; the next allocation orders what was freed since: a few
+// join a heap one by one, a teardown's worth is sorted once and handed out from the end. Blocks larger than the largest class come from the general
 // heap. Chunks are never given back: the next farm reuses them. Like every engine object,
 // the pool belongs to the main thread: it takes no lock.
 
@@ -35,6 +35,9 @@ private:
         // them were freed since the last allocation of this size.
         std::vector<char*> free;
         std::size_t ordered = 0;
+        // A large batch of freed blocks, highest address first: the next farm's spawn takes
+        // them from the back, each without the climb down a heap that popping one costs.
+        std::vector<char*> run;
         // Blocks carved so far: the free list is kept able to hold them all, so freeing
         // never grows it.
         std::size_t carved = 0;
@@ -44,6 +47,8 @@ private:
 
     char* Carve(SizeClass& sizeClass, std::size_t blockSize);
     static void Order(SizeClass& sizeClass);
+    // Moves every block of the heap and the appended ones into the sorted run.
+    static void SortIntoRun(SizeClass& sizeClass);
 
     const std::size_t grain_;
     // The size class of a size is a shift, not a division: every free of a teardown asks.
