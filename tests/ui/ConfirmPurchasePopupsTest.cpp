@@ -250,7 +250,8 @@ TEST_F(ConfirmPurchasePopupsTest, AQuickHelpTapClosesTheParentWindowAndThePopup)
     Tap(popup->slots[0]->helperButton.Get());
 
     EXPECT_FALSE(Shown<ConfirmPurchaseSubstitutionPopup>());
-    EXPECT_FALSE(Shown<ShopUi>());
+    // The parent went first; quick help then shows where coins come from: the shop at their tab.
+    EXPECT_TRUE(Shown<ShopUi>());
 }
 
 TEST_F(ConfirmPurchasePopupsTest, APriceButtonWithoutEntriesShowsNotAvailable) {
