@@ -13,6 +13,7 @@
 #include "engine/math/Transform.h"
 #include "engine/ui/ScrollRect.h"
 #include "protocol/QuestListResponseModule.h"
+#include "quests/QuestEntries.h"
 #include "quests/Quests.h"
 #include "quests/conditions/FlowConditions.h"
 #include "quests/conditions/ItemConditions.h"
@@ -51,12 +52,7 @@ std::shared_ptr<Condition> Objective(int32_t target, int32_t count) {
     return condition;
 }
 
-protocol::QuestModule Entry(int32_t descId, std::vector<int32_t> progress) {
-    protocol::QuestModule entry;
-    entry.descId = descId;
-    entry.conditionProgress = protocol::List<int32_t>(progress);
-    return entry;
-}
+using testing::QuestEntry;
 
 class OnScreenQuestsTest : public testing::PopupTest {
 protected:
@@ -114,13 +110,13 @@ protected:
 };
 
 TEST_F(OnScreenQuestsTest, PortraitsStandInTheirOrderAndTheColumnScrollsFromTwoQuests) {
-    Receive({Entry(kHarvest, {0})});
+    Receive({QuestEntry(kHarvest, {0})});
     EXPECT_EQ(Column(), std::vector<int32_t>{kHarvest});
     ASSERT_NE(column->scrollRect.Get(), nullptr);
     EXPECT_FALSE(column->scrollRect->enabled());
 
     // A conversation stands first; the rest by label, then the higher required level.
-    Receive({Entry(kHarvest, {0}), Entry(kBake, {0, 0}), Entry(kTalk, {0})});
+    Receive({QuestEntry(kHarvest, {0}), QuestEntry(kBake, {0, 0}), QuestEntry(kTalk, {0})});
     EXPECT_TRUE(column->scrollRect->enabled());
     const std::vector<int32_t> order = Column();
     ASSERT_EQ(order.size(), 3u);
@@ -131,12 +127,12 @@ TEST_F(OnScreenQuestsTest, PortraitsStandInTheirOrderAndTheColumnScrollsFromTwoQ
 }
 
 TEST_F(OnScreenQuestsTest, AFinishedObjectiveOpensThePopoutAFrameLaterAndItClosesAfterThreeSeconds) {
-    Receive({Entry(kBake, {0, 0})});
+    Receive({QuestEntry(kBake, {0, 0})});
     OnScreenQuestPortrait* bake = Portrait(kBake);
     ASSERT_NE(bake, nullptr);
     EXPECT_FALSE(Open(bake));  // during the tutorial nothing opens by itself
 
-    Receive({Entry(kBake, {2, 1})});
+    Receive({QuestEntry(kBake, {2, 1})});
     Step(0.1);
     EXPECT_TRUE(Open(bake));
     const OnScreenQuestPopout* popout = bake->questPopout.Get();
@@ -154,13 +150,13 @@ TEST_F(OnScreenQuestsTest, AFinishedObjectiveOpensThePopoutAFrameLaterAndItClose
 }
 
 TEST_F(OnScreenQuestsTest, AFinishedQuestPlaysItsCompletionAndHoldsBackNewPortraits) {
-    Receive({Entry(kBake, {2, 3 + 4})});
+    Receive({QuestEntry(kBake, {2, 3 + 4})});
     OnScreenQuestPortrait* bake = Portrait(kBake);
     ASSERT_NE(bake, nullptr);
     // More progress than asked shows the target on both sides.
     EXPECT_EQ(bake->questPopout->popoutItems[1]->amountComplete->text(), "3/3");
 
-    Receive({Entry(kHarvest, {0})});
+    Receive({QuestEntry(kHarvest, {0})});
     EXPECT_TRUE(Open(bake));
     EXPECT_TRUE(bake->questPopout->isQuestComplete);
     EXPECT_FALSE(bake->portraitButton->interactable());
@@ -169,14 +165,14 @@ TEST_F(OnScreenQuestsTest, AFinishedQuestPlaysItsCompletionAndHoldsBackNewPortra
     EXPECT_EQ(Column(), std::vector<int32_t>{kHarvest});
 
     // A conversation that ends goes at once, without a completion.
-    Receive({Entry(kHarvest, {0}), Entry(kTalk, {0})});
-    Receive({Entry(kHarvest, {0})});
+    Receive({QuestEntry(kHarvest, {0}), QuestEntry(kTalk, {0})});
+    Receive({QuestEntry(kHarvest, {0})});
     EXPECT_FALSE(column->waitingForCompletedQuestAnimation);
     EXPECT_EQ(Portrait(kTalk), nullptr);
 }
 
 TEST_F(OnScreenQuestsTest, RowsOfferQuickHelpOnlyWhereTheObjectiveHasItAndRegisterForTheTutorial) {
-    Receive({Entry(kHarvest, {1}), Entry(kTalk, {0})});
+    Receive({QuestEntry(kHarvest, {1}), QuestEntry(kTalk, {0})});
     OnScreenQuestPortrait* harvest = Portrait(kHarvest);
     ASSERT_NE(harvest, nullptr);
     harvest->DisplayPopout();

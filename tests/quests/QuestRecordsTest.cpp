@@ -16,6 +16,7 @@
 #include "quests/Quests.h"
 #include "quests/conditions/FlowConditions.h"
 #include "quests/conditions/ItemConditions.h"
+#include "quests/QuestEntries.h"
 #include "support/LogCapture.h"
 #include "support/TestIsolation.h"
 #include "world/frontend/FrontEnd.h"
@@ -40,12 +41,7 @@ std::shared_ptr<Condition> Pickup(int32_t count) {
     return condition;
 }
 
-protocol::QuestModule Entry(int32_t descId, std::vector<int32_t> progress) {
-    protocol::QuestModule entry;
-    entry.descId = descId;
-    entry.conditionProgress = protocol::List<int32_t>(progress);
-    return entry;
-}
+using testing::QuestEntry;
 
 protocol::QuestListResponseModule List(std::vector<protocol::QuestModule> entries) {
     protocol::QuestListResponseModule list;
@@ -146,7 +142,7 @@ TEST_F(QuestRecordsTest, ProgressThatDoesNotFitIsRefusedWithItsReason) {
 
 TEST_F(QuestRecordsTest, TheListIsRebuiltInTheServersOrderWithDuplicatesAndWithoutUnknownQuests) {
     testing::LogCapture log;
-    EXPECT_EQ(Posted(List({Entry(kTwoTasks, {1, 0}), Entry(kUnknown, {}), Entry(kNoTasks, {}), Entry(kTwoTasks, {3, 1})})),
+    EXPECT_EQ(Posted(List({QuestEntry(kTwoTasks, {1, 0}), QuestEntry(kUnknown, {}), QuestEntry(kNoTasks, {}), QuestEntry(kTwoTasks, {3, 1})})),
               std::vector<std::string>{"updated 3"});
     EXPECT_EQ(log.Messages(engine::LogType::Error),
               std::vector<std::string>{"Adding active quest with unknown descId: 99921"});
@@ -164,23 +160,23 @@ TEST_F(QuestRecordsTest, TheListIsRebuiltInTheServersOrderWithDuplicatesAndWitho
 }
 
 TEST_F(QuestRecordsTest, UnfinishedQuestsThatLeaveAreAnnouncedOnceAndQueueTheirOutro) {
-    Posted(List({Entry(kTwoTasks, {3, 1}), Entry(kWithOutro, {0}), Entry(kWithOutro, {0}), Entry(kNoTasks, {})}));
-    EXPECT_EQ(Posted(List({Entry(kWithOutro, {1})})), std::vector<std::string>{"updated 1"})
+    Posted(List({QuestEntry(kTwoTasks, {3, 1}), QuestEntry(kWithOutro, {0}), QuestEntry(kWithOutro, {0}), QuestEntry(kNoTasks, {})}));
+    EXPECT_EQ(Posted(List({QuestEntry(kWithOutro, {1})})), std::vector<std::string>{"updated 1"})
         << "finished quests leave quietly, a quest that stays is no removal";
     EXPECT_TRUE(outros.empty());
-    EXPECT_EQ(Posted(List({Entry(kTwoTasks, {0, 0})})), std::vector<std::string>{"updated 1"})
+    EXPECT_EQ(Posted(List({QuestEntry(kTwoTasks, {0, 0})})), std::vector<std::string>{"updated 1"})
         << "the quest that stayed was finished by then";
     EXPECT_EQ(Posted(List({})), (std::vector<std::string>{"removed 81921", "updated 0"}));
-    Posted(List({Entry(kWithOutro, {0}), Entry(kWithOutro, {0})}));
+    Posted(List({QuestEntry(kWithOutro, {0}), QuestEntry(kWithOutro, {0})}));
     EXPECT_EQ(Posted(List({})), (std::vector<std::string>{"removed 81924", "updated 0"})) << "a desc twice, once";
     EXPECT_EQ(outros, std::vector<int32_t>{kWithOutro});
 }
 
 TEST_F(QuestRecordsTest, AGoodsQuestCountsAsFinishedByTheStockItHadWhenTheListCame) {
-    Posted(List({Entry(kGoods, {0})}));
+    Posted(List({QuestEntry(kGoods, {0})}));
     Game::Items().Update({{kItem, 2}}, 50, 0);
     EXPECT_EQ(Posted(List({})), std::vector<std::string>{"updated 0"});
-    Posted(List({Entry(kGoods, {0})}));
+    Posted(List({QuestEntry(kGoods, {0})}));
     Game::Items().Update({{kItem, 1}}, 50, 0);
     EXPECT_EQ(Posted(List({})), (std::vector<std::string>{"removed 81923", "updated 0"}));
 }
