@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/scene/Template.h"
-#include "world/desc/IStaticData.h"
 #include "world/desc/ObjDesc.h"
 
 namespace tolvan {

@@ -13,6 +13,7 @@
 #include "quests/hud/QuestSnapshot.h"
 #include "ui/kernel/BasePopup.h"
 #include "ui/kernel/TolvanText.h"
+#include "ui/hud/OnScreenQuests.h"
 
 namespace tolvan {
 
@@ -21,7 +22,7 @@ struct TimeDelayedAction;
 
 class OnScreenQuestPopout : public BasePopup {
 public:
-    static constexpr const char* UiElementPrefix = "QuestLogUi.Quest.";
+    static constexpr const char* UiElementPrefix = OnScreenQuests::QuestIdentifierPrefix;
     static constexpr float CooldownTime = 3.0f;
     static constexpr float CloseAnimationDuration = 0.4f;
     static constexpr float CloseDuration = CooldownTime + CloseAnimationDuration;

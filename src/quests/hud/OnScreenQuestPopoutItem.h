@@ -16,12 +16,13 @@
 #include "ui/kernel/BaseUiElement.h"
 #include "ui/kernel/TolvanButton.h"
 #include "ui/kernel/TolvanText.h"
+#include "ui/hud/OnScreenQuests.h"
 
 namespace tolvan {
 
 class OnScreenQuestPopoutItem : public BaseUiElement {
 public:
-    static constexpr const char* UiElementPrefix = "QuestLogUi.QuickHelp.";
+    static constexpr const char* UiElementPrefix = OnScreenQuests::QuickHelpIdentifierPrefix;
 
     static void RegisterType();
 

@@ -15,6 +15,7 @@
 #include "quests/hud/QuestSnapshot.h"
 #include "ui/kernel/BaseUi.h"
 #include "ui/kernel/TolvanButton.h"
+#include "ui/hud/OnScreenQuests.h"
 
 namespace tolvan {
 
@@ -22,7 +23,7 @@ class OnScreenQuestPopout;
 
 class OnScreenQuestPortrait : public BaseUi {
 public:
-    static constexpr const char* UiElementPrefix = "QuestLogUi.Quest.";
+    static constexpr const char* UiElementPrefix = OnScreenQuests::QuestIdentifierPrefix;
 
     static void RegisterType();
 
