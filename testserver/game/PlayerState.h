@@ -218,6 +218,8 @@ public:
     std::vector<std::int64_t> Friends;
     std::vector<std::int64_t> FriendInvitesReceived;
     std::vector<std::int64_t> FriendInvitesSent;
+    // Player id -> the server time before which no new invite to that player is taken.
+    std::map<std::int64_t, std::int64_t> FriendInviteCooldowns;
     // The referral: the player's own code, whether the player entered a recruiter's code,
     // and how many players entered this one's.
     std::string ReferralCode;
