@@ -389,6 +389,15 @@ TEST_F(FriendlistUiTest, TheHelpTabListsFriendsWhoAskWhileTheCargoBoardIsOpenAnd
     // One more than seen raises it again.
     Lists({Asking(FriendRecord(1, "Ann", 5, State::ONLINE), {20001, 20052}), FriendRecord(2, "Ben", 4, State::ONLINE)});
     EXPECT_EQ(Badge(help), 1);
+
+    // A request id without its amount is no request: one row, counted once.
+    FriendModule unpaired = Asking(FriendRecord(1, "Ann", 5, State::ONLINE), {20001, 20052});
+    unpaired.cargoRequestAmount.pop_back();
+    Lists({unpaired});
+    TapTab(help);
+    ASSERT_EQ(Rows<FriendlistFriendHelpItemUi>(*window).size(), 1u);
+    EXPECT_EQ(Rows<FriendlistFriendHelpItemUi>(*window)[0]->requestedItemsParent->childCount(), 1);
+    EXPECT_EQ(engine::Preferences::GetInt("1"), 1);
 }
 
 TEST_F(FriendlistUiTest, WhileTheCargoBoardIsLockedNobodyAsksForHelp) {

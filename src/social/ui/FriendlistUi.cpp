@@ -70,7 +70,10 @@ bool IsFriend(int64_t playerId) { return Game::Friendlist().IsFriend(playerId); 
 
 bool IsInvited(int64_t playerId) { return Game::Friendlist().HasSentInviteTo(playerId); }
 
-int32_t CargoRequests(const protocol::FriendModule& entry) { return static_cast<int32_t>(entry.cargoRequestDescId.size()); }
+// Requests pair a desc id with an amount; an unpaired one is not counted.
+int32_t CargoRequests(const protocol::FriendModule& entry) {
+    return static_cast<int32_t>(std::min(entry.cargoRequestDescId.size(), entry.cargoRequestAmount.size()));
+}
 
 // The help tab's record of how many requests the player has seen from a friend: the
 // friend's id, in decimal, is the whole key.
