@@ -152,6 +152,10 @@ bool WorldObjectWindows::ReopenLocationPanel() {
     UiManager* ui = Game::UI().Get();
     WorldMapLevelInfoPanel* panel = ui != nullptr ? ui->FindCachedUiElement<WorldMapLevelInfoPanel>() : nullptr;
     if (panel == nullptr) return false;
+    // The panel lives in the world map or the expedition window that set it up; once that
+    // has closed, bringing the panel back would show a location over the farm on its own.
+    const engine::Transform* parent = panel->transform()->parent();
+    if (parent != nullptr && !parent->gameObject()->activeInHierarchy()) return false;
     panel->Open();
     return true;
 }

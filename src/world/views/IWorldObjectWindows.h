@@ -77,7 +77,8 @@ public:
     // location has no map quest or the panel could not open.
     virtual bool ShowMatchmakingLevelInfo(int32_t /*sceneGroupDescId*/) { return false; }
     // The world map's location panel again, once the list of friends closes; only a panel
-    // that exists already (nothing is created). False when there was none.
+    // that exists already (nothing is created) and whose window (the world map or the
+    // expedition window) still shows. False otherwise.
     virtual bool ReopenLocationPanel() { return false; }
 };
 
