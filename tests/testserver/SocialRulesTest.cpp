@@ -134,6 +134,14 @@ TEST_F(SocialRulesTest, TheSessionsFriendListHoldsEveryListAndTheCooldownsStillR
     ASSERT_EQ(lists[0]->recentlyPlayed.size(), 1u) << "the visitor has been met";
     ASSERT_EQ(lists[0]->cooldowns.size(), 1u);
     EXPECT_EQ(lists[0]->cooldowns[0].playerId, Visitor());
+    EXPECT_TRUE(lists[0]->friendlist[0].isNew);
+
+    // Marked as seen, the friend comes unmarked in the next list; the mark has no answer.
+    sent.clear();
+    session.Handle(protocol::FriendMarkAsSeenRequestModule(protocol::FriendType::FRIEND));
+    EXPECT_TRUE(sent.empty());
+    Friends::SendList(session);
+    EXPECT_FALSE(Sent<protocol::FriendlistResponseModule>().back()->friendlist[0].isNew);
 }
 
 TEST_F(SocialRulesTest, ASearchFindsTheVisitorByPartOfItsNameInAnyCase) {

@@ -58,8 +58,14 @@ void Friends::SendVisitorInvite(GameSession& session) {
 void Friends::SendList(GameSession& session) {
     const PlayerState& player = session.Player();
     protocol::FriendlistResponseModule list;
-    for (const std::int64_t id : player.Friends) list.friendlist.push_back(Record(session, id));
-    for (const std::int64_t id : player.FriendInvitesReceived) list.pendingInvites.push_back(Record(session, id));
+    const auto listed = [&](std::int64_t id, const std::vector<std::int64_t>& seen) {
+        protocol::FriendModule record = Record(session, id);
+        record.isNew = !Contains(seen, id);
+        return record;
+    };
+    for (const std::int64_t id : player.Friends) list.friendlist.push_back(listed(id, player.FriendsSeen));
+    for (const std::int64_t id : player.FriendInvitesReceived)
+        list.pendingInvites.push_back(listed(id, player.FriendInvitesSeen));
     for (const std::int64_t id : player.FriendInvitesSent) list.myFriendInvites.push_back(Record(session, id));
     const std::int64_t visitorId = session.World().Scenario().Visitor().playerId;
     if (IsKnownPlayer(session, visitorId)) list.recentlyPlayed.push_back(Record(session, visitorId));

@@ -136,7 +136,14 @@ void Find(GameSession& session, const protocol::FindFriendRequestModule& request
 }
 
 // Seen marks change only the next list's flags; the server answers nothing.
-void MarkAsSeen(GameSession&, const protocol::FriendMarkAsSeenRequestModule&) {}
+void MarkAsSeen(GameSession& session, const protocol::FriendMarkAsSeenRequestModule& request) {
+    PlayerState& player = session.Player();
+    switch (request.friendType) {
+        case protocol::FriendType::FRIEND: player.FriendsSeen = player.Friends; break;
+        case protocol::FriendType::FRIEND_INVITE: player.FriendInvitesSeen = player.FriendInvitesReceived; break;
+        default: session.Log("seen mark for a list that has none: " + std::to_string(static_cast<int>(request.friendType)));
+    }
+}
 
 // A recruiter's code: taken once, from a player still new enough, when it names another
 // player the server knows. Taken or not, the answer is the player's referral state.
