@@ -12,7 +12,7 @@ enum class FriendInviteAnnouncementMode : int { InviteSent = 0, InviteReceived =
 
 struct FriendInviteAnnouncementData : IAnnouncementData {
     FriendInviteAnnouncementData() = default;
-    FriendInviteAnnouncementData(const ::tolvan::Friend& friend_, FriendInviteAnnouncementMode mode)
+    FriendInviteAnnouncementData(const FriendBase& friend_, FriendInviteAnnouncementMode mode)
         : Friend(friend_), Mode(mode) {}
 
     bool OnlyShowIfNoOtherAnnouncementShown() const override { return false; }

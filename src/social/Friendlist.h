@@ -1,9 +1,13 @@
 #pragma once
 
-// The friend, invite and recently-played lists, the invite cooldowns and the last search.
+// The client's copy of the player's social graph: the friends, the invites received and
+// still open, the players recently played with, the last search by name, the invites the
+// player sent that are still open, and the invite cooldowns. It changes only when the
+// server says so; every change posts an event the friend windows follow.
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,41 +16,9 @@
 #include "protocol/FriendRemoveResponseModule.h"
 #include "protocol/FriendUpdateResponseModule.h"
 #include "protocol/FriendlistResponseModule.h"
+#include "social/FriendBase.h"
 
 namespace tolvan {
-
-// One player on one of the lists.
-class Friend {
-public:
-    Friend() = default;
-    explicit Friend(const protocol::FriendModule& data_) : Data(data_) {}
-    // A player known only by what the caller has at hand (an invite just sent).
-    Friend(int64_t playerId, std::string name, const protocol::CharacterPartSelectionModule& appearance);
-    virtual ~Friend() = default;
-    Friend(const Friend&) = default;
-    Friend& operator=(const Friend&) = default;
-
-    int64_t PlayerId() const { return Data.playerId; }
-    const std::string& Name() const { return Data.name; }
-    // Whether the server sent an appearance to draw the portrait from.
-    bool HasAppearance() const { return !Data.appearance.empty(); }
-    // Not yet marked as seen by the player.
-    bool IsNew() const { return Data.isNew; }
-    // "Friend(PlayerId=…, Name=…, State=…, TimeStamp=…)" for the log.
-    std::string ToString() const;
-
-    protocol::FriendModule Data;
-    // The friend's farm cannot be joined (the server refused once this run).
-    bool FarmJoinBlocked = false;
-};
-
-// An invite on its way: received from another player, or sent by this one.
-class FriendInvite : public Friend {
-public:
-    using Friend::Friend;
-    // When the invite came, server ms.
-    int64_t Received() const { return Data.timestamp; }
-};
 
 class Friendlist {
 public:
@@ -54,19 +26,23 @@ public:
 
     Friendlist() = default;
 
-    // Replaces every list and the cooldowns; posts `OnFriendlistUpdated`.
+    // Replaces all five lists and the cooldowns; posts `OnFriendlistUpdated` once. New
+    // records replace the old, so a full refresh clears every farm-join block.
     void UpdateFriendlist(const protocol::FriendlistResponseModule& message);
-    // Replaces the entry with that player id on the named list (added when missing);
-    // an empty friend record is logged and changes nothing.
+    // Refreshes the entry with that player id on the named list; posts `OnFriendlistUpdated`.
     void UpdateFriend(const protocol::FriendUpdateResponseModule& message);
-    // A new friend goes to the friends (posting `FriendNew`), a new invite to the received
-    // invites (posting `FriendInviteReceived`), a recent player to its list; then
-    // `OnFriendlistUpdated`.
+    // A new friend, a received invite or a recent player; then `OnFriendlistUpdated`.
     void AddFriend(const protocol::FriendAddResponseModule& message);
+    // Appends the friend (a friend already listed is replaced) and posts `FriendNew`.
+    void AddFriend(const Friend& friend_);
+    // Appends the invite (an open invite of the same player is replaced) and posts
+    // `FriendInviteReceived`.
+    void AddFriendInvite(const FriendInvite& invite);
     void RemoveFriend(const protocol::FriendRemoveResponseModule& message);
     // Replaces the search result; posts `OnFindPlayerResponse`.
     void FindFriendByNameResponse(const protocol::List<protocol::FriendModule>& players);
-    // Updates the invite lists; posts `OnFriendInviteResponse` with the invite state.
+    // The answer to an invite: a sent one is kept, an accepted one leaves both invite lists
+    // (the server adds the friend with its own message); posts `OnFriendInviteResponse`.
     void FriendInviteResponse(const protocol::FriendModule& player,
                               protocol::FriendInviteResponseModule::InviteState inviteState);
     // A friend changed scene: the list windows refresh (`OnFriendlistUpdated`); neither
@@ -77,23 +53,39 @@ public:
     // counts as over). The friend windows do not ask.
     bool HasInviteCooldown(int64_t playerId) const;
 
-    // The friend with that id, or nullptr.
+    // The friend with that id; for -2, when no friend has it, the built-in fake friend,
+    // built afresh on every call (the pointer lasts until the next such call). Invites,
+    // recent and found players are not searched. Null otherwise.
     Friend* GetFriendById(int64_t playerId);
+    // The built-in fake friend from its design record, a new object on every call; none
+    // (logged) while the record is not loaded.
+    static std::optional<Friend> GetFakeFriendData();
+    // Twelve sample friends in place of the list, for trying the friend windows without a
+    // server. Posts nothing; only the developer console of a non-release build calls it.
+    void UseTestData();
+
+    const std::vector<Friend>& Friends() const { return friends; }
+    const std::vector<FriendInvite>& FriendInvites() const { return friendInvites; }
+    const std::vector<Friend>& RecentlyPlayed() const { return recentlyPlayed; }
+    const std::vector<Friend>& FoundPlayers() const { return foundPlayers; }
+    const std::vector<Friend>& MyFriendInvites() const { return myFriendInvites; }
+    const std::map<int64_t, int64_t>& InviteCooldowns() const { return inviteCooldowns; }
     // Friends, and received invites, the player has not marked as seen.
     int UnseenFriends() const;
     int UnseenFriendInvites() const;
-    const std::vector<Friend>& GetList(FriendType type) const;
-
-    std::map<int64_t, int64_t> Cooldowns;
-    protocol::List<protocol::FriendModule> foundPlayers;
-    // The invites this player sent and that are not answered yet.
-    protocol::List<protocol::FriendModule> SentInvites;
+    // Whether the id is among the friends, or among the invites the player sent.
+    bool IsFriend(int64_t playerId) const;
+    bool HasSentInviteTo(int64_t playerId) const;
 
 private:
-    std::vector<Friend>& List(FriendType type);
-    void Upsert(FriendType type, const protocol::FriendModule& data);
-
-    std::map<FriendType, std::vector<Friend>> lists;
+    std::vector<Friend> friends;
+    std::vector<FriendInvite> friendInvites;
+    std::vector<Friend> recentlyPlayed;
+    std::vector<Friend> foundPlayers;
+    std::vector<Friend> myFriendInvites;
+    std::map<int64_t, int64_t> inviteCooldowns;
+    // The fake friend `GetFriendById(-2)` last built.
+    std::optional<Friend> fakeFriend;
 };
 
 }  // namespace tolvan

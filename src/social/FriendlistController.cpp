@@ -35,7 +35,7 @@ bool FriendlistController::IsFriendlistFull() {
     const auto desc = frontEnd != nullptr ? frontEnd->DesignDB().FriendlistDesc() : nullptr;
     // Without the record the limit is unknown: the server decides.
     if (desc == nullptr) return false;
-    const auto friends = Game::Friendlist().GetList(protocol::FriendType::FRIEND).size();
+    const auto friends = Game::Friendlist().Friends().size();
     return static_cast<int64_t>(friends) >= desc->maxFriends;
 }
 

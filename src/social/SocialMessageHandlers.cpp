@@ -184,11 +184,8 @@ void SocialMessageHandlers::HandleFriendMapQuestStatusResponse(
     FriendMapQuestStatusData data;
     data.SceneGroupDescId = message.sceneGroupDescId;
     for (const auto& entry : message.dailyQuestStatusList) {
-        if (entry.isQuestCompleted) data.FriendPlayerIds.push_back(entry.playerId);
+        if (entry.isQuestCompleted) data.questCompletedFriendIdSet.insert(entry.playerId);
     }
-    std::sort(data.FriendPlayerIds.begin(), data.FriendPlayerIds.end());
-    data.FriendPlayerIds.erase(std::unique(data.FriendPlayerIds.begin(), data.FriendPlayerIds.end()),
-                               data.FriendPlayerIds.end());
     Game::EventBus().Post<TolvanEvent::FriendDailyQuestStatusReceived>(data);
 }
 

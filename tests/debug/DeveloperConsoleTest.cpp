@@ -1,6 +1,7 @@
 // The developer console: hidden at start-up by the first scene's cheat script, touches
 // ignored while it shows, its commands (the cheat command only outside a release build,
-// building every request of the cheat family from its values in wire order), the
+// building every request of the cheat family from its values in wire order; the sample
+// friends likewise), the
 // water-shader panel it opens, and the timed console lines a developer plays.
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 
 #include "client/ClientTypes.h"
 #include "client/FirstScene.h"
+#include "core/Game.h"
+#include "core/events/EventBus.h"
 #include "debug/WaterShaderDebugUi.h"
 #include "debug/console/CheatCommand.h"
 #include "debug/console/CheatScript.h"
@@ -24,8 +27,10 @@
 #include "engine/scene/Object.h"
 #include "protocol/AllModules.h"
 #include "render/PointerInputController.h"
+#include "social/Friendlist.h"
 #include "support/RecordingModuleSender.h"
 #include "support/TestBundles.h"
+#include "support/TestIsolation.h"
 
 namespace tolvan::testing {
 namespace {
@@ -82,6 +87,24 @@ TEST_F(DeveloperConsoleTest, AReleaseBuildsConsoleHasNoCheatCommand) {
     console.Submit("cheat Give 50001 100");
     EXPECT_EQ(LastLine(console), "Unknown command: cheat");
     EXPECT_TRUE(sender.sent.empty());
+}
+
+// The sample friends are a developer's aid: a release build cannot fill the list with them.
+TEST_F(DeveloperConsoleTest, OnlyANonReleaseConsoleFillsTheFriendListWithSampleFriends) {
+    int refreshed = 0;
+    EventSubscription seen = TestIsolation::Listen<TolvanEvent::OnFriendlistUpdated>([&] { ++refreshed; });
+    DeveloperConsole& release = Console(true);
+    release.Submit("friendtestdata");
+    EXPECT_EQ(LastLine(release), "Unknown command: friendtestdata");
+    EXPECT_TRUE(Game::Friendlist().Friends().empty());
+    engine::Object::DestroyImmediate(release.gameObject());
+
+    DeveloperConsole& developer = Console(false);
+    developer.Submit("friendtestdata");
+    EXPECT_EQ(Game::Friendlist().Friends().size(), 12u);
+    EXPECT_EQ(LastLine(developer), "The friend list now holds 12 sample friends");
+    EXPECT_EQ(refreshed, 1);
+    Game::Friendlist() = Friendlist();
 }
 
 TEST_F(DeveloperConsoleTest, TheCheatCommandSendsTheRequestItBuilt) {

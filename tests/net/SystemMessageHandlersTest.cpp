@@ -590,7 +590,7 @@ std::vector<Row> Rows() {
                 m.data->playerId = 8;
                 m.data->cooldownUntil = 999;
             },
-            [](const Observed&) { EXPECT_EQ(Game::Friendlist().Cooldowns.at(8), 999); }),
+            [](const Observed&) { EXPECT_EQ(Game::Friendlist().InviteCooldowns().at(8), 999); }),
         Posts<FindFriendResponseModule>(E::OnFindPlayerResponse),
         Posts<FriendInviteResponseModule>(E::OnFriendInviteResponse),
         Posts<SceneChangeInfoResponseModule>(E::OnFriendlistUpdated),
@@ -650,7 +650,7 @@ std::vector<Row> Rows() {
                 const auto* data = o.PayloadOf(E::FriendDailyQuestStatusReceived)->As<FriendMapQuestStatusData>();
                 ASSERT_NE(data, nullptr);
                 EXPECT_EQ(data->SceneGroupDescId, 210030);
-                EXPECT_THAT(data->FriendPlayerIds, ElementsAre(2));
+                EXPECT_THAT(data->questCompletedFriendIdSet, ElementsAre(2));
             }),
         Posts<InteractionSharedLootResponseModule>(E::SimpleAnnouncement, [](auto& m) { m.playerName = "Ana"; }),
         // Gifts, mail and news.
@@ -871,7 +871,7 @@ TEST(SystemMessageHandlersTest, EmptyNestedRecordsAreLoggedAndSkipped) {
     EXPECT_THAT(fixture.seen.Events(), IsEmpty());
     EXPECT_THAT(fixture.seen.hooks, ElementsAre("CloseSettingsWindow"));
     EXPECT_EQ(Game::Friendlist().GetFriendById(5)->Data.name, "Ana");
-    EXPECT_TRUE(Game::Friendlist().Cooldowns.empty());
+    EXPECT_TRUE(Game::Friendlist().InviteCooldowns().empty());
     EXPECT_FALSE(Game::Minigame().CurrentQuest.has_value());
     EXPECT_GE(log.Messages(engine::LogType::Warning).size(), 7u);
 }

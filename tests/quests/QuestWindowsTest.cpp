@@ -11,11 +11,14 @@
 
 #include "client/ports/DailyLoginWindow.h"
 #include "client/ports/PlayerLevelWindows.h"
+#include "client/ports/WorldObjectWindows.h"
 #include "core/Game.h"
 #include "protocol/DailyQuestClaimRequestModule.h"
 #include "protocol/DailyQuestListResponseModule.h"
 #include "protocol/DailyQuestUpdateResponseModule.h"
 #include "quests/DailyQuests.h"
+#include "quests/MapQuests.h"
+#include "quests/records/MapQuestSlotDesc.h"
 #include "quests/conditions/ItemConditions.h"
 #include "quests/records/DailyQuestConfigDesc.h"
 #include "quests/records/QuestDesc.h"
@@ -53,6 +56,7 @@ namespace {
 constexpr int32_t kDailyA = 470101;   // 2
 constexpr int32_t kDailyB = 470102;   // 3
 constexpr int32_t kGroup = 210099;
+constexpr int32_t kMeadowSlot = 190001;
 constexpr int32_t kChest = 60999;
 constexpr int32_t kChestPool = 61999;
 
@@ -107,6 +111,10 @@ protected:
         group->locaName = "scenegroup.meadow";
         group->itemPreviews = {testing::Wheat};
         db.Register(group);
+        auto slot = std::make_shared<MapQuestSlotDesc>();
+        slot->id = kMeadowSlot;
+        slot->sceneGroupDescId = kGroup;
+        db.Register(slot);
     }
     std::vector<StringPair> Texts() const override {
         std::vector<StringPair> texts = PopupTest::Texts();
@@ -119,6 +127,7 @@ protected:
     }
     void TearDown() override {
         Game::DailyQuests() = DailyQuests();
+        Game::MapQuests() = MapQuests();
         Game::PlayerExp().SetTotal(0);
         PopupTest::TearDown();
     }
@@ -387,6 +396,27 @@ TEST_F(QuestWindowsTest, TheLevelInfoPanelShowsTheLocationAndItsQuestTimer) {
     LevelInfoPanel::CloseIfOpen();
     Frames(0.5);
     EXPECT_FALSE(Shown<LevelInfoPanel>());
+}
+
+// Beside the list of friends to take along, the location's map quest shows in the panel on
+// the left, with no close button of its own; a location without one opens nothing.
+TEST_F(QuestWindowsTest, TheFriendsToTakeAlongShowTheLocationsMapQuestBesideThemWithoutClose) {
+    WorldObjectWindows windows;
+    EXPECT_FALSE(windows.ShowMatchmakingLevelInfo(kGroup));
+    EXPECT_FALSE(Shown<LevelInfoPanel>());
+
+    Game::MapQuests().QuestsBySlot[kMeadowSlot] =
+        protocol::MapQuestEntryModule(kDailyA, kMeadowSlot, protocol::List<int32_t>(std::vector<int32_t>{1}));
+    ASSERT_TRUE(windows.ShowMatchmakingLevelInfo(kGroup));
+    const LevelInfoPanel* panel = manager->FindCachedUiElement<LevelInfoPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(Shown<LevelInfoPanel>());
+    EXPECT_EQ(panel->headerText->text(), "Meadow");
+    EXPECT_EQ(panel->questProgressText->text(), "1/2");
+    EXPECT_FALSE(panel->closeButton->gameObject()->activeSelf());
+    EXPECT_FALSE(windows.ReopenLocationPanel()) << "no world map panel was ever made";
+    LevelInfoPanel::CloseIfOpen();
+    Frames(0.5);
 }
 
 // Where the location has no map quest the button says so and opens nothing.

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@
 #include "social/ui/FriendlistTabUi.h"
 #include "social/ui/FriendlistUi.h"
 #include "support/FriendRecords.h"
+#include "world/records/FakeFriendConfigDesc.h"
 #include "support/RecordingTravel.h"
 #include "ui/ShippedWindowTest.h"
 #include "ui/hud/FriendlistButtonUi.h"
@@ -313,6 +315,33 @@ TEST_F(FriendlistUiTest, TheFakeFriendJoinsAtItsUnlockLevelAsTheLastFriendWhoCan
     EXPECT_THAT(travel.friendFarms, ElementsAre(-2));
 }
 
+// The fake friend exists only on the client: asked for by its id, it is built from its
+// record every time, unless the server listed a player under that id itself.
+TEST_F(FriendlistUiTest, TheFakeFriendIsBuiltFromItsRecordOnEveryAskUnlessAFriendHoldsItsId) {
+    Friendlist& lists = Game::Friendlist();
+    const std::optional<Friend> data = Friendlist::GetFakeFriendData();
+    ASSERT_TRUE(data.has_value());
+    EXPECT_EQ(data->PlayerId(), FakeFriendConfigDesc::FakeFriendPlayerId);
+    EXPECT_EQ(data->State(), State::ONLINE);
+    EXPECT_EQ(data->SceneType(), protocol::SceneType::FARM);
+    EXPECT_EQ(data->Timestamp(), 0);
+    EXPECT_FALSE(data->IsNew());
+    EXPECT_TRUE(data->CargoRequests().empty());
+
+    Friend* first = lists.GetFriendById(FakeFriendConfigDesc::FakeFriendPlayerId);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Name(), data->Name());
+    first->FarmJoinBlocked = true;
+    Friend* again = lists.GetFriendById(FakeFriendConfigDesc::FakeFriendPlayerId);
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->FarmJoinBlocked) << "built afresh";
+    EXPECT_TRUE(lists.Friends().empty()) << "never stored among the friends";
+    EXPECT_EQ(lists.GetFriendById(99), nullptr);
+
+    Lists({FriendRecord(FakeFriendConfigDesc::FakeFriendPlayerId, "Listed", 4, State::OFFLINE)});
+    EXPECT_EQ(lists.GetFriendById(FakeFriendConfigDesc::FakeFriendPlayerId)->Name(), "Listed");
+}
+
 TEST_F(FriendlistUiTest, TheVisitWaitsWhileOnThatFriendsFarmAndAfterItRefusedAJoin) {
     Lists({FriendRecord(7, "Xan", 5, State::ONLINE), FriendRecord(8, "Yul", 4, State::ONLINE)});
     engine::GameObject* farmObject = engine::GameObject::Create("Farm");
@@ -360,6 +389,15 @@ TEST_F(FriendlistUiTest, TheHelpTabListsFriendsWhoAskWhileTheCargoBoardIsOpenAnd
     // One more than seen raises it again.
     Lists({Asking(FriendRecord(1, "Ann", 5, State::ONLINE), {20001, 20052}), FriendRecord(2, "Ben", 4, State::ONLINE)});
     EXPECT_EQ(Badge(help), 1);
+
+    // A request id without its amount is no request: one row, counted once.
+    FriendModule unpaired = Asking(FriendRecord(1, "Ann", 5, State::ONLINE), {20001, 20052});
+    unpaired.cargoRequestAmount.pop_back();
+    Lists({unpaired});
+    TapTab(help);
+    ASSERT_EQ(Rows<FriendlistFriendHelpItemUi>(*window).size(), 1u);
+    EXPECT_EQ(Rows<FriendlistFriendHelpItemUi>(*window)[0]->requestedItemsParent->childCount(), 1);
+    EXPECT_EQ(engine::Preferences::GetInt("1"), 1);
 }
 
 TEST_F(FriendlistUiTest, WhileTheCargoBoardIsLockedNobodyAsksForHelp) {
@@ -405,11 +443,11 @@ TEST_F(FriendlistUiTest, ASearchLetsGoOfTheTabsAndShowsTheResultUntilTheWindowCo
     // server's order, the empty text hidden even when nothing is left.
     Game::EventBus().Post<TolvanEvent::OnFriendlistUpdated>();
     EXPECT_THAT(RowNames(*window), ElementsAre("Neighbourly", "Neighbour"));
-    Game::EventBus().Post<TolvanEvent::OnFriendInviteResponse>(protocol::FriendInviteResponseModule::InviteState::SENT);
+    Game::EventBus().Post<TolvanEvent::OnFriendInviteResponse>(Friend(FriendRecord(40, "Neighbour", 2, State::OFFLINE)));
     EXPECT_THAT(RowNames(*window), ElementsAre("Neighbour", "Neighbourly"));
     Game::Friendlist().FindFriendByNameResponse({});
     EXPECT_TRUE(EmptyTextShown(*window));
-    Game::EventBus().Post<TolvanEvent::OnFriendInviteResponse>(protocol::FriendInviteResponseModule::InviteState::SENT);
+    Game::EventBus().Post<TolvanEvent::OnFriendInviteResponse>(Friend(FriendRecord(40, "Neighbour", 2, State::OFFLINE)));
     EXPECT_FALSE(EmptyTextShown(*window));
 
     // Closing empties the field; opening again shows the friends and marks them seen.

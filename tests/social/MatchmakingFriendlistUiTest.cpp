@@ -23,6 +23,8 @@
 #include "support/FriendRecords.h"
 #include "support/LogCapture.h"
 #include "support/RecordingTravel.h"
+#include "support/ScopedPort.h"
+#include "support/StubWorldObjectWindows.h"
 #include "ui/ShippedWindowTest.h"
 #include "world/records/FakeFriendConfigDesc.h"
 
@@ -118,6 +120,36 @@ TEST_F(MatchmakingFriendlistUiTest, AChangedFriendListRefillsTheOpenListForItsSc
     EXPECT_EQ(list->sceneGroupDescId, kForest);
 }
 
+// What the list asks of the windows beside it: the level info panel of the location's map
+// quest when it is set up (unless the caller says not to), the world map's location panel
+// again when it closes.
+struct PanelWindows : testing::StubWorldObjectWindows {
+    bool ShowMatchmakingLevelInfo(int32_t sceneGroupDescId) override {
+        infoPanels.push_back(sceneGroupDescId);
+        return true;
+    }
+    bool ReopenLocationPanel() override {
+        ++reopened;
+        return true;
+    }
+    std::vector<int32_t> infoPanels;
+    int reopened = 0;
+};
+
+TEST_F(MatchmakingFriendlistUiTest, TheLevelInfoPanelComesUnlessTheCallerSaysNoAndClosingBringsBackTheLocation) {
+    PanelWindows windows;
+    testing::ScopedPort<IWorldObjectWindows> installed(&windows);
+    MatchmakingFriendlistUi* list = manager->GetUiElementInstance<MatchmakingFriendlistUi>();
+    ASSERT_NE(list, nullptr);
+    list->Setup(kForest, false);
+    list->Setup(kForest, false, true);
+    list->Setup(kForest, true, false);
+    EXPECT_THAT(windows.infoPanels, ElementsAre(kForest, kForest));
+    list->Open();
+    list->Close();
+    EXPECT_EQ(windows.reopened, 1);
+}
+
 // The answer to the status request marks who already did the location's daily map quest; a
 // late answer for another location than the one shown changes nothing.
 TEST_F(MatchmakingFriendlistUiTest, TheStatusAnswerMarksWhoDidTheDailyMapQuestOfTheShownLocation) {
@@ -131,13 +163,13 @@ TEST_F(MatchmakingFriendlistUiTest, TheStatusAnswerMarksWhoDidTheDailyMapQuestOf
 
     FriendMapQuestStatusData other;
     other.SceneGroupDescId = kForest + 1;
-    other.FriendPlayerIds = {41, 42};
+    other.questCompletedFriendIdSet = {41, 42};
     Game::EventBus().Post<TolvanEvent::FriendDailyQuestStatusReceived>(other);
     EXPECT_FALSE(hal->dailyQuestCheckmark->activeSelf()) << "an answer for another location";
 
     FriendMapQuestStatusData answer;
     answer.SceneGroupDescId = kForest;
-    answer.FriendPlayerIds = {42};
+    answer.questCompletedFriendIdSet = {42};
     Game::EventBus().Post<TolvanEvent::FriendDailyQuestStatusReceived>(answer);
     EXPECT_FALSE(hal->dailyQuestCheckmark->activeSelf());
     EXPECT_TRUE(ida->dailyQuestCheckmark->activeSelf());

@@ -224,7 +224,7 @@ TEST_F(PlayerCommunicationUiTest, AddingTheShownPlayerSendsTheInviteAndShowsItUn
     protocol::FriendlistResponseModule lists;
     lists.friendlist = {testing::FriendRecord(2, "Ann", 3, protocol::FriendModule::State::ONLINE)};
     Game::Friendlist().UpdateFriendlist(lists);
-    Game::EventBus().Post<TolvanEvent::FriendNew>(Game::Friendlist().GetList(protocol::FriendType::FRIEND).front());
+    Game::EventBus().Post<TolvanEvent::FriendNew>(Game::Friendlist().Friends().front());
     EXPECT_EQ(Players()->cantAddPlayerLabel->text(), "Friends with Ann");
 }
 

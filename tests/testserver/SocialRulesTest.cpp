@@ -1,6 +1,7 @@
 // The test server's friend rules: the visitor's invite comes once at its time; accepting it
 // makes the two friends, denying it takes it back; invites to strangers, friends and with a
-// full list are refused with the reason; a search finds the visitor by part of its name; the
+// full list, to oneself or inside the invite cooldown are refused; the session's friend
+// list holds every list; a search finds the visitor by part of its name; the
 // visitor's referral code is taken once; emotes play when owned and within the spam limit.
 
 #include <gtest/gtest.h>
@@ -89,6 +90,58 @@ TEST_F(SocialRulesTest, InvitesAreRefusedForStrangersAndAFullListAndOtherwiseAns
     sent.clear();
     session.Handle(protocol::FriendInviteRequestModule(Visitor()));
     EXPECT_EQ(Refusal(), Reason::TOO_MANY_FRIENDS);
+}
+
+TEST_F(SocialRulesTest, AnInviteToOneselfIsRefusedAndARepeatedOneWaitsForItsCooldown) {
+    session.Handle(protocol::FriendInviteRequestModule(session.Player().PlayerId));
+    EXPECT_EQ(Refusal(), Reason::INVALID_PLAYER);
+
+    sent.clear();
+    session.Handle(protocol::FriendInviteRequestModule(Visitor()));
+    const auto started = Sent<protocol::FriendCooldownUpdateResponseModule>();
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0]->data->playerId, Visitor());
+    // The friend list record's cooldown: 60 s.
+    const std::int64_t until = started[0]->data->cooldownUntil;
+    EXPECT_EQ(until, session.Now() + 60'000);
+
+    sent.clear();
+    world.Clock().Advance(59'000);
+    session.Handle(protocol::FriendInviteRequestModule(Visitor()));
+    EXPECT_TRUE(Sent<protocol::FriendInviteResponseModule>().empty()) << "not taken inside the cooldown";
+    ASSERT_EQ(Sent<protocol::FriendCooldownUpdateResponseModule>().size(), 1u);
+    EXPECT_EQ(Sent<protocol::FriendCooldownUpdateResponseModule>()[0]->data->cooldownUntil, until);
+
+    sent.clear();
+    world.Clock().Advance(1'000);
+    session.Handle(protocol::FriendInviteRequestModule(Visitor()));
+    EXPECT_EQ(Sent<protocol::FriendInviteResponseModule>().size(), 1u) << "the end itself counts as over";
+    EXPECT_EQ(session.Player().FriendInvitesSent.size(), 1u);
+}
+
+TEST_F(SocialRulesTest, TheSessionsFriendListHoldsEveryListAndTheCooldownsStillRunning) {
+    session.Player().Friends = {Visitor()};
+    session.Player().FriendInvitesSent = {Visitor()};
+    session.Player().FriendInviteCooldowns = {{Visitor(), session.Now() + 5'000}, {77, session.Now() - 1}};
+    sent.clear();
+    Friends::SendList(session);
+    const auto lists = Sent<protocol::FriendlistResponseModule>();
+    ASSERT_EQ(lists.size(), 1u);
+    ASSERT_EQ(lists[0]->friendlist.size(), 1u);
+    EXPECT_EQ(lists[0]->friendlist[0].playerId, Visitor());
+    EXPECT_EQ(lists[0]->myFriendInvites.size(), 1u);
+    EXPECT_TRUE(lists[0]->pendingInvites.empty());
+    ASSERT_EQ(lists[0]->recentlyPlayed.size(), 1u) << "the visitor has been met";
+    ASSERT_EQ(lists[0]->cooldowns.size(), 1u);
+    EXPECT_EQ(lists[0]->cooldowns[0].playerId, Visitor());
+    EXPECT_TRUE(lists[0]->friendlist[0].isNew);
+
+    // Marked as seen, the friend comes unmarked in the next list; the mark has no answer.
+    sent.clear();
+    session.Handle(protocol::FriendMarkAsSeenRequestModule(protocol::FriendType::FRIEND));
+    EXPECT_TRUE(sent.empty());
+    Friends::SendList(session);
+    EXPECT_FALSE(Sent<protocol::FriendlistResponseModule>().back()->friendlist[0].isNew);
 }
 
 TEST_F(SocialRulesTest, ASearchFindsTheVisitorByPartOfItsNameInAnyCase) {

@@ -293,6 +293,32 @@ TEST_F(WorldMapTest, SelectingAnotherLocationAndTappingTravelClosesTheMapAndTrav
               protocol::CharacterAnimationState::IDLE);
 }
 
+// Leaving the list of friends to take along brings the location's panel back while the map
+// still shows; once the map has closed there is no panel to bring back.
+TEST_F(WorldMapTest, ClosingTheFriendsToTakeAlongBringsBackTheLocationPanelOnlyWhileTheMapShows) {
+    map->Open();
+    Entry(Village)->selectionToggle->SetIsOn(true);
+    WorldMapLevelInfoPanel* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    MatchmakingFriendlistUi* list = manager->GetUiElementInstance<MatchmakingFriendlistUi>();
+    ASSERT_NE(list, nullptr);
+    const auto takeAlongAndLeave = [&] {
+        list->Setup(Village, false, false);
+        list->Open();
+        list->Close();
+        Step(1.0);
+    };
+    panel->Close();
+    Step(1.0);
+    takeAlongAndLeave();
+    EXPECT_TRUE(panel->IsShown);
+
+    map->Close();
+    Step(1.0);
+    takeAlongAndLeave();
+    EXPECT_FALSE(panel->IsShown) << "not opened inside the closed map";
+}
+
 TEST_F(WorldMapTest, ALockedLocationShowsItsLockInThePanel) {
     map->Open();
     Entry(Forest)->selectionToggle->SetIsOn(true);

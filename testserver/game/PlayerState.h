@@ -218,6 +218,11 @@ public:
     std::vector<std::int64_t> Friends;
     std::vector<std::int64_t> FriendInvitesReceived;
     std::vector<std::int64_t> FriendInvitesSent;
+    // The friends and received invites the player has marked as seen.
+    std::vector<std::int64_t> FriendsSeen;
+    std::vector<std::int64_t> FriendInvitesSeen;
+    // Player id -> the server time before which no new invite to that player is taken.
+    std::map<std::int64_t, std::int64_t> FriendInviteCooldowns;
     // The referral: the player's own code, whether the player entered a recruiter's code,
     // and how many players entered this one's.
     std::string ReferralCode;

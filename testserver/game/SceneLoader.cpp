@@ -9,6 +9,7 @@
 #include "testserver/game/CoopHarvest.h"
 #include "testserver/game/ComboKitchen.h"
 #include "testserver/game/CraftingCooldowns.h"
+#include "testserver/game/Friends.h"
 #include "testserver/game/Enemies.h"
 #include "testserver/game/FarmBuffStock.h"
 #include "testserver/game/FarmPlots.h"
@@ -408,6 +409,7 @@ void SceneLoader::SendRecords() {
     CargoPier::SettleReturns(session);
     CargoPier::SendBoard(session);
     Referrals::SendState(session);
+    Friends::SendList(session);
     QuestBook::Ensure(session);
     QuestBook::SendJournal(session);
     QuestBook::SendDailyQuests(session);

@@ -9,6 +9,8 @@
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
 #include "orders/ui/ExpeditionUi.h"
+#include "quests/MapQuests.h"
+#include "quests/ui/LevelInfoPanel.h"
 #include "social/ui/MatchmakingFriendlistUi.h"
 #include "ui/bubbles/BubbleManager.h"
 #include "ui/bubbles/BubbleUi.h"
@@ -20,6 +22,10 @@
 #include "ui/popups/ConfirmSpendUi.h"
 #include "ui/popups/HelpAndSupportPopup.h"
 #include "ui/popups/LevelRequiredPopup.h"
+#include "ui/worldmap/WorldMapLevelInfoPanel.h"
+#include "world/design/DesignDB.h"
+#include "world/frontend/FrontEnd.h"
+#include "world/records/SceneGroupDesc.h"
 #include "world/views/FarmExpansionView.h"
 #include "world/views/MatchmakeTravelPost.h"
 #include "world/views/QuestObjView.h"
@@ -130,6 +136,27 @@ bool WorldObjectWindows::ShowExpeditionTravelWarning() {
     ExpeditionUi* expedition = ui != nullptr ? ui->GetUiElementInstance<ExpeditionUi>() : nullptr;
     if (expedition == nullptr) return false;
     expedition->ShowTravelWarning();
+    return true;
+}
+
+bool WorldObjectWindows::ShowMatchmakingLevelInfo(int32_t sceneGroupDescId) {
+    FrontEnd* frontEnd = FrontEnd::Instance();
+    const auto group = frontEnd != nullptr ? frontEnd->DesignDB().GetById<SceneGroupDesc>(sceneGroupDescId) : nullptr;
+    const protocol::MapQuestEntryModule* quest = group != nullptr ? Game::MapQuests().GetQuestForSceneGroup(*group) : nullptr;
+    if (quest == nullptr) return false;
+    return LevelInfoPanel::CreateAndOpen(false, false, sceneGroupDescId, quest, nullptr, LevelInfoLocation::Left) !=
+           nullptr;
+}
+
+bool WorldObjectWindows::ReopenLocationPanel() {
+    UiManager* ui = Game::UI().Get();
+    WorldMapLevelInfoPanel* panel = ui != nullptr ? ui->FindCachedUiElement<WorldMapLevelInfoPanel>() : nullptr;
+    if (panel == nullptr) return false;
+    // The panel lives in the world map or the expedition window that set it up; once that
+    // has closed, bringing the panel back would show a location over the farm on its own.
+    const engine::Transform* parent = panel->transform()->parent();
+    if (parent != nullptr && !parent->gameObject()->activeInHierarchy()) return false;
+    panel->Open();
     return true;
 }
 

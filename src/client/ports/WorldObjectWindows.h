@@ -27,6 +27,8 @@ public:
                                    std::optional<bool> showInfoPanel) override;
     bool CreateHelpAndSupportPopup() override;
     bool ShowExpeditionTravelWarning() override;
+    bool ShowMatchmakingLevelInfo(int32_t sceneGroupDescId) override;
+    bool ReopenLocationPanel() override;
 };
 
 }  // namespace tolvan

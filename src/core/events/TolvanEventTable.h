@@ -34,7 +34,7 @@
     X(FriendNew, 16, Friend) \
     X(OnFriendlistUpdated, 17, void) \
     X(OnFindPlayerResponse, 18, void) \
-    X(OnFriendInviteResponse, 19, protocol::FriendInviteResponseModule::InviteState) \
+    X(OnFriendInviteResponse, 19, Friend) \
     X(InventoryUnlockUpdated, 20, std::vector<DescAmount>) \
     X(BuffAdded, 21, UnfixedPayload) \
     X(BuffRunning, 22, UnfixedPayload) \

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "debug/console/CheatCommand.h"
 #include "engine/app/DeveloperConsole.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/scene/GameObject.h"
 #include "net/config/BuildEnvironmentData.h"
+#include "social/Friendlist.h"
 #include "ui/kernel/UiManager.h"
 #include "world/visual/UiPrefabContainers.h"
 #include "world/visual/UiPrefabsGeneral.h"
@@ -39,6 +41,14 @@ void Cheat(const Args& args, DeveloperConsole& console) {
     console.Print(CheatCommand::Run(args));
 }
 
+// Sample friends to try the friend windows with; the next list from the server replaces them.
+void FriendTestData(const Args&, DeveloperConsole& console) {
+    Game::Friendlist().UseTestData();
+    Game::EventBus().Post<TolvanEvent::OnFriendlistUpdated>();
+    console.Print("The friend list now holds " + std::to_string(Game::Friendlist().Friends().size()) +
+                  " sample friends");
+}
+
 }  // namespace
 
 void DebugConsoleCommands::Install(DeveloperConsole& console, bool releaseBuild) {
@@ -50,8 +60,9 @@ void DebugConsoleCommands::Install(DeveloperConsole& console, bool releaseBuild)
         self.Print(engine::DebugDraw::Summary());
     });
     console.AddCommand("watershader", "opens the water-shader panel", &OpenWaterShaderPanel);
-    if (!releaseBuild)
-        console.AddCommand("cheat", "asks the server for a cheat: cheat <Name> <values>; cheat help lists them", &Cheat);
+    if (releaseBuild) return;
+    console.AddCommand("cheat", "asks the server for a cheat: cheat <Name> <values>; cheat help lists them", &Cheat);
+    console.AddCommand("friendtestdata", "fills the friend list with sample friends", &FriendTestData);
 }
 
 bool DebugConsoleCommands::IsReleasePackage() {

@@ -116,7 +116,7 @@ void CrateTooltip::Setup(const engine::Vector3& position, const DescAmount& desc
                          std::function<void()> onHelpButtonAction, bool askForHelpAllowed, bool enableAskForHelp) {
     Setup(position, descAmount, std::move(onFillButtonAction));
     if (TolvanButton* ask = askForHelpButton.Get()) {
-        const bool hasFriends = !Game::Friendlist().GetList(protocol::FriendType::FRIEND).empty();
+        const bool hasFriends = !Game::Friendlist().Friends().empty();
         ask->gameObject()->SetActive(enableAskForHelp && hasFriends);
         if (enableAskForHelp) {
             ask->RemoveAllListeners();

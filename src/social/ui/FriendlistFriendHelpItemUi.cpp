@@ -35,15 +35,15 @@ void FriendlistFriendHelpItemUi::SetContent(const protocol::FriendModule& friend
     if (TolvanButton* visit = btnVisitFriendFarm.Get()) visit->SetInteractable(FriendlistFriendsItemUi::CanVisit(id));
     engine::Transform* parent = requestedItemsParent.Get();
     ExtensionMethods::DestroyChildrenImmediate(parent);
-    // The two arrays pair by index; a longer amount list has nothing to pair with.
-    const std::size_t requests = friendBase.cargoRequestDescId.size();
+    // The two arrays pair by index; what one names beyond the other has nothing to pair with
+    // (the friend list's record keeps the same pairs).
+    const std::size_t requests = std::min(friendBase.cargoRequestDescId.size(), friendBase.cargoRequestAmount.size());
     if (requests == 0) return;
     if (TolvanText* bubble = textBubble.Get()) bubble->SetLocalizedText("friendlist.help_with_cargo");
     const IconTextUi* rowTemplate = requestRowTemplate.Get();
     if (rowTemplate == nullptr || parent == nullptr) return;
     for (std::size_t i = 0; i < requests; ++i) {
-        const int32_t amount = i < friendBase.cargoRequestAmount.size() ? friendBase.cargoRequestAmount[i] : 0;
-        const DescAmount request(friendBase.cargoRequestDescId[i], amount);
+        const DescAmount request(friendBase.cargoRequestDescId[i], friendBase.cargoRequestAmount[i]);
         engine::GameObject* created = engine::Object::Instantiate(rowTemplate->gameObject(), parent);
         IconTextUi* row = created != nullptr ? created->GetComponent<IconTextUi>() : nullptr;
         if (row == nullptr) continue;

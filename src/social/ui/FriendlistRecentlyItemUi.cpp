@@ -27,11 +27,8 @@ void FriendlistRecentlyItemUi::RegisterType() {
 void FriendlistRecentlyItemUi::SetContent(const protocol::FriendModule& friendBase) {
     FriendlistBaseItemUi::SetContent(friendBase);
     const Friendlist& lists = Game::Friendlist();
-    const auto& friends = lists.GetList(protocol::FriendType::FRIEND);
-    const bool isFriend = std::any_of(friends.begin(), friends.end(),
-                                      [&](const Friend& known) { return known.PlayerId() == friendBase.playerId; });
-    const bool invited = std::any_of(lists.SentInvites.begin(), lists.SentInvites.end(),
-                                     [&](const protocol::FriendModule& sent) { return sent.playerId == friendBase.playerId; });
+    const bool isFriend = lists.IsFriend(friendBase.playerId);
+    const bool invited = lists.HasSentInviteTo(friendBase.playerId);
     SetInvitationSent(isFriend || invited);
     DeactivatableButtonUi* invite = btnInviteFriend.Get();
     if (invite == nullptr) return;

@@ -54,9 +54,10 @@ void SendAnimationState(protocol::CharacterAnimationState state) {
         engine::Debug::LogWarning("FriendlistUi: no connection to tell the others what the farmer does");
 }
 
-std::vector<protocol::FriendModule> Entries(protocol::FriendType type) {
+template <class T>
+std::vector<protocol::FriendModule> Entries(const std::vector<T>& list) {
     std::vector<protocol::FriendModule> entries;
-    for (const Friend& known : Game::Friendlist().GetList(type)) entries.push_back(known.Data);
+    for (const T& known : list) entries.push_back(known.Data);
     return entries;
 }
 
@@ -65,17 +66,14 @@ const UiPrefabsFriendlist* RowTemplates() {
     return prefabs != nullptr ? prefabs->Friendlist.get() : nullptr;
 }
 
-bool IsFriend(int64_t playerId) {
-    const auto& friends = Game::Friendlist().GetList(protocol::FriendType::FRIEND);
-    return std::any_of(friends.begin(), friends.end(), [&](const Friend& known) { return known.PlayerId() == playerId; });
-}
+bool IsFriend(int64_t playerId) { return Game::Friendlist().IsFriend(playerId); }
 
-bool IsInvited(int64_t playerId) {
-    const auto& sent = Game::Friendlist().SentInvites;
-    return std::any_of(sent.begin(), sent.end(), [&](const protocol::FriendModule& invite) { return invite.playerId == playerId; });
-}
+bool IsInvited(int64_t playerId) { return Game::Friendlist().HasSentInviteTo(playerId); }
 
-int32_t CargoRequests(const protocol::FriendModule& entry) { return static_cast<int32_t>(entry.cargoRequestDescId.size()); }
+// Requests pair a desc id with an amount; an unpaired one is not counted.
+int32_t CargoRequests(const protocol::FriendModule& entry) {
+    return static_cast<int32_t>(std::min(entry.cargoRequestDescId.size(), entry.cargoRequestAmount.size()));
+}
 
 // The help tab's record of how many requests the player has seen from a friend: the
 // friend's id, in decimal, is the whole key.
@@ -298,7 +296,7 @@ void FriendlistUi::FillList(FriendlistMode listMode) {
 
 void FriendlistUi::FillFriends(bool refresh) {
     const UiPrefabsFriendlist* rows = RowTemplates();
-    std::vector<protocol::FriendModule> friends = SortFriendList(Entries(protocol::FriendType::FRIEND));
+    std::vector<protocol::FriendModule> friends = SortFriendList(Entries(Game::Friendlist().Friends()));
     DesignDB* designDb = GetDesignDb();
     const auto fake = designDb != nullptr ? designDb->FakeFriendDesc() : nullptr;
     const bool withFakeFriend = fake != nullptr && Game::PlayerExp().Level() >= fake->unlockLevel;
@@ -336,7 +334,7 @@ void FriendlistUi::FillFriends(bool refresh) {
 void FriendlistUi::FillRecentPlayers() {
     const UiPrefabsFriendlist* rows = RowTemplates();
     ClearList();
-    const auto recent = Entries(protocol::FriendType::RECENTLY_PLAYED);
+    const auto recent = Entries(Game::Friendlist().RecentlyPlayed());
     for (const protocol::FriendModule& entry : recent) {
         auto* item = CreateRow<FriendlistRecentlyItemUi>(rows != nullptr ? &rows->FriendlistRecentlyItemUi : nullptr);
         if (item == nullptr) break;
@@ -351,7 +349,7 @@ void FriendlistUi::FillHelpFriends() {
     ClearList();
     int made = 0;
     if (CargoboardUnlocked()) {
-        for (const protocol::FriendModule& entry : SortFriendList(Entries(protocol::FriendType::FRIEND))) {
+        for (const protocol::FriendModule& entry : SortFriendList(Entries(Game::Friendlist().Friends()))) {
             if (CargoRequests(entry) == 0) continue;
             auto* item =
                 CreateRow<FriendlistFriendHelpItemUi>(rows != nullptr ? &rows->FriendlistFriendHelpItemUi : nullptr);
@@ -367,13 +365,13 @@ void FriendlistUi::FillHelpFriends() {
 int FriendlistUi::FillInviteList() {
     const UiPrefabsFriendlist* rows = RowTemplates();
     int made = 0;
-    for (const protocol::FriendModule& entry : Entries(protocol::FriendType::FRIEND_INVITE)) {
+    for (const protocol::FriendModule& entry : Entries(Game::Friendlist().FriendInvites())) {
         auto* item = CreateRow<FriendlistRequestItemUi>(rows != nullptr ? &rows->FriendlistRequestItemUi : nullptr);
         if (item == nullptr) break;
         item->SetContent(entry);
         ++made;
     }
-    for (const protocol::FriendModule& entry : Game::Friendlist().SentInvites) {
+    for (const protocol::FriendModule& entry : Entries(Game::Friendlist().MyFriendInvites())) {
         auto* item = CreateRow<FriendlistFindPlayerItemUi>(rows != nullptr ? &rows->FriendlistFindPlayerItemUi : nullptr);
         if (item == nullptr) break;
         item->SetContent(entry, false, true);
@@ -395,17 +393,16 @@ void FriendlistUi::FillFoundPlayers(const std::vector<protocol::FriendModule>& p
 
 void FriendlistUi::FillFindPlayerList() {
     currentListMode = FriendlistMode::FindFriend;
-    const auto& found = Game::Friendlist().foundPlayers;
-    FillFoundPlayers(SortFriendList({found.begin(), found.end()}));
+    const auto found = Entries(Game::Friendlist().FoundPlayers());
+    FillFoundPlayers(SortFriendList(found));
     ShowHeader("friendlist.header.find_friend", "friendlist.empty_list.friend_not_found");
     ShowEmpty(found.empty());
 }
 
 void FriendlistUi::OnFriendInviteResponse() {
     if (currentListMode == FriendlistMode::FindFriend) {
-        const auto& found = Game::Friendlist().foundPlayers;
         // The answered player's row changes in place: the server's order, not the sorted one.
-        FillFoundPlayers({found.begin(), found.end()});
+        FillFoundPlayers(Entries(Game::Friendlist().FoundPlayers()));
         ShowEmpty(false);
     } else if (currentListMode == FriendlistMode::FriendInvites) {
         ClearList();
@@ -432,7 +429,7 @@ void FriendlistUi::UpdateReferalNotificationBadge() {
 
 bool FriendlistUi::HasHelpRequests() {
     if (!CargoboardUnlocked()) return false;
-    for (const Friend& known : Game::Friendlist().GetList(protocol::FriendType::FRIEND)) {
+    for (const Friend& known : Game::Friendlist().Friends()) {
         const std::string key = SeenRequestsKey(known.PlayerId());
         const int32_t seen = engine::Preferences::GetInt(key, 0);
         const int32_t requests = CargoRequests(known.Data);
@@ -443,7 +440,7 @@ bool FriendlistUi::HasHelpRequests() {
 }
 
 void FriendlistUi::MarkHelpTabAsSeen() {
-    for (const Friend& known : Game::Friendlist().GetList(protocol::FriendType::FRIEND))
+    for (const Friend& known : Game::Friendlist().Friends())
         engine::Preferences::SetInt(SeenRequestsKey(known.PlayerId()), CargoRequests(known.Data));
     UpdateNotificationBadges();
 }

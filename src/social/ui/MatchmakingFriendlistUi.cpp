@@ -84,7 +84,7 @@ void MatchmakingFriendlistUi::OnUnsubscribe() {
 void MatchmakingFriendlistUi::OnFriendlistUpdated() { FillList(sceneGroupDescId); }
 
 bool MatchmakingFriendlistUi::HasCompletedDailyQuest(const FriendMapQuestStatusData& data, int64_t friendPlayerId) {
-    return std::binary_search(data.FriendPlayerIds.begin(), data.FriendPlayerIds.end(), friendPlayerId);
+    return data.HasCompletedDailyQuest(friendPlayerId);
 }
 
 void MatchmakingFriendlistUi::HandleFriendDailyQuestStatusReceived(const FriendMapQuestStatusData& data) {
@@ -94,10 +94,12 @@ void MatchmakingFriendlistUi::HandleFriendDailyQuestStatusReceived(const FriendM
             item->UpdateDailyQuestStatus(HasCompletedDailyQuest(data, item->FriendPlayerId()));
 }
 
-void MatchmakingFriendlistUi::Setup(int32_t groupDescId, bool expedition, std::optional<bool> /*showInfoPanel*/) {
-    // The level info panel beside the list comes with the map quests; until then there is
-    // no quest to show in it.
+void MatchmakingFriendlistUi::Setup(int32_t groupDescId, bool expedition, std::optional<bool> showInfoPanel) {
     isExpedition = expedition;
+    if (showInfoPanel.value_or(true)) {
+        if (IWorldObjectWindows* windows = IWorldObjectWindows::Installed())
+            windows->ShowMatchmakingLevelInfo(groupDescId);
+    }
     FillList(groupDescId);
     sceneGroupDescId = groupDescId;
     if (!ModuleSender::SendToServer(protocol::FriendMapQuestStatusRequestModule(groupDescId))) {
@@ -121,7 +123,7 @@ void MatchmakingFriendlistUi::ClearList() {
 
 void MatchmakingFriendlistUi::FillList(int32_t groupDescId) {
     ClearList();
-    const std::vector<Friend>& friends = Game::Friendlist().GetList(protocol::FriendType::FRIEND);
+    const std::vector<Friend>& friends = Game::Friendlist().Friends();
     std::vector<protocol::FriendModule> modules;
     for (const Friend& known : friends) modules.push_back(known.Data);
     for (const protocol::FriendModule& friendBase : SortFriendList(modules)) {
@@ -164,7 +166,8 @@ void MatchmakingFriendlistUi::InviteFriend(const protocol::FriendModule& friendB
 }
 
 void MatchmakingFriendlistUi::Close() {
-    // The world map's location panel comes back with the map quests' panel.
+    // Without the world map (a test, or no window manager yet) there is no panel to bring back.
+    if (IWorldObjectWindows* windows = IWorldObjectWindows::Installed()) windows->ReopenLocationPanel();
     BaseWindow::Close();
 }
 

@@ -23,16 +23,9 @@ protocol::CharacterPartSelectionModule WireAppearance(const FarmerView& farmer) 
     return FarmerPortraitGenerator::AppearanceOf(farmer);
 }
 
-bool IsFriend(int64_t playerId) {
-    const auto& friends = Game::Friendlist().GetList(protocol::FriendType::FRIEND);
-    return std::any_of(friends.begin(), friends.end(), [&](const Friend& known) { return known.PlayerId() == playerId; });
-}
+bool IsFriend(int64_t playerId) { return Game::Friendlist().IsFriend(playerId); }
 
-bool IsInvited(int64_t playerId) {
-    const auto& sent = Game::Friendlist().SentInvites;
-    return std::any_of(sent.begin(), sent.end(),
-                       [&](const protocol::FriendModule& invite) { return invite.playerId == playerId; });
-}
+bool IsInvited(int64_t playerId) { return Game::Friendlist().HasSentInviteTo(playerId); }
 
 }  // namespace
 

@@ -195,7 +195,7 @@ void WorldMapLevelInfoPanel::SetupExpeditionButton(std::int32_t sceneGroupDescId
     button->AddListener(Delegate<>([self = engine::Handle<WorldMapLevelInfoPanel>(this), sceneGroupDescId] {
         if (self) self->Close();
         if (IWorldObjectWindows* windows = IWorldObjectWindows::Reach("WorldMapLevelInfoPanel"))
-            windows->OpenMatchmakingFriendlist(sceneGroupDescId, true, std::nullopt);
+            windows->OpenMatchmakingFriendlist(sceneGroupDescId, true, false);
     }));
 }
 
@@ -219,7 +219,7 @@ void WorldMapLevelInfoPanel::Setup(std::int32_t sceneGroupDescId, std::optional<
             if (!self) return;
             self->Close();
             if (IWorldObjectWindows* windows = IWorldObjectWindows::Reach("WorldMapLevelInfoPanel"))
-                windows->OpenMatchmakingFriendlist(sceneGroupDescId, false, std::nullopt);
+                windows->OpenMatchmakingFriendlist(sceneGroupDescId, false, false);
         }));
     }
     SetSceneGroupDesc(sceneGroupDescId, quest);

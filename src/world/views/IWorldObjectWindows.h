@@ -72,6 +72,14 @@ public:
     virtual bool CreateHelpAndSupportPopup() { return false; }
     // The warning before setting off to the expedition alone; false when it could not show.
     virtual bool ShowExpeditionTravelWarning() { return false; }
+    // Beside the list of friends to take along: the location's map quest in the level info
+    // panel, on the left, without close button or completion animation. False when the
+    // location has no map quest or the panel could not open.
+    virtual bool ShowMatchmakingLevelInfo(int32_t /*sceneGroupDescId*/) { return false; }
+    // The world map's location panel again, once the list of friends closes; only a panel
+    // that exists already (nothing is created) and whose window (the world map or the
+    // expedition window) still shows. False otherwise.
+    virtual bool ReopenLocationPanel() { return false; }
 };
 
 }  // namespace tolvan

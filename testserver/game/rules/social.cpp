@@ -12,6 +12,7 @@
 #include "protocol/FindFriendResponseModule.h"
 #include "protocol/FriendAddFailedResponseModule.h"
 #include "protocol/FriendAddResponseModule.h"
+#include "protocol/FriendCooldownUpdateResponseModule.h"
 #include "protocol/FriendInviteAcceptRequestModule.h"
 #include "protocol/FriendInviteDenyRequestModule.h"
 #include "protocol/FriendInviteRequestModule.h"
@@ -91,14 +92,23 @@ void Deny(GameSession& session, const protocol::FriendInviteDenyRequestModule& r
 
 void Invite(GameSession& session, const protocol::FriendInviteRequestModule& request) {
     PlayerState& player = session.Player();
+    if (request.playerId == player.PlayerId) return Refuse(session, Reason::INVALID_PLAYER, "an invite to oneself");
     if (!Friends::IsKnownPlayer(session, request.playerId))
         return Refuse(session, Reason::INVALID_PLAYER, "unknown player " + std::to_string(request.playerId));
     if (Has(player.Friends, request.playerId)) return Refuse(session, Reason::ALREADY_BEFRIENDED, "already friends");
     if (player.Friends.size() >= Friends::MaxFriends) return Refuse(session, Reason::TOO_MANY_FRIENDS, "list full");
     // Inviting a player whose own invite is open answers it.
     if (Has(player.FriendInvitesReceived, request.playerId)) return Befriend(session, request.playerId);
+    // A repeated invite inside the cooldown is not taken; the client is told until when.
+    if (const std::int64_t until = Friends::InviteCooldownEnd(session, request.playerId); until != 0) {
+        session.Send(protocol::FriendCooldownUpdateResponseModule(protocol::FriendCooldownModule(request.playerId, until)));
+        session.Log("friend invite refused: cooldown on player " + std::to_string(request.playerId) + " until " +
+                    std::to_string(until));
+        return;
+    }
     if (!Has(player.FriendInvitesSent, request.playerId)) player.FriendInvitesSent.push_back(request.playerId);
     session.Send(protocol::FriendInviteResponseModule(InviteState::SENT, Friends::Record(session, request.playerId)));
+    Friends::StartInviteCooldown(session, request.playerId);
     session.Log("friend invite sent to player " + std::to_string(request.playerId));
 }
 
@@ -126,7 +136,14 @@ void Find(GameSession& session, const protocol::FindFriendRequestModule& request
 }
 
 // Seen marks change only the next list's flags; the server answers nothing.
-void MarkAsSeen(GameSession&, const protocol::FriendMarkAsSeenRequestModule&) {}
+void MarkAsSeen(GameSession& session, const protocol::FriendMarkAsSeenRequestModule& request) {
+    PlayerState& player = session.Player();
+    switch (request.friendType) {
+        case protocol::FriendType::FRIEND: player.FriendsSeen = player.Friends; break;
+        case protocol::FriendType::FRIEND_INVITE: player.FriendInvitesSeen = player.FriendInvitesReceived; break;
+        default: session.Log("seen mark for a list that has none: " + std::to_string(static_cast<int>(request.friendType)));
+    }
+}
 
 // A recruiter's code: taken once, from a player still new enough, when it names another
 // player the server knows. Taken or not, the answer is the player's referral state.
