@@ -22,6 +22,7 @@
 #include "orders/records/CargoEntryDesc.h"
 #include "orders/records/OrderboardDesc.h"
 #include "orders/ui/CrateEntryUi.h"
+#include "orders/ui/CrateTooltip.h"
 #include "orders/ui/ExpeditionUi.h"
 #include "orders/ui/ShipmentSlot.h"
 #include "orders/ui/ShipmentsUi.h"
@@ -29,6 +30,7 @@
 #include "protocol/ExpeditionUpdateResponseModule.h"
 #include "protocol/OrderboardDeliverSlotRequestModule.h"
 #include "protocol/OrderboardListResponseModule.h"
+#include "quests/DescProgression.h"
 #include "quests/conditions/ItemConditions.h"
 #include "quests/records/QuestDesc.h"
 #include "ui/PopupTestSupport.h"
@@ -37,6 +39,10 @@
 #include "ui/widgets/IconTextUi.h"
 #include "ui/popups/ConfirmPurchaseSubstitutionPopup.h"
 #include "ui/popups/NotificationPopup.h"
+#include "ui/kernel/PointerEventsTrigger.h"
+#include "ui/worldmap/WorldMapLevelInfoPanel.h"
+#include "tutorial/ContextTutorialManager.h"
+#include "world/records/SceneGroupDesc.h"
 #include "support/RecordingTravel.h"
 #include "support/ScopedPort.h"
 #include "support/StubWorldObjectWindows.h"
@@ -229,8 +235,12 @@ TEST_F(OrderWindowsTest, ExpeditionCratesFillInOrder) {
     EXPECT_FALSE(window->islandIconButton->interactable());
 
     Tap(window->requirementsGroup[2]->button.Get());
+    ASSERT_TRUE(window->crateTooltip);
+    EXPECT_FALSE(window->crateTooltip->isOpen) << "a locked crate offers nothing to fill";
     Own({}, {{Flour, 5}});
     Tap(window->requirementsGroup[1]->button.Get());
+    ASSERT_TRUE(window->crateTooltip->isOpen) << "the fillable crate opens its panel";
+    Tap(window->crateTooltip->fillButton.Get());
     const auto fills = sender.Sent<protocol::ExpeditionFillSlotRequestModule>();
     ASSERT_EQ(fills.size(), 1u);
     EXPECT_EQ(fills[0]->descId, ExpeditionUi::ExpeditionDescId);
@@ -290,6 +300,72 @@ TEST_F(OrderWindowsTest, AnExpeditionNotYetReportedOffersNoTravel) {
     EXPECT_TRUE(window->requirementsGroup.empty());
     EXPECT_FALSE(window->travelPossible);
     EXPECT_FALSE(window->islandIconButton->interactable());
+}
+
+// The window opens the island's info panel inside itself, with travel allowed exactly when the
+// crates are all filled; its travel button says why it waits; closing the window closes both.
+TEST_F(OrderWindowsTest, TheExpeditionWindowCarriesTheIslandsInfoPanel) {
+    protocol::ExpeditionUpdateResponseModule update;
+    update.descId = ExpeditionUi::ExpeditionDescId;
+    update.entries = {protocol::ExpeditionCargoEntryModule(true, kCrates, 0),
+                      protocol::ExpeditionCargoEntryModule(false, kCrates, 1)};
+    Game::Expeditions().Update(update);
+    auto island = std::make_shared<SceneGroupDesc>();
+    island->id = ExpeditionUi::IslandSceneGroupDescId;
+    island->isExpedition = true;
+    FrontEnd::Instance()->DesignDB().Register(island);
+    ExpeditionUi* window = manager->OpenElement<ExpeditionUi>();
+    ASSERT_NE(window, nullptr);
+    auto* panel = Cached<WorldMapLevelInfoPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(Shown<WorldMapLevelInfoPanel>());
+    ASSERT_NE(panel->SceneGroup(), nullptr);
+    EXPECT_EQ(panel->SceneGroup()->id, ExpeditionUi::IslandSceneGroupDescId);
+    EXPECT_EQ(panel->transform()->parent(), window->levelInfoContainer.Get());
+    EXPECT_FALSE(panel->travelButtonExpedition->interactable());
+    const auto hasTooltip = [this, window] {
+        Step();
+        return window->islandIconButton->gameObject()->GetComponent<PointerEventsTrigger>() != nullptr;
+    };
+    EXPECT_TRUE(hasTooltip()) << "the waiting travel button explains itself";
+
+    for (auto& entry : update.entries) entry.filled = true;
+    Game::Expeditions().Update(update);
+    EXPECT_TRUE(panel->travelButtonExpedition->interactable());
+    EXPECT_FALSE(hasTooltip());
+
+    window->Close();
+    EXPECT_FALSE(Shown<ExpeditionUi>());
+    EXPECT_FALSE(Shown<WorldMapLevelInfoPanel>());
+    FrontEnd::Instance()->DesignDB().Unregister(ExpeditionUi::IslandSceneGroupDescId);
+}
+
+// The first opening explains expeditions once and marks the explanation seen; later openings
+// explain them only on the help button, which, like a tap beside everything, closes the crate panel.
+TEST_F(OrderWindowsTest, TheExpeditionTutorialShowsOnTheFirstOpeningAndOnTheHelpButton) {
+    std::vector<int32_t> explained;
+    ContextTutorialManager::ContextTutorialPopupPresenter() = [&explained](int32_t id) { explained.push_back(id); };
+    Game::DescProgression().UpdateDescIds({});
+    ExpeditionUi* window = manager->OpenElement<ExpeditionUi>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(explained, std::vector<int32_t>{ExpeditionUi::ExpeditionTutorialDataDescId});
+    EXPECT_TRUE(Game::DescProgression().IsSeen(ExpeditionUi::ExpeditionTutorialDataDescId));
+    window->Close();
+    manager->OpenElement<ExpeditionUi>();
+    EXPECT_EQ(explained.size(), 1u) << "seen: the second opening explains nothing";
+
+    ASSERT_TRUE(window->crateTooltip);
+    window->crateTooltip->Setup(engine::Vector3(0, 0, 0), DescAmount(Wheat, 3), [] {});
+    ASSERT_TRUE(window->crateTooltip->isOpen);
+    Tap(window->helpButton.Get());
+    EXPECT_EQ(explained, (std::vector<int32_t>{ExpeditionUi::ExpeditionTutorialDataDescId,
+                                               ExpeditionUi::ExpeditionTutorialDataDescId}));
+    EXPECT_FALSE(window->crateTooltip->isOpen);
+    window->crateTooltip->Setup(engine::Vector3(0, 0, 0), DescAmount(Wheat, 3), [] {});
+    Tap(window->background.Get());
+    EXPECT_FALSE(window->crateTooltip->isOpen);
+    ContextTutorialManager::ContextTutorialPopupPresenter() = nullptr;
+    Game::DescProgression() = DescProgression();
 }
 
 }  // namespace

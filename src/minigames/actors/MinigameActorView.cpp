@@ -14,9 +14,14 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiPresenter.h"
+#include "minigames/actors/MinigameActorBubbleUi.h"
 #include "protocol/MinigameActorPathRequestModule.h"
 #include "protocol/SleepActivityModule.h"
+#include "ui/kernel/IconSnapshotMode.h"
+#include "ui/kernel/UiCatalogue.h"
+#include "ui/kernel/UiFadeContainer.h"
 #include "ui/kernel/UiManager.h"
+#include "ui/kernel/UiUtils.h"
 
 namespace tolvan {
 
@@ -37,7 +42,68 @@ void MinigameActorView::OnSpawn(const protocol::ObjectSpawnModule& state) {
         return;
     }
     bubbleSqrDistanceThreshold = actorDesc->bubbleDistance * actorDesc->bubbleDistance;
+    MakeObjectInteractive();
     PrepareFeedbackObjects();
+    minigameStarted = EventSubscription::Listen<TolvanEvent::MinigameStarted>(
+        Game::EventBus(), this, &MinigameActorView::HandleMinigameStarted);
+}
+
+void MinigameActorView::OnRemove() {
+    ActorView::OnRemove();
+    minigameStarted.Reset();
+    DestroyBubble();
+}
+
+void MinigameActorView::OnDestroy() {
+    // A scene change destroys the view without a removal; its bubble lives under the HUD.
+    minigameStarted.Reset();
+    DestroyBubble();
+    ActorView::OnDestroy();
+}
+
+void MinigameActorView::HandleMinigameStarted(const Minigame* /*minigame*/) {
+    if (actorDesc == nullptr) return;
+    UiManager* ui = Game::UI().Get();
+    const engine::Template& prototype = TOLVAN_UI_PREFAB(Bubbles, MinigameActorBubbleUi);
+    if (ui == nullptr || prototype.empty()) {
+        engine::Debug::LogErrorFormat("MinigameActorView {}: there is no bubble template to show over it", ObjectId);
+        return;
+    }
+    DestroyBubble();
+    MinigameActorBubbleUi* made = ui->CreateChildWithFade<MinigameActorBubbleUi>(prototype);
+    if (made == nullptr) return;
+    bubble = made;
+    made->objView = engine::Handle<ObjView>(this);
+    made->heightOffset = BubbleHeightOffset;
+    made->SetIcon(actorDesc->OverrideIcon ? actorDesc->OverrideIcon
+                                          : UiUtils::CreateIconFromInstance(gameObject(), BubbleIconPixels,
+                                                                            BubbleIconPixels, IconSnapshotMode::WholeObject,
+                                                                            IconSnapshotAlignment::Center));
+    // Hidden until the farmer walks into range, even when he stands there already.
+    made->gameObject()->SetActive(false);
+}
+
+void MinigameActorView::LateUpdate() {
+    const FarmerView* me = Game::Me().Get();
+    if (me == nullptr) return;
+    const float sqrDistance = engine::Vector3(me->Position() - Position()).sqrMagnitude();
+    if (sqrDistance <= bubbleSqrDistanceThreshold && !farmerInRange) {
+        farmerInRange = true;
+        ShowBubble(true);
+    } else if (sqrDistance > bubbleSqrDistanceThreshold && farmerInRange) {
+        farmerInRange = false;
+        ShowBubble(false);
+    }
+    if (MinigameActorBubbleUi* shown = bubble.Get()) shown->UpdatePosition();
+}
+
+void MinigameActorView::ShowBubble(bool show) {
+    if (MinigameActorBubbleUi* shown = bubble.Get()) shown->gameObject()->SetActive(show);
+}
+
+void MinigameActorView::DestroyBubble() {
+    if (MinigameActorBubbleUi* old = bubble.Get()) engine::Object::Destroy(old->gameObject());
+    bubble = {};
 }
 
 void MinigameActorView::PrepareFeedbackObjects() {
@@ -171,6 +237,9 @@ void MinigameActorView::DeactivateSurprise() {
 }
 
 void MinigameActorView::ActivateSleep() {
+    DestroyBubble();
+    // Asleep it keeps no bubble, so the per-frame bubble handling rests too.
+    SetEnabled(false);
     if (engine::Animator* animator = Animator()) animator->SetTrigger(AnimHashes::Sleep);
     if (engine::GameObject* sleep = sleepingFeedback.Get()) {
         sleep->transform()->SetRotation(engine::Quaternion::identity);
@@ -181,6 +250,7 @@ void MinigameActorView::ActivateSleep() {
 
 void MinigameActorView::DeactivateSleep() {
     if (engine::GameObject* sleep = sleepingFeedback.Get()) sleep->SetActive(false);
+    SetEnabled(true);
 }
 
 }  // namespace tolvan

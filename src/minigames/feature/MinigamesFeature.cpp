@@ -11,6 +11,7 @@
 #include "minigames/MinigameDesc.h"
 #include "minigames/MinigamesMessageHandlers.h"
 #include "minigames/actors/MinigameActorDesc.h"
+#include "minigames/actors/MinigameActorBubbleUi.h"
 #include "minigames/actors/MinigameActorView.h"
 #include "minigames/fishing/FishableObjView.h"
 #include "minigames/fishing/FishingExclamationMarkUi.h"
@@ -44,6 +45,7 @@ void RegisterMinigames(FeatureRegistry& registry) {
         MinigameDesc::RegisterType();
         MinigameActorDesc::RegisterType();
         MinigameActorView::RegisterType();
+        MinigameActorBubbleUi::RegisterType();
         ComboMinigameUi::RegisterType();
         ComboBuildingCustomBubble::RegisterType();
     });

@@ -56,21 +56,12 @@ namespace tolvan {
 
 namespace {
 
-// The board of the player's own farm: open from its level on. A board record that names no
-// level stands open as soon as it exists.
-template <class Board>
-bool IsBoardUnlocked(const Board& board) {
-    if constexpr (requires { board.IsUnlocked(); }) {
-        return board.IsUnlocked();
-    } else {
-        return true;
-    }
-}
-
+// The board of the player's own farm: open from the board record's level on, the rule the
+// board itself keeps.
 bool IsCargoboardUnlocked() {
     DesignDB* designDb = BaseUi::GetDesignDb();
     const auto board = designDb != nullptr ? designDb->GetById<CargoboardDesc>(FriendlistUi::CargoboardDescId) : nullptr;
-    return board != nullptr && IsBoardUnlocked(*board);
+    return board != nullptr && board->IsUnlocked();
 }
 
 FriendlistUi* FriendlistWindow() {

@@ -1,6 +1,5 @@
 #include "ui/hud/HudButtonTypes.h"
 
-#include "core/OptionalHook.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "ui/bubbles/DirectionBubblesManagerUi.h"
@@ -37,14 +36,7 @@ void RegisterKind(const char* fullName) {
     engine::TypeRegistry::Register<T>(fullName).template Base<BaseUi>();
 }
 
-template <typename T>
-void RegisterTapKind(const char* fullName) {
-    engine::TypeRegistry::Register<T>(fullName).template Base<TapHudButton>();
-}
-
 }  // namespace
-
-void CargoboardButtonUi::OnTap() { CallHook(OpenCargoboard, "CargoboardButtonUi", "the cargo window"); }
 
 void RegisterHudButtonTypes() {
     static const bool registered = [] {
@@ -67,7 +59,7 @@ void RegisterHudButtonTypes() {
         MapQuestHUDButton::RegisterType();
         DailyQuestsHudButton::RegisterType();
         RegisterKind<MinigameHUD>("Tolvan.MinigameHUD");
-        RegisterTapKind<CargoboardButtonUi>("Tolvan.CargoboardButtonUi");
+        CargoboardButtonUi::RegisterType();
         JournalButtonUi::RegisterType();
         FriendFarmInfoUi::RegisterType();
         DirectionBubblesManagerUi::RegisterType();
