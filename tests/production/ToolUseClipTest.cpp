@@ -15,9 +15,13 @@
 
 #include "avatars/FarmerMovementBehaviour.h"
 #include "avatars/FarmerView.h"
+#include "buildings/ToolBelt.h"
 #include "buildings/records/CropCycleDesc.h"
 #include "buildings/records/PlotBuildingDesc.h"
 #include "client/ClientTypes.h"
+#include "core/Game.h"
+#include "economy/Energy.h"
+#include "economy/PlayerExp.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/MemoryAssetBundle.h"
@@ -26,6 +30,7 @@
 #include "production/harvesting/HarvestableObjDesc.h"
 #include "production/harvesting/HarvestableObjView.h"
 #include "protocol/HarvestableObjectSpawnModule.h"
+#include "protocol/InteractionRequestModule.h"
 #include "protocol/ObjectInteractionModule.h"
 #include "support/LogCapture.h"
 #include "support/TestBundles.h"
@@ -171,9 +176,16 @@ protected:
         bare->ToolUseAnim = nullptr;
         db.Register(tree);
         db.Register(bare);
+        // A player who may work the tree: level, axe and energy.
+        Game::PlayerExp().SetTotal(1000);
+        Game::ToolBelt().UpdateToolList({{static_cast<int32_t>(ToolType::AXE), kAxe}});
+        Game::Energy().CurrentEnergy = 20;
     }
     void TearDown() override {
         FarmersOnTheFarm::TearDown();
+        Game::ToolBelt() = ToolBelt();
+        Game::Energy().CurrentEnergy = 0;
+        Game::PlayerExp().SetTotal(0);
         for (const int32_t id : {kTreeId, kBareId, kAxe}) FrontEnd::Instance()->DesignDB().Unregister(id);
         AssetManager::Instance().ClearBundles();
     }
@@ -186,6 +198,7 @@ protected:
         spawn.remainingInteractions = 2;
         return dynamic_cast<HarvestableObjView*>(ObjViewFactory::CreateView(descId, objId, spawn).Get());
     }
+    std::size_t InteractionRequests() const { return sender.Sent<protocol::InteractionRequestModule>().size(); }
     static const engine::AnimationClip* ToolUseClip(FarmerView& farmer) {
         const auto* overrides =
             dynamic_cast<const engine::AnimatorOverrideController*>(farmer.Animator()->runtimeAnimatorController().get());
@@ -211,8 +224,11 @@ TEST_F(ToolUseClipOnTheFarmTest, TheServersInteractionSwingsTheObjectsClipOnTheF
     ASSERT_NE(ToolUseClip(*me), nullptr);
     EXPECT_EQ(ToolUseClip(*me)->name, "axe_idle_swing");
 
-    // Arrived and asked: the server's interaction puts the tree's swing in the tool-use slot.
-    tree->SetHasPendingPlayerInteractionRequest(true);
+    // Arrived: the arrival marks the request and sends it; the server's interaction then puts
+    // the tree's swing in the tool-use slot.
+    tree->Interact(me);
+    ASSERT_EQ(InteractionRequests(), 1u);
+    player.RunFrames(2);
     ObjView::Dispatch(protocol::ObjectInteractionModule(1, 50, kAxe), 1);
     EXPECT_EQ(me->State(), ActorState::InteractingWithObject);
     ASSERT_NE(ToolUseClip(*me), nullptr);
