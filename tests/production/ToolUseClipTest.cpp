@@ -25,8 +25,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/MemoryAssetBundle.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/TypeRegistry.h"
 #include "production/harvesting/CoopHarvestableObjDesc.h"
+#include "production/harvesting/CoopObjInfoComponent.h"
 #include "production/harvesting/HarvestableObjDesc.h"
 #include "production/harvesting/HarvestableObjView.h"
 #include "protocol/HarvestableObjectSpawnModule.h"
@@ -122,6 +126,18 @@ TEST(ToolUseClipTest, AClipIsReadInlineOrFromItsAssetAndAWrongOneIsLoggedWithThe
         {{"waitingToInteractClipWithTool", inline_clip}, {"waitingToInteractClipNoTool", "hands_pick"}});
     ASSERT_NE(oak->waitingToInteractClipWithTool, nullptr);
     EXPECT_EQ(oak->waitingToInteractClipNoTool, nullptr);
+
+    // So do the per-player clips that an object's content puts on its cooperative stands.
+    engine::GameObject* stands = engine::Template(json::parse(R"({"name": "Oak", "components": [
+        {"$type": "Tolvan.CoopObjInfoComponent", "interactClipPlayer1": {"name": "chop_left", "length": 1},
+         "waitingClipPlayer2": 5}]})")).Instantiate();
+    ASSERT_NE(stands, nullptr);
+    const auto* info = stands->GetComponent<CoopObjInfoComponent>();
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(info->interactClipPlayer1, nullptr);
+    EXPECT_EQ(info->interactClipPlayer1->name, "chop_left");
+    EXPECT_EQ(info->waitingClipPlayer2, nullptr);
+    engine::Object::DestroyImmediate(stands);
 }
 
 TEST(ToolUseClipTest, TheShippedObjectsWorkedWithAToolSwingAClipThatRaisesTheImpactAndTheSound) {
