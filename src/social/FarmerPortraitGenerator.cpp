@@ -92,7 +92,7 @@ void FarmerPortraitGenerator::CreateMannequin() {
     mannequinSwapper = nullptr;
     const engine::Template* model = FarmerModel();
     if (model == nullptr) {
-        engine::Debug::LogError("[FarmerPortraitGenerator] No farmer model to dress for portraits");
+        engine::Debug::LogError("[FarmerPortraitGenerator] There is no farmer model to make the portrait from");
         return;
     }
     engine::GameObject* copy = model->Instantiate(engine::Vector3(0, MannequinDepth, 0), engine::Quaternion::identity);

@@ -137,6 +137,9 @@ TEST_F(NewsPopupTest, AnEntryShowsItsModuleInTheClientLanguageWithThatModulesOne
     // Without a title of its own the entry shows the first module's title and text.
     EXPECT_EQ(entries[1]->headerText->text(), "Ernte");
     EXPECT_EQ(entries[1]->contentText->text(), "Ernte text");
+    // The time since the news was posted, then its text ("ago"; this case loads no texts, so
+    // the key stands in).
+    EXPECT_THAT(entries[0]->timestampText->text(), ::testing::EndsWith(" popup.news.timestamp"));
     EXPECT_EQ(PictureSize(entries[0]), "4x2");
     EXPECT_EQ(PictureSize(entries[1]), "4x2");
     EXPECT_THAT(server.Requests(), ElementsAre("/news/en.png", "/news/en.png"));
