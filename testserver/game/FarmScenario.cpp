@@ -3,6 +3,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "testserver/game/Mailbox.h"
+
 namespace tolvan::testserver {
 
 namespace {
@@ -62,6 +64,7 @@ PlayerState ReadPlayer(const json& data) {
     player.CreationTutorialQuest = data.value("creationTutorialQuest", 0);
     player.StoredFarmBuffs = ReadAmounts<std::int32_t>(data.value("storedFarmBuffs", json::object()));
     player.Looks = Wardrobe::Read(data);
+    player.Mails = Mailbox::Read(data.value("mails", json::array()));
     return player;
 }
 

@@ -14,6 +14,7 @@
 #include "testserver/game/FarmPlots.h"
 #include "testserver/game/GameSession.h"
 #include "testserver/game/HarvestRecord.h"
+#include "testserver/game/Mailbox.h"
 #include "testserver/game/Npcs.h"
 #include "testserver/game/CargoPier.h"
 #include "testserver/game/OrderBoards.h"
@@ -394,6 +395,7 @@ void SceneLoader::SendRecords() {
         reported = player.HasCompletedTutorial();
         session.Send(protocol::IsTutorialCompletedResponseModule(*reported));
     }
+    Mailbox::Send(session);
     ShopOffers::SendAvailableProducts(session);
     ShopOffers::SendLimitedShops(session);
     ShopOffers::SendSlotShops(session);

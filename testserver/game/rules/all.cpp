@@ -38,6 +38,7 @@ void RegisterAllRules(RuleTable& table) {
     RegisterPlotRules(table);
     RegisterEventRules(table);
     RegisterSocialRules(table);
+    RegisterMailRules(table);
     RegisterOrderRules(table);
     RegisterQuestRules(table);
     RegisterCargoRules(table);
