@@ -1,7 +1,7 @@
 // The test server's mailbox: the scenario's mails are listed at the login; a mail is marked
 // read once, a reward mail's attachments are handed over once and the mail leaves the box;
 // a hint, a mail without attachments, an unknown or an already read mail change nothing, and
-// the client gets the unchanged box as the answer.
+// the client gets the unchanged box as the answer. The scenario's news goes out beside it.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "protocol/AllModules.h"
 #include "testserver/SessionTest.h"
 #include "testserver/game/Mailbox.h"
+#include "testserver/game/NewsFeed.h"
 
 namespace tolvan::testserver {
 namespace {
@@ -70,6 +71,21 @@ TEST_F(MailRulesTest, TheScenarioMailsAreListedWithTheirSendingTime) {
     EXPECT_EQ(boxes[0]->mails[1].attachments.size(), 1u);
     EXPECT_EQ(boxes[0]->mails[0].sentTime, session.Now());
     EXPECT_EQ(boxes[0]->mails[0].mailDescId, -1);
+}
+
+TEST_F(MailRulesTest, TheScenariosNewsGoesOutWithItsAgeAndOneTextBlockPerLanguage) {
+    NewsFeed::Send(session);
+    const auto news = Sent<protocol::WhatsNewResponseModule>();
+    ASSERT_EQ(news.size(), 1u);
+    ASSERT_EQ(news[0]->whatsNewModules.size(), 1u);
+    const protocol::WhatsNewContainerModule& item = news[0]->whatsNewModules[0];
+    EXPECT_EQ(item.newsId, 1);
+    EXPECT_EQ(item.timeStamp, session.Now() - 180 * 60'000LL);
+    ASSERT_EQ(item.whatsNewModules.size(), 2u);
+    for (const protocol::WhatsNewModule& block : item.whatsNewModules) {
+        EXPECT_FALSE(block.titleText.empty()) << block.languageId;
+        EXPECT_TRUE(block.imageUrl.empty()) << "the scenario's news has no picture";
+    }
 }
 
 }  // namespace

@@ -152,6 +152,7 @@ FarmScenario FarmScenario::Parse(const json& data) {
     for (const json& scene : data.at("scenes")) scenario.scenes.push_back(ReadScene(scene));
     if (scenario.scenes.empty()) throw std::runtime_error("the scenario has no scene");
     if (data.contains("visitor")) scenario.visitor = ReadVisitor(data.at("visitor"));
+    scenario.news = data.value("news", json::array());
     if (data.contains("drop")) {
         const json& drop = data.at("drop");
         scenario.drop = ScenarioDrop{drop.at("objId").get<std::int32_t>(), drop.at("descId").get<std::int32_t>(),

@@ -15,6 +15,7 @@
 #include "testserver/game/GameSession.h"
 #include "testserver/game/HarvestRecord.h"
 #include "testserver/game/Mailbox.h"
+#include "testserver/game/NewsFeed.h"
 #include "testserver/game/Npcs.h"
 #include "testserver/game/CargoPier.h"
 #include "testserver/game/OrderBoards.h"
@@ -396,6 +397,7 @@ void SceneLoader::SendRecords() {
         session.Send(protocol::IsTutorialCompletedResponseModule(*reported));
     }
     Mailbox::Send(session);
+    NewsFeed::Send(session);
     ShopOffers::SendAvailableProducts(session);
     ShopOffers::SendLimitedShops(session);
     ShopOffers::SendSlotShops(session);
