@@ -237,6 +237,8 @@ public:
     std::string ReferralCode;
     bool ReferralCodeEntered = false;
     std::int32_t ReferredByCount = 0;
+    // Today's gifts: to whom the player sent one, and how many it sent.
+    std::vector<std::int64_t> GiftedToday;
     // The mailbox, in the order the client lists it.
     std::vector<MailState> Mails;
     // Emotes: when the latest ones were played (server ms, oldest first) and until when the

@@ -13,6 +13,7 @@
 #include "testserver/game/FarmBuffStock.h"
 #include "testserver/game/FarmPlots.h"
 #include "testserver/game/GameSession.h"
+#include "testserver/game/Gifting.h"
 #include "testserver/game/HarvestRecord.h"
 #include "testserver/game/Mailbox.h"
 #include "testserver/game/NewsFeed.h"
@@ -398,6 +399,7 @@ void SceneLoader::SendRecords() {
     }
     Mailbox::Send(session);
     NewsFeed::Send(session);
+    Gifting::SendState(session);
     ShopOffers::SendAvailableProducts(session);
     ShopOffers::SendLimitedShops(session);
     ShopOffers::SendSlotShops(session);

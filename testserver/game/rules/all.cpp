@@ -39,6 +39,7 @@ void RegisterAllRules(RuleTable& table) {
     RegisterEventRules(table);
     RegisterSocialRules(table);
     RegisterMailRules(table);
+    RegisterGiftingRules(table);
     RegisterOrderRules(table);
     RegisterQuestRules(table);
     RegisterCargoRules(table);
