@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "core/loca/Loca.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace tolvan {
@@ -25,8 +26,12 @@ void NewsContentItem::RegisterType() {
 
 void NewsContentItem::Setup(const std::string& header, const std::string& timestamp, const std::string& content) {
     if (headerText) headerText->SetText(header);
-    if (timestampText) timestampText->SetText(timestamp);
+    if (timestampText) timestampText->SetText(timestamp + " " + Loca::GetExternal("popup.news.timestamp"));
     if (contentText) contentText->SetText(content);
+}
+
+void NewsContentItem::SetVisualState(bool isUnread) {
+    if (engine::GameObject* marker = itemNotification.Get()) marker->SetActive(isUnread);
 }
 
 void NewsContentItem::SetSprite(engine::SpriteRef sprite) {

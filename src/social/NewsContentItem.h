@@ -26,8 +26,10 @@ public:
     // Registers "Tolvan.NewsContentItem" (once).
     static void RegisterType();
 
-    // The texts as given (the server's, already in the player's language).
+    // The texts as given (the server's, already in the player's language); the time since
+    // the news was posted reads as such ("3h ago").
     void Setup(const std::string& header, const std::string& timestamp, const std::string& content);
+    void SetVisualState(bool isUnread);
     void SetSprite(engine::SpriteRef sprite);
 };
 

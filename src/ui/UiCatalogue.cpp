@@ -34,6 +34,8 @@
 #include "ui/hud/HUDMenuUi.h"
 #include "ui/hud/HudButton.h"
 #include "ui/hud/JournalButtonUi.h"
+#include "ui/hud/MailBoxHUD.h"
+#include "ui/hud/NewsUi.h"
 #include "ui/hud/MapQuestHUDButton.h"
 #include "ui/hud/MinigameHUD.h"
 #include "ui/hud/OnScreenQuests.h"
@@ -208,7 +210,8 @@ UiCatalogue::UiCatalogue()
                            Entry<::tolvan::OptionsButtonHud>(), Entry<::tolvan::OnScreenQuests>()})),
       MenuLowerLeft(FROM(MiscElements, MenuLowerLeft), DynamicParent,
                     Order({Entry<::tolvan::WorldMapButtonUi>(), Entry<::tolvan::FriendlistButtonUi>(),
-                           Entry<PlayerCommunicationUiHudButton>()})),
+                           Entry<PlayerCommunicationUiHudButton>(), Entry<::tolvan::MailBoxHUD>(),
+                           Entry<::tolvan::NewsUi>()})),
       DragAndDropHandler(FROM(MiscElements, DragAndDropHandler)),
       PlacementHandler("PlacementHandler"),
       BuildingMover("BuildingMover"),
@@ -235,7 +238,9 @@ UiCatalogue::UiCatalogue()
       QuickTransitionUi(FROM(MiscElements, QuickTransitionUi)),
       AchievementsUi(FROM(Popups, AchievementsUi)),
       DragMenuUi(FROM(MiscElements, DragMenuUi)),
-      AchievementsHudButton(FROM(MiscElements, AchievementsHudButton), In(MenuLowerRight, 1)) {}
+      AchievementsHudButton(FROM(MiscElements, AchievementsHudButton), In(MenuLowerRight, 1)),
+      MailBoxHUD(FROM(MiscElements, MailBoxHUD), In(MenuLowerLeft, 0)),
+      NewsUi(FROM(SpecialElements, NewsUi), In(MenuLowerLeft, 0)) {}
 
 namespace {
 

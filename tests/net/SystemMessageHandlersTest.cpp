@@ -674,10 +674,8 @@ std::vector<Row> Rows() {
                 m.news[0].newsVersion = 8;
                 m.news[1].newsVersion = 9;
             },
-            [](const Observed&) {
-                ASSERT_EQ(Game::NewsStand().Entries.size(), 1u);
-                EXPECT_EQ(Game::NewsStand().Entries[0].newsVersion, 8);
-            }),
+            // The news stand stays switched off: the message is ignored.
+            [](const Observed&) { EXPECT_EQ(Game::NewsStand().GetNewsCount(), 0); }),
         R<WhatsNewResponseModule>([](auto& m) { m.whatsNewModules.resize(1); },
                                   [](const Observed&) { EXPECT_TRUE(Game::WhatsNew().HasAnyNews()); }),
     };

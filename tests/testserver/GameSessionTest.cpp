@@ -313,11 +313,11 @@ TEST_F(GameSessionTest, APathFoundForAnActorIsWalkedOnlyWhenTheServerAskedForItA
 }
 
 TEST_F(GameSessionTest, ARequestWithoutARuleIsNamedOnceAndAnsweredByNothing) {
-    EXPECT_FALSE(session.Handle(protocol::MailSetReadRequestModule()));
-    EXPECT_FALSE(session.Handle(protocol::MailSetReadRequestModule()));
+    EXPECT_FALSE(session.Handle(protocol::GetInventoryRequestModule()));
+    EXPECT_FALSE(session.Handle(protocol::GetInventoryRequestModule()));
     EXPECT_TRUE(sent.empty());
-    EXPECT_EQ(world.Log().Count("no rule for MailSetReadRequestModule"), 1u);
-    EXPECT_THAT(session.Received(), ElementsAre("MailSetReadRequestModule", "MailSetReadRequestModule"));
+    EXPECT_EQ(world.Log().Count("no rule for GetInventoryRequestModule"), 1u);
+    EXPECT_THAT(session.Received(), ElementsAre("GetInventoryRequestModule", "GetInventoryRequestModule"));
 }
 
 TEST_F(GameSessionTest, AnEnergyRefillIsFreeFirstThenPaidByTheRecordsPriceAndRefusedWhenFullOrUnaffordable) {

@@ -74,8 +74,10 @@ TEST_F(FriendFarmInfoUiTest, TheFarmsOwnerFillsThePanelAFrameAfterTheSyncAndThei
     Step();
     Step();
     EXPECT_EQ(TextOf(panel->friendName), "Farah");
-    // Without a design the portrait generator has no farmer to render: it was asked.
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "no farmer model to make the portrait from"));
+    // The owner's look names no parts, so the portrait generator has nothing to dress: it
+    // was asked, and says so.
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                             "[FarmerPortraitGenerator] Not possible to generate portrait, part is invalid."));
     EXPECT_EQ(TextOf(panel->friendLevel), "11");
     ASSERT_TRUE(panel->owner.has_value());
 

@@ -12,6 +12,8 @@
 #include "ui/hud/CurrencyBarUi.h"
 #include "ui/hud/EventButtonUi.h"
 #include "ui/hud/JournalButtonUi.h"
+#include "ui/hud/MailBoxHUD.h"
+#include "ui/hud/NewsUi.h"
 #include "ui/hud/TimedOfferHudButtonBase.h"
 #include "ui/HudTestSupport.h"
 #include "economy/ui/PlayerLevelUpBarUi.h"
@@ -69,6 +71,13 @@ TEST_F(HudTemplatesTest, EveryKindOfSceneBuildsItsHudFromTheShippedTemplates) {
                                         dynamic_cast<TimedOfferHudButtonBase*>(element) != nullptr ||
                                         dynamic_cast<JournalButtonUi*>(element) != nullptr;
         EXPECT_EQ(element->gameObject()->activeInHierarchy(), !whileSomethingRuns) << element->name();
+    }
+    // The mailbox and news buttons stand in the lower left menu, hidden without mail or news.
+    for (engine::Component* button : {static_cast<engine::Component*>(c.MailBoxHUD.NonCreateInstance().Get()),
+                                      static_cast<engine::Component*>(c.NewsUi.NonCreateInstance().Get())}) {
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->transform()->parent(), c.MenuLowerLeft.Instance()->Containers[0].Get()) << button->name();
+        EXPECT_FALSE(button->gameObject()->activeSelf()) << button->name();
     }
     // The button labels look their texts up in tables this test does not load; every other
     // error would be the templates'.

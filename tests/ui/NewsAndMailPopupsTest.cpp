@@ -17,6 +17,7 @@
 #include "engine/render/Texture2D.h"
 #include "platform/HttpClient.h"
 #include "platform/IoService.h"
+#include "protocol/MailClaimRewardsRequestModule.h"
 #include "protocol/MailSetReadRequestModule.h"
 #include "social/MailBox.h"
 #include "social/MailBoxContentItem.h"
@@ -32,6 +33,12 @@
 #include "world/assets/AssetBundleDownloader.h"
 #include "world/design/DesignDB.h"
 #include "world/frontend/FrontEnd.h"
+#include "world/records/ItemDesc.h"
+#include "world/records/RecipeDesc.h"
+#include "social/ui/MailItemTooltip.h"
+#include "ui/tooltips/TooltipUi.h"
+#include "net/time/TimeFormatter.h"
+#include "ui/widgets/IconTextUi.h"
 
 namespace tolvan {
 namespace {
@@ -137,6 +144,9 @@ TEST_F(NewsPopupTest, AnEntryShowsItsModuleInTheClientLanguageWithThatModulesOne
     // Without a title of its own the entry shows the first module's title and text.
     EXPECT_EQ(entries[1]->headerText->text(), "Ernte");
     EXPECT_EQ(entries[1]->contentText->text(), "Ernte text");
+    // The time since the news was posted, then its text ("ago"; this case loads no texts, so
+    // the key stands in).
+    EXPECT_THAT(entries[0]->timestampText->text(), ::testing::EndsWith(" popup.news.timestamp"));
     EXPECT_EQ(PictureSize(entries[0]), "4x2");
     EXPECT_EQ(PictureSize(entries[1]), "4x2");
     EXPECT_THAT(server.Requests(), ElementsAre("/news/en.png", "/news/en.png"));
@@ -372,6 +382,113 @@ TEST_F(MailboxPopupTest, LeavingARewardMailSendsNothing) {
     popup->Close();
 
     EXPECT_THAT(sender.Sent<protocol::MailSetReadRequestModule>(), IsEmpty());
+}
+
+MailDataModule RewardMail(int32_t id, std::vector<protocol::DescAmountModule> attachments) {
+    MailDataModule mail = Mail(id, MailDataModule::MailTypes::Reward, false, "Chest");
+    mail.attachments = std::move(attachments);
+    return mail;
+}
+
+std::shared_ptr<ItemDesc> Item(int32_t id, const std::string& name) {
+    auto item = std::make_shared<ItemDesc>();
+    item->id = id;
+    item->locaName = name;
+    item->locaDescription = name + ".description";
+    item->Icon = std::make_shared<engine::Sprite>();
+    item->Icon->name = name + "Icon";
+    return item;
+}
+
+TEST_F(MailboxPopupTest, ARewardMailListsItsAttachmentsAndItsClaimClosesEveryWindow) {
+    FrontEnd::Instance()->DesignDB().Register(Item(20001, "wheat"));
+    FrontEnd::Instance()->DesignDB().Register(Item(20002, "corn"));
+    MailboxPopup* popup = OpenMailbox({RewardMail(9, {{20001, 5}, {20002, 3}})});
+    Tap(Rows(popup).at(0)->continueButton.Get());
+    MailboxDetailsPopupUI* details = popup->mailBoxContentDetails.Get();
+
+    engine::Transform* list = details->attachmentsListParent.Get();
+    ASSERT_NE(list, nullptr);
+    std::vector<std::string> amounts, icons;
+    for (int i = 0; i < list->childCount(); ++i) {
+        auto* row = list->GetChild(i)->gameObject()->GetComponent<IconTextUi>();
+        ASSERT_NE(row, nullptr);
+        amounts.push_back(row->textMesh->text());
+        icons.push_back(row->image->sprite() ? row->image->sprite()->name : "none");
+    }
+    EXPECT_THAT(amounts, ElementsAre("x5", "x3"));
+    EXPECT_THAT(icons, ElementsAre("wheatIcon", "cornIcon"));
+    ASSERT_TRUE(details->claimButton->gameObject()->activeSelf());
+
+    Tap(details->claimButton.Get());
+    const auto claims = sender.Sent<protocol::MailClaimRewardsRequestModule>();
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0]->mailId, 9);
+    EXPECT_EQ(manager->WindowsStackManager().Count(), 0u) << "claiming closes every window";
+
+    // The next mail's details show only its own attachments.
+    popup = OpenMailbox({RewardMail(10, {{20002, 1}}), RewardMail(11, {})});
+    Tap(Rows(popup).at(0)->continueButton.Get());
+    EXPECT_EQ(popup->mailBoxContentDetails->attachmentsListParent->childCount(), 1);
+    Tap(popup->mailBoxContentDetails->header->HelpButton.Get());
+    Tap(Rows(popup).at(1)->continueButton.Get());
+    EXPECT_EQ(popup->mailBoxContentDetails->attachmentsListParent->childCount(), 0);
+    EXPECT_FALSE(popup->mailBoxContentDetails->claimButton->gameObject()->activeSelf()) << "nothing to claim";
+}
+
+// The mailbox asks the server and changes nothing itself: a mail stays unread until the
+// server's next mailbox says otherwise, so leaving it twice asks twice.
+TEST_F(MailboxPopupTest, TheMailboxSendsOnlySoundRequestsAndLogsTheRest) {
+    using Type = MailDataModule::MailTypes;
+    MailDataModule help = Mail(1, Type::QuickHelp, false, "Find wood");
+    help.attachments.push_back({20001, 1});
+    Game::MailBox().Mails = {help, Mail(2, Type::Generic, true, "Read"), RewardMail(3, {}), Mail(4, Type::Generic, false, "New")};
+    MailBox& box = Game::MailBox();
+    testing::LogCapture log;
+
+    box.SetRead(4);
+    box.SetRead(4);
+    box.SetRead(2);
+    box.SetRead(99);
+    const auto reads = sender.Sent<protocol::MailSetReadRequestModule>();
+    ASSERT_EQ(reads.size(), 2u);
+    EXPECT_EQ(reads[1]->mailId, 4);
+    EXPECT_FALSE(box.GetMail(4)->isRead) << "the server's mailbox marks it read";
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Can't set mail as read: Mail with id 2 is already marked as read!"));
+
+    box.ClaimRewards(1);
+    box.ClaimRewards(3);
+    box.ClaimRewards(99);
+    EXPECT_THAT(sender.Sent<protocol::MailClaimRewardsRequestModule>(), IsEmpty());
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Can't claim rewards for mail with id 1, as mail type is QuickHelp!"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Can't claim rewards for mail with id 3, as mail contains no rewards!"));
+    EXPECT_EQ(box.GetMail(99), nullptr);
+}
+
+// An attachment's tooltip speaks of what the record stands for: a recipe of its result and
+// how long it takes, anything else of itself.
+TEST_F(MailboxPopupTest, AnAttachmentsTooltipNamesARecipesResultAndItsProductionTime) {
+    FrontEnd::Instance()->DesignDB().Register(Item(20001, "wheat"));
+    auto recipe = std::make_shared<RecipeDesc>();
+    recipe->id = 60001;
+    recipe->locaName = "recipe.flour";
+    recipe->result = DescAmount(20001, 1);
+    recipe->productionTime = 3720;
+    FrontEnd::Instance()->DesignDB().Register(recipe);
+    TooltipUi* panel = TooltipUi::GetInstance();
+    ASSERT_NE(panel, nullptr);
+
+    MailItemTooltip::Fill(*panel, *recipe);
+    EXPECT_EQ(panel->headerText->text(), "wheat");
+    EXPECT_THAT(panel->bodyText->text(), ::testing::StartsWith("wheat.description"));
+    ASSERT_TRUE(panel->time);
+    EXPECT_TRUE(panel->time->gameObject()->activeSelf());
+    EXPECT_EQ(panel->time->text(), TimeFormatter::FormatTimeString(3720 * 1000, false));
+
+    MailItemTooltip::Fill(*panel, *FrontEnd::Instance()->DesignDB().GetById<ItemDesc>(20001));
+    EXPECT_EQ(panel->headerText->text(), "wheat");
+    EXPECT_EQ(panel->bodyText->text(), "wheat.description");
+    EXPECT_FALSE(panel->time->gameObject()->activeInHierarchy()) << "an item has no time line";
 }
 
 TEST_F(MailboxPopupTest, NewMailWhileOpenRebuildsTheList) {

@@ -6,12 +6,16 @@
 #include "avatars/records/FarmerDesc.h"
 #include "client/ClientTypes.h"
 #include "economy/records/ExperienceDesc.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "protocol/GiftObjectSpawnModule.h"
+#include "social/records/GiftObjectDesc.h"
 #include "support/LogCapture.h"
 #include "support/TestBundles.h"
 #include "world/assets/AssetManager.h"
-#include "world/records/CharacterCreationDesc.h"
 #include "world/design/DesignDB.h"
 #include "world/design/DesignDBIndex.h"
+#include "world/records/CharacterCreationDesc.h"
 #include "world/records/FakeFriendConfigDesc.h"
 #include "world/records/SceneDesc.h"
 #include "world/records/SceneGroupDesc.h"
@@ -85,6 +89,24 @@ TEST_F(ShippedDesignDataTest, TheWellKnownDescsAreThere) {
     // A well-known id whose desc is of another class yields none.
     EXPECT_EQ(db.GetById<SceneDesc>(DesignDB::FarmSceneGroupDescId), nullptr);
     EXPECT_TRUE(log.Messages(LogType::Error).empty()) << log.Output();
+}
+
+TEST_F(ShippedDesignDataTest, AGiftTakesTheLookItsIdPicksAmongTheVariations) {
+    const auto gift = db.GiftObjectDesc();
+    ASSERT_NE(gift, nullptr);
+    ASSERT_EQ(gift->modelVariations.size(), 2u);
+    const std::vector<std::pair<int32_t, std::string>> cases = {
+        {0, "GiftBoxFlat"}, {1, "GiftBoxTall"}, {2, "GiftBoxFlat"}, {3, "GiftBoxTall"}, {-1, "GiftBoxTall"}};
+    for (const auto& [giftId, look] : cases) {
+        protocol::GiftObjectSpawnModule spawn;
+        spawn.giftId = giftId;
+        engine::GameObject* model = gift->GetOverrideModel(spawn);
+        ASSERT_NE(model, nullptr) << giftId;
+        EXPECT_EQ(model->name(), look + "(Clone)") << "gift " << giftId;
+        engine::Object::DestroyImmediate(model);
+    }
+    protocol::ObjectSpawnModule notAGift;
+    EXPECT_EQ(gift->GetOverrideModel(notAGift), nullptr) << "a spawn without a gift id keeps the default look";
 }
 
 TEST_F(ShippedDesignDataTest, TheFarmTheTestServerLoadsIsThere) {

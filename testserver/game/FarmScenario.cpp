@@ -3,6 +3,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "testserver/game/Mailbox.h"
+
 namespace tolvan::testserver {
 
 namespace {
@@ -62,6 +64,7 @@ PlayerState ReadPlayer(const json& data) {
     player.CreationTutorialQuest = data.value("creationTutorialQuest", 0);
     player.StoredFarmBuffs = ReadAmounts<std::int32_t>(data.value("storedFarmBuffs", json::object()));
     player.Looks = Wardrobe::Read(data);
+    player.Mails = Mailbox::Read(data.value("mails", json::array()));
     return player;
 }
 
@@ -149,6 +152,7 @@ FarmScenario FarmScenario::Parse(const json& data) {
     for (const json& scene : data.at("scenes")) scenario.scenes.push_back(ReadScene(scene));
     if (scenario.scenes.empty()) throw std::runtime_error("the scenario has no scene");
     if (data.contains("visitor")) scenario.visitor = ReadVisitor(data.at("visitor"));
+    scenario.news = data.value("news", json::array());
     if (data.contains("drop")) {
         const json& drop = data.at("drop");
         scenario.drop = ScenarioDrop{drop.at("objId").get<std::int32_t>(), drop.at("descId").get<std::int32_t>(),

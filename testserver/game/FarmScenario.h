@@ -138,6 +138,8 @@ public:
     const ScenarioFarmer& Farmer() const { return farmer; }
     std::int32_t SceneObjectId() const { return sceneObjectId; }
     const ScenarioVisitor& Visitor() const { return visitor; }
+    // What's new, as the scenario writes it (testserver/game/NewsFeed.h reads it).
+    const nlohmann::json& News() const { return news; }
     const ScenarioDrop& Drop() const { return drop; }
     // The rain switches of a session, by seconds since its start.
     const std::vector<WeatherChange>& WeatherChanges() const { return weather; }
@@ -154,6 +156,7 @@ private:
     std::int32_t sceneObjectId = 0;
     std::vector<ScenarioScene> scenes;
     ScenarioVisitor visitor;
+    nlohmann::json news = nlohmann::json::array();
     ScenarioDrop drop;
     std::vector<WeatherChange> weather;
     std::vector<std::string> takenNames;

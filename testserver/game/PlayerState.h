@@ -22,6 +22,20 @@ struct Amount {
     std::int32_t amount = 0;
 };
 
+// One mail in the player's mailbox. Its kind is the wire's (0 quick help, 1 reward, 2 a
+// player's message, 3 generic); it was sent at sentTime (server ms, 0 until first listed).
+struct MailState {
+    std::int32_t id = 0;
+    std::int32_t type = 3;
+    std::string header;
+    std::string message;
+    std::int32_t mailDescId = -1;
+    std::int32_t expireDays = 7;
+    std::int64_t sentTime = 0;
+    bool isRead = false;
+    std::vector<Amount> attachments;
+};
+
 struct PlacedBuilding {
     std::int32_t objId = 0;
     std::int32_t descId = 0;
@@ -228,6 +242,10 @@ public:
     std::string ReferralCode;
     bool ReferralCodeEntered = false;
     std::int32_t ReferredByCount = 0;
+    // Today's gifts: to whom the player sent one, and how many it sent.
+    std::vector<std::int64_t> GiftedToday;
+    // The mailbox, in the order the client lists it.
+    std::vector<MailState> Mails;
     // Emotes: when the latest ones were played (server ms, oldest first) and until when the
     // player may play none.
     std::deque<std::int64_t> EmoteTimes;

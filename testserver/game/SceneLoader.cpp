@@ -14,7 +14,10 @@
 #include "testserver/game/FarmBuffStock.h"
 #include "testserver/game/FarmPlots.h"
 #include "testserver/game/GameSession.h"
+#include "testserver/game/Gifting.h"
 #include "testserver/game/HarvestRecord.h"
+#include "testserver/game/Mailbox.h"
+#include "testserver/game/NewsFeed.h"
 #include "testserver/game/Npcs.h"
 #include "testserver/game/CargoPier.h"
 #include "testserver/game/OrderBoards.h"
@@ -395,6 +398,9 @@ void SceneLoader::SendRecords() {
         reported = player.HasCompletedTutorial();
         session.Send(protocol::IsTutorialCompletedResponseModule(*reported));
     }
+    Mailbox::Send(session);
+    NewsFeed::Send(session);
+    Gifting::SendState(session);
     ShopOffers::SendAvailableProducts(session);
     ShopOffers::SendLimitedShops(session);
     ShopOffers::SendSlotShops(session);

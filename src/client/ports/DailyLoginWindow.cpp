@@ -6,7 +6,6 @@
 #include "economy/PlayerExp.h"
 #include "economy/ui/DailyLoginUi.h"
 #include "engine/app/Log.h"
-#include "engine/io/Preferences.h"
 #include "social/WhatsNew.h"
 #include "social/ui/NewsPopup.h"
 #include "services/notifications/TolvanNotificationsManager.h"
@@ -60,12 +59,7 @@ void DailyLoginWindow::ShowNewsPopup() {
         return;
     UiManager* ui = Game::UI().Get();
     if (ui == nullptr) return;
-    for (const protocol::WhatsNewContainerModule& entry : news.NewsContentEntries) {
-        if (!entry.urgent || entry.whatsNewModules.empty()) continue;
-        if (engine::Preferences::HasKey(NewsPopup::GetNewsPlayerPrefsKey(entry.newsId))) continue;
-        ui->OpenElement<NewsPopup>();
-        return;
-    }
+    if (news.HasUnreadNews(true)) ui->OpenElement<NewsPopup>();
 }
 
 }  // namespace tolvan

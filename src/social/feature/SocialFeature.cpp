@@ -50,6 +50,10 @@
 #include "social/ui/PlayerCommunicationUi.h"
 #include "social/ui/MatchmakingInviteNotificationUi.h"
 #include "ui/hud/FriendlistButtonUi.h"
+#include "ui/hud/MailBoxHUD.h"
+#include "ui/hud/NewsUi.h"
+#include "social/ui/MailboxPopup.h"
+#include "social/ui/NewsPopup.h"
 #include "ui/hud/PlayerCommunicationUiHudButton.h"
 
 namespace tolvan {
@@ -84,6 +88,13 @@ void RegisterSocial(FeatureRegistry& registry) {
     // referral link the referral window. The help tab follows the cargo board.
     FriendlistButtonUi::WindowOpener = [] {
         if (FriendlistUi* window = FriendlistWindow()) window->Open();
+    };
+    // The head-up display's mailbox and news buttons open their popups.
+    MailBoxHUD::PopupOpener = [] {
+        if (UiManager* ui = Game::UI().Get()) ui->OpenElement<MailboxPopup>();
+    };
+    NewsUi::PopupOpener = [] {
+        if (UiManager* ui = Game::UI().Get()) ui->OpenElement<NewsPopup>();
     };
     DeepLinkTargets::Instance().QueueFriendList = [] {
         if (FriendlistUi* window = FriendlistWindow()) window->Open();

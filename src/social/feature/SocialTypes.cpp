@@ -25,7 +25,11 @@ namespace tolvan {
 
 void RegisterSocialTypes() {
     using engine::TypeRegistry;
-    TypeRegistry::Register<GiftObjectDesc>("Tolvan.GiftObjectDesc").Base<StaticObjDesc>();
+    TypeRegistry::Register<GiftObjectDesc>("Tolvan.GiftObjectDesc")
+        .Base<StaticObjDesc>()
+        .FieldWith("modelVariations", [](GiftObjectDesc& desc, const nlohmann::json& json, engine::ReadContext& context) {
+            TemplateAsset::ReadList(desc.modelVariations, json, context);
+        });
     TypeRegistry::Register<MailDesc>("Tolvan.MailDesc")
         .Base<IconDesc>()
         .Field("locaDescription", &MailDesc::locaDescription);

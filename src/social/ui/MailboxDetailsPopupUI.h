@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/math/Transform.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Template.h"
 #include "protocol/MailDataModule.h"
 #include "social/MailExpiryCountdown.h"
 #include "ui/kernel/TolvanButton.h"
@@ -26,6 +28,9 @@ public:
     engine::Handle<TolvanText> timestampText;
     engine::Handle<TolvanButton> claimButton;
     engine::Handle<TolvanButton> quickHelpButton;
+    engine::Handle<engine::Transform> attachmentsListParent;
+    // One attachment row: an icon with the amount beside it.
+    engine::Template rewardItemTemplate;
     protocol::MailDataModule mailData;
     MailExpiryCountdown expiry;
 
@@ -37,8 +42,14 @@ public:
     void Update() override;
     // The quick help's way to the first attachment's goods; without one, an error.
     void OnQuickHelpClicked();
+    // Asks for the mail's attachments, then closes every window.
+    void OnClaimClicked();
     // Where the goods of a desc are found; the quest feature's quick help installs it.
     static inline std::function<void(int32_t descId)> OpenQuickHelp;
+
+private:
+    void ShowAttachments();
+    void AddAttachmentRow(const protocol::DescAmountModule& attachment);
 };
 
 }  // namespace tolvan

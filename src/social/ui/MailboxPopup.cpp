@@ -170,11 +170,8 @@ void MailboxPopup::SetActiveMailRead() {
     const MailboxDetailsPopupUI* details = mailBoxContentDetails.Get();
     if (details == nullptr) return;
     const protocol::MailDataModule& mail = details->mailData;
+    // A reward mail leaves the list once claimed; it is never marked read here.
     if (mail.type == MailTypes::Reward || mail.isRead) return;
-    // Marked here too, so closing the popup after the back button sends nothing more.
-    for (const protocol::MailDataModule& held : Game::MailBox().Mails) {
-        if (held.id == mail.id && held.isRead) return;
-    }
     Game::MailBox().SetRead(mail.id);
 }
 

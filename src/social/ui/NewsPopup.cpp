@@ -49,7 +49,7 @@ void NewsPopup::RegisterType() {
     (void)registered;
 }
 
-std::string NewsPopup::GetNewsPlayerPrefsKey(int32_t newsId) { return "tolvan.news." + std::to_string(newsId); }
+std::string NewsPopup::GetNewsPlayerPrefsKey(int32_t newsId) { return WhatsNew::ReadMarkerKey(newsId); }
 
 void NewsPopup::OnCreate() {
     BasePopup::OnCreate();
@@ -129,9 +129,7 @@ void NewsPopup::AddEntry(const protocol::WhatsNewContainerModule& entry, int ind
     pictures.Load(index, picture, [itemHandle](engine::SpriteRef sprite) {
         if (NewsContentItem* target = itemHandle.Get()) target->SetSprite(std::move(sprite));
     });
-    if (engine::GameObject* marker = item->itemNotification.Get()) {
-        marker->SetActive(!engine::Preferences::HasKey(GetNewsPlayerPrefsKey(entry.newsId)));
-    }
+    item->SetVisualState(!WhatsNew::IsRead(entry.newsId));
     if (item->continueButton) {
         const engine::Handle<NewsPopup> self(this);
         item->continueButton->AddListener([self, entry, moduleIndex = *shown, itemHandle] {

@@ -14,6 +14,8 @@
 #include "ui/hud/GoToMyFarmUi.h"
 #include "ui/hud/HudButton.h"
 #include "ui/hud/JournalButtonUi.h"
+#include "ui/hud/MailBoxHUD.h"
+#include "ui/hud/NewsUi.h"
 #include "ui/hud/MapQuestHUDButton.h"
 #include "ui/hud/MinigameHUD.h"
 #include "ui/hud/OnScreenQuests.h"
@@ -65,6 +67,8 @@ void RegisterHudButtonTypes() {
         DirectionBubblesManagerUi::RegisterType();
         OrderboardHUDButton::RegisterType();
         OptionsButtonHud::RegisterType();
+        MailBoxHUD::RegisterType();
+        NewsUi::RegisterType();
         return true;
     }();
     (void)registered;

@@ -39,7 +39,8 @@ void CreateSceneHud(const SceneView& scene) {
     UiCatalogue& c = ui->Catalogue();
     // A friend's farm shows no right-hand menus; a house is no farm, so a friend's house does.
     if (!(scene.IsAnyFarm() && !scene.IsMyScene())) Create(c.MenuLowerRight, c.MenuUpperRight);
-    Create(c.MenuLowerLeft, c.MenuUpperLeft, c.PlayerStatusUi, c.PlayerCommunicationUiBtn, c.FriendlistButtonUi);
+    Create(c.MenuLowerLeft, c.MenuUpperLeft, c.PlayerStatusUi, c.PlayerCommunicationUiBtn, c.FriendlistButtonUi,
+           c.MailBoxHUD, c.NewsUi);
     if (IsOwnFarm(scene)) {
         Create(c.OnScreenQuests, c.BuildingButtonUi, c.CargoboardButton, c.FarmBuffUiHud, c.OptionsButtonHud,
                c.EventButtonUi, c.StorageButtonUi, c.OrderboardButtonUi, c.JournalButtonUi, c.DailyQuestsHudButton,

@@ -76,6 +76,8 @@ class BuildingButtonUi;
 class CargoboardButtonUi;
 class CurrenciesUi;
 class DailyQuestsHudButton;
+class MailBoxHUD;
+class NewsUi;
 class DirectionBubblesManagerUi;
 class DragAndDropHandler;
 class DragMenuUi;
@@ -211,6 +213,8 @@ public:
     // Not in the window manager's own list; read by the drag menu.
     LazyUiInstance<::tolvan::DragMenuUi> DragMenuUi;
     LazyUiInstance<::tolvan::AchievementsHudButton> AchievementsHudButton;
+    LazyUiInstance<::tolvan::MailBoxHUD> MailBoxHUD;
+    LazyUiInstance<::tolvan::NewsUi> NewsUi;
     // The quest and order windows, bound by their features.
     BoundUiInstance<::tolvan::LevelInfoPanel> LevelInfoPanel{"LevelInfoPanel"};
     BoundUiInstance<::tolvan::ShipmentsUi> ShipmentsUi{"ShipmentsUi"};

@@ -48,6 +48,8 @@ void RegisterStorageRules(RuleTable& table);
 void RegisterProgressionRules(RuleTable& table);
 void RegisterEventRules(RuleTable& table);
 void RegisterSocialRules(RuleTable& table);
+void RegisterMailRules(RuleTable& table);
+void RegisterGiftingRules(RuleTable& table);
 void RegisterOrderRules(RuleTable& table);
 void RegisterQuestRules(RuleTable& table);
 void RegisterCargoRules(RuleTable& table);

@@ -38,6 +38,8 @@ void RegisterAllRules(RuleTable& table) {
     RegisterPlotRules(table);
     RegisterEventRules(table);
     RegisterSocialRules(table);
+    RegisterMailRules(table);
+    RegisterGiftingRules(table);
     RegisterOrderRules(table);
     RegisterQuestRules(table);
     RegisterCargoRules(table);

@@ -1,0 +1,56 @@
+// Daily gifts: a gift goes to a friend (or the built-in fake friend) once a day while the
+// player has gifts left; the answer is always today's gifts, unchanged on a refusal. The
+// server lays no gifts on the farm, so a claim names a gift that is not there.
+
+#include <algorithm>
+#include <string>
+
+#include "protocol/GiftClaimRequestModule.h"
+#include "protocol/GiftRequestModule.h"
+#include "testserver/game/GameSession.h"
+#include "testserver/game/Gifting.h"
+#include "testserver/game/PlayerState.h"
+#include "testserver/game/RuleTable.h"
+#include "testserver/game/rules/Rules.h"
+
+namespace tolvan::testserver {
+
+namespace {
+
+bool Contains(const std::vector<std::int64_t>& ids, std::int64_t id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+void SendGift(GameSession& session, const protocol::GiftRequestModule& request) {
+    PlayerState& player = session.Player();
+    const std::string who = "player " + std::to_string(request.playerId);
+    std::string refusal;
+    if (request.playerId != Gifting::FakeFriendId && !Contains(player.Friends, request.playerId))
+        refusal = who + " is no friend";
+    else if (request.isGiftBack && request.playerId == Gifting::FakeFriendId)
+        refusal = "no gift back to the fake friend";
+    else if (Contains(player.GiftedToday, request.playerId))
+        refusal = who + " has a gift today already";
+    else if (Gifting::GiftsLeft(session) <= 0)
+        refusal = "no gifts left today";
+    if (!refusal.empty()) {
+        session.Log("gift refused: " + refusal);
+    } else {
+        player.GiftedToday.push_back(request.playerId);
+        session.Log("gift sent to " + who + (request.isGiftBack ? " (a gift back)" : ""));
+    }
+    Gifting::SendState(session);
+}
+
+void ClaimGift(GameSession& session, const protocol::GiftClaimRequestModule& request) {
+    session.Log("gift claim refused: no gift " + std::to_string(request.giftId) + " on the farm");
+}
+
+}  // namespace
+
+void RegisterGiftingRules(RuleTable& table) {
+    table.Add<protocol::GiftRequestModule>(&SendGift);
+    table.Add<protocol::GiftClaimRequestModule>(&ClaimGift);
+}
+
+}  // namespace tolvan::testserver
