@@ -4,6 +4,7 @@
 #include "buildings/decorations/InteractionToggleBehaviour.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "world/assets/AnimationAssets.h"
 
 namespace tolvan {
 
@@ -20,6 +21,7 @@ void RegisterDecorationInteractionTypes() {
         .Field("AnimationClipPlayMode", &Toggle::AnimationClipPlayMode)
         .Field("AnimationSecondsTillPause", &Toggle::AnimationSecondsTillPause)
         .Field("StateMachine", &Toggle::StateMachine)
+        .FieldWith("InteractionClip", ClipField(&Toggle::InteractionClip))
         .Field("InteractionStartDelay", &Toggle::InteractionStartDelay)
         .Field("Particles", &Toggle::Particles)
         .Field("ParticlesPlayDurationMode", &Toggle::ParticlesPlayDurationMode)
@@ -34,15 +36,21 @@ void RegisterDecorationInteractionTypes() {
         .Field("ApproachMode", &Occupy::ApproachMode)
         .Field("MoveTargets", &Occupy::MoveTargets)
         .Field("StartMode", &Occupy::StartMode)
+        .FieldWith("StartClipFarmer", ClipField(&Occupy::StartClipFarmer))
+        .FieldWith("StartClipObject", ClipField(&Occupy::StartClipObject))
         .Field("OrientToTarget", &Occupy::OrientToTarget)
         .Field("FarmerJumpsToTarget", &Occupy::FarmerJumpsToTarget)
         .Field("LerpDurationInSeconds", &Occupy::LerpDurationInSeconds)
         .Field("LerpTargets", &Occupy::LerpTargets)
+        .FieldWith("LoopClipFarmer", ClipField(&Occupy::LoopClipFarmer))
+        .FieldWith("LoopClipObject", ClipField(&Occupy::LoopClipObject))
         .Field("LoopAudioPlayer", &Occupy::LoopAudioPlayer)
         .Field("LoopEndCondition", &Occupy::LoopEndCondition)
         .Field("AmountOfLoops", &Occupy::AmountOfLoops)
         .Field("LoopTimeout", &Occupy::LoopTimeout)
         .Field("FinishMode", &Occupy::FinishMode)
+        .FieldWith("FinishClipFarmer", ClipField(&Occupy::FinishClipFarmer))
+        .FieldWith("FinishClipObject", ClipField(&Occupy::FinishClipObject))
         .Field("FarmerJumpsBack", &Occupy::FarmerJumpsBack)
         .Field("LerpBackDurationInSeconds", &Occupy::LerpBackDurationInSeconds)
         .Field("DelayBeforeLerpStart", &Occupy::DelayBeforeLerpStart);

@@ -88,7 +88,10 @@ void RegisterBuildingRecordTypes() {
         .FieldWith("backgroundTemplate", TemplateField(&BuildMenuDesc::backgroundTemplate))
         .Field("locaTabNames", &BuildMenuDesc::locaTabNames)
         .Field("showVillagePointsInBuildMenu", &BuildMenuDesc::showVillagePointsInBuildMenu);
-    TypeRegistry::Register<ConstructionSiteDesc>("Tolvan.ConstructionSiteDesc").Base<SpawnableObjectDesc>();
+    TypeRegistry::Register<ConstructionSiteDesc>("Tolvan.ConstructionSiteDesc")
+        .Base<SpawnableObjectDesc>()
+        .FieldWith("FarmerFinishWithToolAnimation", ClipField(&ConstructionSiteDesc::FarmerFinishWithToolAnimation))
+        .FieldWith("FarmerFinishNoToolAnimation", ClipField(&ConstructionSiteDesc::FarmerFinishNoToolAnimation));
     TypeRegistry::Register<ConstructionSiteDescState>("Tolvan.ConstructionSiteDescState")
         .Base<DescState>()
         .Field("buildingDescId", &ConstructionSiteDescState::buildingDescId)

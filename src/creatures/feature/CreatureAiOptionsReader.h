@@ -1,8 +1,8 @@
 #pragma once
 
-// Reads a creature's AI options from a template's JSON: the flags and numbers a scene sets
-// (clips come from the creature's animator set-up, not from here). A value of the wrong kind
-// is a logged error of the template and keeps the default.
+// Reads a creature's AI options from a template's JSON: the flags, numbers and clips a scene
+// sets. A clip is inline or a reference to a clip asset; a value of the wrong kind is a logged
+// error of the template and keeps the default (no clip, for a clip).
 
 #include <nlohmann/json.hpp>
 

@@ -21,6 +21,7 @@
 #include "creatures/flee/FleeFromTruckArea.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "world/assets/AnimationAssets.h"
 
 namespace tolvan {
 
@@ -39,7 +40,10 @@ void RegisterCreatureTypes() {
         .Field("interactionProbability", &PointOfInterestBase::interactionProbability)
         .Field("cooldownInSeconds", &PointOfInterestBase::cooldownInSeconds)
         .Field("InteractionSlots", &PointOfInterestBase::InteractionSlots);
-    TypeRegistry::Register<PointOfInterest>("Tolvan.PointOfInterest").Base<PointOfInterestBase>();
+    TypeRegistry::Register<PointOfInterest>("Tolvan.PointOfInterest")
+        .Base<PointOfInterestBase>()
+        .FieldWith("poiAnimClip", ClipField(&PointOfInterest::poiAnimClip))
+        .FieldWith("characterAnimClip", ClipField(&PointOfInterest::characterAnimClip));
     TypeRegistry::Register<CullingGroupManager>("Tolvan.CullingGroupManager").Base<engine::Component>();
     TypeRegistry::Register<CullingGroupCallbackReceiver>("Tolvan.CullingGroupCallbackReceiver")
         .Base<engine::Component>();

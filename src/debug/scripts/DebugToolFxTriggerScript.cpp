@@ -8,13 +8,14 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "world/assets/AnimationAssets.h"
 
 namespace tolvan {
 
 void DebugToolFxTriggerScript::RegisterType() {
     engine::TypeRegistry::Register<DebugToolFxTriggerScript>("Tolvan.DebugToolFxTriggerScript")
         .Base<engine::Component>()
-        .Field("toolUseClip", &DebugToolFxTriggerScript::toolUseClip)
+        .FieldWith("toolUseClip", ClipField(&DebugToolFxTriggerScript::toolUseClip))
         .Method("ToolHit", &DebugToolFxTriggerScript::ToolHit);
 }
 

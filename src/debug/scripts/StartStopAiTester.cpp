@@ -5,13 +5,14 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "npc/npcs/NpcView.h"
+#include "world/assets/AnimationAssets.h"
 
 namespace tolvan {
 
 void StartStopAiTester::RegisterType() {
     engine::TypeRegistry::Register<StartStopAiTester>("Tolvan.StartStopAiTester")
         .Base<engine::Component>()
-        .Field("GeneralPurposeClip", &StartStopAiTester::GeneralPurposeClip);
+        .FieldWith("GeneralPurposeClip", ClipField(&StartStopAiTester::GeneralPurposeClip));
 }
 
 void StartStopAiTester::StopAi() {

@@ -38,6 +38,7 @@
 #include "npc/records/CompanionDesc.h"
 #include "npc/records/DiggableDesc.h"
 #include "npc/companions/DiggableObjectView.h"
+#include "world/assets/AnimationAssets.h"
 
 namespace tolvan {
 
@@ -87,6 +88,9 @@ void RegisterNpcComponentTypes() {
         .Method("TriggerBuildingEventClip", &NpcHomeBehaviourAnimEventHandler::TriggerBuildingEventClip);
     TypeRegistry::Register<ProductionAnimationPoint>("Tolvan.ProductionAnimationPoint")
         .Field("AnimationStartPoint", &ProductionAnimationPoint::AnimationStartPoint)
+        .FieldWith("ProductionInClip", ClipField(&ProductionAnimationPoint::ProductionInClip))
+        .FieldWith("ProductionLoopClip", ClipField(&ProductionAnimationPoint::ProductionLoopClip))
+        .FieldWith("ProductionOutClip", ClipField(&ProductionAnimationPoint::ProductionOutClip))
         .Field("ProductionLoopsMinMax", &ProductionAnimationPoint::ProductionLoopsMinMax)
         .Field("SyncNpcAndProductionAnimStart", &ProductionAnimationPoint::SyncNpcAndProductionAnimStart)
         .Field("VisualLoopsInSingleProductionClipRun", &ProductionAnimationPoint::VisualLoopsInSingleProductionClipRun)
@@ -103,6 +107,8 @@ void RegisterNpcComponentTypes() {
         .Field("HideNewEquippedItemsAtProductionStart", &ProductionAnimationSetup::HideNewEquippedItemsAtProductionStart)
         .Field("NpcItemsToEquip", &ProductionAnimationSetup::NpcItemsToEquip)
         .Field("BuildingItems", &ProductionAnimationSetup::BuildingItems)
+        .FieldWith("BuildingEventClip0Additive", ClipField(&ProductionAnimationSetup::BuildingEventClip0Additive))
+        .FieldWith("BuildingEventClip1Override", ClipField(&ProductionAnimationSetup::BuildingEventClip1Override))
         .Field("_comment2", &ProductionAnimationSetup::_comment2);
 }
 

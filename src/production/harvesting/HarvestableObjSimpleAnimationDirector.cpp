@@ -12,6 +12,7 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "ui/kernel/UiManager.h"
+#include "world/assets/AnimationAssets.h"
 
 namespace tolvan {
 
@@ -20,11 +21,11 @@ void HarvestableObjSimpleAnimationDirector::RegisterType() {
         using D = HarvestableObjSimpleAnimationDirector;
         engine::TypeRegistry::Register<D>("Tolvan.HarvestableObjSimpleAnimationDirector")
             .Base<engine::Component>()
-            .Field("HarvestableState", &D::HarvestableState)
-            .Field("FinishHarvesting", &D::FinishHarvesting)
-            .Field("DepletedState", &D::DepletedState)
-            .Field("ToolImpact", &D::ToolImpact)
-            .Field("HarvestingInProcess", &D::HarvestingInProcess)
+            .FieldWith("HarvestableState", ClipField(&D::HarvestableState))
+            .FieldWith("FinishHarvesting", ClipField(&D::FinishHarvesting))
+            .FieldWith("DepletedState", ClipField(&D::DepletedState))
+            .FieldWith("ToolImpact", ClipField(&D::ToolImpact))
+            .FieldWith("HarvestingInProcess", ClipField(&D::HarvestingInProcess))
             .Field("DisableNavMeshObstacleOnHarvest", &D::DisableNavMeshObstacleOnHarvest)
             .Field("NavMeshObstacle", &D::NavMeshObstacle);
         return true;

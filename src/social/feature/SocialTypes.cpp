@@ -19,6 +19,7 @@
 #include "social/ui/MatchmakingInviteNotificationUi.h"
 #include "social/ui/NewsPopup.h"
 #include "social/ui/PlayerCommunicationUi.h"
+#include "world/assets/AnimationAssets.h"
 #include "world/assets/TemplateAsset.h"
 
 namespace tolvan {
@@ -41,6 +42,8 @@ void RegisterSocialTypes() {
         .Field("priority", &EmoteDesc::priority)
         .FieldWith("EmoteSprite", engine::SpriteFieldReader(&EmoteDesc::EmoteSprite))
         .Field("duration", &EmoteDesc::duration)
+        .FieldWith("FarmerAnimNoTool", ClipField(&EmoteDesc::FarmerAnimNoTool))
+        .FieldWith("FarmerAnimWithTool", ClipField(&EmoteDesc::FarmerAnimWithTool))
         .FieldWith("ObjectToSpawn",
                    [](EmoteDesc& desc, const nlohmann::json& value, engine::ReadContext& context) {
                        TemplateAsset::ReadField(desc.ObjectToSpawn, value, context);

@@ -19,6 +19,7 @@
 #include "social/FriendRelation.h"
 #include "social/friendship/FriendshipManagerUi.h"
 #include "ui/kernel/UiManager.h"
+#include "world/assets/AnimationAssets.h"
 
 namespace tolvan {
 
@@ -34,15 +35,8 @@ void FriendLevelUpUi::RegisterType() {
             .Field("TxtNewLevel", &FriendLevelUpUi::TxtNewLevel)
             .Field("TxtPlayerNameOther", &FriendLevelUpUi::TxtPlayerNameOther)
             .Field("TxtPlayerNameMine", &FriendLevelUpUi::TxtPlayerNameMine)
-            // Only the clip's length is read here: the window shows for that long.
-            .FieldWith("ClipLevelUpStart",
-                       [](FriendLevelUpUi& window, const nlohmann::json& value, engine::ReadContext&) {
-                           if (!value.is_object()) return;
-                           auto clip = std::make_shared<engine::AnimationClip>();
-                           clip->name = value.value("name", std::string());
-                           clip->length = value.value("length", 0.0f);
-                           window.ClipLevelUpStart = std::move(clip);
-                       });
+            // The window shows for the clip's length.
+            .FieldWith("ClipLevelUpStart", ClipField(&FriendLevelUpUi::ClipLevelUpStart));
         return true;
     }();
     (void)registered;

@@ -10,6 +10,7 @@
 #include "production/harvesting/HarvestableObjView.h"
 #include "tutorial/elements/NpcSteps.h"
 #include "tutorial/views/FindViewHelper.h"
+#include "world/assets/AnimationAssets.h"
 
 namespace tolvan {
 
@@ -33,7 +34,7 @@ void PlayNpcAnimationAddonElement::RegisterType() {
         engine::TypeRegistry::Register<E>("Tolvan.PlayNpcAnimationAddonElement")
             .Base<TutorialAddonElement>()
             .Field("npcDescId", &E::npcDescId)
-            .Field("clip", &E::clip)
+            .FieldWith("clip", ClipField(&E::clip))
             .Field("rotation", &E::rotation)
             .Field("harvestableDescId", &E::harvestableDescId);
         return true;
