@@ -9,8 +9,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include <sys/mman.h>
-
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
 #endif
@@ -28,23 +26,6 @@ void Unpoison(void*, std::size_t) {}
 #endif
 
 std::uintptr_t AddressOf(const char* block) { return reinterpret_cast<std::uintptr_t>(block); }
-
-// The sort's second buffer, straight from the system and given back to it: from the C heap,
-// its pages would stay with the process (the heap keeps what it was once given), and a
-// standing farm would keep a teardown's worth of them.
-struct ScratchPages {
-    explicit ScratchPages(std::size_t count) : bytes(count * sizeof(char*)) {
-        void* pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (pages != MAP_FAILED) items = static_cast<char**>(pages);
-    }
-    ~ScratchPages() {
-        if (items != nullptr) munmap(items, bytes);
-    }
-    ScratchPages(const ScratchPages&) = delete;
-    ScratchPages& operator=(const ScratchPages&) = delete;
-    std::size_t bytes;
-    char** items = nullptr;
-};
 
 // Ascending by address. A teardown's worth is a few hundred thousand blocks whose addresses
 // differ only between the grain's bits and the span of their chunks: a few counting passes
@@ -68,26 +49,21 @@ void SortAddresses(std::vector<char*>& items) {
     constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
     const auto lowest = static_cast<unsigned>(std::countr_zero(differing));
     const auto highest = static_cast<unsigned>(std::bit_width(high - low));
-    ScratchPages scratch(items.size());
-    if (scratch.items == nullptr) {
-        std::sort(items.begin(), items.end(), std::less<>());
-        return;
-    }
-    char** from = items.data();
-    char** to = scratch.items;
-    const std::size_t count = items.size();
+    std::vector<char*> scratch(items.size());
+    std::vector<char*>* from = &items;
+    std::vector<char*>* to = &scratch;
     std::array<std::size_t, kBuckets> place{};
     for (unsigned shift = lowest; shift < highest; shift += kDigitBits) {
         place.fill(0);
         auto digit = [&](const char* block) { return ((AddressOf(block) - low) >> shift) & (kBuckets - 1); };
-        for (std::size_t i = 0; i < count; ++i) ++place[digit(from[i])];
+        for (const char* block : *from) ++place[digit(block)];
         std::size_t next = 0;
         for (std::size_t& slot : place) next += std::exchange(slot, next);
-        for (std::size_t i = 0; i < count; ++i) to[place[digit(from[i])]++] = from[i];
+        for (char* block : *from) (*to)[place[digit(block)]++] = block;
         std::swap(from, to);
     }
     // The free list keeps its own buffer, which can hold every block carved.
-    if (from != items.data()) std::copy(from, from + count, items.data());
+    if (from != &items) std::copy(from->begin(), from->end(), items.begin());
 }
 }  // namespace
 
