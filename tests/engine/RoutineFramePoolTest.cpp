@@ -75,6 +75,29 @@ TEST(RoutineFramePoolTest, BlocksFreedWhileABatchIsHandedOutTakeTheirPlaceInTheO
     pool.Free(blocks[3], kSize);
 }
 
+TEST(RoutineFramePoolTest, ABatchFreedWhileTheLastIsHandedOutJoinsItInOneOrder) {
+    RoutineFramePool& pool = RoutineFramePool::Get();
+    constexpr std::size_t kSize = 500;
+    std::vector<char*> blocks;
+    for (int i = 0; i < 600; ++i) blocks.push_back(static_cast<char*>(pool.Allocate(kSize)));
+    std::sort(blocks.begin(), blocks.end());
+    // A teardown, a spawn that takes most of it, then the spawned go again (a second
+    // teardown) before the first batch is handed out: more entries than were ever carved
+    // pass through the list, and every block still comes out once, lowest first.
+    for (std::size_t i = 0; i < blocks.size(); ++i) pool.Free(blocks[(i * 53) % blocks.size()], kSize);
+    std::vector<char*> spawned;
+    for (int i = 0; i < 450; ++i) spawned.push_back(static_cast<char*>(pool.Allocate(kSize)));
+    EXPECT_EQ(spawned, std::vector<char*>(blocks.begin(), blocks.begin() + 450));
+    for (std::size_t i = spawned.size(); i-- > 0;) pool.Free(spawned[(i * 31) % spawned.size()], kSize);
+    std::vector<char*> again;
+    for (std::size_t i = 0; i < blocks.size(); ++i) again.push_back(static_cast<char*>(pool.Allocate(kSize)));
+    EXPECT_EQ(again, blocks);
+    char* const fresh = static_cast<char*>(pool.Allocate(kSize));
+    EXPECT_EQ(std::find(blocks.begin(), blocks.end(), fresh), blocks.end()) << "no block is handed out twice";
+    pool.Free(fresh, kSize);
+    for (char* block : again) pool.Free(block, kSize);
+}
+
 TEST(RoutineFramePoolTest, BlocksHoldTheirWholeSizeApartFromEachOther) {
     RoutineFramePool& pool = RoutineFramePool::Get();
     struct Case {

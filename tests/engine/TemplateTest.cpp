@@ -215,6 +215,38 @@ TEST_F(TemplateTest, CopyOfALiveObjectTakesCurrentValuesAndRemapsInsideReference
     EXPECT_EQ(copy->transform()->position(), original->transform()->position());
 }
 
+TEST_F(TemplateTest, NamesOfCopiesOutliveTheirTemplateAndRenameOneAtATime) {
+    // Names longer than a string holds in place, so a copy that kept a dangling one would
+    // read freed memory.
+    const std::string rootName = "SpawnableObject_HarvestableTree";
+    const std::string childName = "TreeModel_Variant_A_LOD0";
+    GameObject* first = nullptr;
+    GameObject* second = nullptr;
+    {
+        Template tree(nlohmann::json::parse(R"({"name": ")" + rootName + R"(", "children": [{"name": ")" +
+                                            childName + R"("}]})"));
+        first = tree.Instantiate();
+        second = tree.Instantiate();
+    }
+    Handle<GameObject> firstChild(first->ChildObject(0));
+    GameObject* copy = Object::Instantiate(second);
+    EXPECT_EQ(first->name(), rootName + "(Clone)");
+    EXPECT_EQ(firstChild->name(), childName);
+    EXPECT_EQ(copy->name(), rootName + "(Clone)(Clone)");
+    EXPECT_EQ(copy->ChildObject(0)->name(), childName);
+
+    firstChild->SetName("Stump");
+    second->transform()->SetName("Felled");
+    EXPECT_EQ(firstChild->name(), "Stump");
+    EXPECT_EQ(second->name(), "Felled");
+    EXPECT_EQ(second->ChildObject(0)->name(), childName) << "renaming one copy renames no other";
+    EXPECT_EQ(first->name(), rootName + "(Clone)");
+    EXPECT_EQ(GameObject::Find(rootName + "(Clone)"), first);
+    EXPECT_EQ(GameObject::Find(childName), second->ChildObject(0));
+    Object::DestroyImmediate(first);
+    EXPECT_EQ(copy->ChildObject(0)->name(), childName) << "a copy's name outlives the copies it was shared with";
+}
+
 TEST_F(TemplateTest, PolymorphicAndNestedRecords) {
     GameObject* root = Template(nlohmann::json::parse(R"({"name": "C", "components": [
         {"$type": "Test.Carrier", "payload": {"$type": "Test.BigPayload", "amount": 4, "extra": "x"},

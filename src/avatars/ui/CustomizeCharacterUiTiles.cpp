@@ -90,7 +90,7 @@ void CustomizeCharacterUi::ClearTiles() {
     engine::Transform* panel = itemPanel.Get();
     if (panel == nullptr) return;
     engine::ToggleGroup* group = GroupOf(panel);
-    const std::vector<engine::Transform*> tiles = panel->children();
+    const engine::Transform::ChildList tiles = panel->children();
     for (engine::Transform* child : tiles) {
         if (auto* toggle = child->gameObject()->GetComponent<engine::Toggle>(); toggle != nullptr && group != nullptr)
             group->UnregisterToggle(toggle);

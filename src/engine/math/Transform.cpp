@@ -156,28 +156,38 @@ Transform* Transform::GetChild(int index) const {
 }
 
 namespace {
-std::vector<Transform*>* SiblingList(const Transform* t) {
-    if (t->parent() != nullptr) return const_cast<std::vector<Transform*>*>(&t->parent()->children());
+// Calls `use` with the list the transform is on: its parent's children or its scene's roots
+// (lists of two kinds); `absent` when it is on neither.
+template <typename Use, typename Result>
+Result WithSiblings(const Transform* t, Use&& use, Result absent) {
+    if (Transform* parent = t->parent()) return use(const_cast<Transform::ChildList&>(parent->children()));
     World::SceneData* scene = World::Get().FindScene(t->gameObject()->scene().handle());
-    return scene ? &scene->roots : nullptr;
+    return scene ? use(scene->roots) : absent;
 }
 }  // namespace
 
 int Transform::GetSiblingIndex() const {
-    const std::vector<Transform*>* list = SiblingList(this);
-    if (list == nullptr) return 0;
-    const auto it = std::find(list->begin(), list->end(), this);
-    return it == list->end() ? 0 : static_cast<int>(it - list->begin());
+    return WithSiblings(
+        this,
+        [this](const auto& list) {
+            const auto it = std::find(list.begin(), list.end(), this);
+            return it == list.end() ? 0 : static_cast<int>(it - list.begin());
+        },
+        0);
 }
 
 void Transform::SetSiblingIndex(int index) {
-    std::vector<Transform*>* list = SiblingList(this);
-    if (list == nullptr) return;
-    const auto it = std::find(list->begin(), list->end(), this);
-    if (it == list->end()) return;
-    list->erase(it);
-    index = std::clamp(index, 0, static_cast<int>(list->size()));
-    list->insert(list->begin() + index, this);
+    WithSiblings(
+        this,
+        [this, index](auto& list) {
+            const auto it = std::find(list.begin(), list.end(), this);
+            if (it == list.end()) return false;
+            list.erase(it);
+            const int at = std::clamp(index, 0, static_cast<int>(list.size()));
+            list.insert(list.begin() + at, this);
+            return true;
+        },
+        false);
 }
 
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }

@@ -18,11 +18,16 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/StorageAllocator.h"
 
 namespace tolvan::engine {
 
 class Transform : public Component {
 public:
+    // From the engine's object storage, like the objects: a farm's teardown frees a list
+    // for every tree, and the general heap's merging of free space was a large share of it.
+    using ChildList = std::vector<Transform*, StorageAllocator<Transform*>>;
+
     Transform();
     ~Transform() override;
     // Copies the local placement only, never the place in the hierarchy.
@@ -92,7 +97,7 @@ public:
     int childCount() const { return static_cast<int>(children_.size()); }
     // nullptr (and an error logged) for an index out of range.
     Transform* GetChild(int index) const;
-    const std::vector<Transform*>& children() const { return children_; }
+    const ChildList& children() const { return children_; }
     int GetSiblingIndex() const;
     // Clamped to the valid range.
     void SetSiblingIndex(int index);
@@ -120,7 +125,7 @@ private:
     Quaternion localRotation_{};
     Vector3 localScale_{1.0f, 1.0f, 1.0f};
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    ChildList children_;
     std::uint64_t version_ = 0;
 };
 

@@ -119,7 +119,7 @@ GameObject* GameObject::Find(std::string_view name) {
     }
     GameObject* found = nullptr;
     ForEachActive([&](GameObject* object) {
-        if (object->name_ != name) return true;
+        if (object->name() != name) return true;
         found = object;
         return false;
     });

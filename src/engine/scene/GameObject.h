@@ -37,8 +37,11 @@ public:
     static GameObject* CreateWithTransform(std::string name, std::string_view transformType,
                                            Transform* parent = nullptr);
 
-    const std::string& name() const override { return name_; }
-    void SetName(std::string name) override { name_ = std::move(name); }
+    const std::string& name() const override { return sharedName_ != nullptr ? *sharedName_ : name_; }
+    void SetName(std::string name) override {
+        name_ = std::move(name);
+        sharedName_ = nullptr;
+    }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -111,11 +114,16 @@ private:
     friend class World;
     friend class Transform;
     friend class Component;
+    friend class Template;
     GameObject();
 
     Component* AddComponentOfType(const TypeInfo& type, bool runLifecycle);
 
     std::string name_;
+    // The name of the template node it was built from, kept once for the run and shared by
+    // every copy (it reads in place of name_ until SetName): a farm's objects would
+    // otherwise each allocate the same long name and free it again at the teardown.
+    const std::string* sharedName_ = nullptr;
     ComponentList components_;
     Transform* transform_ = nullptr;
     std::string tag_ = "Untagged";

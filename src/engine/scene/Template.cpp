@@ -1,3 +1,8 @@
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/Template.h"
@@ -15,6 +20,12 @@ namespace tolvan::engine {
 bool Template::empty() const { return !tree_ || !tree_->is_object(); }
 
 namespace {
+// Looks names up by view, so a name already kept costs no copy to find.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+
 const nlohmann::json& EmptyTree() {
     static const nlohmann::json empty = nlohmann::json::object();
     return empty;
@@ -73,7 +84,11 @@ GameObject* Template::Build(Transform* parent, const Vector3* position, const Qu
     const TemplatePlan& plan = Plan();
     context.sharedTree = plan.tree;
     GameObject* root = world.BuildFromPlan(plan.root, parent, 0, context);
-    root->SetName(root->name() + "(Clone)");
+    if (plan.cloneName != nullptr && root->sharedName_ == plan.root.sharedName) {
+        root->sharedName_ = plan.cloneName;
+    } else {
+        root->SetName(root->name() + "(Clone)");
+    }
     // Placed before it wakes, so Awake already sees the final pose.
     if (position != nullptr) root->transform()->SetPosition(*position);
     if (rotation != nullptr) root->transform()->SetRotation(*rotation);
@@ -105,6 +120,7 @@ TemplatePlan::ComponentPlan PlanComponent(const TypeInfo& type, const nlohmann::
 
 void PlanNode(const nlohmann::json& node, TemplatePlan::Node& plan) {
     if (auto it = node.find("name"); it != node.end() && it->is_string()) plan.name = it->get<std::string>();
+    plan.sharedName = TemplatePlan::Intern(plan.name);
     if (auto it = node.find("active"); it != node.end() && it->is_boolean()) plan.active = it->get<bool>();
     if (auto it = node.find("layer"); it != node.end()) {
         if (it->is_number_integer() && it->get<long long>() >= 0 && it->get<long long>() <= 31) {
@@ -204,9 +220,18 @@ std::shared_ptr<TemplatePlan> TemplatePlan::Compile(std::shared_ptr<const nlohma
     plan->tree = std::move(tree);
     if (plan->tree && plan->tree->is_object()) {
         PlanNode(*plan->tree, plan->root);
+        plan->cloneName = Intern(plan->root.name + "(Clone)");
         plan->valid = true;
     }
     return plan;
+}
+
+const std::string* TemplatePlan::Intern(std::string_view name) {
+    // Never freed: objects kept in statics may ask their names after every static is gone.
+    static auto* names = new std::unordered_set<std::string, TextHash, std::equal_to<>>();
+    auto found = names->find(name);
+    if (found == names->end()) found = names->emplace(name).first;
+    return &*found;
 }
 
 GameObject* World::BuildTree(const nlohmann::json& node, Transform* parent, int sceneHandle, ReadContext& context) {
@@ -221,7 +246,9 @@ GameObject* World::BuildTree(const nlohmann::json& node, Transform* parent, int 
 
 GameObject* World::BuildFromPlan(const TemplatePlan::Node& node, Transform* parent, int sceneHandle,
                                  ReadContext& context) {
-    GameObject* object = CreateObject(node.name, node.transformType, parent, true, sceneHandle);
+    GameObject* object = CreateObject(std::string(), node.transformType, parent, true, sceneHandle);
+    object->sharedName_ = node.sharedName;
+    if (node.sharedName == nullptr) object->name_ = node.name;
     if (context.root == nullptr) context.root = object;
     // An element the data places nowhere sits on its anchors, as a stored layout means it:
     // not at its parent's pivot, which for a menu pinned to a corner lies off its middle and
@@ -264,7 +291,9 @@ GameObject* World::CopyTree(const GameObject* original, Transform* parent, const
     std::vector<CopyPair> pairs;
     auto copyNode = [&](auto&& self, const GameObject* source, Transform* under) -> GameObject* {
         const Transform* sourceTransform = source->transform_;
-        GameObject* object = CreateObject(source->name_, sourceTransform->type_, under, true);
+        GameObject* object =
+            CreateObject(source->sharedName_ ? std::string() : source->name_, sourceTransform->type_, under, true);
+        object->sharedName_ = source->sharedName_;
         object->activeSelf_ = source->activeSelf_;
         object->layer_ = source->layer_;
         object->isStatic_ = source->isStatic_;
@@ -294,7 +323,7 @@ GameObject* World::CopyTree(const GameObject* original, Transform* parent, const
         return object;
     };
     GameObject* root = copyNode(copyNode, original, parent);
-    root->name_ += "(Clone)";
+    root->SetName(root->name() + "(Clone)");
     for (const CopyPair& pair : pairs) {
         const TypeInfo& type = *pair.copy->type_;
         type.RemapFields(type.FromComponent(pair.copy), map);

@@ -30,7 +30,7 @@ engine::Routine CompanionSelectionUi::FillList() {
     engine::Transform* panel = itemPanel.Get();
     DesignDB* db = GetDesignDb();
     if (panel == nullptr || db == nullptr || !myDataModel) co_return;
-    const std::vector<engine::Transform*> old = panel->children();
+    const engine::Transform::ChildList old = panel->children();
     for (engine::Transform* child : old) engine::Object::Destroy(child->gameObject());
     auto* group = panel->gameObject()->GetComponent<engine::ToggleGroup>();
     const engine::Handle<CompanionSelectionUi> self(this);

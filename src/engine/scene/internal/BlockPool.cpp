@@ -5,7 +5,6 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
-#include <iterator>
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -97,34 +96,35 @@ char* BlockPool::Carve(SizeClass& sizeClass, std::size_t blockSize) {
 
 void BlockPool::Order(SizeClass& sizeClass) {
     auto& free = sizeClass.free;
-    const std::size_t appended = free.size() - sizeClass.ordered;
+    const std::size_t heapBegin = sizeClass.runEnd;
+    const std::size_t appended = free.size() - heapBegin - sizeClass.ordered;
     if (appended == 0) return;
     // A few blocks freed since the last allocation join the heap one by one; a teardown's
-    // worth is sorted once, with what the heap held, so the spawn after it pops no heap.
-    if (appended * 8 < sizeClass.ordered + sizeClass.run.size()) {
-        for (std::size_t end = sizeClass.ordered + 1; end <= free.size(); ++end)
-            std::push_heap(free.begin(), free.begin() + static_cast<std::ptrdiff_t>(end), std::greater<>());
-        sizeClass.ordered = free.size();
+    // worth is sorted once, with what the heap and the run held, so the spawn after it pops
+    // no heap.
+    if (appended * 8 < sizeClass.ordered + (sizeClass.runEnd - sizeClass.runBegin)) {
+        const auto heap = free.begin() + static_cast<std::ptrdiff_t>(heapBegin);
+        for (std::size_t end = sizeClass.ordered + 1; heapBegin + end <= free.size(); ++end)
+            std::push_heap(heap, heap + static_cast<std::ptrdiff_t>(end), std::greater<>());
+        sizeClass.ordered = free.size() - heapBegin;
         return;
     }
     SortIntoRun(sizeClass);
 }
 
-void BlockPool::SortIntoRun(SizeClass& sizeClass) {
+void BlockPool::DropSpent(SizeClass& sizeClass) {
+    if (sizeClass.runBegin == 0) return;
     auto& free = sizeClass.free;
-    auto& run = sizeClass.run;
-    SortAddresses(free);
-    std::reverse(free.begin(), free.end());
-    if (run.empty()) {
-        run.assign(free.begin(), free.end());
-    } else {
-        std::vector<char*> merged;
-        merged.reserve(run.size() + free.size());
-        std::merge(run.begin(), run.end(), free.begin(), free.end(), std::back_inserter(merged), std::greater<>());
-        run.swap(merged);
-    }
-    // Cleared, not shrunk: it stays able to hold every carved block.
-    free.clear();
+    // The heap keeps its shape: it moves whole, with the run.
+    free.erase(free.begin(), free.begin() + static_cast<std::ptrdiff_t>(sizeClass.runBegin));
+    sizeClass.runEnd -= sizeClass.runBegin;
+    sizeClass.runBegin = 0;
+}
+
+void BlockPool::SortIntoRun(SizeClass& sizeClass) {
+    DropSpent(sizeClass);
+    SortAddresses(sizeClass.free);
+    sizeClass.runEnd = sizeClass.free.size();
     sizeClass.ordered = 0;
 }
 
@@ -134,21 +134,28 @@ void* BlockPool::Allocate(std::size_t size) {
     const std::size_t blockSize = (slot + 1) * grain_;
     SizeClass& sizeClass = classes_[slot];
     auto& free = sizeClass.free;
-    auto& run = sizeClass.run;
-    if (free.empty() && run.empty()) return Carve(sizeClass, blockSize);
+    if (free.size() == sizeClass.runBegin) {
+        // Nothing free but spent entries: the list starts over at its front.
+        free.clear();
+        sizeClass.runBegin = sizeClass.runEnd = sizeClass.ordered = 0;
+        return Carve(sizeClass, blockSize);
+    }
     Order(sizeClass);
+    const std::size_t heapBegin = sizeClass.runEnd;
+    const bool runLeft = sizeClass.runBegin < sizeClass.runEnd;
+    const bool heapLeft = sizeClass.ordered > 0;
     char* block = nullptr;
-    // The lowest of the run's end and the heap's top.
-    if (!run.empty() && (free.empty() || std::less<>()(run.back(), free.front()))) {
-        block = run.back();
-        run.pop_back();
-        // Its buffer goes once the batch is handed out: a standing farm keeps none of it.
-        if (run.empty()) std::vector<char*>().swap(run);
+    // The lowest of the run's next and the heap's top.
+    if (runLeft && (!heapLeft || std::less<>()(free[sizeClass.runBegin], free[heapBegin]))) {
+        block = free[sizeClass.runBegin++];
+        // The run is spent: the heap moves to the front, where the next run will start.
+        if (sizeClass.runBegin == sizeClass.runEnd) DropSpent(sizeClass);
     } else {
-        std::pop_heap(free.begin(), free.end(), std::greater<>());
+        const auto heap = free.begin() + static_cast<std::ptrdiff_t>(heapBegin);
+        std::pop_heap(heap, free.end(), std::greater<>());
         block = free.back();
         free.pop_back();
-        sizeClass.ordered = free.size();
+        sizeClass.ordered = free.size() - heapBegin;
     }
     Unpoison(block, blockSize);
     return block;
@@ -162,7 +169,10 @@ void BlockPool::Free(void* block, std::size_t size) {
     }
     const std::size_t slot = (size - 1) >> grainShift_;
     Poison(block, (slot + 1) * grain_);
-    classes_[slot].free.push_back(static_cast<char*>(block));
+    SizeClass& sizeClass = classes_[slot];
+    // The spent entries make room before the list would grow past what was carved.
+    if (sizeClass.free.size() == sizeClass.free.capacity()) DropSpent(sizeClass);
+    sizeClass.free.push_back(static_cast<char*>(block));
 }
 
 }  // namespace tolvan::engine

@@ -6,7 +6,8 @@
 // memory the way the cache likes. Freeing is an append to the block's size class: tearing
 // down tens of thousands of objects at once costs neither a general heap's merging of free
 // space nor a reordering per block; the next allocation orders what was freed since: a few
-// join a heap one by one, a teardown's worth is sorted once and handed out from the end. Blocks larger than the largest class come from the general
+// join a heap one by one, a teardown's worth is sorted once, in place, and handed out in
+// order. Blocks larger than the largest class come from the general
 // heap. Chunks are never given back: the next farm reuses them. Like every engine object,
 // the pool belongs to the main thread: it takes no lock.
 
@@ -31,13 +32,15 @@ private:
     static constexpr std::size_t kLineBytes = 64;
 
     struct SizeClass {
-        // The first `ordered` entries are a heap with the lowest address on top; those after
-        // them were freed since the last allocation of this size.
+        // One buffer, in three parts: a large batch of freed blocks sorted lowest address
+        // first, handed out from `runBegin` up to `runEnd` (the entries before `runBegin`
+        // are spent); then `ordered` entries, a heap with the lowest address on top; then
+        // the blocks freed since the last allocation of this size. The batch is sorted in
+        // this buffer, so a teardown's worth of blocks is never listed twice.
         std::vector<char*> free;
+        std::size_t runBegin = 0;
+        std::size_t runEnd = 0;
         std::size_t ordered = 0;
-        // A large batch of freed blocks, highest address first: the next farm's spawn takes
-        // them from the back, each without the climb down a heap that popping one costs.
-        std::vector<char*> run;
         // Blocks carved so far: the free list is kept able to hold them all, so freeing
         // never grows it.
         std::size_t carved = 0;
@@ -47,8 +50,11 @@ private:
 
     char* Carve(SizeClass& sizeClass, std::size_t blockSize);
     static void Order(SizeClass& sizeClass);
-    // Moves every block of the heap and the appended ones into the sorted run.
+    // Sorts every free block (what is left of the run, the heap, the appended ones) into
+    // one run.
     static void SortIntoRun(SizeClass& sizeClass);
+    // Drops the spent entries before the run, moving the rest to the buffer's front.
+    static void DropSpent(SizeClass& sizeClass);
 
     const std::size_t grain_;
     // The size class of a size is a shift, not a division: every free of a teardown asks.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -34,6 +35,8 @@ struct TemplatePlan {
     };
     struct Node {
         std::string name = "GameObject";
+        // `name` as every object built from the node shares it.
+        const std::string* sharedName = nullptr;
         bool active = true;
         int layer = 0;
         bool isStatic = false;
@@ -47,10 +50,16 @@ struct TemplatePlan {
 
     // The tree must outlive the plan (the plan points into it).
     static std::shared_ptr<TemplatePlan> Compile(std::shared_ptr<const nlohmann::json> tree);
+    // One string for each distinct name for the rest of the run: objects keep pointers to
+    // it past their template's and their plan's lifetime. Names come from content, so the
+    // set stays as small as the content's set of names.
+    static const std::string* Intern(std::string_view name);
 
     std::shared_ptr<const nlohmann::json> tree;
     std::uint64_t generation = 0;
     Node root;
+    // The root's name as a copy from the template carries it.
+    const std::string* cloneName = nullptr;
     bool valid = false;
 };
 

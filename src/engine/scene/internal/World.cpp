@@ -565,14 +565,22 @@ void World::DetachDeferredRoots() {
     if (leaving.size() >= kBatch) {
         detachedRoots_.reserve(detachedRoots_.size() + leaving.size());
         auto take = [&](SceneData& scene) {
-            std::erase_if(scene.roots, [&](Transform* root) {
+            std::vector<Transform*>& roots = scene.roots;
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < roots.size(); ++i) {
+                // Each root is a cold read of its id: asked for ahead, the misses overlap.
+                if (i + kWarmFar < roots.size()) Warm(roots[i + kWarmFar]);
+                Transform* root = roots[i];
                 std::uint8_t& mark = rootMarks_[root->objectId().index];
-                if (mark != kRootLeaving) return false;
+                if (mark != kRootLeaving) {
+                    roots[kept++] = root;
+                    continue;
+                }
                 mark = kRootDetached;
                 detachedRoots_.push_back(root->objectId());
                 ++detachedCount_;
-                return true;
-            });
+            }
+            roots.resize(kept);
         };
         for (const auto& scene : scenes_) take(*scene);
         take(persistent_);
