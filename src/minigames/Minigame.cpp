@@ -2,6 +2,7 @@
 
 #include "core/events/EventBus.h"
 #include "core/Game.h"
+#include "core/OptionalHook.h"
 #include "engine/app/Log.h"
 #include "minigames/MinigameDesc.h"
 #include "quests/records/CounterCondition.h"
@@ -35,6 +36,7 @@ void Minigame::Update(const protocol::MinigameProgressResponseModule& response) 
         engine::Debug::LogWarningFormat("Minigame.Update: empty quest for minigame {}; skipped", response.descId);
         return;
     }
+    CallHook(CreateHudElement, "Minigame", "the head-up display's minigame element");
     // The first minigame's record stays until the scene changes.
     if (Desc == nullptr) Desc = Record<MinigameDesc>(response.descId);
     const bool starting = !CurrentQuest.has_value();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -15,6 +16,10 @@ class QuestDesc;
 class Minigame {
 public:
     Minigame() = default;
+
+    // Makes sure the head-up display's minigame element exists, so that it hears the
+    // progress; the feature that owns the element connects it.
+    static inline std::function<void()> CreateHudElement;
 
     // The first message starts the minigame (`MinigameStarted`); every message takes the
     // progress and posts `MinigameProgressUpdate`; once every condition is met the minigame
