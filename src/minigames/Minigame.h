@@ -33,7 +33,7 @@ public:
     void OnSceneChange();
 
     bool IsActive() const { return CurrentQuest.has_value(); }
-    // The sum of the quest's condition progress; 0 without a quest.
+    // The sum of the progress of the quest's objectives; 0 without a quest or its record.
     int Progress() const;
     // The sum of the quest's condition targets; 0 without a quest or its record.
     int TargetProgress() const;

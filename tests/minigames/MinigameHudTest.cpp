@@ -110,6 +110,7 @@ TEST_F(MinigameHudTest, TheBarFillsWithTheShareReachedAndIsFullWithNothingToReac
         {"a quarter", {2, 2}, {1, 0}, "1 / 4", 0.25f},
         {"nothing yet", {5}, {0}, "0 / 5", 0.0f},
         {"more than asked", {2}, {3}, "3 / 2", 1.0f},
+        {"a counter beyond the objectives", {5}, {2, 7}, "2 / 5", 0.4f},
         {"a quest without objectives", {}, {}, "0 / 0", 1.0f},
         {"objectives that ask for nothing", {0, 0}, {0, 0}, "0 / 0", 1.0f},
     };
@@ -140,7 +141,8 @@ TEST_F(MinigameHudTest, MissingDataIsLoggedAndTheRestStillShows) {
     testing::LogCapture log;
     Progress({3});
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "there is no minigame record 370001"));
-    EXPECT_EQ(Text(hud), "3 / 0") << "without its quest's record the minigame has no target";
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "there is no quest record 400001 for minigame 370001"));
+    EXPECT_EQ(Text(hud), "0 / 0") << "without its quest's record nothing counts";
     EXPECT_FLOAT_EQ(Fill(hud), 1.0f);
 }
 
