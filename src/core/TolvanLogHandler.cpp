@@ -1,5 +1,7 @@
 #include "core/TolvanLogHandler.h"
 
+#include <string>
+
 namespace tolvan {
 
 TolvanLogHandler::TolvanLogHandler() : originalHandler(engine::Debug::Logger().GetLogHandler()) {}
@@ -20,6 +22,18 @@ void TolvanLogHandler::LogFormat(engine::LogType logType, const engine::Object* 
 
 void TolvanLogHandler::LogException(const std::exception& exception, const engine::Object* context) {
     originalHandler->LogException(exception, context);
+}
+
+void TolvanLogHandler::LogPastFilter(engine::LogType logType, std::string_view message) {
+    const std::shared_ptr<engine::ILogHandler> current = engine::Debug::Logger().GetLogHandler();
+    const auto* filter = dynamic_cast<const TolvanLogHandler*>(current.get());
+    // The message is passed as an argument, never as the format: a label may hold braces.
+    const std::string text(message);
+    if (filter != nullptr) {
+        filter->originalHandler->LogFormat(logType, nullptr, "{}", fmt::make_format_args(text));
+    } else {
+        engine::Debug::Logger().LogFormat(logType, nullptr, "{}", fmt::make_format_args(text));
+    }
 }
 
 std::shared_ptr<TolvanLogHandler> TolvanLogHandler::Install() {

@@ -29,6 +29,11 @@ public:
     // Creates the filter around the current handler and installs it.
     static std::shared_ptr<TolvanLogHandler> Install();
 
+    // A line that a developer's switch asked for, of a type the filter drops: it goes to the
+    // handler behind the installed filter, so it shows (and reaches the log callbacks) all
+    // the same; without a filter installed, to the logger.
+    static void LogPastFilter(engine::LogType logType, std::string_view message);
+
 private:
     std::shared_ptr<engine::ILogHandler> originalHandler;
 };

@@ -266,19 +266,8 @@ TEST_F(FarmerHandsTest, AnotherFarmerFishesFacingTheSpotAndStopsWhenItWalksOnWit
     EXPECT_TRUE(ToolRequests().empty()) << "another player's tool is not the own player's to switch";
 }
 
-// The farmer's state machine with the placeholders that tools, upgrades and fishing fill.
-json FarmerWithAnimator() {
-    return json::parse(R"({"name": "Farmer", "children": [{"name": "Body",
-        "components": [{"$type": "Engine.Animator", "controller": {"name": "FarmerBase",
-            "parameters": [{"name": "TriggerHarvest", "type": "Trigger"}, {"name": "TriggerIdle", "type": "Trigger"}],
-            "clips": [{"name": "farmer_idle", "length": 1, "loop": true}, {"name": "ph_use_tool_farmeranim", "length": 1}],
-            "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
-                {"name": "Idle", "clip": "farmer_idle"}, {"name": "UseTool", "clip": "ph_use_tool_farmeranim"}]}]}}],
-        "children": [{"name": "axe_jnt"}]}]})");
-}
-
 TEST_F(FarmerHandsTest, ToolsUpgradesAndFishingRunTheControllersAndClipsTheirReferencesName) {
-    desc->Model = engine::Template(FarmerWithAnimator());
+    desc->Model = engine::Template(testing::FarmersOnTheFarm::FarmerWithAnimator());
     auto bundle = std::make_shared<engine::MemoryAssetBundle>("test/animation");
     bundle->Add("AxeOverrides.asset", json::parse(R"({"$type": "Tolvan.AnimatorControllerAsset",
         "Overrides": {"ph_use_tool_farmeranim": {"name": "axe_chop", "length": 0.8}}})"));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "avatars/FarmerView.h"
 #include "avatars/records/FarmerDesc.h"
@@ -25,6 +26,18 @@ namespace tolvan::testing {
 class FarmersOnTheFarm : public ::testing::Test {
 public:
     static constexpr int64_t kMyId = 1001;
+
+    // A farmer model whose state machine has the tool-use placeholder that tools, upgrades,
+    // fishing and worked objects fill, and the right-hand joint that holds the tool.
+    static nlohmann::json FarmerWithAnimator() {
+        return nlohmann::json::parse(R"({"name": "Farmer", "children": [{"name": "Body",
+            "components": [{"$type": "Engine.Animator", "controller": {"name": "FarmerBase",
+                "parameters": [{"name": "TriggerHarvest", "type": "Trigger"}, {"name": "TriggerIdle", "type": "Trigger"}],
+                "clips": [{"name": "farmer_idle", "length": 1, "loop": true}, {"name": "ph_use_tool_farmeranim", "length": 1}],
+                "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+                    {"name": "Idle", "clip": "farmer_idle"}, {"name": "UseTool", "clip": "ph_use_tool_farmeranim"}]}]}}],
+            "children": [{"name": "axe_jnt"}]}]})");
+    }
 
 protected:
     void SetUp() override {

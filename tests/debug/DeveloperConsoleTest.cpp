@@ -1,13 +1,14 @@
 // The developer console: hidden at start-up by the first scene's cheat script, touches
 // ignored while it shows, its commands (the cheat command only outside a release build,
 // building every request of the cheat family from its values in wire order; the sample
-// friends likewise), the
-// water-shader panel it opens, and the timed console lines a developer plays.
+// friends likewise), the water-shader and camera panels it opens, and the timed console lines a
+// developer plays.
 
 #include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -21,8 +22,10 @@
 #include "debug/console/CheatScript.h"
 #include "debug/console/ConsoleScript.h"
 #include "debug/console/DebugConsoleCommands.h"
+#include "debug/toggles/CameraDebugControls.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/app/DeveloperConsole.h"
+#include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "protocol/AllModules.h"
@@ -31,6 +34,7 @@
 #include "support/RecordingModuleSender.h"
 #include "support/TestBundles.h"
 #include "support/TestIsolation.h"
+#include "world/scene/LevelController.h"
 
 namespace tolvan::testing {
 namespace {
@@ -182,6 +186,45 @@ TEST_F(DeveloperConsoleTest, TheWaterShaderCommandOpensThePanelOfTheVisualDataba
     const auto panels = engine::GameObject::FindObjectsOfType<WaterShaderDebugUi>();
     ASSERT_EQ(panels.size(), 1u) << "the template's copy, whatever its name";
     engine::Object::DestroyImmediate(panels.front()->gameObject());
+    TestBundles::ReleaseAppVisualDatabase();
+}
+
+// The shipped panel: four sliders with their labels, set from the camera when it opens.
+TEST_F(DeveloperConsoleTest, TheCameraCommandOpensTheShippedCameraPanelAndClosesItWhenAskedAgain) {
+    TestBundles::UseAppVisualDatabase();
+    engine::GameObject* level = engine::GameObject::Create("Level");
+    auto* controller = level->AddComponent<LevelController>();
+    auto* camera = engine::GameObject::Create("Cam", level->transform())->AddComponent<engine::Camera>();
+    controller->CamMain = camera;
+    camera->SetFieldOfView(60.0f);
+    Game::LevelController() = engine::Handle<LevelController>(controller);
+    DeveloperConsole& console = Console(true);
+
+    console.Submit("camera");
+    EXPECT_EQ(LastLine(console), "Opened the camera panel");
+    const auto panels = engine::GameObject::FindObjectsOfType<CameraDebugControls>();
+    ASSERT_EQ(panels.size(), 1u);
+    CameraDebugControls& panel = *panels.front();
+    for (const auto& [slider, label] : {std::pair{panel.fovSlider, panel.fovLabel},
+                                        std::pair{panel.distanceSlider, panel.distanceLabel},
+                                        std::pair{panel.pitchSlider, panel.pitchLabel},
+                                        std::pair{panel.heightSlider, panel.heightLabel}}) {
+        ASSERT_NE(slider.Get(), nullptr);
+        ASSERT_NE(label.Get(), nullptr);
+    }
+    EXPECT_NEAR(panel.fovSlider->value(), 60.0f / 90.0f, 1e-5f);
+    EXPECT_EQ(panel.fovLabel->text(), "FOV\n60.0");
+    panel.fovSlider->SetValue(0.5f);
+    EXPECT_FLOAT_EQ(camera->fieldOfView(), 45.0f);
+    panel.heightSlider->SetValue(0.5f);
+    EXPECT_EQ(panel.heightLabel->text(), "Height\n15.0m");
+
+    console.Submit("camera");
+    EXPECT_EQ(LastLine(console), "Closed the camera panel");
+    Step();
+    EXPECT_TRUE(engine::GameObject::FindObjectsOfType<CameraDebugControls>().empty());
+    Game::LevelController() = {};
+    engine::Object::DestroyImmediate(level);
     TestBundles::ReleaseAppVisualDatabase();
 }
 

@@ -1,16 +1,20 @@
 // The frame-timing markers: how a marker pair is inserted into the engine's frame-loop tree
 // (every list that holds the phase, once, around its first node of that type), the labels
 // and their numbering, and the marked loop installed on the running engine, whose frames
-// then log the frame pair first and last and still run the game's steps.
+// then log the frame pair first and last, past the client's log filter, and still run the
+// game's steps.
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/TolvanLogHandler.h"
 #include "debug/loop/CustomPlayerLoopSetup.h"
 #include "engine/EngineTestSupport.h"
+#include "engine/app/Log.h"
 #include "engine/time/FrameLoop.h"
 #include "support/LogCapture.h"
 
@@ -127,6 +131,23 @@ TEST_F(FrameTimingMarkersTest, ASecondInstallationStartsFromTheDefaultTreeAndNum
     const std::vector<std::string> lines = log.Messages(engine::LogType::Log);
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[1], "27.InputAndNetwork");
+}
+
+// The client's log filter drops information entries; the markers a developer switched on
+// show all the same, while the client's own information entries stay dropped.
+TEST_F(FrameTimingMarkersTest, TheMarkersShowPastTheClientsLogFilter) {
+    LogCapture log;
+    const std::shared_ptr<TolvanLogHandler> filter = TolvanLogHandler::Install();
+    CustomPlayerLoopSetup::Install();
+    Step();
+    log.Clear();
+    Step();
+    engine::Debug::Log("a plain line");
+    engine::Debug::Logger().SetLogHandler(filter->OriginalHandler());
+    const std::vector<std::string> lines = log.Messages(engine::LogType::Log);
+    ASSERT_EQ(lines.size(), 54u);
+    EXPECT_EQ(lines.front(), "00.FrameTime");
+    EXPECT_FALSE(log.AnyContains("a plain line"));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "support/LogCapture.h"
+#include "support/ScopedTypeRegistration.h"
 
 namespace tolvan::engine::testing {
 namespace {
@@ -260,6 +261,7 @@ TEST_F(TemplateTest, ATemplateSeesTypesRegisteredAfterItsFirstUse) {
     const Template late(nlohmann::json::parse(R"({"name": "L", "components": [{"$type": "Test.Late", "value": 4}]})"));
     EXPECT_EQ(late.Instantiate()->GetComponent<Late>(), nullptr);
     EXPECT_TRUE(log.Contains(LogType::Error, "Test.Late"));
+    const ::tolvan::testing::ScopedTypeRegistration registered("Test.Late");
     TypeRegistry::Register<Late>("Test.Late").Base<Component>().Field("value", &Late::value);
     Late* made = late.Instantiate()->GetComponent<Late>();
     ASSERT_NE(made, nullptr);

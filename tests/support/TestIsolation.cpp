@@ -12,6 +12,7 @@
 #include "ui/screens/LoadingScreenUi.h"
 #include "world/assets/AssetManager.h"
 #include "world/frontend/FrontEnd.h"
+#include "world/views/ObjViewFactory.h"
 
 namespace tolvan::testing {
 
@@ -55,6 +56,7 @@ void TestIsolation::ResetProcessState() {
     ABTestFlags::Reset();
     TutorialHacks::Reset();
     LoadingScreenUi::ForgetReportedProblem();
+    ObjViewFactory::ForgetReportedViewClasses();
 }
 
 }  // namespace tolvan::testing

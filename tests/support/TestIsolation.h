@@ -51,7 +51,8 @@ public:
     // readiness flags unset), every model and manager of the registry built anew
     // (Game::RebuildManagers), no front end (its databases and dispatcher go with it), no
     // bundles and no asset stages in the asset manager, an empty preference store in
-    // memory, analytics stopped and the A/B flags at their defaults.
+    // memory, analytics stopped, the A/B flags at their defaults and no problem remembered
+    // as already reported (the loading screen's, missing view classes).
     static void ResetProcessState();
 };
 

@@ -1,7 +1,8 @@
 // The window catalogue's holders of the big windows and popups: each creates its element
 // from its field of the shipped visual database under the dynamic parent, in the state the
 // catalogue gives it; a holder shares its element with the type cache whichever is read
-// first; one of a feature's type that nothing bound says so and gives nothing.
+// first; one of a feature's type that nothing bound says so and gives nothing; the hold arrow
+// that a held building shows.
 
 #include <functional>
 #include <optional>
@@ -25,6 +26,8 @@
 #include "economy/ui/EnergyRefillPopupUi.h"
 #include "economy/ui/PlayerLevelUpReworkedUi.h"
 #include "economy/ui/ShopUi.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Object.h"
 #include "minigames/fishing/FishingUi.h"
 #include "npc/npcs/NpcDialogUi.h"
 #include "orders/ui/CargoboardUi.h"
@@ -37,6 +40,7 @@
 #include "quests/ui/LevelInfoPanel.h"
 #include "production/ui/ProductionUi.h"
 #include "production/ui/StorageUi.h"
+#include "render/world/Draggable3D.h"
 #include "social/ui/MailboxPopup.h"
 #include "social/ui/MatchmakingFriendlistUi.h"
 #include "social/ui/MatchmakingInviteNotificationUi.h"
@@ -125,6 +129,7 @@ TEST_F(WindowCatalogueTest, EveryWindowHolderCreatesItsElementFromTheVisualDatab
         {"ExpeditionUi", Read<&UiCatalogue::ExpeditionUi>(), false},
         {"DailyQuestsUi", Read<&UiCatalogue::DailyQuestsUi>(), false},
         {"JournalUi", Read<&UiCatalogue::JournalUi>(), false},
+        {"BuildingsPressAndHoldArrowUi", Read<&UiCatalogue::BuildingsPressAndHoldArrowUi>(), std::nullopt},
     };
     testing::LogCapture log;
     for (const HolderCase& each : cases) {
@@ -184,6 +189,33 @@ TEST_F(WindowCatalogueTest, AHolderReadBeforeItsBindingLogsOnceAndGivesNothingUn
     EXPECT_FALSE(created->gameObject()->activeSelf());
     // The holder keeps what it made once its binding is gone.
     EXPECT_EQ(holder.NonCreateInstance(), created);
+}
+
+// The one hold arrow serves every building: shown by a hold with its start animation, hidden
+// by the window manager a whole hold later, and a second hold is not cut short by the first's.
+TEST_F(WindowCatalogueTest, AHeldBuildingShowsTheShippedHoldArrowForOneWholeHold) {
+    engine::GameObject* bench = engine::GameObject::Create("Bench");
+    engine::GameObject* shed = engine::GameObject::Create("Shed");
+    auto* first = bench->AddComponent<Draggable3D>();
+    auto* second = shed->AddComponent<Draggable3D>();
+    first->OnPickStart();
+    engine::Transform* arrow = Catalogue().BuildingsPressAndHoldArrowUi.NonCreateInstance().Get();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->parent(), manager->DynamicParent());
+    EXPECT_EQ(first->pickingBar.Get(), arrow->gameObject());
+    EXPECT_TRUE(arrow->gameObject()->activeSelf());
+    Step(0.05);
+    const auto* animator = arrow->GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("HoldArrowFill"));
+    Step(0.4);
+    second->OnPickStart();
+    Step(0.4);
+    EXPECT_TRUE(arrow->gameObject()->activeSelf()) << "the first hold's hiding was due";
+    Step(0.3);
+    EXPECT_FALSE(arrow->gameObject()->activeSelf());
+    engine::Object::DestroyImmediate(bench);
+    engine::Object::DestroyImmediate(shed);
 }
 
 TEST_F(WindowCatalogueTest, TheParticleCacheIsMadeOnceUnderTheEffectsLayer) {

@@ -17,12 +17,15 @@
 #include "economy/records/CurrencyDesc.h"
 #include "economy/Wallet.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Object.h"
 #include "engine/time/Player.h"
 #include "protocol/FarmExpansionUnlockRequestModule.h"
 #include "protocol/SpawnableObjectSpawnModule.h"
 #include "render/AnimationEventProxy.h"
 #include "support/LogCapture.h"
 #include "support/TestBundles.h"
+#include "support/TestIsolation.h"
 #include "world/assets/AssetManager.h"
 #include "world/views/FarmExpansionBorder.h"
 #include "world/views/FarmExpansionSignpost.h"
@@ -78,12 +81,17 @@ protected:
         windows.test = this;
         IWorldObjectWindows::Install(&windows);
     }
+    // The case's expansions and any unlock effect still playing go with it; the front end
+    // goes too, since a case may have read the shipped effects into its visual database.
     void TearDown() override {
         IWorldObjectWindows::Install(installed);
         ModuleSender::Uninstall(&sender);
         ObjViewRegistry::Instance().DestroyAllViews();
+        for (const engine::Handle<engine::GameObject>& object : made) engine::Object::DestroyImmediate(object.Get());
+        for (AnimationEventProxy* effect : engine::GameObject::FindObjectsOfType<AnimationEventProxy>())
+            engine::Object::DestroyImmediate(effect->gameObject());
         Game::ViewsInScene().clear();
-        Game::Wallet().SetWalletData({});
+        testing::TestIsolation::ResetProcessState();
     }
 
     FarmExpansionView* Spawn(int32_t objId, int32_t descId, std::vector<int32_t> dependencies, int32_t level = 1) {
@@ -92,7 +100,8 @@ protected:
         desc->unlockDependencies = std::move(dependencies);
         desc->levelRequirement = level;
         desc->buildPrice = Price::CreatePrice({{kCoins, 100}});
-        engine::GameObject* object = engine::GameObject::Create("Expansion " + std::to_string(objId));
+        engine::GameObject* object =
+            made.emplace_back(engine::GameObject::Create("Expansion " + std::to_string(objId))).Get();
         engine::GameObject::Create("Border", object->transform())->AddComponent<FarmExpansionBorder>();
         engine::GameObject::Create("Signpost", object->transform())->AddComponent<FarmExpansionSignpost>();
         auto* view = object->AddComponent<FarmExpansionView>();
@@ -121,6 +130,7 @@ protected:
     std::vector<std::string> opened;
     std::function<void()> confirm, notAffordable, closed, purchase, finished;
     bool textShown = true;
+    std::vector<engine::Handle<engine::GameObject>> made;
 };
 
 std::function<void()> RecordingWindows::ConfirmExpansionSpend(FarmExpansionView& view, const Price& price,
@@ -206,6 +216,7 @@ TEST_F(FarmExpansionViewTest, TheShippedUnlockEffectPlaysAtTheExpansionUntilItsA
     RegisterClientTypes();
     AssetManager& assets = AssetManager::Instance();
     assets.ClearBundles();
+    const bool usedBundles = assets.Config.UseAssetBundles;
     assets.Config.UseAssetBundles = true;
     testing::TestBundles::AddSourceFolder(assets, testing::TestBundles::AppSourceFolder());
     Game::Wallet().SetWalletData({{kCoins, 150}});
@@ -221,6 +232,7 @@ TEST_F(FarmExpansionViewTest, TheShippedUnlockEffectPlaysAtTheExpansionUntilItsA
     // Its animation lasts 2 s; it does not wait for a fixed time of its own.
     EXPECT_TRUE(player.RunUntil([&] { return !effect.Exists(); }, 40));
     assets.ClearBundles();
+    assets.Config.UseAssetBundles = usedBundles;
 }
 
 TEST_F(FarmExpansionViewTest, PremiumCurrencyStandsInForTheMissingPart) {

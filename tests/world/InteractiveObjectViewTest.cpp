@@ -20,6 +20,8 @@
 #include "engine/io/Resources.h"
 #include "engine/scene/ContentSceneSource.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Player.h"
 #include "engine/ui/PointerEventData.h"
@@ -69,11 +71,14 @@ protected:
         engine::Resources::SetContentRoot(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
                                           "content");
         engine::SceneManager::AddSceneSource(std::make_shared<engine::ContentSceneSource>());
-        engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Start"));
+        // One start scene for the process: the last loaded scene cannot be unloaded.
+        engine::Scene start = engine::SceneManager::GetSceneByName("Start");
+        if (!start.IsValid()) start = engine::SceneManager::CreateScene("Start");
+        engine::SceneManager::SetActiveScene(start);
         auto load = engine::SceneManager::LoadSceneAsync("Farm", engine::LoadSceneMode::Additive);
         ASSERT_TRUE(player.RunUntil([&] { return load->isDone(); }, 100));
         // The farm's own view would bring the level controller; the farm's camera serves.
-        engine::GameObject::Create("FarmView")->AddComponent<LevelController>()->Init(nullptr);
+        Make("FarmView")->AddComponent<LevelController>()->Init(nullptr);
         ASSERT_TRUE(Game::LevelController());
         ModuleSender::Install(&sender);
         tapped = testing::TestIsolation::Subscribe(TolvanEvent::ObjectViewTapped,
@@ -101,12 +106,21 @@ protected:
             R"({"name": "Well", "children": [{"name": "Rim", "children": [
                  {"name": "InteractionPosition", "transform": {"position": [0, 0, -1.2]}}]}]})"));
     }
+    // The case's views, objects and farm scene go with it, so a repeated case finds its
+    // object ids free and one farm loaded.
     void TearDown() override {
         tapped.Reset();
         ModuleSender::Uninstall(&sender);
+        ObjViewRegistry::Instance().DestroyAllViews();
+        for (const engine::Handle<engine::GameObject>& object : made) engine::Object::DestroyImmediate(object.Get());
+        auto unload = engine::SceneManager::UnloadSceneAsync("Farm");
+        EXPECT_TRUE(player.RunUntil([&] { return unload->isDone(); }, 100));
         engine::SceneManager::ClearSceneSources();
         engine::Resources::SetContentRoot({});
+        testing::TestIsolation::ResetProcessState();
     }
+
+    engine::GameObject* Make(const char* name) { return made.emplace_back(engine::GameObject::Create(name)).Get(); }
 
     InteractiveObjectView* SpawnWell(int32_t objId, float x, float z) {
         protocol::SpawnableObjectSpawnModule spawn;
@@ -125,6 +139,7 @@ protected:
     std::shared_ptr<SpawnableObjectDesc> wellDesc;
     FarmerView* me = nullptr;
     int taps = 0;
+    std::vector<engine::Handle<engine::GameObject>> made;
 };
 
 TEST_F(InteractiveObjectViewTest, ATapWalksTheFarmerToTheInteractionPointTurnsItAndInteracts) {
@@ -159,6 +174,7 @@ TEST_F(InteractiveObjectViewTest, ATapWalksTheFarmerToTheInteractionPointTurnsIt
 }
 
 TEST_F(InteractiveObjectViewTest, ACooperativeObjectOnlyReservesASlot) {
+    // Registered, so the registry's teardown removes it.
     engine::GameObject* object = engine::GameObject::Create("coop");
     auto* coop = object->AddComponent<CoopTestView>();
     coop->ObjDesc = wellDesc;
@@ -179,7 +195,7 @@ TEST_F(InteractiveObjectViewTest, ACooperativeObjectOnlyReservesASlot) {
 
 TEST_F(InteractiveObjectViewTest, OnlyTheOwnFarmerMarksAnInteraction) {
     InteractiveObjectView* well = SpawnWell(2, 4.0f, 0.0f);
-    engine::GameObject* otherObject = engine::GameObject::Create("other farmer");
+    engine::GameObject* otherObject = Make("other farmer");
     auto* other = otherObject->AddComponent<FarmerView>();
     int actions = 0;
     Game::LevelController()->OnNewPlayerActionStarted.Subscribe([&actions] { ++actions; });
@@ -201,7 +217,7 @@ TEST_F(InteractiveObjectViewTest, ATapEndingADragAndTapsOnAFriendsFarmDoNotCount
     well->OnPointerClick(pointer);
     EXPECT_EQ(taps, 1);
 
-    engine::GameObject* friendsFarm = engine::GameObject::Create("friend's farm");
+    engine::GameObject* friendsFarm = Make("friend's farm");
     Game::GameLevel() = friendsFarm->AddComponent<FriendsFarmView>();
     EXPECT_FALSE(well->IsTapValid());
     well->OnPointerClick(pointer);

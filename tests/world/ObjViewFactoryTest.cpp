@@ -86,6 +86,8 @@ protected:
         ObjViewRegistry::Instance().DestroyAllViews();
         player.RunFrames(1);
         Game::ViewsInScene().clear();
+        // Missing view classes are reported once a process; each case expects its report.
+        ObjViewFactory::ForgetReportedViewClasses();
     }
 
     static void Process(const protocol::IModule& module) { TolvanDispatcher::Instance()->ProcessModule(module); }

@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Object.h"
 #include "protocol/BuildingRepairRequestModule.h"
 #include "protocol/FertilizePlotRequestModule.h"
 #include "protocol/CancelActivityResponseModule.h"
@@ -100,14 +103,26 @@ protected:
         ObjView::RegisterModules<TwoMarkView>("TwoMarkView");
     }
 
-    LevelView* Spawn(int32_t objId) {
-        engine::GameObject* object = engine::GameObject::Create("level view");
-        auto* view = object->AddComponent<LevelView>();
-        ObjViewRegistry::Instance().RegisterView(objId, view);
-        return view;
+    // The case's views leave the registry and their objects go with the case, so a repeated
+    // case finds its object ids free.
+    void TearDown() override {
+        for (const int32_t objId : registered) ObjViewRegistry::Instance().UnregisterView(objId);
+        for (const engine::Handle<engine::GameObject>& object : made) engine::Object::DestroyImmediate(object.Get());
     }
 
+    template <class View>
+    View* Register(int32_t objId, const char* name) {
+        engine::GameObject* object = made.emplace_back(engine::GameObject::Create(name)).Get();
+        auto* view = object->AddComponent<View>();
+        ObjViewRegistry::Instance().RegisterView(objId, view);
+        registered.push_back(objId);
+        return view;
+    }
+    LevelView* Spawn(int32_t objId) { return Register<LevelView>(objId, "level view"); }
+
     tolvan::testing::LogCapture log;
+    std::vector<engine::Handle<engine::GameObject>> made;
+    std::vector<int32_t> registered;
 };
 
 TEST_F(ObjViewHandlersTest, DispatchFillsParametersByFieldName) {
@@ -123,9 +138,7 @@ TEST_F(ObjViewHandlersTest, AMethodWithTwoMarksHandlesBothMessageClasses) {
     ASSERT_EQ(marks.size(), 2u);
     EXPECT_STREQ(marks[0].ModuleType().name, "BuildingRepairRequestModule");
     EXPECT_STREQ(marks[1].ModuleType().name, "FertilizePlotRequestModule");
-    engine::GameObject* object = engine::GameObject::Create("two marks");
-    auto* view = object->AddComponent<TwoMarkView>();
-    ObjViewRegistry::Instance().RegisterView(909, view);
+    auto* view = Register<TwoMarkView>(909, "two marks");
     ObjView::Dispatch(protocol::FertilizePlotRequestModule(909), 909);
     ObjView::Dispatch(protocol::BuildingRepairRequestModule(909), 909);
     EXPECT_EQ(view->gone, (std::vector<int32_t>{909, 909}));
@@ -239,9 +252,7 @@ TEST_F(ObjViewHandlersTest, HandlerExceptionIsLoggedAndDoesNotPropagate) {
 }
 
 TEST_F(ObjViewHandlersTest, ViewOfAnotherClassIsRefused) {
-    engine::GameObject* object = engine::GameObject::Create("rival");
-    auto* rival = object->AddComponent<RivalView>();
-    ObjViewRegistry::Instance().RegisterView(11, rival);
+    Register<RivalView>(11, "rival");
     EXPECT_NO_THROW(ObjView::Dispatch(protocol::PlayerLevelUpdatedResponseModule(11, 3), 11));
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "the view is not a LevelView"));
 }

@@ -13,6 +13,7 @@
 #include "buildings/records/UpgradableBuildingDesc.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "world/assets/AnimationAssets.h"
 
 namespace tolvan {
 
@@ -55,6 +56,7 @@ void RegisterBuildingRecordTypes() {
         .Field("RequiredToolIcons", &PlotBuildingDesc::RequiredToolIcons)
         .FieldWith("ItemTypeSprite", engine::SpriteFieldReader(&PlotBuildingDesc::ItemTypeSprite))
         .Field("PlotType", &PlotBuildingDesc::PlotType)
+        .FieldWith("StartCycleToolUseAnim", ClipField(&PlotBuildingDesc::StartCycleToolUseAnim))
         .FieldWith("HarvestingEffect", TemplateField(&PlotBuildingDesc::HarvestingEffect))
         .FieldWith("FertilizedEffect", TemplateField(&PlotBuildingDesc::FertilizedEffect));
     CropCycleDesc::RegisterType();

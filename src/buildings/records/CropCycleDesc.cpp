@@ -4,6 +4,7 @@
 #include "engine/app/Log.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "world/assets/AnimationAssets.h"
 
 namespace tolvan {
 
@@ -34,7 +35,7 @@ void CropCycleDesc::RegisterType() {
                    })
         .FieldWith("PlotOverrideSprite", engine::SpriteFieldReader(&D::PlotOverrideSprite))
         .Field("SpriteTint", &D::SpriteTint)
-        .Field("ToolUseAnim", &D::ToolUseAnim)
+        .FieldWith("ToolUseAnim", ClipField(&D::ToolUseAnim))
         .Field("resultItemDescId", &D::resultItemDescId);
 }
 

@@ -8,9 +8,11 @@
 #include "core/events/EventBus.h"
 #include "core/Game.h"
 #include "debug/console/CheatCommand.h"
+#include "debug/toggles/CameraDebugControls.h"
 #include "engine/app/DeveloperConsole.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 #include "net/config/BuildEnvironmentData.h"
 #include "social/Friendlist.h"
 #include "ui/kernel/UiManager.h"
@@ -24,13 +26,27 @@ namespace {
 using Args = std::vector<std::string>;
 using engine::DeveloperConsole;
 
-void OpenWaterShaderPanel(const Args&, DeveloperConsole& console) {
+// A developer's panel from its template among the general UI templates, under the window
+// manager's object when there is one.
+void OpenPanel(ComponentTemplate UiPrefabsMisc::*panelTemplate, const std::string& what, DeveloperConsole& console) {
     const std::shared_ptr<UiPrefabsGeneral> prefabs = UiManager::GetUiPrefabsGeneral();
     if (!prefabs || !prefabs->MiscElements) return console.Print("No visual database: the panel cannot open");
     UiManager* ui = Game::UI().Get();
     engine::GameObject* panel =
-        prefabs->MiscElements->WaterShaderDebugUi.Template.Instantiate(ui != nullptr ? ui->transform() : nullptr);
-    console.Print(panel != nullptr ? "Opened the water-shader panel" : "The water-shader panel has no template");
+        ((*prefabs->MiscElements).*panelTemplate).Template.Instantiate(ui != nullptr ? ui->transform() : nullptr);
+    console.Print(panel != nullptr ? "Opened the " + what + " panel" : "The " + what + " panel has no template");
+}
+
+void OpenWaterShaderPanel(const Args&, DeveloperConsole& console) {
+    OpenPanel(&UiPrefabsMisc::WaterShaderDebugUi, "water-shader", console);
+}
+
+// The camera panel has no close button of its own: asked again, it goes.
+void ToggleCameraPanel(const Args&, DeveloperConsole& console) {
+    const std::vector<CameraDebugControls*> open = engine::GameObject::FindObjectsOfType<CameraDebugControls>();
+    if (open.empty()) return OpenPanel(&UiPrefabsMisc::CameraDebugControls, "camera", console);
+    for (CameraDebugControls* panel : open) engine::Object::Destroy(panel->gameObject());
+    console.Print("Closed the camera panel");
 }
 
 void Cheat(const Args& args, DeveloperConsole& console) {
@@ -60,6 +76,7 @@ void DebugConsoleCommands::Install(DeveloperConsole& console, bool releaseBuild)
         self.Print(engine::DebugDraw::Summary());
     });
     console.AddCommand("watershader", "opens the water-shader panel", &OpenWaterShaderPanel);
+    console.AddCommand("camera", "opens the camera panel, or closes it when it is open", &ToggleCameraPanel);
     if (releaseBuild) return;
     console.AddCommand("cheat", "asks the server for a cheat: cheat <Name> <values>; cheat help lists them", &Cheat);
     console.AddCommand("friendtestdata", "fills the friend list with sample friends", &FriendTestData);

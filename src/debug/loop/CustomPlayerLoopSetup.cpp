@@ -4,14 +4,17 @@
 
 #include <fmt/format.h>
 
+#include "core/TolvanLogHandler.h"
 #include "engine/app/Log.h"
 
 namespace tolvan {
 
 namespace {
 
+// An information entry, as markers are; the client's log filter drops those, so the marker
+// writes past it: the developer who switched the markers on wants to read them.
 engine::FrameLoopNode Marker(const std::string& label) {
-    return engine::FrameLoopNode{{}, [label] { engine::Debug::Log(label); }, {}, {}};
+    return engine::FrameLoopNode{{}, [label] { TolvanLogHandler::LogPastFilter(engine::LogType::Log, label); }, {}, {}};
 }
 
 }  // namespace

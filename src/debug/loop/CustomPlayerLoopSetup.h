@@ -32,7 +32,8 @@ public:
         InsertAfter<T>(system, GetProfileEndSubSystem(*label));
     }
 
-    // A node that writes its label to the log as an information entry.
+    // A node that writes its label to the log as an information entry, past the client's
+    // log filter, which drops those.
     static engine::FrameLoopNode GetProfileStartSubSystem(const std::string& label);
     static engine::FrameLoopNode GetProfileEndSubSystem(const std::string& label);
 

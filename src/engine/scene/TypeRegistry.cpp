@@ -11,6 +11,7 @@
 #include "engine/render/internal/RenderTypes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeBuilder.h"
+#include "engine/scene/TypeUnregistration.h"
 #include "engine/ui/internal/UiTypes.h"
 
 namespace tolvan::engine {
@@ -100,6 +101,14 @@ void TypeRegistry::Name(TypeInfo& info, std::string fullName) {
     info.fullName_ = std::move(fullName);
     info.registered_ = true;
     r.byName[info.fullName_] = &info;
+}
+
+void UnregisterTypeName(std::string_view fullName) {
+    Registry& r = TheRegistry();
+    auto it = r.byName.find(fullName);
+    if (it == r.byName.end()) return;
+    r.byName.erase(it);
+    detail::RegistryChanged();
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view fullName) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "world/assets/AnimationAssets.h"
 
 namespace tolvan {
 
@@ -12,8 +13,8 @@ void CoopHarvestableObjDesc::RegisterType() {
             .Base<HarvestableObjDesc>()
             .Field("playersRequired", &D::playersRequired)
             .Field("coopHelpMessage", &D::coopHelpMessage)
-            .Field("waitingToInteractClipWithTool", &D::waitingToInteractClipWithTool)
-            .Field("waitingToInteractClipNoTool", &D::waitingToInteractClipNoTool)
+            .FieldWith("waitingToInteractClipWithTool", ClipField(&D::waitingToInteractClipWithTool))
+            .FieldWith("waitingToInteractClipNoTool", ClipField(&D::waitingToInteractClipNoTool))
             .Field("rotateToCamera", &D::rotateToCamera);
         return true;
     }();

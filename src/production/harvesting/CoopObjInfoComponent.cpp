@@ -4,6 +4,7 @@
 #include "engine/math/Transform.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "world/assets/AnimationAssets.h"
 
 namespace tolvan {
 
@@ -14,10 +15,10 @@ void CoopObjInfoComponent::RegisterType() {
             .Base<engine::Component>()
             .Field("transformFirstPlayer", &C::transformFirstPlayer)
             .Field("transformSecondPlayer", &C::transformSecondPlayer)
-            .Field("interactClipPlayer1", &C::interactClipPlayer1)
-            .Field("interactClipPlayer2", &C::interactClipPlayer2)
-            .Field("waitingClipPlayer1", &C::waitingClipPlayer1)
-            .Field("waitingClipPlayer2", &C::waitingClipPlayer2);
+            .FieldWith("interactClipPlayer1", ClipField(&C::interactClipPlayer1))
+            .FieldWith("interactClipPlayer2", ClipField(&C::interactClipPlayer2))
+            .FieldWith("waitingClipPlayer1", ClipField(&C::waitingClipPlayer1))
+            .FieldWith("waitingClipPlayer2", ClipField(&C::waitingClipPlayer2));
         return true;
     }();
     (void)registered;

@@ -7,6 +7,7 @@
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "protocol/ObjectSpawnModule.h"
+#include "world/assets/AnimationAssets.h"
 #include "world/assets/TemplateAsset.h"
 #include "world/views/SceneView.h"
 
@@ -44,7 +45,7 @@ void HarvestableObjDesc::RegisterType() {
                            desc.OverrideDropIcon = engine::ReadSpriteReference(value, context);
                        })
             .Field("OverrideDropDivisor", &D::OverrideDropDivisor)
-            .Field("ToolUseAnim", &D::ToolUseAnim)
+            .FieldWith("ToolUseAnim", ClipField(&D::ToolUseAnim))
             .FieldWith("ToolImpactEffectOverride",
                        [](D& desc, const nlohmann::json& value, engine::ReadContext& context) {
                            TemplateAsset::ReadField(desc.ToolImpactEffectOverride, value, context);

@@ -26,6 +26,8 @@ public:
     bool picking = false;
     bool picked = false;
     bool downOnPicked = false;
+    // The hold indicator: the window manager's hold arrow once a hold has shown it; a scene
+    // may link its own, which serves where there is no window manager.
     engine::Handle<engine::GameObject> pickingBar;
 
     static void RegisterType();
@@ -47,10 +49,15 @@ private:
     void FollowFinger();
 
     void HideIndicatorWhenDue();
+    // The window manager's hold arrow, shown above the building's interaction point, its
+    // start animation fired and its hiding due after a whole hold; false without one.
+    bool ShowHoldArrow();
 
     // One press picks once, however long it is held after.
     bool pickedThisPress = false;
     float indicatorShownAt = 0.0f;
+    // The indicator is the window manager's arrow, which hides by itself.
+    bool showsHoldArrow = false;
 };
 
 }  // namespace tolvan

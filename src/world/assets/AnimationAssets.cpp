@@ -82,4 +82,27 @@ std::shared_ptr<AnimatorControllerAsset> AnimationAssets::LoadController(const e
     return asset;
 }
 
+void AnimationAssets::ReadClipField(engine::AnimationClipRef& into, const nlohmann::json& json,
+                                    engine::ReadContext& context) {
+    into = nullptr;
+    if (json.is_null()) return;
+    if (!json.is_object()) return context.Error("expected a clip object or a reference to a clip asset");
+    if (!json.contains("$ref")) {
+        const std::string owner = context.Where();
+        into = engine::ReadClip(json, owner.c_str());
+        return;
+    }
+    engine::AssetRef ref;
+    try {
+        ref = json.get<engine::AssetRef>();
+    } catch (const nlohmann::json::exception& error) {
+        return context.Error(std::string("expected a reference to a clip asset: ") + error.what());
+    }
+    AnimationClipAsset::RegisterType();
+    const auto asset = AssetManager::Instance().GetByPath<AnimationClipAsset>(ref.bundle, ref.path);
+    if (asset == nullptr || asset->Clip == nullptr)
+        return context.Error("the clip asset " + ref.bundle + ":" + ref.path + " did not load");
+    into = asset->Clip;
+}
+
 }  // namespace tolvan

@@ -11,8 +11,11 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/AssetRef.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace tolvan {
 
@@ -43,6 +46,18 @@ public:
     // empty reference, and none with the error logged when it does not load.
     static engine::AnimationClipRef LoadClip(const engine::AssetRef& ref);
     static std::shared_ptr<AnimatorControllerAsset> LoadController(const engine::AssetRef& ref);
+    // Reads a clip field of a record: null (no clip), an inline clip, or a reference to a
+    // clip asset. Anything else, or a reference that does not load, is an error of the
+    // field, which is left without a clip.
+    static void ReadClipField(engine::AnimationClipRef& into, const nlohmann::json& json, engine::ReadContext& context);
 };
+
+// The reader of a record's clip member for TypeBuilder::FieldWith.
+template <typename T>
+auto ClipField(engine::AnimationClipRef T::*member) {
+    return [member](T& record, const nlohmann::json& value, engine::ReadContext& context) {
+        AnimationAssets::ReadClipField(record.*member, value, context);
+    };
+}
 
 }  // namespace tolvan

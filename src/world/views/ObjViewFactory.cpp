@@ -25,14 +25,19 @@ std::string DescClassName(const ObjDesc& desc) {
     return type != nullptr ? type->fullName() : typeid(desc).name();
 }
 
+// The view classes already reported missing; a farm holds many objects of one such class.
+std::set<std::string, std::less<>>& ReportedViewClasses() {
+    static std::set<std::string, std::less<>> reported;
+    return reported;
+}
+
 // The view class of a record, or nullptr when it has none that can be built (logged; a
 // class that is not built at all only once per class).
 const engine::TypeInfo* ViewClassOf(const ObjDesc& desc) {
-    static std::set<std::string, std::less<>> reported;
     const std::string viewType = desc.ViewType();
     const engine::TypeInfo* type = engine::TypeRegistry::Find(viewType);
     if (type == nullptr || !type->isComponent()) {
-        if (reported.insert(viewType).second) {
+        if (ReportedViewClasses().insert(viewType).second) {
             engine::Debug::LogErrorFormat(
                 "No view class '{}' for objects of {} (first: '{}'); their spawns are skipped",
                 viewType.empty() ? std::string("none") : viewType, DescClassName(desc), desc.name);
@@ -115,6 +120,8 @@ void ObjViewFactory::RemoveUnregistered(const engine::Handle<ObjView>& view, int
     }
     view->Remove(reason);
 }
+
+void ObjViewFactory::ForgetReportedViewClasses() { ReportedViewClasses().clear(); }
 
 void ObjViewFactory::ConnectDispatcherRoutes() {
     ObjectViewRoutes& routes = TolvanDispatcher::ObjectViews();

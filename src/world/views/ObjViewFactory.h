@@ -40,6 +40,9 @@ public:
     // for an id without view).
     static void RemoveUnregistered(const engine::Handle<ObjView>& view, int32_t reason);
 
+    // The next spawn of a missing view class is reported again, as in a fresh process.
+    static void ForgetReportedViewClasses();
+
     // Points the dispatcher's spawn and remove routes at this factory. The world feature
     // registers it among the object-view registrations, which the front end runs.
     static void ConnectDispatcherRoutes();
