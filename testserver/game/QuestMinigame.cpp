@@ -150,7 +150,7 @@ std::string QuestMinigame::Refusal(const Actor* actor, const std::vector<Point>&
     if (object == nullptr) return "it is gone";
     const std::int64_t now = session.Now();
     if (actor->running && now < object->walk.EndTime()) return "it still runs";
-    if (corners.empty()) return "the path has no points";
+    if (corners.size() < 2) return "the path goes nowhere";
     if (Distance(object->walk.PositionAt(now), corners.front()) > kStartTolerance) return "the path starts elsewhere";
     for (const Point& corner : corners)
         if (!field.Contains(corner)) return "the path leaves the minigame's field at " + Where(corner);
@@ -168,8 +168,9 @@ void QuestMinigame::Push(const protocol::MinigameActorPathRequestModule& request
     if (!why.empty()) return refuse(why);
     SceneObject& object = *session.Scene().Find(actor->objId);
     const std::int64_t now = session.Now();
-    std::vector<Point> run{object.walk.PositionAt(now)};
-    run.insert(run.end(), corners.begin(), corners.end());
+    // The run starts where the server has the actor; the client's first corner is where it saw it.
+    std::vector<Point> run = corners;
+    run.front() = object.walk.PositionAt(now);
     const ActorWalk walk(run, now, actor->runSpeed);
     if (walk.Length() > actor->runTargetDistance * kDetourFactor) return refuse("the path runs farther than the actor can");
     if (actor->maxRunDurationMs > 0 && walk.DurationMs() > actor->maxRunDurationMs)
