@@ -1,7 +1,10 @@
 #include "minigames/Minigame.h"
 
+#include <algorithm>
+
 #include "core/events/EventBus.h"
 #include "core/Game.h"
+#include "core/OptionalHook.h"
 #include "engine/app/Log.h"
 #include "minigames/MinigameDesc.h"
 #include "quests/records/CounterCondition.h"
@@ -35,6 +38,7 @@ void Minigame::Update(const protocol::MinigameProgressResponseModule& response) 
         engine::Debug::LogWarningFormat("Minigame.Update: empty quest for minigame {}; skipped", response.descId);
         return;
     }
+    CallHook(CreateHudElement, "Minigame", "the head-up display's minigame element");
     // The first minigame's record stays until the scene changes.
     if (Desc == nullptr) Desc = Record<MinigameDesc>(response.descId);
     const bool starting = !CurrentQuest.has_value();
@@ -43,6 +47,9 @@ void Minigame::Update(const protocol::MinigameProgressResponseModule& response) 
     const Minigame* self = this;
     if (starting) {
         CurrentQuestDesc = Record<QuestDesc>(CurrentQuest->descId);
+        if (CurrentQuestDesc == nullptr)
+            engine::Debug::LogErrorFormat("Minigame.Update: there is no quest record {} for minigame {}; nothing counts",
+                                          CurrentQuest->descId, response.descId);
         Game::EventBus().Post<TolvanEvent::MinigameStarted>(self);
     }
     Game::EventBus().Post<TolvanEvent::MinigameProgressUpdate>(self);
@@ -67,8 +74,11 @@ void Minigame::OnSceneChange() {
 
 int Minigame::Progress() const {
     int sum = 0;
-    if (CurrentQuest)
-        for (const int32_t progress : CurrentQuest->conditionProgress) sum += progress;
+    if (!CurrentQuest || CurrentQuestDesc == nullptr) return sum;
+    // A counter beyond the quest's objectives counts for none of them.
+    const auto& counters = CurrentQuest->conditionProgress;
+    const std::size_t objectives = std::min(counters.size(), CurrentQuestDesc->conditions.size());
+    for (std::size_t i = 0; i < objectives; ++i) sum += counters[i];
     return sum;
 }
 

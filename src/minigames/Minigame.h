@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -16,6 +17,10 @@ class Minigame {
 public:
     Minigame() = default;
 
+    // Makes sure the head-up display's minigame element exists, so that it hears the
+    // progress; the feature that owns the element connects it.
+    static inline std::function<void()> CreateHudElement;
+
     // The first message starts the minigame (`MinigameStarted`); every message takes the
     // progress and posts `MinigameProgressUpdate`; once every condition is met the minigame
     // ends. Each event carries the minigame itself (`const Minigame*`), whose quest says
@@ -28,7 +33,7 @@ public:
     void OnSceneChange();
 
     bool IsActive() const { return CurrentQuest.has_value(); }
-    // The sum of the quest's condition progress; 0 without a quest.
+    // The sum of the progress of the quest's objectives; 0 without a quest or its record.
     int Progress() const;
     // The sum of the quest's condition targets; 0 without a quest or its record.
     int TargetProgress() const;

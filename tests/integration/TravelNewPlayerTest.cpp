@@ -21,7 +21,13 @@
 #include "core/Flag.h"
 #include "core/Game.h"
 #include "economy/Wallet.h"
+#include "minigames/Minigame.h"
+#include "minigames/MinigameDesc.h"
+#include "minigames/actors/MinigameActorDesc.h"
+#include "minigames/actors/MinigameActorView.h"
 #include "engine/app/Application.h"
+#include "engine/NavigationTestSupport.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneSource.h"
 #include "engine/time/Clock.h"
@@ -42,6 +48,8 @@
 #include "protocol/MovementRequestModule.h"
 #include "protocol/PlayerHasAssetDataRequestModule.h"
 #include "quests/Quests.h"
+#include "quests/records/ConditionObjectsInsideArea.h"
+#include "quests/records/QuestDesc.h"
 #include "support/LogCapture.h"
 #include "support/TestIsolation.h"
 #include "testserver/game/GameServer.h"
@@ -50,6 +58,7 @@
 #include "world/assets/AssetManager.h"
 #include "world/frontend/FrontEnd.h"
 #include "world/views/ObjViewRegistry.h"
+#include "world/records/AreaDesc.h"
 #include "world/records/RoomDesc.h"
 #include "world/scene/RoomView.h"
 #include "world/scene/RoomsController.h"
@@ -359,6 +368,86 @@ TEST_F(TravelNewPlayerTest, ARequestTheServerHasNoRuleForIsNamedOnceAtTheServer)
     }));
     EXPECT_EQ(scenario->Session().World().Log().Count("no rule for MailSetReadRequestModule"), 1u);
     EXPECT_TRUE(connection->IsConnected());
+}
+
+// The meadow's herding minigame: the zone starts it with 0 of 2, and a tap on a sheep sends
+// the path the client found; the server runs the sheep along it into the pen, where it falls
+// asleep, and the client's minigame counts 1 of 2.
+TEST_F(TravelNewPlayerTest, ATapOnASheepOfTheMeadowPushesItIntoThePenAndTheMinigameCountsIt) {
+    constexpr std::int32_t kMeadowGroup = 210020, kMeadow = 60030, kHerding = 280001, kQuest = 460201;
+    constexpr std::int32_t kSheepDesc = 290001, kPen = 400003, kMiddleSheep = 3500004;
+    RegisterClientTypes();
+    DesignDB& db = FrontEnd::Instance()->DesignDB();
+    auto farmerDesc = std::make_shared<FarmerDesc>();
+    farmerDesc->id = NewPlayerScenario::kFarmerDesc;
+    db.Register(farmerDesc);
+    auto group = std::make_shared<SceneGroupDesc>();
+    group->id = kMeadowGroup;
+    group->sceneDescId = kMeadow;
+    db.Register(group);
+    auto meadow = std::make_shared<AdventureDesc>();
+    meadow->id = kMeadow;
+    meadow->SceneLevelName = "Meadow";
+    meadow->parentSceneGroupDescId = kMeadowGroup;
+    db.Register(meadow);
+    engine::SceneRegistry::Instance().Register("Meadow", nlohmann::json::parse(R"({"roots": [{"name": "Meadow"}]})"));
+    auto herding = std::make_shared<MinigameDesc>();
+    herding->id = kHerding;
+    herding->questDescId = kQuest;
+    db.Register(herding);
+    auto quest = std::make_shared<QuestDesc>();
+    quest->id = kQuest;
+    auto inPen = std::make_shared<ConditionObjectsInsideArea>();
+    inPen->objectDescId = kSheepDesc;
+    inPen->areaDescId = kPen;
+    inPen->targetCount = 2;
+    quest->conditions.push_back(inPen);
+    db.Register(quest);
+    for (const std::int32_t id : {400002, kPen}) {
+        auto area = std::make_shared<AreaDesc>();
+        area->id = id;
+        db.Register(area);
+    }
+    auto sheepDesc = std::make_shared<MinigameActorDesc>();
+    sheepDesc->id = kSheepDesc;
+    sheepDesc->runTargetDistance = 4.0f;
+    db.Register(sheepDesc);
+
+    Connect();
+    scenario->SetFarmSize(1);
+    scenario->Start();
+    ASSERT_TRUE(FramesUntil([] { return Game::IsSceneSyncCompleted().IsTrue() && Game::IsSceneLoaded().IsTrue(); }));
+    ASSERT_TRUE(FramesUntil([] { return Game::ShowLoadingScreenTransitionOnMapChange(); }));
+    Game::TravelTo(kMeadowGroup);
+    ASSERT_TRUE(FramesUntil([] { return Game::CurrentSceneName() == "Meadow" && Game::IsSceneSyncCompleted().IsTrue(); },
+                            10000ms));
+    ASSERT_TRUE(FramesUntil([] { return Game::Minigame().IsActive(); }));
+    EXPECT_EQ(Game::Minigame().Progress(), 0);
+    EXPECT_EQ(Game::Minigame().TargetProgress(), 2);
+
+    // The meadow's ground, for the sheep's path.
+    engine::GameObject* ground = engine::GameObject::Create("Ground");
+    ground->SetActive(false);
+    auto* surface = ground->AddComponent<engine::NavMeshSurface>();
+    surface->collectObjects = engine::CollectObjects::Children;
+    surface->SetSources({engine::testing::Slab(-19, 19, -19, 19)});
+    ground->SetActive(true);
+    const auto farmer = ObjViewRegistry::Instance().GetView<FarmerView>(NewPlayerScenario::kFarmerObjectId);
+    const auto sheep = ObjViewRegistry::Instance().GetView<MinigameActorView>(kMiddleSheep);
+    ASSERT_NE(farmer.Get(), nullptr);
+    ASSERT_NE(sheep.Get(), nullptr);
+    Game::Me() = farmer;
+    sheep->Interact(farmer.Get());
+
+    ASSERT_TRUE(FramesUntil([&] {
+        scenario->Update();
+        return Game::Minigame().Progress() == 1;
+    }));
+    const auto& log = scenario->Session().World().Log();
+    EXPECT_EQ(log.Count("minigame actor 3500004 runs to (-9.0"), 1u);
+    EXPECT_EQ(log.Count("minigame actor 3500004 sleeps in area 400003: 1 of 2"), 1u);
+    ASSERT_TRUE(FramesUntil([&] { return sheep->State() == ActorState::Sleeping; }));
+    EXPECT_TRUE(Game::Minigame().IsActive()) << "one more sheep to go";
 }
 
 }  // namespace

@@ -159,5 +159,15 @@ TEST_F(AreaViewTest, AnAreaWithoutFeedbackShowsNothingAndStillFollowsItsMinigame
     EXPECT_EQ(area->AreaParticles(), nullptr);
 }
 
+// A scene change destroys the views without removing them; the minigame of the next scene
+// must not reach the area of the last one.
+TEST_F(AreaViewTest, AnAreaDestroyedWithoutARemovalHearsNoMoreOfTheMinigame) {
+    AreaView* area = Spawn();
+    engine::Object::DestroyImmediate(area->gameObject());
+    Progress(kAreaQuest);
+    Game::Minigame().EndMinigame();
+    SUCCEED() << "no message reached the destroyed area";
+}
+
 }  // namespace
 }  // namespace tolvan

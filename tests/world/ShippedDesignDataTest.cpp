@@ -8,11 +8,16 @@
 #include "economy/records/ExperienceDesc.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "minigames/MinigameDesc.h"
+#include "minigames/actors/MinigameActorDesc.h"
 #include "protocol/GiftObjectSpawnModule.h"
+#include "quests/records/ConditionObjectsInsideArea.h"
+#include "quests/records/QuestDesc.h"
 #include "social/records/GiftObjectDesc.h"
 #include "support/LogCapture.h"
 #include "support/TestBundles.h"
 #include "world/assets/AssetManager.h"
+#include "world/records/AreaDesc.h"
 #include "world/design/DesignDB.h"
 #include "world/design/DesignDBIndex.h"
 #include "world/records/CharacterCreationDesc.h"
@@ -129,6 +134,32 @@ TEST(DesignDBConstants, SharedIdsNameTheSameDesc) {
     EXPECT_EQ(DesignDBDesc().fakeFriendConfigDescId, DesignDB::FarmExpansionConfigDescId);
     EXPECT_FLOAT_EQ(DesignDB::TileSize, 0.7f);
     EXPECT_FLOAT_EQ(DesignDB::GridToWorldOffset, 0.01f);
+}
+
+// The meadow's herding: the minigame names its quest, whose objective brings the sheep into
+// the pen; the sheep is pushed 4 m and shows its bubble within 5 m.
+TEST_F(ShippedDesignDataTest, TheMeadowsHerdingMinigameReadsAsItsClasses) {
+    const auto herding = db.GetById<MinigameDesc>(280001);
+    ASSERT_NE(herding, nullptr);
+    ASSERT_EQ(herding->spawnEntries.size(), 1u);
+    EXPECT_EQ(herding->spawnEntries[0].actorDescId, 290001);
+    const auto quest = db.GetById<QuestDesc>(herding->questDescId);
+    ASSERT_NE(quest, nullptr);
+    ASSERT_EQ(quest->conditions.size(), 1u);
+    const auto* inPen = dynamic_cast<const ConditionObjectsInsideArea*>(quest->conditions[0].get());
+    ASSERT_NE(inPen, nullptr);
+    EXPECT_EQ(inPen->objectDescId, 290001);
+    EXPECT_EQ(inPen->targetCount, 2);
+    const auto pen = db.GetById<AreaDesc>(inPen->areaDescId);
+    ASSERT_NE(pen, nullptr);
+    EXPECT_FALSE(pen->AreaFeedback.empty());
+    const auto sheep = db.GetById<MinigameActorDesc>(290001);
+    ASSERT_NE(sheep, nullptr);
+    EXPECT_FLOAT_EQ(sheep->runTargetDistance, 4.0f);
+    EXPECT_FLOAT_EQ(sheep->bubbleDistance, 5.0f);
+    EXPECT_EQ(sheep->tapBehaviour, MinigameTapBehaviour::Repell);
+    EXPECT_FALSE(sheep->SleepFeedbackPrefab.empty());
+    EXPECT_TRUE(log.Messages(LogType::Error).empty()) << log.Output();
 }
 
 }  // namespace

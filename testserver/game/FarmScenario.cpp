@@ -68,16 +68,28 @@ PlayerState ReadPlayer(const json& data) {
     return player;
 }
 
+SceneBounds ReadBounds(const json& data) {
+    const auto b = data.get<std::vector<float>>();
+    if (b.size() != 4) throw std::runtime_error("scene bounds are not [minX, minZ, maxX, maxZ]");
+    return SceneBounds{b[0], b[1], b[2], b[3]};
+}
+
+ScenarioMinigame ReadMinigame(const json& data) {
+    ScenarioMinigame minigame;
+    minigame.descId = data.at("descId").get<std::int32_t>();
+    minigame.firstObjectId = data.at("firstObjectId").get<std::int32_t>();
+    minigame.field = ReadBounds(data.at("field"));
+    for (const json& area : data.value("areas", json::array()))
+        minigame.areas.push_back(ScenarioPlace{area.at("descId").get<std::int32_t>(), ReadPoint(area.at("position"))});
+    return minigame;
+}
+
 ScenarioScene ReadScene(const json& data) {
     ScenarioScene scene;
     scene.sceneGroup = data.at("sceneGroup").get<std::int32_t>();
     scene.scene = data.at("scene").get<std::int32_t>();
     scene.kind = data.value("kind", "farm");
-    if (data.contains("bounds")) {
-        const auto b = data.at("bounds").get<std::vector<float>>();
-        if (b.size() != 4) throw std::runtime_error("scene bounds are not [minX, minZ, maxX, maxZ]");
-        scene.bounds = SceneBounds{b[0], b[1], b[2], b[3]};
-    }
+    if (data.contains("bounds")) scene.bounds = ReadBounds(data.at("bounds"));
     if (data.contains("grid")) {
         const json& grid = data.at("grid");
         scene.gridDescs = grid.at("descs").get<std::vector<std::int32_t>>();
@@ -116,6 +128,7 @@ ScenarioScene ReadScene(const json& data) {
                                               enemy.value("yaw", 0.0f)});
     if (!scene.enemies.empty() && scene.firstEnemyObjectId == 0)
         throw std::runtime_error("a scene with enemies needs firstEnemyObjectId");
+    if (data.contains("minigame")) scene.minigame = ReadMinigame(data.at("minigame"));
     return scene;
 }
 

@@ -68,6 +68,15 @@ struct ScenarioEnemy {
     float yaw = 0.0f;
 };
 
+// A zone's quest minigame: its record (which actors in which area, for which quest), the
+// field its actors may run in, and where its areas lie.
+struct ScenarioMinigame {
+    std::int32_t descId = 0;  // 0: the scene has none
+    std::int32_t firstObjectId = 0;
+    SceneBounds field;
+    std::vector<ScenarioPlace> areas;
+};
+
 struct ScenarioRoom {
     std::int32_t descId = 0;
     Point position;
@@ -94,6 +103,7 @@ struct ScenarioScene {
     std::vector<ScenarioNpc> npcs;
     std::int32_t firstEnemyObjectId = 0;
     std::vector<ScenarioEnemy> enemies;
+    ScenarioMinigame minigame;
 };
 
 struct ScenarioVisitor {

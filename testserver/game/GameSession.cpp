@@ -6,6 +6,7 @@
 #include "protocol/EnergyUpdateResponseModule.h"
 #include "protocol/PathRequestResponseModule.h"
 #include "testserver/game/Enemies.h"
+#include "testserver/game/QuestMinigame.h"
 #include "testserver/game/EnergyRecord.h"
 #include "testserver/game/SceneLoader.h"
 #include "testserver/game/Friends.h"
@@ -27,6 +28,7 @@ GameSession::GameSession(GameWorld& world_, std::shared_ptr<GameConnection> conn
       random(world.Seed() * 1000003u + static_cast<std::uint64_t>(world.NextSessionNumber())),
       visitor(std::make_unique<Visitor>(*this)),
       enemies(std::make_unique<Enemies>(*this)),
+      minigame(std::make_unique<QuestMinigame>(*this)),
       weather(std::make_unique<Weather>(*this, world.Scenario().WeatherChanges(), world.Clock().Now())),
       farmSize(kDefaultFarmSize) {
     if (const auto& start = world.StartLevel()) {
@@ -109,6 +111,7 @@ bool GameSession::Handle(const protocol::IModule& request) {
 void GameSession::Update() {
     visitor->Update();
     enemies->Update();
+    minigame->Update();
     weather->Update();
     RestoreEnergy();
     // Taken one at a time: an action may schedule another.

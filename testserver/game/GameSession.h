@@ -24,6 +24,7 @@
 namespace tolvan::testserver {
 
 class Enemies;
+class QuestMinigame;
 class Visitor;
 class Weather;
 
@@ -43,6 +44,7 @@ public:
     SeededRandom& Random() { return random; }
     Visitor& TheVisitor() { return *visitor; }
     Enemies& TheEnemies() { return *enemies; }
+    QuestMinigame& TheMinigame() { return *minigame; }
     GameConnection* Connection() const { return connection.get(); }
     std::int64_t Now() const { return world.Clock().Now(); }
     std::int32_t FarmerObjectId() const { return world.Scenario().Farmer().objId; }
@@ -98,6 +100,7 @@ private:
     SeededRandom random;
     std::unique_ptr<Visitor> visitor;
     std::unique_ptr<Enemies> enemies;
+    std::unique_ptr<QuestMinigame> minigame;
     std::unique_ptr<Weather> weather;
     int farmSize;
     std::map<std::int32_t, std::int32_t> sceneOverrides;

@@ -176,6 +176,8 @@ bool QuestBook::CountReported(GameSession& session, const std::string& condition
     return moved;
 }
 
+void QuestBook::PayQuestRewards(GameSession& session, std::int32_t questDescId) { PayRewards(session, questDescId, -1); }
+
 void QuestBook::ClaimChapter(GameSession& session, std::int32_t questDescId) {
     JournalState& journal = session.Player().Journal;
     const std::string what = "claim of quest " + std::to_string(questDescId);

@@ -32,6 +32,8 @@ public:
                               std::int32_t questDescId);
     static void ClaimChapter(GameSession& session, std::int32_t questDescId);
     static void ClaimDailyQuest(GameSession& session, std::int32_t index);
+    // The rewards of a quest completed outside the book (a minigame's): wallet and storage.
+    static void PayQuestRewards(GameSession& session, std::int32_t questDescId);
 };
 
 }  // namespace tolvan::testserver

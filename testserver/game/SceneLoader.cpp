@@ -11,6 +11,7 @@
 #include "testserver/game/CraftingCooldowns.h"
 #include "testserver/game/Friends.h"
 #include "testserver/game/Enemies.h"
+#include "testserver/game/QuestMinigame.h"
 #include "testserver/game/FarmBuffStock.h"
 #include "testserver/game/FarmPlots.h"
 #include "testserver/game/GameSession.h"
@@ -92,6 +93,7 @@ void SceneLoader::SendContents(std::int32_t sceneDescId, std::int64_t ownerId) {
     const ScenarioScene* data = session.World().Scenario().ForScene(sceneDescId);
     session.Scene().Reset(sceneDescId, data != nullptr ? data->bounds : SceneBounds{});
     session.TheEnemies().Clear();
+    session.TheMinigame().Clear();
     SendSceneObject(data, sceneDescId, ownerId);
     if (data != nullptr && data->kind == "house") {
         SendFarmer();
@@ -102,6 +104,7 @@ void SceneLoader::SendContents(std::int32_t sceneDescId, std::int64_t ownerId) {
     if (data != nullptr && data->kind == "zone") {
         SendFarmer();
         session.TheEnemies().Spawn(*data);
+        session.TheMinigame().Spawn(*data);
         return;
     }
     SendFarmer();

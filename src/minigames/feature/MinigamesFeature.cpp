@@ -27,7 +27,9 @@
 #include "protocol/ComboMinigameResponseModule.h"
 #include "protocol/MinigameProgressResponseModule.h"
 #include "ui/kernel/BindUiHolder.h"
+#include "ui/hud/MinigameHUD.h"
 #include "ui/kernel/UiCatalogue.h"
+#include "ui/kernel/UiManager.h"
 
 namespace tolvan {
 
@@ -48,6 +50,7 @@ void RegisterMinigames(FeatureRegistry& registry) {
         MinigameActorBubbleUi::RegisterType();
         ComboMinigameUi::RegisterType();
         ComboBuildingCustomBubble::RegisterType();
+        MinigameHUD::RegisterType();
     });
     // A cooking station's building opens the window manager's cooking window.
     UiBuildingView::SharedWindows["minigames"] = &ComboMinigameUi::WindowOfBuilding;
@@ -59,6 +62,12 @@ void RegisterMinigames(FeatureRegistry& registry) {
         BindUiHolder<FishingUi>("FishingUi", TOLVAN_UI_PREFAB_GETTER(Popups, FishingUi));
         BindUiHolder<ComboMinigameUi>("ComboCookingUi", TOLVAN_UI_PREFAB_GETTER(MiscElements, ComboCookingUi));
     });
+
+    // The first progress makes the head-up element; without a window manager (no scene UI)
+    // there is nothing to show it on.
+    Minigame::CreateHudElement = [] {
+        if (UiManager* ui = Game::UI().Get()) ui->Catalogue().MinigameHUDButton.Instance();
+    };
 
     // System-message handlers.
     using H = MinigamesMessageHandlers;

@@ -1,7 +1,5 @@
 #include "ui/hud/HudButtonTypes.h"
 
-#include "engine/scene/TypeBuilder.h"
-#include "engine/scene/TypeRegistry.h"
 #include "ui/bubbles/DirectionBubblesManagerUi.h"
 #include "ui/hud/BuildingButtonUi.h"
 #include "ui/hud/CargoboardButtonUi.h"
@@ -31,15 +29,6 @@
 
 namespace tolvan {
 
-namespace {
-
-template <typename T>
-void RegisterKind(const char* fullName) {
-    engine::TypeRegistry::Register<T>(fullName).template Base<BaseUi>();
-}
-
-}  // namespace
-
 void RegisterHudButtonTypes() {
     static const bool registered = [] {
         BaseUi::RegisterType();
@@ -60,7 +49,7 @@ void RegisterHudButtonTypes() {
         EventTimedOfferHudButton::RegisterType();
         MapQuestHUDButton::RegisterType();
         DailyQuestsHudButton::RegisterType();
-        RegisterKind<MinigameHUD>("Tolvan.MinigameHUD");
+        MinigameHUD::RegisterType();
         CargoboardButtonUi::RegisterType();
         JournalButtonUi::RegisterType();
         FriendFarmInfoUi::RegisterType();

@@ -71,17 +71,24 @@ void AreaView::OnSpawn(const protocol::ObjectSpawnModule& state) {
         if (engine::ParticleSystem* react = areaReactParticles.Get()) react->Stop();
     }
     EventBus& bus = Game::EventBus();
-    bus.Listen<TolvanEvent::MinigameStarted>(this, &AreaView::OnMinigameStarted);
-    bus.Listen<TolvanEvent::MinigameProgressUpdate>(this, &AreaView::OnMinigameProgressUpdate);
-    bus.Listen<TolvanEvent::MinigameEnded>(this, &AreaView::OnMinigameEnded);
+    minigameStarted = EventSubscription::Listen<TolvanEvent::MinigameStarted>(bus, this, &AreaView::OnMinigameStarted);
+    minigameProgress =
+        EventSubscription::Listen<TolvanEvent::MinigameProgressUpdate>(bus, this, &AreaView::OnMinigameProgressUpdate);
+    minigameEnded = EventSubscription::Listen<TolvanEvent::MinigameEnded>(bus, this, &AreaView::OnMinigameEnded);
 }
 
 void AreaView::OnRemove() {
     SpawnableObjectView::OnRemove();
-    EventBus& bus = Game::EventBus();
-    bus.Unlisten<TolvanEvent::MinigameStarted>(this, &AreaView::OnMinigameStarted);
-    bus.Unlisten<TolvanEvent::MinigameProgressUpdate>(this, &AreaView::OnMinigameProgressUpdate);
-    bus.Unlisten<TolvanEvent::MinigameEnded>(this, &AreaView::OnMinigameEnded);
+    minigameStarted.Reset();
+    minigameProgress.Reset();
+    minigameEnded.Reset();
+}
+
+void AreaView::OnDestroy() {
+    minigameStarted.Reset();
+    minigameProgress.Reset();
+    minigameEnded.Reset();
+    SpawnableObjectView::OnDestroy();
 }
 
 bool AreaView::IsAreaQuest(int32_t questDescId) const {

@@ -3,6 +3,7 @@
 // The view of a quest area: it glows while a minigame of a quest that targets it runs and
 // plays a short reaction on each progress step.
 
+#include "core/events/EventSubscription.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Handle.h"
 #include "world/records/AreaDesc.h"
@@ -25,6 +26,7 @@ public:
 
     void OnSpawn(const protocol::ObjectSpawnModule& state) override;
     void OnRemove() override;
+    void OnDestroy() override;
     void Interact(ActorView* /*interactor*/) override {}
 
     // Sets the shape radius, scales the bursts by the new radius over the authored one and
@@ -49,6 +51,11 @@ private:
     engine::Handle<engine::ParticleSystem> areaParticles;
     engine::Handle<engine::ParticleSystem> areaReactParticles;
     bool areaActive = false;
+    // Scoped: a scene change destroys the view without a removal, and no minigame message
+    // may reach it after that.
+    EventSubscription minigameStarted;
+    EventSubscription minigameProgress;
+    EventSubscription minigameEnded;
 };
 
 }  // namespace tolvan

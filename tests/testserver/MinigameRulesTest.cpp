@@ -1,0 +1,170 @@
+// The meadow's herding minigame on the test server: the zone's load spawns the pasture and
+// the pen and three sheep in a row across the pasture, and starts the minigame with a first
+// progress of 0 of 2. A push runs the sheep along the client's path; a sheep that comes to
+// rest in the pen falls asleep there and counts, and the second completes the quest, whose
+// rewards are paid. The server refuses a push of anything but an awake, resting sheep of the
+// minigame, and a path that starts elsewhere, leaves the minigame's field or runs too far.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "protocol/AllModules.h"
+#include "testserver/game/QuestMinigame.h"
+#include "testserver/SessionTest.h"
+
+namespace tolvan::testserver {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+constexpr std::int32_t kMeadowGroup = 210020;
+constexpr std::int32_t kHerding = 280001;
+constexpr std::int32_t kHerdingQuest = 460201;
+constexpr std::int32_t kSheepDesc = 290001;
+constexpr std::int32_t kPasture = 400002, kPen = 400003;
+// The two areas take the first object ids, then the sheep, from the row's lowest z up.
+constexpr std::int32_t kFirstSheep = 3500003;
+constexpr std::int32_t kWasp = 3400001;
+constexpr std::int32_t kCoins = 50001;
+
+using Corners = std::vector<std::pair<float, float>>;
+
+class MinigameRulesTest : public SessionTest {
+protected:
+    MinigameRulesTest() : SessionTest(false) {
+        protocol::LoadSceneRequestModule travel;
+        travel.sceneGroupId = kMeadowGroup;
+        session.Handle(travel);
+    }
+
+    float SheepZ(std::int32_t objId) { return session.Scene().Find(objId)->walk.PositionAt(session.Now()).z; }
+    void Push(std::int32_t objId, const Corners& corners) {
+        std::vector<protocol::Vector3fModule> points;
+        for (const auto& [x, z] : corners) points.emplace_back(x, 0.0f, z);
+        session.Handle(protocol::MinigameActorPathRequestModule(objId, protocol::PathModule(points)));
+    }
+    // The sheep runs 4 m west from the pasture (x -5) into the pen (centre x -9.5) and rests.
+    void PushIntoThePen(std::int32_t objId) {
+        const float z = SheepZ(objId);
+        Push(objId, {{-5.0f, z}, {-9.0f, z}});
+        world.Clock().Advance(session.Scene().Find(objId)->walk.DurationMs());
+        session.Update();
+    }
+    std::vector<std::vector<std::int32_t>> ProgressSent() const {
+        std::vector<std::vector<std::int32_t>> all;
+        for (const auto* progress : Sent<protocol::MinigameProgressResponseModule>()) {
+            EXPECT_EQ(progress->descId, kHerding);
+            EXPECT_EQ(progress->quest->descId, kHerdingQuest);
+            all.emplace_back(progress->quest->conditionProgress.begin(), progress->quest->conditionProgress.end());
+        }
+        return all;
+    }
+    std::size_t Runs() const { return Sent<protocol::RunPathActivityModule>().size(); }
+};
+
+TEST_F(MinigameRulesTest, TheMeadowSpawnsPastureAndPenAndThreeSheepInARowAndStartsTheMinigame) {
+    std::vector<std::int32_t> areas;
+    for (const auto* spawn : Sent<protocol::SpawnableObjectSpawnModule>())
+        if (std::string(spawn->getClassName()) == "SpawnableObjectSpawnModule") areas.push_back(spawn->descId);
+    EXPECT_THAT(areas, ElementsAre(kPasture, kPen));
+
+    const auto sheep = Sent<protocol::MinigameActorSpawnModule>();
+    ASSERT_EQ(sheep.size(), 3u);
+    for (std::size_t i = 0; i < sheep.size(); ++i) {
+        EXPECT_EQ(sheep[i]->objId, kFirstSheep + static_cast<std::int32_t>(i));
+        EXPECT_EQ(sheep[i]->descId, kSheepDesc);
+        EXPECT_FLOAT_EQ(sheep[i]->position->x, -5.0f);
+    }
+    // 2 m of pasture radius shared by three: 4/3 m apart, the middle one at the centre.
+    EXPECT_NEAR(sheep[0]->position->z, -4.0f / 3.0f, 1e-4f);
+    EXPECT_NEAR(sheep[1]->position->z, 0.0f, 1e-4f);
+    EXPECT_NEAR(sheep[2]->position->z, 4.0f / 3.0f, 1e-4f);
+    EXPECT_THAT(ProgressSent(), ElementsAre(ElementsAre(0)));
+    EXPECT_TRUE(session.TheMinigame().IsRunning());
+}
+
+TEST_F(MinigameRulesTest, SheepPushedIntoThePenSleepAndCountAndTheSecondCompletesTheQuest) {
+    sent.clear();
+    const int coins = session.Player().Wallet[kCoins];
+    PushIntoThePen(kFirstSheep);
+    ASSERT_EQ(Runs(), 1u);
+    const auto* run = Sent<protocol::RunPathActivityModule>()[0];
+    EXPECT_EQ(run->objId, kFirstSheep);
+    EXPECT_FLOAT_EQ(run->speed, 3.0f) << "the sheep's run speed";
+    EXPECT_EQ(run->duration, 1333) << "4 m at 3 m/s";
+    ASSERT_EQ(Sent<protocol::SleepActivityModule>().size(), 1u);
+    EXPECT_EQ(Sent<protocol::SleepActivityModule>()[0]->objId, kFirstSheep);
+    EXPECT_THAT(ProgressSent(), ElementsAre(ElementsAre(1)));
+    EXPECT_FALSE(session.TheMinigame().IsComplete());
+
+    PushIntoThePen(kFirstSheep + 1);
+    EXPECT_THAT(ProgressSent(), ElementsAre(ElementsAre(1), ElementsAre(2)));
+    EXPECT_TRUE(session.TheMinigame().IsComplete());
+    EXPECT_EQ(LastLine(), "minigame quest 460201 complete");
+    EXPECT_EQ(session.Player().Wallet[kCoins], coins + 20);
+    ASSERT_EQ(Sent<protocol::RewardListResponseModule>().size(), 1u);
+
+    Push(kFirstSheep + 2, {{-5.0f, SheepZ(kFirstSheep + 2)}, {-9.0f, 0.0f}});
+    EXPECT_EQ(Runs(), 2u);
+    EXPECT_THAT(LastLine(), HasSubstr("not pushed: the minigame is over"));
+}
+
+TEST_F(MinigameRulesTest, ARunThatEndsOutsideThePenCountsNothingAndTheSheepMayBePushedAgain) {
+    sent.clear();
+    const float z = SheepZ(kFirstSheep);
+    Push(kFirstSheep, {{-5.0f, z}, {-3.0f, z}});
+    world.Clock().Advance(1000);
+    session.Update();
+    EXPECT_TRUE(Sent<protocol::SleepActivityModule>().empty());
+    EXPECT_TRUE(ProgressSent().empty());
+    EXPECT_THAT(LastLine(), HasSubstr("minigame actor 3500003 stops at"));
+    Push(kFirstSheep, {{-3.0f, z}, {-6.0f, z}});
+    EXPECT_EQ(Runs(), 2u);
+}
+
+TEST_F(MinigameRulesTest, PushesTheServerDoesNotRunAreRefusedWithTheReason) {
+    PushIntoThePen(kFirstSheep);
+    const float z = SheepZ(kFirstSheep + 1);
+    // The third sheep runs, slowly, 2 m east: it is still running when pushed again.
+    Push(kFirstSheep + 2, {{-5.0f, SheepZ(kFirstSheep + 2)}, {-3.0f, SheepZ(kFirstSheep + 2)}});
+    sent.clear();
+    struct Case {
+        std::int32_t objId;
+        Corners path;
+        const char* why;
+    };
+    const std::vector<Case> cases{
+        {4242, {{-5.0f, z}, {-9.0f, z}}, "it is no actor of the minigame"},
+        {kWasp, {{5.0f, 6.0f}, {3.0f, 6.0f}}, "it is no actor of the minigame"},
+        {kFirstSheep, {{-9.0f, -1.33f}, {-11.0f, -1.33f}}, "it sleeps"},
+        {kFirstSheep + 2, {{-4.0f, 1.33f}, {-8.0f, 1.33f}}, "it still runs"},
+        {kFirstSheep + 1, {}, "the path goes nowhere"},
+        {kFirstSheep + 1, {{-5.0f, z}}, "the path goes nowhere"},
+        {kFirstSheep + 1, {{-2.0f, z}, {-6.0f, z}}, "the path starts elsewhere"},
+        {kFirstSheep + 1, {{-5.0f, z}, {-5.0f, z + 7.5f}}, "the path leaves the minigame's field"},
+        {kFirstSheep + 1, {{-5.0f, z}, {-13.0f, z}, {-5.0f, z + 1.0f}}, "the path runs farther than the actor can"},
+    };
+    for (const Case& c : cases) {
+        Push(c.objId, c.path);
+        EXPECT_THAT(LastLine(), HasSubstr("minigame actor " + std::to_string(c.objId) + " not pushed: " + c.why)) << c.why;
+    }
+    EXPECT_EQ(Runs(), 0u);
+    EXPECT_TRUE(ProgressSent().empty());
+}
+
+TEST_F(MinigameRulesTest, AFarmWithoutAMinigameRefusesEveryPush) {
+    protocol::LoadSceneRequestModule home;
+    home.sceneGroupId = world.Scenario().Scenes().front().sceneGroup;
+    session.Handle(home);
+    EXPECT_FALSE(session.TheMinigame().IsRunning());
+    Push(kFirstSheep, {{-5.0f, 0.0f}, {-9.0f, 0.0f}});
+    EXPECT_THAT(LastLine(), HasSubstr("not pushed: no minigame runs here"));
+}
+
+}  // namespace
+}  // namespace tolvan::testserver
