@@ -4,7 +4,8 @@
 # come after the server has taken the player from the farm to the meadow; the farmer walks
 # towards the wasp, which the server turns aggressive and sends after the farmer. Its sting
 # plays the attack sound once as it reaches the farmer, pushes the farmer away and is
-# reported to the server, which answers it and calms the wasp down.
+# reported to the server, which answers it and calms the wasp down. Then the farmer pushes a
+# sheep of the herding minigame into the pen, and the server and the HUD count it.
 # Usage: zone_against_testserver.sh CLIENT SERVER CONTENT
 set -euo pipefail
 client=$1 server=$2 content=$3
@@ -31,6 +32,10 @@ expect_in_log "$work/client.log" "bubbles: aggro over Wasp(Clone)"
 expect_in_log "$work/client.log" "Wasp(Clone) attacks the farmer"
 expect_in_log "$work/server.log" "collision answered: the farmer was hit by 3400001"
 expect_in_log "$work/server.log" "enemy 3400001 calms down"
+expect_in_log "$work/server.log" "minigame 280001 starts with 3 actors"
+expect_in_log "$work/client.log" "Progress: 0 / 2"
+expect_in_log "$work/server.log" "sleeps in area 400003: 1 of 2"
+expect_in_log "$work/client.log" "Progress: 1 / 2"
 # The sting's sound once per reach of the farmer, not every frame of the stay.
 stings=$(grep -cF "audio: sound enemy_wasp_sting" "$work/client.log" || true)
 attacks=$(grep -cF "Wasp(Clone) attacks the farmer" "$work/client.log" || true)
