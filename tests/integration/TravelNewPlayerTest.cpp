@@ -361,12 +361,12 @@ TEST_F(TravelNewPlayerTest, ARequestTheServerHasNoRuleForIsNamedOnceAtTheServer)
     Connect();
     scenario->Start();
     ASSERT_TRUE(FramesUntil([] { return Game::IsSceneSyncCompleted().IsTrue(); }));
-    connection->Send(protocol::MailSetReadRequestModule());
-    connection->Send(protocol::MailSetReadRequestModule());
+    connection->Send(protocol::GetInventoryRequestModule());
+    connection->Send(protocol::GetInventoryRequestModule());
     ASSERT_TRUE(FramesUntil([&] {
-        return std::count(scenario->Received().begin(), scenario->Received().end(), "MailSetReadRequestModule") == 2;
+        return std::count(scenario->Received().begin(), scenario->Received().end(), "GetInventoryRequestModule") == 2;
     }));
-    EXPECT_EQ(scenario->Session().World().Log().Count("no rule for MailSetReadRequestModule"), 1u);
+    EXPECT_EQ(scenario->Session().World().Log().Count("no rule for GetInventoryRequestModule"), 1u);
     EXPECT_TRUE(connection->IsConnected());
 }
 

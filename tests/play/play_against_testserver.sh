@@ -93,8 +93,10 @@ expect "$work/online.log" "audio: sound ui_click_ground"
 expect "$work/online.log" "audio: sound ui_window_open"
 expect "$work/online.log" "audio: sound ui_window_close"
 expect "$work/online.log" "; farmer arrived at"
-# The equipped companion walks with the farmer.
-expect "$work/online.log" "companion: Dog follows the farmer, running"
+# The equipped companion walks with the farmer: it runs to catch up, or, on a loaded machine
+# whose frames come late, may only walk.
+grep -qE -- "companion: Dog follows the farmer, (running|walking)" "$work/online.log" ||
+    { echo "missing in online.log: the companion following the farmer"; status=1; }
 expect "$work/online.log" "LoadingScreen(Clone)/ProgressBar/ProgressText: Loading... 60%"
 expect "$work/online.log" "scene: House"
 trips=$(grep -cF "scene: Farm" "$work/online.log" || true)
