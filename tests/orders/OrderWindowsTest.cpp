@@ -255,11 +255,14 @@ TEST_F(OrderWindowsTest, ExpeditionCratesFillInOrder) {
 // asks first, and only the confirm button travels to the expedition and closes the window.
 TEST_F(OrderWindowsTest, FilledCratesOpenTheFriendListAndGoingAloneAsksBeforeTravelling) {
     struct Windows : testing::StubWorldObjectWindows {
-        bool OpenMatchmakingFriendlist(int32_t group, bool expedition, std::optional<bool> infoPanel) override {
+        bool OpenMatchmakingFriendlist(int32_t group, bool expedition, std::optional<bool> infoPanel,
+                                       engine::Transform* under) override {
             opened.push_back({group, expedition, infoPanel.value_or(true)});
+            parents.push_back(under);
             return true;
         }
         std::vector<std::tuple<int32_t, bool, bool>> opened;
+        std::vector<engine::Transform*> parents;
     } windows;
     const testing::ScopedPort<IWorldObjectWindows> port(&windows);
     testing::RecordingTravel travel;
@@ -273,6 +276,8 @@ TEST_F(OrderWindowsTest, FilledCratesOpenTheFriendListAndGoingAloneAsksBeforeTra
     Tap(window->islandIconButton.Get());
     EXPECT_EQ(windows.opened, (std::vector<std::tuple<int32_t, bool, bool>>{
                                   {ExpeditionUi::IslandSceneGroupDescId, true, false}}));
+    EXPECT_EQ(windows.parents, std::vector<engine::Transform*>{window->transform()->parent()})
+        << "the list goes beside the window, under its parent";
 
     for (const bool confirm : {false, true}) {
         SCOPED_TRACE(confirm);

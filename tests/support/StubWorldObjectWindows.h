@@ -25,7 +25,7 @@ struct StubWorldObjectWindows : IWorldObjectWindows {
         return false;
     }
     engine::GameObject* TravelPostBubble(MatchmakeTravelPost&) override { return nullptr; }
-    bool OpenMatchmakingFriendlist(int32_t, bool, std::optional<bool>) override { return false; }
+    bool OpenMatchmakingFriendlist(int32_t, bool, std::optional<bool>, engine::Transform*) override { return false; }
 };
 
 }  // namespace tolvan::testing

@@ -114,7 +114,8 @@ TEST_F(ClientsideAreaTest, ATapOnATravelPostOpensTheFriendListForItsZone) {
             std::optional<bool> infoPanel;
         };
         std::vector<Opened> opened;
-        bool OpenMatchmakingFriendlist(int32_t group, bool expedition, std::optional<bool> infoPanel) override {
+        bool OpenMatchmakingFriendlist(int32_t group, bool expedition, std::optional<bool> infoPanel,
+                                       engine::Transform* /*under*/) override {
             opened.push_back({group, expedition, infoPanel});
             return true;
         }

@@ -122,10 +122,15 @@ void WorldObjectWindows::RemoveQuestObjectBubble(engine::GameObject& bubble) {
 }
 
 bool WorldObjectWindows::OpenMatchmakingFriendlist(int32_t sceneGroupDescId, bool isExpedition,
-                                                   std::optional<bool> showInfoPanel) {
+                                                   std::optional<bool> showInfoPanel, engine::Transform* under) {
     UiManager* ui = Game::UI().Get();
     MatchmakingFriendlistUi* list = ui != nullptr ? ui->GetUiElementInstance<MatchmakingFriendlistUi>() : nullptr;
     if (list == nullptr) return false;
+    if (under != nullptr) {
+        // Last among the caller's siblings, so the list covers the window it came from.
+        list->transform()->SetParent(under, false);
+        list->transform()->SetAsLastSibling();
+    }
     list->Setup(sceneGroupDescId, isExpedition, showInfoPanel);
     list->Open();
     return true;

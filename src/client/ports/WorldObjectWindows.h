@@ -23,8 +23,8 @@ public:
     engine::GameObject* TravelPostBubble(MatchmakeTravelPost& post) override;
     engine::GameObject* QuestObjectBubble(QuestObjView& view) override;
     void RemoveQuestObjectBubble(engine::GameObject& bubble) override;
-    bool OpenMatchmakingFriendlist(int32_t sceneGroupDescId, bool isExpedition,
-                                   std::optional<bool> showInfoPanel) override;
+    bool OpenMatchmakingFriendlist(int32_t sceneGroupDescId, bool isExpedition, std::optional<bool> showInfoPanel,
+                                   engine::Transform* under = nullptr) override;
     bool CreateHelpAndSupportPopup() override;
     bool ShowExpeditionTravelWarning() override;
     bool ShowMatchmakingLevelInfo(int32_t sceneGroupDescId) override;

@@ -227,7 +227,7 @@ bool ExpeditionUi::BuildLayout(std::size_t crates) {
 void ExpeditionUi::Travel() {
     if (WorldMapLevelInfoPanel* panel = ShownInfoPanel()) panel->Close();
     IWorldObjectWindows* windows = IWorldObjectWindows::Reach("ExpeditionUi");
-    if (windows != nullptr) windows->OpenMatchmakingFriendlist(IslandSceneGroupDescId, true, false);
+    if (windows != nullptr) windows->OpenMatchmakingFriendlist(IslandSceneGroupDescId, true, false, transform()->parent());
 }
 
 void ExpeditionUi::ShowTravelWarning() {

@@ -193,9 +193,11 @@ void WorldMapLevelInfoPanel::SetupExpeditionButton(std::int32_t sceneGroupDescId
         return;
     }
     button->AddListener(Delegate<>([self = engine::Handle<WorldMapLevelInfoPanel>(this), sceneGroupDescId] {
+        // Held by handle: closing the panel may take its parent along.
+        const engine::Handle<engine::Transform> under(self ? self->transform()->parent() : nullptr);
         if (self) self->Close();
         if (IWorldObjectWindows* windows = IWorldObjectWindows::Reach("WorldMapLevelInfoPanel"))
-            windows->OpenMatchmakingFriendlist(sceneGroupDescId, true, false);
+            windows->OpenMatchmakingFriendlist(sceneGroupDescId, true, false, under.Get());
     }));
 }
 
@@ -217,9 +219,10 @@ void WorldMapLevelInfoPanel::Setup(std::int32_t sceneGroupDescId, std::optional<
         invite->RemoveAllListeners();
         invite->AddListener(Delegate<>([self = engine::Handle<WorldMapLevelInfoPanel>(this), sceneGroupDescId] {
             if (!self) return;
+            const engine::Handle<engine::Transform> under(self->transform()->parent());
             self->Close();
             if (IWorldObjectWindows* windows = IWorldObjectWindows::Reach("WorldMapLevelInfoPanel"))
-                windows->OpenMatchmakingFriendlist(sceneGroupDescId, false, false);
+                windows->OpenMatchmakingFriendlist(sceneGroupDescId, false, false, under.Get());
         }));
     }
     SetSceneGroupDesc(sceneGroupDescId, quest);

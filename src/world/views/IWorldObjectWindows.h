@@ -61,9 +61,11 @@ public:
     // The bubble that points at the post (a direction bubble with its travel icon); null
     // when none could be made.
     virtual engine::GameObject* TravelPostBubble(MatchmakeTravelPost& post) = 0;
-    // The list of friends to take along to the scene group, set up and opened.
+    // The list of friends to take along to the scene group, set up and opened; moved under
+    // `under` first when given (the caller's own parent, so the list shows beside it).
     virtual bool OpenMatchmakingFriendlist(int32_t sceneGroupDescId, bool isExpedition,
-                                           std::optional<bool> showInfoPanel) = 0;
+                                           std::optional<bool> showInfoPanel,
+                                           engine::Transform* under = nullptr) = 0;
     // The direction bubble that points at a quest object from the screen's edge; null when
     // none could be made. Removing it lets it fade out before it is destroyed.
     virtual engine::GameObject* QuestObjectBubble(QuestObjView& /*view*/) { return nullptr; }
