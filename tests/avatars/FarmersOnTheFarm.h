@@ -12,12 +12,17 @@
 
 #include "avatars/FarmerView.h"
 #include "avatars/records/FarmerDesc.h"
+#include "buildings/ToolBelt.h"
+#include "core/Game.h"
 #include "core/ModuleSender.h"
+#include "economy/Energy.h"
+#include "economy/PlayerExp.h"
 #include "engine/time/Player.h"
 #include "protocol/FarmerSpawnModule.h"
 #include "support/ContentFarmLevel.h"
 #include "support/LogCapture.h"
 #include "support/RecordingModuleSender.h"
+#include "world/records/ToolDesc.h"
 #include "world/views/ObjViewFactory.h"
 #include "world/views/ObjViewRegistry.h"
 
@@ -37,6 +42,18 @@ public:
                 "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
                     {"name": "Idle", "clip": "farmer_idle"}, {"name": "UseTool", "clip": "ph_use_tool_farmeranim"}]}]}}],
             "children": [{"name": "axe_jnt"}]}]})");
+    }
+
+    // A player who may work a tree: the level, the axe and energy; ForgetTheWork undoes it.
+    static void LetThePlayerWork(int32_t axeId) {
+        Game::PlayerExp().SetTotal(1000);
+        Game::ToolBelt().UpdateToolList({{static_cast<int32_t>(ToolType::AXE), axeId}});
+        Game::Energy().CurrentEnergy = 20;
+    }
+    static void ForgetTheWork() {
+        Game::ToolBelt() = ToolBelt();
+        Game::Energy().CurrentEnergy = 0;
+        Game::PlayerExp().SetTotal(0);
     }
 
 protected:

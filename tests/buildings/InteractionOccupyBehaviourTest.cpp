@@ -18,6 +18,8 @@
 #include "engine/EngineTestSupport.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
 #include "support/LogCapture.h"
 
 namespace tolvan {
@@ -241,6 +243,45 @@ TEST_F(InteractionOccupyBehaviourTest, TheDebugListingNamesEveryKeyOfTheHopCurve
         if (line.rfind("key: ", 0) == 0) lines.push_back(line);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1], "key: Time: 0.5 value: 0.6 In: 0.006534 out: 0.006534 inW: 0.33333334 outW: 0.33333334");
+}
+
+TEST_F(InteractionOccupyBehaviourTest, TheFailDistanceAndTheFourCurvesAreReadFromTheTemplateAndAWrongOneIsLogged) {
+    RegisterClientTypes();
+    const auto read = [](const char* fields) {
+        return engine::Template(nlohmann::json::parse(std::string(R"({"name": "Bench", "components": [
+            {"$type": "Tolvan.InteractionOccupyBehaviour", )") + fields + "}]}")).Instantiate();
+    };
+    {
+        testing::LogCapture log;
+        engine::GameObject* object = read(R"("HasFailDistance": 2.5, "LerpProgressCurve": [[0, 0], [0.5, 0.9], [1, 1]],
+            "AdditionalJumpHeightCurve": [[0, 0], [0.5, 0.2], [1, 0]], "LerpBackProgressCurve": [[0, 0], [2, 1]],
+            "AdditionalJumpBackHeightCurve": [[0, 0], [1, 0]])");
+        ASSERT_NE(object, nullptr);
+        const auto* bench = object->GetComponent<InteractionOccupyBehaviour>();
+        ASSERT_NE(bench, nullptr);
+        EXPECT_TRUE(bench->HasFailDistance.Enabled);
+        EXPECT_FLOAT_EQ(bench->HasFailDistance.Value, 2.5f);
+        EXPECT_NEAR(bench->LerpProgressCurve.Evaluate(0.5f), 0.9f, 1e-4f);
+        EXPECT_NEAR(bench->AdditionalJumpHeightCurve.Evaluate(0.5f), 0.2f, 1e-4f);
+        ASSERT_EQ(bench->LerpBackProgressCurve.keys().size(), 2u);
+        EXPECT_FLOAT_EQ(bench->LerpBackProgressCurve.keys()[1].time, 2.0f);
+        EXPECT_NEAR(bench->AdditionalJumpBackHeightCurve.Evaluate(0.5f), 0.0f, 1e-4f) << "no hop back";
+        EXPECT_TRUE(log.Messages(engine::LogType::Error).empty()) << log.Output();
+        engine::Object::DestroyImmediate(object);
+    }
+    {
+        testing::LogCapture log;
+        engine::GameObject* object = read(R"("HasFailDistance": "far", "LerpProgressCurve": "steep", "FarmerJumpsBack": true)");
+        ASSERT_NE(object, nullptr);
+        const auto* bench = object->GetComponent<InteractionOccupyBehaviour>();
+        ASSERT_NE(bench, nullptr);
+        EXPECT_FALSE(bench->HasFailDistance.Enabled);
+        EXPECT_NEAR(bench->LerpProgressCurve.Evaluate(0.5f), 0.5f, 1e-4f) << "the linear default stays";
+        EXPECT_TRUE(bench->FarmerJumpsBack) << "the fields after a wrong one are still read";
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, "HasFailDistance")) << log.Output();
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, "LerpProgressCurve")) << log.Output();
+        engine::Object::DestroyImmediate(object);
+    }
 }
 
 }  // namespace

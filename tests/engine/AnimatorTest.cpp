@@ -317,6 +317,30 @@ TEST_F(AnimatorTest, OverrideControllerSwapsClipsByTheOriginalName) {
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).length, 0.2f);
 }
 
+TEST_F(AnimatorTest, AnAnimatorsDataMayGiveAnOverrideControllerAndABadOneIsLogged) {
+    const std::string base = kController;
+    GameObject* made = Template(nlohmann::json::parse(R"({"name": "Actor", "components": [{"$type": "Engine.Animator",
+        "controller": {"base": )" + base + R"(, "overrides": {"OutroClip": {"name": "QuickOutro", "length": 0.2}}}}]})"))
+                           .Instantiate();
+    ASSERT_NE(made, nullptr);
+    const auto* overrides =
+        dynamic_cast<const AnimatorOverrideController*>(made->GetComponent<Animator>()->runtimeAnimatorController().get());
+    ASSERT_NE(overrides, nullptr);
+    ASSERT_NE(overrides->Get("OutroClip"), nullptr);
+    EXPECT_EQ(overrides->Get("OutroClip")->name, "QuickOutro");
+    EXPECT_EQ(overrides->Get("IdleClip"), nullptr) << "a clip not named keeps the base's";
+    EXPECT_NE(overrides->FindClip("IdleClip"), nullptr);
+    for (const char* bad : {R"({"base": 3})", R"({"base": {"name": "B"}, "overrides": [1]})"}) {
+        SCOPED_TRACE(bad);
+        LogCapture log;
+        GameObject* wrong = Template(nlohmann::json::parse(std::string(R"({"name": "Actor", "components": [
+            {"$type": "Engine.Animator", "controller": )") + bad + "}]}")).Instantiate();
+        ASSERT_NE(wrong, nullptr);
+        EXPECT_TRUE(log.Contains(LogType::Error, "Animator override controller")) << log.Output();
+        EXPECT_NE(wrong->GetComponent<Animator>(), nullptr);
+    }
+}
+
 TEST_F(AnimatorTest, HistorySpellsOutEveryWriteOldestFirstAndKeepsTheLast256) {
     animator->SetTrigger("TransitionIn");
     animator->ResetTrigger(Animator::StringToHash("TransitionIn"));

@@ -192,16 +192,11 @@ protected:
         bare->ToolUseAnim = nullptr;
         db.Register(tree);
         db.Register(bare);
-        // A player who may work the tree: level, axe and energy.
-        Game::PlayerExp().SetTotal(1000);
-        Game::ToolBelt().UpdateToolList({{static_cast<int32_t>(ToolType::AXE), kAxe}});
-        Game::Energy().CurrentEnergy = 20;
+        LetThePlayerWork(kAxe);
     }
     void TearDown() override {
         FarmersOnTheFarm::TearDown();
-        Game::ToolBelt() = ToolBelt();
-        Game::Energy().CurrentEnergy = 0;
-        Game::PlayerExp().SetTotal(0);
+        ForgetTheWork();
         for (const int32_t id : {kTreeId, kBareId, kAxe}) FrontEnd::Instance()->DesignDB().Unregister(id);
         AssetManager::Instance().ClearBundles();
     }

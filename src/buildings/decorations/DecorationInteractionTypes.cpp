@@ -2,11 +2,25 @@
 
 #include "buildings/decorations/InteractionOccupyBehaviour.h"
 #include "buildings/decorations/InteractionToggleBehaviour.h"
+#include "engine/animation/AnimationCurveReader.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 #include "world/assets/AnimationAssets.h"
+#include "world/desc/OptionalFloatReader.h"
 
 namespace tolvan {
+
+namespace {
+
+using Occupy = InteractionOccupyBehaviour;
+
+auto CurveField(engine::AnimationCurve Occupy::*member) {
+    return [member](Occupy& occupy, const nlohmann::json& j, engine::ReadContext& context) {
+        engine::ReadAnimationCurve(occupy.*member, j, context);
+    };
+}
+
+}  // namespace
 
 void RegisterDecorationInteractionTypes() {
     using engine::TypeRegistry;
@@ -28,18 +42,23 @@ void RegisterDecorationInteractionTypes() {
         .Field("ParticlesDurationInSecs", &Toggle::ParticlesDurationInSecs)
         .Field("StartSound", &Toggle::StartSound)
         .Field("StopSound", &Toggle::StopSound);
-    using Occupy = InteractionOccupyBehaviour;
     TypeRegistry::Register<Occupy>("Tolvan.InteractionOccupyBehaviour")
         .Base<engine::Component>()
         .Field("objectAnimation", &Occupy::objectAnimation)
         .Field("MultiUserSupport", &Occupy::MultiUserSupport)
         .Field("ApproachMode", &Occupy::ApproachMode)
+        .FieldWith("HasFailDistance",
+                   [](Occupy& occupy, const nlohmann::json& j, engine::ReadContext& context) {
+                       ReadOptionalFloat(occupy.HasFailDistance, j, context);
+                   })
         .Field("MoveTargets", &Occupy::MoveTargets)
         .Field("StartMode", &Occupy::StartMode)
         .FieldWith("StartClipFarmer", ClipField(&Occupy::StartClipFarmer))
         .FieldWith("StartClipObject", ClipField(&Occupy::StartClipObject))
         .Field("OrientToTarget", &Occupy::OrientToTarget)
         .Field("FarmerJumpsToTarget", &Occupy::FarmerJumpsToTarget)
+        .FieldWith("AdditionalJumpHeightCurve", CurveField(&Occupy::AdditionalJumpHeightCurve))
+        .FieldWith("LerpProgressCurve", CurveField(&Occupy::LerpProgressCurve))
         .Field("LerpDurationInSeconds", &Occupy::LerpDurationInSeconds)
         .Field("LerpTargets", &Occupy::LerpTargets)
         .FieldWith("LoopClipFarmer", ClipField(&Occupy::LoopClipFarmer))
@@ -52,6 +71,8 @@ void RegisterDecorationInteractionTypes() {
         .FieldWith("FinishClipFarmer", ClipField(&Occupy::FinishClipFarmer))
         .FieldWith("FinishClipObject", ClipField(&Occupy::FinishClipObject))
         .Field("FarmerJumpsBack", &Occupy::FarmerJumpsBack)
+        .FieldWith("AdditionalJumpBackHeightCurve", CurveField(&Occupy::AdditionalJumpBackHeightCurve))
+        .FieldWith("LerpBackProgressCurve", CurveField(&Occupy::LerpBackProgressCurve))
         .Field("LerpBackDurationInSeconds", &Occupy::LerpBackDurationInSeconds)
         .Field("DelayBeforeLerpStart", &Occupy::DelayBeforeLerpStart);
 }

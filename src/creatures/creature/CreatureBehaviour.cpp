@@ -176,6 +176,8 @@ void CreatureBehaviour::ShowClickReaction() {
     SetState(CreatureState::PLAY_CLICK_REACTION);
 }
 
+void CreatureBehaviour::OnPointerClick(engine::PointerEventData&) { ShowClickReaction(); }
+
 void CreatureBehaviour::OnNewPointOfInterestSpawned(PointOfInterestBase& point) {
     if (state != CreatureState::IDLE && state != CreatureState::ROAMING) return;
     // A new point admits a creature as a decision would (whitelist, distance, cooldown, free

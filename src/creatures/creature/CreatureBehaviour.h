@@ -22,6 +22,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/EventSystemHandlers.h"
 
 namespace tolvan {
 
@@ -34,7 +35,9 @@ struct StateProbabilityWeights {
     bool CanDo = false;
 };
 
-class CreatureBehaviour : public LocalAiBehaviour<CreatureState>, public ICullingGroupCallbackReceiver {
+class CreatureBehaviour : public LocalAiBehaviour<CreatureState>,
+                          public ICullingGroupCallbackReceiver,
+                          public engine::IPointerClickHandler {
 public:
     static constexpr const char* CullingManagerName = "AiCullingGroupManager (Creatures)";
     static constexpr int CullingStartSize = 200;
@@ -69,6 +72,8 @@ public:
     void SetToSatisfiedAfterFeeding();
     void SetToHungry();
     void ShowClickReaction();
+    // A tap the input system hands to the creature (its click collider) is a click.
+    void OnPointerClick(engine::PointerEventData& eventData) override;
     void OnNewPointOfInterestSpawned(PointOfInterestBase& pointOfInterestBase);
     ::tolvan::PoiCreatureLabel PoiCreatureLabel() const;
     int AccessableNavMeshAreas() const;

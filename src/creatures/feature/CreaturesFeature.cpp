@@ -39,9 +39,16 @@ void RegisterCreatureTypes() {
         .Field("attractionRadius", &PointOfInterestBase::attractionRadius)
         .Field("interactionProbability", &PointOfInterestBase::interactionProbability)
         .Field("cooldownInSeconds", &PointOfInterestBase::cooldownInSeconds)
-        .Field("InteractionSlots", &PointOfInterestBase::InteractionSlots);
+        .Field("cooldownType", &PointOfInterestBase::cooldownType)
+        .Field("UseCreatureWhitelist", &PointOfInterestBase::UseCreatureWhitelist)
+        .Field("WhitelistedCreatures", &PointOfInterestBase::WhitelistedCreatures)
+        .Field("ApplyWalkTargetRotationOnArrival", &PointOfInterestBase::ApplyWalkTargetRotationOnArrival)
+        .Field("InteractionSlots", &PointOfInterestBase::InteractionSlots)
+        .Field("InteractionWalkTargetPositions", &PointOfInterestBase::InteractionWalkTargetPositions);
     TypeRegistry::Register<PointOfInterest>("Tolvan.PointOfInterest")
         .Base<PointOfInterestBase>()
+        .Field("poiAnimator", &PointOfInterest::poiAnimator)
+        .Field("minMaxRandomRepeats", &PointOfInterest::minMaxRandomRepeats)
         .FieldWith("poiAnimClip", ClipField(&PointOfInterest::poiAnimClip))
         .FieldWith("characterAnimClip", ClipField(&PointOfInterest::characterAnimClip));
     TypeRegistry::Register<CullingGroupManager>("Tolvan.CullingGroupManager").Base<engine::Component>();

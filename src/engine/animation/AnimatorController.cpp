@@ -3,6 +3,7 @@
 #include "engine/animation/AnimatorController.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorOverrideJson.h"
 #include "engine/animation/internal/ClipJson.h"
 #include "engine/app/Log.h"
 
@@ -184,6 +185,27 @@ AnimationClipRef AnimatorController::FindClip(std::string_view name) const {
     for (const AnimationClipRef& c : clips)
         if (c && c->name == name) return c;
     return nullptr;
+}
+
+std::shared_ptr<AnimatorOverrideController> ReadAnimatorOverrideController(const json& j) {
+    auto controller = std::make_shared<AnimatorOverrideController>();
+    const auto base = j.is_object() ? j.find("base") : j.end();
+    if (base == j.end() || !base->is_object()) {
+        Debug::LogError("Animator override controller: expected a base controller object");
+        return controller;
+    }
+    controller->SetRuntimeAnimatorController(AnimatorController::FromJson(*base));
+    if (const auto overrides = j.find("overrides"); overrides != j.end()) {
+        if (!overrides->is_object()) {
+            Debug::LogError("Animator override controller: expected original clip names with their clips");
+            return controller;
+        }
+        for (const auto& [original, clipJson] : overrides->items()) {
+            if (AnimationClipRef clip = ReadAnimationClip(clipJson, "Animator override controller"))
+                controller->Set(original, std::move(clip));
+        }
+    }
+    return controller;
 }
 
 std::vector<AnimatorOverrideController::ClipPair> AnimatorOverrideController::GetOverrides() const {

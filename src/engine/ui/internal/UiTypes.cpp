@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorOverrideJson.h"
 #include "engine/animation/internal/ClipJson.h"
 #include "engine/scene/TypeBuilder.h"
 #include "engine/scene/TypeRegistry.h"
@@ -299,7 +300,9 @@ void RegisterUiTypes() {
         .Base<Component>()
         .FieldWith("controller",
                    [](Animator& a, const json& j, ReadContext&) {
-                       if (j.is_object()) a.SetRuntimeAnimatorController(AnimatorController::FromJson(j));
+                       if (!j.is_object()) return;
+                       if (j.contains("base")) a.SetRuntimeAnimatorController(ReadAnimatorOverrideController(j));
+                       else a.SetRuntimeAnimatorController(AnimatorController::FromJson(j));
                    })
         .Field("speed", &Animator::speed)
         .Field("cullingMode", &Animator::cullingMode)
