@@ -1,7 +1,9 @@
 // The order of component callbacks: creation, frames, enabling, deactivation, destruction.
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -235,6 +237,72 @@ TEST_F(LifecycleTest, ALargeBatchOfDestroysLeavesTheOtherRootsInTheirOrder) {
     EXPECT_EQ(keeperSeen, static_cast<int>(leaving.size()));
     EXPECT_EQ(GameObject::Find("Moved"), nullptr);
     EXPECT_EQ(GameObject::Find("Keep 1")->transform()->childCount(), 0);
+}
+
+// Roots whose destruction was asked for and that moved before the frame's batch: each goes
+// from where it stands then, and while the batch runs the scenes' lists show exactly the
+// roots that stay (one reparented goes as a child, one kept across loads or moved in its
+// list leaves its list, one destroyed at once does not take the object born in its place).
+TEST_F(LifecycleTest, RootsMovedBeforeTheirBatchGoFromWhereTheyStand) {
+    struct Watcher : Component {
+        std::function<void()> onDestroy;
+        void OnDestroy() override {
+            if (onDestroy) std::exchange(onDestroy, nullptr)();
+        }
+    };
+    auto names = [](const Scene& scene) {
+        std::vector<std::string> result;
+        for (GameObject* root : scene.GetRootGameObjects()) result.push_back(root->name());
+        return result;
+    };
+    std::vector<std::string> kept;
+    std::vector<GameObject*> leaving;
+    for (int i = 0; i < 200; ++i) {
+        if (i % 4 == 0) {
+            kept.push_back("Keep " + std::to_string(i / 4));
+            GameObject::Create(kept.back());
+            continue;
+        }
+        leaving.push_back(GameObject::Create("Gone " + std::to_string(i)));
+    }
+    GameObject* keeper = GameObject::Find("Keep 1");
+    GameObject* reparented = GameObject::Create("Reparented");
+    GameObject* persisted = GameObject::Create("Persisted");
+    GameObject* backAgain = GameObject::Create("BackAgain");
+    GameObject* immediate = GameObject::Create("Immediate");
+    for (GameObject* gone : leaving) Object::Destroy(gone);
+    for (GameObject* moved : {reparented, persisted, backAgain, immediate}) Object::Destroy(moved);
+    reparented->transform()->SetParent(keeper->transform());
+    Object::DontDestroyOnLoad(persisted);
+    backAgain->transform()->SetParent(keeper->transform());
+    backAgain->transform()->SetParent(nullptr);
+    leaving[3]->transform()->SetAsFirstSibling();
+    GameObject::Find("Keep 9")->transform()->SetAsFirstSibling();
+    Object::DestroyImmediate(immediate);
+    GameObject::Create("Reborn");
+    const Scene farm = SceneManager::GetActiveScene();
+    const Scene persistent = persisted->scene();
+    ASSERT_THAT(names(persistent), ::testing::Contains("Persisted"));
+    std::vector<std::string> expected = kept;
+    std::rotate(expected.begin(), expected.begin() + 9, expected.begin() + 10);
+    expected.push_back("Reborn");
+    std::vector<std::string> seenRoots;
+    std::vector<std::string> seenKept;
+    int keeperChildren = -1;
+    leaving.front()->AddComponent<Watcher>()->onDestroy = [&] {
+        seenRoots = names(farm);
+        seenKept = names(persistent);
+        keeperChildren = keeper->transform()->childCount();
+    };
+    Step();
+    EXPECT_EQ(seenRoots, expected);
+    EXPECT_THAT(seenKept, ::testing::Not(::testing::Contains("Persisted")));
+    EXPECT_EQ(keeperChildren, 1);
+    EXPECT_EQ(names(farm), expected);
+    EXPECT_EQ(keeper->transform()->childCount(), 0);
+    for (const char* name : {"Reparented", "Persisted", "BackAgain", "Immediate", "Gone 1"})
+        EXPECT_EQ(GameObject::Find(name), nullptr) << name;
+    EXPECT_EQ(GameObject::Find("Keep 9")->transform()->GetSiblingIndex(), 0);
 }
 
 // A farm's teardown goes through the destroy loop that reads ahead of itself: every tree

@@ -177,17 +177,17 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
-    WithSiblings(
-        this,
-        [this, index](auto& list) {
-            const auto it = std::find(list.begin(), list.end(), this);
-            if (it == list.end()) return false;
-            list.erase(it);
-            const int at = std::clamp(index, 0, static_cast<int>(list.size()));
-            list.insert(list.begin() + at, this);
-            return true;
-        },
-        false);
+    // A scene's list of roots keeps more beside it: the world moves its roots.
+    if (parent_ == nullptr) {
+        World::Get().SetRootIndex(this, index);
+        return;
+    }
+    auto& list = parent_->children_;
+    const auto it = std::find(list.begin(), list.end(), this);
+    if (it == list.end()) return;
+    list.erase(it);
+    const int at = std::clamp(index, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + at, this);
 }
 
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }

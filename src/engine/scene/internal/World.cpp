@@ -490,6 +490,11 @@ void World::RequestDestroy(Object* object, float delaySeconds) {
     if (object->destroyRequested_) return;
     object->destroyRequested_ = true;
     deferredDestroys_.push_back(object->objectId());
+    // A root is noted as leaving now, while the caller has it at hand: a large batch then
+    // finds it on its scene's list without reading it again.
+    const std::uint32_t index = object->objectId().index;
+    if (index < rootMarks_.size() && rootMarks_[index] == kRootListed && typeid(*object) == typeid(GameObject))
+        SetRootMark(index, kRootLeaving);
 }
 
 void World::RunTimedDestroys() {
@@ -524,72 +529,41 @@ void World::RunDeferredDestroys() {
         if (rootMarks_[id.index] != kRootDetached) continue;
         // Cleared even for a root freed some other way, so no later object in its slot
         // reads as detached.
-        rootMarks_[id.index] = kRootListed;
-        auto* kept = static_cast<Transform*>(detail::LookupObject(id));
+        SetRootMark(id.index, kNotRoot);
+        GameObject* kept = ObjectOf(id);
         if (kept == nullptr) continue;
-        if (SceneData* scene = FindScene(kept->gameObject()->sceneId_)) scene->roots.push_back(kept);
+        if (SceneData* scene = FindScene(kept->sceneId_)) ListRoot(kept->transform_, *scene, kRootListed);
     }
     detachedRoots_.clear();
-    detachedCount_ = 0;
 }
 
 void World::DetachDeferredRoots() {
     // A few destroys cost little either way; a farm's worth would cost the list's length each.
     constexpr std::size_t kBatch = 64;
-    if (deferredDestroys_.size() < kBatch) return;
-    if (rootMarks_.size() < detail::objectSlots.size()) rootMarks_.resize(detail::objectSlots.size(), kRootListed);
-    // Sized for the whole batch up front: growing it root by root would copy it again and again.
-    std::vector<std::uint32_t>& leaving = leavingRoots_;
-    leaving.clear();
-    leaving.reserve(deferredDestroys_.size());
-    for (std::size_t i = 0; i < deferredDestroys_.size(); ++i) {
-        // The slot, the object and its transform, a few places ahead: each is a cache miss
-        // of its own.
-        if (i + 2 * kWarmFar < deferredDestroys_.size()) WarmSlot(deferredDestroys_[i + 2 * kWarmFar]);
-        if (i + kWarmFar < deferredDestroys_.size()) Warm(detail::LookupObject(deferredDestroys_[i + kWarmFar]));
-        if (i + kWarmNear < deferredDestroys_.size()) {
-            if (const GameObject* ahead = GameObjectOrNull(detail::LookupObject(deferredDestroys_[i + kWarmNear])))
-                WarmLines(ahead->transform_);
-        }
-        Object* found = detail::LookupObject(deferredDestroys_[i]);
-        // Game objects are of one final class: comparing the type is enough, and far
-        // cheaper than a cast that searches the hierarchy.
-        if (found == nullptr || typeid(*found) != typeid(GameObject)) continue;
-        auto* object = static_cast<GameObject*>(found);
-        if (object->destroying_ || object->transform_->parent_ != nullptr) continue;
-        std::uint8_t& mark = rootMarks_[object->transform_->objectId().index];
-        if (mark != kRootListed) continue;
-        mark = kRootLeaving;
-        leaving.push_back(object->transform_->objectId().index);
-    }
-    if (leaving.size() >= kBatch) {
-        detachedRoots_.reserve(detachedRoots_.size() + leaving.size());
-        auto take = [&](SceneData& scene) {
-            std::vector<Transform*>& roots = scene.roots;
-            std::size_t kept = 0;
-            for (std::size_t i = 0; i < roots.size(); ++i) {
-                // Each root is a cold read of its id: asked for ahead, the misses overlap.
-                if (i + kWarmFar < roots.size()) Warm(roots[i + kWarmFar]);
-                Transform* root = roots[i];
-                std::uint8_t& mark = rootMarks_[root->objectId().index];
-                if (mark != kRootLeaving) {
-                    roots[kept++] = root;
-                    continue;
-                }
-                mark = kRootDetached;
-                detachedRoots_.push_back(root->objectId());
-                ++detachedCount_;
+    if (leavingCount_ < kBatch) return;
+    detachedRoots_.reserve(detachedRoots_.size() + leavingCount_);
+    auto take = [&](SceneData& scene) {
+        std::vector<Transform*>& roots = scene.roots;
+        std::vector<ObjectId>& ids = scene.rootIds;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            // The marks lie in slot order, not the list's: asked for ahead, their misses overlap.
+            if (i + kWarmFar < ids.size()) Warm(&rootMarks_[ids[i + kWarmFar].index]);
+            const ObjectId id = ids[i];
+            if (rootMarks_[id.index] != kRootLeaving) {
+                roots[kept] = roots[i];
+                ids[kept] = id;
+                ++kept;
+                continue;
             }
-            roots.resize(kept);
-        };
-        for (const auto& scene : scenes_) take(*scene);
-        take(persistent_);
-    }
-    // Marked but not found on a list (or too few to bother): they stay as they were.
-    for (std::uint32_t index : leaving) {
-        if (rootMarks_[index] == kRootLeaving) rootMarks_[index] = kRootListed;
-    }
-    leaving.clear();
+            SetRootMark(id.index, kRootDetached);
+            detachedRoots_.push_back(id);
+        }
+        roots.resize(kept);
+        ids.resize(kept);
+    };
+    for (const auto& scene : scenes_) take(*scene);
+    take(persistent_);
 }
 
 void World::WarmAhead(const std::vector<ObjectId>& list, std::size_t position) const {
@@ -637,13 +611,14 @@ void World::WarmAhead(const std::vector<ObjectId>& list, std::size_t position) c
     }
 }
 
-bool World::TakeDetachedMark(const Transform* root) {
-    if (detachedCount_ == 0) return false;
-    const std::uint32_t index = root->objectId().index;
-    if (index >= rootMarks_.size() || rootMarks_[index] != kRootDetached) return false;
-    rootMarks_[index] = kRootListed;
-    --detachedCount_;
-    return true;
+void World::SetRootMark(std::uint32_t index, RootMark mark) {
+    if (index >= rootMarks_.size()) rootMarks_.resize(std::max<std::size_t>(index + 1, detail::objectSlots.size()), kNotRoot);
+    std::uint8_t& at = rootMarks_[index];
+    if (at == kRootLeaving) --leavingCount_;
+    if (at == kRootDetached) --detachedCount_;
+    if (mark == kRootLeaving) ++leavingCount_;
+    if (mark == kRootDetached) ++detachedCount_;
+    at = mark;
 }
 
 void World::DestroyNow(Object* object) {
@@ -834,20 +809,55 @@ World::SceneData& World::ActiveSceneForNewRoots() {
 }
 
 void World::RemoveRoot(Transform* root) {
-    if (TakeDetachedMark(root)) return;
-    SceneData* scene = FindScene(root->gameObject()->sceneId_);
+    const GameObject* object = root->gameObject();
+    const std::uint32_t index = object->objectId().index;
+    // A root DetachDeferredRoots took is on no list any more.
+    const bool detached = detachedCount_ != 0 && index < rootMarks_.size() && rootMarks_[index] == kRootDetached;
+    if (index < rootMarks_.size() && rootMarks_[index] != kNotRoot) SetRootMark(index, kNotRoot);
+    if (detached) return;
+    SceneData* scene = FindScene(object->sceneId_);
     if (scene == nullptr) return;
     auto& roots = scene->roots;
-    roots.erase(std::remove(roots.begin(), roots.end(), root), roots.end());
+    const auto it = std::find(roots.begin(), roots.end(), root);
+    if (it == roots.end()) return;
+    scene->rootIds.erase(scene->rootIds.begin() + (it - roots.begin()));
+    roots.erase(it);
 }
 
 void World::AddRoot(Transform* root, SceneData& scene, int index) {
+    GameObject* object = root->gameObject();
     if (index < 0 || index >= static_cast<int>(scene.roots.size())) {
         scene.roots.push_back(root);
+        scene.rootIds.push_back(object->objectId());
     } else {
         scene.roots.insert(scene.roots.begin() + index, root);
+        scene.rootIds.insert(scene.rootIds.begin() + index, object->objectId());
     }
-    if (root->gameObject()->sceneId_ != scene.handle) SetSceneOfSubtree(root->gameObject(), scene.handle);
+    // One moved after its destruction was asked for still leaves with its batch.
+    const bool leaving = object->destroyRequested_ && !object->destroying_;
+    SetRootMark(object->objectId().index, leaving ? kRootLeaving : kRootListed);
+    if (object->sceneId_ != scene.handle) SetSceneOfSubtree(object, scene.handle);
+}
+
+void World::ListRoot(Transform* root, SceneData& scene, RootMark mark) {
+    scene.roots.push_back(root);
+    scene.rootIds.push_back(root->gameObject()->objectId());
+    SetRootMark(root->gameObject()->objectId().index, mark);
+}
+
+void World::SetRootIndex(Transform* root, int index) {
+    SceneData* scene = FindScene(root->gameObject()->sceneId_);
+    if (scene == nullptr) return;
+    auto& roots = scene->roots;
+    const auto it = std::find(roots.begin(), roots.end(), root);
+    if (it == roots.end()) return;
+    const auto from = it - roots.begin();
+    const ObjectId id = scene->rootIds[static_cast<std::size_t>(from)];
+    roots.erase(it);
+    scene->rootIds.erase(scene->rootIds.begin() + from);
+    const auto to = std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(roots.size()));
+    roots.insert(roots.begin() + to, root);
+    scene->rootIds.insert(scene->rootIds.begin() + to, id);
 }
 
 void World::SetSceneOfSubtree(GameObject* object, int sceneHandle) {
@@ -858,15 +868,10 @@ void World::SetSceneOfSubtree(GameObject* object, int sceneHandle) {
 void World::DestroyRootsOf(SceneData& scene) {
     // The list is taken whole first: removing each root from it as it goes would scan the
     // list once a root, and a large farm would take minutes to leave.
+    // The ids kept beside the list are that copy, without a read of each root.
     const int handle = scene.handle;
     std::vector<ObjectId> roots;
-    roots.reserve(scene.roots.size());
-    const std::vector<Transform*>& listed = scene.roots;
-    for (std::size_t i = 0; i < listed.size(); ++i) {
-        if (i + kWarmFar < listed.size()) Warm(listed[i + kWarmFar]);
-        if (i + kWarmNear < listed.size()) Warm(listed[i + kWarmNear]->gameObject_);
-        roots.push_back(listed[i]->gameObject()->objectId());
-    }
+    roots.swap(scene.rootIds);
     std::vector<Transform*> taken;
     taken.swap(scene.roots);
     for (std::size_t i = 0; i < roots.size(); ++i) {
@@ -1005,6 +1010,9 @@ void World::DestroyEverything() {
     sceneSources.clear();
     timedDestroys_.clear();
     deferredDestroys_.clear();
+    rootMarks_.clear();
+    leavingCount_ = detachedCount_ = 0;
+    detachedRoots_.clear();
     startQueue_.clear();
     updateList_.clear();
     lateUpdateList_.clear();

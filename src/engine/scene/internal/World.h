@@ -101,6 +101,9 @@ public:
         int handle = 0;
         std::string name;
         std::vector<Transform*> roots;
+        // Beside each of `roots`, its game object's id: a search of the list by mark reads
+        // the ids in a row instead of each root's own memory. Kept in step by World alone.
+        std::vector<ObjectId> rootIds;
         bool persistent = false;
     };
     SceneData* FindScene(int handle);
@@ -111,6 +114,8 @@ public:
     int activeScene = 0;
     void RemoveRoot(Transform* root);
     void AddRoot(Transform* root, SceneData& scene, int index = -1);
+    // Moves a root to `index` (clamped) of its scene's list.
+    void SetRootIndex(Transform* root, int index);
     void SetSceneOfSubtree(GameObject* object, int sceneHandle);
 
     struct SceneOperation {
@@ -177,17 +182,19 @@ private:
     };
     std::vector<TimedDestroy> timedDestroys_;
     std::vector<ObjectId> deferredDestroys_;
-    // Roots DetachDeferredRoots took off their scenes' lists, until their destruction: a
-    // mark per slot index (so the many lookups of a farm's teardown are array reads, not
-    // hashing) and the roots taken, in their lists' order.
-    enum RootMark : std::uint8_t { kRootListed = 0, kRootLeaving = 1, kRootDetached = 2 };
+    // Where each root game object stands, a mark per slot index (so the many lookups of a
+    // farm's teardown are array reads, not hashing): on a scene's list, on it with its
+    // destruction asked for (noted when asked, while the caller has the object at hand), or
+    // taken off by DetachDeferredRoots until its destruction.
+    enum RootMark : std::uint8_t { kNotRoot = 0, kRootListed = 1, kRootLeaving = 2, kRootDetached = 3 };
     std::vector<std::uint8_t> rootMarks_;
-    // The slot indices of the batch's roots while DetachDeferredRoots looks for them on the
-    // lists; this world's own, kept between batches for its capacity.
-    std::vector<std::uint32_t> leavingRoots_;
-    std::vector<ObjectId> detachedRoots_;
+    std::size_t leavingCount_ = 0;
     std::size_t detachedCount_ = 0;
-    bool TakeDetachedMark(const Transform* root);
+    // The roots taken off, in their lists' order.
+    std::vector<ObjectId> detachedRoots_;
+    void SetRootMark(std::uint32_t index, RootMark mark);
+    // Puts `root` at the end of `scene`'s list without the checks of AddRoot.
+    void ListRoot(Transform* root, SceneData& scene, RootMark mark);
     // Asks early for the objects the destroys of `list` after `position` will touch.
     void WarmAhead(const std::vector<ObjectId>& list, std::size_t position) const;
     // An object of a tree being destroyed: its components are `componentCount` ids of the
