@@ -143,6 +143,24 @@ TEST_F(GiftingRulesTest, AFriendsGiftShowsAtOnceWithItsToastAndTheSpawnLimitKeep
     EXPECT_EQ(Sent<protocol::GiftObjectSpawnModule>()[0]->giftId, 4);
 }
 
+TEST_F(GiftingRulesTest, AGiftedFriendSendsAGiftBackThatLiesBesideTheOthers) {
+    session.Handle(protocol::GiftRequestModule(1002, false));
+    session.Handle(protocol::GiftRequestModule(1003, true));
+    session.Handle(protocol::GiftRequestModule(Gifting::FakeFriendId, false));
+    world.Clock().Advance(FarmGifts::GiftBackDelayMs - 1);
+    session.Update();
+    EXPECT_TRUE(Sent<protocol::GiftObjectSpawnModule>().empty());
+    world.Clock().Advance(1);
+    session.Update();
+    const auto gifts = Sent<protocol::GiftObjectSpawnModule>();
+    ASSERT_EQ(gifts.size(), 1u) << "only the friend gifted first answers: no answer to a gift back or from the fake friend";
+    EXPECT_EQ(gifts[0]->sourcePlayerId, 1002);
+    EXPECT_EQ(gifts[0]->giftId, 2);
+    EXPECT_FLOAT_EQ(gifts[0]->position->x, 0.75f) << "beside the fake friend's gift at (-0.75, 0.75)";
+    EXPECT_FLOAT_EQ(gifts[0]->position->z, 0.75f);
+    ASSERT_EQ(Sent<protocol::GiftReceivedResponseModule>().size(), 1u);
+}
+
 TEST_F(GiftingRulesTest, ClaimsTheServerDoesNotHonourAreRefusedAndChangeNothing) {
     struct Case {
         const char* why;

@@ -104,6 +104,24 @@ bool FarmGifts::Place(GameSession& session, std::int64_t sourcePlayerId, const P
     return true;
 }
 
+void FarmGifts::ScheduleGiftBack(GameSession& session, std::int64_t friendId) {
+    session.Later(GiftBackDelayMs, [&session, friendId] { Place(session, friendId, FreeSpot(session)); });
+}
+
+Point FarmGifts::FreeSpot(GameSession& session) {
+    // Between the farm's filler cells, ring by ring around the farmer's start.
+    const std::vector<GiftState>& waiting = session.Player().GiftsWaiting;
+    for (int ring = 0;; ++ring) {
+        const float far = 0.75f + 1.5f * static_cast<float>(ring);
+        for (const Point& spot : {Point{-far, 0.0f, far}, Point{far, 0.0f, far}, Point{-far, 0.0f, -far}, Point{far, 0.0f, -far}}) {
+            const bool taken = std::any_of(waiting.begin(), waiting.end(), [&](const GiftState& gift) {
+                return Distance(Point{gift.x, gift.y, gift.z}, spot) < 0.1f;
+            });
+            if (!taken) return spot;
+        }
+    }
+}
+
 void FarmGifts::SpawnWaiting(GameSession& session) {
     std::vector<GiftState>& waiting = session.Player().GiftsWaiting;
     std::erase_if(waiting, [&](const GiftState& gift) {

@@ -22,6 +22,8 @@ public:
     static constexpr std::int32_t GiftObjectDescId = 350001;
     // A gift's object id on the farm: this plus its gift id.
     static constexpr std::int32_t FirstGiftObjectId = 3600000;
+    // A friend the player gifted sends a gift back this long after.
+    static constexpr std::int64_t GiftBackDelayMs = 5000;
 
     // The gifts of the scenario were sent as the session began.
     static void Start(GameSession& session);
@@ -29,6 +31,10 @@ public:
     // toast) when the player is there. False (logged) for a sender who is neither a friend
     // nor the fake friend.
     static bool Place(GameSession& session, std::int64_t sourcePlayerId, const Point& at);
+    // The friend answers the player's gift with one of its own, GiftBackDelayMs later.
+    static void ScheduleGiftBack(GameSession& session, std::int64_t friendId);
+    // Beside the farmer's start, a place no other gift lies on.
+    static Point FreeSpot(GameSession& session);
     // The own farm's load: the waiting gifts that have not expired, up to the spawn limit.
     static void SpawnWaiting(GameSession& session);
     static void Claim(GameSession& session, std::int32_t giftId);

@@ -1,6 +1,7 @@
 // Daily gifts: a gift goes to a friend (or the built-in fake friend) once a day while the
-// player has gifts left; the answer is always today's gifts, unchanged on a refusal. A claim
-// of a gift on the player's farm hands its reward over once (FarmGifts).
+// player has gifts left; the answer is always today's gifts, unchanged on a refusal. A friend
+// the player gifted sends a gift back a while later; a claim of a gift on the player's farm
+// hands its reward over once (FarmGifts).
 
 #include <algorithm>
 #include <string>
@@ -39,6 +40,9 @@ void SendGift(GameSession& session, const protocol::GiftRequestModule& request) 
     } else {
         player.GiftedToday.push_back(request.playerId);
         session.Log("gift sent to " + who + (request.isGiftBack ? " (a gift back)" : ""));
+        // A friend answers a gift with one of its own; a gift back ends the exchange.
+        if (request.playerId != Gifting::FakeFriendId && !request.isGiftBack)
+            FarmGifts::ScheduleGiftBack(session, request.playerId);
     }
     Gifting::SendState(session);
 }
