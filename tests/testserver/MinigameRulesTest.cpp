@@ -320,6 +320,26 @@ TEST_F(MinigameRulesTest, EveryoneInTheMeadowHerdsTheSameSheepAndSeesThePushesAn
     EXPECT_EQ(other.Scene().Find(kFirstSheep + 1)->walk.Destination().x, -9.0f);
 }
 
+TEST_F(MinigameRulesTest, APlayerWhoComesWhileASheepRunsSeesTheRestOfItsRun) {
+    const float z = SheepZ(kFirstSheep);
+    Push(kFirstSheep, {{-5.0f, z}, {-9.0f, z}});
+    world.Clock().Advance(kSurpriseMs + 666);
+    session.Update();
+    std::vector<std::unique_ptr<protocol::IModule>> seen;
+    GameSession other(world, nullptr);
+    other.SetOutbox([&](const protocol::IModule& module) { seen.push_back(module.clone()); });
+    other.Start();
+    Travel(other, kMeadowGroup);
+    const protocol::RunPathActivityModule* run = nullptr;
+    for (const auto& module : seen)
+        if (const auto* typed = protocol::moduleCast<protocol::RunPathActivityModule>(module.get())) run = typed;
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->startTime, session.Now());
+    EXPECT_NEAR(run->path->points.front().x, -7.0f, 0.01f) << "half way, 2 m in 666 ms at 3 m/s";
+    EXPECT_FLOAT_EQ(run->path->points.back().x, -9.0f);
+    EXPECT_NEAR(run->duration, 667, 2);
+}
+
 TEST_F(MinigameRulesTest, AFarmWithoutAMinigameRefusesEveryPush) {
     protocol::LoadSceneRequestModule home;
     home.sceneGroupId = world.Scenario().Scenes().front().sceneGroup;
