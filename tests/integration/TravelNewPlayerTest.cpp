@@ -10,6 +10,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "avatars/records/ActorDesc.h"
@@ -44,10 +45,15 @@
 #include "protocol/EVoucherRedeemRequestModule.h"
 #include "protocol/EVoucherRedeemResponseModule.h"
 #include "protocol/FarmExpansionUnlockRequestModule.h"
+#include "protocol/GiftClaimRequestModule.h"
 #include "protocol/MailSetReadRequestModule.h"
 #include "protocol/MovementRequestModule.h"
 #include "protocol/PlayerHasAssetDataRequestModule.h"
+#include "economy/records/RewardPoolDesc.h"
 #include "quests/Quests.h"
+#include "social/GiftObjectView.h"
+#include "social/records/GiftObjectDesc.h"
+#include "world/records/GiftingConfigDesc.h"
 #include "quests/records/ConditionObjectsInsideArea.h"
 #include "quests/records/QuestDesc.h"
 #include "support/LogCapture.h"
@@ -129,7 +135,8 @@ protected:
         testing::TestIsolation::ResetProcessState();
     }
 
-    void Connect() {
+    // `world`: the server's world, when the test keeps its clock; the scenario's own otherwise.
+    void Connect(testserver::GameWorld* world = nullptr) {
         connection = std::make_unique<ServerConnection>();
         connection->InitializeNetworkLayer(NetworkLayerTypes::WebSocket);
         connection->Connect(server->WebSocketUrl(), 0, GameserverLoginData{AuthProvider::guest, "token", "s", "en"});
@@ -137,8 +144,90 @@ protected:
         ASSERT_TRUE(peer);
         ASSERT_TRUE(FramesUntil([&] { return connection->IsConnected(); }));
         connection->IsConnecting = false;
-        scenario = std::make_unique<NewPlayerScenario>(peer);
+        scenario = world != nullptr ? std::make_unique<NewPlayerScenario>(*world, peer)
+                                    : std::make_unique<NewPlayerScenario>(peer);
     }
+
+    // The records of the meadow and its herding minigame, as the client's bundles hold them.
+    static void RegisterTheMeadow() {
+        RegisterClientTypes();
+        DesignDB& db = FrontEnd::Instance()->DesignDB();
+        auto farmerDesc = std::make_shared<FarmerDesc>();
+        farmerDesc->id = NewPlayerScenario::kFarmerDesc;
+        db.Register(farmerDesc);
+        auto group = std::make_shared<SceneGroupDesc>();
+        group->id = kMeadowGroup;
+        group->sceneDescId = kMeadow;
+        db.Register(group);
+        auto meadow = std::make_shared<AdventureDesc>();
+        meadow->id = kMeadow;
+        meadow->SceneLevelName = "Meadow";
+        meadow->parentSceneGroupDescId = kMeadowGroup;
+        db.Register(meadow);
+        engine::SceneRegistry::Instance().Register("Meadow", nlohmann::json::parse(R"({"roots": [{"name": "Meadow"}]})"));
+        auto herding = std::make_shared<MinigameDesc>();
+        herding->id = kHerding;
+        herding->questDescId = kHerdingQuest;
+        db.Register(herding);
+        auto quest = std::make_shared<QuestDesc>();
+        quest->id = kHerdingQuest;
+        auto inPen = std::make_shared<ConditionObjectsInsideArea>();
+        inPen->objectDescId = kSheepDesc;
+        inPen->areaDescId = kPen;
+        inPen->targetCount = 2;
+        quest->conditions.push_back(inPen);
+        db.Register(quest);
+        for (const std::int32_t id : {400002, kPen}) {
+            auto area = std::make_shared<AreaDesc>();
+            area->id = id;
+            db.Register(area);
+        }
+        auto sheepDesc = std::make_shared<MinigameActorDesc>();
+        sheepDesc->id = kSheepDesc;
+        sheepDesc->runTargetDistance = 4.0f;
+        db.Register(sheepDesc);
+    }
+
+    // From the login to the meadow with its minigame started, the meadow's ground laid for
+    // the sheep's paths; `each` runs every frame (a test's server clock).
+    void EnterTheMeadow(const std::function<void()>& each = [] {}) {
+        scenario->SetFarmSize(1);
+        scenario->Start();
+        ASSERT_TRUE(FramesUntil([] { return Game::IsSceneSyncCompleted().IsTrue() && Game::IsSceneLoaded().IsTrue(); }));
+        ASSERT_TRUE(FramesUntil([] { return Game::ShowLoadingScreenTransitionOnMapChange(); }));
+        TravelAndWait(kMeadowGroup, "Meadow", each);
+        ASSERT_TRUE(FramesUntil([] { return Game::Minigame().IsActive(); }));
+        engine::GameObject* ground = engine::GameObject::Create("Ground");
+        ground->SetActive(false);
+        auto* surface = ground->AddComponent<engine::NavMeshSurface>();
+        surface->collectObjects = engine::CollectObjects::Children;
+        surface->SetSources({engine::testing::Slab(-19, 19, -19, 19)});
+        ground->SetActive(true);
+        Game::Me() = ObjViewRegistry::Instance().GetView<FarmerView>(NewPlayerScenario::kFarmerObjectId);
+        ASSERT_NE(Game::Me().Get(), nullptr);
+    }
+
+    void TravelAndWait(std::int32_t sceneGroup, const std::string& sceneName, const std::function<void()>& each) {
+        Game::TravelTo(sceneGroup);
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                each();
+                return Game::CurrentSceneName() == sceneName && Game::IsSceneSyncCompleted().IsTrue();
+            },
+            10000ms));
+    }
+
+    // The farmer taps the sheep from 3 m east of it, so that it runs due west into the pen.
+    static void TapFromTheEast(std::int32_t sheepId) {
+        const auto sheep = ObjViewRegistry::Instance().GetView<MinigameActorView>(sheepId);
+        ASSERT_NE(sheep.Get(), nullptr);
+        const engine::Vector3 at = sheep->Position();
+        Game::Me()->transform()->SetPosition({at.x + 3.0f, at.y, at.z});
+        sheep->Interact(Game::Me().Get());
+    }
+
+    static constexpr std::int32_t kMeadowGroup = 210020, kMeadow = 60030, kHerding = 280001, kHerdingQuest = 460201;
+    static constexpr std::int32_t kSheepDesc = 290001, kPen = 400003;
 
     // Frames of 0.1 s until `done`, with the scenario answering in between.
     bool FramesUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 5000ms) {
@@ -161,6 +250,8 @@ protected:
     engine::Player player;
     std::unique_ptr<testserver::GameServer> server;
     std::unique_ptr<ServerConnection> connection;
+    // A test's own server world outlives the scenario that plays in it.
+    std::unique_ptr<testserver::GameWorld> serverWorld;
     std::unique_ptr<NewPlayerScenario> scenario;
 };
 
@@ -374,69 +465,15 @@ TEST_F(TravelNewPlayerTest, ARequestTheServerHasNoRuleForIsNamedOnceAtTheServer)
 // the path the client found; the server runs the sheep along it into the pen, where it falls
 // asleep, and the client's minigame counts 1 of 2.
 TEST_F(TravelNewPlayerTest, ATapOnASheepOfTheMeadowPushesItIntoThePenAndTheMinigameCountsIt) {
-    constexpr std::int32_t kMeadowGroup = 210020, kMeadow = 60030, kHerding = 280001, kQuest = 460201;
-    constexpr std::int32_t kSheepDesc = 290001, kPen = 400003, kMiddleSheep = 3500004;
-    RegisterClientTypes();
-    DesignDB& db = FrontEnd::Instance()->DesignDB();
-    auto farmerDesc = std::make_shared<FarmerDesc>();
-    farmerDesc->id = NewPlayerScenario::kFarmerDesc;
-    db.Register(farmerDesc);
-    auto group = std::make_shared<SceneGroupDesc>();
-    group->id = kMeadowGroup;
-    group->sceneDescId = kMeadow;
-    db.Register(group);
-    auto meadow = std::make_shared<AdventureDesc>();
-    meadow->id = kMeadow;
-    meadow->SceneLevelName = "Meadow";
-    meadow->parentSceneGroupDescId = kMeadowGroup;
-    db.Register(meadow);
-    engine::SceneRegistry::Instance().Register("Meadow", nlohmann::json::parse(R"({"roots": [{"name": "Meadow"}]})"));
-    auto herding = std::make_shared<MinigameDesc>();
-    herding->id = kHerding;
-    herding->questDescId = kQuest;
-    db.Register(herding);
-    auto quest = std::make_shared<QuestDesc>();
-    quest->id = kQuest;
-    auto inPen = std::make_shared<ConditionObjectsInsideArea>();
-    inPen->objectDescId = kSheepDesc;
-    inPen->areaDescId = kPen;
-    inPen->targetCount = 2;
-    quest->conditions.push_back(inPen);
-    db.Register(quest);
-    for (const std::int32_t id : {400002, kPen}) {
-        auto area = std::make_shared<AreaDesc>();
-        area->id = id;
-        db.Register(area);
-    }
-    auto sheepDesc = std::make_shared<MinigameActorDesc>();
-    sheepDesc->id = kSheepDesc;
-    sheepDesc->runTargetDistance = 4.0f;
-    db.Register(sheepDesc);
-
+    constexpr std::int32_t kMiddleSheep = 3500004;
+    RegisterTheMeadow();
     Connect();
-    scenario->SetFarmSize(1);
-    scenario->Start();
-    ASSERT_TRUE(FramesUntil([] { return Game::IsSceneSyncCompleted().IsTrue() && Game::IsSceneLoaded().IsTrue(); }));
-    ASSERT_TRUE(FramesUntil([] { return Game::ShowLoadingScreenTransitionOnMapChange(); }));
-    Game::TravelTo(kMeadowGroup);
-    ASSERT_TRUE(FramesUntil([] { return Game::CurrentSceneName() == "Meadow" && Game::IsSceneSyncCompleted().IsTrue(); },
-                            10000ms));
-    ASSERT_TRUE(FramesUntil([] { return Game::Minigame().IsActive(); }));
+    EnterTheMeadow();
     EXPECT_EQ(Game::Minigame().Progress(), 0);
     EXPECT_EQ(Game::Minigame().TargetProgress(), 2);
-
-    // The meadow's ground, for the sheep's path.
-    engine::GameObject* ground = engine::GameObject::Create("Ground");
-    ground->SetActive(false);
-    auto* surface = ground->AddComponent<engine::NavMeshSurface>();
-    surface->collectObjects = engine::CollectObjects::Children;
-    surface->SetSources({engine::testing::Slab(-19, 19, -19, 19)});
-    ground->SetActive(true);
     const auto farmer = ObjViewRegistry::Instance().GetView<FarmerView>(NewPlayerScenario::kFarmerObjectId);
     const auto sheep = ObjViewRegistry::Instance().GetView<MinigameActorView>(kMiddleSheep);
-    ASSERT_NE(farmer.Get(), nullptr);
     ASSERT_NE(sheep.Get(), nullptr);
-    Game::Me() = farmer;
     sheep->Interact(farmer.Get());
 
     ASSERT_TRUE(FramesUntil([&] {
@@ -448,6 +485,124 @@ TEST_F(TravelNewPlayerTest, ATapOnASheepOfTheMeadowPushesItIntoThePenAndTheMinig
     EXPECT_EQ(log.Count("minigame actor 3500004 sleeps in area 400003: 1 of 2"), 1u);
     ASSERT_TRUE(FramesUntil([&] { return sheep->State() == ActorState::Sleeping; }));
     EXPECT_TRUE(Game::Minigame().IsActive()) << "one more sheep to go";
+}
+
+// The server keeps its own clock here: a pushed sheep stands surprised for its second before
+// the server runs it, and once both sheep are in the pen the herding rests for its cooldown:
+// a visit before it is over finds no sheep and no minigame, the first visit after it a fresh one.
+TEST_F(TravelNewPlayerTest, APushedSheepIsSurprisedBeforeItRunsAndTheFinishedHerdingRestsForItsCooldown) {
+    constexpr std::int32_t kMiddleSheep = 3500004, kFirstSheep = 3500003;
+    testserver::GameWorldOptions options;
+    options.ManualClockStart = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count();
+    serverWorld = std::make_unique<testserver::GameWorld>(options);
+    testserver::GameWorld& world = *serverWorld;
+    const auto serverTicks = [&] {
+        world.Clock().Advance(100);
+        scenario->Update();
+    };
+    RegisterTheMeadow();
+    Connect(&world);
+    EnterTheMeadow(serverTicks);
+    const auto& log = world.Log();
+
+    TapFromTheEast(kMiddleSheep);
+    ASSERT_TRUE(FramesUntil([&] { return log.Count("minigame actor 3500004 is surprised for 1000 ms") == 1; }));
+    world.Clock().Advance(900);
+    scenario->Update();
+    for (int frame = 0; frame < 5; ++frame) FramesUntil([] { return true; });
+    const auto sheep = ObjViewRegistry::Instance().GetView<MinigameActorView>(kMiddleSheep);
+    EXPECT_EQ(log.Count("minigame actor 3500004 runs to"), 0u) << "still surprised";
+    EXPECT_NE(sheep->State(), ActorState::Running);
+    world.Clock().Advance(100);
+    scenario->Update();
+    ASSERT_TRUE(FramesUntil([&] { return sheep->State() == ActorState::Running; }));
+    ASSERT_TRUE(FramesUntil([&] {
+        serverTicks();
+        return Game::Minigame().Progress() == 1;
+    }));
+
+    TapFromTheEast(kFirstSheep);
+    ASSERT_TRUE(FramesUntil([&] {
+        serverTicks();
+        return !Game::Minigame().IsActive();
+    }));
+    EXPECT_EQ(log.Count("minigame quest 460201 complete"), 1u);
+
+    // Back within the cooldown: the pasture and the pen, no sheep, no minigame.
+    TravelAndWait(NewPlayerScenario::kFarmSceneGroup, "Farm", [] {});
+    TravelAndWait(kMeadowGroup, "Meadow", [] {});
+    EXPECT_EQ(log.Count("minigame 280001 rests until its cooldown is over"), 1u);
+    EXPECT_EQ(ObjViewRegistry::Instance().GetView<MinigameActorView>(kMiddleSheep).Get(), nullptr);
+    EXPECT_FALSE(Game::Minigame().IsActive());
+
+    world.Clock().Advance(120'000);
+    TravelAndWait(NewPlayerScenario::kFarmSceneGroup, "Farm", [] {});
+    TravelAndWait(kMeadowGroup, "Meadow", [] {});
+    ASSERT_TRUE(FramesUntil([] { return Game::Minigame().IsActive(); }));
+    EXPECT_EQ(Game::Minigame().Progress(), 0);
+    EXPECT_EQ(log.Count("minigame 280001 starts with 3 actors"), 2u);
+}
+
+// The gift the fake friend left lies on the farm; a tap on it claims it, the server hands the
+// reward over and takes the gift away, and a second claim of it is refused.
+TEST_F(TravelNewPlayerTest, TheFakeFriendsGiftOnTheFarmIsClaimedOnceForItsReward) {
+    constexpr std::int32_t kGiftObject = 3600001, kGiftPool = 61902, kWheat = 20001, kCoins = 50001;
+    RegisterClientTypes();
+    DesignDB& db = FrontEnd::Instance()->DesignDB();
+    auto farmerDesc = std::make_shared<FarmerDesc>();
+    farmerDesc->id = NewPlayerScenario::kFarmerDesc;
+    db.Register(farmerDesc);
+    // The own farm, whose view knows it is the player's: gifts are claimed only there.
+    auto farm = std::make_shared<FarmDesc>();
+    farm->id = NewPlayerScenario::kFarmScene;
+    farm->SceneLevelName = "Farm";
+    farm->parentSceneGroupDescId = NewPlayerScenario::kFarmSceneGroup;
+    db.Register(farm);
+    auto giftDesc = std::make_shared<GiftObjectDesc>();
+    giftDesc->id = 350001;
+    db.Register(giftDesc);
+    auto pool = std::make_shared<RewardPoolDesc>();
+    pool->id = kGiftPool;
+    for (const auto& [descId, least, most] : {std::tuple{kCoins, 20, 30}, std::tuple{kWheat, 2, 2}}) {
+        RewardPoolEntry entry;
+        entry.descId = descId;
+        entry.weight = 1.0f;
+        entry.minAmount = least;
+        entry.maxAmount = most;
+        entry.maxLevel = 99;
+        pool->entries.push_back(entry);
+    }
+    db.Register(pool);
+    auto config = std::make_shared<GiftingConfigDesc>();
+    config->id = 130016;
+    config->rewardsByLevel = {{1, 3, kGiftPool}};
+    db.Register(config);
+
+    Connect();
+    scenario->SetFarmSize(1);
+    scenario->Start();
+    ASSERT_TRUE(FramesUntil([] { return Game::IsSceneSyncCompleted().IsTrue() && Game::IsSceneLoaded().IsTrue(); }));
+    const auto gift = ObjViewRegistry::Instance().GetView<GiftObjectView>(kGiftObject);
+    ASSERT_NE(gift.Get(), nullptr);
+    EXPECT_EQ(gift->GiftId, 1);
+    EXPECT_EQ(gift->SourcePlayerId, -2);
+    const int coins = Game::Wallet().GetAmount(kCoins);
+    const int wheat = Game::Items().GetItemAmount(kWheat);
+    Game::Me() = ObjViewRegistry::Instance().GetView<FarmerView>(NewPlayerScenario::kFarmerObjectId);
+    gift->Interact(Game::Me().Get());
+
+    ASSERT_TRUE(FramesUntil([&] { return ObjViewRegistry::Instance().GetView(kGiftObject).Get() == nullptr; }));
+    const auto& log = scenario->Session().World().Log();
+    EXPECT_EQ(log.Count("gift 1 from player -2 claimed"), 1u);
+    ASSERT_TRUE(FramesUntil([&] {
+        return Game::Wallet().GetAmount(kCoins) > coins || Game::Items().GetItemAmount(kWheat) == wheat + 2;
+    }));
+
+    connection->Send(protocol::GiftClaimRequestModule(1));
+    ASSERT_TRUE(FramesUntil([&] { return log.Count("gift claim refused: no gift 1 on the farm") == 1; }));
+    EXPECT_EQ(log.Count("gift 1 from player -2 claimed"), 1u);
 }
 
 }  // namespace

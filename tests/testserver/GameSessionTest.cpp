@@ -70,9 +70,10 @@ TEST_F(GameSessionTest, TheOpeningComesFromTheScenarioAndTheFarmSizeScalesIt) {
               29 + 13);
     EXPECT_EQ(std::count(names.begin(), names.end(), "HarvestableObjectSpawnModule"), 8);
     EXPECT_EQ(std::count(names.begin(), names.end(), "FishableObjectSpawnModule"), 1);
-    // The scene object, the farmer, 29 farm objects, 13 places, the scenario's 22 buildings and
-    // its 2 NPCs.
-    EXPECT_EQ(other.Scene().size(), 68u);
+    // The scene object, the farmer, 29 farm objects, 13 places, the scenario's 22 buildings, its
+    // 2 NPCs and the gift the fake friend left.
+    EXPECT_EQ(other.Scene().size(), 69u);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "GiftObjectSpawnModule"), 1);
     EXPECT_EQ(other.Player().Balance(50001), 500);
 }
 

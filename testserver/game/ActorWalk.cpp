@@ -1,6 +1,7 @@
 #include "testserver/game/ActorWalk.h"
 
 #include <cmath>
+#include <utility>
 
 namespace tolvan::testserver {
 
@@ -38,6 +39,40 @@ Point ActorWalk::PositionAt(std::int64_t now) const {
         left -= leg;
     }
     return corners.back();
+}
+
+// The corners a walk passes within `distance` of its start, then the point it reaches there.
+namespace {
+std::vector<Point> CornersWithin(const std::vector<Point>& corners, float distance, const Point& reached) {
+    std::vector<Point> kept{corners.front()};
+    float walked = 0.0f;
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        walked += Distance(corners[i - 1], corners[i]);
+        if (walked >= distance) break;
+        kept.push_back(corners[i]);
+    }
+    kept.push_back(reached);
+    return kept;
+}
+}  // namespace
+
+ActorWalk ActorWalk::Until(std::int32_t durationMs) const {
+    if (durationMs >= DurationMs()) return *this;
+    const float distance = speed * static_cast<float>(durationMs) / 1000.0f;
+    return ActorWalk(CornersWithin(corners, distance, PositionAt(startTime + durationMs)), startTime, speed);
+}
+
+ActorWalk ActorWalk::From(std::int64_t now) const {
+    if (corners.empty() || speed <= 0.0f || now <= startTime) return *this;
+    if (now >= EndTime()) return ActorWalk(Destination());
+    const float distance = speed * static_cast<float>(now - startTime) / 1000.0f;
+    std::vector<Point> left{PositionAt(now)};
+    float walked = 0.0f;
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        walked += Distance(corners[i - 1], corners[i]);
+        if (walked > distance) left.push_back(corners[i]);
+    }
+    return ActorWalk(std::move(left), now, speed);
 }
 
 }  // namespace tolvan::testserver

@@ -32,6 +32,10 @@ public:
     std::int64_t EndTime() const { return startTime + DurationMs(); }
     float Speed() const { return speed; }
     const std::vector<Point>& Corners() const { return corners; }
+    // The same walk cut off where it stands `durationMs` after its start.
+    ActorWalk Until(std::int32_t durationMs) const;
+    // What is left of the walk at `now`: from where it stands then, starting then.
+    ActorWalk From(std::int64_t now) const;
 
 private:
     std::vector<Point> corners;

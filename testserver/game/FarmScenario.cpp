@@ -65,6 +65,10 @@ PlayerState ReadPlayer(const json& data) {
     player.StoredFarmBuffs = ReadAmounts<std::int32_t>(data.value("storedFarmBuffs", json::object()));
     player.Looks = Wardrobe::Read(data);
     player.Mails = Mailbox::Read(data.value("mails", json::array()));
+    for (const json& gift : data.value("gifts", json::array())) {
+        const Point at = gift.contains("position") ? ReadPoint(gift.at("position")) : Point{};
+        player.GiftsWaiting.push_back(GiftState{player.NextGiftId++, gift.value("from", std::int64_t{0}), at.x, at.y, at.z, 0});
+    }
     return player;
 }
 

@@ -8,6 +8,7 @@
 #include "testserver/game/Enemies.h"
 #include "testserver/game/QuestMinigame.h"
 #include "testserver/game/EnergyRecord.h"
+#include "testserver/game/FarmGifts.h"
 #include "testserver/game/SceneLoader.h"
 #include "testserver/game/Friends.h"
 #include "testserver/game/TimedEvents.h"
@@ -77,6 +78,7 @@ std::int32_t GameSession::SceneForGroup(std::int32_t sceneGroupDescId) const {
 }
 
 void GameSession::Start() {
+    FarmGifts::Start(*this);
     SceneLoader(*this).SendOpening();
     TimedEvents::Schedule(*this);
     Friends::Schedule(*this);

@@ -5,6 +5,7 @@
 
 #include "testserver/game/ExperienceCurve.h"
 #include "testserver/game/GameServer.h"
+#include "testserver/game/MinigameHall.h"
 
 namespace tolvan::testserver {
 
@@ -12,6 +13,7 @@ GameWorld::GameWorld(GameWorldOptions options)
     : clock(options.ManualClockStart),
       scenario(FarmScenario::Load(options.ScenarioFile)),
       rules(RuleTable::Standard()),
+      minigames(std::make_unique<MinigameHall>()),
       seed(options.Seed),
       firstLogin(options.FirstLogin),
       developerAccount(options.DeveloperAccount) {
@@ -30,6 +32,8 @@ GameWorld::GameWorld(GameWorldOptions options)
             throw std::runtime_error("the scenario has no scene group " + std::to_string(options.VisitSceneGroup));
     }
 }
+
+GameWorld::~GameWorld() = default;
 
 void GameWorld::ServeTimeOn(GameServer& server) {
     server.SetTimeAnswer([this](std::int64_t) { return clock.Now(); });

@@ -1,13 +1,15 @@
 #pragma once
 
 // What every session of one game server shares: the server clock, the seed, the design
-// records, the scenario data, the rule table, the log and the store's ledger. Sessions read it
-// from their own thread; only the clock, the log and the ledger are written to while sessions
-// run.
+// records, the scenario data, the rule table, the log, the store's ledger and the zones'
+// quest minigames. Sessions read it from their own thread; only the clock, the log and the
+// ledger are written to while sessions run, and the minigames by sessions driven from one
+// thread.
 
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,6 +23,7 @@
 namespace tolvan::testserver {
 
 class GameServer;
+class MinigameHall;
 
 struct GameWorldOptions {
     std::filesystem::path ScenarioFile = FarmScenario::DefaultFile();
@@ -52,6 +55,9 @@ public:
     // Reads the scenario and the records; throws std::runtime_error when they do not fit, or
     // when the player's experience curve has no such start level.
     explicit GameWorld(GameWorldOptions options = {});
+    ~GameWorld();
+    GameWorld(const GameWorld&) = delete;
+    GameWorld& operator=(const GameWorld&) = delete;
 
     ServerClock& Clock() { return clock; }
     const ServerClock& Clock() const { return clock; }
@@ -63,6 +69,8 @@ public:
     ServerLog& Log() { return log; }
     const ServerLog& Log() const { return log; }
     StoreLedger& Ledger() { return ledger; }
+    // The zones' quest minigames, each shared by the sessions in its zone.
+    MinigameHall& Minigames() { return *minigames; }
     std::uint64_t Seed() const { return seed; }
     bool FirstLogin() const { return firstLogin; }
     bool DeveloperAccount() const { return developerAccount; }
@@ -83,6 +91,7 @@ private:
     RuleTable rules;
     ServerLog log;
     StoreLedger ledger;
+    std::unique_ptr<MinigameHall> minigames;
     std::uint64_t seed;
     bool firstLogin = false;
     bool developerAccount = false;

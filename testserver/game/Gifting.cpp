@@ -10,14 +10,18 @@
 
 namespace tolvan::testserver {
 
-std::int32_t Gifting::DailyLimit(GameSession& session) {
+nlohmann::json Gifting::LevelEntry(GameSession& session) {
     const nlohmann::json* record = session.World().Records().Find(GiftingConfigDescId);
-    if (record == nullptr) return 0;
-    std::int32_t limit = 0;
+    nlohmann::json found = nlohmann::json::object();
+    if (record == nullptr) return found;
     for (const nlohmann::json& entry : record->value("rewardsByLevel", nlohmann::json::array()))
-        if (entry.value("level", 0) <= session.Player().Level) limit = entry.value("dailyLimit", 0);
-    return limit;
+        if (entry.value("level", 0) <= session.Player().Level) found = entry;
+    return found;
 }
+
+std::int32_t Gifting::DailyLimit(GameSession& session) { return LevelEntry(session).value("dailyLimit", 0); }
+
+std::int32_t Gifting::RewardPool(GameSession& session) { return LevelEntry(session).value("descId", 0); }
 
 std::int32_t Gifting::GiftsLeft(GameSession& session) {
     const auto sent = static_cast<std::int32_t>(session.Player().GiftedToday.size());

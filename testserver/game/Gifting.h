@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include <nlohmann/json.hpp>
+
 namespace tolvan::testserver {
 
 class GameSession;
@@ -17,9 +19,15 @@ public:
 
     // The limit of the last level entry at or below the player's level; 0 without one.
     static std::int32_t DailyLimit(GameSession& session);
+    // The reward pool of that entry; 0 without one.
+    static std::int32_t RewardPool(GameSession& session);
     static std::int32_t GiftsLeft(GameSession& session);
     // Sends today's gifts: who was gifted and how many are left.
     static void SendState(GameSession& session);
+
+private:
+    // The record's entry of the last level at or below the player's; an empty object without one.
+    static nlohmann::json LevelEntry(GameSession& session);
 };
 
 }  // namespace tolvan::testserver

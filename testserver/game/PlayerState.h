@@ -36,6 +36,14 @@ struct MailState {
     std::vector<Amount> attachments;
 };
 
+// A gift somebody sent the player: it lies on the player's farm until claimed or expired.
+struct GiftState {
+    std::int32_t giftId = 0;
+    std::int64_t sourcePlayerId = 0;
+    float x = 0.0f, y = 0.0f, z = 0.0f;
+    std::int64_t sentAt = 0;
+};
+
 struct PlacedBuilding {
     std::int32_t objId = 0;
     std::int32_t descId = 0;
@@ -244,6 +252,9 @@ public:
     std::int32_t ReferredByCount = 0;
     // Today's gifts: to whom the player sent one, and how many it sent.
     std::vector<std::int64_t> GiftedToday;
+    // The gifts sent to the player and not yet claimed, oldest first, and the next gift's id.
+    std::vector<GiftState> GiftsWaiting;
+    std::int32_t NextGiftId = 1;
     // The mailbox, in the order the client lists it.
     std::vector<MailState> Mails;
     // Emotes: when the latest ones were played (server ms, oldest first) and until when the

@@ -15,6 +15,7 @@
 #include "testserver/game/FarmBuffStock.h"
 #include "testserver/game/FarmPlots.h"
 #include "testserver/game/GameSession.h"
+#include "testserver/game/FarmGifts.h"
 #include "testserver/game/Gifting.h"
 #include "testserver/game/HarvestRecord.h"
 #include "testserver/game/Mailbox.h"
@@ -114,6 +115,7 @@ void SceneLoader::SendContents(std::int32_t sceneDescId, std::int64_t ownerId) {
         SendBuildings(*data, ownerId);
         Npcs::SendNpcs(session, *data, ownerId == session.Player().PlayerId);
         Companions::SendFarmCompanion(session, ownerId == session.Player().PlayerId);
+        if (FarmGifts::IsOnOwnFarm(session)) FarmGifts::SpawnWaiting(session);
     }
 }
 

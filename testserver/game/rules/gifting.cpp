@@ -1,12 +1,14 @@
 // Daily gifts: a gift goes to a friend (or the built-in fake friend) once a day while the
-// player has gifts left; the answer is always today's gifts, unchanged on a refusal. The
-// server lays no gifts on the farm, so a claim names a gift that is not there.
+// player has gifts left; the answer is always today's gifts, unchanged on a refusal. A friend
+// the player gifted sends a gift back a while later; a claim of a gift on the player's farm
+// hands its reward over once (FarmGifts).
 
 #include <algorithm>
 #include <string>
 
 #include "protocol/GiftClaimRequestModule.h"
 #include "protocol/GiftRequestModule.h"
+#include "testserver/game/FarmGifts.h"
 #include "testserver/game/GameSession.h"
 #include "testserver/game/Gifting.h"
 #include "testserver/game/PlayerState.h"
@@ -38,12 +40,15 @@ void SendGift(GameSession& session, const protocol::GiftRequestModule& request) 
     } else {
         player.GiftedToday.push_back(request.playerId);
         session.Log("gift sent to " + who + (request.isGiftBack ? " (a gift back)" : ""));
+        // A friend answers a gift with one of its own; a gift back ends the exchange.
+        if (request.playerId != Gifting::FakeFriendId && !request.isGiftBack)
+            FarmGifts::ScheduleGiftBack(session, request.playerId);
     }
     Gifting::SendState(session);
 }
 
 void ClaimGift(GameSession& session, const protocol::GiftClaimRequestModule& request) {
-    session.Log("gift claim refused: no gift " + std::to_string(request.giftId) + " on the farm");
+    FarmGifts::Claim(session, request.giftId);
 }
 
 }  // namespace
