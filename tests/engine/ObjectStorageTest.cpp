@@ -1,9 +1,16 @@
 // Objects come from block storage: a freed object's block goes back to its own size, also
 // when it is deleted through a base that does not start it.
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
+#include "engine/scene/StorageAllocator.h"
 
 namespace tolvan::engine::testing {
 namespace {
@@ -39,6 +46,38 @@ TEST_F(ObjectStorageTest, AFreedObjectsBlockGoesBackToItsOwnSize) {
     EXPECT_EQ(static_cast<void*>(third), scentBlock);
     delete third;
     Object::DestroyImmediate(holder);
+}
+
+TEST_F(ObjectStorageTest, BlocksOfEverySizeHoldTheirSizeAndComeBackLowestFirst) {
+    struct Case {
+        std::size_t size;
+        bool pooled;
+    };
+    // The grain, one past it, the largest pooled size (a dozen to a chunk, so the batch
+    // spans chunks) and one past it, which the general heap serves.
+    for (const Case c : {Case{16, true}, Case{17, true}, Case{4096, true}, Case{4097, false}}) {
+        SCOPED_TRACE(c.size);
+        std::vector<unsigned char*> blocks;
+        for (int i = 0; i < 40; ++i) {
+            auto* block = static_cast<unsigned char*>(detail::AllocateFromObjectStorage(c.size));
+            ASSERT_NE(block, nullptr);
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % alignof(std::max_align_t), 0u);
+            std::memset(block, i, c.size);
+            blocks.push_back(block);
+        }
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            EXPECT_EQ(blocks[i][0], i);
+            EXPECT_EQ(blocks[i][c.size - 1], i) << "no block overlaps the next";
+        }
+        for (std::size_t i = blocks.size(); i-- > 0;) detail::FreeToObjectStorage(blocks[i], c.size);
+        if (!c.pooled) continue;
+        std::vector<unsigned char*> again;
+        for (std::size_t i = 0; i < blocks.size(); ++i)
+            again.push_back(static_cast<unsigned char*>(detail::AllocateFromObjectStorage(c.size)));
+        std::sort(blocks.begin(), blocks.end());
+        EXPECT_EQ(again, blocks);
+        for (unsigned char* block : again) detail::FreeToObjectStorage(block, c.size);
+    }
 }
 
 }  // namespace
