@@ -3,12 +3,11 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "BlockTestSupport.h"
 #include "EngineTestSupport.h"
 #include "engine/scene/StorageAllocator.h"
 
@@ -57,18 +56,7 @@ TEST_F(ObjectStorageTest, BlocksOfEverySizeHoldTheirSizeAndComeBackLowestFirst) 
     // spans chunks) and one past it, which the general heap serves.
     for (const Case c : {Case{16, true}, Case{17, true}, Case{4096, true}, Case{4097, false}}) {
         SCOPED_TRACE(c.size);
-        std::vector<unsigned char*> blocks;
-        for (int i = 0; i < 40; ++i) {
-            auto* block = static_cast<unsigned char*>(detail::AllocateFromObjectStorage(c.size));
-            ASSERT_NE(block, nullptr);
-            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % alignof(std::max_align_t), 0u);
-            std::memset(block, i, c.size);
-            blocks.push_back(block);
-        }
-        for (std::size_t i = 0; i < blocks.size(); ++i) {
-            EXPECT_EQ(blocks[i][0], i);
-            EXPECT_EQ(blocks[i][c.size - 1], i) << "no block overlaps the next";
-        }
+        std::vector<unsigned char*> blocks = FillApart(detail::AllocateFromObjectStorage, c.size, 40);
         for (std::size_t i = blocks.size(); i-- > 0;) detail::FreeToObjectStorage(blocks[i], c.size);
         if (!c.pooled) continue;
         std::vector<unsigned char*> again;

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "BlockTestSupport.h"
 #include "engine/time/internal/RoutineFramePool.h"
 
 namespace tolvan::engine::testing {
@@ -106,18 +105,8 @@ TEST(RoutineFramePoolTest, BlocksHoldTheirWholeSizeApartFromEachOther) {
     // A size on a class boundary, between two, the largest pooled one and one past it.
     for (const Case c : {Case{32}, Case{33}, Case{1024}, Case{1025}, Case{4096}}) {
         SCOPED_TRACE(c.size);
-        std::vector<unsigned char*> blocks;
-        for (int i = 0; i < 20; ++i) {
-            auto* block = static_cast<unsigned char*>(pool.Allocate(c.size));
-            ASSERT_NE(block, nullptr);
-            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % alignof(std::max_align_t), 0u);
-            std::memset(block, i, c.size);
-            blocks.push_back(block);
-        }
-        for (std::size_t i = 0; i < blocks.size(); ++i) {
-            EXPECT_EQ(blocks[i][0], i);
-            EXPECT_EQ(blocks[i][c.size - 1], i) << "no block overlaps the next";
-        }
+        const std::vector<unsigned char*> blocks =
+            FillApart([&pool](std::size_t size) { return pool.Allocate(size); }, c.size, 20);
         for (unsigned char* block : blocks) pool.Free(block, c.size);
     }
 }
