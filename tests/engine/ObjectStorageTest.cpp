@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,6 +12,8 @@
 #include "BlockTestSupport.h"
 #include "EngineTestSupport.h"
 #include "engine/scene/StorageAllocator.h"
+#include "engine/scene/internal/BlockPool.h"
+#include "engine/scene/internal/ChunkSource.h"
 
 namespace tolvan::engine::testing {
 namespace {
@@ -66,6 +70,21 @@ TEST_F(ObjectStorageTest, BlocksOfEverySizeHoldTheirSizeAndComeBackLowestFirst) 
         EXPECT_EQ(again, blocks);
         for (unsigned char* block : again) detail::FreeToObjectStorage(block, c.size);
     }
+}
+
+TEST_F(ObjectStorageTest, ChunksAreAlignedOnTheirSizeAcrossSlabs) {
+    // More than a slab holds, so the next slab is asked for; a block's chunk is found by
+    // rounding its address down, which holds only on the chunk's own boundary.
+    constexpr std::size_t kPerSlab = ChunkSource::kSlabBytes / BlockPool::kChunkBytes;
+    std::vector<char*> chunks;
+    for (std::size_t i = 0; i < kPerSlab + 8; ++i) chunks.push_back(ChunkSource::Get().Take());
+    for (char* chunk : chunks) {
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(chunk) % BlockPool::kChunkBytes, 0u);
+        std::memset(chunk, 0x5a, BlockPool::kChunkBytes);
+    }
+    std::sort(chunks.begin(), chunks.end());
+    for (std::size_t i = 1; i < chunks.size(); ++i)
+        EXPECT_GE(chunks[i] - chunks[i - 1], static_cast<std::ptrdiff_t>(BlockPool::kChunkBytes)) << "chunks overlap";
 }
 
 }  // namespace
