@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "BlockTestSupport.h"
 #include "engine/time/internal/RoutineFramePool.h"
 
 namespace tolvan::engine::testing {
@@ -106,21 +105,86 @@ TEST(RoutineFramePoolTest, BlocksHoldTheirWholeSizeApartFromEachOther) {
     // A size on a class boundary, between two, the largest pooled one and one past it.
     for (const Case c : {Case{32}, Case{33}, Case{1024}, Case{1025}, Case{4096}}) {
         SCOPED_TRACE(c.size);
-        std::vector<unsigned char*> blocks;
-        for (int i = 0; i < 20; ++i) {
-            auto* block = static_cast<unsigned char*>(pool.Allocate(c.size));
-            ASSERT_NE(block, nullptr);
-            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % alignof(std::max_align_t), 0u);
-            std::memset(block, i, c.size);
-            blocks.push_back(block);
-        }
-        for (std::size_t i = 0; i < blocks.size(); ++i) {
-            EXPECT_EQ(blocks[i][0], i);
-            EXPECT_EQ(blocks[i][c.size - 1], i) << "no block overlaps the next";
-        }
+        const std::vector<unsigned char*> blocks =
+            FillApart([&pool](std::size_t size) { return pool.Allocate(size); }, c.size, 20);
         for (unsigned char* block : blocks) pool.Free(block, c.size);
     }
 }
+
+TEST(RoutineFramePoolTest, ABatchFreedInReverseComesBackInAddressOrder) {
+    RoutineFramePool& pool = RoutineFramePool::Get();
+    // The smallest size: a batch that fills several chunks and every word of their bitmaps.
+    constexpr std::size_t kSize = 32;
+    constexpr std::size_t kCount = 5000;
+    std::vector<char*> blocks;
+    for (std::size_t i = 0; i < kCount; ++i) blocks.push_back(static_cast<char*>(pool.Allocate(kSize)));
+    std::vector<char*> sorted = blocks;
+    std::sort(sorted.begin(), sorted.end());
+    ASSERT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "no block is handed out twice";
+    for (std::size_t i = blocks.size(); i-- > 0;) pool.Free(blocks[i], kSize);
+    std::vector<char*> again;
+    for (std::size_t i = 0; i < kCount; ++i) again.push_back(static_cast<char*>(pool.Allocate(kSize)));
+    EXPECT_EQ(again, sorted);
+    for (char* block : again) pool.Free(block, kSize);
+}
+
+TEST(RoutineFramePoolTest, AFreedBlockIsHandedOutOnlyForItsOwnSize) {
+    RoutineFramePool& pool = RoutineFramePool::Get();
+    // Neighbouring sizes, and one of the same class as the first.
+    constexpr std::size_t kSmall = 64;
+    constexpr std::size_t kSameClass = 33;
+    constexpr std::size_t kLarger = 96;
+    std::vector<char*> small;
+    for (int i = 0; i < 300; ++i) small.push_back(static_cast<char*>(pool.Allocate(kSmall)));
+    for (char* block : small) pool.Free(block, kSmall);
+    std::vector<char*> larger;
+    for (int i = 0; i < 300; ++i) larger.push_back(static_cast<char*>(pool.Allocate(kLarger)));
+    for (char* block : larger) {
+        EXPECT_EQ(std::find(small.begin(), small.end(), block), small.end()) << "a larger size took a smaller block";
+    }
+    std::vector<char*> again;
+    for (int i = 0; i < 300; ++i) again.push_back(static_cast<char*>(pool.Allocate(kSameClass)));
+    std::sort(small.begin(), small.end());
+    EXPECT_EQ(again, small) << "a size of the same class takes the freed blocks, lowest first";
+    for (char* block : again) pool.Free(block, kSameClass);
+    for (char* block : larger) pool.Free(block, kLarger);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+TEST(RoutineFramePoolDeathTest, AFreedBlockThatIsReadIsCaught) {
+    RoutineFramePool& pool = RoutineFramePool::Get();
+    EXPECT_DEATH(
+        {
+            auto* block = static_cast<volatile char*>(pool.Allocate(128));
+            pool.Free(const_cast<char*>(block), 128);
+            [[maybe_unused]] const char read = block[5];
+        },
+        "use-after-poison");
+}
+
+TEST(RoutineFramePoolDeathTest, ABlockFreedTwiceIsCaught) {
+    RoutineFramePool& pool = RoutineFramePool::Get();
+    EXPECT_DEATH(
+        {
+            void* block = pool.Allocate(128);
+            pool.Free(block, 128);
+            pool.Free(block, 128);
+        },
+        "freed twice");
+}
+#else
+TEST(RoutineFramePoolTest, ABlockFreedTwiceIsHandedOutOnce) {
+    RoutineFramePool& pool = RoutineFramePool::Get();
+    void* block = pool.Allocate(128);
+    pool.Free(block, 128);
+    pool.Free(block, 128);
+    void* first = pool.Allocate(128);
+    void* second = pool.Allocate(128);
+    EXPECT_NE(first, second);
+    pool.Free(first, 128);
+    pool.Free(second, 128);
+}
+#endif
 
 }  // namespace
 }  // namespace tolvan::engine::testing

@@ -1,163 +1,169 @@
 #include "engine/scene/internal/BlockPool.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
-#include <cstdint>
-#include <functional>
+#include <cstdio>
+#include <cstdlib>
 #include <new>
 #include <stdexcept>
-#include <utility>
+
+#include "engine/scene/internal/ChunkSource.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
+#include <sanitizer/common_interface_defs.h>
 #endif
 
 namespace tolvan::engine {
 
 namespace {
+constexpr std::size_t kLineBytes = 64;
+constexpr std::uint32_t kWordBits = 64;
+
 #if defined(__SANITIZE_ADDRESS__)
 // A block used after it was freed is still caught: it stays poisoned until reused.
 void Poison(void* block, std::size_t size) { ASAN_POISON_MEMORY_REGION(block, size); }
 void Unpoison(void* block, std::size_t size) { ASAN_UNPOISON_MEMORY_REGION(block, size); }
+// A block freed twice would be handed out twice: the sanitized build stops where it happens.
+void FreedTwice(const void* block) {
+    std::fprintf(stderr, "BlockPool: block %p freed twice\n", block);
+    __sanitizer_print_stack_trace();
+    std::abort();
+}
 #else
 void Poison(void*, std::size_t) {}
 void Unpoison(void*, std::size_t) {}
+void FreedTwice(const void*) {}
 #endif
-
-std::uintptr_t AddressOf(const char* block) { return reinterpret_cast<std::uintptr_t>(block); }
-
-// Ascending by address. A teardown's worth is a few hundred thousand blocks whose addresses
-// differ only between the grain's bits and the span of their chunks: a few counting passes
-// over those bits cost less than comparing them.
-void SortAddresses(std::vector<char*>& items) {
-    constexpr std::size_t kCompareBelow = 256;
-    if (items.size() < kCompareBelow) {
-        std::sort(items.begin(), items.end(), std::less<>());
-        return;
-    }
-    std::uintptr_t low = AddressOf(items.front());
-    std::uintptr_t high = low;
-    for (const char* block : items) {
-        low = std::min(low, AddressOf(block));
-        high = std::max(high, AddressOf(block));
-    }
-    std::uintptr_t differing = 0;
-    for (const char* block : items) differing |= AddressOf(block) - low;
-    if (differing == 0) return;
-    constexpr unsigned kDigitBits = 11;
-    constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
-    const auto lowest = static_cast<unsigned>(std::countr_zero(differing));
-    const auto highest = static_cast<unsigned>(std::bit_width(high - low));
-    std::vector<char*> scratch(items.size());
-    std::vector<char*>* from = &items;
-    std::vector<char*>* to = &scratch;
-    std::array<std::size_t, kBuckets> place{};
-    for (unsigned shift = lowest; shift < highest; shift += kDigitBits) {
-        place.fill(0);
-        auto digit = [&](const char* block) { return ((AddressOf(block) - low) >> shift) & (kBuckets - 1); };
-        for (const char* block : *from) ++place[digit(block)];
-        std::size_t next = 0;
-        for (std::size_t& slot : place) next += std::exchange(slot, next);
-        for (char* block : *from) (*to)[place[digit(block)]++] = block;
-        std::swap(from, to);
-    }
-    // The free list keeps its own buffer, which can hold every block carved.
-    if (from != &items) std::copy(from->begin(), from->end(), items.begin());
-}
 }  // namespace
 
+// The front of every chunk; its bitmap of free blocks follows it.
+struct BlockPool::Chunk {
+    std::uint32_t freeCount = 0;
+    // Its index in its size class's `chunks`.
+    std::uint32_t place = 0;
+    // No word of the bitmap below this one has a free block.
+    std::uint32_t firstWord = 0;
+    std::uint32_t blockSize = 0;
+    std::uint32_t first = 0;
+    std::uint64_t toIndex = 0;
+
+    std::uint64_t* Bits() { return reinterpret_cast<std::uint64_t*>(reinterpret_cast<char*>(this) + kLineBytes); }
+    char* Base() { return reinterpret_cast<char*>(this); }
+
+    static Chunk* Of(void* block) {
+        return reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(block) & ~(kChunkBytes - 1));
+    }
+
+    // Only called with a free block left.
+    char* Take() {
+        std::uint64_t* bits = Bits();
+        std::uint32_t word = firstWord;
+        while (bits[word] == 0) ++word;
+        const auto bit = static_cast<std::size_t>(std::countr_zero(bits[word]));
+        bits[word] &= bits[word] - 1;
+        firstWord = word;
+        --freeCount;
+        return Base() + first + (word * kWordBits + bit) * blockSize;
+    }
+
+    // False when the block was free already.
+    bool Give(void* block) {
+        const auto offset = static_cast<std::uint64_t>(static_cast<char*>(block) - Base() - first);
+        const auto index = static_cast<std::uint32_t>((offset * toIndex) >> 32);
+        const std::uint32_t word = index / kWordBits;
+        const std::uint64_t mask = std::uint64_t{1} << (index % kWordBits);
+        std::uint64_t& bits = Bits()[word];
+        if ((bits & mask) != 0) return false;
+        bits |= mask;
+        firstWord = std::min(firstWord, word);
+        ++freeCount;
+        return true;
+    }
+};
 BlockPool::BlockPool(std::size_t grain, std::size_t largest)
-    : grain_(grain),
-      grainShift_(static_cast<unsigned>(std::countr_zero(grain))),
-      largest_(largest),
-      classes_(largest / grain) {
+    : grain_(grain), grainShift_(static_cast<unsigned>(std::countr_zero(grain))), largest_(largest) {
     if (!std::has_single_bit(grain) || grain < 16)
         throw std::invalid_argument("BlockPool: grain is not a power of two");
+    if (largest > kLargestLimit) throw std::invalid_argument("BlockPool: largest is past what a chunk holds");
+    classes_.reserve(largest / grain);
+    for (std::size_t size = grain; size <= largest; size += grain) classes_.push_back(Shape(size));
 }
 
-char* BlockPool::Carve(SizeClass& sizeClass, std::size_t blockSize) {
-    if (sizeClass.next == nullptr || sizeClass.next + blockSize > sizeClass.end) {
-        // On a cache-line boundary, so a block of one or two lines never straddles a third.
-        const std::size_t bytes = std::max(kChunkBytes, blockSize);
-        char* chunk = static_cast<char*>(::operator new (bytes, std::align_val_t{kLineBytes}));
-        sizeClass.next = chunk;
-        sizeClass.end = chunk + bytes;
-        Poison(chunk, bytes);
-        sizeClass.carved += bytes / blockSize;
-        if (sizeClass.free.capacity() < sizeClass.carved)
-            sizeClass.free.reserve(std::max(sizeClass.carved, 2 * sizeClass.free.capacity()));
+BlockPool::SizeClass BlockPool::Shape(std::size_t blockSize) {
+    SizeClass shape;
+    shape.blockSize = static_cast<std::uint32_t>(blockSize);
+    // The bitmap is sized for what the chunk would hold past the header alone; the blocks
+    // start on a cache line after it, so a block of one or two lines never straddles a third.
+    const std::size_t most = (kChunkBytes - kLineBytes) / blockSize;
+    shape.words = static_cast<std::uint32_t>((most + kWordBits - 1) / kWordBits);
+    const std::size_t header = kLineBytes + shape.words * sizeof(std::uint64_t);
+    shape.first = static_cast<std::uint32_t>((header + kLineBytes - 1) / kLineBytes * kLineBytes);
+    shape.blocks = static_cast<std::uint32_t>((kChunkBytes - shape.first) / blockSize);
+    // Exact for every multiple of the block size below 2^32 / blockSize, far past a chunk.
+    shape.toIndex = ((std::uint64_t{1} << 32) + blockSize - 1) / blockSize;
+    return shape;
+}
+
+void BlockPool::MarkWithFree(SizeClass& sizeClass, Chunk& chunk) {
+    const std::size_t word = chunk.place / kWordBits;
+    sizeClass.withFree[word] |= std::uint64_t{1} << (chunk.place % kWordBits);
+    sizeClass.searchFrom = std::min(sizeClass.searchFrom, word);
+    // An unknown lowest stays unknown: a chunk below this one may have a free block too.
+    if (sizeClass.lowest != nullptr && chunk.place < sizeClass.lowest->place) sizeClass.lowest = &chunk;
+}
+
+BlockPool::Chunk* BlockPool::AddChunk(SizeClass& sizeClass) {
+    static_assert(sizeof(Chunk) <= kLineBytes, "the bitmap starts on the chunk's second line");
+    char* memory = ChunkSource::Get().Take();
+    auto* chunk = new (memory) Chunk();
+    chunk->blockSize = sizeClass.blockSize;
+    chunk->first = sizeClass.first;
+    chunk->toIndex = sizeClass.toIndex;
+    chunk->freeCount = sizeClass.blocks;
+    std::uint64_t* bits = chunk->Bits();
+    for (std::uint32_t word = 0; word < sizeClass.words; ++word) {
+        const std::uint32_t from = word * kWordBits;
+        const std::uint32_t left = sizeClass.blocks > from ? sizeClass.blocks - from : 0;
+        bits[word] = left >= kWordBits ? ~std::uint64_t{0} : (std::uint64_t{1} << left) - 1;
     }
-    char* block = sizeClass.next;
-    sizeClass.next += blockSize;
-    Unpoison(block, blockSize);
-    return block;
+    Poison(memory + sizeClass.first, kChunkBytes - sizeClass.first);
+    // Slabs mostly come at rising addresses; one that does not moves the places above it.
+    auto& chunks = sizeClass.chunks;
+    const auto at = chunks.insert(std::upper_bound(chunks.begin(), chunks.end(), chunk, std::less<>()), chunk);
+    for (auto it = at; it != chunks.end(); ++it) (*it)->place = static_cast<std::uint32_t>(it - chunks.begin());
+    // A chunk is added only when every other one is full: no other bit is set to move.
+    sizeClass.withFree.assign((chunks.size() + kWordBits - 1) / kWordBits, 0);
+    sizeClass.searchFrom = chunk->place / kWordBits;
+    sizeClass.withFree[sizeClass.searchFrom] = std::uint64_t{1} << (chunk->place % kWordBits);
+    sizeClass.lowest = chunk;
+    return chunk;
 }
 
-void BlockPool::Order(SizeClass& sizeClass) {
-    auto& free = sizeClass.free;
-    const std::size_t heapBegin = sizeClass.runEnd;
-    const std::size_t appended = free.size() - heapBegin - sizeClass.ordered;
-    if (appended == 0) return;
-    // A few blocks freed since the last allocation join the heap one by one; a teardown's
-    // worth is sorted once, with what the heap and the run held, so the spawn after it pops
-    // no heap.
-    if (appended * 8 < sizeClass.ordered + (sizeClass.runEnd - sizeClass.runBegin)) {
-        const auto heap = free.begin() + static_cast<std::ptrdiff_t>(heapBegin);
-        for (std::size_t end = sizeClass.ordered + 1; heapBegin + end <= free.size(); ++end)
-            std::push_heap(heap, heap + static_cast<std::ptrdiff_t>(end), std::greater<>());
-        sizeClass.ordered = free.size() - heapBegin;
-        return;
+BlockPool::Chunk* BlockPool::LowestWithFree(SizeClass& sizeClass) {
+    if (sizeClass.lowest != nullptr) return sizeClass.lowest;
+    const auto& withFree = sizeClass.withFree;
+    for (std::size_t word = sizeClass.searchFrom; word < withFree.size(); ++word) {
+        if (withFree[word] == 0) continue;
+        sizeClass.searchFrom = word;
+        const auto bit = static_cast<std::size_t>(std::countr_zero(withFree[word]));
+        sizeClass.lowest = sizeClass.chunks[word * kWordBits + bit];
+        return sizeClass.lowest;
     }
-    SortIntoRun(sizeClass);
-}
-
-void BlockPool::DropSpent(SizeClass& sizeClass) {
-    if (sizeClass.runBegin == 0) return;
-    auto& free = sizeClass.free;
-    // The heap keeps its shape: it moves whole, with the run.
-    free.erase(free.begin(), free.begin() + static_cast<std::ptrdiff_t>(sizeClass.runBegin));
-    sizeClass.runEnd -= sizeClass.runBegin;
-    sizeClass.runBegin = 0;
-}
-
-void BlockPool::SortIntoRun(SizeClass& sizeClass) {
-    DropSpent(sizeClass);
-    SortAddresses(sizeClass.free);
-    sizeClass.runEnd = sizeClass.free.size();
-    sizeClass.ordered = 0;
+    sizeClass.searchFrom = withFree.size();
+    return AddChunk(sizeClass);
 }
 
 void* BlockPool::Allocate(std::size_t size) {
     if (size == 0 || size > largest_) return ::operator new(size);
-    const std::size_t slot = (size - 1) >> grainShift_;
-    const std::size_t blockSize = (slot + 1) * grain_;
-    SizeClass& sizeClass = classes_[slot];
-    auto& free = sizeClass.free;
-    if (free.size() == sizeClass.runBegin) {
-        // Nothing free but spent entries: the list starts over at its front.
-        free.clear();
-        sizeClass.runBegin = sizeClass.runEnd = sizeClass.ordered = 0;
-        return Carve(sizeClass, blockSize);
+    SizeClass& sizeClass = classes_[(size - 1) >> grainShift_];
+    Chunk* chunk = LowestWithFree(sizeClass);
+    char* block = chunk->Take();
+    if (chunk->freeCount == 0) {
+        sizeClass.withFree[chunk->place / kWordBits] &= ~(std::uint64_t{1} << (chunk->place % kWordBits));
+        sizeClass.lowest = nullptr;
     }
-    Order(sizeClass);
-    const std::size_t heapBegin = sizeClass.runEnd;
-    const bool runLeft = sizeClass.runBegin < sizeClass.runEnd;
-    const bool heapLeft = sizeClass.ordered > 0;
-    char* block = nullptr;
-    // The lowest of the run's next and the heap's top.
-    if (runLeft && (!heapLeft || std::less<>()(free[sizeClass.runBegin], free[heapBegin]))) {
-        block = free[sizeClass.runBegin++];
-        // The run is spent: the heap moves to the front, where the next run will start.
-        if (sizeClass.runBegin == sizeClass.runEnd) DropSpent(sizeClass);
-    } else {
-        const auto heap = free.begin() + static_cast<std::ptrdiff_t>(heapBegin);
-        std::pop_heap(heap, free.end(), std::greater<>());
-        block = free.back();
-        free.pop_back();
-        sizeClass.ordered = free.size() - heapBegin;
-    }
-    Unpoison(block, blockSize);
+    Unpoison(block, sizeClass.blockSize);
     return block;
 }
 
@@ -167,12 +173,13 @@ void BlockPool::Free(void* block, std::size_t size) {
         ::operator delete(block);
         return;
     }
-    const std::size_t slot = (size - 1) >> grainShift_;
-    Poison(block, (slot + 1) * grain_);
-    SizeClass& sizeClass = classes_[slot];
-    // The spent entries make room before the list would grow past what was carved.
-    if (sizeClass.free.size() == sizeClass.free.capacity()) DropSpent(sizeClass);
-    sizeClass.free.push_back(static_cast<char*>(block));
+    Chunk* chunk = Chunk::Of(block);
+    if (!chunk->Give(block)) {
+        FreedTwice(block);
+        return;
+    }
+    Poison(block, chunk->blockSize);
+    if (chunk->freeCount == 1) MarkWithFree(classes_[(size - 1) >> grainShift_], *chunk);
 }
 
 }  // namespace tolvan::engine
