@@ -20,7 +20,12 @@ void CritterGod::Start() {
 
 void CritterGod::OnDestroy() {
     if (!initialized) return;
-    Game::EventBus().Unlisten<TolvanEvent::InteractionCompleted>(this, &CritterGod::OnInteractionCompleted);
+    // Only the identity of the listener, (this, method), is compared: a handler that calls
+    // nothing fits in place, where the listener's own callable would take a heap block per
+    // tree of a farm that goes at once.
+    Game::EventBus().Unsubscribe(TolvanEvent::InteractionCompleted,
+                                 EventHandler::Adapting(this, &CritterGod::OnInteractionCompleted,
+                                                        [](const EventPayload& /*unused*/) {}));
     initialized = false;
 }
 
