@@ -33,8 +33,10 @@ ObjViewTable::const_iterator& ObjViewTable::const_iterator::operator++() {
 }
 
 std::size_t ObjViewTable::PageIndex(int32_t key) const {
-    // Spawns come in id order: the newest page is the likely one.
+    // Spawns come in id order: the newest page is the likely one; a scene change removes in
+    // id order, from the oldest.
     if (!keys_.empty() && keys_.back() == key) return keys_.size() - 1;
+    if (!keys_.empty() && keys_.front() == key) return 0;
     const auto found = std::lower_bound(keys_.begin(), keys_.end(), key);
     if (found == keys_.end() || *found != key) return keys_.size();
     return static_cast<std::size_t>(found - keys_.begin());
