@@ -14,18 +14,14 @@
 namespace tolvan {
 
 void CritterGod::Start() {
-    Game::EventBus().Listen<TolvanEvent::InteractionCompleted>(this, &CritterGod::OnInteractionCompleted);
+    interactionCompleted = EventSubscription::Listen<TolvanEvent::InteractionCompleted>(
+        Game::EventBus(), this, &CritterGod::OnInteractionCompleted);
     initialized = true;
 }
 
 void CritterGod::OnDestroy() {
     if (!initialized) return;
-    // Only the identity of the listener, (this, method), is compared: a handler that calls
-    // nothing fits in place, where the listener's own callable would take a heap block per
-    // tree of a farm that goes at once.
-    Game::EventBus().Unsubscribe(TolvanEvent::InteractionCompleted,
-                                 EventHandler::Adapting(this, &CritterGod::OnInteractionCompleted,
-                                                        [](const EventPayload& /*unused*/) {}));
+    interactionCompleted.Reset();
     initialized = false;
 }
 
