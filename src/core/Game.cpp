@@ -17,7 +17,7 @@ struct Game::Registry {
     engine::Handle<FarmerView> me;
     std::vector<engine::Handle<FarmerView>> playersInScene;
     std::vector<engine::Handle<ObstacleView>> obstaclesInScene;
-    std::deque<engine::Handle<ObjView>> viewsInScene;
+    HandleList<ObjView> viewsInScene;
     engine::Handle<SceneView> gameLevel;
     engine::Handle<::tolvan::LevelController> levelController;
     engine::Handle<::tolvan::CameraController> cameraController;
@@ -138,7 +138,7 @@ void* Game::Manager(ManagerId id, const char* accessor) {
 engine::Handle<FarmerView>& Game::Me() { return Instance().me; }
 std::vector<engine::Handle<FarmerView>>& Game::PlayersInScene() { return Instance().playersInScene; }
 std::vector<engine::Handle<ObstacleView>>& Game::ObstaclesInScene() { return Instance().obstaclesInScene; }
-std::deque<engine::Handle<ObjView>>& Game::ViewsInScene() { return Instance().viewsInScene; }
+HandleList<ObjView>& Game::ViewsInScene() { return Instance().viewsInScene; }
 engine::Handle<SceneView>& Game::GameLevel() { return Instance().gameLevel; }
 engine::Handle<::tolvan::LevelController>& Game::LevelController() { return Instance().levelController; }
 engine::Handle<::tolvan::CameraController>& Game::CameraController() { return Instance().cameraController; }

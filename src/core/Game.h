@@ -16,15 +16,16 @@
 // those models; travel goes to the travel the client installs (ITravel).
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <new>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <deque>
 #include <vector>
 
 #include "core/GameManagers.h"
+#include "core/collections/HandleList.h"
 #include "engine/scene/Handle.h"
 
 namespace tolvan {
@@ -112,9 +113,9 @@ public:
     static engine::Handle<FarmerView>& Me();
     static std::vector<engine::Handle<FarmerView>>& PlayersInScene();
     static std::vector<engine::Handle<ObstacleView>>& ObstaclesInScene();
-    // A deque: views leave mostly in the order they came (a scene change removes them by
-    // id), and leaving from near either end must not move every view after it.
-    static std::deque<engine::Handle<ObjView>>& ViewsInScene();
+    // Views leave one by one, a whole scene of them at a scene change: each knows its place
+    // in the list, so leaving neither searches nor moves the others.
+    static HandleList<ObjView>& ViewsInScene();
     static engine::Handle<SceneView>& GameLevel();
     static engine::Handle<::tolvan::LevelController>& LevelController();
     static engine::Handle<::tolvan::CameraController>& CameraController();

@@ -18,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "buildings/SceneCleanup.h"
+#include "support/LogCapture.h"
 #include "ui/kernel/UiManager.h"
 #include "world/views/ObjView.h"
 
@@ -152,6 +153,27 @@ TEST_F(CritterGodTest, ASpawnerThatNeverStartedDoesNotUnsubscribeAndADestroyedOn
     // Nothing is left listening that could spawn under a destroyed object.
     Complete(views[1], nullptr);
     EXPECT_TRUE(views[1]->GetComponentsInChildren<MoveTo>(true).empty());
+}
+
+// A farm's worth of spawners going at once: each takes its own listener off the bus, the
+// others stay and still release their critters.
+TEST_F(CritterGodTest, DestroyedSpawnersTakeExactlyTheirOwnListenersOffTheBus) {
+    tolvan::testing::LogCapture log;
+    std::vector<CritterGod*> gods;
+    for (int i = 0; i < 6; ++i) gods.push_back(Bush({static_cast<float>(i) - 3.0f, 0, 2}, 1, 0.5f));
+    Step();
+    EventBus& bus = Game::EventBus();
+    // Subscriptions take effect at the start of the next post.
+    bus.Post<TolvanEvent::SurveyUpdate>();
+    const std::size_t listening = bus.GetSubscriberCount(TolvanEvent::InteractionCompleted);
+    ASSERT_GE(listening, gods.size());
+    for (int i : {0, 2, 3, 5}) engine::Object::DestroyImmediate(gods[static_cast<std::size_t>(i)]->gameObject());
+    Complete(views[1], nullptr);
+    EXPECT_EQ(bus.GetSubscriberCount(TolvanEvent::InteractionCompleted), listening - 4);
+    EXPECT_EQ(Critters(*gods[1]).size(), 1u);
+    Complete(views[4], nullptr);
+    EXPECT_EQ(Critters(*gods[4]).size(), 1u);
+    EXPECT_TRUE(log.Messages(engine::LogType::Error).empty()) << log.Output();
 }
 
 }  // namespace

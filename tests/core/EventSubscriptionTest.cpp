@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,6 +83,76 @@ TEST_F(EventSubscriptionTest, AnUntypedHandlerIsUnsubscribedWithItsObject) {
     Press("NewsPopup");
     EXPECT_EQ(seen, std::vector<std::string>{"FriendList"});
     EXPECT_TRUE(log.Messages(LogType::Error).empty());
+}
+
+}  // namespace
+}  // namespace tolvan
+
+namespace tolvan {
+namespace {
+
+// A subscription leaves by its own registration, with the bus's rules: skipped for the
+// rest of a running delivery and gone at the next outermost post; never called when it
+// ends before that post; an equal handler subscribed beside it stays.
+TEST_F(EventSubscriptionTest, ItsOwnRegistrationLeavesByTheBussRules) {
+    std::vector<std::string> order;
+    EventSubscription second;
+    EventSubscription first = EventSubscription::Listen<TolvanEvent::MenuButtonPressed>(
+        bus, [&](const std::string& menu) {
+            order.push_back("first " + menu);
+            second.Reset();
+        });
+    second = EventSubscription::Listen<TolvanEvent::MenuButtonPressed>(
+        bus, [&](const std::string& menu) { order.push_back("second " + menu); });
+    Press("A");
+    EXPECT_EQ(order, std::vector<std::string>{"first A"});
+    const auto skipped = log.Messages(LogType::Log);
+    EXPECT_EQ(std::count(skipped.begin(), skipped.end(), "Skipping handler execution due to being scheduled for removal"), 1);
+    EXPECT_EQ(bus.GetSubscriberCount(TolvanEvent::MenuButtonPressed), 2u) << "marked until the next post";
+    Press("B");
+    EXPECT_EQ(bus.GetSubscriberCount(TolvanEvent::MenuButtonPressed), 1u);
+
+    // Ended while still queued: nothing is left behind and nothing is called.
+    EventSubscription queued = EventSubscription::Listen<TolvanEvent::MenuButtonPressed>(
+        bus, [&](const std::string& menu) { order.push_back("queued " + menu); });
+    EXPECT_EQ(bus.GetPendingAddCount(), 1u);
+    queued.Reset();
+    EXPECT_EQ(bus.GetPendingAddCount(), 0u);
+    Press("C");
+    EXPECT_EQ(order, (std::vector<std::string>{"first A", "first B", "first C"}));
+
+    // The same member handler twice: ending one subscription leaves the other.
+    EventSubscription one = EventSubscription::Listen<TolvanEvent::MenuButtonPressed>(bus, &listener, &Listener::OnMenu);
+    EventSubscription two = EventSubscription::Listen<TolvanEvent::MenuButtonPressed>(bus, &listener, &Listener::OnMenu);
+    Press("D");
+    one.Reset();
+    Press("E");
+    EXPECT_EQ(listener.menus, (std::vector<std::string>{"D", "D", "E"}));
+
+    // Already taken off with its whole object: ending it too is quiet.
+    bus.UnsubscribeTarget(&listener);
+    two.Reset();
+    Press("F");
+    EXPECT_EQ(listener.menus, (std::vector<std::string>{"D", "D", "E"}));
+    EXPECT_TRUE(log.Messages(LogType::Error).empty()) << log.Output();
+}
+
+// Unlisten names a member listener by its object and method alone.
+TEST_F(EventSubscriptionTest, UnlistenFindsTheMemberListenerItNames) {
+    bus.Listen<TolvanEvent::MenuButtonPressed>(&listener, &Listener::OnMenu);
+    Press("A");
+    bus.Unlisten<TolvanEvent::MenuButtonPressed>(&listener, &Listener::OnMenu);
+    Press("B");
+    EXPECT_EQ(listener.menus, std::vector<std::string>{"A"});
+    EXPECT_EQ(bus.GetSubscriberCount(TolvanEvent::MenuButtonPressed), 0u);
+    Listener other;
+    bus.Listen<TolvanEvent::MenuButtonPressed>(&listener, &Listener::OnMenu);
+    Press("C");
+    bus.Unlisten<TolvanEvent::MenuButtonPressed>(&other, &Listener::OnMenu);
+    EXPECT_EQ(log.Messages(LogType::Error).size(), 1u) << "another object's listener is not this one";
+    Press("D");
+    EXPECT_EQ(listener.menus, (std::vector<std::string>{"A", "C", "D"}));
+    bus.Unlisten<TolvanEvent::MenuButtonPressed>(&listener, &Listener::OnMenu);
 }
 
 }  // namespace

@@ -265,6 +265,48 @@ TEST_F(ObjViewFactoryTest, ASceneChangeDestroysEveryView) {
     EXPECT_TRUE(log.Messages(engine::LogType::Error).empty()) << log.Output();
 }
 
+// A view that notes, as it is removed, which views the scene's list and the registry still
+// hold.
+class RemovalProbeView : public EmptyView {
+public:
+    void OnRemove() override {
+        Seen seen{ObjectId, {}, {}};
+        for (const engine::Handle<ObjView>& view : Game::ViewsInScene()) seen.listed.push_back(view->ObjectId);
+        for (const auto& [id, view] : ObjViewRegistry::Instance()) seen.registered.push_back(id);
+        removals().push_back(seen);
+    }
+    struct Seen {
+        int32_t id;
+        std::vector<int32_t> listed;
+        std::vector<int32_t> registered;
+        bool operator==(const Seen&) const = default;
+    };
+    static std::vector<Seen>& removals() {
+        static std::vector<Seen> seen;
+        return seen;
+    }
+};
+
+// The scene change removes by id, each view after it has left both the scene's list and the
+// registry, while the views after it are still in both.
+TEST_F(ObjViewFactoryTest, ASceneChangeRemovesByIdAndEachRemovalSeesOnlyTheViewsStillToGo) {
+    using Seen = RemovalProbeView::Seen;
+    RemovalProbeView::removals().clear();
+    // Spawned in another order than their ids.
+    for (int32_t id : {5, 1, 3}) {
+        engine::GameObject* object = engine::GameObject::Create("probe");
+        auto* view = object->AddComponent<RemovalProbeView>();
+        ObjViewRegistry::Instance().RegisterView(id, engine::Handle<ObjView>(view));
+        view->OnSpawn(SpawnAt(id, kTree, 0.0f, 0.0f));
+    }
+    ObjViewRegistry::Instance().DestroyAllViews();
+    EXPECT_EQ(RemovalProbeView::removals(),
+              (std::vector<Seen>{{1, {5, 3}, {3, 5}}, {3, {5}, {5}}, {5, {}, {}}}));
+    EXPECT_TRUE(Game::ViewsInScene().empty());
+    EXPECT_TRUE(log.Messages(engine::LogType::Error).empty()) << log.Output();
+    RemovalProbeView::removals().clear();
+}
+
 // The server attaches a quest object to another object: the quest object sits on it by its
 // record's attachment parameters, and each view knows the other.
 TEST_F(ObjViewFactoryTest, AQuestObjectAttachedToAnObjectSitsOnItAndBothKnowIt) {

@@ -14,13 +14,14 @@
 namespace tolvan {
 
 void CritterGod::Start() {
-    Game::EventBus().Listen<TolvanEvent::InteractionCompleted>(this, &CritterGod::OnInteractionCompleted);
+    interactionCompleted = EventSubscription::Listen<TolvanEvent::InteractionCompleted>(
+        Game::EventBus(), this, &CritterGod::OnInteractionCompleted);
     initialized = true;
 }
 
 void CritterGod::OnDestroy() {
     if (!initialized) return;
-    Game::EventBus().Unlisten<TolvanEvent::InteractionCompleted>(this, &CritterGod::OnInteractionCompleted);
+    interactionCompleted.Reset();
     initialized = false;
 }
 

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "core/events/EventSubscription.h"
+#include "core/util/PerInstance.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 
@@ -37,6 +39,9 @@ private:
     bool SpawnCritter(int32_t index, const InteractionCompletedEvent& completed);
 
     bool initialized = false;
+    // Kept, so that the teardown of a farm full of critter trees leaves the bus without a
+    // search per tree; a copy of the tree starts unsubscribed.
+    PerInstance<EventSubscription> interactionCompleted;
 };
 
 }  // namespace tolvan

@@ -287,9 +287,7 @@ void ConstructionSiteView::StopHidingBuyOnAction() {
 void ConstructionSiteView::Remove(int32_t /*reason*/) {
     // The site's own removal stands in for the framework's, so it leaves the view list itself:
     // a stale entry would outlive the destroyed site.
-    auto& views = Game::ViewsInScene();
-    const auto listed = std::find(views.begin(), views.end(), engine::Handle<ObjView>(this));
-    if (listed != views.end()) views.erase(listed);
+    Game::ViewsInScene().Remove(this);
     if (auto& list = RepairWindowList()) list(*this, false);
     Game::BuildingStatistics().UnregisterContructionSite(BuildingDescId, OwnerId);
     levelUp = EventSubscription();

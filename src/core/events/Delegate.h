@@ -107,6 +107,18 @@ public:
     }
     // clang-format on
 
+    // Only the identity of the member delegate (target, method), calling nothing: what an
+    // unsubscription compares with, built without the callable (and its heap block) that
+    // a delegate of a member function wraps.
+    template <class C, class M>
+        requires std::is_member_function_pointer_v<M>
+    static Delegate IdentityOf(C* target, M method) {
+        Delegate made;
+        made.target_ = target;
+        made.SetMethodBytes(method);
+        return made;
+    }
+
     // The same for a free function (or static member function) of any signature.
     template <class R, class... P, class F>
     static Delegate Adapting(R (*function)(P...), F&& callable) {

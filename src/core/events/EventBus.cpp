@@ -25,12 +25,33 @@ private:
 }  // namespace
 
 void EventBus::Subscribe(TolvanEvent eventType, EventHandler handler) {
-    pendingAdds.emplace_back(eventType, std::move(handler));
+    pendingAdds.emplace_back(eventType, std::make_shared<EventHandlerContainer>(std::move(handler)));
+}
+
+EventBus::Registration EventBus::SubscribeRegistered(TolvanEvent eventType, EventHandler handler) {
+    Subscribe(eventType, std::move(handler));
+    return pendingAdds.back().Value;
+}
+
+void EventBus::Unsubscribe(TolvanEvent eventType, const Registration& registration) {
+    if (registration == nullptr || registration->PendingRemove) return;
+    if (!registration->Listed) {
+        const auto queued = std::find_if(pendingAdds.begin(), pendingAdds.end(),
+                                         [&](const auto& pair) { return pair.Value == registration; });
+        if (queued != pendingAdds.end()) pendingAdds.erase(queued);
+        return;
+    }
+    // A listed container is in its event's list, and lists are never removed.
+    const auto list = subscribers.find(eventType);
+    if (list == subscribers.end()) return;
+    // The bus's own container: the registration only lends it as const.
+    MarkForRemoval(eventType, list->second, const_cast<EventHandlerContainer&>(*registration));
 }
 
 void EventBus::Unsubscribe(TolvanEvent eventType, const EventHandler& handler) {
-    const auto queued = std::find_if(pendingAdds.begin(), pendingAdds.end(),
-                                     [&](const auto& pair) { return pair.Key == eventType && pair.Value == handler; });
+    const auto queued = std::find_if(pendingAdds.begin(), pendingAdds.end(), [&](const auto& pair) {
+        return pair.Key == eventType && pair.Value->EventHandler == handler;
+    });
     if (queued != pendingAdds.end()) {
         pendingAdds.erase(queued);
         return;
@@ -64,7 +85,7 @@ void EventBus::Unsubscribe(TolvanEvent eventType, const EventHandler& handler) {
 
 void EventBus::UnsubscribeTarget(const void* target) {
     if (target == nullptr) return;
-    std::erase_if(pendingAdds, [target](const auto& pair) { return pair.Value.Target() == target; });
+    std::erase_if(pendingAdds, [target](const auto& pair) { return pair.Value->EventHandler.Target() == target; });
     for (auto& [eventType, list] : subscribers) {
         for (const auto& container : list.containers) {
             if (container->PendingRemove || container->EventHandler.Target() != target) continue;
@@ -151,7 +172,8 @@ void EventBus::UpdatePendingSubscribers() {
         list.marked = 0;
     }
     for (auto& pair : pendingAdds) {
-        subscribers[pair.Key].containers.push_back(std::make_shared<EventHandlerContainer>(std::move(pair.Value)));
+        pair.Value->Listed = true;
+        subscribers[pair.Key].containers.push_back(std::move(pair.Value));
     }
     // Both keep their capacity for the next batch.
     eventsWithRemovals.clear();

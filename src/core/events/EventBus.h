@@ -46,6 +46,8 @@ struct EventHandlerContainer {
     explicit EventHandlerContainer(::tolvan::EventHandler handler) : EventHandler(std::move(handler)) {}
 
     bool PendingRemove = false;
+    // Set once the container has left the queue for its event's list.
+    bool Listed = false;
     ::tolvan::EventHandler EventHandler;
 };
 
@@ -55,12 +57,23 @@ public:
     EventBus(const EventBus&) = delete;
     EventBus& operator=(const EventBus&) = delete;
 
+    // One subscription's own container, from its queueing on: what Unsubscribe of a
+    // registration undoes without searching the lists. Shared, since the bus drops its
+    // share when it sweeps the container out.
+    using Registration = std::shared_ptr<const EventHandlerContainer>;
+
     // Queues the subscription; it takes effect at the start of the next outermost post.
     void Subscribe(TolvanEvent eventType, EventHandler handler);
+    // The same, keeping the registration for Unsubscribe.
+    [[nodiscard]] Registration SubscribeRegistered(TolvanEvent eventType, EventHandler handler);
 
     // Drops a queued subscription of an equal handler, or marks the first subscribed equal
     // handler for removal at the next outermost post. An unknown handler is a logged error.
     void Unsubscribe(TolvanEvent eventType, const EventHandler& handler);
+    // Undoes that very subscription as Unsubscribe of its handler would, in constant time:
+    // a teardown unsubscribes a listener per object, and a search for each among all
+    // of them cost the teardown the walks of the list. One already removed is quiet.
+    void Unsubscribe(TolvanEvent eventType, const Registration& registration);
 
     // Every handler made for `target` (a member handler or a typed member listener), on
     // every event: dropped when only queued, else marked for removal like Unsubscribe. For
@@ -102,7 +115,7 @@ public:
     template <TolvanEvent E, class T, class M>
         requires EventListenerMethod<E, T, M>
     void Unlisten(T* target, M method) {
-        Unsubscribe(E, EventListener<E>::Of(target, method));
+        Unsubscribe(E, EventListener<E>::IdentityOf(target, method));
     }
     template <TolvanEvent E, class F>
         requires EventListenerFunction<E, F>
@@ -159,7 +172,9 @@ private:
     // the marks themselves.
     std::vector<TolvanEvent> eventsWithRemovals;
     std::size_t pendingRemoveCount = 0;
-    std::vector<Pair<TolvanEvent, EventHandler>> pendingAdds;
+    // Each queued subscription's container, made when it is queued so that a registration
+    // can name it.
+    std::vector<Pair<TolvanEvent, std::shared_ptr<EventHandlerContainer>>> pendingAdds;
     bool isCurrentlyExecutingPost_ = false;
 };
 

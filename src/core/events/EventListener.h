@@ -139,6 +139,13 @@ public:
                                       }));
     }
 
+    // Equal to Of(target, method), without its callable: for unsubscribing.
+    template <class T, class M>
+        requires EventListenerMethod<E, T, M>
+    static EventHandler IdentityOf(T* target, M method) {
+        return EventHandler::IdentityOf(target, method);
+    }
+
     template <class F>
         requires EventListenerFunction<E, F>
     static EventHandler Of(F* function) {

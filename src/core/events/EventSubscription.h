@@ -25,13 +25,13 @@ public:
     EventSubscription(const EventSubscription&) = delete;
     EventSubscription& operator=(const EventSubscription&) = delete;
     EventSubscription(EventSubscription&& other) noexcept
-        : bus_(std::exchange(other.bus_, nullptr)), event_(other.event_), handler_(std::move(other.handler_)) {}
+        : bus_(std::exchange(other.bus_, nullptr)), event_(other.event_), registration_(std::move(other.registration_)) {}
     EventSubscription& operator=(EventSubscription&& other) noexcept {
         if (this != &other) {
             Reset();
             bus_ = std::exchange(other.bus_, nullptr);
             event_ = other.event_;
-            handler_ = std::move(other.handler_);
+            registration_ = std::move(other.registration_);
         }
         return *this;
     }
@@ -61,22 +61,21 @@ public:
         return EventSubscription(bus, event, std::move(handler));
     }
 
-    // Unsubscribes now; nothing when not subscribed.
+    // Unsubscribes now (without a search: the subscription knows its place); nothing when
+    // not subscribed.
     void Reset() {
-        if (bus_ != nullptr) std::exchange(bus_, nullptr)->Unsubscribe(event_, handler_);
+        if (bus_ != nullptr) std::exchange(bus_, nullptr)->Unsubscribe(event_, std::exchange(registration_, nullptr));
     }
 
     bool IsSubscribed() const { return bus_ != nullptr; }
 
 private:
     EventSubscription(EventBus& bus, TolvanEvent event, EventHandler handler)
-        : bus_(&bus), event_(event), handler_(std::move(handler)) {
-        bus.Subscribe(event_, handler_);
-    }
+        : bus_(&bus), event_(event), registration_(bus.SubscribeRegistered(event, std::move(handler))) {}
 
     EventBus* bus_ = nullptr;
     TolvanEvent event_{};
-    EventHandler handler_;
+    EventBus::Registration registration_;
 };
 
 }  // namespace tolvan

@@ -22,6 +22,11 @@ public:
         T::operator=(value);
         return *this;
     }
+    // For what only moves (a subscription).
+    PerInstance& operator=(T&& value) {
+        T::operator=(std::move(value));
+        return *this;
+    }
     // Back to the default, as a fresh instance has it.
     void Clear() { T::operator=(T()); }
 };

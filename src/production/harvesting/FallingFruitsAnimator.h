@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/collections/InlineVector.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Handle.h"
 #include "production/harvesting/HarvestableAnimatorDirector.h"
@@ -54,7 +55,10 @@ public:
         engine::Quaternion localRotation;
         engine::Vector3 localScale{1.0f, 1.0f, 1.0f};
     };
-    std::vector<FruitPlace> originalFruitPositions;
+    // Kept in the animator for the few fruit a tree carries: a farm of trees going at once
+    // would free a block per tree.
+    static constexpr std::size_t InlineFruitPlaces = 3;
+    InlineVector<FruitPlace, InlineFruitPlaces> originalFruitPositions;
     std::vector<engine::Handle<engine::BoxCollider>> addedColliders;
     std::vector<engine::Handle<engine::Rigidbody>> addedRigidbodies;
     int runningFadeOutTweenId = -1;

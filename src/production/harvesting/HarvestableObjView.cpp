@@ -139,9 +139,7 @@ void HarvestableObjView::OnStateSync(const protocol::ObjectSpawnModule& state) {
 void HarvestableObjView::Remove(int32_t reason) {
     if (InteractionProcedure* procedure = RunningProcedure()) procedure->DestroyProcedure();
     // Leaving the list here too: a replaced removal must not leave a dangling entry.
-    auto& views = Game::ViewsInScene();
-    const auto listed = std::find(views.begin(), views.end(), engine::Handle<ObjView>(this));
-    if (listed != views.end()) views.erase(listed);
+    Game::ViewsInScene().Remove(this);
     if (reason == SOFT_REMOVE && AnimationDirector() != nullptr) {
         engine::Object::Destroy(gameObject(), SoftRemoveDelaySeconds);
     } else {

@@ -45,15 +45,8 @@ void ObjView::OnSpawn(const protocol::ObjectSpawnModule& /*state*/) {
 }
 
 void ObjView::Remove(int32_t /*reason*/) {
-    auto& views = Game::ViewsInScene();
-    const engine::Handle<ObjView> self(this);
-    // Oldest first: the scene change removes in id order, which is mostly spawn order.
-    const auto listed = std::find(views.begin(), views.end(), self);
-    if (listed == views.end()) {
+    if (!Game::ViewsInScene().Remove(this))
         engine::Debug::LogError("View " + gameObject()->name() + " was not registered at ViewsInScene.");
-    } else {
-        views.erase(listed);
-    }
     engine::Object::Destroy(gameObject());
     OnRemove();
 }

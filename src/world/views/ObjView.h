@@ -118,6 +118,9 @@ public:
     // The whole set of flags (both together is neither of them).
     ::tolvan::BubbleState CurrentBubbleState() const { return static_cast<::tolvan::BubbleState>(bubbleState); }
 
+    // Where this view stands in `Game.ViewsInScene`: kept by that list.
+    std::uint64_t& HandleListPosition() { return viewsInScenePosition; }
+
     // The desc id of ObjDesc, or 0 without one.
     int32_t DescId() const { return ObjDesc ? ObjDesc->id : 0; }
 
@@ -150,6 +153,7 @@ private:
     // The object the cache was taken on: compared, never followed, since a copy's original
     // (and its transform) may be gone.
     mutable const engine::GameObject* transformCachedOn = nullptr;
+    std::uint64_t viewsInScenePosition = 0;
     int32_t bubbleState = 0;
     bool dragged = false;
     // A copy of a view (a building's preview) never subscribed and must not unsubscribe.

@@ -68,12 +68,7 @@ void ObjViewRegistry::DestroyAllViews() {
         }
         // A removal before it may have taken it out already (then the view reads as not
         // properly unregistered, as it is).
-        engine::Handle<ObjView> view;
-        if (const engine::Handle<ObjView>* entry = objectViews.Find(ids[i])) {
-            view = *entry;
-            objectViews.Remove(ids[i]);
-        }
-        ObjViewFactory::RemoveUnregistered(view, ObjView::HARD_REMOVE);
+        ObjViewFactory::RemoveUnregistered(objectViews.Take(ids[i]), ObjView::HARD_REMOVE);
     }
     objectViews.Clear();
 }

@@ -1,6 +1,7 @@
 #include "world/views/ObjViewTable.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tolvan {
 
@@ -33,8 +34,10 @@ ObjViewTable::const_iterator& ObjViewTable::const_iterator::operator++() {
 }
 
 std::size_t ObjViewTable::PageIndex(int32_t key) const {
-    // Spawns come in id order: the newest page is the likely one.
+    // Spawns come in id order: the newest page is the likely one; a scene change removes in
+    // id order, from the oldest.
     if (!keys_.empty() && keys_.back() == key) return keys_.size() - 1;
+    if (!keys_.empty() && keys_.front() == key) return 0;
     const auto found = std::lower_bound(keys_.begin(), keys_.end(), key);
     if (found == keys_.end() || *found != key) return keys_.size();
     return static_cast<std::size_t>(found - keys_.begin());
@@ -60,13 +63,24 @@ bool ObjViewTable::TryAdd(int32_t id, const engine::Handle<ObjView>& view) {
 }
 
 bool ObjViewTable::Remove(int32_t id) {
+    engine::Handle<ObjView> taken;
+    return Erase(id, taken);
+}
+
+engine::Handle<ObjView> ObjViewTable::Take(int32_t id) {
+    engine::Handle<ObjView> taken;
+    Erase(id, taken);
+    return taken;
+}
+
+bool ObjViewTable::Erase(int32_t id, engine::Handle<ObjView>& taken) {
     const std::size_t index = PageIndex(PageKey(id));
     if (index == keys_.size()) return false;
     Page& page = *pages_[index];
     const std::size_t slot = SlotOf(id);
     if (!page.used[slot]) return false;
     page.used[slot] = false;
-    page.views[slot] = {};
+    taken = std::exchange(page.views[slot], {});
     --size_;
     if (--page.count == 0) {
         keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(index));

@@ -66,6 +66,8 @@ public:
     bool TryAdd(int32_t id, const engine::Handle<ObjView>& view);
     // False when the id is not in the table.
     bool Remove(int32_t id);
+    // Removes the id and gives its view; an empty handle when it was not in the table.
+    engine::Handle<ObjView> Take(int32_t id);
     // The stored handle, or nullptr when the id is not in the table.
     const engine::Handle<ObjView>* Find(int32_t id) const;
     void Clear();
@@ -78,6 +80,8 @@ public:
 private:
     static int32_t PageKey(int32_t id) { return id >> kPageBits; }
     static std::size_t SlotOf(int32_t id) { return static_cast<std::uint32_t>(id) & (kPageSlots - 1); }
+    // Remove, giving the view that was stored.
+    bool Erase(int32_t id, engine::Handle<ObjView>& taken);
     // The position of the page for `key` in keys_, or keys_.size() when there is none.
     std::size_t PageIndex(int32_t key) const;
 
