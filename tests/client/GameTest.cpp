@@ -134,6 +134,10 @@ TEST(GameRegistry, ConstructorSubscriptionsReachTheBus) {
     // The scene-sync subscription was one-shot: a later load holds it back again.
     Game::EventBus().Post(TolvanEvent::LoadingFarmForEvent);
     EXPECT_FALSE(playerExp.isLevelUpUiAllowed.IsTrue());
+
+    // The farm synced again: the next test finds the windows allowed, as this one did.
+    Game::EventBus().Post(TolvanEvent::SceneSynced);
+    EXPECT_TRUE(playerExp.isLevelUpUiAllowed.IsTrue());
 }
 
 TEST(GameRegistry, AccountTakesTheFreeNameChangeFlag) {
