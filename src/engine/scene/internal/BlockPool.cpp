@@ -7,9 +7,10 @@
 #include <new>
 #include <stdexcept>
 
+#include "engine/scene/internal/AddressSanitizer.h"
 #include "engine/scene/internal/ChunkSource.h"
 
-#if defined(__SANITIZE_ADDRESS__)
+#if TOLVAN_ADDRESS_SANITIZER
 #include <sanitizer/asan_interface.h>
 #include <sanitizer/common_interface_defs.h>
 #endif
@@ -20,7 +21,7 @@ namespace {
 constexpr std::size_t kLineBytes = 64;
 constexpr std::uint32_t kWordBits = 64;
 
-#if defined(__SANITIZE_ADDRESS__)
+#if TOLVAN_ADDRESS_SANITIZER
 // A block used after it was freed is still caught: it stays poisoned until reused.
 void Poison(void* block, std::size_t size) { ASAN_POISON_MEMORY_REGION(block, size); }
 void Unpoison(void* block, std::size_t size) { ASAN_UNPOISON_MEMORY_REGION(block, size); }

@@ -3,13 +3,14 @@
 #include <cstdint>
 #include <new>
 
+#include "engine/scene/internal/AddressSanitizer.h"
 #include "engine/scene/internal/BlockPool.h"
 
 #if defined(__unix__)
 #include <sys/mman.h>
 #endif
 
-#if defined(__SANITIZE_ADDRESS__)
+#if TOLVAN_ADDRESS_SANITIZER
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -45,7 +46,7 @@ char* MapSlab(char* hint) {
     // Only advice: where huge pages are off or used up, the slab is made of small ones.
     madvise(at, ChunkSource::kSlabBytes, MADV_HUGEPAGE);
 #endif
-#if defined(__SANITIZE_ADDRESS__)
+#if TOLVAN_ADDRESS_SANITIZER
     // The leak check scans the heap for pointers; objects in a mapped slab hold them too.
     __lsan_register_root_region(at, ChunkSource::kSlabBytes);
 #endif
