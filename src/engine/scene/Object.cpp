@@ -10,18 +10,23 @@
 namespace tolvan::engine {
 
 namespace {
-BlockPool& ObjectStorage() {
-    // Objects kept in statics may be freed after every static is gone.
-    static BlockPool* storage = new BlockPool(16, 4096);
+// Objects kept in statics may be freed after every static is gone, so the storage is never
+// destroyed. Main thread only: made by the first allocation, there whenever a block is
+// freed, with no guard to check on each of a teardown's frees.
+BlockPool* storage = nullptr;
+
+BlockPool& StorageToAllocate() {
+    if (storage == nullptr) [[unlikely]]
+        storage = new BlockPool(16, 4096);
     return *storage;
 }
 }  // namespace
 
-void* Object::operator new(std::size_t size) { return ObjectStorage().Allocate(size); }
-void Object::operator delete(void* block, std::size_t size) { ObjectStorage().Free(block, size); }
+void* Object::operator new(std::size_t size) { return StorageToAllocate().Allocate(size); }
+void Object::operator delete(void* block, std::size_t size) { storage->Free(block, size); }
 
-void* detail::AllocateFromObjectStorage(std::size_t bytes) { return ObjectStorage().Allocate(bytes); }
-void detail::FreeToObjectStorage(void* block, std::size_t bytes) { ObjectStorage().Free(block, bytes); }
+void* detail::AllocateFromObjectStorage(std::size_t bytes) { return StorageToAllocate().Allocate(bytes); }
+void detail::FreeToObjectStorage(void* block, std::size_t bytes) { storage->Free(block, bytes); }
 
 Object::Object() = default;
 Object::Object(const Object&) {}

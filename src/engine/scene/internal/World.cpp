@@ -91,8 +91,9 @@ void NotifyChildrenChanged(const Transform* parent) {
 
 }  // namespace
 
-World& World::Get() {
+World& World::Create() {
     static World world;
+    instance_ = &world;
     return world;
 }
 
@@ -398,6 +399,9 @@ void World::DropFromEndOfFrame(Component* c) {
 }
 
 void World::RemoveFromLists(Component* c) {
+    // Most components are in none of the lists (an index of -1 in each): one test for all
+    // four, as a teardown asks for every component it frees.
+    if ((c->updateIndex_ & c->lateUpdateIndex_ & c->endOfFrameIndex_ & c->willRenderIndex_) < 0) return;
     DropFromUpdate(c);
     DropFromLateUpdate(c);
     DropFromEndOfFrame(c);

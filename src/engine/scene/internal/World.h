@@ -30,7 +30,12 @@ class ReadContext;
 
 class World {
 public:
-    static World& Get();
+    // Inline and without a guard of its own: every object's removal asks for the world.
+    static World& Get() {
+        if (instance_ == nullptr) [[unlikely]]
+            return Create();
+        return *instance_;
+    }
 
     // --- identity
     void Register(Object* object);
@@ -226,6 +231,9 @@ private:
         std::vector<std::vector<T>>& pool;
         std::vector<T> items;
     };
+
+    static World& Create();
+    static inline World* instance_ = nullptr;
 
     std::vector<std::unique_ptr<SceneData>> scenes_;
     SceneData persistent_;
