@@ -2,8 +2,11 @@
 // 100,000 objects (its --farm-size), taken by the client with the app package's records.
 // Per size: the spawn burst (every spawn module of the opening decoded, dispatched and made
 // a view, in one go), a frame of the standing farm with nothing happening beside a frame of
-// the same player before the farm stood ("empty_frame_ms"), the resident memory while it
-// stands, and the teardown of every view. Times are the client thread's CPU time. The
+// the same player before the farm stood ("empty_frame_us"), the longest single idle frame
+// (a hitch an average would spread thin), the resident memory while it stands, and the
+// teardown of every view. Times are the client thread's CPU time. The frames are reported
+// in microseconds: the console prints a figure under 0.01 with a milli prefix, and an idle
+// frame of 0.0095 ms shown as "9.5m" was read as a 9.5 ms frame. The
 // growth between sizes is the figure to watch: each "*_growth" is the cost per object
 // against the size before (1 is linear, below 1 better; goal: linear or better; an idle
 // 100,000-object farm at most 2 ms a frame, its teardown at most 50 ms).
@@ -11,6 +14,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <memory>
@@ -70,6 +74,18 @@ struct Rig {
     engine::Player player;
 };
 
+// The longest of `frames` idle frames, each timed alone: apart from the averaged frames,
+// since reading the thread's CPU clock costs about a microsecond, a tenth of an idle frame.
+double LongestFrameMs(engine::Player& player, int frames) {
+    double longest = 0.0;
+    for (int i = 0; i < frames; ++i) {
+        const double started = CpuMilliseconds();
+        player.Frame();
+        longest = std::max(longest, CpuMilliseconds() - started);
+    }
+    return longest;
+}
+
 void Spawn(const std::vector<std::vector<std::uint8_t>>& frames) {
     for (const auto& frame : frames) {
         if (auto module = protocol::decodeModule(frame)) TolvanDispatcher::Instance()->ProcessModule(*module);
@@ -81,6 +97,7 @@ struct Figures {
     double objects = 0.0;
     double spawnMs = 0.0;
     double idleMs = 0.0;
+    double longestIdleMs = 0.0;
     double teardownMs = 0.0;
     double residentMb = 0.0;
 };
@@ -119,6 +136,7 @@ void BM_GrowingFarm(benchmark::State& state) {
         const double idleStarted = CpuMilliseconds();
         for (int i = 0; i < kIdleFrames; ++i) rig.player.Frame();
         figures.idleMs += (CpuMilliseconds() - idleStarted) / kIdleFrames;
+        figures.longestIdleMs = std::max(figures.longestIdleMs, LongestFrameMs(rig.player, kIdleFrames));
         figures.residentMb = ResidentMegabytes() - residentBefore;
         const double teardownStarted = CpuMilliseconds();
         ObjViewRegistry::Instance().DestroyAllViews();
@@ -134,8 +152,9 @@ void BM_GrowingFarm(benchmark::State& state) {
     state.counters["spawns"] = static_cast<double>(frames.size());
     state.counters["views"] = static_cast<double>(views);
     state.counters["spawn_ms"] = figures.spawnMs;
-    state.counters["empty_frame_ms"] = emptyMs;
-    state.counters["idle_frame_ms"] = figures.idleMs;
+    state.counters["empty_frame_us"] = 1000.0 * emptyMs;
+    state.counters["idle_frame_us"] = 1000.0 * figures.idleMs;
+    state.counters["longest_idle_frame_us"] = 1000.0 * figures.longestIdleMs;
     state.counters["teardown_ms"] = figures.teardownMs;
     state.counters["resident_mb"] = figures.residentMb;
     state.counters["spawn_us_per_object"] = 1000.0 * figures.spawnMs / figures.objects;
