@@ -268,7 +268,17 @@ void PointerInputController::FollowDrag() {
         targets->DragOverNothing();
         return;
     }
-    targets->DragOver(CurrentPointerEventData.pointerPressRaycast.gameObject.Get());
+    targets->DragOver(DragTargetUnderPointer());
+}
+
+engine::GameObject* PointerInputController::DragTargetUnderPointer() const {
+    engine::GameObject* top = CurrentPointerEventData.pointerPressRaycast.gameObject.Get();
+    if (pointerOverUi) return top;
+    for (const engine::RaycastResult& result : raycastResultList) {
+        engine::GameObject* object = result.gameObject.Get();
+        if (object != nullptr && object->GetComponentInParent<IInteractive>() != nullptr) return object;
+    }
+    return top;
 }
 
 void PointerInputController::PutFarmerToSleep() {

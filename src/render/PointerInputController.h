@@ -90,6 +90,10 @@ private:
     void RouteObject(RoutedTouch::Kind kind, engine::GameObject& object, const engine::Vector3& at);
     void PutFarmerToSleep();
     void FollowDrag();
+    // What a dragged item is offered: the interactive world object on top of what lies under
+    // the finger. A critter roaming in front of a plot takes no item and must not hide the
+    // plot from the finger; over the interface the finger is over no world object.
+    engine::GameObject* DragTargetUnderPointer() const;
     void NotePinch();
 
     bool pointerDownOnUi = false;

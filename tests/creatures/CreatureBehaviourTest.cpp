@@ -99,6 +99,35 @@ TEST_F(CreatureBehaviourTest, AFarmerWithinTheFleeDistanceMakesTheCreatureRunAwa
     EXPECT_LT(creature->transform()->position().x, 0.0f) << "it ran away from the farmer's side";
 }
 
+// A scene change takes the farmers away while a creature runs from one: destroyed with the
+// old scene, or taken off the scene's list first. The creature stops fleeing; it does not
+// chase a farmer who is gone ("farmerDistancesSorted.Count is 0").
+TEST_F(CreatureBehaviourTest, AFarmerWhoLeavesMidFleeEndsTheFleeWithoutTheEmptyListError) {
+    for (const bool destroyed : {true, false}) {
+        SCOPED_TRACE(destroyed ? "farmer destroyed" : "farmer taken off the scene's list");
+        testing::LogCapture log;
+        CreatureBehaviour* creature = Creature({0, 0, 0}, [](CreatureAiOptions& o) {
+            o.WillFleeFromPlayer = true;
+            o.FleeOptionsData.FleeReactionDistance = 6.0f;
+            o.FleeOptionsData.MinMaxFleeDistance = {1.0f, 1.5f};
+        });
+        FarmerView* farmer = Farmer({1.0f, 0, 0});
+        player->RunFor(0.3, 0.1);
+        ASSERT_EQ(creature->GetState(), CreatureState::FLEE_FROM_PLAYER);
+        std::erase(Game::PlayersInScene(), engine::Handle<FarmerView>(farmer));
+        if (destroyed) {
+            Game::PlayersInScene().emplace_back(farmer);  // destruction leaves a dead entry behind
+            engine::Object::DestroyImmediate(farmer->gameObject());
+        }
+        player->RunFor(3.0, 0.1);
+        EXPECT_TRUE(log.Messages(LogType::Error).empty()) << log.Messages(LogType::Error).front();
+        EXPECT_TRUE(creature->FarmerDistancesSorted()->empty());
+        EXPECT_NE(creature->GetState(), CreatureState::FLEE_FROM_PLAYER);
+        engine::Object::DestroyImmediate(creature->gameObject());
+        Game::PlayersInScene().clear();
+    }
+}
+
 TEST_F(CreatureBehaviourTest, WithoutFarmersNeitherFleeingNorFollowingStarts) {
     CreatureBehaviour* creature = Creature({0, 0, 0}, [](CreatureAiOptions& o) {
         o.WillFleeFromPlayer = true;

@@ -28,6 +28,7 @@
 #include "engine/ui/EventSystemHandlers.h"
 #include "protocol/FarmerSpawnModule.h"
 #include "render/IInteractive.h"
+#include "render/IPointerInputTargets.h"
 #include "render/PointerInputController.h"
 #include "render/TVRaycaster.h"
 #include "render/world/Draggable3D.h"
@@ -283,6 +284,47 @@ TEST_F(PointerInputControllerTest, TheFirstReachableObjectUnderTheFingerTakesThe
     player.RunFrames(1, kFrame);
     EXPECT_EQ(router->GetComponentInHoverStack(), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Cannot find component in the hovering stack!"));
+    engine::Input::InjectPointerUp(0);
+    player.RunFrames(2, kFrame);
+}
+
+// The port's answers for a finger that drags an item, and what each frame offers it; the
+// rest of the port is the installed one's.
+class DraggingTargets : public IPointerInputTargets {
+public:
+    explicit DraggingTargets(IPointerInputTargets* installed) : installed(installed) { Install(this); }
+    ~DraggingTargets() override { Install(installed); }
+    engine::Camera* LevelCamera() const override { return installed ? installed->LevelCamera() : nullptr; }
+    void PlayGroundTap() override {}
+    void PlayButtonClick() override {}
+    int32_t ObjectIdOf(const engine::GameObject&) const override { return -1; }
+    bool IsPlacingOrMovingBuilding() const override { return false; }
+    bool IsConsoleShown() const override { return false; }
+    bool IsDraggingItem() const override { return true; }
+    void DragOver(engine::GameObject* underPointer) override { offered.emplace_back(underPointer); }
+    void DragOverNothing() override {}
+
+    IPointerInputTargets* installed;
+    std::vector<engine::Handle<engine::GameObject>> offered;
+};
+
+// A chicken roaming in front of a plot is the first thing under the finger; a seed dragged
+// there is still offered to the plot, the first object under the finger that takes items.
+TEST_F(PointerInputControllerTest, ADraggedItemIsOfferedThePlotBehindACritterInFrontOfIt) {
+    const engine::Vector3 top(1.0f, 0.6f, -1.0f);
+    auto* plot = Box("Plot", top)->AddComponent<TappableView>();
+    engine::GameObject* critter = Box("Critter", top + engine::Vector3(0.0f, 0.6f, 0.0f), 0,
+                                      engine::Vector3(1.4f, 0.4f, 1.4f));
+    critter->AddComponent<Clickable>();
+    DraggingTargets targets(IPointerInputTargets::Installed());
+    engine::Input::InjectPointerDown(ScreenOf(top));
+    player.RunFrames(1, kFrame);
+    engine::Input::InjectPointerMove(ScreenOf(top) + engine::Vector2(1.0f, 0.0f));
+    player.RunFrames(1, kFrame);
+    ASSERT_FALSE(router->raycastResultList.empty());
+    ASSERT_EQ(router->raycastResultList.front().gameObject.Get(), critter) << "the critter stands in front";
+    ASSERT_FALSE(targets.offered.empty());
+    EXPECT_EQ(targets.offered.back().Get(), plot->gameObject());
     engine::Input::InjectPointerUp(0);
     player.RunFrames(2, kFrame);
 }

@@ -89,7 +89,8 @@ public:
     engine::Animator* Animator() const { return animator.Get(); }
     engine::NavMeshAgent* NavMeshAgent() const { return navMeshAgent.Get(); }
     const std::shared_ptr<std::vector<FarmerDistance>>& FarmerDistancesSorted() const { return farmerDistancesSorted; }
-    // Measures the farmers again when one of them could have come closer since last time.
+    // Measures the farmers again when one of them could have come closer since last time, or
+    // one of them has left the scene (a scene change takes them all at once).
     void UpdateFarmerDistances();
     bool IsAnimatorValid() const;
 
@@ -97,6 +98,8 @@ public:
 
 private:
     void RegisterWithCullingManager();
+    // Every farmer of the list is still alive and in the scene.
+    bool ListedFarmersStayed() const;
     void FleeCheck();
     void FollowCheck();
     void BeginFollowing();

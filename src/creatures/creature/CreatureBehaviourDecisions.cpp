@@ -180,7 +180,8 @@ void CreatureBehaviour::UpdateFarmerDistances() {
     const engine::NavMeshAgent* agent = navMeshAgent.Get();
     const float speed = agent != nullptr ? agent->speed : 0.0f;
     const float now = engine::Time::realtimeSinceStartup();
-    if (std::abs(speed - creatureSpeedLastCheck) <= 0.01f && now < timeNextDistanceUpdate) return;
+    if (std::abs(speed - creatureSpeedLastCheck) <= 0.01f && now < timeNextDistanceUpdate && ListedFarmersStayed())
+        return;
     creatureSpeedLastCheck = speed;
     farmerDistancesSorted->clear();
     timeNextDistanceUpdate = std::numeric_limits<float>::infinity();
@@ -197,6 +198,13 @@ void CreatureBehaviour::UpdateFarmerDistances() {
     if (farmerDistancesSorted->empty()) timeNextDistanceUpdate = 0.0f;
     std::stable_sort(farmerDistancesSorted->begin(), farmerDistancesSorted->end(),
                      [](const FarmerDistance& a, const FarmerDistance& b) { return a.Distance < b.Distance; });
+}
+
+bool CreatureBehaviour::ListedFarmersStayed() const {
+    const std::vector<engine::Handle<FarmerView>>& inScene = Game::PlayersInScene();
+    return std::all_of(farmerDistancesSorted->begin(), farmerDistancesSorted->end(), [&](const FarmerDistance& entry) {
+        return entry.Farmer.Exists() && std::find(inScene.begin(), inScene.end(), entry.Farmer) != inScene.end();
+    });
 }
 
 bool CreatureBehaviour::TryChoosePointOfInterest() {

@@ -28,6 +28,9 @@ bool CreatureChaseAiAction::StartChase(bool needsClip, const engine::AnimationCl
 }
 
 bool CreatureChaseAiAction::NoFarmerWithin(float distance) const {
+    // The action's step runs before the creature's own: a farmer who has just left must not
+    // count as near (nor be chased or fled from) for that frame.
+    if (CreatureBehaviour* creature = Creature()) creature->UpdateFarmerDistances();
     return farmerDistancesSorted->empty() || farmerDistancesSorted->front().Distance >= distance;
 }
 

@@ -26,7 +26,7 @@ protected:
     // animator's object name); otherwise the speed is remembered and set. True when started.
     bool StartChase(bool needsClip, const engine::AnimationClipRef& clip, const char* missingClipWarning,
                     const OptionalFloat& custom);
-    // No farmer is closer than `distance`.
+    // No farmer is closer than `distance`, by the creature's list brought up to date.
     bool NoFarmerWithin(float distance) const;
     // The nearest farmer; none (with the error, and the action done) when it is gone.
     const FarmerView* NearestFarmerOrEnd();
