@@ -100,6 +100,40 @@ TEST_F(AabbTreeTest, AnswersAsTestingEveryBoxThroughChurn) {
     });
 }
 
+TEST_F(AabbTreeTest, RetiredLeavesLeaveEveryQueryAtOnceAndTheTreeAtItsFlushOrRebuild) {
+    for (int i = 0; i < 1000; ++i) leaves[i] = tree.Insert(RandomBox(), i);
+    for (const auto& [payload, leaf] : tree.Rebuild()) leaves.at(payload) = leaf;
+
+    // A few retired: gone from every answer at once, out of the tree at the flush, and
+    // their nodes serve new leaves after.
+    for (int i = 0; i < 1000; i += 97) {
+        tree.Retire(leaves[i]);
+        leaves.erase(i);
+    }
+    EXPECT_EQ(tree.leafCount(), static_cast<int>(leaves.size()));
+    EXPECT_FALSE(tree.WantsRebuild()) << "a few removals are not worth a rebuild";
+    ExpectSameAsEveryBox();
+    tree.FlushRetired();
+    ExpectSameAsEveryBox();
+    for (int i = 1000; i < 1020; ++i) leaves[i] = tree.Insert(RandomBox(), i);
+    ExpectSameAsEveryBox();
+
+    // Most of them retired, as a farm's teardown does: the flush leaves them to the rebuild,
+    // which keeps only the live ones.
+    for (int i = 0; i < 1000; ++i) {
+        if (i % 10 == 0 || leaves.count(i) == 0) continue;
+        tree.Retire(leaves[i]);
+        leaves.erase(i);
+    }
+    ExpectSameAsEveryBox();
+    tree.FlushRetired();
+    EXPECT_TRUE(tree.WantsRebuild());
+    const auto rebuilt = tree.Rebuild();
+    ASSERT_EQ(rebuilt.size(), leaves.size());
+    for (const auto& [payload, leaf] : rebuilt) leaves.at(payload) = leaf;
+    ExpectSameAsEveryBox();
+}
+
 TEST_F(AabbTreeTest, ATreeGrownFromEmptyAsksForARebuild) {
     // A scene's load: every leaf is new, so the grown tree is worth building again.
     for (int i = 0; i < 100; ++i) leaves[i] = tree.Insert(RandomBox(), i);

@@ -33,6 +33,8 @@ float TreeRay::Enter(const Aabb& box, float maxT) const {
 
 void AabbTree::Clear() {
     nodes_.clear();
+    retired_.clear();
+    unplaced_ = false;
     root_ = Null;
     free_ = Null;
     leafCount_ = 0;
@@ -43,9 +45,12 @@ std::vector<std::pair<std::int32_t, int>> AabbTree::Rebuild() {
     std::vector<BuildItem> items;
     items.reserve(static_cast<std::size_t>(leafCount_));
     for (const Node& node : nodes_) {
-        if (node.height == 0) items.push_back({node.box, (node.box.min + node.box.max) * 0.5f, node.payload});
+        if (node.height == 0 && !node.retired)
+            items.push_back({node.box, (node.box.min + node.box.max) * 0.5f, node.payload});
     }
     nodes_.clear();
+    retired_.clear();
+    unplaced_ = false;
     free_ = Null;
     root_ = Null;
     changes_ = 0;
@@ -69,8 +74,10 @@ std::size_t AabbTree::SplitPoint(std::vector<BuildItem>& items, std::size_t begi
     const auto last = items.begin() + static_cast<std::ptrdiff_t>(end);
     const std::size_t median = begin + (end - begin) / 2;
     if (extent > 0.0f && end - begin > 4) {
+        // A multiply, not a division, per item: a farm's first query builds a hundred thousand.
+        const float toBin = static_cast<float>(Bins) / extent;
         auto binOf = [&](const BuildItem& item) {
-            return std::min(Bins - 1, static_cast<int>((item.center[axis] - lo) / extent * Bins));
+            return std::min(Bins - 1, static_cast<int>((item.center[axis] - lo) * toBin));
         };
         std::array<int, Bins> counts{};
         std::array<Aabb, Bins> boxes{};
@@ -177,12 +184,39 @@ int AabbTree::Insert(const Aabb& box, std::int32_t payload) {
     return leaf;
 }
 
+int AabbTree::InsertForRebuild(const Aabb& box, std::int32_t payload) {
+    const int leaf = Allocate();
+    N(leaf).box = box;
+    N(leaf).payload = payload;
+    ++leafCount_;
+    ++changes_;
+    unplaced_ = true;
+    return leaf;
+}
+
 void AabbTree::Remove(int leaf) {
     assert(leaf >= 0 && N(leaf).IsLeaf());
     RemoveLeaf(leaf);
     Free(leaf);
     --leafCount_;
     ++changes_;
+}
+
+void AabbTree::Retire(int leaf) {
+    assert(leaf >= 0 && N(leaf).IsLeaf() && !N(leaf).retired);
+    N(leaf).retired = true;
+    retired_.push_back(leaf);
+    --leafCount_;
+    ++changes_;
+}
+
+void AabbTree::FlushRetired() {
+    if (retired_.empty() || WantsRebuild()) return;
+    for (const int leaf : retired_) {
+        RemoveLeaf(leaf);
+        Free(leaf);
+    }
+    retired_.clear();
 }
 
 void AabbTree::Update(int leaf, const Aabb& box) {

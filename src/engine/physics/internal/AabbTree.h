@@ -62,7 +62,18 @@ public:
 
     // Returns the leaf's id.
     int Insert(const Aabb& box, std::int32_t payload);
+    // A leaf left out of the tree's structure until the rebuild that must then follow before
+    // any query: a farm's first query brings a hundred thousand colliders, and building them
+    // together costs far less than walking the tree down for each.
+    int InsertForRebuild(const Aabb& box, std::int32_t payload);
     void Remove(int leaf);
+    // Takes the leaf out of every query at once and out of the tree at the next FlushRetired:
+    // a farm's teardown retires its colliders by the ten thousand, and refitting the tree up
+    // to its root for each would cost far more than building what is left once.
+    void Retire(int leaf);
+    // Removes the retired leaves one by one when they are few; when they are many it leaves
+    // them to the rebuild that WantsRebuild then asks for (which drops them).
+    void FlushRetired();
     // Moves the leaf to its new box (nothing to do when it did not change).
     void Update(int leaf, const Aabb& box);
     void SetPayload(int leaf, std::int32_t payload) { nodes_[static_cast<std::size_t>(leaf)].payload = payload; }
@@ -73,7 +84,7 @@ public:
     void Clear();
 
     // Whether enough changes have piled up since the last build to make a rebuild pay.
-    bool WantsRebuild() const { return changes_ >= std::max(leafCount_, 64); }
+    bool WantsRebuild() const { return unplaced_ || changes_ >= std::max(leafCount_, 64); }
     // Builds the tree again from its leaves, top-down: each split is the cheapest of a few cuts
     // along the longest axis by the surface-area cost.
     // Leaf ids change: the result lists each leaf's payload with its new id.
@@ -95,6 +106,7 @@ private:
         int child2 = Null;
         int height = 0;  // 0 for leaves, -1 while free
         std::int32_t payload = 0;
+        bool retired = false;  // a leaf no query sees any more, still in the tree
         bool IsLeaf() const { return child1 == Null; }
     };
     // Enough for any tree of a few million leaves; deeper ones use the heap.
@@ -121,8 +133,10 @@ private:
     std::vector<Node> nodes_;
     int root_ = Null;
     int free_ = Null;
-    int leafCount_ = 0;
+    int leafCount_ = 0;  // retired leaves not counted
     int changes_ = 0;
+    std::vector<int> retired_;
+    bool unplaced_ = false;  // leaves of InsertForRebuild wait for the rebuild
 };
 
 template <typename Visit>
@@ -141,6 +155,7 @@ void AabbTree::Query(const Aabb& box, Visit&& visit) const {
         const Node& node = N(stack[--top]);
         if (!node.box.Overlaps(box)) continue;
         if (node.IsLeaf()) {
+            if (node.retired) continue;
             if (!visit(node.payload)) return;
         } else {
             stack[top++] = node.child1;
@@ -172,6 +187,7 @@ void AabbTree::Raycast(const TreeRay& ray, float maxT, Visit&& visit) const {
         if (pending.enter > maxT) continue;  // clipped since it was pushed
         const Node& node = N(pending.node);
         if (node.IsLeaf()) {
+            if (node.retired) continue;
             maxT = visit(node.payload, maxT);
             if (maxT < 0.0f) return;
             continue;

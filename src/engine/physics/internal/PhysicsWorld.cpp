@@ -24,9 +24,16 @@ PhysicsWorld& PhysicsWorld::Get() {
 
 void PhysicsWorld::Add(Collider* collider) {
     if (collider->slot_ >= 0) return;
-    collider->slot_ = static_cast<int>(colliders_.size());
-    colliders_.push_back(collider);
-    transforms_.push_back(collider->transform());
+    if (!freeSlots_.empty()) {
+        collider->slot_ = freeSlots_.back();
+        freeSlots_.pop_back();
+        colliders_[static_cast<std::size_t>(collider->slot_)] = collider;
+        transforms_[static_cast<std::size_t>(collider->slot_)] = collider->transform();
+    } else {
+        collider->slot_ = static_cast<int>(colliders_.size());
+        colliders_.push_back(collider);
+        transforms_.push_back(collider->transform());
+    }
     MarkChanged(collider);
     RigidbodyWorld::Get().ColliderChanged(collider);
 }
@@ -34,34 +41,45 @@ void PhysicsWorld::Add(Collider* collider) {
 void PhysicsWorld::Remove(Collider* collider) {
     const int slot = collider->slot_;
     if (slot < 0) return;
-    if (collider->leaf_ >= 0) tree_.Remove(collider->leaf_);
+    if (collider->leaf_ >= 0) tree_.Retire(collider->leaf_);
     collider->leaf_ = -1;
     collider->hittable_ = false;
     if (collider->queueSlot_ >= 0) {
-        // The last queued collider takes the freed place: a farm torn down before the
-        // queue ran would otherwise cost the queue's length per collider.
-        Collider* lastQueued = queue_.back();
-        queue_[static_cast<std::size_t>(collider->queueSlot_)] = lastQueued;
-        lastQueued->queueSlot_ = collider->queueSlot_;
-        queue_.pop_back();
+        // Its place in the queue empties; a queue of nothing but empty places (a farm torn
+        // down before any query) is cleared without reading a collider.
+        queue_[static_cast<std::size_t>(collider->queueSlot_)] = nullptr;
         collider->queueSlot_ = -1;
+        if (++queueHoles_ == queue_.size()) {
+            queue_.clear();
+            queueHoles_ = 0;
+        }
     }
-    // The last collider takes the freed slot.
-    Collider* last = colliders_.back();
-    colliders_[static_cast<std::size_t>(slot)] = last;
-    transforms_[static_cast<std::size_t>(slot)] = transforms_.back();
-    last->slot_ = slot;
-    if (last->leaf_ >= 0) tree_.SetPayload(last->leaf_, slot);
-    colliders_.pop_back();
-    transforms_.pop_back();
+    // The slot stays empty for the next collider: moving the last one in would be another
+    // cold collider to write to, and a farm's teardown frees a hundred thousand.
+    colliders_[static_cast<std::size_t>(slot)] = nullptr;
+    transforms_[static_cast<std::size_t>(slot)] = nullptr;
+    freeSlots_.push_back(slot);
     collider->slot_ = -1;
     RigidbodyWorld::Get().ColliderChanged(collider);
 }
 
 void PhysicsWorld::MarkChanged(Collider* collider) {
     if (collider->slot_ < 0 || collider->queueSlot_ >= 0) return;
+    // Mostly empty places close up before the queue grows on, so it holds what waits.
+    if (queueHoles_ * 2 > queue_.size()) CloseUpQueue();
     collider->queueSlot_ = static_cast<int>(queue_.size());
     queue_.push_back(collider);
+}
+
+void PhysicsWorld::CloseUpQueue() {
+    std::size_t kept = 0;
+    for (Collider* queued : queue_) {
+        if (queued == nullptr) continue;
+        queued->queueSlot_ = static_cast<int>(kept);
+        queue_[kept++] = queued;
+    }
+    queue_.resize(kept);
+    queueHoles_ = 0;
 }
 
 bool PhysicsWorld::MovedSince(const Transform* transform, std::uint64_t change) {
@@ -71,28 +89,53 @@ bool PhysicsWorld::MovedSince(const Transform* transform, std::uint64_t change) 
     return false;
 }
 
+// Once most slots are empty (a teardown), the colliders left close up, so passes over the
+// slots cost what is there.
+void PhysicsWorld::CloseUpSlots() {
+    if (freeSlots_.size() * 2 <= colliders_.size()) return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        Collider* collider = colliders_[i];
+        if (collider == nullptr) continue;
+        collider->slot_ = static_cast<int>(kept);
+        if (collider->leaf_ >= 0) tree_.SetPayload(collider->leaf_, collider->slot_);
+        colliders_[kept] = collider;
+        transforms_[kept] = transforms_[i];
+        ++kept;
+    }
+    colliders_.resize(kept);
+    transforms_.resize(kept);
+    freeSlots_.clear();
+}
+
 void PhysicsWorld::Sync() {
+    CloseUpSlots();
     const std::uint64_t change = Transform::changeCount();
     if (change != syncedChange_) {
         // The transforms are kept beside the colliders so this pass touches little memory.
         for (std::size_t i = 0; i < transforms_.size(); ++i) {
-            if (MovedSince(transforms_[i], syncedChange_)) MarkChanged(colliders_[i]);
+            if (transforms_[i] != nullptr && MovedSince(transforms_[i], syncedChange_)) MarkChanged(colliders_[i]);
         }
         syncedChange_ = change;
     }
-    if (queue_.empty()) return;
+    tree_.FlushRetired();
+    // As many waiting as the tree holds (a farm's first query): the new ones are placed by
+    // one rebuild.
+    const bool rebuilding = queue_.size() - queueHoles_ >= std::max<std::size_t>(64, tree_.leafCount());
     // Refreshing reads transforms only, so the queue cannot grow meanwhile.
     for (Collider* collider : queue_) {
+        if (collider == nullptr) continue;
         collider->queueSlot_ = -1;
-        Refresh(collider);
+        Refresh(collider, rebuilding);
     }
     queue_.clear();
+    queueHoles_ = 0;
     if (tree_.WantsRebuild()) {
         for (const auto& [slot, leaf] : tree_.Rebuild()) colliders_[static_cast<std::size_t>(slot)]->leaf_ = leaf;
     }
 }
 
-void PhysicsWorld::Refresh(Collider* collider) {
+void PhysicsWorld::Refresh(Collider* collider, bool rebuilding) {
     Aabb box;
     bool hittable = collider->RefreshWorldShape(box);
     if (hittable && !(Finite(box.min) && Finite(box.max))) {
@@ -114,7 +157,8 @@ void PhysicsWorld::Refresh(Collider* collider) {
     }
     collider->worldMin_ = box.min;
     collider->worldMax_ = box.max;
-    if (collider->leaf_ < 0) collider->leaf_ = tree_.Insert(box, collider->slot_);
+    if (collider->leaf_ < 0)
+        collider->leaf_ = rebuilding ? tree_.InsertForRebuild(box, collider->slot_) : tree_.Insert(box, collider->slot_);
     else tree_.Update(collider->leaf_, box);
 }
 

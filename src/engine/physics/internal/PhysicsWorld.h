@@ -43,7 +43,8 @@ public:
     bool RaycastOne(const Collider& collider, const Vector3& origin, const Vector3& direction, float maxDistance,
                     RaycastHit& hit);
 
-    std::size_t colliderCount() const { return colliders_.size(); }
+    std::size_t colliderCount() const { return colliders_.size() - freeSlots_.size(); }
+    // By slot; a slot a collider left is empty (null) until another takes it.
     const std::vector<Collider*>& colliders() const { return colliders_; }
 
     // Whether the transform or one above it changed after Transform::changeCount() was `change`.
@@ -51,14 +52,19 @@ public:
     int treeHeight() const { return tree_.height(); }
 
 private:
-    void Refresh(Collider* collider);
+    // `rebuilding`: a rebuild follows, which places a new leaf.
+    void Refresh(Collider* collider, bool rebuilding);
+    void CloseUpSlots();
+    void CloseUpQueue();
     static bool InMask(const Collider* collider, int layerMask);
     static bool TestRay(const Collider& collider, const Vector3& origin, const Vector3& direction, float maxDistance,
                         RaycastHit& hit);
 
     std::vector<Collider*> colliders_;
     std::vector<const Transform*> transforms_;  // each collider's, by slot
-    std::vector<Collider*> queue_;
+    std::vector<int> freeSlots_;
+    std::vector<Collider*> queue_;  // by each collider's queueSlot_; a place it left is null
+    std::size_t queueHoles_ = 0;
     AabbTree tree_;
     std::uint64_t syncedChange_ = 0;
 };

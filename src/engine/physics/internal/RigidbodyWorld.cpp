@@ -95,7 +95,8 @@ struct RigidbodyWorld::Impl {
         world.getPairCache()->setOverlapFilterCallback(&filter);
         world.setGravity(ToBullet(Physics::gravity()));
         // Every collider that is already there joins as fixed (or as its body's part).
-        for (Collider* collider : PhysicsWorld::Get().colliders()) changed.emplace_back(collider, collider);
+        for (Collider* collider : PhysicsWorld::Get().colliders())
+            if (collider != nullptr) changed.emplace_back(collider, collider);
     }
 
     ~Impl() {
