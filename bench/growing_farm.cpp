@@ -3,8 +3,9 @@
 // Per size: the spawn burst (every spawn module of the opening decoded, dispatched and made
 // a view, in one go), a frame of the standing farm with nothing happening beside a frame of
 // the same player before the farm stood ("empty_frame_us"), the longest single idle frame
-// (a hitch an average would spread thin), the resident memory while it stands, and the
-// teardown of every view. Times are the client thread's CPU time. The frames are reported
+// (a hitch an average would spread thin), the player's first tap (its raycast builds the
+// physics' tree of the farm's colliders: "first_tap_ms"), the resident memory while it
+// stands, and the teardown of every view. Times are the client thread's CPU time. The frames are reported
 // in microseconds: the console prints a figure under 0.01 with a milli prefix, and an idle
 // frame of 0.0095 ms shown as "9.5m" was read as a 9.5 ms frame. The
 // growth between sizes is the figure to watch: each "*_growth" is the cost per object
@@ -27,6 +28,8 @@
 #include "support/AppPackageFrontEnd.h"
 #include "support/RigSlot.h"
 
+#include "engine/math/Math.h"
+#include "engine/physics/Physics.h"
 #include "engine/time/Player.h"
 #include "net/dispatch/TolvanDispatcher.h"
 #include "protocol/ModuleCodec.h"
@@ -99,6 +102,7 @@ struct Figures {
     double idleMs = 0.0;
     double longestIdleMs = 0.0;
     double teardownMs = 0.0;
+    double firstTapMs = 0.0;
     double residentMb = 0.0;
 };
 
@@ -132,6 +136,11 @@ void BM_GrowingFarm(benchmark::State& state) {
         rig.player.RunFrames(1);
         figures.spawnMs += CpuMilliseconds() - spawnStarted;
         views = ObjViewRegistry::Instance().size();
+        // The player's first tap asks the physics what it hits: the box tree of every
+        // collider the farm brought is built then, and the teardown takes them out of it.
+        const double tapStarted = CpuMilliseconds();
+        engine::Physics::Raycast(engine::Vector3(0.0f, 50.0f, 0.0f), engine::Vector3(0.0f, -1.0f, 0.0f));
+        figures.firstTapMs += CpuMilliseconds() - tapStarted;
         rig.player.RunFrames(2);
         const double idleStarted = CpuMilliseconds();
         for (int i = 0; i < kIdleFrames; ++i) rig.player.Frame();
@@ -149,6 +158,7 @@ void BM_GrowingFarm(benchmark::State& state) {
     figures.spawnMs /= runs;
     figures.idleMs /= runs;
     figures.teardownMs /= runs;
+    figures.firstTapMs /= runs;
     state.counters["spawns"] = static_cast<double>(frames.size());
     state.counters["views"] = static_cast<double>(views);
     state.counters["spawn_ms"] = figures.spawnMs;
@@ -156,6 +166,7 @@ void BM_GrowingFarm(benchmark::State& state) {
     state.counters["idle_frame_us"] = 1000.0 * figures.idleMs;
     state.counters["longest_idle_frame_us"] = 1000.0 * figures.longestIdleMs;
     state.counters["teardown_ms"] = figures.teardownMs;
+    state.counters["first_tap_ms"] = figures.firstTapMs;
     state.counters["resident_mb"] = figures.residentMb;
     state.counters["spawn_us_per_object"] = 1000.0 * figures.spawnMs / figures.objects;
     state.counters["idle_ns_per_object"] = 1e6 * (figures.idleMs - emptyMs) / figures.objects;
