@@ -74,6 +74,7 @@ public:
     // Removes the retired leaves one by one when they are few; when they are many it leaves
     // them to the rebuild that WantsRebuild then asks for (which drops them).
     void FlushRetired();
+    bool HasRetired() const { return !retired_.empty(); }
     // Moves the leaf to its new box (nothing to do when it did not change).
     void Update(int leaf, const Aabb& box);
     void SetPayload(int leaf, std::int32_t payload) { nodes_[static_cast<std::size_t>(leaf)].payload = payload; }

@@ -119,6 +119,9 @@ void PhysicsWorld::Sync() {
         syncedChange_ = change;
     }
     tree_.FlushRetired();
+    // Most of the tree left (a teardown): what stays is built anew first, so the nodes of
+    // the ones that left serve the ones about to come.
+    if (tree_.HasRetired()) RebuildTree();
     // As many waiting as the tree holds (a farm's first query): the new ones are placed by
     // one rebuild.
     const bool rebuilding = queue_.size() - queueHoles_ >= std::max<std::size_t>(64, tree_.leafCount());
@@ -130,9 +133,11 @@ void PhysicsWorld::Sync() {
     }
     queue_.clear();
     queueHoles_ = 0;
-    if (tree_.WantsRebuild()) {
-        for (const auto& [slot, leaf] : tree_.Rebuild()) colliders_[static_cast<std::size_t>(slot)]->leaf_ = leaf;
-    }
+    if (tree_.WantsRebuild()) RebuildTree();
+}
+
+void PhysicsWorld::RebuildTree() {
+    for (const auto& [slot, leaf] : tree_.Rebuild()) colliders_[static_cast<std::size_t>(slot)]->leaf_ = leaf;
 }
 
 void PhysicsWorld::Refresh(Collider* collider, bool rebuilding) {

@@ -55,6 +55,7 @@ private:
     // `rebuilding`: a rebuild follows, which places a new leaf.
     void Refresh(Collider* collider, bool rebuilding);
     void CloseUpSlots();
+    void RebuildTree();
     void CloseUpQueue();
     static bool InMask(const Collider* collider, int layerMask);
     static bool TestRay(const Collider& collider, const Vector3& origin, const Vector3& direction, float maxDistance,
