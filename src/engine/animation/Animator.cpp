@@ -120,6 +120,7 @@ void Animator::AddBehaviour(int layer, std::string_view state, std::unique_ptr<S
         return;
     }
     behaviours_[static_cast<std::size_t>(layer)][static_cast<std::size_t>(s)].push_back(std::move(behaviour));
+    Wake();
 }
 
 // --- parameters -------------------------------------------------------------------------------
@@ -147,6 +148,7 @@ void Animator::Note(std::string entry) {
 }
 
 void Animator::NoteWrite(Write write, const ParameterValue& parameter, int i, float f) {
+    Wake();  // every parameter write ends up here: conditions may hold now
     if (history_.size() >= kHistoryLimit) history_.pop_front();
     const auto index = static_cast<int>(&parameter - parameters_.data());
     history_.push_back(HistoryEntry{.write = write, .parameter = index, .i = i, .f = f});
@@ -350,6 +352,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
         l.hasPending = true;
         l.pendingState = s;
         l.pendingNormalizedTime = std::isfinite(normalizedTime) ? normalizedTime : 0.0f;
+        l.resting = false;
         Note("Play " + std::string(state));
         return;
     }
@@ -526,6 +529,7 @@ void Animator::ConsumeTriggers(const AnimatorStateTransition& transition) {
 
 bool Animator::StartTransition(int layer, const AnimatorStateTransition& transition) {
     LayerRuntime& l = layers_[static_cast<std::size_t>(layer)];
+    ++transitionsStarted_;
     ConsumeTriggers(transition);
     l.next = transition.to;
     l.nextTime = transition.offset * LengthOf(layer, transition.to);
@@ -586,9 +590,56 @@ bool Animator::EvaluateTransitions(int layer, float prevNormalized) {
     return true;
 }
 
+void Animator::Wake() {
+    for (LayerRuntime& l : layers_) l.resting = false;
+}
+
+bool Animator::IsAtRest(int layer) const {
+    return layer >= 0 && layer < static_cast<int>(layers_.size()) && layers_[static_cast<std::size_t>(layer)].resting;
+}
+
+bool Animator::StepResting(int layer, float dt) {
+    LayerRuntime& rt = layers_[static_cast<std::size_t>(layer)];
+    if (!rt.resting) return false;
+    if (manualMode_ || controller_->revision() != rt.restRevision || (rt.restClip && !rt.restClip->events.empty())) {
+        rt.resting = false;
+        return false;
+    }
+    // The same sum AdvanceState makes, so the time read later is the one a full step gives.
+    const auto& s = controller_->layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(rt.current)];
+    const float next = rt.time + dt * speed * s.speed;
+    if (std::isfinite(next)) rt.time = next;
+    return true;
+}
+
+void Animator::SettleIfQuiet(int layer) {
+    LayerRuntime& rt = layers_[static_cast<std::size_t>(layer)];
+    if (manualMode_ || !rt.initialised || rt.hasPending || rt.inTransition || rt.fresh) return;
+    const auto& l = controller_->layers()[static_cast<std::size_t>(layer)];
+    const auto state = static_cast<std::size_t>(rt.current);
+    if (!behaviours_[static_cast<std::size_t>(layer)][state].empty()) return;
+    AnimationClipRef clip = ClipOf(layer, rt.current);
+    if (clip && !clip->events.empty()) return;
+    // Exit time fires on time alone; conditions change only by a write, which wakes.
+    auto quiet = [&](const AnimatorStateTransition& t) {
+        if (t.hasExitTime) return false;
+        return t.conditions.empty() || !ConditionsHold(t);
+    };
+    for (const AnimatorStateTransition& t : l.anyStateTransitions) {
+        if (t.to == rt.current && !t.canTransitionToSelf) continue;
+        if (!quiet(t)) return;
+    }
+    for (const AnimatorStateTransition& t : l.transitions)
+        if (t.from == rt.current && !quiet(t)) return;
+    rt.resting = true;
+    rt.restClip = std::move(clip);
+    rt.restRevision = controller_->revision();
+}
+
 bool Animator::StepLayer(int layer, float dt) {
     const auto& l = controller_->layers()[static_cast<std::size_t>(layer)];
     if (l.states.empty()) return true;
+    if (StepResting(layer, dt)) return true;
     LayerRuntime* rt = &layers_[static_cast<std::size_t>(layer)];
     if (!rt->initialised) {
         rt->initialised = true;
@@ -653,7 +704,12 @@ bool Animator::StepLayer(int layer, float dt) {
         if (rt->transitionElapsed >= rt->transitionDuration) return CompleteTransition(layer);
         return true;
     }
-    return EvaluateTransitions(layer, prevNormalized);
+    const std::uint32_t started = transitionsStarted_;
+    if (!EvaluateTransitions(layer, prevNormalized)) return false;
+    // A transition taken (to itself too) may be followed by another: only a step that took
+    // none (and so called nothing) shows the state is quiet.
+    if (transitionsStarted_ == started) SettleIfQuiet(layer);
+    return true;
 }
 
 void Animator::Step(float dt, bool) {
@@ -668,6 +724,7 @@ void Animator::Update(float dt) { Step(dt, true); }
 void Animator::FinishState(int layer) {
     if (!controller_ || !isActiveAndEnabled() || layer < 0 || layer >= layerCount()) return;
     if (!layers_[static_cast<std::size_t>(layer)].initialised) Step(0.0f, true);
+    Wake();
     LayerRuntime& rt = layers_[static_cast<std::size_t>(layer)];
     const float length = LengthOf(layer, rt.current);
     const float prevNormalized = Info(layer, rt.current, rt.time, rt.fresh).normalizedTime;
@@ -703,13 +760,46 @@ void Animator::FinishState(int layer) {
 }
 
 void Animator::UpdateAll(float deltaTime, float unscaledDeltaTime) {
-    std::vector<Handle<Animator>> snapshot;
-    for (Animator* a : enabled_) snapshot.emplace_back(a);
-    for (const Handle<Animator>& h : snapshot) {
-        Animator* a = h.Get();
+    // No snapshot: places are never reused or moved while stepping, so one disabled or
+    // destroyed by a callback is an empty place by the time the loop reaches it, and those
+    // enabled meanwhile are past the end taken here.
+    const std::size_t count = enabled_.size();
+    ++stepping_;
+    for (std::size_t i = 0; i < count; ++i) {
+        Animator* a = enabled_[i];
         if (a == nullptr || !a->isActiveAndEnabled()) continue;
         a->Step(a->updateMode == UpdateMode::UnscaledTime ? unscaledDeltaTime : deltaTime, false);
     }
+    --stepping_;
+    CompactEnabledList();
+}
+
+void Animator::LeaveEnabledList() {
+    const std::size_t at = enabledIndex_;
+    enabledIndex_ = kNotListed;
+    if (at >= enabled_.size() || enabled_[at] != this) return;
+    enabled_[at] = nullptr;
+    ++enabledHoles_;
+    CompactEnabledList();
+}
+
+void Animator::CompactEnabledList() {
+    if (stepping_ > 0) return;
+    while (!enabled_.empty() && enabled_.back() == nullptr) {
+        enabled_.pop_back();
+        --enabledHoles_;
+    }
+    // Closing up once the empty places outnumber the animators keeps a teardown linear.
+    constexpr std::size_t kMinHoles = 64;
+    if (enabledHoles_ < kMinHoles || enabledHoles_ <= enabled_.size() - enabledHoles_) return;
+    std::size_t kept = 0;
+    for (Animator* a : enabled_) {
+        if (a == nullptr) continue;
+        a->enabledIndex_ = kept;
+        enabled_[kept++] = a;
+    }
+    enabled_.resize(kept);
+    enabledHoles_ = 0;
 }
 
 void Animator::Awake() { FrameHooks::EnsureInstalled(); }
@@ -718,9 +808,11 @@ void Animator::OnEnable() {
     FrameHooks::EnsureInstalled();
     if (enabledBefore_ && !keepAnimatorStateOnDisable) ResetRuntime();
     enabledBefore_ = true;
+    LeaveEnabledList();  // listed once, even if enabled twice without a disable
+    enabledIndex_ = enabled_.size();
     enabled_.push_back(this);
 }
 
-void Animator::OnDisable() { enabled_.erase(std::remove(enabled_.begin(), enabled_.end(), this), enabled_.end()); }
+void Animator::OnDisable() { LeaveEnabledList(); }
 
 }  // namespace tolvan::engine

@@ -16,6 +16,14 @@
 // time the normalized time passes exitTime (fraction), for a non-looping one once it is at or
 // past it. A disabled animator does nothing, not even on an explicit Update.
 //
+// A layer at rest (its state has no clip events and no behaviours, no exit-time transition
+// leaves it, no transition's conditions hold, nothing pending) only moves its time, as a full
+// step would have: a farm's trees swaying idle cost a float add each. A parameter write,
+// Play, a new behaviour, FinishState, manual mode, a rebind or an override controller's new
+// clip wakes it; a bound controller's lists edited in place are seen once it is awake again.
+// The frame's step goes through the enabled animators in the order they were enabled; one
+// enabled during the step (also again after a disable) waits for the next frame.
+//
 // Tests can switch to manual mode: states then hold still (no events on time, no exit-time
 // transitions, transitions complete at once) and advance only by FinishState, while
 // FireAnimationEvent calls an event's method directly.
@@ -141,6 +149,8 @@ public:
     void FinishState(int layer = 0);
     // Parameter writes and state changes, oldest first (the last 256).
     const std::vector<std::string>& history() const;
+    // The layer is at rest: its steps only move its time.
+    bool IsAtRest(int layer = 0) const;
 
     // The frame's animation step: every enabled animator on an active object.
     static void UpdateAll(float deltaTime, float unscaledDeltaTime);
@@ -170,12 +180,23 @@ private:
         bool hasPending = false;
         int pendingState = -1;
         float pendingNormalizedTime = 0.0f;
+        // At rest: the clip and the controller's revision it was found quiet with.
+        bool resting = false;
+        AnimationClipRef restClip;
+        std::uint64_t restRevision = 0;
     };
 
     void Bind();
     void ResetRuntime();
     void Step(float dt, bool explicitCall);
     bool StepLayer(int layer, float dt);
+    // True when the layer was at rest and has moved its time.
+    bool StepResting(int layer, float dt);
+    // Comes to rest when nothing but time would change in the steps ahead.
+    void SettleIfQuiet(int layer);
+    void Wake();
+    void LeaveEnabledList();
+    static void CompactEnabledList();
     // False when the animator died in a callback.
     bool AdvanceState(int layer, int state, float& time, bool& fresh, float dt, bool fireEvents);
     bool EvaluateTransitions(int layer, float prevNormalized);
@@ -218,8 +239,18 @@ private:
     // Counts controller (re)binds, so a callback that swapped the controller is noticed.
     std::uint32_t bindCount_ = 0;
 
+    // Transitions started so far: a step that started none found its state quiet.
+    std::uint32_t transitionsStarted_ = 0;
+    // This animator's place in enabled_ while it is listed.
+    std::size_t enabledIndex_ = kNotListed;
+
+    static constexpr std::size_t kNotListed = std::numeric_limits<std::size_t>::max();
     static inline bool manualMode_ = false;
+    // In the order they were enabled; a disabled one leaves an empty place (constant time),
+    // and the places close up between frames once they outnumber the animators.
     static inline std::vector<Animator*> enabled_;
+    static inline std::size_t enabledHoles_ = 0;
+    static inline int stepping_ = 0;
 };
 
 }  // namespace tolvan::engine

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/AnimatorController.h"
@@ -229,8 +231,14 @@ AnimationClipRef AnimatorOverrideController::Get(std::string_view originalName) 
 }
 
 void AnimatorOverrideController::Set(std::string_view originalName, AnimationClipRef replacement) {
+    revision_ = NextRevision();
     if (replacement) overrides_[std::string(originalName)] = std::move(replacement);
     else if (auto it = overrides_.find(originalName); it != overrides_.end()) overrides_.erase(it);
+}
+
+// Stamps only grow, so the larger of the two changes whenever either does.
+std::uint64_t AnimatorOverrideController::revision() const {
+    return std::max(revision_, base_ ? base_->revision() : 0);
 }
 
 const std::string& AnimatorOverrideController::name() const {

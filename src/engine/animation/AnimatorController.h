@@ -95,6 +95,16 @@ public:
     virtual AnimationClipRef FindClip(std::string_view name) const = 0;
     virtual std::vector<AnimationClipRef> animationClips() const = 0;
     virtual bool isOverride() const { return false; }
+    // Grows whenever FindClip may answer otherwise (an override's clip set or its base swapped),
+    // so an animator at rest knows its clip is still the one it settled with.
+    virtual std::uint64_t revision() const { return 0; }
+
+protected:
+    // A stamp larger than every one handed out before.
+    static std::uint64_t NextRevision() { return ++lastRevision_; }
+
+private:
+    static inline std::uint64_t lastRevision_ = 0;
 };
 
 class AnimatorController : public RuntimeAnimatorController, public std::enable_shared_from_this<AnimatorController> {
@@ -124,7 +134,10 @@ public:
         : base_(std::move(base)) {}
 
     const std::shared_ptr<RuntimeAnimatorController>& runtimeAnimatorController() const { return base_; }
-    void SetRuntimeAnimatorController(std::shared_ptr<RuntimeAnimatorController> base) { base_ = std::move(base); }
+    void SetRuntimeAnimatorController(std::shared_ptr<RuntimeAnimatorController> base) {
+        base_ = std::move(base);
+        revision_ = NextRevision();
+    }
 
     // One pair per clip of the base controller (replacement null when not overridden).
     std::vector<ClipPair> GetOverrides() const;
@@ -140,9 +153,11 @@ public:
     AnimationClipRef FindClip(std::string_view name) const override;
     std::vector<AnimationClipRef> animationClips() const override;
     bool isOverride() const override { return true; }
+    std::uint64_t revision() const override;
 
 private:
     std::shared_ptr<RuntimeAnimatorController> base_;
+    std::uint64_t revision_ = 0;
     std::map<std::string, AnimationClipRef, std::less<>> overrides_;
 };
 
