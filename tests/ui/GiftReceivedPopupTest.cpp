@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/math/Transform.h"
+#include "engine/ui/Text.h"
 #include "protocol/DescAmountModule.h"
 #include "protocol/GiftObjectSpawnModule.h"
 #include "protocol/GiftRequestModule.h"
@@ -51,7 +53,9 @@ protected:
         Game::Gifting().Update(protocol::GiftsUpdateResponseModule());
         ShippedWindowTest::TearDown();
     }
-    std::vector<StringPair> Texts() const override { return {{"popup.itemreceived.gift.header", "A gift"}}; }
+    std::vector<StringPair> Texts() const override {
+        return {{"popup.itemreceived.gift.header", "A gift"}, {"popup.itemreceived.gift.left", "Gifts left:"}};
+    }
     static GiftObjectView* Gift(int32_t giftId, int64_t sender) {
         auto* gift = engine::GameObject::Create("Gift")->AddComponent<GiftObjectView>();
         protocol::GiftObjectSpawnModule spawn;
@@ -83,6 +87,11 @@ TEST_F(GiftReceivedPopupTest, EachRewardOfAGiftInTheSceneShowsOnePopupWithSender
         GiftReceivedPopup* popup = Showing();
         EXPECT_EQ(popup->friendNameText->text(), "Mia");
         EXPECT_EQ(popup->giftsLeftAmountText->text(), "3");
+        // Its label is filled when it starts, the frame after the popup shows: never its key.
+        const engine::Transform* giftsLeft = popup->giftsLeftAmountText->transform()->parent();
+        EXPECT_NE(giftsLeft->GetComponent<engine::Text>()->text(), "popup.itemreceived.gift.left");
+        Step();
+        EXPECT_EQ(giftsLeft->GetComponent<engine::Text>()->text(), "Gifts left:");
         EXPECT_EQ(popup->header->HeaderText->text(), "A gift");
         EXPECT_TRUE(popup->giftBackButton->gameObject()->activeSelf());
         shown.push_back(popup->itemAmountText->text() == "x2" ? kWheat : kFlour);
