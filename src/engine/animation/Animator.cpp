@@ -7,6 +7,7 @@
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/scene/internal/CloseUpHoles.h"
 #include "engine/time/FrameHooks.h"
 
 namespace tolvan::engine {
@@ -792,14 +793,7 @@ void Animator::CompactEnabledList() {
     // Closing up once the empty places outnumber the animators keeps a teardown linear.
     constexpr std::size_t kMinHoles = 64;
     if (enabledHoles_ < kMinHoles || enabledHoles_ <= enabled_.size() - enabledHoles_) return;
-    std::size_t kept = 0;
-    for (Animator* a : enabled_) {
-        if (a == nullptr) continue;
-        a->enabledIndex_ = kept;
-        enabled_[kept++] = a;
-    }
-    enabled_.resize(kept);
-    enabledHoles_ = 0;
+    CloseUpHoles(enabled_, &Animator::enabledIndex_, enabledHoles_);
 }
 
 void Animator::Awake() { FrameHooks::EnsureInstalled(); }

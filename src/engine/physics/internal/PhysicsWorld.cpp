@@ -9,6 +9,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/internal/RigidbodyWorld.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/internal/CloseUpHoles.h"
 
 namespace tolvan::engine {
 
@@ -66,20 +67,9 @@ void PhysicsWorld::Remove(Collider* collider) {
 void PhysicsWorld::MarkChanged(Collider* collider) {
     if (collider->slot_ < 0 || collider->queueSlot_ >= 0) return;
     // Mostly empty places close up before the queue grows on, so it holds what waits.
-    if (queueHoles_ * 2 > queue_.size()) CloseUpQueue();
+    if (queueHoles_ * 2 > queue_.size()) CloseUpHoles(queue_, &Collider::queueSlot_, queueHoles_);
     collider->queueSlot_ = static_cast<int>(queue_.size());
     queue_.push_back(collider);
-}
-
-void PhysicsWorld::CloseUpQueue() {
-    std::size_t kept = 0;
-    for (Collider* queued : queue_) {
-        if (queued == nullptr) continue;
-        queued->queueSlot_ = static_cast<int>(kept);
-        queue_[kept++] = queued;
-    }
-    queue_.resize(kept);
-    queueHoles_ = 0;
 }
 
 bool PhysicsWorld::MovedSince(const Transform* transform, std::uint64_t change) {

@@ -56,7 +56,6 @@ private:
     void Refresh(Collider* collider, bool rebuilding);
     void CloseUpSlots();
     void RebuildTree();
-    void CloseUpQueue();
     static bool InMask(const Collider* collider, int layerMask);
     static bool TestRay(const Collider& collider, const Vector3& origin, const Vector3& direction, float maxDistance,
                         RaycastHit& hit);

@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/scene/internal/CloseUpHoles.h"
 #include "engine/time/Time.h"
 
 namespace tolvan::engine {
@@ -375,7 +376,7 @@ void World::DropFromWillRender(Component* c) {
 }
 
 const std::vector<Component*>& World::WillRenderComponents() {
-    Compact(willRenderList_, &Component::willRenderIndex_, willRenderHoles_);
+    CloseUpHoles(willRenderList_, &Component::willRenderIndex_, willRenderHoles_);
     return willRenderList_;
 }
 
@@ -408,19 +409,6 @@ void World::RemoveFromLists(Component* c) {
     DropFromWillRender(c);
 }
 
-void World::Compact(std::vector<Component*>& list, std::int32_t Component::*index, std::size_t& holes) {
-    if (holes == 0) return;
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Component* c = list[i];
-        if (c == nullptr) continue;
-        c->*index = static_cast<std::int32_t>(out);
-        list[out++] = c;
-    }
-    list.resize(out);
-    holes = 0;
-}
-
 void World::RunStarts() {
     if (startQueue_.empty()) return;
     startScratch_.clear();
@@ -446,7 +434,7 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-    Compact(updateList_, &Component::updateIndex_, updateHoles_);
+    CloseUpHoles(updateList_, &Component::updateIndex_, updateHoles_);
     for (std::size_t i = 0; i < updateList_.size(); ++i) {
         Component* c = updateList_[i];
         if (c != nullptr && c->started_ && c->enableCalled_) Guard([c] { c->Update(); });
@@ -454,7 +442,7 @@ void World::RunUpdates() {
 }
 
 void World::RunLateUpdates() {
-    Compact(lateUpdateList_, &Component::lateUpdateIndex_, lateUpdateHoles_);
+    CloseUpHoles(lateUpdateList_, &Component::lateUpdateIndex_, lateUpdateHoles_);
     for (std::size_t i = 0; i < lateUpdateList_.size(); ++i) {
         Component* c = lateUpdateList_[i];
         if (c != nullptr && c->started_ && c->enableCalled_) Guard([c] { c->LateUpdate(); });
@@ -462,7 +450,7 @@ void World::RunLateUpdates() {
 }
 
 void World::RunEndOfFrame() {
-    Compact(endOfFrameList_, &Component::endOfFrameIndex_, endOfFrameHoles_);
+    CloseUpHoles(endOfFrameList_, &Component::endOfFrameIndex_, endOfFrameHoles_);
     for (std::size_t i = 0; i < endOfFrameList_.size(); ++i) {
         Component* c = endOfFrameList_[i];
         if (c != nullptr && c->started_ && c->enableCalled_) Guard([c] { c->OnEndOfFrame(); });

@@ -162,7 +162,6 @@ private:
     void CompactObjects();
     void AddToLists(Component* component);
     void RemoveFromLists(Component* component);
-    static void Compact(std::vector<Component*>& list, std::int32_t Component::*index, std::size_t& holes);
 
     std::uint32_t freeSlot_ = 0;
     int nextInstanceId_ = 1;
