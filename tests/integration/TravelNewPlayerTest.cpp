@@ -230,6 +230,16 @@ protected:
     static constexpr std::int32_t kSheepDesc = 290001, kPen = 400003;
 
     // Frames of 0.1 s until `done`, with the scenario answering in between.
+    // A scene of a farm kind (the farm, the house) and the scene group it belongs to.
+    static void RegisterFarmScene(DesignDB& db, std::int32_t sceneId, const std::string& levelName,
+                                  std::int32_t sceneGroup) {
+        auto scene = std::make_shared<FarmDesc>();
+        scene->id = sceneId;
+        scene->SceneLevelName = levelName;
+        scene->parentSceneGroupDescId = sceneGroup;
+        db.Register(scene);
+    }
+
     bool FramesUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 5000ms) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < deadline) {
@@ -352,11 +362,7 @@ TEST_F(TravelNewPlayerTest, IntoTheHouseAndBackToTheFarm) {
     group->name = "house";
     group->sceneDescId = NewPlayerScenario::kHouseScene;
     db.Register(group);
-    auto house = std::make_shared<FarmDesc>();
-    house->id = NewPlayerScenario::kHouseScene;
-    house->SceneLevelName = "House";
-    house->parentSceneGroupDescId = NewPlayerScenario::kHouseSceneGroup;
-    db.Register(house);
+    RegisterFarmScene(db, NewPlayerScenario::kHouseScene, "House", NewPlayerScenario::kHouseSceneGroup);
     engine::SceneRegistry::Instance().Register("House", nlohmann::json::parse(R"({"roots": [{"name": "House"}]})"));
     for (const int32_t roomDescId : {NewPlayerScenario::kLivingRoomDesc, NewPlayerScenario::kBedroomDesc}) {
         auto room = std::make_shared<RoomDesc>();
@@ -555,11 +561,7 @@ TEST_F(TravelNewPlayerTest, TheFakeFriendsGiftOnTheFarmIsClaimedOnceForItsReward
     farmerDesc->id = NewPlayerScenario::kFarmerDesc;
     db.Register(farmerDesc);
     // The own farm, whose view knows it is the player's: gifts are claimed only there.
-    auto farm = std::make_shared<FarmDesc>();
-    farm->id = NewPlayerScenario::kFarmScene;
-    farm->SceneLevelName = "Farm";
-    farm->parentSceneGroupDescId = NewPlayerScenario::kFarmSceneGroup;
-    db.Register(farm);
+    RegisterFarmScene(db, NewPlayerScenario::kFarmScene, "Farm", NewPlayerScenario::kFarmSceneGroup);
     auto giftDesc = std::make_shared<GiftObjectDesc>();
     giftDesc->id = 350001;
     db.Register(giftDesc);
