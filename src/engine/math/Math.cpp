@@ -113,16 +113,9 @@ const Vector3 Vector3::right{1.0f, 0.0f, 0.0f};
 const Vector3 Vector3::forward{0.0f, 0.0f, 1.0f};
 const Vector3 Vector3::back{0.0f, 0.0f, -1.0f};
 
-float Vector3::magnitude() const { return std::sqrt(x * x + y * y + z * z); }
-float Vector3::sqrMagnitude() const { return x * x + y * y + z * z; }
 Vector3 Vector3::normalized() const {
     const float m = magnitude();
     return m > 1e-5f ? Vector3(x / m, y / m, z / m) : Vector3::zero;
-}
-float Vector3::Distance(const Vector3& a, const Vector3& b) { return Vector3(a - b).magnitude(); }
-float Vector3::Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Vector3 Vector3::Cross(const Vector3& a, const Vector3& b) {
-    return Vector3(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
 }
 Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
 Vector3 Vector3::LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
@@ -134,7 +127,6 @@ Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target, floa
     if (m <= maxDistanceDelta || m == 0.0f) return target;
     return current + d / m * maxDistanceDelta;
 }
-Vector3 Vector3::Scale(const Vector3& a, const Vector3& b) { return Vector3(a.x * b.x, a.y * b.y, a.z * b.z); }
 Vector3 Vector3::Project(const Vector3& v, const Vector3& onNormal) {
     const float sqr = onNormal.sqrMagnitude();
     if (sqr < 1e-15f) return Vector3::zero;
@@ -155,12 +147,6 @@ Vector3 Vector3::ClampMagnitude(const Vector3& v, float maxLength) {
     const float sqr = v.sqrMagnitude();
     if (sqr > maxLength * maxLength) return v / std::sqrt(sqr) * maxLength;
     return v;
-}
-Vector3 Vector3::Min(const Vector3& a, const Vector3& b) {
-    return Vector3(std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z));
-}
-Vector3 Vector3::Max(const Vector3& a, const Vector3& b) {
-    return Vector3(std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z));
 }
 
 const Vector4 Vector4::zero{0.0f, 0.0f, 0.0f, 0.0f};

@@ -7,6 +7,8 @@
 // Vector3 / Quaternion / Matrix4x4 derive from their glm type, so glm functions and operators
 // work on them and glm results convert back implicitly.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -76,26 +78,32 @@ struct Vector3 : glm::vec3 {
 
     static const Vector3 zero, one, up, down, left, right, forward, back;
 
-    float magnitude() const;
-    float sqrMagnitude() const;
+    float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
+    float sqrMagnitude() const { return x * x + y * y + z * z; }
     // Zero for vectors too short to normalise.
     Vector3 normalized() const;
 
-    static float Distance(const Vector3& a, const Vector3& b);
-    static float Dot(const Vector3& a, const Vector3& b);
-    static Vector3 Cross(const Vector3& a, const Vector3& b);
+    static float Distance(const Vector3& a, const Vector3& b) { return Vector3(a - b).magnitude(); }
+    static float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    static Vector3 Cross(const Vector3& a, const Vector3& b) {
+        return Vector3(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
+    }
     static Vector3 Lerp(const Vector3& a, const Vector3& b, float t);
     static Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t);
     static Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta);
-    static Vector3 Scale(const Vector3& a, const Vector3& b);
+    static Vector3 Scale(const Vector3& a, const Vector3& b) { return Vector3(a.x * b.x, a.y * b.y, a.z * b.z); }
     static Vector3 Project(const Vector3& v, const Vector3& onNormal);
     static Vector3 ProjectOnPlane(const Vector3& v, const Vector3& planeNormal);
     // Unsigned angle in degrees.
     static float Angle(const Vector3& from, const Vector3& to);
     static float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis);
     static Vector3 ClampMagnitude(const Vector3& v, float maxLength);
-    static Vector3 Min(const Vector3& a, const Vector3& b);
-    static Vector3 Max(const Vector3& a, const Vector3& b);
+    static Vector3 Min(const Vector3& a, const Vector3& b) {
+        return Vector3(std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z));
+    }
+    static Vector3 Max(const Vector3& a, const Vector3& b) {
+        return Vector3(std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z));
+    }
 };
 
 struct Vector4 : glm::vec4 {
