@@ -57,8 +57,14 @@ void FarmExpansionView::OnSpawn(const protocol::ObjectSpawnModule& state) {
     UpdateSignpostVisibility();
     if (!listening) {
         listening = true;
+        Listed().emplace_back(this);
         Game::EventBus().Listen<TolvanEvent::FarmExpansionUnlocked>(this, &FarmExpansionView::OnExpansionUnlocked);
     }
+}
+
+std::vector<engine::Handle<FarmExpansionView>>& FarmExpansionView::Listed() {
+    static std::vector<engine::Handle<FarmExpansionView>> listed;
+    return listed;
 }
 
 void FarmExpansionView::OnRemove() {
@@ -76,6 +82,7 @@ void FarmExpansionView::OnUnsubscribe() {
 void FarmExpansionView::StopListening() {
     if (!listening) return;
     listening = false;
+    std::erase(Listed(), engine::Handle<FarmExpansionView>(this));
     Game::EventBus().Unlisten<TolvanEvent::FarmExpansionUnlocked>(this, &FarmExpansionView::OnExpansionUnlocked);
 }
 
@@ -90,8 +97,8 @@ void FarmExpansionView::OnExpansionUnlocked() { UpdateSignpostVisibility(); }
 bool FarmExpansionView::HasFulfilledUnlockDependencies() const {
     const FarmExpansionDesc* desc = ExpansionDesc();
     if (desc == nullptr) return true;
-    for (const engine::Handle<ObjView>& handle : Game::ViewsInScene()) {
-        const auto* other = dynamic_cast<const FarmExpansionView*>(handle.Get());
+    for (const engine::Handle<FarmExpansionView>& handle : Listed()) {
+        const FarmExpansionView* other = handle.Get();
         if (other == nullptr || other == this) continue;
         const auto& dependencies = desc->unlockDependencies;
         if (std::find(dependencies.begin(), dependencies.end(), other->DescId()) != dependencies.end()) return false;

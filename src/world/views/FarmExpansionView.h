@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "core/events/EventPayload.h"
 #include "economy/records/Price.h"
@@ -60,6 +61,9 @@ public:
     bool IsSignpostVisible() const;
 
 private:
+    // The expansions listed in the scene, from their spawn to their removal: a farm of a
+    // hundred thousand views is not searched for the few expansions a signpost asks about.
+    static std::vector<engine::Handle<FarmExpansionView>>& Listed();
     void OnExpansionUnlocked();
     void OpenSubstitution();
     void StopListening();
