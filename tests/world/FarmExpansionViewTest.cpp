@@ -278,5 +278,19 @@ TEST_F(FarmExpansionViewTest, AnExpansionGoneWithItsSceneHearsNoLaterUnlock) {
     Game::ViewsInScene().clear();
 }
 
+// Only expansions still there lock the ones behind them, however they went.
+TEST_F(FarmExpansionViewTest, AnExpansionGoneWithItsSceneOrRemovedNoLongerHoldsBackTheOneBehindIt) {
+    FarmExpansionView* first = Spawn(51, kFirst, {});
+    FarmExpansionView* second = Spawn(52, kSecond, {kFirst});
+    FarmExpansionView* third = Spawn(53, kHigh, {kSecond});
+    EXPECT_FALSE(second->HasFulfilledUnlockDependencies());
+    EXPECT_FALSE(third->HasFulfilledUnlockDependencies());
+    engine::Object::DestroyImmediate(first->gameObject());
+    EXPECT_TRUE(second->HasFulfilledUnlockDependencies());
+    second->Remove(ObjView::HARD_REMOVE);
+    EXPECT_TRUE(third->HasFulfilledUnlockDependencies());
+    Game::ViewsInScene().clear();
+}
+
 }  // namespace
 }  // namespace tolvan
