@@ -464,6 +464,77 @@ TEST_F(LifecycleTest, ShutdownDestroysEverythingWithCallbacks) {
     EXPECT_THAT(TakeJournal(), ElementsAre("R.OnDisable", "R.OnDestroy"));
 }
 
+// No destruction callback of its own (an Update does not count).
+class Quiet : public Component {
+public:
+    void Update() override {}
+};
+// Declared private, as game components often declare their callbacks.
+class PrivatelyDestroyed : public Component {
+    void OnDestroy() override {}
+};
+class Disabling : public Component {
+public:
+    void OnDisable() override {}
+};
+class BelowDisabling : public Disabling {};
+// Notes what the quiet component beside it reads while its own object goes.
+class Watcher : public Component {
+public:
+    Handle<Quiet> watched;
+    void OnDisable() override { Journal().push_back(Read("OnDisable")); }
+    void OnDestroy() override { Journal().push_back(Read("OnDestroy")); }
+
+private:
+    std::string Read(const char* when) const {
+        const Quiet* quiet = watched.Get();
+        if (quiet == nullptr) return std::string(when) + ": gone";
+        return std::string(when) + (quiet->isActiveAndEnabled() ? ": active" : ": inactive");
+    }
+};
+
+TEST_F(LifecycleTest, ATypeOwesDestructionCallbacksWhenAClassOfItsChainOverridesOne) {
+    struct Case {
+        const char* type;
+        const TypeInfo& info;
+        bool quiet;
+    };
+    const Case cases[] = {
+        {"no callback of its own", TypeRegistry::Of<Quiet>(), true},
+        {"the transform", TypeRegistry::Of<Transform>(), true},
+        {"both, public", TypeRegistry::Of<Recorder>(), false},
+        {"a private OnDestroy", TypeRegistry::Of<PrivatelyDestroyed>(), false},
+        {"an OnDisable of its base", TypeRegistry::Of<BelowDisabling>(), false},
+        {"Component itself", TypeRegistry::Of<Component>(), true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.info.quietAtDestruction(), c.quiet) << c.type;
+}
+
+TEST_F(LifecycleTest, ComponentsOwedNoCallbackGoWithTheirTreeAndReadInactiveToItsCallbacks) {
+    GameObject* a = Tree().Instantiate();
+    GameObject* c = a->transform()->Find("B/C")->gameObject();
+    Handle<Quiet> quiet = c->AddComponent<Quiet>();
+    a->AddComponent<Watcher>()->watched = quiet;
+    Step();
+    TakeJournal();
+    ASSERT_TRUE(quiet->isActiveAndEnabled());
+    // The quiet component's flags change with its object's, before the first callback.
+    Object::DestroyImmediate(a);
+    EXPECT_THAT(TakeJournal(), ElementsAre("A.OnDisable", "OnDisable: inactive", "B.OnDisable", "C.OnDisable",
+                                           "D.OnDisable", "A.OnDestroy", "OnDestroy: inactive", "B.OnDestroy",
+                                           "C.OnDestroy", "D.OnDestroy"));
+    EXPECT_FALSE(quiet);
+    // Lone objects and single components go the same way.
+    GameObject* lone = GameObject::Create("Lone");
+    Handle<Quiet> alone = lone->AddComponent<Quiet>();
+    Handle<Quiet> single = lone->AddComponent<Quiet>();
+    Object::DestroyImmediate(single.Get());
+    EXPECT_FALSE(single);
+    EXPECT_TRUE(alone);
+    Object::DestroyImmediate(lone);
+    EXPECT_FALSE(alone);
+}
+
 TEST_F(LifecycleTest, ExceptionInACallbackIsLoggedAndTheFrameGoesOn) {
     struct Thrower : Component {
         void Update() override { throw std::runtime_error("boom"); }

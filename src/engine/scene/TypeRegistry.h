@@ -160,6 +160,9 @@ public:
     // Component classes only: between a pointer to this exact type and Component*.
     Component* AsComponent(void* instance) const { return toComponent_ ? toComponent_(instance) : nullptr; }
     void* FromComponent(Component* component) const { return fromComponent_ ? fromComponent_(component) : nullptr; }
+    // Component classes only: neither the class nor a base below Component overrides OnDisable
+    // or OnDestroy, so a destruction owes it no callback. False when that cannot be told.
+    bool quietAtDestruction() const { return quietAtDestruction_; }
 
     // Named methods (animation events). Invoke returns false when no method has the name.
     bool HasMethod(std::string_view name) const;
@@ -184,6 +187,7 @@ private:
     void* (*toBase_)(void*) = nullptr;
     Component* (*toComponent_)(void*) = nullptr;
     void* (*fromComponent_)(Component*) = nullptr;
+    bool quietAtDestruction_ = false;
     // The argument is null when the event carries none.
     std::map<std::string, std::function<void(void*, const nlohmann::json*)>, std::less<>> methods_;
 };
@@ -192,6 +196,13 @@ template <typename T>
 class TypeBuilder;
 namespace detail {
 void RegistryChanged();
+
+// `&T::OnDisable` names Component's own member unless a class of T's chain declares it: an
+// override that is not public cannot be named here, and the class then counts as having one.
+template <typename T, typename Owner>
+concept InheritsOnDisable = requires { &T::OnDisable; } && std::is_same_v<decltype(&T::OnDisable), void (Owner::*)()>;
+template <typename T, typename Owner>
+concept InheritsOnDestroy = requires { &T::OnDestroy; } && std::is_same_v<decltype(&T::OnDestroy), void (Owner::*)()>;
 }
 
 class TypeRegistry {
@@ -241,6 +252,8 @@ TypeInfo& TypeRegistry::Entry() {
             info.isComponent_ = true;
             info.toComponent_ = [](void* p) -> Component* { return static_cast<T*>(p); };
             info.fromComponent_ = [](Component* c) -> void* { return static_cast<T*>(c); };
+            info.quietAtDestruction_ =
+                detail::InheritsOnDisable<T, Component> && detail::InheritsOnDestroy<T, Component>;
         }
     }
     return info;

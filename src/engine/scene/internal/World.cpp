@@ -649,6 +649,11 @@ void World::DestroyComponent(Component* component) {
     }
 }
 
+bool World::QuietAtDestruction(const Component& component) {
+    if (component.routineCount_ > 0) return false;
+    return component.isTransform_ || (component.type_ != nullptr && component.type_->quietAtDestruction());
+}
+
 void World::DestroyGameObject(GameObject* root) {
     if (root->destroying_) return;
     // Leased lists: a farm's teardown destroys each of its objects through here.
@@ -665,14 +670,23 @@ void World::DestroyGameObject(GameObject* root) {
         object->destroyRequested_ = true;
         const bool deactivated = object->activeInHierarchy_;
         object->activeInHierarchy_ = false;
-        doomed.push_back({object->objectId(), static_cast<std::uint32_t>(components.size()),
-                          static_cast<std::uint32_t>(object->components_.size()), deactivated});
+        const auto first = static_cast<std::uint32_t>(components.size());
         for (const auto& c : object->components_) {
+            // Most of a farm's components (transforms, meshes, renderers) have no callback to
+            // get and no routine to stop: their flags are set here, with the object's, and
+            // the passes below never look them up.
+            if (QuietAtDestruction(*c)) {
+                c->destroying_ = true;
+                if (!c->isTransform_) c->enableCalled_ = false;
+                continue;
+            }
             components.push_back(c->objectId());
             // The lifecycle flags may lie a cache line past the id: asked for now, they
             // are there when the passes below read them.
             Warm(&c->routineCount_);
         }
+        doomed.push_back({object->objectId(), first, static_cast<std::uint32_t>(components.size()) - first,
+                          deactivated});
         for (Transform* child : object->transform_->children_) self(self, child->gameObject());
     };
     mark(mark, root);

@@ -157,6 +157,9 @@ private:
     World();
     void DestroyGameObject(GameObject* object);
     void DestroyComponent(Component* component);
+    // A component its destruction owes nothing but its flags: no OnDisable or OnDestroy of
+    // its own (transforms get neither) and no routine running.
+    static bool QuietAtDestruction(const Component& component);
     void FreeGameObject(GameObject* object);
     // Closes the holes freed objects left in `objects_`.
     void CompactObjects();
