@@ -99,7 +99,7 @@ TEST(ShippedFarmerAnimatorTest, TheFarmerModelsStateMachineHoldsThePlaceholdersA
     ASSERT_NE(controller, nullptr);
     for (const char* placeholder : {"ph_use_tool_farmeranim", "ph_emote_actoranim", "ph_general_purpose",
                                     "ph_deco_interaction_start", "ph_deco_interaction_loop",
-                                    "ph_deco_interaction_finish"})
+                                    "ph_deco_interaction_finish", "NpcWaitingToInteract"})
         EXPECT_NE(controller->FindClip(placeholder), nullptr) << placeholder;
     using Type = engine::AnimatorControllerParameterType;
     const std::vector<std::pair<const char*, Type>> parameters = {
@@ -114,7 +114,7 @@ TEST(ShippedFarmerAnimatorTest, TheFarmerModelsStateMachineHoldsThePlaceholdersA
         {"TriggerGreetWithRightHand", Type::Trigger}, {"TriggerCasting", Type::Trigger},
         {"TriggerFishingEnded", Type::Trigger}, {"TriggerBeeBite", Type::Trigger},
         {"TriggerDecoObjectInteractionStart", Type::Trigger}, {"IsExhausted", Type::Bool},
-        {"IdleIndex", Type::Int},
+        {"IdleIndex", Type::Int}, {"IsWaitingToInteract", Type::Bool},
     };
     for (const auto& [name, type] : parameters) {
         SCOPED_TRACE(name);
@@ -126,6 +126,17 @@ TEST(ShippedFarmerAnimatorTest, TheFarmerModelsStateMachineHoldsThePlaceholdersA
     ASSERT_EQ(controller->layers().size(), 1u);
     EXPECT_GE(controller->layers()[0].FindState("Run"), 0);
     EXPECT_GE(controller->layers()[0].FindState("RunExhausted"), 0);
+    // The waiting pose at a cooperative object: the flag takes the model to the state that
+    // plays the placeholder the object's record fills, and back to idle.
+    auto* live = model->GetComponent<engine::Animator>();
+    auto stateAfter = [live](bool waiting) {
+        live->SetBool("IsWaitingToInteract", waiting);
+        for (int step = 0; step < 3; ++step) live->Update(0.2f);
+        return live->GetCurrentAnimatorStateInfo(0).name;
+    };
+    live->Update(0.0f);
+    EXPECT_EQ(stateAfter(true), "WaitingToInteract");
+    EXPECT_EQ(stateAfter(false), "Idle");
     EXPECT_TRUE(tolvan::testing::AnimationErrors(log).empty()) << log.Output();
     engine::Object::DestroyImmediate(model);
 }
