@@ -129,7 +129,7 @@ engine::Routine CustomizeCharacterUi::PopulateTab(const SkinTabUI& tab, engine::
         return !Game::IsGameMode() || Game::IsUnlocked(config->descId);
     });
     engine::UiPresenter::Notice("wardrobe: the " + tab.partsString + " tab shows " + std::to_string(shown.size()) +
-                                " parts, " + std::to_string(owned) + " owned");
+                                (shown.size() == 1 ? " part, " : " parts, ") + std::to_string(owned) + " owned");
 }
 
 void CustomizeCharacterUi::AddRemoveTile(const SkinTabUI& tab, engine::ToggleGroup* group, bool rememberedSwitchOff) {

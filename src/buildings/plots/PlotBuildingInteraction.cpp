@@ -226,7 +226,8 @@ std::vector<std::shared_ptr<const CropCycleDesc>> PlotBuildingView::PlantingMenu
 
 void PlotBuildingView::ShowPlantingMenu() {
     const std::vector<std::shared_ptr<const CropCycleDesc>> list = PlantingMenuEntries();
-    engine::UiPresenter::Notice(name() + ": the planting menu opens with " + std::to_string(list.size()) + " seeds");
+    engine::UiPresenter::Notice(name() + ": the planting menu opens with " + std::to_string(list.size()) +
+                                (list.size() == 1 ? " seed" : " seeds"));
     DragMenuUi* menu = DragMenuUi::GetInstance();
     if (menu == nullptr) return;
     menu->Setup("planting", this, true);
