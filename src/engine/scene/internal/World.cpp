@@ -33,49 +33,6 @@ bool Alive(ObjectId id) { return detail::LookupObject(id) != nullptr; }
 
 GameObject* ObjectOf(ObjectId id) { return static_cast<GameObject*>(detail::LookupObject(id)); }
 
-// Game objects are of one final class: comparing the type is enough, and far cheaper than a
-// cast that searches the hierarchy.
-const GameObject* GameObjectOrNull(const Object* object) {
-    return object != nullptr && typeid(*object) == typeid(GameObject) ? static_cast<const GameObject*>(object)
-                                                                      : nullptr;
-}
-
-void Warm(const void* address) {
-    if (address != nullptr) __builtin_prefetch(address);
-}
-
-void WarmSlot(ObjectId id) {
-    if (id.index < detail::objectSlots.size()) __builtin_prefetch(&detail::objectSlots[id.index]);
-}
-
-// Every line of the `bytes` from `address`, wherever the block starts within a line.
-void WarmBytes(const void* address, std::size_t bytes) {
-    if (address == nullptr) return;
-    const char* first = static_cast<const char*>(address);
-    for (std::size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(first + offset);
-    __builtin_prefetch(first + bytes - 1);
-}
-
-// A component of a type not known here: its first two lines, where the engine's part of
-// it and the small members of most components lie.
-void WarmLines(const Component* component) { WarmBytes(component, 128); }
-void WarmLines(const Transform* transform) { WarmBytes(transform, sizeof(Transform)); }
-void WarmLines(const GameObject* object) { WarmBytes(object, sizeof(GameObject)); }
-
-// A text too long to sit inside its string: freeing it reads the heap's note of its size,
-// just before the characters.
-void WarmHeapText(const std::string& text) {
-    if (text.size() > 15) __builtin_prefetch(text.data() - sizeof(std::size_t));
-}
-
-// How far ahead of the destroy loop each stage of an object's tree is asked for.
-constexpr std::size_t kWarmSlot = 40;
-constexpr std::size_t kWarmObject = 24;
-constexpr std::size_t kWarmFar = 16;
-constexpr std::size_t kWarmNear = 8;
-constexpr std::size_t kWarmClose = 4;
-constexpr std::size_t kWarmChildParts = 2;
-
 // The woken, enabled components of a parent whose list of children changed.
 void NotifyChildrenChanged(const Transform* parent) {
     if (parent == nullptr || !parent->IsAlive()) return;
@@ -510,7 +467,6 @@ void World::RunDeferredDestroys() {
     DetachDeferredRoots();
     // Destruction callbacks may destroy more; those go in this step too.
     for (std::size_t i = 0; i < deferredDestroys_.size(); ++i) {
-        WarmAhead(deferredDestroys_, i);
         if (Object* object = detail::LookupObject(deferredDestroys_[i])) DestroyNow(object);
     }
     deferredDestroys_.clear();
@@ -539,8 +495,6 @@ void World::DetachDeferredRoots() {
         std::vector<ObjectId>& ids = scene.rootIds;
         std::size_t kept = 0;
         for (std::size_t i = 0; i < ids.size(); ++i) {
-            // The marks lie in slot order, not the list's: asked for ahead, their misses overlap.
-            if (i + kWarmFar < ids.size()) Warm(&rootMarks_[ids[i + kWarmFar].index]);
             const ObjectId id = ids[i];
             if (rootMarks_[id.index] != kRootLeaving) {
                 roots[kept] = roots[i];
@@ -556,51 +510,6 @@ void World::DetachDeferredRoots() {
     };
     for (const auto& scene : scenes_) take(*scene);
     take(persistent_);
-}
-
-void World::WarmAhead(const std::vector<ObjectId>& list, std::size_t position) const {
-    // A farm's teardown is bound by memory latency: every object is cold when its turn comes.
-    // Asking for the next ones early, a stage of their tree at a time, lets those misses
-    // overlap instead of following one another. Each stage reads only what an earlier one
-    // asked for, down to the components of the children.
-    auto ahead = [&](std::size_t distance) -> const GameObject* {
-        if (position + distance >= list.size()) return nullptr;
-        return GameObjectOrNull(detail::LookupObject(list[position + distance]));
-    };
-    if (position + kWarmSlot < list.size()) WarmSlot(list[position + kWarmSlot]);
-    // Not yet known to be a game object: telling would wait for it.
-    if (position + kWarmObject < list.size())
-        WarmBytes(detail::LookupObject(list[position + kWarmObject]), sizeof(GameObject));
-    if (const GameObject* object = ahead(kWarmFar)) {
-        WarmLines(object->transform_);
-        Warm(object->components_.data());
-        WarmHeapText(object->name_);
-    }
-    if (const GameObject* object = ahead(kWarmNear)) {
-        for (const auto& c : object->components_) WarmLines(c.get());
-        for (const Transform* child : object->transform_->children_) WarmLines(child);
-        Warm(object->transform_->children_.data());
-    }
-    if (const GameObject* object = ahead(kWarmClose)) {
-        for (const Transform* child : object->transform_->children_) {
-            WarmLines(child->gameObject_);
-            Warm(child->children_.data());
-        }
-    }
-    if (const GameObject* object = ahead(kWarmChildParts)) {
-        for (const Transform* child : object->transform_->children_) {
-            const GameObject* childObject = child->gameObject_;
-            Warm(childObject->components_.data());
-            WarmHeapText(childObject->name_);
-            for (const Transform* grandchild : child->children_) WarmLines(grandchild);
-        }
-    }
-    if (const GameObject* object = ahead(1)) {
-        for (const Transform* child : object->transform_->children_) {
-            for (const auto& c : child->gameObject_->components_) WarmLines(c.get());
-            for (const Transform* grandchild : child->children_) Warm(grandchild->gameObject_);
-        }
-    }
 }
 
 void World::SetRootMark(std::uint32_t index, RootMark mark) {
@@ -681,19 +590,12 @@ void World::DestroyGameObject(GameObject* root) {
                 continue;
             }
             components.push_back(c->objectId());
-            // The lifecycle flags may lie a cache line past the id: asked for now, they
-            // are there when the passes below read them.
-            Warm(&c->routineCount_);
         }
         doomed.push_back({object->objectId(), first, static_cast<std::uint32_t>(components.size()) - first,
                           deactivated});
         for (Transform* child : object->transform_->children_) self(self, child->gameObject());
     };
     mark(mark, root);
-    // The components' slots are asked for together, so the passes below do not wait for
-    // each of them one by one. A lone object has little to overlap.
-    if (doomed.size() > 1)
-        for (ObjectId cid : components) WarmSlot(cid);
     auto componentAt = [&](const DoomedObject& entry, std::uint32_t i) {
         return static_cast<Component*>(detail::LookupObject(components[entry.firstComponent + i]));
     };
@@ -881,7 +783,6 @@ void World::DestroyRootsOf(SceneData& scene) {
     std::vector<Transform*> taken;
     taken.swap(scene.roots);
     for (std::size_t i = 0; i < roots.size(); ++i) {
-        WarmAhead(roots, i);
         GameObject* object = ObjectOf(roots[i]);
         // A destruction callback may have moved a root elsewhere (under a parent, or kept).
         if (object == nullptr || object->sceneId_ != handle || object->transform_->parent_ != nullptr) continue;

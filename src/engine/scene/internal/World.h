@@ -202,8 +202,6 @@ private:
     void SetRootMark(std::uint32_t index, RootMark mark);
     // Puts `root` at the end of `scene`'s list without the checks of AddRoot.
     void ListRoot(Transform* root, SceneData& scene, RootMark mark);
-    // Asks early for the objects the destroys of `list` after `position` will touch.
-    void WarmAhead(const std::vector<ObjectId>& list, std::size_t position) const;
     // An object of a tree being destroyed: its components are `componentCount` ids of the
     // component list from `firstComponent`; `deactivated` when the destruction took it out
     // of the active hierarchy (it owes its components' OnDisable).
