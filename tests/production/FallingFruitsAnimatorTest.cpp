@@ -20,8 +20,8 @@ protected:
     static void SetUpTestSuite() { RegisterClientTypes(); }
     void TearDown() override { testing::DestroyRootObjects(); }
 
-    // A tree as content makes one: fruit under "Cones", fruit i at (i, 2 + i, 0), turned i
-    // tens of degrees and scaled 1 + i / 10.
+    // A tree with its fruit under a group ("Cones"), as content may make one: fruit i at
+    // (i, 2 + i, 0), turned i tens of degrees and scaled 1 + i / 10.
     static FallingFruitsAnimator* Tree(int fruitCount) {
         std::string paths;
         std::string cones;
