@@ -571,9 +571,9 @@ void World::DestroyGameObject(GameObject* root) {
     std::vector<DoomedObject>& doomed = subtree.items;
     std::vector<ObjectId>& components = attached.items;
     // One walk marks the tree, takes it out of the active part of the hierarchy (all of it
-    // is active below an active root, up to the first inactive object) and notes every
-    // object's components, so each object and its lists are read once, in order, and the
-    // callbacks below only look them up.
+    // is active below an active root, up to the first inactive object) and notes the
+    // components owed a callback, so each object and its lists are read once, in order, and
+    // the callbacks below only look them up.
     auto mark = [&](auto&& self, GameObject* object) -> void {
         object->destroying_ = true;
         object->destroyRequested_ = true;

@@ -202,9 +202,10 @@ private:
     void SetRootMark(std::uint32_t index, RootMark mark);
     // Puts `root` at the end of `scene`'s list without the checks of AddRoot.
     void ListRoot(Transform* root, SceneData& scene, RootMark mark);
-    // An object of a tree being destroyed: its components are `componentCount` ids of the
-    // component list from `firstComponent`; `deactivated` when the destruction took it out
-    // of the active hierarchy (it owes its components' OnDisable).
+    // An object of a tree being destroyed: its components owed a callback (not the quiet
+    // ones) are `componentCount` ids of the component list from `firstComponent`;
+    // `deactivated` when the destruction took it out of the active hierarchy (it owes those
+    // components' OnDisable).
     struct DoomedObject {
         ObjectId object;
         std::uint32_t firstComponent;
