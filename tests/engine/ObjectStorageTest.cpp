@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -70,6 +72,27 @@ TEST_F(ObjectStorageTest, BlocksOfEverySizeHoldTheirSizeAndComeBackLowestFirst) 
         EXPECT_EQ(again, blocks);
         for (unsigned char* block : again) detail::FreeToObjectStorage(block, c.size);
     }
+}
+
+TEST_F(ObjectStorageTest, ChunksOfOneSizeKeepTheirBlocksApartFromTheirHeadersAtVaryingPlaces) {
+    // Blocks of a size nothing else of the engine has, a dozen or so to a chunk, over a few
+    // dozen chunks: where each chunk's blocks start differs from chunk to chunk (so their
+    // headers do not all compete for the same cache lines), and no block reaches past its chunk.
+    constexpr std::size_t kSize = 4000;
+    std::vector<unsigned char*> blocks = FillApart(detail::AllocateFromObjectStorage, kSize, 16 * 24);
+    std::map<std::uintptr_t, std::uintptr_t> lowestOfChunk;
+    for (unsigned char* block : blocks) {
+        const auto at = reinterpret_cast<std::uintptr_t>(block);
+        const std::uintptr_t chunk = at & ~(BlockPool::kChunkBytes - 1);
+        EXPECT_LE(at + kSize, chunk + BlockPool::kChunkBytes) << "a block reaches past its chunk";
+        auto [it, added] = lowestOfChunk.try_emplace(chunk, at - chunk);
+        if (!added) it->second = std::min(it->second, at - chunk);
+    }
+    std::set<std::uintptr_t> starts;
+    for (const auto& [chunk, offset] : lowestOfChunk) starts.insert(offset);
+    EXPECT_GE(lowestOfChunk.size(), 16u);
+    EXPECT_GE(starts.size(), lowestOfChunk.size() / 2) << "chunks start their blocks at the same place";
+    for (unsigned char* block : blocks) detail::FreeToObjectStorage(block, kSize);
 }
 
 TEST_F(ObjectStorageTest, ChunksAreAlignedOnTheirSizeAcrossSlabs) {

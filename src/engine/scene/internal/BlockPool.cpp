@@ -20,6 +20,9 @@ namespace tolvan::engine {
 namespace {
 constexpr std::size_t kLineBytes = 64;
 constexpr std::uint32_t kWordBits = 64;
+// Headers fall on this many different lines of a cache way (at most this many lines of a
+// chunk, about 1.5 %, go unused in front of a header).
+constexpr std::size_t kColors = 16;
 
 #if TOLVAN_ADDRESS_SANITIZER
 // A block used after it was freed is still caught: it stays poisoned until reused.
@@ -50,10 +53,19 @@ struct BlockPool::Chunk {
     std::uint64_t toIndex = 0;
 
     std::uint64_t* Bits() { return reinterpret_cast<std::uint64_t*>(reinterpret_cast<char*>(this) + kLineBytes); }
-    char* Base() { return reinterpret_cast<char*>(this); }
+    // Where the chunk's memory starts: its header sits a few lines in (see ColorOf).
+    char* Base() { return reinterpret_cast<char*>(reinterpret_cast<std::uintptr_t>(this) & ~(kChunkBytes - 1)); }
+
+    // Chunks are aligned on their size, which is a multiple of what one way of the caches
+    // spans: headers at the very front of each would all compete for the same few cache
+    // sets, and a teardown that frees blocks of a dozen sizes in turn would miss on every
+    // header and bitmap it touches. Each chunk's header is moved in by a number of lines
+    // told by its address alone, so finding it costs no read.
+    static std::size_t ColorOf(std::uintptr_t base) { return ((base / kChunkBytes) % kColors) * kLineBytes; }
 
     static Chunk* Of(void* block) {
-        return reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(block) & ~(kChunkBytes - 1));
+        const std::uintptr_t base = reinterpret_cast<std::uintptr_t>(block) & ~(kChunkBytes - 1);
+        return reinterpret_cast<Chunk*>(base + ColorOf(base));
     }
 
     // Only called with a free block left.
@@ -100,7 +112,6 @@ BlockPool::SizeClass BlockPool::Shape(std::size_t blockSize) {
     shape.words = static_cast<std::uint32_t>((most + kWordBits - 1) / kWordBits);
     const std::size_t header = kLineBytes + shape.words * sizeof(std::uint64_t);
     shape.first = static_cast<std::uint32_t>((header + kLineBytes - 1) / kLineBytes * kLineBytes);
-    shape.blocks = static_cast<std::uint32_t>((kChunkBytes - shape.first) / blockSize);
     // Exact for every multiple of the block size below 2^32 / blockSize, far past a chunk.
     shape.toIndex = ((std::uint64_t{1} << 32) + blockSize - 1) / blockSize;
     return shape;
@@ -115,20 +126,24 @@ void BlockPool::MarkWithFree(SizeClass& sizeClass, Chunk& chunk) {
 }
 
 BlockPool::Chunk* BlockPool::AddChunk(SizeClass& sizeClass) {
-    static_assert(sizeof(Chunk) <= kLineBytes, "the bitmap starts on the chunk's second line");
+    static_assert(sizeof(Chunk) <= kLineBytes, "the bitmap starts on the line after the header");
     char* memory = ChunkSource::Get().Take();
-    auto* chunk = new (memory) Chunk();
+    const std::size_t color = Chunk::ColorOf(reinterpret_cast<std::uintptr_t>(memory));
+    auto* chunk = new (memory + color) Chunk();
+    const auto first = static_cast<std::uint32_t>(color + sizeClass.first);
+    const auto blocks = static_cast<std::uint32_t>((kChunkBytes - first) / sizeClass.blockSize);
     chunk->blockSize = sizeClass.blockSize;
-    chunk->first = sizeClass.first;
+    chunk->first = first;
     chunk->toIndex = sizeClass.toIndex;
-    chunk->freeCount = sizeClass.blocks;
+    chunk->freeCount = blocks;
     std::uint64_t* bits = chunk->Bits();
     for (std::uint32_t word = 0; word < sizeClass.words; ++word) {
         const std::uint32_t from = word * kWordBits;
-        const std::uint32_t left = sizeClass.blocks > from ? sizeClass.blocks - from : 0;
+        const std::uint32_t left = blocks > from ? blocks - from : 0;
         bits[word] = left >= kWordBits ? ~std::uint64_t{0} : (std::uint64_t{1} << left) - 1;
     }
-    Poison(memory + sizeClass.first, kChunkBytes - sizeClass.first);
+    Poison(memory, color);
+    Poison(memory + first, kChunkBytes - first);
     // Slabs mostly come at rising addresses; one that does not moves the places above it.
     auto& chunks = sizeClass.chunks;
     const auto at = chunks.insert(std::upper_bound(chunks.begin(), chunks.end(), chunk, std::less<>()), chunk);

@@ -3,9 +3,10 @@
 // Blocks of a few sizes, carved from large chunks and kept for reuse (engine-internal). Freed
 // blocks are handed out again lowest address first, so what is made in one order sits in
 // memory in that order even after much was freed in another, and a loop over it walks
-// memory the way the cache likes. Each chunk holds blocks of one size and, at its front, a
-// bitmap of its free blocks: freeing sets a bit in a word the last free most likely
-// touched (a teardown frees neighbours one after another: they were made in that order),
+// memory the way the cache likes. Each chunk holds blocks of one size and, near its front
+// (a number of lines in that differs from chunk to chunk), a bitmap of its free blocks:
+// freeing sets a bit in a word the last free most likely touched (a teardown frees
+// neighbours one after another: they were made in that order),
 // and allocating takes the first set bit of the lowest chunk with one, so the order holds
 // with no list to grow or sort. Chunks are cut from slabs of huge pages where the system
 // has them: a teardown walks a farm's objects across fewer pages. Blocks larger than the
@@ -38,11 +39,10 @@ private:
     struct Chunk;
 
     struct SizeClass {
-        // The shape of every chunk of this size: its blocks start `first` bytes in, after
-        // the header and `words` words of bitmap.
+        // The shape of every chunk of this size: its blocks start `first` bytes past its
+        // header, after the header and `words` words of bitmap.
         std::uint32_t blockSize = 0;
         std::uint32_t first = 0;
-        std::uint32_t blocks = 0;
         std::uint32_t words = 0;
         // A block's offset past `first` times this, shifted down 32, is its index: a
         // multiply where a division would cost every free of a teardown.
