@@ -101,6 +101,7 @@ GameObject* World::CreateObject(std::string name, const TypeInfo* transformType,
     if (objectHoles_ * 2 > objects_.size()) CompactObjects();
     object->worldIndex_ = objects_.size();
     objects_.push_back(std::move(owned));
+    ++objectsMade_;
     Register(object);
 
     Transform* transform = nullptr;
@@ -596,6 +597,7 @@ void World::DestroyGameObject(GameObject* root) {
         for (Transform* child : object->transform_->children_) self(self, child->gameObject());
     };
     mark(mark, root);
+    const std::uint64_t madeBeforeCallbacks = objectsMade_;
     auto componentAt = [&](const DoomedObject& entry, std::uint32_t i) {
         return static_cast<Component*>(detail::LookupObject(components[entry.firstComponent + i]));
     };
@@ -640,7 +642,7 @@ void World::DestroyGameObject(GameObject* root) {
         if (!object->destroying_) doomed.push_back({object->objectId(), 0, 0, false});
         for (Transform* child : object->transform_->children_) self(self, child->gameObject());
     };
-    added(added, liveRoot);
+    if (objectsMade_ != madeBeforeCallbacks) added(added, liveRoot);
     // Children first, so no freed object is ever reachable from a live one.
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
         if (GameObject* object = ObjectOf(it->object)) FreeGameObject(object);

@@ -216,6 +216,9 @@ private:
     // of its own; a callback that destroys more while one is in use takes another.
     std::vector<std::vector<ObjectId>> idScratch_;
     std::vector<std::vector<DoomedObject>> subtreeScratch_;
+    // Objects made so far: a destruction whose callbacks made none has no newcomers under
+    // its tree to look for (nothing can be moved under a tree being destroyed).
+    std::uint64_t objectsMade_ = 0;
     template <typename T>
     struct Lease {
         explicit Lease(std::vector<std::vector<T>>& from) : pool(from) {
