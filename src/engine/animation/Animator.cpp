@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Log.h"
@@ -15,6 +16,11 @@ namespace tolvan::engine {
 namespace {
 enum BehaviourCall { kEnter = 0, kUpdate = 1, kExit = 2 };
 constexpr std::size_t kHistoryLimit = 256;
+
+const std::string* InternedName(const std::string& name) {
+    static std::unordered_set<std::string> names;
+    return &*names.insert(name).first;
+}
 }  // namespace
 
 Animator::Animator(const Animator& other)
@@ -60,38 +66,50 @@ void Animator::Bind() {
     parameters_.clear();
     behaviours_.clear();
     if (controller_) {
+        parameters_.reserve(controller_->parameters().size());
         for (const auto& p : controller_->parameters()) {
             ParameterValue v;
-            v.definition = p;
-            if (v.definition.nameHash == 0) v.definition.nameHash = StringToHash(p.name);
+            v.name = InternedName(p.name);
+            v.nameHash = p.nameHash != 0 ? p.nameHash : StringToHash(p.name);
+            v.type = p.type;
+            v.defaultFloat = p.defaultFloat;
+            v.defaultInt = p.defaultInt;
+            v.defaultBool = p.defaultBool;
             parameters_.push_back(v);
         }
-        for (const auto& layer : controller_->layers()) {
-            auto& perState = behaviours_.emplace_back();
-            for (const auto& state : layer.states) {
-                auto& list = perState.emplace_back();
-                for (const auto& description : state.behaviours) {
-                    const std::string typeName =
-                        description.is_object() && description.contains("$type") && description["$type"].is_string()
-                            ? description["$type"].get<std::string>()
-                            : std::string();
-                    const TypeInfo* type = TypeRegistry::Find(typeName);
-                    const TypeInfo& base = TypeRegistry::Of<StateMachineBehaviour>();
-                    if (type == nullptr || !type->canCreate()) {
-                        Debug::LogErrorFormat("Animator: unknown state behaviour type '{}'", typeName);
-                        continue;
+        const auto& layers = controller_->layers();
+        const bool anyBehaviour = std::any_of(layers.begin(), layers.end(), [](const auto& layer) {
+            return std::any_of(layer.states.begin(), layer.states.end(),
+                               [](const auto& state) { return !state.behaviours.empty(); });
+        });
+        if (anyBehaviour) {
+            MakeBehaviourLists();
+            for (std::size_t l = 0; l < layers.size(); ++l) {
+                for (std::size_t s = 0; s < layers[l].states.size(); ++s) {
+                    auto& list = behaviours_[l][s];
+                    for (const auto& description : layers[l].states[s].behaviours) {
+                        const std::string typeName = description.is_object() && description.contains("$type") &&
+                                                             description["$type"].is_string()
+                                                         ? description["$type"].get<std::string>()
+                                                         : std::string();
+                        const TypeInfo* type = TypeRegistry::Find(typeName);
+                        const TypeInfo& base = TypeRegistry::Of<StateMachineBehaviour>();
+                        if (type == nullptr || !type->canCreate()) {
+                            Debug::LogErrorFormat("Animator: unknown state behaviour type '{}'", typeName);
+                            continue;
+                        }
+                        void* raw = type->CreateRaw();
+                        ReadContext context;
+                        context.where = typeName;
+                        type->ReadFields(raw, description, context);
+                        void* asBase = type->CastTo(raw, base);
+                        if (asBase == nullptr) {
+                            Debug::LogErrorFormat("Animator: '{}' is not a state behaviour", typeName);
+                            type->DestroyRaw(raw);
+                            continue;
+                        }
+                        list.emplace_back(static_cast<StateMachineBehaviour*>(asBase));
                     }
-                    void* raw = type->CreateRaw();
-                    ReadContext context;
-                    context.where = typeName;
-                    type->ReadFields(raw, description, context);
-                    void* asBase = type->CastTo(raw, base);
-                    if (asBase == nullptr) {
-                        Debug::LogErrorFormat("Animator: '{}' is not a state behaviour", typeName);
-                        type->DestroyRaw(raw);
-                        continue;
-                    }
-                    list.emplace_back(static_cast<StateMachineBehaviour*>(asBase));
                 }
             }
         }
@@ -101,9 +119,9 @@ void Animator::Bind() {
 
 void Animator::ResetRuntime() {
     for (ParameterValue& p : parameters_) {
-        p.f = p.definition.defaultFloat;
-        p.i = p.definition.defaultInt;
-        p.b = p.definition.type == AnimatorControllerParameterType::Trigger ? false : p.definition.defaultBool;
+        p.f = p.defaultFloat;
+        p.i = p.defaultInt;
+        p.b = p.type == AnimatorControllerParameterType::Trigger ? false : p.defaultBool;
     }
     layers_.assign(controller_ ? controller_->layers().size() : 0, LayerRuntime{});
 }
@@ -120,20 +138,26 @@ void Animator::AddBehaviour(int layer, std::string_view state, std::unique_ptr<S
         Debug::LogWarningFormat("Animator: no state '{}' for a behaviour", state);
         return;
     }
+    if (behaviours_.empty()) MakeBehaviourLists();
     behaviours_[static_cast<std::size_t>(layer)][static_cast<std::size_t>(s)].push_back(std::move(behaviour));
     Wake();
+}
+
+void Animator::MakeBehaviourLists() {
+    behaviours_.clear();
+    for (const auto& layer : controller_->layers()) behaviours_.emplace_back(layer.states.size());
 }
 
 // --- parameters -------------------------------------------------------------------------------
 
 Animator::ParameterValue* Animator::FindParameter(std::string_view name) {
     for (auto& p : parameters_)
-        if (p.definition.name == name) return &p;
+        if (*p.name == name) return &p;
     return nullptr;
 }
 Animator::ParameterValue* Animator::FindParameter(std::int32_t hash) {
     for (auto& p : parameters_)
-        if (p.definition.nameHash == hash) return &p;
+        if (p.nameHash == hash) return &p;
     return nullptr;
 }
 const Animator::ParameterValue* Animator::FindParameter(std::string_view name) const {
@@ -143,16 +167,21 @@ const Animator::ParameterValue* Animator::FindParameter(std::int32_t hash) const
     return const_cast<Animator*>(this)->FindParameter(hash);
 }
 
-void Animator::Note(std::string entry) {
-    if (history_.size() >= kHistoryLimit) history_.pop_front();
-    history_.push_back(HistoryEntry{.text = std::move(entry)});
+void Animator::Keep(HistoryEntry entry) {
+    if (history_.size() < kHistoryLimit) {
+        history_.push_back(std::move(entry));
+        return;
+    }
+    history_[historyStart_] = std::move(entry);
+    historyStart_ = (historyStart_ + 1) % history_.size();
 }
+
+void Animator::Note(std::string entry) { Keep(HistoryEntry{.text = std::move(entry)}); }
 
 void Animator::NoteWrite(Write write, const ParameterValue& parameter, int i, float f) {
     Wake();  // every parameter write ends up here: conditions may hold now
-    if (history_.size() >= kHistoryLimit) history_.pop_front();
     const auto index = static_cast<int>(&parameter - parameters_.data());
-    history_.push_back(HistoryEntry{.write = write, .parameter = index, .i = i, .f = f});
+    Keep(HistoryEntry{.write = write, .parameter = index, .i = i, .f = f});
 }
 
 std::string Animator::SpellOut(const HistoryEntry& entry) const {
@@ -168,12 +197,12 @@ std::string Animator::SpellOut(const HistoryEntry& entry) const {
         case Write::None: break;
     }
     const auto index = static_cast<std::size_t>(entry.parameter);
-    if (index < parameters_.size()) text += " " + parameters_[index].definition.name;
+    if (index < parameters_.size()) text += " " + *parameters_[index].name;
     return text;
 }
 
 void Animator::SpellOutWrites() {
-    for (HistoryEntry& entry : history_) {
+    for (HistoryEntry& entry : history_) {  // in any order: each entry on its own
         if (entry.write == Write::None) continue;
         entry.text = SpellOut(entry);
         entry.write = Write::None;
@@ -183,7 +212,8 @@ void Animator::SpellOutWrites() {
 const std::vector<std::string>& Animator::history() const {
     std::vector<std::string> text;
     text.reserve(history_.size());
-    for (const HistoryEntry& entry : history_) text.push_back(SpellOut(entry));
+    for (std::size_t k = 0; k < history_.size(); ++k)
+        text.push_back(SpellOut(history_[(historyStart_ + k) % history_.size()]));
     // Unchanged since the last read: the list handed out then stays valid.
     if (text != historyText_) historyText_.swap(text);
     return historyText_;
@@ -196,7 +226,7 @@ P* Checked(P* p, AnimatorControllerParameterType type, std::string_view what, co
         Debug::LogWarningFormat("Animator on '{}': parameter '{}' does not exist", objectName, what);
         return nullptr;
     }
-    if (p->definition.type != type) {
+    if (p->type != type) {
         Debug::LogWarningFormat("Animator on '{}': parameter '{}' has another type", objectName, what);
         return nullptr;
     }
@@ -257,14 +287,15 @@ float Animator::GetFloat(std::int32_t hash) const {
 }
 bool Animator::IsTriggerSet(std::string_view name) const {
     const auto* p = FindParameter(name);
-    return p && p->definition.type == AnimatorControllerParameterType::Trigger && p->b;
+    return p && p->type == AnimatorControllerParameterType::Trigger && p->b;
 }
 bool Animator::HasParameter(std::string_view name) const { return FindParameter(name) != nullptr; }
 bool Animator::HasParameter(std::int32_t hash) const { return FindParameter(hash) != nullptr; }
 
 std::vector<AnimatorControllerParameter> Animator::parameters() const {
     std::vector<AnimatorControllerParameter> out;
-    for (const auto& p : parameters_) out.push_back(p.definition);
+    for (const auto& p : parameters_)
+        out.push_back({*p.name, p.nameHash, p.type, p.defaultFloat, p.defaultInt, p.defaultBool});
     return out;
 }
 int Animator::parameterCount() const { return static_cast<int>(parameters_.size()); }
@@ -492,7 +523,7 @@ bool Animator::ConditionsHold(const AnimatorStateTransition& transition) const {
         const ParameterValue* p = FindParameter(c.parameter);
         if (p == nullptr) return false;
         float value = 0.0f;
-        switch (p->definition.type) {
+        switch (p->type) {
             case AnimatorControllerParameterType::Float: value = p->f; break;
             case AnimatorControllerParameterType::Int: value = static_cast<float>(p->i); break;
             default: value = p->b ? 1.0f : 0.0f; break;
@@ -524,7 +555,7 @@ bool Animator::ConditionsHold(const AnimatorStateTransition& transition) const {
 void Animator::ConsumeTriggers(const AnimatorStateTransition& transition) {
     for (const AnimatorCondition& c : transition.conditions)
         if (ParameterValue* p = FindParameter(c.parameter);
-            p && p->definition.type == AnimatorControllerParameterType::Trigger)
+            p && p->type == AnimatorControllerParameterType::Trigger)
             p->b = false;
 }
 
@@ -618,7 +649,7 @@ void Animator::SettleIfQuiet(int layer) {
     if (manualMode_ || !rt.initialised || rt.hasPending || rt.inTransition || rt.fresh) return;
     const auto& l = controller_->layers()[static_cast<std::size_t>(layer)];
     const auto state = static_cast<std::size_t>(rt.current);
-    if (!behaviours_[static_cast<std::size_t>(layer)][state].empty()) return;
+    if (!behaviours_.empty() && !behaviours_[static_cast<std::size_t>(layer)][state].empty()) return;
     AnimationClipRef clip = ClipOf(layer, rt.current);
     if (clip && !clip->events.empty()) return;
     // Exit time fires on time alone; conditions change only by a write, which wakes.

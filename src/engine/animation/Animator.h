@@ -29,7 +29,6 @@
 // FireAnimationEvent calls an event's method directly.
 
 #include <cstdint>
-#include <deque>
 #include <limits>
 #include <memory>
 #include <string>
@@ -41,6 +40,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/StorageAllocator.h"
 
 namespace tolvan::engine {
 
@@ -160,8 +160,15 @@ public:
     void OnDisable() override;
 
 private:
+    // A parameter's definition as bound, and its value. The name is one string for each
+    // distinct name (kept for the run): a farm binds the same few names thousands of times.
     struct ParameterValue {
-        AnimatorControllerParameter definition;
+        const std::string* name = nullptr;
+        std::int32_t nameHash = 0;
+        AnimatorControllerParameterType type = AnimatorControllerParameterType::Bool;
+        float defaultFloat = 0.0f;
+        int defaultInt = 0;
+        bool defaultBool = false;
         float f = 0.0f;
         int i = 0;
         bool b = false;
@@ -187,6 +194,7 @@ private:
     };
 
     void Bind();
+    void MakeBehaviourLists();
     void ResetRuntime();
     void Step(float dt, bool explicitCall);
     bool StepLayer(int layer, float dt);
@@ -224,16 +232,23 @@ private:
         float f = 0.0f;
         std::string text;
     };
+    void Keep(HistoryEntry entry);
     void Note(std::string entry);
     void NoteWrite(Write write, const ParameterValue& parameter, int i = 0, float f = 0.0f);
     std::string SpellOut(const HistoryEntry& entry) const;
     void SpellOutWrites();
 
     std::shared_ptr<RuntimeAnimatorController> controller_;
-    std::vector<ParameterValue> parameters_;
-    std::vector<LayerRuntime> layers_;
+    // From the object storage, like the animator: a farm's trees free theirs by the ten
+    // thousand in one frame.
+    std::vector<ParameterValue, StorageAllocator<ParameterValue>> parameters_;
+    std::vector<LayerRuntime, StorageAllocator<LayerRuntime>> layers_;
+    // Per layer, per state; empty while no state of the controller has a behaviour.
     std::vector<std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>>> behaviours_;
-    std::deque<HistoryEntry> history_;
+    // The latest entries, oldest at historyStart_ once the limit is reached (a ring, so an
+    // animator nothing is written to holds no storage for them).
+    std::vector<HistoryEntry> history_;
+    std::size_t historyStart_ = 0;
     mutable std::vector<std::string> historyText_;
     bool enabledBefore_ = false;
     // Counts controller (re)binds, so a callback that swapped the controller is noticed.
