@@ -374,6 +374,36 @@ TEST_F(AnimatorTest, HistorySpellsOutEveryWriteOldestFirstAndKeepsTheLast256) {
     EXPECT_EQ(last.back(), "SetInteger(251) Paces");
 }
 
+TEST_F(AnimatorTest, AnimatorsOfOneTemplateShareItsControllerAndEachKeepsItsOwnState) {
+    const auto tree = nlohmann::json::parse(std::string(R"({"name": "Actor", "components": [
+        {"$type": "Engine.Animator", "controller": )") + kController + "}]}");
+    Template actors(tree);
+    Animator* first = actors.Instantiate()->GetComponent<Animator>();
+    Animator* second = actors.Instantiate()->GetComponent<Animator>();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(first->runtimeAnimatorController(), nullptr);
+    EXPECT_EQ(first->runtimeAnimatorController(), second->runtimeAnimatorController());
+    // Another template with the same data is another tree: its animators get their own.
+    Template others(tree);
+    Animator* third = others.Instantiate()->GetComponent<Animator>();
+    EXPECT_NE(third->runtimeAnimatorController(), first->runtimeAnimatorController());
+
+    first->SetBool("Walking", true);
+    Step();
+    EXPECT_EQ(first->GetCurrentAnimatorStateInfo(0).name, "Walk");
+    EXPECT_EQ(second->GetCurrentAnimatorStateInfo(0).name, "Idle") << "parameters and states are each animator's";
+    EXPECT_FALSE(second->GetBool("Walking"));
+
+    // Once every animator of the template is gone, the next one reads the controller again.
+    Object::DestroyImmediate(first->gameObject());
+    Object::DestroyImmediate(second->gameObject());
+    Animator* again = actors.Instantiate()->GetComponent<Animator>();
+    ASSERT_NE(again->runtimeAnimatorController(), nullptr);
+    EXPECT_EQ(again->runtimeAnimatorController()->layers().front().states.size(), 5u);
+    EXPECT_TRUE(again->HasParameter("TransitionIn"));
+}
+
 TEST_F(AnimatorTest, StringToHashIsFnv1a) {
     EXPECT_EQ(Animator::StringToHash(""), static_cast<std::int32_t>(2166136261u));
     EXPECT_EQ(Animator::StringToHash("a"), static_cast<std::int32_t>(0xE40C292Cu));

@@ -1,5 +1,11 @@
 #include "engine/ui/internal/UiTypes.h"
 
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorOverrideJson.h"
@@ -34,6 +40,34 @@ namespace tolvan::engine {
 namespace {
 
 using nlohmann::json;
+
+// A controller read from a template is shared by every animator built from that template
+// while any of them lives: a farm's twenty thousand trees hold one, not twenty thousand
+// copies to build and free. It is found by the place of its data in the template's tree,
+// which cannot be another tree's while the entry's hold on the tree is good. Animators keep
+// their own parameters, states and behaviours; code that changes a controller makes its own
+// copy first. Data that is no template's (a temporary) gets a controller of its own.
+std::shared_ptr<AnimatorController> SharedController(const json& j, const ReadContext& context) {
+    const std::shared_ptr<const json> kept = context.Share(j);
+    if (!kept) return AnimatorController::FromJson(j);
+    struct Entry {
+        std::weak_ptr<const json> tree;
+        std::weak_ptr<AnimatorController> controller;
+    };
+    static std::unordered_map<const json*, Entry> read;
+    static std::size_t sweepAt = 64;
+    Entry& entry = read[kept.get()];
+    if (!entry.tree.expired()) {
+        if (auto controller = entry.controller.lock()) return controller;
+    }
+    auto controller = AnimatorController::FromJson(j);
+    entry = Entry{kept, controller};
+    if (read.size() >= sweepAt) {
+        std::erase_if(read, [](const auto& item) { return item.second.tree.expired() || item.second.controller.expired(); });
+        sweepAt = std::max<std::size_t>(64, read.size() * 2);
+    }
+    return controller;
+}
 
 void ReadColor(Graphic& g, const json& j, ReadContext& c) {
     Color color = g.color();
@@ -299,10 +333,10 @@ void RegisterUiTypes() {
     TypeRegistry::Register<Animator>("Engine.Animator")
         .Base<Component>()
         .FieldWith("controller",
-                   [](Animator& a, const json& j, ReadContext&) {
+                   [](Animator& a, const json& j, ReadContext& context) {
                        if (!j.is_object()) return;
                        if (j.contains("base")) a.SetRuntimeAnimatorController(ReadAnimatorOverrideController(j));
-                       else a.SetRuntimeAnimatorController(AnimatorController::FromJson(j));
+                       else a.SetRuntimeAnimatorController(SharedController(j, context));
                    })
         .Field("speed", &Animator::speed)
         .Field("cullingMode", &Animator::cullingMode)
