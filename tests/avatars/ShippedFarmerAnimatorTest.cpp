@@ -192,6 +192,8 @@ TEST_F(ShippedFarmerOnTheFarmTest, WorkingThePineTreeSwingsItsClipAndEachImpactE
     spawn.remainingInteractions = 2;
     auto* tree = dynamic_cast<HarvestableObjView*>(ObjViewFactory::CreateView(kTree, 50, spawn).Get());
     ASSERT_NE(tree, nullptr);
+    const auto* treeMachine = tree->GetComponentInChildren<engine::Animator>(true);
+    ASSERT_NE(treeMachine, nullptr) << "the tree's director drives the tree's own state machine";
     log.Clear();
 
     tree->Interact(me);
@@ -199,12 +201,15 @@ TEST_F(ShippedFarmerOnTheFarmTest, WorkingThePineTreeSwingsItsClipAndEachImpactE
     ObjView::Dispatch(protocol::ObjectInteractionModule(1, 50, kAxe), 1);
     ASSERT_EQ(me->State(), ActorState::InteractingWithObject);
     EXPECT_EQ(Placeholder(*me, "ph_use_tool_farmeranim"), "farmer_axe_chop");
+    const int before = Count(*treeMachine, "SetTrigger ToolHitTrigger");
     player.RunFrames(6);
     EXPECT_TRUE(InState(*me, "UseTool"));
 
     // Three swings of a second from the start, each with one impact.
     player.RunFrames(84);
-    EXPECT_EQ(counter->hits, 3) << "the swing's events are the impacts: none more at the start";
+    EXPECT_EQ(counter->hits, 3);
+    EXPECT_EQ(Count(*treeMachine, "SetTrigger ToolHitTrigger") - before, counter->hits)
+        << "the swing's events are the impacts: none more at the start";
     EXPECT_TRUE(tolvan::testing::AnimationErrors(log).empty()) << log.Output();
 }
 
