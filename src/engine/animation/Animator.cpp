@@ -21,6 +21,30 @@ const std::string* InternedName(const std::string& name) {
     static std::unordered_set<std::string> names;
     return &*names.insert(name).first;
 }
+
+// A state's behaviour from its description; nullptr (logged) when it names no behaviour class.
+std::unique_ptr<StateMachineBehaviour> MakeBehaviour(const nlohmann::json& description) {
+    const std::string typeName =
+        description.is_object() && description.contains("$type") && description["$type"].is_string()
+            ? description["$type"].get<std::string>()
+            : std::string();
+    const TypeInfo* type = TypeRegistry::Find(typeName);
+    if (type == nullptr || !type->canCreate()) {
+        Debug::LogErrorFormat("Animator: unknown state behaviour type '{}'", typeName);
+        return nullptr;
+    }
+    void* raw = type->CreateRaw();
+    ReadContext context;
+    context.where = typeName;
+    type->ReadFields(raw, description, context);
+    void* asBase = type->CastTo(raw, TypeRegistry::Of<StateMachineBehaviour>());
+    if (asBase == nullptr) {
+        Debug::LogErrorFormat("Animator: '{}' is not a state behaviour", typeName);
+        type->DestroyRaw(raw);
+        return nullptr;
+    }
+    return std::unique_ptr<StateMachineBehaviour>(static_cast<StateMachineBehaviour*>(asBase));
+}
 }  // namespace
 
 Animator::Animator(const Animator& other)
@@ -84,34 +108,11 @@ void Animator::Bind() {
         });
         if (anyBehaviour) {
             MakeBehaviourLists();
-            for (std::size_t l = 0; l < layers.size(); ++l) {
-                for (std::size_t s = 0; s < layers[l].states.size(); ++s) {
-                    auto& list = behaviours_[l][s];
-                    for (const auto& description : layers[l].states[s].behaviours) {
-                        const std::string typeName = description.is_object() && description.contains("$type") &&
-                                                             description["$type"].is_string()
-                                                         ? description["$type"].get<std::string>()
-                                                         : std::string();
-                        const TypeInfo* type = TypeRegistry::Find(typeName);
-                        const TypeInfo& base = TypeRegistry::Of<StateMachineBehaviour>();
-                        if (type == nullptr || !type->canCreate()) {
-                            Debug::LogErrorFormat("Animator: unknown state behaviour type '{}'", typeName);
-                            continue;
-                        }
-                        void* raw = type->CreateRaw();
-                        ReadContext context;
-                        context.where = typeName;
-                        type->ReadFields(raw, description, context);
-                        void* asBase = type->CastTo(raw, base);
-                        if (asBase == nullptr) {
-                            Debug::LogErrorFormat("Animator: '{}' is not a state behaviour", typeName);
-                            type->DestroyRaw(raw);
-                            continue;
-                        }
-                        list.emplace_back(static_cast<StateMachineBehaviour*>(asBase));
-                    }
-                }
-            }
+            for (std::size_t l = 0; l < layers.size(); ++l)
+                for (std::size_t s = 0; s < layers[l].states.size(); ++s)
+                    for (const auto& description : layers[l].states[s].behaviours)
+                        if (auto behaviour = MakeBehaviour(description))
+                            behaviours_[l][s].push_back(std::move(behaviour));
         }
     }
     ResetRuntime();
@@ -554,8 +555,7 @@ bool Animator::ConditionsHold(const AnimatorStateTransition& transition) const {
 
 void Animator::ConsumeTriggers(const AnimatorStateTransition& transition) {
     for (const AnimatorCondition& c : transition.conditions)
-        if (ParameterValue* p = FindParameter(c.parameter);
-            p && p->type == AnimatorControllerParameterType::Trigger)
+        if (ParameterValue* p = FindParameter(c.parameter); p && p->type == AnimatorControllerParameterType::Trigger)
             p->b = false;
 }
 
