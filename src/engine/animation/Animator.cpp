@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/scene/internal/CloseUpHoles.h"
+#include "engine/scene/internal/TemplatePlan.h"
 #include "engine/time/FrameHooks.h"
 
 namespace tolvan::engine {
@@ -16,11 +16,6 @@ namespace tolvan::engine {
 namespace {
 enum BehaviourCall { kEnter = 0, kUpdate = 1, kExit = 2 };
 constexpr std::size_t kHistoryLimit = 256;
-
-const std::string* InternedName(const std::string& name) {
-    static std::unordered_set<std::string> names;
-    return &*names.insert(name).first;
-}
 
 // A state's behaviour from its description; nullptr (logged) when it names no behaviour class.
 std::unique_ptr<StateMachineBehaviour> MakeBehaviour(const nlohmann::json& description) {
@@ -93,7 +88,7 @@ void Animator::Bind() {
         parameters_.reserve(controller_->parameters().size());
         for (const auto& p : controller_->parameters()) {
             ParameterValue v;
-            v.name = InternedName(p.name);
+            v.name = TemplatePlan::Intern(p.name);
             v.nameHash = p.nameHash != 0 ? p.nameHash : StringToHash(p.name);
             v.type = p.type;
             v.defaultFloat = p.defaultFloat;
@@ -102,17 +97,15 @@ void Animator::Bind() {
             parameters_.push_back(v);
         }
         const auto& layers = controller_->layers();
-        const bool anyBehaviour = std::any_of(layers.begin(), layers.end(), [](const auto& layer) {
-            return std::any_of(layer.states.begin(), layer.states.end(),
-                               [](const auto& state) { return !state.behaviours.empty(); });
-        });
-        if (anyBehaviour) {
-            MakeBehaviourLists();
-            for (std::size_t l = 0; l < layers.size(); ++l)
-                for (std::size_t s = 0; s < layers[l].states.size(); ++s)
-                    for (const auto& description : layers[l].states[s].behaviours)
-                        if (auto behaviour = MakeBehaviour(description))
-                            behaviours_[l][s].push_back(std::move(behaviour));
+        for (std::size_t l = 0; l < layers.size(); ++l) {
+            for (std::size_t s = 0; s < layers[l].states.size(); ++s) {
+                for (const auto& description : layers[l].states[s].behaviours) {
+                    auto behaviour = MakeBehaviour(description);
+                    if (!behaviour) continue;
+                    if (behaviours_.empty()) MakeBehaviourLists();
+                    behaviours_[l][s].push_back(std::move(behaviour));
+                }
+            }
         }
     }
     ResetRuntime();

@@ -63,7 +63,9 @@ std::shared_ptr<AnimatorController> SharedController(const json& j, const ReadCo
     auto controller = AnimatorController::FromJson(j);
     entry = Entry{kept, controller};
     if (read.size() >= sweepAt) {
-        std::erase_if(read, [](const auto& item) { return item.second.tree.expired() || item.second.controller.expired(); });
+        std::erase_if(read, [](const auto& item) {
+            return item.second.tree.expired() || item.second.controller.expired();
+        });
         sweepAt = std::max<std::size_t>(64, read.size() * 2);
     }
     return controller;
