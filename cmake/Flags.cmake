@@ -8,6 +8,24 @@ if(TOLVAN_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# A sanitized build's checks each carry data with pointers in it, and every such pointer
+# in a shared library or test executable takes a relocation entry of 24 bytes: a third of
+# the test build's disk. Packed relative relocations keep them in a bitmap instead.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" TOLVAN_LINKER_PACKS_RELOCS)
+if(TOLVAN_LINKER_PACKS_RELOCS)
+  add_link_options(-Wl,-z,pack-relative-relocs)
+endif()
+
+# Static libraries refer to their objects instead of copying them (a gigabyte for the
+# fuzz build's libraries); nothing installs them, so the objects are always beside them.
+if(NOT TOLVAN_SHARED_LIBS)
+  foreach(lang C CXX)
+    set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qc --thin <TARGET> <LINK_FLAGS> <OBJECTS>")
+    set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> q --thin <TARGET> <LINK_FLAGS> <OBJECTS>")
+  endforeach()
+endif()
+
 # Collects the sources of one folder. New files are picked up at the next build.
 function(tolvan_collect_sources out)
   set(all)
