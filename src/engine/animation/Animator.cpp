@@ -175,7 +175,7 @@ void Animator::Note(std::string entry) { Keep(HistoryEntry{.text = std::move(ent
 void Animator::NoteWrite(Write write, const ParameterValue& parameter, int i, float f) {
     Wake();  // every parameter write ends up here: conditions may hold now
     const auto index = static_cast<int>(&parameter - parameters_.data());
-    Keep(HistoryEntry{.write = write, .parameter = index, .i = i, .f = f});
+    Keep(HistoryEntry{.write = write, .parameter = index, .i = i, .f = f, .text = {}});
 }
 
 std::string Animator::SpellOut(const HistoryEntry& entry) const {
