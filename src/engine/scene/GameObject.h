@@ -4,7 +4,8 @@
 //
 // GameObject::Create makes an empty object at local position 0, rotation identity, scale 1,
 // under `parent` or as a root of the active scene. Components are found by C++ type with
-// dynamic_cast, so T may be a class or any polymorphic interface a component implements.
+// dynamic_cast (ObjectCast), so T may be a class or any polymorphic interface a component
+// implements.
 // Hierarchy operations live on Transform (parent, children, SetParent, Find "a/b").
 
 #include <memory>
@@ -16,6 +17,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/ObjectCast.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/StorageAllocator.h"
 
@@ -151,7 +153,7 @@ T* GameObject::AddComponent() {
 template <typename T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
-        if (auto* found = dynamic_cast<T*>(c.get())) return found;
+        if (auto* found = ObjectCast<T>(c.get())) return found;
     }
     return nullptr;
 }
@@ -166,7 +168,7 @@ template <typename T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> result;
     for (const auto& c : components_) {
-        if (auto* found = dynamic_cast<T*>(c.get())) result.push_back(found);
+        if (auto* found = ObjectCast<T>(c.get())) result.push_back(found);
     }
     return result;
 }
@@ -186,7 +188,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     std::vector<T*> result;
     for (GameObject* object : SubtreePreOrder(includeInactive)) {
         for (const auto& c : object->components_) {
-            if (auto* found = dynamic_cast<T*>(c.get())) result.push_back(found);
+            if (auto* found = ObjectCast<T>(c.get())) result.push_back(found);
         }
     }
     return result;
@@ -206,7 +208,7 @@ std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> result;
     for (GameObject* object : AllObjects(includeInactive)) {
         for (const auto& c : object->components_) {
-            if (auto* found = dynamic_cast<T*>(c.get())) result.push_back(found);
+            if (auto* found = ObjectCast<T>(c.get())) result.push_back(found);
         }
     }
     return result;

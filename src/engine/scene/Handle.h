@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/ObjectCast.h"
 
 namespace tolvan::engine {
 
@@ -76,7 +77,7 @@ public:
         if constexpr (std::is_base_of_v<Object, T>) {
             return static_cast<T*>(object);
         } else {
-            return dynamic_cast<T*>(object);
+            return ObjectCast<T>(object);
         }
     }
     bool Exists() const noexcept { return detail::LookupObject(id_) != nullptr; }

@@ -17,6 +17,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ObjectCast.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace tolvan::engine {
@@ -209,7 +210,7 @@ struct HandleRemapper<Handle<T>> {
             if constexpr (std::is_base_of_v<Object, T>) {
                 h = Handle<T>(static_cast<T*>(copy));
             } else {
-                h = Handle<T>(dynamic_cast<T*>(copy));
+                h = Handle<T>(ObjectCast<T>(copy));
             }
         }
     }
@@ -263,8 +264,8 @@ void FieldReader<T>::ReadHandle(H& out, const nlohmann::json& j, ReadContext& co
             target = object;
         } else {
             Object* found = detail::FindReferenceTarget(
-                object, type, [](Object* candidate) { return dynamic_cast<U*>(candidate) != nullptr; });
-            target = dynamic_cast<U*>(found);
+                object, type, [](Object* candidate) { return ObjectCast<U>(candidate) != nullptr; });
+            target = ObjectCast<U>(found);
         }
         if (target == nullptr) {
             ctx->Error("no matching component at \"" + path + "\"");
