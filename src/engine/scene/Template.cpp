@@ -10,6 +10,7 @@
 #include "engine/app/Log.h"
 #include "engine/math/Transform.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCast.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/scene/internal/TemplatePlan.h"
 #include "engine/scene/internal/World.h"
@@ -253,7 +254,7 @@ GameObject* World::BuildFromPlan(const TemplatePlan::Node& node, Transform* pare
     // An element the data places nowhere sits on its anchors, as a stored layout means it:
     // not at its parent's pivot, which for a menu pinned to a corner lies off its middle and
     // would push the element that far out of the menu (and off the screen).
-    if (auto* rect = dynamic_cast<RectTransform*>(object->transform_)) rect->SetAnchoredPosition(Vector2(0.0f, 0.0f));
+    if (auto* rect = ObjectCast<RectTransform>(object->transform_)) rect->SetAnchoredPosition(Vector2(0.0f, 0.0f));
     for (const std::string& error : node.errors) {
         context.where = node.name;
         context.Error(error);

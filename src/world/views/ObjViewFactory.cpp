@@ -6,6 +6,7 @@
 
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCast.h"
 #include "engine/scene/TypeRegistry.h"
 #include "net/dispatch/TolvanDispatcher.h"
 #include "protocol/ObjectSpawnModule.h"
@@ -94,7 +95,7 @@ engine::Handle<ObjView> ObjViewFactory::CreateView(const std::shared_ptr<ObjDesc
     const engine::TypeInfo* viewClass = ViewClassOf(*objDesc);
     if (viewClass == nullptr) return {};
     engine::GameObject* object = ChooseSceneObject(*objDesc, state);
-    auto* view = dynamic_cast<ObjView*>(object->AddComponent(viewClass->fullName()));
+    auto* view = engine::ObjectCast<ObjView>(object->AddComponent(viewClass->fullName()));
     if (view == nullptr) {
         engine::Object::DestroyImmediate(object);
         return {};

@@ -9,6 +9,7 @@
 #include "engine/math/Transform.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectCast.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/scene/internal/CloseUpHoles.h"
 #include "engine/time/Time.h"
@@ -108,7 +109,7 @@ GameObject* World::CreateObject(std::string name, const TypeInfo* transformType,
     if (transformType != nullptr) {
         void* raw = transformType->CreateRaw();
         Component* component = raw ? transformType->AsComponent(raw) : nullptr;
-        transform = dynamic_cast<Transform*>(component);
+        transform = ObjectCast<Transform>(component);
         if (transform == nullptr && raw != nullptr) transformType->DestroyRaw(raw);
     }
     if (transform == nullptr) {
