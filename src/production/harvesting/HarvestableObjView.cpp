@@ -91,7 +91,7 @@ bool HarvestableObjView::GetPlacementBlockingSide(int32_t& side) const {
 }
 
 IHarvestableObjAnimationDirector* HarvestableObjView::AnimationDirector() const {
-    return dynamic_cast<IHarvestableObjAnimationDirector*>(animationDirector.Get());
+    return engine::ObjectCast<IHarvestableObjAnimationDirector>(animationDirector.Get());
 }
 
 CoopObjInfoComponent* HarvestableObjView::GetCoopTool() const { return coopObjInfo.Get(); }
@@ -112,7 +112,7 @@ void HarvestableObjView::OnSpawn(const protocol::ObjectSpawnModule& state) {
     }
     engine::Component* director = nullptr;
     for (engine::Component* component : gameObject()->GetComponents<engine::Component>()) {
-        if (dynamic_cast<IHarvestableObjAnimationDirector*>(component) != nullptr) {
+        if (engine::ObjectCast<IHarvestableObjAnimationDirector>(component) != nullptr) {
             director = component;
             break;
         }
