@@ -30,8 +30,8 @@ struct CastEntry {
 inline constexpr std::intptr_t kNotOne = std::numeric_limits<std::intptr_t>::min();
 inline constexpr unsigned kCastSetBits = 8;
 
-// Pairs of entries, the latest first. Per thread: a find on a loading thread never races the
-// main thread's. One table for every target class, so each holds only what is in use.
+// Pairs of entries, the latest first. Per thread, so finds on two threads never race on an
+// entry. One table for every target class, so each holds only what is in use.
 inline thread_local CastEntry castEntries[std::size_t{2} << kCastSetBits];
 
 // Its address names T as a target (a variable each, never folded with another's).
