@@ -3,7 +3,9 @@
 // harvest's client work from the tap to the loot: the tap's chain of checks twice (the energy
 // cost, then the walk's tap), the arrival's tests and request, the procedure's start, its frames
 // over the three seconds of the harvest with the prediction at the end, the server's
-// confirming update and the storage message with the loot.
+// confirming update and the storage message with the loot. And the news of an interaction
+// completed elsewhere, which every tree's critter spawner hears: with 5,000 trees standing,
+// beside the same news with none.
 
 #include <chrono>
 #include <cstdint>
@@ -14,10 +16,13 @@
 #include "support/AppPackageFrontEnd.h"
 
 #include "buildings/ToolBelt.h"
+#include "avatars/InteractionCompletedEvent.h"
 #include "core/Account.h"
 #include "core/Game.h"
 #include "core/ModuleSender.h"
+#include "core/events/EventBus.h"
 #include "economy/Energy.h"
+#include "engine/scene/GameObject.h"
 #include "economy/PlayerExp.h"
 #include "engine/time/Player.h"
 #include "production/Storage.h"
@@ -126,8 +131,25 @@ void BM_OneHarvestTapToLoot(benchmark::State& state) {
     }
 }
 
+// A completion posted about an object with no spawner, `state.range(0)` trees standing:
+// each tree's spawner hears it and finds it is not its own.
+void BM_CompletionNews(benchmark::State& state) {
+    Rig& rig = TheRig();
+    for (int i = 0; i < state.range(0); ++i)
+        rig.Spawn(100 + i, static_cast<float>(i % 100) * 2.0f, static_cast<float>(i / 100) * 2.0f);
+    engine::GameObject* well = engine::GameObject::Create("Well");
+    const InteractionCompletedEvent news{engine::Handle<ObjView>(well->AddComponent<ObjView>()), {}};
+    rig.player.RunFrames(2, kFrame);
+    for (auto _ : state) Game::EventBus().Post<TolvanEvent::InteractionCompleted>(news);
+    state.counters["trees"] = static_cast<double>(state.range(0));
+    engine::Object::Destroy(well);
+    ObjViewRegistry::Instance().DestroyAllViews();
+    rig.player.RunFrames(1, kFrame);
+}
+
 BENCHMARK(BM_EmptyFrame)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HarvestablesIdle)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OneHarvestTapToLoot)->Iterations(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CompletionNews)->Arg(0)->Arg(kTrees)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -97,6 +97,22 @@ TEST_F(CritterGodTest, AnEvenRingAppearsAroundTheCompletedObjectOnly) {
     EXPECT_EQ(Critters(*god).size(), 8u);
 }
 
+TEST_F(CritterGodTest, ASpawnerAnswersTheNearestViewAboveItNotAnOuterOne) {
+    CritterGod* god = Bush({2, 0, 2}, 2, 1.0f);
+    // A view of its own between the spawner and the bush's view.
+    engine::GameObject* spawner = god->gameObject();
+    engine::GameObject* inner = engine::GameObject::Create("Branch", views[0]->transform());
+    spawner->transform()->SetParent(inner->transform(), true);
+    ObjView* innerView = inner->AddComponent<ObjView>();
+    FarmerView* farmer = Farmer();
+    Step();
+
+    Complete(views[0], farmer);
+    EXPECT_TRUE(Critters(*god).empty());
+    Complete(innerView, farmer);
+    EXPECT_EQ(Critters(*god).size(), 2u);
+}
+
 TEST_F(CritterGodTest, SpotsFarOffTheMeshAreSkippedUnlessTheMeshIsIgnored) {
     struct Case {
         const char* label;

@@ -27,7 +27,11 @@ void CritterGod::OnDestroy() {
 
 void CritterGod::OnInteractionCompleted(const InteractionCompletedEvent& completed) {
     const ObjView* interactive = completed.Interactive.Get();
-    if (interactive == nullptr || interactive != GetComponentInParent<ObjView>()) return;
+    if (interactive == nullptr) return;
+    // Every spawner of the farm hears every completion: one under another object leaves on
+    // a walk up its own transforms, before a look through its components.
+    if (!transform()->IsChildOf(interactive->transform())) return;
+    if (interactive != GetComponentInParent<ObjView>()) return;
     int32_t released = 0;
     for (int32_t i = 0; i < SpawnAmount; ++i) released += SpawnCritter(i, completed) ? 1 : 0;
     if (released > 0)
