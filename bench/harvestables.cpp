@@ -15,15 +15,15 @@
 
 #include "support/AppPackageFrontEnd.h"
 
-#include "buildings/ToolBelt.h"
 #include "avatars/InteractionCompletedEvent.h"
+#include "buildings/ToolBelt.h"
 #include "core/Account.h"
 #include "core/Game.h"
 #include "core/ModuleSender.h"
 #include "core/events/EventBus.h"
 #include "economy/Energy.h"
-#include "engine/scene/GameObject.h"
 #include "economy/PlayerExp.h"
+#include "engine/scene/GameObject.h"
 #include "engine/time/Player.h"
 #include "production/Storage.h"
 #include "production/harvesting/HarvestableObjView.h"
