@@ -111,9 +111,9 @@ void HarvestableObjView::OnSpawn(const protocol::ObjectSpawnModule& state) {
         engine::Debug::LogWarningFormat("{}: spawned without its harvest state", name());
     }
     engine::Component* director = nullptr;
-    for (engine::Component* component : gameObject()->GetComponents<engine::Component>()) {
-        if (engine::ObjectCast<IHarvestableObjAnimationDirector>(component) != nullptr) {
-            director = component;
+    for (const auto& component : gameObject()->components()) {
+        if (engine::ObjectCast<IHarvestableObjAnimationDirector>(component.get()) != nullptr) {
+            director = component.get();
             break;
         }
     }
