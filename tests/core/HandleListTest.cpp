@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "client/ClientTypes.h"
@@ -77,6 +78,29 @@ TEST_F(HandleListTest, ViewsLeaveFromAnywhereAndTheRestKeepTheirOrder) {
         list.emplace_back(views[1]);
         EXPECT_EQ(Listed(list), std::vector<ObjView*>{views[1]});
     }
+}
+
+TEST_F(HandleListTest, ClosingUpBehindAViewThatStaysLeavesThePlacesOfTheViewsAfterTheGapAlone) {
+    // A teardown's order: the first view stays while those after it leave from the front,
+    // so the empty places are closed up more than once with the first view still there.
+    const std::vector<ObjView*> views = NewViews(400);
+    HandleList<ObjView> list;
+    for (ObjView* view : views) list.emplace_back(view);
+    std::vector<std::uint64_t> places;
+    for (ObjView* view : views) places.push_back(view->HandleListPosition());
+    for (std::size_t i = 1; i < 350; ++i) ASSERT_TRUE(list.Remove(views[i]));
+    for (std::size_t i = 350; i < views.size(); ++i) EXPECT_EQ(views[i]->HandleListPosition(), places[i]) << i;
+    std::vector<ObjView*> expected{views[0]};
+    expected.insert(expected.end(), views.begin() + 350, views.end());
+    EXPECT_EQ(Listed(list), expected);
+    // Every view is still found where it says it is, the one that moved and those that did not.
+    const std::vector<ObjView*> late = NewViews(1);
+    list.emplace_back(late[0]);
+    for (ObjView* view : {views[0], late[0], views[399], views[350], views[375]}) EXPECT_TRUE(list.Remove(view));
+    EXPECT_EQ(list.size(), 47u);
+    for (std::size_t i = 351; i < 399; ++i)
+        if (i != 375) EXPECT_TRUE(list.Remove(views[i])) << i;
+    EXPECT_TRUE(list.empty());
 }
 
 TEST_F(HandleListTest, AViewNotListedListedTwiceOrWithAnothersPlaceIsFoundByItself) {

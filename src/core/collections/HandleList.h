@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -134,17 +135,24 @@ private:
         if (holes_ >= kMinDrop && holes_ > live_) Compact();
     }
 
-    // Closes the empty places between items; each live item learns its new place.
+    // Closes the empty places between items. The items behind the last empty place keep
+    // their places (the base moves under them); only those before it learn new ones: a
+    // scene's teardown empties the list from the front behind one view that stays (the
+    // first listed), and each view still waiting is cold, a miss for every place rewritten.
     void Compact() {
-        Entries kept;
-        kept.reserve(live_);
-        const std::uint64_t newBase = base_ + entries_.size();
-        for (std::size_t i = head_; i < entries_.size(); ++i) {
+        std::size_t tail = entries_.size();
+        while (tail > head_ && !IsHole(entries_[tail - 1])) --tail;
+        const std::size_t behind = entries_.size() - tail;
+        const std::size_t before = live_ - behind;
+        const std::uint64_t newBase = base_ + tail - before;
+        std::size_t kept = 0;
+        for (std::size_t i = head_; i < tail; ++i) {
             if (IsHole(entries_[i])) continue;
-            if (T* item = entries_[i].Get()) item->HandleListPosition() = newBase + kept.size();
-            kept.push_back(entries_[i]);
+            if (T* item = entries_[i].Get()) item->HandleListPosition() = newBase + kept;
+            entries_[kept++] = entries_[i];
         }
-        entries_ = std::move(kept);
+        std::move(entries_.begin() + Offset(tail), entries_.end(), entries_.begin() + Offset(kept));
+        entries_.resize(kept + behind);
         base_ = newBase;
         head_ = 0;
         holes_ = 0;

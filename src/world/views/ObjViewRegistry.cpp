@@ -61,7 +61,11 @@ void ObjViewRegistry::DestroyAllViews() {
                 __builtin_prefetch(&engine::detail::objectSlots[slot.index]);
         }
         if (i + kViewAhead < ids.size()) {
-            if (const ObjView* ahead = listed[i + kViewAhead].Get()) __builtin_prefetch(ahead);
+            if (ObjView* ahead = listed[i + kViewAhead].Get()) {
+                __builtin_prefetch(ahead);
+                // Its place in the scene's list, which its removal reads first, is lines further in.
+                __builtin_prefetch(&ahead->HandleListPosition());
+            }
         }
         if (i + kObjectAhead < ids.size()) {
             if (const ObjView* ahead = listed[i + kObjectAhead].Get()) __builtin_prefetch(ahead->gameObject());
