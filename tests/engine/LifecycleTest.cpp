@@ -305,36 +305,45 @@ TEST_F(LifecycleTest, RootsMovedBeforeTheirBatchGoFromWhereTheyStand) {
     EXPECT_EQ(GameObject::Find("Keep 9")->transform()->GetSiblingIndex(), 0);
 }
 
-// A farm's teardown goes through the destroy loop that reads ahead of itself: every tree
-// still runs its whole sequence, disables before destroys, one tree after the other, and a
-// tree freed early by another's callback is skipped, not read.
+// A farm's teardown goes through the destroy loop that reads ahead of itself, a few hundred
+// trees at a time: every tree still runs its whole sequence, disables before destroys, one
+// tree after the other; a tree freed early by another's callback (in the same stretch or a
+// later one) is skipped, not read; a component destroyed alone among them leaves its object.
 TEST_F(LifecycleTest, ALargeBatchOfTreesGoesTreeByTreeInTheUsualOrder) {
     struct Freer : Component {
-        Handle<GameObject> target;
+        std::vector<Handle<GameObject>> targets;
         void OnDestroy() override {
-            if (target) Object::DestroyImmediate(target.Get());
+            for (const Handle<GameObject>& target : targets)
+                if (target) Object::DestroyImmediate(target.Get());
         }
     };
-    constexpr int kTrees = 90;
+    struct Plain : Component {};
+    constexpr int kTrees = 600;
     std::vector<GameObject*> trees;
     for (int i = 0; i < kTrees; ++i) trees.push_back(Tree().Instantiate());
     GameObject* keeper = GameObject::Create("Keeper");
-    // The first tree frees one that its turn would reach only later.
-    trees.front()->AddComponent<Freer>()->target = trees[5];
+    const Handle<Plain> plain(keeper->AddComponent<Plain>());
+    // The first tree frees one that its turn would reach soon, and one far later.
+    trees.front()->AddComponent<Freer>()->targets = {Handle<GameObject>(trees[5]), Handle<GameObject>(trees[500])};
     Step();
     TakeJournal();
-    for (GameObject* tree : trees) Object::Destroy(tree);
+    for (int i = 0; i < kTrees; ++i) {
+        Object::Destroy(trees[static_cast<std::size_t>(i)]);
+        if (i == 300) Object::Destroy(plain.Get());
+    }
     Step();
     const std::vector<std::string> sequence = {"A.OnDisable", "B.OnDisable", "C.OnDisable", "D.OnDisable",
                                                "A.OnDestroy", "B.OnDestroy", "C.OnDestroy", "D.OnDestroy"};
     std::vector<std::string> expected;
     for (int i = 0; i < kTrees; ++i) expected.insert(expected.end(), sequence.begin(), sequence.end());
-    // The freed tree's sequence runs inside the first tree's destroys, after A's OnDestroy.
-    expected.insert(expected.begin() + 5, sequence.begin(), sequence.end());
-    expected.resize(expected.size() - sequence.size());
+    // The freed trees' sequences run inside the first tree's destroys, after A's OnDestroy.
+    for (int freed = 0; freed < 2; ++freed) expected.insert(expected.begin() + 5, sequence.begin(), sequence.end());
+    expected.resize(expected.size() - 2 * sequence.size());
     EXPECT_THAT(TakeJournal(), ElementsAreArray(expected));
     const std::vector<GameObject*> roots = SceneManager::GetActiveScene().GetRootGameObjects();
     EXPECT_THAT(roots, ElementsAre(keeper));
+    EXPECT_FALSE(plain);
+    EXPECT_EQ(keeper->GetComponents<Component>().size(), 1u) << "its transform only";
 }
 
 // The objects a large teardown leaves behind, among and after the freed ones, stay whole:

@@ -1,6 +1,7 @@
 #include "engine/scene/internal/World.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <typeinfo>
 #include <nlohmann/json.hpp>
@@ -467,8 +468,18 @@ void World::RunTimedDestroys() {
 
 void World::RunDeferredDestroys() {
     DetachDeferredRoots();
+    // A farm's worth of destroys is warmed a few hundred trees at a time (what that many
+    // trees own fits the core's own cache); a few are not worth the walk.
+    constexpr std::size_t kWarmFrom = 64;
+    constexpr std::size_t kWarmBatch = 256;
+    const bool warm = deferredDestroys_.size() >= kWarmFrom;
+    std::size_t warmedTo = 0;
     // Destruction callbacks may destroy more; those go in this step too.
     for (std::size_t i = 0; i < deferredDestroys_.size(); ++i) {
+        if (warm && i == warmedTo) {
+            warmedTo = std::min(deferredDestroys_.size(), i + kWarmBatch);
+            WarmDeferredDestroys(i, warmedTo);
+        }
         if (Object* object = detail::LookupObject(deferredDestroys_[i])) DestroyNow(object);
     }
     deferredDestroys_.clear();
@@ -485,6 +496,74 @@ void World::RunDeferredDestroys() {
         if (SceneData* scene = FindScene(kept->sceneId_)) ListRoot(kept->transform_, *scene, kRootListed);
     }
     detachedRoots_.clear();
+}
+
+namespace {
+// Every line of [at, at + bytes). Inlined: a call whose only effect is a prefetch counts as
+// having none, and the compiler drops it.
+[[gnu::always_inline]] inline void PrefetchBytes(const void* at, std::size_t bytes) {
+    constexpr std::uintptr_t kLine = 64;
+    const auto from = reinterpret_cast<std::uintptr_t>(at);
+    for (std::uintptr_t line = from & ~(kLine - 1); line < from + bytes; line += kLine)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+// A component's destruction reads most of it; of a large one only the front is asked for.
+constexpr std::size_t kComponentBytesAhead = 512;
+using ComponentPtr = GameObject::ComponentList::value_type;
+}  // namespace
+
+void World::WarmDeferredDestroys(std::size_t from, std::size_t to) {
+    // The destroy walk goes tree by tree, and in each from an object to its component list,
+    // its components, its transform, its children, in turn: each a miss on a farm too large
+    // for the caches, waited for one after another. Here the trees of a batch are walked
+    // level by level, each step for the whole level at once, so the misses of a level
+    // overlap. Only reads: every object is live now (none of the batch is destroyed yet) and
+    // is looked up again when its destruction comes.
+    std::vector<Object*>& roots = warmRoots_;
+    std::vector<GameObject*>& level = warmLevel_;
+    std::vector<GameObject*>& next = warmNextLevel_;
+    roots.clear();
+    level.clear();
+    for (std::size_t i = from; i < to; ++i) {
+        const ObjectId id = deferredDestroys_[i];
+        if (id.index < detail::objectSlots.size()) __builtin_prefetch(&detail::objectSlots[id.index]);
+    }
+    for (std::size_t i = from; i < to; ++i) {
+        if (Object* object = detail::LookupObject(deferredDestroys_[i])) {
+            __builtin_prefetch(object);
+            roots.push_back(object);
+        }
+    }
+    // A component destroyed by itself leaves its object living: nothing of it to warm.
+    for (Object* object : roots)
+        if (typeid(*object) == typeid(GameObject)) level.push_back(static_cast<GameObject*>(object));
+    while (!level.empty()) {
+        for (GameObject* object : level) PrefetchBytes(object, sizeof(GameObject));
+        for (GameObject* object : level) {
+            PrefetchBytes(object->components_.data(), object->components_.size() * sizeof(ComponentPtr));
+            if (object->transform_ != nullptr) PrefetchBytes(object->transform_, sizeof(Transform));
+        }
+        for (GameObject* object : level)
+            for (const ComponentPtr& c : object->components_) __builtin_prefetch(c.get());
+        for (GameObject* object : level) {
+            for (const ComponentPtr& c : object->components_) {
+                const std::size_t bytes = c->type_ != nullptr ? c->type_->componentBytes() : 0;
+                PrefetchBytes(c.get(), std::min(bytes, kComponentBytesAhead));
+            }
+            if (object->transform_ == nullptr) continue;
+            const Transform::ChildList& children = object->transform_->children_;
+            PrefetchBytes(children.data(), children.size() * sizeof(Transform*));
+        }
+        next.clear();
+        for (GameObject* object : level) {
+            if (object->transform_ == nullptr) continue;
+            for (Transform* child : object->transform_->children_) {
+                __builtin_prefetch(child->gameObject_);
+                next.push_back(child->gameObject_);
+            }
+        }
+        level.swap(next);
+    }
 }
 
 void World::DetachDeferredRoots() {

@@ -88,6 +88,8 @@ public:
     // Takes the roots a large batch of deferred destroys will free off their scenes' lists
     // in one pass, instead of a scan of the list for each.
     void DetachDeferredRoots();
+    // Asks for the memory of the trees of deferredDestroys_[from, to) ahead of their destruction.
+    void WarmDeferredDestroys(std::size_t from, std::size_t to);
     void AdvanceSceneOperations();
     // Components enabled on active objects, in hierarchy order of the loaded scenes.
     std::vector<Handle<Component>> ActiveComponents() const;
@@ -189,6 +191,10 @@ private:
     };
     std::vector<TimedDestroy> timedDestroys_;
     std::vector<ObjectId> deferredDestroys_;
+    // The batch being warmed, one level of its trees and the next (kept for the next batch).
+    std::vector<Object*> warmRoots_;
+    std::vector<GameObject*> warmLevel_;
+    std::vector<GameObject*> warmNextLevel_;
     // Where each root game object stands, a mark per slot index (so the many lookups of a
     // farm's teardown are array reads, not hashing): on a scene's list, on it with its
     // destruction asked for (noted when asked, while the caller has the object at hand), or
