@@ -466,13 +466,18 @@ void World::RunTimedDestroys() {
     timedDestroys_.resize(out);
 }
 
+namespace {
+// From this many destroys in one step (a farm's worth, not a few) the step's batch passes,
+// the roots' detaching and the warm, pay for themselves.
+constexpr std::size_t kLargeDestroyBatch = 64;
+}  // namespace
+
 void World::RunDeferredDestroys() {
     DetachDeferredRoots();
     // A farm's worth of destroys is warmed a few hundred trees at a time (what that many
     // trees own fits the core's own cache); a few are not worth the walk.
-    constexpr std::size_t kWarmFrom = 64;
     constexpr std::size_t kWarmBatch = 256;
-    const bool warm = deferredDestroys_.size() >= kWarmFrom;
+    const bool warm = deferredDestroys_.size() >= kLargeDestroyBatch;
     std::size_t warmedTo = 0;
     // Destruction callbacks may destroy more; those go in this step too.
     for (std::size_t i = 0; i < deferredDestroys_.size(); ++i) {
@@ -568,8 +573,7 @@ void World::WarmDeferredDestroys(std::size_t from, std::size_t to) {
 
 void World::DetachDeferredRoots() {
     // A few destroys cost little either way; a farm's worth would cost the list's length each.
-    constexpr std::size_t kBatch = 64;
-    if (leavingCount_ < kBatch) return;
+    if (leavingCount_ < kLargeDestroyBatch) return;
     detachedRoots_.reserve(detachedRoots_.size() + leavingCount_);
     auto take = [&](SceneData& scene) {
         std::vector<Transform*>& roots = scene.roots;
