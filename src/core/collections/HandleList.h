@@ -13,9 +13,9 @@
 // An item listed twice, or one whose place was copied from another item, is found by a
 // search: correct, only slower.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <iterator>
 #include <vector>
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/app/Log.h"
 #include "engine/math/Transform.h"
@@ -10,11 +11,14 @@
 #include "engine/physics/internal/RigidbodyWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/internal/CloseUpHoles.h"
+#include "engine/scene/internal/PrefetchBytes.h"
 
 namespace tolvan::engine {
 
 namespace {
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+// What a refresh reads of a collider: its own fields and those of a box's or a sphere's shape.
+constexpr std::size_t kColliderBytesAhead = 256;
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Get() {
@@ -115,8 +119,20 @@ void PhysicsWorld::Sync() {
     // As many waiting as the tree holds (a farm's first query): the new ones are placed by
     // one rebuild.
     const bool rebuilding = queue_.size() - queueHoles_ >= std::max<std::size_t>(64, tree_.leafCount());
-    // Refreshing reads transforms only, so the queue cannot grow meanwhile.
-    for (Collider* collider : queue_) {
+    // Refreshing reads transforms only, so the queue cannot grow meanwhile. A farm's first
+    // query refreshes every collider it brought, each a chain of cold reads (the collider, its
+    // object, its transform): the chains of the next few are begun a few places ahead, a step
+    // of each a little further along.
+    constexpr std::size_t kColliderAhead = 12;
+    constexpr std::size_t kObjectAhead = 8;
+    constexpr std::size_t kTransformAhead = 4;
+    auto ahead = [&](std::size_t i, std::size_t by) { return i + by < queue_.size() ? queue_[i + by] : nullptr; };
+    for (std::size_t i = 0; i < queue_.size(); ++i) {
+        if (const Collider* next = ahead(i, kColliderAhead)) PrefetchBytes(next, kColliderBytesAhead);
+        if (const Collider* next = ahead(i, kObjectAhead)) __builtin_prefetch(next->gameObject());
+        if (const Collider* next = ahead(i, kTransformAhead))
+            PrefetchBytes(next->gameObject()->transform(), sizeof(Transform));
+        Collider* collider = queue_[i];
         if (collider == nullptr) continue;
         collider->queueSlot_ = -1;
         Refresh(collider, rebuilding);

@@ -13,6 +13,7 @@
 #include "engine/scene/ObjectCast.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/scene/internal/CloseUpHoles.h"
+#include "engine/scene/internal/PrefetchBytes.h"
 #include "engine/time/Time.h"
 
 namespace tolvan::engine {
@@ -504,14 +505,6 @@ void World::RunDeferredDestroys() {
 }
 
 namespace {
-// Every line of [at, at + bytes). Inlined: a call whose only effect is a prefetch counts as
-// having none, and the compiler drops it.
-[[gnu::always_inline]] inline void PrefetchBytes(const void* at, std::size_t bytes) {
-    constexpr std::uintptr_t kLine = 64;
-    const auto from = reinterpret_cast<std::uintptr_t>(at);
-    for (std::uintptr_t line = from & ~(kLine - 1); line < from + bytes; line += kLine)
-        __builtin_prefetch(reinterpret_cast<const void*>(line));
-}
 // A component's destruction reads most of it; of a large one only the front is asked for.
 constexpr std::size_t kComponentBytesAhead = 512;
 using ComponentPtr = GameObject::ComponentList::value_type;
