@@ -42,6 +42,13 @@ inline Object* LookupObject(ObjectId id) noexcept {
     return slot.generation == id.generation ? slot.object : nullptr;
 }
 
+// Asks early for the slot a LookupObject of `id` will read, for a loop over many ids (a farm's
+// teardown) that looks each up a few steps on. Inlined: a call whose only effect is a
+// prefetch counts as having none, and the compiler drops it.
+[[gnu::always_inline]] inline void PrefetchSlot(ObjectId id) noexcept {
+    if (id.index < objectSlots.size()) __builtin_prefetch(&objectSlots[id.index]);
+}
+
 template <typename T>
 ObjectId IdOf(T* pointer) {
     if (pointer == nullptr) return {};

@@ -55,11 +55,7 @@ void ObjViewRegistry::DestroyAllViews() {
     constexpr std::size_t kViewAhead = 8;
     constexpr std::size_t kObjectAhead = 4;
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        if (i + kSlotAhead < ids.size()) {
-            const engine::ObjectId slot = listed[i + kSlotAhead].id();
-            if (slot.index < engine::detail::objectSlots.size())
-                __builtin_prefetch(&engine::detail::objectSlots[slot.index]);
-        }
+        if (i + kSlotAhead < ids.size()) engine::detail::PrefetchSlot(listed[i + kSlotAhead].id());
         if (i + kViewAhead < ids.size()) {
             if (ObjView* ahead = listed[i + kViewAhead].Get()) {
                 __builtin_prefetch(ahead);

@@ -522,10 +522,7 @@ void World::WarmDeferredDestroys(std::size_t from, std::size_t to) {
     std::vector<GameObject*>& next = warmNextLevel_;
     roots.clear();
     level.clear();
-    for (std::size_t i = from; i < to; ++i) {
-        const ObjectId id = deferredDestroys_[i];
-        if (id.index < detail::objectSlots.size()) __builtin_prefetch(&detail::objectSlots[id.index]);
-    }
+    for (std::size_t i = from; i < to; ++i) detail::PrefetchSlot(deferredDestroys_[i]);
     for (std::size_t i = from; i < to; ++i) {
         if (Object* object = detail::LookupObject(deferredDestroys_[i])) {
             __builtin_prefetch(object);
