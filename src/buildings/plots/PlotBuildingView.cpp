@@ -7,6 +7,7 @@
 #include "core/Game.h"
 #include "core/ModuleSender.h"
 #include "core/events/EventBus.h"
+#include "core/util/SaturatingMath.h"
 #include "economy/Events.h"
 #include "engine/app/Log.h"
 #include "engine/render/SpriteRenderer.h"
@@ -257,7 +258,7 @@ void PlotBuildingView::RequestSkipGrowing(int32_t expectedCost) {
 void PlotBuildingView::UpdateResponseModule(int32_t /*objId*/, int32_t stateDescId, int64_t serverStartTime,
                                             int64_t serverFertilizedBy) {
     // Signed: a server start before the own one, or up to the lag after it, keeps a prediction.
-    const bool startTooLate = serverStartTime - startTime > MaxPredictionLagMs;
+    const bool startTooLate = SaturatingSub(serverStartTime, startTime) > MaxPredictionLagMs;
     const bool stepAppeared = !currentCycleDesc && stateDescId != -1;
     const bool stepDiffers = currentCycleDesc && currentCycleDesc->id != stateDescId;
     if (startTooLate || stepAppeared || stepDiffers || serverFertilizedBy != fertilizedBy)

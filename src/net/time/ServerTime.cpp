@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "core/util/SaturatingMath.h"
 #include "engine/app/Log.h"
 #include "engine/time/Time.h"
 
@@ -14,20 +15,6 @@ namespace tolvan {
 namespace {
 
 constexpr std::int64_t MillisPerDay = 86'400'000;
-
-// Timestamps come from the server: a value near either end of the range must not overflow
-// the arithmetic of a countdown, so sums and differences stop at the ends instead.
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
-    std::int64_t result = 0;
-    if (!__builtin_add_overflow(a, b, &result)) return result;
-    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-}
-
-std::int64_t SaturatingSub(std::int64_t a, std::int64_t b) {
-    std::int64_t result = 0;
-    if (!__builtin_sub_overflow(a, b, &result)) return result;
-    return b < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-}
 
 // The non-negative remainder of a millisecond time within its UTC day.
 std::int64_t MillisOfDay(std::int64_t timestamp) { return ((timestamp % MillisPerDay) + MillisPerDay) % MillisPerDay; }

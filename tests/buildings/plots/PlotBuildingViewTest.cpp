@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +118,27 @@ TEST_F(PlotBuildingViewTest, AServerUpdateKeepsAPredictionUnlessItStartsOverFive
         EXPECT_EQ(plot->StartTime(), c.replaced ? own + c.serverStartAfterOwn : own) << c.name;
         EXPECT_EQ(shown, c.replaced ? c.serverStep : kSeeded) << c.name;
         EXPECT_EQ(plot->FertilizedBy(), c.replaced ? c.serverFertilizer : -1) << c.name;
+    }
+}
+
+TEST_F(PlotBuildingViewTest, AServerStartAtTheFarEndOfTheRangeFromTheOwnIsComparedWithoutOverflow) {
+    constexpr int64_t kEarliest = std::numeric_limits<int64_t>::min();
+    constexpr int64_t kLatest = std::numeric_limits<int64_t>::max();
+    const struct {
+        const char* name;
+        int64_t own;
+        int64_t server;
+        bool replaced;
+    } cases[] = {
+        {"the latest start after the earliest", kEarliest, kLatest, true},
+        {"the earliest start before the latest", kLatest, kEarliest, false},
+    };
+    int32_t objId = 80;
+    for (const auto& c : cases) {
+        PlotBuildingView* plot = SpawnPlot(kSeeded, c.own, -1, ++objId);
+        ASSERT_NE(plot, nullptr) << c.name;
+        ObjView::Dispatch(protocol::FarmPlotUpdateResponseModule(objId, kSeeded, c.server, -1), objId);
+        EXPECT_EQ(plot->StartTime(), c.replaced ? c.server : c.own) << c.name;
     }
 }
 
