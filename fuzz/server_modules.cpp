@@ -1,9 +1,10 @@
 // Hands arbitrary bytes to the client as a module frame a server sent, on a client that holds
-// the app package's records and bundles and a farm with an object of every spawnable record
-// (object ids from 1, so a fuzzed module easily names one that exists): a frame that decodes
-// is dispatched as the connection would dispatch it and a frame runs after it. The client
-// keeps what earlier inputs left (a session is a stream of such modules); every few hundred
-// inputs its views go and the farm is spawned again, so a long run does not grow one.
+// the app package's records and bundles, is logged in and stands on its own farm with its
+// farmer and an object of every spawnable record (object ids from 1, so a fuzzed module easily
+// names one that exists): a frame that decodes is dispatched as the connection would dispatch
+// it and a frame runs after it. The client keeps what earlier inputs left (a session is a
+// stream of such modules); every few hundred inputs its views go and the farm is sent again,
+// so a long run does not grow one.
 // Whatever a server says, the client must log it and go on: no crash, no sanitizer report,
 // no hang. A finding may need what the inputs before it left, so its input alone may not show
 // it again: the sanitizer's report names the place.
@@ -15,13 +16,20 @@
 #include <string>
 #include <vector>
 
+#include "avatars/records/FarmerDesc.h"
 #include "client/ClientTypes.h"
 #include "client/InstallClient.h"
 #include "engine/io/Resources.h"
 #include "engine/time/Player.h"
 #include "net/dispatch/ModuleHold.h"
 #include "net/dispatch/TolvanDispatcher.h"
+#include "protocol/AssetStageModule.h"
+#include "protocol/FarmSpawnModule.h"
+#include "protocol/FarmerSpawnModule.h"
+#include "protocol/LoadSceneResponseModule.h"
+#include "protocol/LoginResponseModule.h"
 #include "protocol/ModuleCodec.h"
+#include "protocol/SceneSyncCompletedResponseModule.h"
 #include "protocol/SpawnableObjectSpawnModule.h"
 #include "protocol/Vector3fModule.h"
 #include "support/QuietLog.h"
@@ -30,6 +38,7 @@
 #include "world/desc/SpawnableObjectDesc.h"
 #include "world/design/DesignDB.h"
 #include "world/frontend/FrontEnd.h"
+#include "world/records/SceneDesc.h"
 #include "world/views/ObjViewRegistry.h"
 #include "world/visual/VisualDB.h"
 
@@ -42,32 +51,75 @@ void Dispatch(std::span<const uint8_t> frame) {
     if (decoded.ok()) TolvanDispatcher::Instance()->ProcessModule(*decoded.module);
 }
 
-// A spawn of every spawnable record, on a grid, encoded as a server would send them.
-const std::vector<std::vector<uint8_t>>& FarmSpawns() {
+constexpr int64_t kMe = 1000;
+
+template <typename Desc>
+std::vector<std::shared_ptr<Desc>> RecordsOf(DesignDB& designs) {
+    std::vector<std::shared_ptr<Desc>> records;
+    for (const std::string& name : designs.GetNames()) {
+        if (auto record = std::dynamic_pointer_cast<Desc>(designs.GetByName(name)))
+            records.push_back(std::move(record));
+    }
+    return records;
+}
+
+// The own farm as a server would send it: the scene, the own farmer and an object of every
+// spawnable record on a grid, encoded as they go out.
+const std::vector<std::vector<uint8_t>>& FarmModules() {
     static const std::vector<std::vector<uint8_t>> frames = [] {
-        std::vector<std::vector<uint8_t>> spawns;
         DesignDB& designs = FrontEnd::Instance()->DesignDB();
-        std::vector<std::shared_ptr<SpawnableObjectDesc>> records;
-        for (const std::string& name : designs.GetNames()) {
-            if (auto record = std::dynamic_pointer_cast<SpawnableObjectDesc>(designs.GetByName(name)))
-                records.push_back(std::move(record));
+        std::vector<std::vector<uint8_t>> sent;
+        const auto farms = RecordsOf<FarmDesc>(designs);
+        const auto farmers = RecordsOf<FarmerDesc>(designs);
+        const protocol::Vector3fModule one(1.0f, 1.0f, 1.0f);
+        if (!farms.empty()) {
+            sent.push_back(protocol::encodeModule(protocol::LoadSceneResponseModule(farms.front()->id)));
+            protocol::FarmSpawnModule farm;
+            farm.objId = 100000;
+            farm.descId = farms.front()->id;
+            farm.scale = one;
+            farm.ownerId = kMe;
+            sent.push_back(protocol::encodeModule(farm));
         }
+        if (!farmers.empty()) {
+            protocol::FarmerSpawnModule farmer;
+            farmer.objId = 100001;
+            farmer.descId = farmers.front()->id;
+            farmer.scale = one;
+            farmer.name = "Fuzzy";
+            farmer.playerLevel = 1;
+            farmer.playerId = kMe;
+            sent.push_back(protocol::encodeModule(farmer));
+        }
+        const auto records = RecordsOf<SpawnableObjectDesc>(designs);
         for (std::size_t i = 0; i < records.size(); ++i) {
             const float x = 4.0f * static_cast<float>(i % 16);
             const float z = 4.0f * static_cast<float>(i / 16);
-            const protocol::SpawnableObjectSpawnModule spawn(
-                static_cast<int32_t>(i + 1), records[i]->id, protocol::Vector3fModule(0.0f, 0.0f, 0.0f),
-                protocol::Vector3fModule(x, 0.0f, z), protocol::Vector3fModule(1.0f, 1.0f, 1.0f));
-            spawns.push_back(protocol::encodeModule(spawn));
+            const protocol::SpawnableObjectSpawnModule spawn(static_cast<int32_t>(i + 1), records[i]->id,
+                                                             protocol::Vector3fModule(0.0f, 0.0f, 0.0f),
+                                                             protocol::Vector3fModule(x, 0.0f, z), one);
+            sent.push_back(protocol::encodeModule(spawn));
         }
-        return spawns;
+        sent.push_back(protocol::encodeModule(protocol::SceneSyncCompletedResponseModule()));
+        return sent;
     }();
     return frames;
 }
 
 void SpawnFarm(engine::Player& client) {
-    for (const auto& frame : FarmSpawns()) Dispatch(frame);
+    for (const auto& frame : FarmModules()) Dispatch(frame);
     client.RunFrames(2);
+}
+
+// The server's answer to the login: the own player, every asset stage there.
+void LogIn() {
+    protocol::LoginResponseModule login;
+    login.entityId = kMe;
+    login.state = protocol::LoginState::Success;
+    TolvanDispatcher::Instance()->ProcessModule(login);
+    protocol::AssetStageModule stage;
+    stage.stage = protocol::AssetStageModule::AssetStage::ALL;
+    TolvanDispatcher::Instance()->ProcessModule(stage);
 }
 
 // Made once and never destroyed: the player's teardown at exit would reach registries
@@ -84,6 +136,7 @@ engine::Player& Client() {
         ModuleHold::Release();
         auto* made = new engine::Player();
         made->RunFrames(2);
+        LogIn();
         SpawnFarm(*made);
         return made;
     }();

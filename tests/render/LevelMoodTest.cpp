@@ -4,6 +4,7 @@
 
 #include "render/mood/LevelMoodController.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +118,16 @@ TEST_F(LevelMoodTest, GameTimeRunsCompressedFromTheGenesisAndTheTutorialHoldsNoo
     EXPECT_FLOAT_EQ(mood->ComputeDayProgress(genesis + 2400000, true), 0.0f);
     mood->DebugDayProgressOffset01 = 0.5f;
     EXPECT_FLOAT_EQ(mood->ComputeDayProgress(genesis + 1800000, true), 0.25f);
+}
+
+TEST_F(LevelMoodTest, AServerClockAtEitherEndOfTheRangeStillGivesATimeOfDay) {
+    for (const int64_t serverTime : {std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()}) {
+        const float progress = mood->ComputeDayProgress(serverTime, true);
+        EXPECT_GE(progress, 0.0f) << serverTime;
+        EXPECT_LT(progress, 1.0f) << serverTime;
+    }
+    EXPECT_GT(mood->GameTimeMs(std::numeric_limits<int64_t>::max()), LevelMoodController::WorldGenesisTimestamp);
+    EXPECT_LT(mood->GameTimeMs(std::numeric_limits<int64_t>::min()), LevelMoodController::WorldGenesisTimestamp);
 }
 
 TEST_F(LevelMoodTest, TheDayProgressFallsInOnePhaseWindowAndABoundaryInNone) {

@@ -6,12 +6,24 @@
 
 #include <fmt/format.h>
 
+#include "core/util/SaturatingMath.h"
 #include "engine/app/Log.h"
 #include "net/time/ServerTime.h"
 #include "render/mood/LevelMoodController.h"
 #include "world/records/LevelMoodDesc.h"
 
 namespace tolvan {
+
+namespace {
+// Milliseconds of a single-precision product. A server clock far from any real time (a hostile
+// time sync) makes products past what 64 bits hold, whose conversion would be undefined: they
+// stop at the ends instead (2^62, well inside the range), and one that is not a number is none.
+int64_t ClampedMillis(float millis) {
+    constexpr float kLimit = 4.611686e18f;
+    if (std::isnan(millis)) return 0;
+    return static_cast<int64_t>(std::clamp(millis, -kLimit, kLimit));
+}
+}  // namespace
 
 void LevelMoodController::Initialize(std::vector<std::shared_ptr<LevelMoodDesc>> records) {
     std::erase(records, nullptr);
@@ -42,8 +54,9 @@ void LevelMoodController::Initialize(std::vector<std::shared_ptr<LevelMoodDesc>>
 
 int64_t LevelMoodController::GameTimeMs(int64_t serverTimeMs) const {
     // The single-precision product is the clock's resolution.
-    const float passed = TimeSqueezeFactor * static_cast<float>(serverTimeMs - internalWorldGenesisTimestamp);
-    return internalWorldGenesisTimestamp + static_cast<int64_t>(passed);
+    const float passed =
+        TimeSqueezeFactor * static_cast<float>(SaturatingSub(serverTimeMs, internalWorldGenesisTimestamp));
+    return SaturatingAdd(internalWorldGenesisTimestamp, ClampedMillis(passed));
 }
 
 float LevelMoodController::ComputeDayProgress(int64_t serverTimeMs, bool tutorialCompleted) const {
@@ -107,12 +120,12 @@ void LevelMoodController::SetTime(float hours) {
     LevelMoodController* mood = Instance();
     const float squeeze = mood->TimeSqueezeFactor;
     const int64_t now = ServerTime::GetCurrentServerTime();
-    const int64_t gameTime =
-        WorldGenesisTimestamp + static_cast<int64_t>(squeeze * static_cast<float>(now - WorldGenesisTimestamp));
+    const int64_t gameTime = SaturatingAdd(
+        WorldGenesisTimestamp, ClampedMillis(squeeze * static_cast<float>(SaturatingSub(now, WorldGenesisTimestamp))));
     const int64_t ofDay = gameTime % DayMs;
-    mood->internalWorldGenesisTimestamp = WorldGenesisTimestamp +
-                                          static_cast<int64_t>(static_cast<float>(ofDay) / squeeze) -
-                                          static_cast<int64_t>(hours / 24.0f * static_cast<float>(DayMs) / squeeze);
+    mood->internalWorldGenesisTimestamp =
+        SaturatingSub(SaturatingAdd(WorldGenesisTimestamp, ClampedMillis(static_cast<float>(ofDay) / squeeze)),
+                      ClampedMillis(hours / 24.0f * static_cast<float>(DayMs) / squeeze));
 }
 
 void LevelMoodController::ReturnToNormalTime() { Instance()->internalWorldGenesisTimestamp = WorldGenesisTimestamp; }
