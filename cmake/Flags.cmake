@@ -2,10 +2,12 @@
 # the same bits where the game relies on single-precision arithmetic.
 add_compile_options(-Wall -Wextra -ffp-contract=off)
 
+# GCC's undefined-behaviour group leaves out a float converted to an integer that cannot hold
+# it, which a server's or a file's out-of-range number reaches: it is asked for by name.
 if(TOLVAN_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
-                      -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined,float-cast-overflow)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 # A sanitized build's checks each carry data with pointers in it, and every such pointer

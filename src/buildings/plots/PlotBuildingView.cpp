@@ -284,7 +284,10 @@ void PlotBuildingView::Update() {
 void PlotBuildingView::UpdateGrowth() {
     const int64_t total = int64_t{currentCycleDesc->growDuration} * 1000;
     const int64_t remaining = GetGrowDurationLeft();
-    const float fraction = 1.0f - static_cast<float>(remaining) / static_cast<float>(total);
+    // Held to the step: a server start far in the future (or a step of no duration) would
+    // otherwise give a share no stage index can be converted from.
+    const float fraction =
+        total > 0 ? std::clamp(1.0f - static_cast<float>(remaining) / static_cast<float>(total), 0.0f, 1.0f) : 1.0f;
     if (ConstructionBubbleProgressBar* bar = plotProgressBar.Get()) bar->UpdateTimer(remaining, fraction);
     if (ConstructionBubbleUi* bubble = Bubble(); bubble != nullptr && skipTimersDesc) {
         const int32_t price = skipTimersDesc->GetSkipCostFromMilliseconds(remaining);
