@@ -5,6 +5,7 @@
 
 #include "avatars/records/CustomizationDesc.h"
 #include "buildings/records/BuildingDesc.h"
+#include "core/util/SaturatingMath.h"
 #include "engine/app/Log.h"
 #include "npc/records/CompanionDesc.h"
 #include "orders/records/CargoEntryDesc.h"
@@ -127,14 +128,7 @@ std::int64_t RecordExtensionMethods::EndTime(const protocol::PrivateOfferModule&
     }
     // The start comes from the server and may lie at either end of the range: the end
     // stops there rather than wrapping.
-    const std::int64_t limitMs = static_cast<std::int64_t>(desc->timeLimit) * 60000;
-    if (limitMs > 0 && offer.startTime > std::numeric_limits<std::int64_t>::max() - limitMs) {
-        return std::numeric_limits<std::int64_t>::max();
-    }
-    if (limitMs < 0 && offer.startTime < std::numeric_limits<std::int64_t>::min() - limitMs) {
-        return std::numeric_limits<std::int64_t>::min();
-    }
-    return offer.startTime + limitMs;
+    return SaturatingAdd(offer.startTime, static_cast<std::int64_t>(desc->timeLimit) * 60000);
 }
 
 std::shared_ptr<::tolvan::PrivateOfferDesc> RecordExtensionMethods::PrivateOfferDesc(
