@@ -7,6 +7,9 @@
 
 namespace tolvan::engine {
 
+// A farm holds about a million components: the base's fields stay within one cache line.
+static_assert(sizeof(Component) <= 64);
+
 Component::Component() = default;
 Component::Component(const Component& other) : Object(other) {}
 Component::~Component() = default;

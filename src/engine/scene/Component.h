@@ -115,20 +115,23 @@ private:
     friend class Camera;
     friend class RoutineScheduler;
 
-    GameObject* gameObject_ = nullptr;
-    const TypeInfo* type_ = nullptr;
-    bool enabled_ = true;
-    bool awoken_ = false;
-    bool started_ = false;
-    bool enableCalled_ = false;  // OnEnable ran and OnDisable has not since
-    bool everEnabled_ = false;   // placed in the per-frame lists
-    bool startQueued_ = false;
-    bool isTransform_ = false;
+    // The flags share one byte, in the room the object's own fields leave before the
+    // indices, and the pointers come last: a component is 8 bytes smaller (one cache line
+    // for the base), and a farm holds about a million of them.
+    bool enabled_ : 1 = true;
+    bool awoken_ : 1 = false;
+    bool started_ : 1 = false;
+    bool enableCalled_ : 1 = false;  // OnEnable ran and OnDisable has not since
+    bool everEnabled_ : 1 = false;   // placed in the per-frame lists
+    bool startQueued_ : 1 = false;
+    bool isTransform_ : 1 = false;
     std::int32_t updateIndex_ = -1;
     std::int32_t lateUpdateIndex_ = -1;
     std::int32_t endOfFrameIndex_ = -1;
     std::int32_t willRenderIndex_ = -1;
     std::int32_t routineCount_ = 0;
+    GameObject* gameObject_ = nullptr;
+    const TypeInfo* type_ = nullptr;
 };
 
 }  // namespace tolvan::engine

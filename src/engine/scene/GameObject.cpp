@@ -4,11 +4,23 @@
 #include "engine/math/Transform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/scene/internal/TemplatePlan.h"
 #include "engine/scene/internal/World.h"
 
 namespace tolvan::engine {
 
-GameObject::GameObject() = default;
+// A farm holds a few hundred thousand objects: each stays within two cache lines.
+static_assert(sizeof(GameObject) <= 128);
+
+namespace {
+// Looked up once: every object starts with it, and a farm makes a few hundred thousand.
+const std::string* Untagged() {
+    static const std::string* const untagged = TemplatePlan::Intern("Untagged");
+    return untagged;
+}
+}  // namespace
+
+GameObject::GameObject() : tag_(Untagged()) {}
 
 GameObject::~GameObject() {
     // Components go before the object's own slot, last added first.
@@ -55,7 +67,7 @@ void GameObject::SetLayer(int layer) {
     layer_ = layer;
 }
 
-void GameObject::SetTag(std::string tag) { tag_ = std::move(tag); }
+void GameObject::SetTag(std::string_view tag) { tag_ = TemplatePlan::Intern(tag); }
 
 Scene GameObject::scene() const { return Scene(sceneId_); }
 
@@ -82,7 +94,7 @@ void ForEachActive(F&& visit) {
 GameObject* GameObject::FindWithTag(std::string_view tag) {
     GameObject* found = nullptr;
     ForEachActive([&](GameObject* object) {
-        if (object->tag_ != tag) return true;
+        if (*object->tag_ != tag) return true;
         found = object;
         return false;
     });
@@ -92,7 +104,7 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> found;
     ForEachActive([&](GameObject* object) {
-        if (object->tag_ == tag) found.push_back(object);
+        if (*object->tag_ == tag) found.push_back(object);
         return true;
     });
     return found;

@@ -56,9 +56,9 @@ public:
     // on its own, so a batcher that asks leaves it out.
     bool isStatic() const { return isStatic_; }
     void SetStatic(bool value) { isStatic_ = value; }
-    const std::string& tag() const { return tag_; }
-    void SetTag(std::string tag);
-    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    const std::string& tag() const { return *tag_; }
+    void SetTag(std::string_view tag);
+    bool CompareTag(std::string_view tag) const { return *tag_ == tag; }
 
     Transform* transform() const { return transform_; }
     Scene scene() const;
@@ -128,7 +128,9 @@ private:
     const std::string* sharedName_ = nullptr;
     ComponentList components_;
     Transform* transform_ = nullptr;
-    std::string tag_ = "Untagged";
+    // One string for each tag, shared by every object with it for the rest of the run (a
+    // project has a handful): an object is then two cache lines, not three.
+    const std::string* tag_;
     int layer_ = 0;
     bool isStatic_ = false;
     int sceneId_ = 0;

@@ -131,7 +131,8 @@ void PlanNode(const nlohmann::json& node, TemplatePlan::Node& plan) {
         }
     }
     if (auto it = node.find("static"); it != node.end() && it->is_boolean()) plan.isStatic = it->get<bool>();
-    if (auto it = node.find("tag"); it != node.end() && it->is_string()) plan.tag = &it->get_ref<const std::string&>();
+    if (auto it = node.find("tag"); it != node.end() && it->is_string())
+        plan.tag = TemplatePlan::Intern(it->get_ref<const std::string&>());
 
     const TypeInfo& plain = TypeRegistry::Of<Transform>();
     const nlohmann::json* transformJson = nullptr;
@@ -262,7 +263,7 @@ GameObject* World::BuildFromPlan(const TemplatePlan::Node& node, Transform* pare
     object->activeSelf_ = node.active;
     object->layer_ = node.layer;
     object->isStatic_ = node.isStatic;
-    if (node.tag != nullptr) object->tag_ = *node.tag;
+    if (node.tag != nullptr) object->tag_ = node.tag;
     if (!node.transform.levels.empty()) ApplyFields(node.transform, object->transform_, context);
     object->components_.reserve(1 + node.components.size());
     for (const TemplatePlan::ComponentPlan& plan : node.components) {

@@ -40,7 +40,7 @@ struct TemplatePlan {
         bool active = true;
         int layer = 0;
         bool isStatic = false;
-        const std::string* tag = nullptr;
+        const std::string* tag = nullptr;         // interned, as objects keep it
         const TypeInfo* transformType = nullptr;  // nullptr: a plain Transform
         ComponentPlan transform;
         std::vector<ComponentPlan> components;
@@ -50,9 +50,9 @@ struct TemplatePlan {
 
     // The tree must outlive the plan (the plan points into it).
     static std::shared_ptr<TemplatePlan> Compile(std::shared_ptr<const nlohmann::json> tree);
-    // One string for each distinct name for the rest of the run: objects keep pointers to
-    // it past their template's and their plan's lifetime. Names come from content, so the
-    // set stays as small as the content's set of names.
+    // One string for each distinct name (or tag) for the rest of the run: objects keep
+    // pointers to it past their template's and their plan's lifetime. Names and tags come
+    // from content, so the set stays as small as the content's set of them.
     static const std::string* Intern(std::string_view name);
 
     std::shared_ptr<const nlohmann::json> tree;
