@@ -163,8 +163,6 @@ public:
     // Component classes only: neither the class nor a base below Component overrides OnDisable
     // or OnDestroy, so a destruction owes it no callback. False when that cannot be told.
     bool quietAtDestruction() const { return quietAtDestruction_; }
-    // sizeof the class, for a component (0 otherwise): how much memory its destruction reads.
-    std::size_t componentBytes() const { return componentBytes_; }
 
     // Named methods (animation events). Invoke returns false when no method has the name.
     bool HasMethod(std::string_view name) const;
@@ -190,7 +188,6 @@ private:
     Component* (*toComponent_)(void*) = nullptr;
     void* (*fromComponent_)(Component*) = nullptr;
     bool quietAtDestruction_ = false;
-    std::size_t componentBytes_ = 0;
     // The argument is null when the event carries none.
     std::map<std::string, std::function<void(void*, const nlohmann::json*)>, std::less<>> methods_;
 };
@@ -257,7 +254,6 @@ TypeInfo& TypeRegistry::Entry() {
             info.fromComponent_ = [](Component* c) -> void* { return static_cast<T*>(c); };
             info.quietAtDestruction_ =
                 detail::InheritsOnDisable<T, Component> && detail::InheritsOnDestroy<T, Component>;
-            info.componentBytes_ = sizeof(T);
         }
     }
     return info;

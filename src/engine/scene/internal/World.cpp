@@ -505,8 +505,11 @@ void World::RunDeferredDestroys() {
 }
 
 namespace {
-// A component's destruction reads most of it; of a large one only the front is asked for.
-constexpr std::size_t kComponentBytesAhead = 512;
+// The front of every component, asked for by its address alone: its size is in its type,
+// and reading that would wait for the component's first line, the wait the warm is there to
+// overlap. It holds what a destruction reads of most; past a small one come the next blocks
+// of its size, which are the next trees' components.
+constexpr std::size_t kComponentBytesAhead = 256;
 using ComponentPtr = GameObject::ComponentList::value_type;
 }  // namespace
 
@@ -538,13 +541,8 @@ void World::WarmDeferredDestroys(std::size_t from, std::size_t to) {
             PrefetchBytes(object->components_.data(), object->components_.size() * sizeof(ComponentPtr));
             if (object->transform_ != nullptr) PrefetchBytes(object->transform_, sizeof(Transform));
         }
-        for (GameObject* object : level)
-            for (const ComponentPtr& c : object->components_) __builtin_prefetch(c.get());
         for (GameObject* object : level) {
-            for (const ComponentPtr& c : object->components_) {
-                const std::size_t bytes = c->type_ != nullptr ? c->type_->componentBytes() : 0;
-                PrefetchBytes(c.get(), std::min(bytes, kComponentBytesAhead));
-            }
+            for (const ComponentPtr& c : object->components_) PrefetchBytes(c.get(), kComponentBytesAhead);
             if (object->transform_ == nullptr) continue;
             const Transform::ChildList& children = object->transform_->children_;
             PrefetchBytes(children.data(), children.size() * sizeof(Transform*));
